@@ -1,0 +1,3 @@
+#include "CAlarmHandle.h"
+
+void CAlarmHandle::onNotice(const RequestMsg&) {}

@@ -1,0 +1,3 @@
+#include "CDevCtrlHandle.h"
+
+void CDevCtrlHandle::onNotice(const RequestMsg&) {}

@@ -1,0 +1,32 @@
+#include "CPlayWindowInfo.h"
+
+CPlayWindowInfo::CPlayWindowInfo(int index) : m_index(index)
+{
+    m_f.index = index;
+    reset();
+}
+
+void CPlayWindowInfo::reset()
+{
+    QMutexLocker l(&m_mutex);
+    const intptr_t handle = m_f.handle;
+    m_f = PlayWindowFields();
+    m_f.handle = handle;
+    m_f.index = m_index;
+}
+
+void CPlayWindowInfo::copy(const CPlayWindowInfo& other)
+{
+    if (&other == this)
+        return;
+    const PlayWindowFields f = other.snapshot();
+    QMutexLocker l(&m_mutex);
+    m_f = f;
+    m_f.index = m_index;
+}
+
+PlayWindowFields CPlayWindowInfo::snapshot() const
+{
+    QMutexLocker l(&m_mutex);
+    return m_f;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// Configuration worker module (messages 252-349).
+
+#include "bus/CWorkerModule.h"
+
+class CConfigureMdl : public CWorkerModule {
+public:
+    explicit CConfigureMdl(CProcessBase* parent) : CWorkerModule(parent) {}
+};

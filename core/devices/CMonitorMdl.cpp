@@ -1,0 +1,3 @@
+#include "CMonitorMdl.h"
+
+int CMonitorMdl::isRecording(int, int) const { return 0; }

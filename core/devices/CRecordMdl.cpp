@@ -1,0 +1,3 @@
+#include "CRecordMdl.h"
+
+void CRecordMdl::stopRecordThread() {}

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs every Debian package that the tree needs to build, test and run.
+# Idempotent: when everything is already installed it only checks and returns.
+set -euo pipefail
+
+PKGS=(
+  # build
+  build-essential cmake ninja-build ccache pkg-config
+  # core library and GUI program
+  qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite qtmultimedia5-dev libqt5multimedia5-plugins
+  libtinyxml-dev
+  # players, device simulator
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libx264-dev
+  libx11-dev libxext-dev libxtst-dev
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth x11-utils imagemagick
+  fonts-liberation2
+)
+
+missing=()
+for p in "${PKGS[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "setup.sh: missing packages: ${missing[*]} (run as root to install them)" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

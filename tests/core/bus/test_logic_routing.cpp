@@ -1,0 +1,155 @@
+#include "bus/CLogicMdl.h"
+
+#include "devices/CDevControlMdl.h"
+#include "devices/CMonitorMdl.h"
+
+#include <QMutex>
+#include <QWaitCondition>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct Collected {
+    QMutex mutex;
+    QWaitCondition cond;
+    std::vector<ModuleMsg> msgs;
+
+    void add(const ModuleMsg& m)
+    {
+        QMutexLocker l(&mutex);
+        msgs.push_back(m);
+        cond.wakeAll();
+    }
+    // Waits until `n` messages are there (bounded).
+    bool waitCount(size_t n, int ms = 5000)
+    {
+        QMutexLocker l(&mutex);
+        while (msgs.size() < n)
+            if (!cond.wait(&mutex, static_cast<unsigned long>(ms)))
+                return false;
+        return true;
+    }
+};
+
+int collectSink(const ModuleMsg& m, void* user)
+{
+    static_cast<Collected*>(user)->add(m);
+    return 0;
+}
+
+RequestMsg request(int number)
+{
+    RequestMsg r;
+    r.w[0] = number;
+    r.w[1] = MsgKindRequest;
+    r.w[10] = 42;
+    return r;
+}
+
+} // namespace
+
+TEST(LogicRouting, NumberRanges)
+{
+    struct Case {
+        int number;
+        int destination;
+    } cases[] = {
+        {151, ModuleLogic},        {152, ModuleMonitor},    {199, ModuleMonitor},   {200, ModuleLogic},
+        {201, ModuleLogic},        {202, ModuleLoginDevice}, {249, ModuleLoginDevice}, {250, ModuleLogic},
+        {251, ModuleLogic},        {252, ModuleConfigure},  {349, ModuleConfigure}, {350, ModuleLogic},
+        {351, ModuleLogic},        {352, ModuleDevControl}, {399, ModuleDevControl}, {400, ModuleLogic},
+        {401, ModuleLogic},        {402, ModulePlayback},   {499, ModulePlayback},  {500, ModuleLogic},
+        {101, ModuleLogic},        {-1, ModuleLogic},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CLogicMdl::destinationFor(c.number), c.destination) << "number " << c.number;
+}
+
+// Every worker answers the requests it does not handle yet with -25, through
+// CLogicMdl back to the application sink; numbers of no range get no answer.
+TEST(LogicRouting, RequestsReachTheirWorkerAndComeBackToTheSink)
+{
+    Collected got;
+    CLogicMdl logic;
+    logic.setSink(&collectSink, &got);
+
+    struct Case {
+        int number;
+        int worker;
+    } answered[] = {{152, ModuleMonitor},   {199, ModuleMonitor},    {202, ModuleLoginDevice},
+                    {252, ModuleConfigure}, {349, ModuleConfigure},  {352, ModuleDevControl},
+                    {402, ModulePlayback},  {499, ModulePlayback}};
+    const int unanswered[] = {151, 200, 250, 251, 350, 401, 500};
+
+    for (int n : unanswered)
+        logic.post(request(n));
+    for (const Case& c : answered)
+        logic.post(request(c.number));
+
+    const size_t expected = sizeof(answered) / sizeof(answered[0]);
+    ASSERT_TRUE(got.waitCount(expected));
+    // The numbers without a worker were routed before the others (one queue),
+    // so nothing more can come for them.
+    QThread::msleep(20);
+    QMutexLocker l(&got.mutex);
+    ASSERT_EQ(got.msgs.size(), expected);
+    for (const Case& c : answered) {
+        bool found = false;
+        for (const ModuleMsg& m : got.msgs) {
+            if (m.w[0] != c.number)
+                continue;
+            found = true;
+            EXPECT_EQ(m.w[1], MsgKindAnswer);
+            EXPECT_EQ(m.w[3], -25);
+            EXPECT_EQ(m.w[10], 42);
+            EXPECT_EQ(m.source, c.worker);
+            EXPECT_EQ(m.destination, ModuleApplication);
+        }
+        EXPECT_TRUE(found) << "no answer for " << c.number;
+    }
+}
+
+TEST(LogicRouting, Notice101FansOutToLiveViewAndDeviceControl)
+{
+    Collected monitor, control;
+    CLogicMdl logic;
+    logic.monitorMdl()->setTap([&](const ModuleMsg& m) { monitor.add(m); });
+    logic.devControlMdl()->setTap([&](const ModuleMsg& m) { control.add(m); });
+
+    RequestMsg n;
+    n.w[0] = 101;
+    n.w[1] = MsgKindNotice;
+    n.w[10] = 5;
+    n.w[4] = 9;
+    n.w[20] = 123; // nothing of the notice but the device id is passed on
+    logic.post(n);
+
+    ASSERT_TRUE(monitor.waitCount(1));
+    ASSERT_TRUE(control.waitCount(1));
+    QThread::msleep(20);
+    for (Collected* c : {&monitor, &control}) {
+        QMutexLocker l(&c->mutex);
+        ASSERT_EQ(c->msgs.size(), 1u);
+        const ModuleMsg& m = c->msgs[0];
+        EXPECT_EQ(m.w[0], c == &monitor ? 177 : 354);
+        EXPECT_EQ(m.w[1], MsgKindNotice);
+        EXPECT_EQ(m.w[10], 5);
+        for (int i = 2; i < RequestMsg::kWords; ++i) {
+            if (i != 10) {
+                ASSERT_EQ(m.w[i], 0) << "word " << i;
+            }
+        }
+        EXPECT_EQ(m.source, ModuleLogic);
+        EXPECT_EQ(m.destination, c == &monitor ? ModuleMonitor : ModuleDevControl);
+    }
+}
+
+TEST(LogicRouting, MessagesForTheApplicationWithoutSinkAreDropped)
+{
+    CLogicMdl logic;
+    logic.post(request(170));
+    // Destroying the module stops every worker; nothing is delivered anywhere.
+}
