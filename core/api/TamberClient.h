@@ -10,6 +10,7 @@
 #define TAMBER_CLIENT_H
 
 #include <stdint.h>
+#include <stdio.h>
 
 #ifdef __cplusplus
 #define TAMBER_EXTERN_C extern "C"
@@ -154,5 +155,40 @@ TAMBER_API int Tamber_Client_GetVendorCap(void);
 TAMBER_API int Tamber_Client_GetPlatformCap(void);
 /* Stores a further callback (type 0 or 1) and a shared user value; 1. */
 TAMBER_API int Tamber_Client_RegisterAllCallback(int type, void* function, intptr_t user);
+
+/* ------------------------------------------------------------------------- */
+/* Private stream header writers                                             */
+/* ------------------------------------------------------------------------- */
+
+/* One media frame to be written with the devices' private stream header. */
+typedef struct Tamber_PrivateFrame {
+    int32_t reserved0;
+    const unsigned char* data; /* the frame's bytes */
+    int32_t reserved1;
+    int32_t year;   /* full year, 2000 or later */
+    int32_t month;  /* 1-12 */
+    int32_t day;    /* 1-31 */
+    int32_t hour;   /* 0-23 */
+    int32_t minute; /* 0-59 */
+    int32_t second; /* 0-59 */
+    int32_t reserved2[2];
+    int32_t frameRate; /* frames per second, below 256 */
+    uint16_t width;
+    uint16_t height;
+} Tamber_PrivateFrame;
+
+enum Tamber_PrivateFrameType {
+    TAMBER_FRAME_KEY = 0,   /* 16-byte header 00 00 01 FC */
+    TAMBER_FRAME_PRED = 1,  /* 8-byte header 00 00 01 FD */
+    TAMBER_FRAME_AUDIO = 2  /* 8-byte header 00 00 01 FA 0E 02 */
+};
+
+/* Appends the header for the frame type (none for other types) and the
+ * frame's bytes to an open stream. 1; -2 for a null stream; -1 for a null
+ * frame. */
+TAMBER_API int AddPrivateHead(const Tamber_PrivateFrame* frame, int type, int length, FILE* out);
+/* The same into a buffer, which must hold the header (16 bytes for a key
+ * frame, else 8) and the frame. 1; -2 for a null buffer; -1 for a null frame. */
+TAMBER_API int AddPrivateHead1(const Tamber_PrivateFrame* frame, unsigned char* out, int type, int length);
 
 #endif /* TAMBER_CLIENT_H */
