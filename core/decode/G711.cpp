@@ -52,4 +52,61 @@ void alawToPcm(const uint8_t* in, size_t n, int16_t* out)
         out[i] = alawToLinear(in[i]);
 }
 
+uint8_t linearToUlaw(int16_t pcm)
+{
+    static const uint8_t expLut[256] = {
+        0, 0, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4,
+        5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5,
+        6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6,
+        6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6,
+        7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7,
+        7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7,
+        7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7,
+        7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
+    int v = pcm;
+    int sign = 0;
+    if (v < 0) {
+        sign = 0x80;
+        v = -v;
+    }
+    if (v > 32635)
+        v = 32635;
+    v += 0x84;
+    const int exponent = expLut[(v >> 7) & 0xFF];
+    const int mantissa = (v >> (exponent + 3)) & 0x0F;
+    return static_cast<uint8_t>(~(sign | (exponent << 4) | mantissa));
+}
+
 } // namespace g711
+
+namespace {
+int magnitude(const uint8_t* le)
+{
+    const int x = static_cast<int16_t>(le[0] | (le[1] << 8));
+    return x == -32768 ? 32767 : (x < 0 ? -x : x);
+}
+
+template <typename Code> int encodeBlock(const uint8_t* samples, int byteCount, uint8_t* out, int* outCount, Code code)
+{
+    const int n = byteCount > 0 ? byteCount / 2 : 0;
+    for (int i = 0; i < n; ++i) {
+        const uint8_t* s = samples + 2 * i;
+        const bool negative = (s[1] & 0x80) != 0;
+        const uint8_t c = code(static_cast<int16_t>(magnitude(s)));
+        out[i] = negative ? static_cast<uint8_t>(c & 0x7F) : c;
+    }
+    if (outCount)
+        *outCount = n;
+    return 1;
+}
+} // namespace
+
+int encodeALaw(const uint8_t* samples, int byteCount, uint8_t* out, int* outCount)
+{
+    return encodeBlock(samples, byteCount, out, outCount, g711::linearToAlaw);
+}
+
+int encodeMuLaw(const uint8_t* samples, int byteCount, uint8_t* out, int* outCount)
+{
+    return encodeBlock(samples, byteCount, out, outCount, g711::linearToUlaw);
+}
