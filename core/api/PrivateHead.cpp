@@ -14,8 +14,8 @@ void put32(unsigned char* p, uint32_t v)
 }
 
 // Builds the header of a frame type into `h`; its size, 0 for other types.
-// Fields are or-ed into their words unmasked, as the stream format has always
-// been written.
+// Each date field is masked to its bit width so that an out-of-range value
+// cannot spill into its neighbour.
 size_t buildHeader(const Tamber_PrivateFrame& f, int type, int length, unsigned char h[16])
 {
     switch (type) {
@@ -28,9 +28,11 @@ size_t buildHeader(const Tamber_PrivateFrame& f, int type, int length, unsigned 
         h[5] = static_cast<unsigned char>(f.frameRate);
         h[6] = static_cast<unsigned char>(f.width / 8);
         h[7] = static_cast<unsigned char>(f.height / 8);
-        const uint32_t date = static_cast<uint32_t>(f.second) | static_cast<uint32_t>(f.minute) << 6 |
-                              static_cast<uint32_t>(f.hour) << 12 | static_cast<uint32_t>(f.day) << 17 |
-                              static_cast<uint32_t>(f.month) << 22 | static_cast<uint32_t>(f.year - 2000) << 26;
+        const auto field = [](int32_t v, int bits, int shift) {
+            return (static_cast<uint32_t>(v) & ((1u << bits) - 1)) << shift;
+        };
+        const uint32_t date = field(f.second, 6, 0) | field(f.minute, 6, 6) | field(f.hour, 5, 12) |
+                              field(f.day, 5, 17) | field(f.month, 4, 22) | field(f.year - 2000, 6, 26);
         put32(h + 8, date);
         put32(h + 12, static_cast<uint32_t>(length));
         return 16;

@@ -129,6 +129,11 @@ void CAviWriter::writeChunk(const char id[4], const uint8_t* prefix, size_t pref
     if (prefixLen)
         std::fwrite(prefix, 1, prefixLen, m_file);
     std::fwrite(payload, 1, payloadLen, m_file);
+    // RIFF keeps every chunk on an even offset: odd chunks get a pad byte
+    // that the chunk's size does not count.
+    const uint32_t pad = size & 1;
+    if (pad)
+        std::fputc(0, m_file);
 
     IndexEntry e;
     std::memcpy(e.id, id, 4);
@@ -136,7 +141,7 @@ void CAviWriter::writeChunk(const char id[4], const uint8_t* prefix, size_t pref
     e.offset = m_nextOffset;
     e.size = size;
     m_index.push_back(e);
-    m_nextOffset += size + 8;
+    m_nextOffset += size + pad + 8;
     if (m_index.size() >= kIndexBlock)
         spillIndex();
 }
@@ -198,11 +203,8 @@ int CAviWriter::close(CAviWriter* w)
     const uint32_t indexSize = static_cast<uint32_t>(w->m_index.size() * sizeof(IndexEntry) + spillLen);
 
     std::fseek(w->m_file, 0, SEEK_END);
-    uint32_t dataEnd = static_cast<uint32_t>(std::ftell(w->m_file));
-    if (dataEnd & 1) {
-        std::fputc('0', w->m_file);
-        ++dataEnd;
-    }
+    // Chunks are padded to even sizes, so the chunk data ends on an even offset.
+    const uint32_t dataEnd = static_cast<uint32_t>(std::ftell(w->m_file));
     const std::vector<uint8_t> header = w->buildHeader(dataEnd, indexSize);
     std::fseek(w->m_file, 0, SEEK_SET);
     std::fwrite(header.data(), 1, header.size(), w->m_file);
@@ -218,6 +220,8 @@ int CAviWriter::close(CAviWriter* w)
         while ((n = std::fread(buf.data(), 1, buf.size(), spill)) > 0)
             std::fwrite(buf.data(), 1, n, w->m_file);
         std::fclose(spill);
+        // Its entries now live in the file's index.
+        std::remove(w->m_spillPath.c_str());
     }
     std::fwrite(w->m_index.data(), sizeof(IndexEntry), w->m_index.size(), w->m_file);
     static const uint8_t zeros[16] = {};

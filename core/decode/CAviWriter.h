@@ -1,9 +1,10 @@
 #pragma once
 // Writes a local recording as a RIFF AVI file with one H.264 video stream and,
 // when the device sends audio, one 16-bit PCM stream. A fixed 2048-byte header
-// block is reserved at open; chunks are appended as frames arrive; the index
-// stays in memory (spilled into "<path>.idx" every 300,000 entries) and the real
-// headers and the index are written at close.
+// block is reserved at open; chunks are appended as frames arrive (odd ones
+// padded to an even size); the index stays in memory (spilled into
+// "<path>.idx" every 300,000 entries, and that file removed once its entries
+// are copied) and the real headers and the index are written at close.
 
 #include <cstdint>
 #include <cstdio>

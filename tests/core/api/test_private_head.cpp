@@ -62,6 +62,18 @@ TEST(PrivateHead, HeadersOfEachFrameType)
     }
 }
 
+TEST(PrivateHead, OutOfRangeDateFieldsDoNotSpillIntoTheirNeighbours)
+{
+    unsigned char data[1] = {0};
+    Tamber_PrivateFrame f = frameAt(data);
+    f.second = 64 + 10; // 7 bits: only the low 6 are kept
+    f.hour = 32 + 8;
+    unsigned char buf[17];
+    ASSERT_EQ(AddPrivateHead1(&f, buf, TAMBER_FRAME_KEY, 1), 1);
+    const uint32_t date = buf[8] | buf[9] << 8 | buf[10] << 16 | static_cast<uint32_t>(buf[11]) << 24;
+    EXPECT_EQ(date, 0x40CA824Au); // as for 08:09:10
+}
+
 TEST(PrivateHead, NullTargetsAndFrames)
 {
     unsigned char data[4] = {1, 2, 3, 4};

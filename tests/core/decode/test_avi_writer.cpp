@@ -76,11 +76,10 @@ TEST(AviWriter, RecordingStartsAtTheFirstKeyFrameAndIndexesEveryChunk)
     EXPECT_EQ(CAviWriter::close(w), 0);
 
     const QByteArray b = readAll(path);
-    // Chunks: key (8 + 501 = 509, odd) + pred 200 + audio 640.
-    const uint32_t dataEnd = 2048 + (8 + 509) + (8 + 200) + (8 + 640);
-    ASSERT_EQ(dataEnd % 2, 1u);
-    const uint32_t padded = dataEnd + 1;
-    EXPECT_EQ(b[int(dataEnd)], '0');
+    // Chunks: key (8 + 501 = 509, odd: one pad byte) + pred 200 + audio 640.
+    const uint32_t padded = 2048 + (8 + 509 + 1) + (8 + 200) + (8 + 640);
+    EXPECT_EQ(b[2048 + 8 + 509], '\0');
+    EXPECT_EQ(tagAt(b, 2048 + 8 + 510), "00dc"); // the next chunk starts even
     EXPECT_EQ(tagAt(b, padded), "idx1");
     EXPECT_EQ(rd32(b, padded + 4), 3u * 16);
     EXPECT_EQ(static_cast<uint32_t>(b.size()), padded + 8 + 48 + 16);
@@ -119,10 +118,10 @@ TEST(AviWriter, RecordingStartsAtTheFirstKeyFrameAndIndexesEveryChunk)
     EXPECT_EQ(rd32(b, idx + 8), 4u);
     EXPECT_EQ(rd32(b, idx + 12), 509u);
     EXPECT_EQ(rd32(b, idx + 16 + 4), 0u);
-    EXPECT_EQ(rd32(b, idx + 16 + 8), 4u + 8 + 509);
+    EXPECT_EQ(rd32(b, idx + 16 + 8), 4u + 8 + 510);
     EXPECT_EQ(tagAt(b, idx + 32), "01wb");
     // The audio chunk holds the A-law samples expanded to 16-bit PCM.
-    const int audioAt = 2048 + 8 + 509 + 8 + 200 + 8;
+    const int audioAt = 2048 + 8 + 510 + 8 + 200 + 8;
     EXPECT_EQ(static_cast<int16_t>(rd16(b, audioAt)), g711::alawToLinear(0xD5));
 }
 
@@ -145,8 +144,7 @@ TEST(AviWriter, VideoOnlyHeaderAndFrameRates)
         EXPECT_EQ(rd32(b, 132), c.rate);
         EXPECT_EQ(tagAt(b, 212), "JUNK");
         EXPECT_EQ(rd32(b, 216), 1816u);
-        EXPECT_EQ(b.size() % 2, 0); // 2048 + 116 even: no pad byte
-        EXPECT_EQ(tagAt(b, 2048 + 116), "idx1");
+        EXPECT_EQ(tagAt(b, 2048 + 116), "idx1"); // 8 + 8 + 100 bytes, even
     }
 }
 
@@ -204,7 +202,7 @@ TEST(AviWriter, IndexSpillsToTheSideFileAndComesFirst)
     const int last = idx + 8 + (entries - 1) * 16;
     EXPECT_EQ(rd32(b, last + 4), 0x10u);    // the second key frame, held in memory
     EXPECT_EQ(rd32(b, last + 12), 8u + 12);
-    EXPECT_TRUE(QFile::exists(path + ".idx")); // the side file stays
+    EXPECT_FALSE(QFile::exists(path + ".idx")); // copied into the file, then removed
 }
 
 TEST(G711, ALawRoundTripKeepsTheSegment)
