@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -188,6 +189,19 @@ void Client::close()
     std::unique_lock<std::mutex> lk(m_mu);
     if (!m_readerStarted) return;
     m_cv.wait(lk, [&] { return m_readerDone; });
+}
+
+bool directoryEndpoint(std::string& ip, uint16_t& port)
+{
+    const char* env = std::getenv("OSTREL_DEVSIM_CONTROL");
+    std::string text = env && *env ? env : "127.0.0.1:34499";
+    const auto colon = text.rfind(':');
+    if (colon == std::string::npos) return false;
+    ip = text.substr(0, colon);
+    const long p = std::strtol(text.c_str() + colon + 1, nullptr, 10);
+    if (!isLoopbackAddress(ip) || p <= 0 || p > 65535) return false;
+    port = uint16_t(p);
+    return true;
 }
 
 bool controlQuery(const std::string& ip, uint16_t port, const std::string& line, std::string& answer,

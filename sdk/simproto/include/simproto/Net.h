@@ -76,6 +76,11 @@ private:
     bool m_readerDone = false;
 };
 
+// The simulator's control port, which also serves as the directory of the
+// local-network searches: OSTREL_DEVSIM_CONTROL ("127.0.0.1:34499" when
+// unset). False when the variable names an address outside 127.0.0.0/8.
+bool directoryEndpoint(std::string& ip, uint16_t& port);
+
 // Sends one command line to a control port and returns the whole answer
 // (the server closes after answering). False on connect failure or time-out.
 bool controlQuery(const std::string& ip, uint16_t port, const std::string& line, std::string& answer,
