@@ -122,7 +122,7 @@ TEST_F(SablixTest, BlocksRoundTripThroughTheCallbacksWithTheirSizes)
     }
 }
 
-TEST_F(SablixTest, SpecialCommandsAndRebootAnswer)
+TEST_F(SablixTest, ReservedCommandsAndRebootAnswer)
 {
     std::vector<char> block(65604, 1);
     // The import goes to device command 29, which this device saves for the next boot.
