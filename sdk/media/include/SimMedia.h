@@ -107,10 +107,16 @@ enum class ParseStatus {
 // Garbage: `consumed` is the distance to the next possible start code (at
 // least 1), so a caller that skips it always makes progress.
 ParseStatus parseFrame(const uint8_t* data, size_t len, Frame& out, size_t& consumed);
+// As parseFrame, but answers Frame as soon as the header is whole (for file
+// indexing): out.payload is null and `consumed` is the header size when the
+// payload is not all inside the data.
+ParseStatus parseHeader(const uint8_t* data, size_t len, Frame& out, size_t& consumed);
 
 // Splits an arbitrarily cut byte stream into frames. Holds at most
 // `capacity` bytes; a block that does not fit is refused (put returns false).
-// Garbage between frames is skipped and counted.
+// Garbage between frames is skipped and counted. A video frame whose payload
+// would run over another private start code is taken as garbage (a false
+// length), so a bad header cannot swallow the frames after it.
 class FrameSplitter {
 public:
     explicit FrameSplitter(size_t capacity = 4 * 1024 * 1024);
@@ -126,6 +132,7 @@ private:
     void compact();
     std::vector<uint8_t> buf_;
     size_t pos_ = 0;
+    size_t scanned_ = 0;  // bytes of the pending frame already checked
     size_t capacity_;
     uint64_t skipped_ = 0;
 };

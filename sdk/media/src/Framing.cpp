@@ -57,6 +57,22 @@ size_t nextCandidate(const uint8_t* d, size_t len, size_t from)
     return len;
 }
 
+// Offset of the first full private start code in d[from, len), or len.
+// H.264 payloads never hold one: their NAL header bytes have the top bit
+// clear, while FC/FD/FA have it set.
+size_t findPrivateStart(const uint8_t* d, size_t len, size_t from)
+{
+    for (size_t i = from; i + 4 <= len; ++i) {
+        const void* z = std::memchr(d + i, 0, len - 3 - i);
+        if (!z)
+            return len;
+        i = size_t(static_cast<const uint8_t*>(z) - d);
+        if (d[i + 1] == 0 && d[i + 2] == 1 && isFrameCode(d[i + 3]))
+            return i;
+    }
+    return len;
+}
+
 }  // namespace
 
 size_t writeKeyHeader(uint8_t* dst, const KeyFrameInfo& info, uint32_t payloadLen)
@@ -129,6 +145,20 @@ bool appendAudioFrame(std::vector<uint8_t>& out, const uint8_t* payload, size_t 
 
 ParseStatus parseFrame(const uint8_t* d, size_t len, Frame& out, size_t& consumed)
 {
+    Frame f;
+    ParseStatus st = parseHeader(d, len, f, consumed);
+    if (st != ParseStatus::Frame)
+        return st;
+    if (!f.payload) {
+        consumed = 0;
+        return ParseStatus::NeedMore;
+    }
+    out = f;
+    return st;
+}
+
+ParseStatus parseHeader(const uint8_t* d, size_t len, Frame& out, size_t& consumed)
+{
     consumed = 0;
     if (len == 0 || d == nullptr)
         return ParseStatus::NeedMore;
@@ -177,8 +207,11 @@ ParseStatus parseFrame(const uint8_t* d, size_t len, Frame& out, size_t& consume
         f.audioChannels = d[5];
         f.payloadLen = uint32_t(d[6]) | uint32_t(d[7]) << 8;
     }
-    if (len - f.headerLen < f.payloadLen)
-        return ParseStatus::NeedMore;
+    if (len - f.headerLen < f.payloadLen) {
+        out = f;
+        consumed = f.headerLen;
+        return ParseStatus::Frame;
+    }
     f.payload = d + f.headerLen;
     out = f;
     consumed = f.totalLen();
@@ -212,22 +245,43 @@ bool FrameSplitter::put(const uint8_t* data, size_t len)
 bool FrameSplitter::next(Frame& out)
 {
     for (;;) {
+        const uint8_t* d = buf_.data() + pos_;
+        const size_t avail = buf_.size() - pos_;
         size_t consumed = 0;
-        ParseStatus st = parseFrame(buf_.data() + pos_, buf_.size() - pos_, out, consumed);
-        if (st == ParseStatus::Frame) {
-            pos_ += consumed;
-            return true;
-        }
+        Frame f;
+        ParseStatus st = parseHeader(d, avail, f, consumed);
         if (st == ParseStatus::Garbage) {
             pos_ += consumed;
             skipped_ += consumed;
+            scanned_ = 0;
             continue;
         }
-        // NeedMore: when the buffer is full and still no frame completes,
+        if (st == ParseStatus::Frame && f.kind != FrameKind::Audio) {
+            // A video payload never holds a private start code; one inside
+            // means the length was false: resynchronise there.
+            const size_t end = std::min(avail, f.totalLen());
+            const size_t from = std::max(f.headerLen, scanned_ > 3 ? scanned_ - 3 : size_t(0));
+            const size_t hit = findPrivateStart(d, end, from);
+            if (hit < end) {
+                pos_ += hit;
+                skipped_ += hit;
+                scanned_ = 0;
+                continue;
+            }
+            scanned_ = end;
+        }
+        if (st == ParseStatus::Frame && f.payload) {
+            pos_ += consumed;
+            scanned_ = 0;
+            out = f;
+            return true;
+        }
+        // incomplete: when the buffer is full and still no frame completes,
         // the frame can never fit; drop its start code and resynchronise.
-        if (buffered() >= capacity_) {
+        if (avail >= capacity_) {
             pos_ += 1;
             skipped_ += 1;
+            scanned_ = 0;
             continue;
         }
         if (pos_ == buf_.size()) {
@@ -242,6 +296,7 @@ void FrameSplitter::clear()
 {
     buf_.clear();
     pos_ = 0;
+    scanned_ = 0;
 }
 
 }  // namespace simmedia

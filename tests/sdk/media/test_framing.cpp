@@ -165,6 +165,26 @@ TEST(Framing, SplitterCapacityRefusesAndResynchronises)
     EXPECT_EQ(f.payload[0], 0x42);
 }
 
+TEST(Framing, SplitterResynchronisesOnAFalseLength)
+{
+    // a P header claiming far more than follows, then two real frames
+    auto d = bytes({0, 0, 1, 0xFD, 0x00, 0x10, 0, 0, 0x41, 0x42});
+    auto good = bytes({0, 0, 1, 0xFD, 2, 0, 0, 0, 0x65, 0x66, 0, 0, 1, 0xFA, 0x0E, 2, 1, 0, 0x33});
+    d.insert(d.end(), good.begin(), good.end());
+    for (size_t cut : {size_t(1), size_t(3), d.size()}) {
+        FrameSplitter sp(1 << 20);
+        std::vector<uint32_t> lens;
+        for (size_t off = 0; off < d.size(); off += cut) {
+            ASSERT_TRUE(sp.put(d.data() + off, std::min(cut, d.size() - off)));
+            Frame f;
+            while (sp.next(f))
+                lens.push_back(f.payloadLen);
+        }
+        EXPECT_EQ(lens, (std::vector<uint32_t>{2, 1})) << "cut " << cut;
+        EXPECT_EQ(sp.skippedBytes(), 10u);
+    }
+}
+
 TEST(Framing, RandomAndMutatedInputNeverCrashes)
 {
     std::mt19937 rng(1234);

@@ -1,0 +1,61 @@
+// Index of a stream file: a raw private-framed file or an AVI file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace playercore {
+
+struct FileFrame {
+    uint64_t offset = 0;     // where the frame starts in the file (position)
+    uint64_t dataOffset = 0; // payload start
+    uint32_t dataLen = 0;
+    uint32_t dateWord = 0;   // key frames, when known
+    bool video = true;       // false: audio
+    bool key = false;
+    bool pcm = false;        // audio as 16-bit PCM (AVI) instead of A-law
+};
+
+class MediaFile {
+public:
+    MediaFile() = default;
+    ~MediaFile();
+    MediaFile(const MediaFile&) = delete;
+    MediaFile& operator=(const MediaFile&) = delete;
+
+    bool open(const std::string& path, std::string* error);
+    bool read(size_t index, std::vector<uint8_t>& out) const;
+
+    const std::vector<FileFrame>& frames() const { return frames_; }
+    uint64_t size() const { return size_; }
+    int fps() const { return fps_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool isAvi() const { return avi_; }
+    // the bytes that hold frames: positions are measured over this range
+    uint64_t dataStart() const { return frames_.empty() ? 0 : frames_.front().offset; }
+    uint64_t dataEnd() const { return frames_.empty() ? 0 : frames_.back().dataOffset + frames_.back().dataLen; }
+    // position 0.0 - 1.0 of a byte offset, and back
+    double positionOf(uint64_t offset) const;
+    uint64_t offsetOf(double position) const;
+    // index of the first frame at or after the byte offset
+    size_t indexAtOffset(uint64_t offset) const;
+    // the key frame at or before index (or 0)
+    size_t keyAtOrBefore(size_t index) const;
+
+private:
+    bool scanRaw(std::string* error);
+    bool scanAvi(std::string* error);
+    int fd_ = -1;
+    uint64_t size_ = 0;
+    int fps_ = 25;
+    int width_ = 0, height_ = 0;
+    bool avi_ = false;
+    std::vector<FileFrame> frames_;
+};
+
+// True when the Annex B data holds an IDR slice or an SPS.
+bool annexBHasKey(const uint8_t* data, size_t len);
+
+}  // namespace playercore

@@ -1,0 +1,994 @@
+// The port table, stream and file modes and the decode threads.
+#include "Internal.h"
+#include "MediaFile.h"
+#include "SimMedia.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
+namespace playercore {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kTalkPort = 499;
+
+struct QueuedFrame {
+    std::vector<uint8_t> data;  // payload only
+    simmedia::FrameKind kind = simmedia::FrameKind::PFrame;
+    uint32_t dateWord = 0;
+    uint8_t fps = 0;
+};
+
+// H.264 decoder of one port; used only by the port's worker thread.
+struct Decoder {
+    AVCodecContext* ctx = nullptr;
+    AVPacket* pkt = nullptr;
+    AVFrame* frame = nullptr;
+
+    bool init()
+    {
+        const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+        if (!codec)
+            return false;
+        ctx = avcodec_alloc_context3(codec);
+        pkt = av_packet_alloc();
+        frame = av_frame_alloc();
+        if (!ctx || !pkt || !frame)
+            return false;
+        ctx->thread_count = 1;
+        ctx->flags |= AV_CODEC_FLAG_LOW_DELAY;
+        return avcodec_open2(ctx, codec, nullptr) >= 0;
+    }
+    ~Decoder()
+    {
+        av_frame_free(&frame);
+        av_packet_free(&pkt);
+        avcodec_free_context(&ctx);
+    }
+};
+
+// What a worker thread needs; the worker keeps its own reference, so a
+// close from inside a callback can drop the port's one safely.
+struct Session {
+    Decoder dec;
+    std::unique_ptr<MediaFile> file;
+    bool decoderOk = false;
+};
+
+enum class Kind { Closed, Stream, File };
+
+struct Port {
+    std::mutex m;
+    std::condition_variable wake;      // wakes the worker
+    std::condition_variable progress;  // wakes waitDecoded / waitDrawn
+    Kind kind = Kind::Closed;
+    StreamMode mode = StreamMode::RealTime;
+    std::shared_ptr<Session> session;
+
+    std::thread worker;
+    uint64_t gen = 0;  // the running worker's number; a worker ends when it changes
+    bool stopReq = false;
+    bool playing = false;
+    bool paused = false;
+    int steps = 0;  // frames to show while paused
+    int backSteps = 0;
+
+    // stream input
+    size_t capacity = 0;
+    size_t queued = 0;
+    std::deque<QueuedFrame> queue;
+    std::unique_ptr<simmedia::FrameSplitter> splitter;
+    bool dropping = false;
+
+    // file
+    size_t nextIndex = 0;
+    size_t skipUntil = 0;
+    size_t shownIndex = 0;
+    bool endReported = false;
+    FileEndCallback fileEnd = nullptr;
+    void* fileEndUser = nullptr;
+
+    // timing
+    int speed = 0;
+    int fps = 25;
+    int64_t keyTime = -1;
+    int64_t framesSinceKey = 0;
+    int64_t frameTime = 0;
+    Clock::time_point nextDue{};
+
+    // picture and drawing
+    AVFrame* last = nullptr;
+    unsigned long window = 0;
+    bool renderOn = true;
+    bool regionOn = false;
+    Rect region{0, 0, 0, 0};
+    int brightness = 64, contrast = 64, saturation = 64, hue = 64;
+    bool sound = false;
+    uint16_t vol = 0x7FFF;
+    FILE* save = nullptr;
+
+    int error = kOk;
+    PortStats st;
+};
+
+Port* table()
+{
+    static Port* ports = new Port[kMaxPorts];  // lives until the process ends
+    return ports;
+}
+
+Port* portOf(int port)
+{
+    if (port < 0 || port >= kMaxPorts)
+        return nullptr;
+    return &table()[port];
+}
+
+#define PORT_OR_FAIL(p, port)   \
+    Port* p = portOf(port);     \
+    if (!p)                     \
+        return false;
+
+bool fail(Port& p, int code)
+{
+    p.error = code;
+    return false;
+}
+
+std::chrono::microseconds frameInterval(const Port& p)
+{
+    const int fps = p.fps > 0 ? p.fps : 25;
+    long long us = 1000000 / fps;
+    if (p.speed > 0)
+        us >>= p.speed;
+    else if (p.speed < 0)
+        us <<= -p.speed;
+    return std::chrono::microseconds(us);
+}
+
+// Waits (port lock held) until the next video frame is due; false when woken
+// by something else first.
+bool waitDue(Port& p, std::unique_lock<std::mutex>& lk)
+{
+    auto now = Clock::now();
+    if (p.nextDue > now + std::chrono::seconds(2) || p.nextDue + std::chrono::seconds(1) < now)
+        p.nextDue = now;  // after a stall or a speed change: no burst, no long sleep
+    if (now >= p.nextDue) {
+        p.nextDue += frameInterval(p);
+        return true;
+    }
+    p.wake.wait_until(lk, p.nextDue);
+    return false;
+}
+
+void noteVideoFrame(Port& p, bool key, uint32_t dateWord)
+{
+    if (key) {
+        std::time_t t = dateWord ? simmedia::timeFromDateWord(dateWord) : -1;
+        p.keyTime = t;
+        p.framesSinceKey = 0;
+    } else {
+        ++p.framesSinceKey;
+    }
+    const int fps = p.fps > 0 ? p.fps : 25;
+    p.frameTime = p.keyTime >= 0 ? p.keyTime + p.framesSinceKey / fps : 0;
+}
+
+// Sends one packet and publishes the pictures it gives (worker thread, port
+// unlocked). Returns the number of pictures.
+int decodePacket(int idx, Port& p, uint64_t gen, Session& s, const uint8_t* data, size_t len, bool show)
+{
+    if (!s.decoderOk)
+        return 0;
+    Decoder& d = s.dec;
+    d.pkt->data = const_cast<uint8_t*>(data);
+    d.pkt->size = int(len);
+    int r = avcodec_send_packet(d.ctx, d.pkt);
+    int pictures = 0;
+    bool bad = r < 0 && r != AVERROR(EAGAIN);
+    for (;;) {
+        r = avcodec_receive_frame(d.ctx, d.frame);
+        if (r < 0) {
+            if (r != AVERROR(EAGAIN) && r != AVERROR_EOF)
+                bad = true;
+            break;
+        }
+        ++pictures;
+        if (!show) {
+            av_frame_unref(d.frame);
+            continue;
+        }
+        bool draw = false;
+        {
+            std::lock_guard<std::mutex> lk(p.m);
+            if (p.gen != gen || p.stopReq) {
+                av_frame_unref(d.frame);
+                continue;
+            }
+            if (!p.last)
+                p.last = av_frame_alloc();
+            av_frame_unref(p.last);
+            av_frame_move_ref(p.last, d.frame);
+            p.st.framesDecoded++;
+            p.st.width = p.last->width;
+            p.st.height = p.last->height;
+            draw = p.window != 0 && p.renderOn && !p.stopReq;
+            p.progress.notify_all();
+        }
+        if (draw)
+            render::markDirty(idx);
+    }
+    if (bad) {
+        std::lock_guard<std::mutex> lk(p.m);
+        p.st.decodeErrors++;
+    }
+    return pictures;
+}
+
+void handleAudio(Port& p, const uint8_t* data, size_t len, bool pcm, bool sound)
+{
+    uint64_t samples = 0;
+    if (sound) {
+        // decode for the sound sink; without an audio device the samples
+        // are only counted (scaled by the volume like a real sink would)
+        if (pcm) {
+            samples = len / 2;
+        } else {
+            int16_t buf[512];
+            for (size_t off = 0; off < len; off += 512) {
+                size_t n = std::min<size_t>(512, len - off);
+                simmedia::alawDecode(data + off, n, buf);
+                samples += n;
+            }
+        }
+    }
+    std::lock_guard<std::mutex> lk(p.m);
+    p.st.audioFrames++;
+    p.st.audioSamples += samples;
+}
+
+void streamLoop(int idx, Port& p, uint64_t gen, std::shared_ptr<Session> s)
+{
+    std::unique_lock<std::mutex> lk(p.m);
+    while (!p.stopReq && p.gen == gen) {
+        if (p.queue.empty() || (p.paused && p.steps <= 0 && p.queue.front().kind != simmedia::FrameKind::Audio)) {
+            p.wake.wait(lk);
+            continue;
+        }
+        const bool video = p.queue.front().kind != simmedia::FrameKind::Audio;
+        if (video && p.mode == StreamMode::Paced && !p.paused && !waitDue(p, lk))
+            continue;
+        QueuedFrame f = std::move(p.queue.front());
+        p.queue.pop_front();
+        p.queued -= f.data.size();
+        if (video && p.paused)
+            --p.steps;
+        if (video && idx == kTalkPort)
+            continue;  // the talk player plays sound only
+        if (video) {
+            if (f.kind == simmedia::FrameKind::KeyFrame && (f.fps & 0x3F) != 0)
+                p.fps = f.fps & 0x3F;
+            noteVideoFrame(p, f.kind == simmedia::FrameKind::KeyFrame, f.dateWord);
+        }
+        const bool sound = p.sound;
+        lk.unlock();
+        if (video)
+            decodePacket(idx, p, gen, *s, f.data.data(), f.data.size(), true);
+        else
+            handleAudio(p, f.data.data(), f.data.size(), false, sound);
+        lk.lock();
+    }
+}
+
+void fileLoop(int idx, Port& p, uint64_t gen, std::shared_ptr<Session> s)
+{
+    MediaFile& mf = *s->file;
+    const auto& frames = mf.frames();
+    std::vector<uint8_t> buf;
+    std::unique_lock<std::mutex> lk(p.m);
+    while (!p.stopReq && p.gen == gen) {
+        if (p.backSteps > 0) {
+            // one frame back: decode again from the key frame before it
+            p.backSteps--;
+            size_t target = p.shownIndex;
+            while (target > 0) {
+                --target;
+                if (frames[target].video)
+                    break;
+            }
+            size_t key = mf.keyAtOrBefore(target);
+            p.nextIndex = key;
+            p.skipUntil = target;
+            p.steps = std::max(p.steps, 1);
+            p.endReported = false;
+            lk.unlock();
+            avcodec_flush_buffers(s->dec.ctx);
+            lk.lock();
+            continue;
+        }
+        if (p.nextIndex >= frames.size()) {
+            if (!p.endReported) {
+                p.endReported = true;
+                p.st.fileEnds++;
+                p.progress.notify_all();
+                FileEndCallback cb = p.fileEnd;
+                void* user = p.fileEndUser;
+                if (cb) {
+                    lk.unlock();
+                    cb(idx, user);
+                    lk.lock();
+                }
+                continue;
+            }
+            p.wake.wait(lk);
+            continue;
+        }
+        const size_t i = p.nextIndex;
+        const FileFrame& ff = frames[i];
+        const bool show = i >= p.skipUntil;
+        if (ff.video && show) {
+            if (p.paused) {
+                if (p.steps <= 0) {
+                    p.wake.wait(lk);
+                    continue;
+                }
+            } else if (!waitDue(p, lk)) {
+                continue;
+            }
+        }
+        p.nextIndex = i + 1;
+        if (ff.video && show) {
+            if (p.paused)
+                --p.steps;
+            p.shownIndex = i;
+        }
+        if (ff.video)
+            noteVideoFrame(p, ff.key, ff.dateWord);
+        const bool sound = p.sound;
+        lk.unlock();
+        bool ok = mf.read(i, buf);
+        if (ok && ff.video)
+            decodePacket(idx, p, gen, *s, buf.data(), buf.size(), show);
+        else if (ok && show)
+            handleAudio(p, buf.data(), buf.size(), ff.pcm, sound);
+        lk.lock();
+    }
+}
+
+// Ends a previous worker. Called on that worker itself (from its callback)
+// it is let go: it leaves its loop as soon as the callback returns, because
+// its number is no longer the port's.
+void reapWorker(Port& p, std::unique_lock<std::mutex>& lk)
+{
+    p.gen++;
+    p.wake.notify_all();
+    if (!p.worker.joinable())
+        return;
+    if (p.worker.get_id() == std::this_thread::get_id()) {
+        p.worker.detach();
+        return;
+    }
+    std::thread t = std::move(p.worker);
+    lk.unlock();
+    t.join();
+    lk.lock();
+}
+
+// Stops the worker; waits for it unless called on the worker itself.
+void stopWorker(int idx, Port& p, std::unique_lock<std::mutex>& lk)
+{
+    p.playing = false;
+    p.stopReq = true;
+    p.gen++;
+    p.window = 0;
+    p.wake.notify_all();
+    std::thread t;
+    if (p.worker.joinable() && p.worker.get_id() != std::this_thread::get_id())
+        t = std::move(p.worker);
+    lk.unlock();
+    render::forget(idx);
+    if (t.joinable())
+        t.join();
+    lk.lock();
+}
+
+void resetPicture(Port& p)
+{
+    av_frame_free(&p.last);
+    p.keyTime = -1;
+    p.framesSinceKey = 0;
+    p.frameTime = 0;
+    p.st = PortStats{};
+}
+
+void closePort(int idx, Port& p, std::unique_lock<std::mutex>& lk)
+{
+    stopWorker(idx, p, lk);
+    p.kind = Kind::Closed;
+    p.session.reset();
+    p.queue.clear();
+    p.queued = 0;
+    p.splitter.reset();
+    p.dropping = false;
+    p.paused = false;
+    p.steps = p.backSteps = 0;
+    p.speed = 0;
+    if (p.save) {
+        std::fclose(p.save);
+        p.save = nullptr;
+    }
+    resetPicture(p);
+}
+
+std::shared_ptr<Session> newSession()
+{
+    auto s = std::make_shared<Session>();
+    s->decoderOk = s->dec.init();
+    return s;
+}
+
+void enqueue(Port& p, const simmedia::Frame& f)
+{
+    p.st.framesIn++;
+    const bool video = f.kind != simmedia::FrameKind::Audio;
+    const bool key = f.kind == simmedia::FrameKind::KeyFrame;
+    if (video && p.dropping && !key) {
+        p.st.framesDropped++;
+        return;
+    }
+    if (p.queued + f.payloadLen > p.capacity) {
+        // full: drop this frame and everything up to the next key frame
+        p.st.framesDropped++;
+        if (video)
+            p.dropping = true;
+        p.error = kErrBufferFull;
+        return;
+    }
+    if (key)
+        p.dropping = false;
+    QueuedFrame q;
+    q.kind = f.kind;
+    q.dateWord = f.dateWord;
+    q.fps = f.fps;
+    q.data.assign(f.payload, f.payload + f.payloadLen);
+    p.queued += q.data.size();
+    p.queue.push_back(std::move(q));
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ renderer side
+
+bool takeFrameForDraw(int port, DrawJob& job)
+{
+    Port* p = portOf(port);
+    if (!p)
+        return false;
+    std::lock_guard<std::mutex> lk(p->m);
+    if (!p->last || !p->window || !p->renderOn || p->stopReq)
+        return false;
+    job.frame = av_frame_clone(p->last);
+    if (!job.frame)
+        return false;
+    job.window = p->window;
+    job.regionOn = p->regionOn;
+    job.region = p->region;
+    job.brightness = p->brightness;
+    job.contrast = p->contrast;
+    return true;
+}
+
+void frameDrawn(int port)
+{
+    Port* p = portOf(port);
+    if (!p)
+        return;
+    std::lock_guard<std::mutex> lk(p->m);
+    p->st.framesDrawn++;
+    p->progress.notify_all();
+}
+
+// ------------------------------------------------------------ stream mode
+
+bool openStream(int port, size_t bufferSize)
+{
+    PORT_OR_FAIL(p, port);
+    std::unique_lock<std::mutex> lk(p->m);
+    if (p->kind != Kind::Closed)
+        return fail(*p, kErrState);
+    if (bufferSize < 1024)
+        bufferSize = 1024;
+    reapWorker(*p, lk);
+    p->session = newSession();
+    if (!p->session->decoderOk) {
+        p->session.reset();
+        return fail(*p, kErrDecoder);
+    }
+    p->kind = Kind::Stream;
+    p->capacity = bufferSize;
+    p->splitter = std::make_unique<simmedia::FrameSplitter>(std::max<size_t>(bufferSize, 64 * 1024));
+    p->stopReq = false;
+    p->error = kOk;
+    resetPicture(*p);
+    return true;
+}
+
+bool setStreamMode(int port, StreamMode mode)
+{
+    PORT_OR_FAIL(p, port);
+    std::lock_guard<std::mutex> lk(p->m);
+    p->mode = mode;
+    p->wake.notify_all();
+    return true;
+}
+
+bool closeStream(int port)
+{
+    PORT_OR_FAIL(p, port);
+    std::unique_lock<std::mutex> lk(p->m);
+    if (p->kind != Kind::Stream)
+        return fail(*p, kErrState);
+    closePort(port, *p, lk);
+    return true;
+}
+
+bool inputData(int port, const uint8_t* data, size_t len)
+{
+    PORT_OR_FAIL(p, port);
+    std::lock_guard<std::mutex> lk(p->m);
+    if (p->kind != Kind::Stream)
+        return fail(*p, kErrState);
+    if (!data || len == 0)
+        return fail(*p, kErrParam);
+    if (p->save && std::fwrite(data, 1, len, p->save) != len)
+        p->error = kErrWrite;
+    if (!p->splitter->put(data, len)) {
+        // a frame that can never fit: drop what is pending and resync
+        p->splitter->clear();
+        p->dropping = true;
+        if (!p->splitter->put(data, len))
+            return fail(*p, kErrBufferFull);
+    }
+    size_t before = p->queue.size();
+    simmedia::Frame f;
+    while (p->splitter->next(f))
+        enqueue(*p, f);
+    if (p->queue.size() != before)
+        p->wake.notify_all();
+    return true;
+}
+
+bool flushInput(int port)
+{
+    PORT_OR_FAIL(p, port);
+    std::lock_guard<std::mutex> lk(p->m);
+    if (p->kind == Kind::Closed)
+        return fail(*p, kErrState);
+    p->queue.clear();
+    p->queued = 0;
+    if (p->splitter)
+        p->splitter->clear();
+    p->dropping = true;  // restart at a key frame
+    return true;
+}
+
+// ------------------------------------------------------------ file mode
+
+bool openFile(int port, const std::string& path)
+{
+    PORT_OR_FAIL(p, port);
+    auto file = std::make_unique<MediaFile>();
+    std::string err;
+    if (!file->open(path, &err)) {
+        std::lock_guard<std::mutex> lk(p->m);
+        return fail(*p, kErrOpenFile);
+    }
+    std::unique_lock<std::mutex> lk(p->m);
+    if (p->kind != Kind::Closed)
+        return fail(*p, kErrState);
+    reapWorker(*p, lk);
+    p->session = newSession();
+    if (!p->session->decoderOk) {
+        p->session.reset();
+        return fail(*p, kErrDecoder);
+    }
+    p->fps = file->fps();
+    p->session->file = std::move(file);
+    p->kind = Kind::File;
+    p->nextIndex = p->skipUntil = p->shownIndex = 0;
+    p->endReported = false;
+    p->stopReq = false;
+    p->error = kOk;
+    resetPicture(*p);
+    return true;
+}
+
+bool closeFile(int port)
+{
+    PORT_OR_FAIL(p, port);
+    std::unique_lock<std::mutex> lk(p->m);
+    if (p->kind != Kind::File)
+        return fail(*p, kErrState);
+    closePort(port, *p, lk);
+    return true;
+}
+
+bool setFileEndCallback(int port, FileEndCallback cb, void* user)
+{
+    PORT_OR_FAIL(p, port);
+    std::lock_guard<std::mutex> lk(p->m);
+    p->fileEnd = cb;
+    p->fileEndUser = user;
+    return true;
+}
+
+bool setPosition(int port, double pos)
+{
+    PORT_OR_FAIL(p, port);
+    std::lock_guard<std::mutex> lk(p->m);
+    if (p->kind != Kind::File)
+        return fail(*p, kErrState);
+    if (!(pos >= 0.0 && pos <= 1.0))
+        return fail(*p, kErrParam);
+    const MediaFile& mf = *p->session->file;
+    size_t target = mf.indexAtOffset(mf.offsetOf(pos));
+    if (target >= mf.frames().size()) {
+        p->nextIndex = p->skipUntil = mf.frames().size();
+    } else {
+        p->nextIndex = mf.keyAtOrBefore(target);
+        p->skipUntil = target;
+    }
+    p->endReported = false;
+    p->backSteps = 0;
+    if (p->paused)
+        p->steps = std::max(p->steps, 1);  // show the picture at the new place
+    p->nextDue = Clock::now();
+    p->wake.notify_all();
+    return true;
+}
+
+double position(int port)
+{
+    Port* p = portOf(port);
+    if (!p)
+        return 0.0;
+    std::lock_guard<std::mutex> lk(p->m);
+    if (p->kind != Kind::File)
+        return 0.0;
+    const MediaFile& mf = *p->session->file;
+    const size_t i = std::max(p->nextIndex, p->skipUntil);
+    if (i >= mf.frames().size())
+        return 1.0;
+    return mf.positionOf(mf.frames()[i].offset);
+}
+
+static bool changeSpeed(int port, int delta)
+{
+    PORT_OR_FAIL(p, port);
+    std::lock_guard<std::mutex> lk(p->m);
+    if (p->kind == Kind::Closed)
+        return fail(*p, kErrState);
+    p->speed = std::clamp(p->speed + delta, -3, 3);
+    p->nextDue = Clock::now();
+    p->wake.notify_all();
+    return true;
+}
+
+bool faster(int port)
+{
+    return changeSpeed(port, 1);
+}
+
+bool slower(int port)
+{
+    return changeSpeed(port, -1);
+}
+
+int speedLevel(int port)
+{
+    Port* p = portOf(port);
+    if (!p)
+        return 0;
+    std::lock_guard<std::mutex> lk(p->m);
+    return p->speed;
+}
+
+bool stepForward(int port)
+{
+    PORT_OR_FAIL(p, port);
+    std::lock_guard<std::mutex> lk(p->m);
+    if (p->kind == Kind::Closed)
+        return fail(*p, kErrState);
+    p->paused = true;
+    p->steps++;
+    p->wake.notify_all();
+    return true;
+}
+
+bool stepBack(int port)
+{
+    PORT_OR_FAIL(p, port);
+    std::lock_guard<std::mutex> lk(p->m);
+    if (p->kind != Kind::File)
+        return fail(*p, kErrState);
+    p->paused = true;
+    p->backSteps++;
+    p->wake.notify_all();
+    return true;
+}
+
+// ------------------------------------------------------------ both modes
+
+bool play(int port, unsigned long window)
+{
+    PORT_OR_FAIL(p, port);
+    std::unique_lock<std::mutex> lk(p->m);
+    if (p->kind == Kind::Closed)
+        return fail(*p, kErrState);
+    if (window != 0 && window != p->window) {
+        // a new window: the renderer must forget the old one first
+        p->window = 0;
+        lk.unlock();
+        render::forget(port);
+        lk.lock();
+        if (p->kind == Kind::Closed)
+            return fail(*p, kErrState);
+    }
+    if (window != 0) {
+        p->window = window;
+        render::start();
+    }
+    p->paused = false;
+    p->steps = 0;
+    p->nextDue = Clock::now();
+    p->wake.notify_all();
+    if (p->playing) {
+        if (p->window && p->last && p->renderOn)
+            render::markDirty(port);
+        return true;
+    }
+    reapWorker(*p, lk);
+    if (p->kind == Kind::Closed)
+        return fail(*p, kErrState);
+    p->stopReq = false;
+    p->playing = true;
+    auto s = p->session;
+    if (p->kind == Kind::Stream)
+        p->worker = std::thread(streamLoop, port, std::ref(*p), p->gen, s);
+    else
+        p->worker = std::thread(fileLoop, port, std::ref(*p), p->gen, s);
+    return true;
+}
+
+bool stop(int port)
+{
+    PORT_OR_FAIL(p, port);
+    std::unique_lock<std::mutex> lk(p->m);
+    if (p->kind == Kind::Closed)
+        return fail(*p, kErrState);
+    stopWorker(port, *p, lk);
+    return true;
+}
+
+bool pause(int port, bool paused)
+{
+    PORT_OR_FAIL(p, port);
+    std::lock_guard<std::mutex> lk(p->m);
+    if (p->kind == Kind::Closed)
+        return fail(*p, kErrState);
+    p->paused = paused;
+    p->steps = 0;
+    p->nextDue = Clock::now();
+    p->wake.notify_all();
+    return true;
+}
+
+bool isPlaying(int port)
+{
+    Port* p = portOf(port);
+    if (!p)
+        return false;
+    std::lock_guard<std::mutex> lk(p->m);
+    return p->playing;
+}
+
+bool setRender(int port, bool on)
+{
+    PORT_OR_FAIL(p, port);
+    bool draw;
+    {
+        std::lock_guard<std::mutex> lk(p->m);
+        p->renderOn = on;
+        draw = on && p->window && p->last;
+    }
+    if (draw)
+        render::markDirty(port);
+    return true;
+}
+
+bool setDisplayRegion(int port, const Rect* region, bool enable)
+{
+    PORT_OR_FAIL(p, port);
+    std::lock_guard<std::mutex> lk(p->m);
+    if (enable && region) {
+        if (region->right <= region->left || region->bottom <= region->top)
+            return fail(*p, kErrParam);
+        p->region = *region;
+        p->regionOn = true;
+    } else {
+        p->regionOn = false;
+    }
+    return true;
+}
+
+bool setSound(int port, bool on)
+{
+    PORT_OR_FAIL(p, port);
+    std::lock_guard<std::mutex> lk(p->m);
+    p->sound = on;
+    return true;
+}
+
+bool setVolume(int port, uint16_t v)
+{
+    PORT_OR_FAIL(p, port);
+    std::lock_guard<std::mutex> lk(p->m);
+    p->vol = v;
+    return true;
+}
+
+uint16_t volume(int port)
+{
+    Port* p = portOf(port);
+    if (!p)
+        return 0;
+    std::lock_guard<std::mutex> lk(p->m);
+    return p->vol;
+}
+
+bool setColour(int port, int brightness, int contrast, int saturation, int hue)
+{
+    PORT_OR_FAIL(p, port);
+    std::lock_guard<std::mutex> lk(p->m);
+    auto ok = [](int v) { return v >= 0 && v <= 128; };
+    if (!ok(brightness) || !ok(contrast) || !ok(saturation) || !ok(hue))
+        return fail(*p, kErrParam);
+    p->brightness = brightness;
+    p->contrast = contrast;
+    p->saturation = saturation;
+    p->hue = hue;
+    return true;
+}
+
+bool colour(int port, int* brightness, int* contrast, int* saturation, int* hue)
+{
+    PORT_OR_FAIL(p, port);
+    std::lock_guard<std::mutex> lk(p->m);
+    if (!brightness || !contrast || !saturation || !hue)
+        return fail(*p, kErrParam);
+    *brightness = p->brightness;
+    *contrast = p->contrast;
+    *saturation = p->saturation;
+    *hue = p->hue;
+    return true;
+}
+
+bool videoSize(int port, int* width, int* height)
+{
+    PORT_OR_FAIL(p, port);
+    std::lock_guard<std::mutex> lk(p->m);
+    if (!width || !height)
+        return fail(*p, kErrParam);
+    if (!p->last)
+        return fail(*p, kErrNoFrame);
+    *width = p->last->width;
+    *height = p->last->height;
+    return true;
+}
+
+int64_t currentFrameTime(int port)
+{
+    Port* p = portOf(port);
+    if (!p)
+        return 0;
+    std::lock_guard<std::mutex> lk(p->m);
+    return p->frameTime;
+}
+
+bool snapshotBmp(int port, const std::string& path)
+{
+    PORT_OR_FAIL(p, port);
+    AVFrame* copy = nullptr;
+    {
+        std::lock_guard<std::mutex> lk(p->m);
+        if (!p->last)
+            return fail(*p, kErrNoFrame);
+        copy = av_frame_clone(p->last);
+    }
+    bool ok = copy && writeBmp(copy, path);
+    av_frame_free(&copy);
+    if (!ok) {
+        std::lock_guard<std::mutex> lk(p->m);
+        return fail(*p, kErrWrite);
+    }
+    return true;
+}
+
+bool startSave(int port, const std::string& path)
+{
+    PORT_OR_FAIL(p, port);
+    makeParentDirs(path);
+    FILE* f = std::fopen(path.c_str(), "ab");
+    std::lock_guard<std::mutex> lk(p->m);
+    if (!f)
+        return fail(*p, kErrWrite);
+    if (p->kind != Kind::Stream) {
+        std::fclose(f);
+        return fail(*p, kErrState);
+    }
+    if (p->save)
+        std::fclose(p->save);
+    p->save = f;
+    return true;
+}
+
+bool stopSave(int port)
+{
+    PORT_OR_FAIL(p, port);
+    std::lock_guard<std::mutex> lk(p->m);
+    if (!p->save)
+        return fail(*p, kErrState);
+    std::fclose(p->save);
+    p->save = nullptr;
+    return true;
+}
+
+int lastError(int port)
+{
+    Port* p = portOf(port);
+    if (!p)
+        return kErrBadPort;
+    std::lock_guard<std::mutex> lk(p->m);
+    return p->error;
+}
+
+PortStats stats(int port)
+{
+    Port* p = portOf(port);
+    if (!p)
+        return PortStats{};
+    std::lock_guard<std::mutex> lk(p->m);
+    return p->st;
+}
+
+static bool waitFor(int port, uint64_t n, int timeoutMs, bool drawn)
+{
+    PORT_OR_FAIL(p, port);
+    std::unique_lock<std::mutex> lk(p->m);
+    return p->progress.wait_for(lk, std::chrono::milliseconds(timeoutMs),
+                                [&] { return (drawn ? p->st.framesDrawn : p->st.framesDecoded) >= n; });
+}
+
+bool waitDecoded(int port, uint64_t n, int timeoutMs)
+{
+    return waitFor(port, n, timeoutMs, false);
+}
+
+bool waitDrawn(int port, uint64_t n, int timeoutMs)
+{
+    return waitFor(port, n, timeoutMs, true);
+}
+
+}  // namespace playercore

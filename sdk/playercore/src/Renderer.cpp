@@ -1,0 +1,382 @@
+// The renderer: one thread with its own X display connection draws the
+// dirty pictures of all ports into their windows (XShm where available).
+#include "Internal.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+extern "C" {
+#include <libavutil/pixdesc.h>
+#include <libswscale/swscale.h>
+}
+
+namespace playercore {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::atomic<int> g_maxRate{30};
+
+// Set by the Xlib error handler; only the renderer thread makes requests on
+// its display, and it looks at these right after each XSync.
+int g_xerror = 0;
+XID g_xerrorResource = 0;
+
+int onXError(Display*, XErrorEvent* e)
+{
+    g_xerror = e->error_code;
+    g_xerrorResource = e->resourceid;
+    return 0;
+}
+
+struct PortView {
+    unsigned long window = 0;
+    bool vanished = false;
+    int width = 0, height = 0;
+    Clock::time_point attrTime{};
+    Clock::time_point lastDraw{};
+    XImage* image = nullptr;
+    XShmSegmentInfo shm{};
+    bool shmAttached = false;
+    std::vector<uint8_t> plainBuffer;  // pixels of a non-shared image
+    SwsContext* sws = nullptr;
+};
+
+class Renderer {
+public:
+    static Renderer& instance()
+    {
+        static Renderer* r = new Renderer;  // lives until the process ends
+        return *r;
+    }
+
+    bool start()
+    {
+        std::unique_lock<std::mutex> lock(m_);
+        if (tried_)
+            return dpy_ != nullptr;
+        tried_ = true;
+        const char* env = std::getenv("DISPLAY");
+        if (!env || !*env)
+            return false;
+        thread_ = std::thread([this] { run(); });
+        thread_.detach();
+        cv_.wait(lock, [this] { return opened_; });
+        return dpy_ != nullptr;
+    }
+
+    bool available()
+    {
+        std::lock_guard<std::mutex> lock(m_);
+        return dpy_ != nullptr;
+    }
+
+    void markDirty(int port)
+    {
+        std::lock_guard<std::mutex> lock(m_);
+        if (!dpy_)
+            return;
+        dirty_.insert(port);
+        cv_.notify_all();
+    }
+
+    void forget(int port)
+    {
+        std::unique_lock<std::mutex> lock(m_);
+        dirty_.erase(port);
+        if (!dpy_)
+            return;
+        if (std::this_thread::get_id() != threadId_)
+            idle_.wait(lock, [&] { return drawing_ != port; });
+        release_.insert(port);
+        cv_.notify_all();
+    }
+
+private:
+    void run()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            threadId_ = std::this_thread::get_id();
+            dpy_ = XOpenDisplay(nullptr);
+            if (dpy_) {
+                XSetErrorHandler(onXError);
+                int scr = DefaultScreen(dpy_);
+                visual_ = DefaultVisual(dpy_, scr);
+                depth_ = DefaultDepth(dpy_, scr);
+                gc_ = XCreateGC(dpy_, RootWindow(dpy_, scr), 0, nullptr);
+                int major, minor;
+                Bool pix;
+                useShm_ = XShmQueryVersion(dpy_, &major, &minor, &pix) == True;
+                if (depth_ != 24 && depth_ != 32) {
+                    XCloseDisplay(dpy_);
+                    dpy_ = nullptr;
+                }
+            }
+            opened_ = true;
+            cv_.notify_all();
+            if (!dpy_)
+                return;
+        }
+        std::vector<PortView> views(kMaxPorts);
+        std::unique_lock<std::mutex> lock(m_);
+        for (;;) {
+            for (int p : release_)
+                releaseView(views[size_t(p)], true);
+            release_.clear();
+            // pick the ports that may draw now; note when the others may
+            const int rate = g_maxRate.load();
+            const auto now = Clock::now();
+            const auto period = rate > 0 ? std::chrono::microseconds(1000000 / rate) : std::chrono::microseconds(0);
+            std::vector<int> ready;
+            Clock::time_point wake = Clock::time_point::max();
+            for (int p : dirty_) {
+                auto due = views[size_t(p)].lastDraw + period;
+                if (due <= now)
+                    ready.push_back(p);
+                else
+                    wake = std::min(wake, due);
+            }
+            if (ready.empty()) {
+                if (wake == Clock::time_point::max())
+                    cv_.wait(lock);
+                else
+                    cv_.wait_until(lock, wake);
+                continue;
+            }
+            for (int p : ready) {
+                if (!dirty_.erase(p))
+                    continue;  // forgotten meanwhile
+                drawing_ = p;
+                lock.unlock();
+                draw(p, views[size_t(p)]);
+                lock.lock();
+                drawing_ = -1;
+                idle_.notify_all();
+            }
+        }
+    }
+
+    void releaseView(PortView& v, bool forgetWindow)
+    {
+        if (v.image) {
+            if (v.shmAttached) {
+                XShmDetach(dpy_, &v.shm);
+                XSync(dpy_, False);
+            }
+            v.image->data = nullptr;  // the pixels are not Xlib's
+            XDestroyImage(v.image);
+            v.image = nullptr;
+        }
+        if (v.shm.shmaddr) {
+            shmdt(v.shm.shmaddr);
+            v.shm = XShmSegmentInfo{};
+        }
+        v.shmAttached = false;
+        v.plainBuffer.clear();
+        v.plainBuffer.shrink_to_fit();
+        if (forgetWindow) {
+            if (v.sws)
+                sws_freeContext(v.sws);
+            v = PortView{};
+        }
+    }
+
+    bool makeImage(PortView& v, int w, int h)
+    {
+        releaseView(v, false);
+        if (useShm_) {
+            v.image = XShmCreateImage(dpy_, visual_, unsigned(depth_), ZPixmap, nullptr, &v.shm, unsigned(w),
+                                      unsigned(h));
+            if (v.image) {
+                v.shm.shmid = shmget(IPC_PRIVATE, size_t(v.image->bytes_per_line) * size_t(h), IPC_CREAT | 0600);
+                if (v.shm.shmid >= 0) {
+                    v.shm.shmaddr = static_cast<char*>(shmat(v.shm.shmid, nullptr, 0));
+                    if (v.shm.shmaddr == reinterpret_cast<char*>(-1))
+                        v.shm.shmaddr = nullptr;
+                }
+                if (v.shm.shmaddr) {
+                    v.image->data = v.shm.shmaddr;
+                    v.shm.readOnly = False;
+                    g_xerror = 0;
+                    XShmAttach(dpy_, &v.shm);
+                    XSync(dpy_, False);
+                    v.shmAttached = g_xerror == 0;
+                }
+                if (v.shm.shmid >= 0)
+                    shmctl(v.shm.shmid, IPC_RMID, nullptr);
+                if (v.shmAttached)
+                    return true;
+                releaseView(v, false);
+                useShm_ = false;  // e.g. a display on another host
+            }
+        }
+        v.plainBuffer.resize(size_t(w) * size_t(h) * 4);
+        v.image = XCreateImage(dpy_, visual_, unsigned(depth_), ZPixmap, 0,
+                               reinterpret_cast<char*>(v.plainBuffer.data()), unsigned(w), unsigned(h), 32, w * 4);
+        return v.image != nullptr;
+    }
+
+    void draw(int port, PortView& v)
+    {
+        DrawJob job;
+        if (!takeFrameForDraw(port, job))
+            return;
+        struct FrameGuard {
+            AVFrame*& f;
+            ~FrameGuard() { av_frame_free(&f); }
+        } guard{job.frame};
+        if (v.window != job.window) {
+            releaseView(v, true);
+            v.window = job.window;
+        }
+        if (v.vanished)
+            return;
+        const auto now = Clock::now();
+        if (v.width <= 0 || now - v.attrTime > std::chrono::milliseconds(500)) {
+            XWindowAttributes wa;
+            g_xerror = 0;
+            Status ok = XGetWindowAttributes(dpy_, Window(v.window), &wa);
+            if (!ok || g_xerror != 0) {
+                v.vanished = true;
+                releaseView(v, false);
+                return;
+            }
+            v.attrTime = now;
+            if (wa.width != v.width || wa.height != v.height) {
+                v.width = wa.width;
+                v.height = wa.height;
+                releaseView(v, false);
+            }
+        }
+        if (v.width <= 0 || v.height <= 0)
+            return;
+        if (!v.image && !makeImage(v, v.width, v.height))
+            return;
+
+        // crop to the display region (even offsets for the chroma planes)
+        const AVFrame* f = job.frame;
+        int sx = 0, sy = 0, sw = f->width, sh = f->height;
+        if (job.regionOn) {
+            int l = std::max(0, std::min(job.region.left, f->width - 2)) & ~1;
+            int t = std::max(0, std::min(job.region.top, f->height - 2)) & ~1;
+            int r = std::max(l + 2, std::min(job.region.right, f->width));
+            int b = std::max(t + 2, std::min(job.region.bottom, f->height));
+            sx = l, sy = t, sw = r - l, sh = b - t;
+        }
+        const uint8_t* src[4] = {nullptr, nullptr, nullptr, nullptr};
+        int srcStride[4] = {0, 0, 0, 0};
+        const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(AVPixelFormat(f->format));
+        for (int i = 0; i < 4 && f->data[i]; ++i) {
+            int shx = (i == 1 || i == 2) ? desc->log2_chroma_w : 0;
+            int shy = (i == 1 || i == 2) ? desc->log2_chroma_h : 0;
+            src[i] = f->data[i] + (sy >> shy) * f->linesize[i] + (sx >> shx);
+            srcStride[i] = f->linesize[i];
+        }
+        v.sws = sws_getCachedContext(v.sws, sw, sh, AVPixelFormat(f->format), v.width, v.height, AV_PIX_FMT_BGRA,
+                                     SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
+        if (!v.sws)
+            return;
+        uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(v.image->data), nullptr, nullptr, nullptr};
+        int dstStride[4] = {v.image->bytes_per_line, 0, 0, 0};
+        sws_scale(v.sws, src, srcStride, 0, sh, dst, dstStride);
+        if (job.brightness != 64 || job.contrast != 64)
+            applyColour(v, job.brightness, job.contrast);
+
+        g_xerror = 0;
+        if (v.shmAttached)
+            XShmPutImage(dpy_, Window(v.window), gc_, v.image, 0, 0, 0, 0, unsigned(v.width), unsigned(v.height),
+                         False);
+        else
+            XPutImage(dpy_, Window(v.window), gc_, v.image, 0, 0, 0, 0, unsigned(v.width), unsigned(v.height));
+        XSync(dpy_, False);
+        if (g_xerror != 0) {
+            // the window is gone (or unusable): skip its later pictures
+            v.vanished = true;
+            return;
+        }
+        v.lastDraw = Clock::now();
+        frameDrawn(port);
+    }
+
+    static void applyColour(PortView& v, int brightness, int contrast)
+    {
+        uint8_t lut[256];
+        for (int i = 0; i < 256; ++i) {
+            int x = (i - 128) * contrast / 64 + 128 + (brightness - 64) * 2;
+            lut[i] = uint8_t(std::clamp(x, 0, 255));
+        }
+        for (int y = 0; y < v.height; ++y) {
+            uint8_t* row = reinterpret_cast<uint8_t*>(v.image->data) + size_t(y) * size_t(v.image->bytes_per_line);
+            for (int x = 0; x < v.width; ++x) {
+                row[4 * x] = lut[row[4 * x]];
+                row[4 * x + 1] = lut[row[4 * x + 1]];
+                row[4 * x + 2] = lut[row[4 * x + 2]];
+            }
+        }
+    }
+
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::condition_variable idle_;
+    std::thread thread_;
+    std::thread::id threadId_;
+    bool tried_ = false;
+    bool opened_ = false;
+    Display* dpy_ = nullptr;
+    Visual* visual_ = nullptr;
+    int depth_ = 0;
+    GC gc_{};
+    bool useShm_ = false;
+    std::set<int> dirty_;
+    std::set<int> release_;
+    int drawing_ = -1;
+};
+
+}  // namespace
+
+namespace render {
+
+bool start()
+{
+    return Renderer::instance().start();
+}
+
+void markDirty(int port)
+{
+    Renderer::instance().markDirty(port);
+}
+
+void forget(int port)
+{
+    Renderer::instance().forget(port);
+}
+
+}  // namespace render
+
+void setMaxDrawRate(int perSecond)
+{
+    g_maxRate = std::max(0, perSecond);
+}
+
+bool displayAvailable()
+{
+    return Renderer::instance().start();
+}
+
+}  // namespace playercore

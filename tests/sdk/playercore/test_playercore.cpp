@@ -1,0 +1,554 @@
+// The player core without a display: stream decode and snapshots, the input
+// ring, file playback (raw and AVI), callbacks and stops, hostile input, the
+// talk port, the tone source, stream saving and the AVI conversion.
+#include "PlayerCore.h"
+#include "PlayerTestUtil.h"
+#include "TempHome.h"
+
+#include <gtest/gtest.h>
+
+extern "C" {
+#include <libavutil/log.h>
+}
+
+#include <atomic>
+#include <random>
+#include <thread>
+
+using namespace playercore;
+using namespace playertest;
+
+namespace {
+
+std::string tmp(const TempHome& home, const char* name)
+{
+    return home.file(name).toStdString();
+}
+
+// Feeds data in uneven blocks, as network reads would cut it.
+void feed(int port, const std::vector<uint8_t>& data, size_t block = 1500)
+{
+    for (size_t off = 0; off < data.size(); off += block)
+        ASSERT_TRUE(inputData(port, data.data() + off, std::min(block, data.size() - off)));
+}
+
+}  // namespace
+
+TEST(PlayerStream, DecodesToASnapshotOfTheChannelColourAndSize)
+{
+    struct Case {
+        int channel, w, h;
+    };
+    for (const Case c : {Case{2, 352, 288}, Case{7, 704, 576}}) {
+        SCOPED_TRACE(c.channel);
+        TempHome home;
+        const int port = 3;
+        ASSERT_TRUE(openStream(port, 4096000));
+        ASSERT_TRUE(play(port, 0));
+        feed(port, streamFor(c.channel, c.w, c.h));
+        ASSERT_TRUE(waitDecoded(port, 50, 20000));
+        EXPECT_EQ(stats(port).decodeErrors, 0u);
+        int w = 0, h = 0;
+        ASSERT_TRUE(videoSize(port, &w, &h));
+        EXPECT_EQ(w, c.w);
+        EXPECT_EQ(h, c.h);
+        // the last picture is the 25th after the second key frame, stamped 1 s later
+        EXPECT_EQ(currentFrameTime(port), kStart + 1);
+
+        const std::string path = tmp(home, "shots/a/snap.bmp");
+        ASSERT_TRUE(snapshotBmp(port, path));
+        Bmp b = readBmp(path);
+        ASSERT_TRUE(b.ok);
+        EXPECT_EQ(b.bits, 24);
+        EXPECT_EQ(b.width, c.w);
+        EXPECT_EQ(b.height, c.h);
+        int x, y;
+        simmedia::backgroundProbe(c.w, c.h, &x, &y);
+        expectColour(b.at(x, y), simmedia::channelColour(c.channel));
+        ASSERT_TRUE(closeStream(port));
+        EXPECT_FALSE(closeStream(port));
+    }
+}
+
+TEST(PlayerStream, SnapshotAndSizeFailWithoutAPicture)
+{
+    TempHome home;
+    const int port = 4;
+    ASSERT_TRUE(openStream(port, 100000));
+    int w, h;
+    EXPECT_FALSE(videoSize(port, &w, &h));
+    EXPECT_FALSE(snapshotBmp(port, tmp(home, "none.bmp")));
+    EXPECT_EQ(lastError(port), kErrNoFrame);
+    EXPECT_FALSE(openStream(port, 100000)) << "already open";
+    EXPECT_TRUE(closeStream(port));
+    EXPECT_FALSE(openStream(-1, 100) || openStream(kMaxPorts, 100));
+    EXPECT_FALSE(inputData(5, reinterpret_cast<const uint8_t*>("x"), 1)) << "not open";
+}
+
+TEST(PlayerStream, FullRingDropsUpToTheNextKeyFrame)
+{
+    const int port = 5;
+    auto loop = loopFor(1);
+    auto stream = simmedia::frameLoop(*loop, kStart);
+    // room for the first GOP and part of the second
+    size_t gop1 = 0;
+    for (int i = 0; i < 25; ++i)
+        gop1 += loop->frames[size_t(i)].data.size();
+    size_t cap = gop1;
+    int fitting = 25;
+    while (fitting < 35)
+        cap += loop->frames[size_t(fitting++)].data.size();
+    ASSERT_TRUE(openStream(port, cap));
+    feed(port, stream);  // not playing: nothing drains the ring
+    PortStats s = stats(port);
+    EXPECT_EQ(s.framesIn, 50u);
+    EXPECT_EQ(s.framesDropped, 50u - 35u);
+    // a key frame that does not fit either is dropped, and what follows it too
+    feed(port, stream);
+    EXPECT_EQ(stats(port).framesDropped, 15u + 50u);
+    ASSERT_TRUE(play(port, 0));
+    ASSERT_TRUE(waitDecoded(port, 35, 10000)) << stats(port).framesDecoded << " " << stats(port).decodeErrors;
+    // once drained, the next key frame is taken again and decodes cleanly
+    // (fed one GOP at a time so that this ring does not overflow again)
+    const size_t half = 16 + 8 * 24 + gop1;
+    feed(port, std::vector<uint8_t>(stream.begin(), stream.begin() + long(half)));
+    ASSERT_TRUE(waitDecoded(port, 35 + 25, 10000));
+    feed(port, std::vector<uint8_t>(stream.begin() + long(half), stream.end()));
+    ASSERT_TRUE(waitDecoded(port, 35 + 50, 10000))
+        << stats(port).framesDecoded << " in " << stats(port).framesIn << " dropped " << stats(port).framesDropped;
+    EXPECT_EQ(stats(port).decodeErrors, 0u);
+    EXPECT_TRUE(closeStream(port));
+}
+
+TEST(PlayerStream, HostileInputIsSurvivedAndTheStreamRecovers)
+{
+    av_log_set_level(AV_LOG_QUIET);
+    const int port = 6;
+    ASSERT_TRUE(openStream(port, 200000));
+    ASSERT_TRUE(play(port, 0));
+    std::mt19937 rng(7);
+    auto good = streamFor(3);
+    for (int round = 0; round < 200; ++round) {
+        std::vector<uint8_t> junk(1 + rng() % 3000);
+        for (auto& b : junk)
+            b = uint8_t(rng());
+        if (round % 3 == 0) {  // a real frame header with a corrupt payload
+            junk.assign(good.begin(), good.begin() + long(std::min<size_t>(good.size(), 16 + rng() % 2000)));
+            for (int k = 0; k < 20; ++k)
+                junk[16 + rng() % (junk.size() - 16)] ^= uint8_t(rng());
+        }
+        if (round % 7 == 0)  // a header announcing a huge payload
+            junk = {0, 0, 1, 0xFC, 2, 25, 44, 36, 0, 0, 0, 0, 0xFF, 0xFF, 0x7F, 0};
+        inputData(port, junk.data(), junk.size());
+    }
+    feed(port, good);
+    const uint64_t before = stats(port).framesDecoded;
+    feed(port, good);
+    ASSERT_TRUE(waitDecoded(port, before + 50, 20000));
+    EXPECT_TRUE(closeStream(port));
+}
+
+TEST(PlayerStream, NoDisplayOrNoWindowStillDecodes)
+{
+    unsetenv("DISPLAY");
+    const int port = 7;
+    ASSERT_TRUE(openStream(port, 4096000));
+    ASSERT_TRUE(play(port, 0x123456));  // a window id, but no display to draw on
+    feed(port, streamFor(4));
+    ASSERT_TRUE(waitDecoded(port, 50, 20000));
+    EXPECT_EQ(stats(port).framesDrawn, 0u);
+    EXPECT_FALSE(displayAvailable());
+    EXPECT_TRUE(stop(port));
+    EXPECT_TRUE(closeStream(port));
+}
+
+TEST(PlayerStream, SaveAppendsTheRawInput)
+{
+    TempHome home;
+    const int port = 8;
+    const std::string path = tmp(home, "rec/1/manual.avi");
+    ASSERT_TRUE(openStream(port, 4096000));
+    EXPECT_FALSE(stopSave(port));
+    ASSERT_TRUE(startSave(port, path));
+    auto s = streamFor(0);
+    feed(port, s, 777);
+    ASSERT_TRUE(stopSave(port));
+    feed(port, s);  // not saved any more
+    EXPECT_EQ(readFile(path), s);
+    EXPECT_TRUE(closeStream(port));
+}
+
+TEST(PlayerStream, SettingsAreKept)
+{
+    const int port = 9;
+    ASSERT_TRUE(openStream(port, 10000));
+    EXPECT_TRUE(setVolume(port, 0xABCD));
+    EXPECT_EQ(volume(port), 0xABCD);
+    EXPECT_TRUE(setColour(port, 10, 20, 30, 40));
+    int b, c, s, h;
+    ASSERT_TRUE(colour(port, &b, &c, &s, &h));
+    EXPECT_EQ(b * 1000000 + c * 10000 + s * 100 + h, 10203040);
+    EXPECT_FALSE(setColour(port, 500, 0, 0, 0));
+    Rect r{0, 0, 100, 100};
+    EXPECT_TRUE(setDisplayRegion(port, &r, true));
+    Rect bad{10, 10, 5, 5};
+    EXPECT_FALSE(setDisplayRegion(port, &bad, true));
+    EXPECT_TRUE(setDisplayRegion(port, nullptr, false));
+    EXPECT_TRUE(closeStream(port));
+}
+
+TEST(PlayerTalk, TalkPortPlaysSoundOnly)
+{
+    const int port = 499;
+    ASSERT_TRUE(openStream(port, 1024000));
+    ASSERT_TRUE(setSound(port, true));
+    ASSERT_TRUE(play(port, 0));
+    std::vector<uint8_t> data;
+    simmedia::ToneSource tone;
+    for (int i = 0; i < 10; ++i) {
+        uint8_t a[320];
+        tone.fillAlaw(a, sizeof a);
+        simmedia::appendAudioFrame(data, a, sizeof a);
+    }
+    auto video = streamFor(0);
+    data.insert(data.end(), video.begin(), video.begin() + 5000);
+    feed(port, data, 328);
+    for (int i = 0; i < 500 && stats(port).audioSamples < 3200; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(stats(port).audioSamples, 3200u);
+    EXPECT_EQ(stats(port).framesDecoded, 0u);
+    EXPECT_TRUE(closeStream(port));
+}
+
+namespace {
+
+struct CaptureLog {
+    Counter blocks;
+    std::mutex m;
+    std::vector<size_t> sizes;
+    int16_t peak = 0;
+    bool stopInside = false;
+    std::atomic<bool> stopResult{false};
+};
+
+void onCapture(const uint8_t* data, size_t len, void* user)
+{
+    auto* log = static_cast<CaptureLog*>(user);
+    {
+        std::lock_guard<std::mutex> lk(log->m);
+        log->sizes.push_back(len);
+        int16_t s[4];
+        std::memcpy(s, data, sizeof s);
+        log->peak = std::max<int16_t>(log->peak, std::max(s[2], s[1]));
+    }
+    if (log->stopInside && log->blocks.value() == 1)
+        log->stopResult = stopToneCapture();
+    log->blocks.bump();
+}
+
+}  // namespace
+
+TEST(PlayerTalk, ToneCaptureGivesBlocksOnItsThreadAndStopsFromInside)
+{
+    CaptureLog log;
+    ASSERT_TRUE(startToneCapture(onCapture, &log, 640, 40));
+    EXPECT_FALSE(startToneCapture(onCapture, &log)) << "one capture at a time";
+    ASSERT_TRUE(log.blocks.waitFor(3));
+    ASSERT_TRUE(stopToneCapture());
+    const int after = log.blocks.value();
+    EXPECT_FALSE(stopToneCapture());
+    {
+        std::lock_guard<std::mutex> lk(log.m);
+        for (size_t s : log.sizes)
+            EXPECT_EQ(s, 640u);
+        EXPECT_EQ(log.peak, 8000);
+    }
+    EXPECT_EQ(log.blocks.value(), after) << "no block after the stop returned";
+
+    CaptureLog inside;
+    inside.stopInside = true;
+    ASSERT_TRUE(startToneCapture(onCapture, &inside, 640, 5));
+    ASSERT_TRUE(inside.blocks.waitFor(2));
+    EXPECT_TRUE(inside.stopResult.load());
+    // a new capture can start once the old thread has let go
+    CaptureLog again;
+    ASSERT_TRUE(startToneCapture(onCapture, &again, 640, 5));
+    ASSERT_TRUE(again.blocks.waitFor(1));
+    EXPECT_TRUE(stopToneCapture());
+    EXPECT_EQ(inside.blocks.value(), 2);
+}
+
+// ------------------------------------------------------------------ files
+
+namespace {
+
+struct EndLog {
+    Counter ends;
+    int port = -1;
+    int action = 0;  // 0 count only, 1 close inside, 2 close + reopen + play inside
+    std::string next;
+    std::atomic<bool> ok{false};
+};
+
+void onFileEnd(int port, void* user)
+{
+    auto* log = static_cast<EndLog*>(user);
+    log->port = port;
+    if (log->action == 1) {
+        log->ok = closeFile(port);
+    } else if (log->action == 2) {
+        log->action = 0;
+        log->ok = closeFile(port) && openFile(port, log->next) && play(port, 0);
+    }
+    log->ends.bump();
+}
+
+}  // namespace
+
+class PlayerFile : public ::testing::TestWithParam<int> {
+protected:
+    // 0: raw private-framed file, 1: recorder AVI, 2: AVI converted by libavformat
+    std::string makeFile(const TempHome& home, int channel = 5)
+    {
+        auto stream = streamFor(channel);
+        const std::string raw = tmp(home, "clip.h264");
+        writeFile(raw, stream);
+        if (GetParam() == 0)
+            return raw;
+        const std::string avi = tmp(home, "clip.avi");
+        if (GetParam() == 1) {
+            writeFile(avi, recorderAvi(stream, 352, 288, 25));
+        } else {
+            std::string err;
+            EXPECT_TRUE(convertToAvi(raw, avi, &err)) << err;
+        }
+        return avi;
+    }
+};
+
+TEST_P(PlayerFile, PlaysToTheEndWithPositionAndCallback)
+{
+    TempHome home;
+    const int port = 20 + GetParam();
+    const std::string path = makeFile(home);
+    EndLog log;
+    ASSERT_TRUE(setFileEndCallback(port, onFileEnd, &log));
+    ASSERT_TRUE(openFile(port, path));
+    EXPECT_DOUBLE_EQ(position(port), 0.0);
+    for (int i = 0; i < 4; ++i)
+        faster(port);
+    EXPECT_EQ(speedLevel(port), 3);
+    ASSERT_TRUE(play(port, 0));
+    ASSERT_TRUE(log.ends.waitFor(1));
+    EXPECT_EQ(log.port, port);
+    EXPECT_EQ(stats(port).framesDecoded, 50u);
+    EXPECT_EQ(stats(port).decodeErrors, 0u);
+    EXPECT_DOUBLE_EQ(position(port), 1.0);
+    if (GetParam() != 2) {  // the converted file keeps no key-frame dates
+        EXPECT_EQ(currentFrameTime(port), kStart + 1);
+    }
+    for (int i = 0; i < 8; ++i)
+        slower(port);
+    EXPECT_EQ(speedLevel(port), -3);
+    ASSERT_TRUE(closeFile(port));
+    EXPECT_EQ(log.ends.value(), 1);
+}
+
+TEST_P(PlayerFile, PauseStepAndSeek)
+{
+    TempHome home;
+    const int port = 30 + GetParam();
+    ASSERT_TRUE(openFile(port, makeFile(home)));
+    ASSERT_TRUE(pause(port, true));
+    ASSERT_TRUE(play(port, 0));
+    ASSERT_TRUE(pause(port, true));  // play resumes; pause again before any frame is due
+    ASSERT_TRUE(stepForward(port));
+    ASSERT_TRUE(waitDecoded(port, 1, 5000));
+    ASSERT_TRUE(stepForward(port));
+    ASSERT_TRUE(stepForward(port));
+    ASSERT_TRUE(waitDecoded(port, 3, 5000));
+    const uint64_t shown = stats(port).framesDecoded;
+    const double p3 = position(port);
+    ASSERT_TRUE(stepBack(port));
+    ASSERT_TRUE(waitDecoded(port, shown + 1, 5000));
+    EXPECT_LT(position(port), p3);
+    EXPECT_GT(position(port), 0.0);
+
+    // a seek to the middle shows the picture there, even while paused
+    ASSERT_TRUE(setPosition(port, 0.5));
+    const uint64_t n = stats(port).framesDecoded;
+    ASSERT_TRUE(waitDecoded(port, n + 1, 5000));
+    EXPECT_NEAR(position(port), 0.5, 0.06);
+    EXPECT_FALSE(setPosition(port, 1.5));
+
+    // resumed at full speed it reaches the end
+    EndLog log;
+    ASSERT_TRUE(setFileEndCallback(port, onFileEnd, &log));
+    for (int i = 0; i < 3; ++i)
+        faster(port);
+    ASSERT_TRUE(pause(port, false));
+    ASSERT_TRUE(log.ends.waitFor(1));
+    EXPECT_EQ(stats(port).decodeErrors, 0u);
+    ASSERT_TRUE(closeFile(port));
+    setFileEndCallback(port, nullptr, nullptr);
+}
+
+TEST_P(PlayerFile, CloseAndReopenFromInsideTheEndCallback)
+{
+    TempHome home;
+    const int port = 40 + GetParam();
+    const std::string path = makeFile(home);
+    EndLog log;
+    log.action = 2;
+    log.next = path;
+    ASSERT_TRUE(setFileEndCallback(port, onFileEnd, &log));
+    ASSERT_TRUE(openFile(port, path));
+    for (int i = 0; i < 3; ++i)
+        faster(port);
+    ASSERT_TRUE(play(port, 0));
+    ASSERT_TRUE(log.ends.waitFor(2, 20000)) << "the file opened in the callback plays to its end too";
+    EXPECT_TRUE(log.ok.load());
+    log.action = 1;
+    ASSERT_TRUE(setPosition(port, 0.9));
+    ASSERT_TRUE(log.ends.waitFor(3, 20000));
+    EXPECT_TRUE(log.ok.load()) << "closeFile from inside the callback";
+    EXPECT_FALSE(closeFile(port)) << "already closed";
+    setFileEndCallback(port, nullptr, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PlayerFile, ::testing::Values(0, 1, 2));
+
+TEST(PlayerFileStop, NoCallbackAfterStopReturns)
+{
+    TempHome home;
+    const int port = 50;
+    const std::string path = tmp(home, "clip.h264");
+    writeFile(path, streamFor(1));
+    for (int round = 0; round < 20; ++round) {
+        EndLog log;
+        ASSERT_TRUE(setFileEndCallback(port, onFileEnd, &log));
+        ASSERT_TRUE(openFile(port, path));
+        for (int i = 0; i < 3; ++i)
+            faster(port);
+        ASSERT_TRUE(setPosition(port, 0.95));
+        ASSERT_TRUE(play(port, 0));
+        std::this_thread::sleep_for(std::chrono::microseconds(500 * round));
+        ASSERT_TRUE(stop(port));
+        const int seen = log.ends.value();
+        ASSERT_TRUE(closeFile(port));
+        EXPECT_EQ(log.ends.value(), seen);
+        setFileEndCallback(port, nullptr, nullptr);
+    }
+}
+
+TEST(PlayerFileHostile, BrokenFilesAreRefusedOrPlayedWithoutCrash)
+{
+    av_log_set_level(AV_LOG_QUIET);
+    TempHome home;
+    const int port = 51;
+    std::mt19937 rng(99);
+    auto good = streamFor(6);
+    auto avi = recorderAvi(good, 352, 288, 25);
+    std::vector<std::vector<uint8_t>> files = {
+        {},
+        {'R', 'I', 'F', 'F'},
+        {'R', 'I', 'F', 'F', 0xFF, 0xFF, 0xFF, 0xFF, 'A', 'V', 'I', ' ', 'L', 'I', 'S', 'T', 0xFF, 0xFF, 0xFF, 0x7F},
+        std::vector<uint8_t>(good.begin(), good.begin() + 10),
+        std::vector<uint8_t>(good.begin(), good.begin() + long(good.size() / 2)),
+        std::vector<uint8_t>(avi.begin(), avi.begin() + 2100),
+        std::vector<uint8_t>(avi.begin(), avi.begin() + long(avi.size() / 2)),
+    };
+    for (int i = 0; i < 10; ++i) {
+        auto mutated = (i % 2) ? avi : good;
+        for (int k = 0; k < 30; ++k)
+            mutated[rng() % mutated.size()] = uint8_t(rng());
+        files.push_back(mutated);
+    }
+    int played = 0;
+    for (size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::string path = tmp(home, "bad.bin");
+        writeFile(path, files[i]);
+        EndLog log;
+        setFileEndCallback(port, onFileEnd, &log);
+        if (!openFile(port, path)) {
+            EXPECT_EQ(lastError(port), kErrOpenFile);
+            continue;
+        }
+        ++played;
+        for (int k = 0; k < 3; ++k)
+            faster(port);
+        ASSERT_TRUE(play(port, 0));
+        EXPECT_TRUE(log.ends.waitFor(1, 20000));
+        EXPECT_TRUE(closeFile(port));
+    }
+    EXPECT_GE(played, 10);
+    setFileEndCallback(port, nullptr, nullptr);
+    EXPECT_FALSE(openFile(port, tmp(home, "missing.h264")));
+}
+
+namespace {
+
+struct ConvertLog {
+    Counter done;
+    std::atomic<int> value{0};
+};
+
+void onConvert(int value, void* user)
+{
+    auto* log = static_cast<ConvertLog*>(user);
+    log->value = value;
+    log->done.bump();
+}
+
+}  // namespace
+
+TEST(PlayerConvert, ConvertsWithAudioAndReportsOnceAtTheEnd)
+{
+    TempHome home;
+    auto loop = loopFor(2);
+    // interleave one A-law block per video frame
+    std::vector<uint8_t> s;
+    simmedia::ToneSource tone;
+    auto video = simmedia::frameLoop(*loop, kStart);
+    simmedia::FrameSplitter sp(video.size() + 16);
+    sp.put(video.data(), video.size());
+    simmedia::Frame f;
+    while (sp.next(f)) {
+        s.insert(s.end(), f.header, f.header + f.totalLen());
+        uint8_t a[320];
+        tone.fillAlaw(a, sizeof a);
+        simmedia::appendAudioFrame(s, a, sizeof a);
+    }
+    const std::string src = tmp(home, "in.h264");
+    const std::string dst = tmp(home, "out/in.avi");
+    writeFile(src, s);
+    ConvertLog log;
+    ASSERT_TRUE(convertToAviAsync(src, dst, onConvert, &log));
+    ASSERT_TRUE(log.done.waitFor(1));
+    EXPECT_EQ(log.value.load(), 100);
+    auto out = readFile(dst);
+    ASSERT_GT(out.size(), 12u);
+    EXPECT_EQ(std::string(out.begin(), out.begin() + 4), "RIFF");
+    EXPECT_EQ(std::string(out.begin() + 8, out.begin() + 12), "AVI ");
+
+    // the result plays, with its sound
+    const int port = 52;
+    ASSERT_TRUE(openFile(port, dst));
+    ASSERT_TRUE(setSound(port, true));
+    for (int i = 0; i < 3; ++i)
+        faster(port);
+    EndLog end;
+    setFileEndCallback(port, onFileEnd, &end);
+    ASSERT_TRUE(play(port, 0));
+    ASSERT_TRUE(end.ends.waitFor(1));
+    EXPECT_EQ(stats(port).framesDecoded, 50u);
+    EXPECT_EQ(stats(port).audioSamples, 50u * 320u);
+    EXPECT_TRUE(closeFile(port));
+    setFileEndCallback(port, nullptr, nullptr);
+
+    ConvertLog bad;
+    EXPECT_FALSE(convertToAviAsync(tmp(home, "missing"), dst, onConvert, &bad));
+    EXPECT_FALSE(convertToAviAsync(dst, tmp(home, "again.avi"), onConvert, &bad)) << "already AVI";
+    EXPECT_EQ(bad.done.value(), 0);
+}

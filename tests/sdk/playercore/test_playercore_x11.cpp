@@ -1,0 +1,158 @@
+// The player core drawing into real X11 windows of a private Xvfb.
+#include "PlayerCore.h"
+#include "PlayerTestUtil.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace playercore;
+using namespace playertest;
+
+namespace {
+
+class X11Player : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        xvfb_ = new Xvfb;
+        if (!xvfb_->display().empty())
+            setenv("DISPLAY", xvfb_->display().c_str(), 1);
+    }
+    static void TearDownTestSuite()
+    {
+        delete xvfb_;
+        xvfb_ = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_FALSE(xvfb_->display().empty()) << "Xvfb did not start";
+        dpy_ = XOpenDisplay(xvfb_->display().c_str());
+        ASSERT_NE(dpy_, nullptr);
+    }
+    void TearDown() override
+    {
+        if (dpy_)
+            XCloseDisplay(dpy_);
+    }
+    Window makeWindow(int x, int y, int w, int h)
+    {
+        Window win = XCreateSimpleWindow(dpy_, DefaultRootWindow(dpy_), x, y, unsigned(w), unsigned(h), 0, 0, 0);
+        XMapWindow(dpy_, win);
+        XSync(dpy_, False);
+        return win;
+    }
+    simmedia::Rgb pixel(Window win, int x, int y)
+    {
+        XImage* img = XGetImage(dpy_, win, x, y, 1, 1, AllPlanes, ZPixmap);
+        if (!img)
+            return {0, 0, 0};
+        unsigned long v = XGetPixel(img, 0, 0);
+        XDestroyImage(img);
+        return {uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
+    }
+    // Plays a whole loop of the channel into the window and waits until the
+    // last picture has been drawn.
+    void playInto(int port, Window win, int channel)
+    {
+        ASSERT_TRUE(openStream(port, 4096000));
+        ASSERT_TRUE(play(port, win));
+        auto s = streamFor(channel);
+        ASSERT_TRUE(inputData(port, s.data(), s.size()));
+        ASSERT_TRUE(waitDecoded(port, 50, 20000));
+        ASSERT_TRUE(waitDrawn(port, 1, 10000));
+        // the renderer draws the newest picture once it is due
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+
+    static Xvfb* xvfb_;
+    Display* dpy_ = nullptr;
+};
+
+Xvfb* X11Player::xvfb_ = nullptr;
+
+}  // namespace
+
+TEST_F(X11Player, WindowsShowTheirChannelsColourScaledToTheWindow)
+{
+    // two windows of other sizes than the picture, two channels
+    Window a = makeWindow(0, 0, 320, 240);
+    Window b = makeWindow(400, 0, 400, 300);
+    playInto(60, a, 3);
+    playInto(61, b, 11);
+    EXPECT_TRUE(displayAvailable());
+    expectColour(pixel(a, 160, 80), simmedia::channelColour(3));
+    expectColour(pixel(b, 200, 100), simmedia::channelColour(11));
+    // decoding and snapshots are unaffected by drawing
+    int w, h;
+    ASSERT_TRUE(videoSize(60, &w, &h));
+    EXPECT_EQ(w, 352);
+    EXPECT_GE(stats(60).framesDrawn, 1u);
+    EXPECT_LE(stats(60).framesDrawn, 50u);
+    ASSERT_TRUE(closeStream(60));
+    ASSERT_TRUE(closeStream(61));
+    XDestroyWindow(dpy_, a);
+    XDestroyWindow(dpy_, b);
+}
+
+TEST_F(X11Player, RenderOffAndZoomRegion)
+{
+    Window win = makeWindow(0, 0, 352, 288);
+    playInto(62, win, 5);
+    expectColour(pixel(win, 176, 96), simmedia::channelColour(5));
+    // zoom into the top-left corner: the white channel digit fills much more
+    Rect r{0, 0, 44, 36};
+    ASSERT_TRUE(setDisplayRegion(62, &r, true));
+    const uint64_t drawn = stats(62).framesDrawn;
+    auto s = streamFor(5);
+    ASSERT_TRUE(inputData(62, s.data(), s.size()));
+    ASSERT_TRUE(waitDrawn(62, drawn + 1, 10000));
+    ASSERT_TRUE(waitDecoded(62, 100, 10000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    int bright = 0;
+    for (int y = 0; y < 288; y += 8)
+        for (int x = 0; x < 352; x += 8) {
+            simmedia::Rgb c = pixel(win, x, y);
+            bright += (c.r > 200 && c.g > 200 && c.b > 200);
+        }
+    EXPECT_GT(bright, 100) << "the zoomed digit covers a large part of the window";
+
+    // render off: pictures are decoded but not drawn
+    ASSERT_TRUE(setRender(62, false));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const uint64_t before = stats(62).framesDrawn;
+    ASSERT_TRUE(inputData(62, s.data(), s.size()));
+    ASSERT_TRUE(waitDecoded(62, 150, 10000));
+    EXPECT_EQ(stats(62).framesDrawn, before);
+    ASSERT_TRUE(closeStream(62));
+    XDestroyWindow(dpy_, win);
+}
+
+TEST_F(X11Player, AVanishedWindowIsSkippedWithoutHarm)
+{
+    Window win = makeWindow(0, 0, 200, 150);
+    playInto(63, win, 1);
+    XDestroyWindow(dpy_, win);
+    XSync(dpy_, False);
+    auto s = streamFor(1);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(inputData(63, s.data(), s.size()));
+        ASSERT_TRUE(waitDecoded(63, 50u * uint64_t(i + 2), 20000));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const uint64_t drawn = stats(63).framesDrawn;
+    ASSERT_TRUE(inputData(63, s.data(), s.size()));
+    ASSERT_TRUE(waitDecoded(63, 250, 20000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(stats(63).framesDrawn, drawn) << "nothing drawn into the vanished window";
+    // a new window on the same port is drawn again
+    Window again = makeWindow(0, 0, 200, 150);
+    ASSERT_TRUE(play(63, again));
+    ASSERT_TRUE(inputData(63, s.data(), s.size()));
+    ASSERT_TRUE(waitDrawn(63, drawn + 1, 10000));
+    ASSERT_TRUE(closeStream(63));
+    XDestroyWindow(dpy_, again);
+}
