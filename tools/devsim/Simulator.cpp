@@ -776,9 +776,13 @@ void Simulator::runMedia(const std::shared_ptr<Device>& dev, const std::shared_p
         for (;;) {
             const auto now = Clock::now();
             const auto wake = (live && audio) ? std::min(next, nextAudio) : next;
-            const int waitMs = int(std::max<int64_t>(0, std::chrono::duration_cast<std::chrono::milliseconds>(wake - now).count()));
+            // Sleep exactly until the next frame (a millisecond time-out
+            // would round down and spin through the last millisecond).
+            const int64_t waitNs =
+                std::max<int64_t>(0, std::chrono::duration_cast<std::chrono::nanoseconds>(wake - now).count());
+            const timespec ts{time_t(waitNs / 1000000000), long(waitNs % 1000000000)};
             pollfd p{conn->fd, POLLIN, 0};
-            const int pr = ::poll(&p, 1, waitMs);
+            const int pr = ::ppoll(&p, 1, &ts, nullptr);
             if (pr < 0 && errno != EINTR) break;
             if (pr == 1) {
                 uint8_t tmp[8192];
