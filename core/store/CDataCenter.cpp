@@ -2,6 +2,8 @@
 
 #include "AppPaths.h"
 #include "CDeviceInfoManager.h"
+#include "CloudAccount.h"
+#include "ZarnCloudClientAPI.h"
 #include "CUserInfoManager.h"
 #include "CWriteLogThread.h"
 #include "DeviceRecord.h"
@@ -21,6 +23,7 @@
 #include <QSettings>
 #include <QThread>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -390,12 +393,8 @@ int CDataCenter::userLogin(const QByteArray& name, const QByteArray& password, i
 {
     if (accountType == 2)
         return TAMBER_ERR_NOT_SUPPORTED;
-    if (accountType == 1) {
-        if (!server)
-            return TAMBER_ERR_PARAM;
-        // The cloud client is not part of this build.
-        return TAMBER_ERR_NOT_SUPPORTED;
-    }
+    if (accountType == 1)
+        return cloudLogin(name, password, server);
     if (accountType != 0)
         return TAMBER_FAILED;
     Tamber_UserInfo user;
@@ -414,6 +413,49 @@ int CDataCenter::userLogin(const QByteArray& name, const QByteArray& password, i
         return TAMBER_OK;
     if (!setUserDataFolder(user))
         return TAMBER_ERR_PARAM;
+    reloadUserData();
+    return TAMBER_OK;
+}
+
+int CDataCenter::cloudLogin(const QByteArray& name, const QByteArray& password, const char* server)
+{
+    if (!server)
+        return TAMBER_ERR_PARAM;
+    if (!AppPaths::isSafeComponent(QString::fromLocal8Bit(name)))
+        return TAMBER_ERR_PARAM;
+    const int init = cloudConnect(server);
+    if (init <= 0)
+        return mapCloudError(init);
+    Tamber_UserInfo user;
+    std::memset(&user, 0, sizeof user);
+    user.ID = 2;
+    setField(user.Name, name);
+    setField(user.Password, password);
+    user.AccountType = 1;
+    user.Type = 1;
+    user.Right = 65535;
+    if (!setUserDataFolder(user))
+        return TAMBER_ERR_PARAM;
+
+    QByteArray buffer(18000, '\0');
+    const int count = ZarnCloudClient_GetDeviceByUserName(buffer.data(), name.constData(), password.constData());
+    const int entries = std::min(count, ZARNCLOUD_MAX_DEVICES);
+    for (int i = 0; i < entries; ++i) {
+        ZarnCloudDeviceEntry e;
+        std::memcpy(&e, buffer.constData() + i * static_cast<int>(sizeof e), sizeof e);
+        Tamber_DeviceInfo d = defaultDeviceInfo();
+        setField(d.CloudID, fieldBytes(e.serial));
+        setField(d.Name, fieldBytes(e.name));
+        setField(d.UserName, fieldBytes(e.user));
+        setField(d.Password, fieldBytes(e.password));
+        d.Reserved = 1;
+        d.DeviceType = 2;
+        d.LoginType = 2;
+        d.GroupID = 0;
+        addDevice(&d);
+    }
+    if (count < 0)
+        return mapCloudError(count);
     reloadUserData();
     return TAMBER_OK;
 }

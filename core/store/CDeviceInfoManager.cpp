@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -134,6 +135,7 @@ bool CDeviceInfoManager::selectAccount(const QString& folder, int accountType)
         clearDevicesLocked();
         m_accountType = accountType;
         m_folder = folder;
+        m_lastCloudDeviceId = 0;
     }
     {
         QMutexLocker l(&m_groupLock);
@@ -141,6 +143,7 @@ bool CDeviceInfoManager::selectAccount(const QString& folder, int accountType)
             delete g.second;
         m_groups.clear();
         m_groupCursor = 0;
+        m_lastCloudGroupId = 0;
         putDefaultGroupLocked();
     }
     if (accountType != 0)
@@ -215,8 +218,11 @@ int CDeviceInfoManager::insertDevice(Tamber_DeviceInfo* d)
     errorLog(QStringLiteral("database insert device, type = %1").arg(type));
     if (type != 0) {
         QMutexLocker l(&m_devLock);
-        // A new id above every id in use, so an id is never given twice.
-        const int id = m_devices.empty() ? 1 : m_devices.rbegin()->first + 1;
+        // A new id above every id in use and every id given before, so an
+        // id is never given twice.
+        const int largest = m_devices.empty() ? 0 : m_devices.rbegin()->first;
+        const int id = std::max(largest, m_lastCloudDeviceId) + 1;
+        m_lastCloudDeviceId = id;
         d->ID = id;
         auto* rec = new Tamber_DeviceInfo(*d);
         deviceResetRef(rec);
@@ -249,7 +255,9 @@ int CDeviceInfoManager::insertGroup(Tamber_DeviceGroupInfo* g)
         return 0;
     if (!isLocal()) {
         QMutexLocker l(&m_groupLock);
-        const int id = m_groups.empty() ? 1 : m_groups.rbegin()->first + 1;
+        const int largest = m_groups.empty() ? 0 : m_groups.rbegin()->first;
+        const int id = std::max(largest, m_lastCloudGroupId) + 1;
+        m_lastCloudGroupId = id;
         g->ID = id;
         m_groups[id] = new Tamber_DeviceGroupInfo(*g);
         return 1;

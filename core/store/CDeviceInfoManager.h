@@ -91,5 +91,7 @@ private:
     std::map<int, Tamber_DeviceGroupInfo*> m_groups;
     int m_groupCursor = 0;
     int m_accountType = 0;
+    int m_lastCloudDeviceId = 0; // highest id given in memory (cloud account)
+    int m_lastCloudGroupId = 0;
     QString m_folder;
 };
