@@ -2,6 +2,7 @@
 
 #include "CWriteLogThread.h"
 #include "DeviceRecord.h"
+#include "IdCursor.h"
 #include "PasswordCipher.h"
 #include "TextField.h"
 #include "bus/CRequestRouter.h"
@@ -436,39 +437,29 @@ Tamber_DeviceInfo* CDeviceInfoManager::getFirstDevice()
 {
     QMutexLocker l(&m_devLock);
     errorLog(QStringLiteral("Get first device info, device count = %1").arg(m_devices.size()));
-    m_devCursor = INT32_MIN;
+    m_devCursor = idcursor::kStart;
     return getNextDevice();
 }
 
 Tamber_DeviceInfo* CDeviceInfoManager::getNextDevice()
 {
     QMutexLocker l(&m_devLock);
-    auto it = m_devices.lower_bound(m_devCursor);
-    if (it == m_devices.end()) {
-        m_devCursor = INT32_MAX;
-        return nullptr;
-    }
-    m_devCursor = it->first == INT32_MAX ? INT32_MAX : it->first + 1;
-    return it->second;
+    auto it = idcursor::next(m_devices, m_devCursor);
+    return it == m_devices.end() ? nullptr : it->second;
 }
 
 Tamber_DeviceGroupInfo* CDeviceInfoManager::getFirstGroup()
 {
     QMutexLocker l(&m_groupLock);
-    m_groupCursor = INT32_MIN;
+    m_groupCursor = idcursor::kStart;
     return getNextGroup();
 }
 
 Tamber_DeviceGroupInfo* CDeviceInfoManager::getNextGroup()
 {
     QMutexLocker l(&m_groupLock);
-    auto it = m_groups.lower_bound(m_groupCursor);
-    if (it == m_groups.end()) {
-        m_groupCursor = INT32_MAX;
-        return nullptr;
-    }
-    m_groupCursor = it->first == INT32_MAX ? INT32_MAX : it->first + 1;
-    return it->second;
+    auto it = idcursor::next(m_groups, m_groupCursor);
+    return it == m_groups.end() ? nullptr : it->second;
 }
 
 bool CDeviceInfoManager::copyDevice(int id, Tamber_DeviceInfo* out) const
