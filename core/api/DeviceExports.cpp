@@ -139,8 +139,9 @@ int Tamber_Client_GetDeviceByID(const char* idText, Tamber_DeviceInfo* device)
 {
     if (!idText || !device)
         return TAMBER_ERR_PARAM;
-    Tamber_DeviceInfo* d = dc()->getDeviceByID(QByteArray(idText));
-    return d && devices()->copyDevice(d->ID, device) ? TAMBER_OK : TAMBER_FAILED;
+    dc();
+    return devices()->copyDevice(devices()->idOfDeviceByIdText(QByteArray(idText)), device) ? TAMBER_OK
+                                                                                          : TAMBER_FAILED;
 }
 
 int Tamber_Client_GetFirstDevice(Tamber_DeviceInfo* device, int)
@@ -172,9 +173,9 @@ int Tamber_Client_AddDeviceByID(const char* idText, const char* user, const char
     if (cloudAccount(&account, &accountPassword)) {
         // The local checks come first, so the cloud never gets a device that
         // the client then refuses.
-        if (dc()->getDeviceByName(fieldBytes(d.Name)))
+        if (devices()->idOfDeviceNamed(fieldText(d.Name)))
             return TAMBER_ERR_NAME_EXISTS;
-        if (!dc()->getGroupInfo(groupId))
+        if (!devices()->hasGroup(groupId))
             return TAMBER_ERR_NO_GROUP;
         ZarnCloudAddRecord rec;
         std::memset(&rec, 0, sizeof rec);
@@ -240,9 +241,9 @@ int Tamber_Client_EditDeviceByID(const char* idText, const char* user, const cha
 {
     if (!idText || !user || !password || !name)
         return TAMBER_ERR_PARAM;
-    Tamber_DeviceInfo* found = dc()->getDeviceByID(QByteArray(idText));
+    dc();
     Tamber_DeviceInfo d;
-    if (!found || !devices()->copyDevice(found->ID, &d))
+    if (!devices()->copyDevice(devices()->idOfDeviceByIdText(QByteArray(idText)), &d))
         return TAMBER_ERR_NOT_FOUND;
     setField(d.UserName, user);
     setField(d.Password, password);

@@ -198,12 +198,12 @@ int CDataCenter::addDevice(Tamber_DeviceInfo* d)
     if (!d)
         return 0;
     CDeviceInfoManager* m = CDeviceInfoManager::getInstance();
-    if (m->getDeviceByName(fieldText(d->Name))) {
+    if (m->idOfDeviceNamed(fieldText(d->Name))) {
         errorLog(QStringLiteral("Add device failed: TAMBER_CLIENT_ERROR_DEVICE_NAMEHASEXIST"));
         d->ID = -1;
         return -12;
     }
-    if (!m->getGroup(d->GroupID)) {
+    if (!m->hasGroup(d->GroupID)) {
         errorLog(QStringLiteral("Add device failed: TAMBER_CLIENT_ERROR_GROUP_NOTEXIST"));
         return -6;
     }
@@ -220,10 +220,9 @@ int CDataCenter::editDeviceRecord(int id, const Tamber_DeviceInfo& in, bool allo
 {
     CDeviceInfoManager* m = CDeviceInfoManager::getInstance();
     const Tamber_DeviceInfo rec = in; // in may be the cached record itself
-    if (Tamber_DeviceInfo* other = m->getDeviceByName(fieldText(rec.Name))) {
-        if (other->ID != id)
-            return -1;
-    }
+    const int other = m->idOfDeviceNamed(fieldText(rec.Name));
+    if (other && other != id)
+        return -1;
     Tamber_DeviceInfo old;
     if (!m->copyDevice(id, &old))
         return -2;
@@ -279,10 +278,9 @@ int CDataCenter::removeDeviceByID(const QByteArray& idText)
     QByteArray serial, mac;
     if (!splitDeviceIdText(idText, &serial, &mac))
         return 0;
-    Tamber_DeviceInfo* d = CDeviceInfoManager::getInstance()->getDeviceByID(idText);
-    if (!d)
+    const int id = CDeviceInfoManager::getInstance()->idOfDeviceByIdText(idText);
+    if (!id)
         return 0;
-    const int id = d->ID;
     return removeDevice(id) == 0 ? 1 : 0;
 }
 
@@ -773,11 +771,8 @@ void CDataCenter::setSearchedDevice(const QByteArray& idText, const Tamber_LanDe
     QMutexLocker l(&m_searchMutex);
     m_searchTable[idText] = rec;
     CDeviceInfoManager* m = CDeviceInfoManager::getInstance();
-    Tamber_DeviceInfo* cached = m->getDeviceByID(idText);
-    if (!cached)
-        return;
     Tamber_DeviceInfo d;
-    if (!m->copyDevice(cached->ID, &d))
+    if (!m->copyDevice(m->idOfDeviceByIdText(idText), &d))
         return;
     const QByteArray ip = fieldBytes(rec.IPAddress);
     if (fieldBytes(d.Name) == fieldBytes(d.Address))

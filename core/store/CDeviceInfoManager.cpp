@@ -462,6 +462,26 @@ Tamber_DeviceGroupInfo* CDeviceInfoManager::getNextGroup()
     return it == m_groups.end() ? nullptr : it->second;
 }
 
+int CDeviceInfoManager::idOfDeviceNamed(const QString& name) const
+{
+    QMutexLocker l(&m_devLock);
+    const Tamber_DeviceInfo* d = getDeviceByName(name);
+    return d ? d->ID : 0;
+}
+
+int CDeviceInfoManager::idOfDeviceByIdText(const QByteArray& idText) const
+{
+    QMutexLocker l(&m_devLock);
+    const Tamber_DeviceInfo* d = getDeviceByID(idText);
+    return d ? d->ID : 0;
+}
+
+bool CDeviceInfoManager::hasGroup(int id) const
+{
+    QMutexLocker l(&m_groupLock);
+    return m_groups.count(id) > 0;
+}
+
 bool CDeviceInfoManager::copyDevice(int id, Tamber_DeviceInfo* out) const
 {
     QMutexLocker l(&m_devLock);
