@@ -464,6 +464,9 @@ bool CDataCenter::setUserDataFolder(const Tamber_UserInfo& user)
     if (folder.isEmpty())
         return false;
     QDir().mkpath(folder);
+    // Not while a load runs: the load would fill the new account's caches
+    // with the old account's data.
+    QMutexLocker loading(&m_loaderMutex);
     {
         QMutexLocker l(&m_mutex);
         m_loginedUser = user;
