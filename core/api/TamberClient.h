@@ -9,8 +9,10 @@
 #ifndef TAMBER_CLIENT_H
 #define TAMBER_CLIENT_H
 
+#include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
+#include <string.h>
 
 #ifdef __cplusplus
 #define TAMBER_EXTERN_C extern "C"
@@ -47,6 +49,112 @@ enum TamberClientError {
     TAMBER_ERR_REBOOT_OR_LIMIT = -100 /* saved, takes effect after a device reboot;
                                          when adding a device: 1000 devices reached */
 };
+
+/* ------------------------------------------------------------------------- */
+/* Records                                                                   */
+/* ------------------------------------------------------------------------- */
+/* Fixed layouts: integers are 32-bit little-endian, texts NUL-terminated
+ * character arrays in the local 8-bit code page (UTF-8 here). */
+
+/* A device of the logged-in account (420 bytes). */
+typedef struct Tamber_DeviceInfo {
+    int32_t ID;             /* device id */
+    int32_t GroupID;        /* group id; 0 is the "Default Group" */
+    char Name[64];          /* unique among the devices */
+    char Address[64];       /* address or domain name for login by address */
+    char UserName[64];      /* device login user; "admin" by default */
+    char Password[64];      /* device login password (clear in memory) */
+    char MAC[32];           /* MAC address text from the local search */
+    char CloudID[64];       /* cloud serial number, or UUID for login by UUID */
+    int32_t Port;           /* TCP port; 34567 by default */
+    int32_t AnalogChan;     /* analog channels, as the device reports */
+    int32_t DigitalChan;    /* digital (IP) channels */
+    int32_t AlarmInputChan; /* alarm inputs */
+    int32_t AlarmChan;      /* alarm outputs */
+    int32_t LoginResult;    /* 1 last login succeeded, else the error code */
+    int32_t LoginType;      /* 0 address, 2 cloud serial, 4 UUID */
+    int32_t LoginHandle;    /* SDK login handle while logged in, else 0 */
+    int32_t DeviceType;     /* 2 single-channel IP camera, else a recorder */
+    int32_t Vendor;         /* 0 own, 1 ONVIF, 2 Hikvision, 3 Dahua, 5 JC */
+    int32_t LoginMode;      /* 0 in every stored record */
+    int32_t Reserved;       /* 1 on devices of a cloud account's login */
+    int32_t UpgradeHandle;  /* SDK handle of a running firmware upgrade */
+    int32_t RefCount;       /* holders of a cached record; 1 the cache alone */
+    uint8_t Removed;        /* set once the record left the device cache */
+    uint8_t Padding[3];
+} Tamber_DeviceInfo;
+
+/* A device group (68 bytes). */
+typedef struct Tamber_DeviceGroupInfo {
+    int32_t ID;     /* group id; 0 is the "Default Group" */
+    char Name[64];  /* unique among the groups */
+} Tamber_DeviceGroupInfo;
+
+/* A local user of the client (144 bytes). */
+typedef struct Tamber_UserInfo {
+    int32_t ID;          /* row id in users.db */
+    char Name[64];
+    char Password[64];   /* clear in memory; enciphered in users.db */
+    int32_t AccountType; /* 0 local account, 1 cloud account */
+    int32_t Type;        /* 0 built-in administrator, 1 added user */
+    int32_t Right;       /* rights mask: bit n grants right n */
+} Tamber_UserInfo;
+
+/* A device found by a search on the local network (264 bytes). */
+typedef struct Tamber_LanDeviceInfo {
+    char HostName[64];
+    char IPAddress[16];
+    char SubMask[16];
+    char Gateway[16];
+    char SerialNo[64];      /* cloud serial number */
+    char MAC[32];
+    int32_t TCPPort;        /* login port; 34567 by default */
+    int32_t OtherPorts[6];  /* further ports and services from the answer */
+    int32_t ExtraValue;
+    uint8_t Flag;
+    uint8_t Padding[3];
+    int32_t SearchVendor;   /* 0 own search, 1 ONVIF, 3 Dahua */
+    int32_t OnvifValue;
+    int32_t Unused[3];
+} Tamber_LanDeviceInfo;
+
+#ifdef __cplusplus
+#define TAMBER_STATIC_ASSERT static_assert
+#else
+#define TAMBER_STATIC_ASSERT _Static_assert
+#endif
+TAMBER_STATIC_ASSERT(sizeof(Tamber_DeviceInfo) == 420, "Tamber_DeviceInfo is 420 bytes");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_DeviceInfo, UserName) == 136, "UserName at 136");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_DeviceInfo, MAC) == 264, "MAC at 264");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_DeviceInfo, Port) == 360, "Port at 360");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_DeviceInfo, DeviceType) == 392, "DeviceType at 392");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_DeviceInfo, RefCount) == 412, "RefCount at 412");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_DeviceInfo, Removed) == 416, "Removed at 416");
+TAMBER_STATIC_ASSERT(sizeof(Tamber_DeviceGroupInfo) == 68, "Tamber_DeviceGroupInfo is 68 bytes");
+TAMBER_STATIC_ASSERT(sizeof(Tamber_UserInfo) == 144, "Tamber_UserInfo is 144 bytes");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_UserInfo, AccountType) == 132, "AccountType at 132");
+TAMBER_STATIC_ASSERT(sizeof(Tamber_LanDeviceInfo) == 264, "Tamber_LanDeviceInfo is 264 bytes");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_LanDeviceInfo, TCPPort) == 208, "TCPPort at 208");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_LanDeviceInfo, Flag) == 240, "Flag at 240");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_LanDeviceInfo, SearchVendor) == 244, "SearchVendor at 244");
+
+/* The default device record: all zero but UserName "admin", Port 34567,
+ * DeviceType 2 and RefCount 1. */
+static inline void Tamber_DeviceInfo_SetDefault(Tamber_DeviceInfo* d)
+{
+    memset(d, 0, sizeof *d);
+    memcpy(d->UserName, "admin", 6);
+    d->Port = 34567;
+    d->DeviceType = 2;
+    d->RefCount = 1;
+}
+
+/* The default search record: all zero but TCPPort 34567. */
+static inline void Tamber_LanDeviceInfo_SetDefault(Tamber_LanDeviceInfo* d)
+{
+    memset(d, 0, sizeof *d);
+    d->TCPPort = 34567;
+}
 
 /* ------------------------------------------------------------------------- */
 /* Event callback                                                            */
@@ -190,5 +298,121 @@ TAMBER_API int AddPrivateHead(const Tamber_PrivateFrame* frame, int type, int le
 /* The same into a buffer, which must hold the header (16 bytes for a key
  * frame, else 8) and the frame. 1; -2 for a null buffer; -1 for a null frame. */
 TAMBER_API int AddPrivateHead1(const Tamber_PrivateFrame* frame, unsigned char* out, int type, int length);
+
+/* ------------------------------------------------------------------------- */
+/* Devices and groups                                                        */
+/* ------------------------------------------------------------------------- */
+/* Texts are NUL-terminated; a text longer than its record field is cut.
+ * "count" arguments are in: capacity, out: number copied. A device ID text is
+ * the cloud serial, "_" and the MAC, each part at most 31 characters. */
+
+/* Copies the groups in id order ("Default Group" first); the number copied, -1 on a bad array. */
+TAMBER_API int Tamber_Client_GetGroupList(Tamber_DeviceGroupInfo* groups, int* count);
+/* Adds a group; the new group id, -1 when the name exists or is null. */
+TAMBER_API int Tamber_Client_AddGroup(const char* name);
+/* Does nothing; 0. */
+TAMBER_API int Tamber_Client_EditGroup(int groupId, const char* name);
+/* Removes a group (its devices stay); 1, 0 when unknown. */
+TAMBER_API int Tamber_Client_RemoveGroup(int groupId);
+/* Does nothing; 0. */
+TAMBER_API int Tamber_Client_RemoveGroupByName(const char* name);
+/* Copies a group; 1, 0 when unknown. */
+TAMBER_API int Tamber_Client_GetGroupInfo(int groupId, Tamber_DeviceGroupInfo* group);
+/* Copies the devices of a group in id order; the number copied, -1 on a bad array. */
+TAMBER_API int Tamber_Client_GetLocalDeviceList(int groupId, Tamber_DeviceInfo* devices, int* count);
+/* Not supported; -25. */
+TAMBER_API int Tamber_Client_GetCloudDeviceList(void* devices, int* count);
+/* Copies a device; 1, -2 when unknown, -1 on a null buffer. */
+TAMBER_API int Tamber_Client_GetDeviceInfo(int deviceId, Tamber_DeviceInfo* device);
+/* Copies the device with that ID text; 1, 0 when unknown, -1 on bad arguments. */
+TAMBER_API int Tamber_Client_GetDeviceByID(const char* idText, Tamber_DeviceInfo* device);
+/* Device enumeration in id order through one shared cursor; 1, 0 at the end. */
+TAMBER_API int Tamber_Client_GetFirstDevice(Tamber_DeviceInfo* device, int reserved);
+TAMBER_API int Tamber_Client_GetNextDevice(Tamber_DeviceInfo* device, int reserved);
+/* Adds a device by ID text (login by cloud serial, or by address when a search
+ * found it); the new id, -100 at 1000 devices, -1 bad ID text, -6 no group,
+ * -12 name exists, 0 database failure. A cloud account adds it at the cloud
+ * service after these checks: its failure as -1, -4, -5, -7 or -8. */
+TAMBER_API int Tamber_Client_AddDeviceByID(const char* idText, const char* user, const char* password, int vendor,
+                                           const char* name, int groupId);
+/* Adds a device by address (a null name takes the address); results as above. */
+TAMBER_API int Tamber_Client_AddDeviceByIP(const char* address, int port, const char* user, const char* password,
+                                           int vendor, const char* name, int groupId);
+/* Adds a device by cloud serial or UUID (login type 4); results as above. */
+TAMBER_API int Tamber_Client_AddDeviceByUUID(const char* serial, const char* user, const char* password, int reserved,
+                                             const char* name, int groupId);
+/* Replaces user, password and name of the device with that ID text; 1 done,
+ * -12 name held by another device, -2 unknown, 0 database failure, -1 bad arguments. */
+TAMBER_API int Tamber_Client_EditDeviceByID(const char* idText, const char* user, const char* password,
+                                            const char* name, int reserved);
+/* Takes user, password, name, address, cloud id, login type, port and group
+ * from the record; 1 done, -12 name held by another device, -2 unknown,
+ * 0 database failure, -1 null record. Sends event (1, 1). A cloud account
+ * changes the device at the cloud service first (its failure as a code, and
+ * nothing changes locally). */
+TAMBER_API int Tamber_Client_EditDevice(int deviceId, const Tamber_DeviceInfo* device);
+/* Removes a device; 0 removed, -2 unknown, -4 a logged-in device did not log
+ * out within 5000 ms (it stays), or the negative logout result. A cloud
+ * account removes it at the cloud service first (its failure as a code). */
+TAMBER_API int Tamber_Client_RemoveDevice(int deviceId);
+/* Removes the device with that ID text; 1, 0 when unknown or not logged out in time. */
+TAMBER_API int Tamber_Client_RemoveDeviceByID(const char* idText);
+/* Removes every device; 1. */
+TAMBER_API int Tamber_Client_RemoveAllDevice(void);
+
+/* ------------------------------------------------------------------------- */
+/* Users and login                                                           */
+/* ------------------------------------------------------------------------- */
+
+/* Logs a user in: account type 0 local, 1 cloud (server "address" for port
+ * 15010, or "address:port"). 1 logged in (event (3, 21) follows when the
+ * user's data is loaded); -8 no such user, -7 wrong password, -1 bad
+ * arguments or a name that cannot be a folder name, -5 no connection to the
+ * cloud service, -25 type 2, 0 other types. */
+TAMBER_API int Tamber_Client_UserLogin(const char* name, const char* password, int accountType, const char* server);
+/* User enumeration in id order; 1, 0 at the end or on a null buffer. */
+TAMBER_API int Tamber_Client_GetFirstUser(Tamber_UserInfo* user);
+TAMBER_API int Tamber_Client_GetNextUser(Tamber_UserInfo* user);
+/* Adds a user; the new id, -1 null texts, -38 name exists, 0 failure. */
+TAMBER_API int Tamber_Client_AddUser(const char* name, const char* password, int rights);
+/* Removes a user; 1, -1 null, -8 unknown, 0 failure. */
+TAMBER_API int Tamber_Client_RemoveUser(const char* name);
+/* Renames a user and sets password and rights; 1, -1 null texts, -8 unknown,
+ * -2 new name held by another user, 0 failure. */
+TAMBER_API int Tamber_Client_EditUser(const char* name, const char* newName, const char* newPassword, int rights);
+/* Bit n (0-31) of the logged-in user's rights. */
+TAMBER_API int Tamber_Client_GetUserPower(int right);
+/* 1 when a user of that name exists. */
+TAMBER_API int Tamber_Client_CheckUserExist(const char* name);
+/* Copies the logged-in user (all zero before a login); 1, -1 on null. */
+TAMBER_API int Tamber_Client_GetLoginedUser(Tamber_UserInfo* user);
+/* Not supported; -25. */
+TAMBER_API int Tamber_Client_AddDeviceToUser(const char* name, int deviceId);
+TAMBER_API int Tamber_Client_RemoveDeviceFromUser(const char* name, int deviceId);
+
+/* ------------------------------------------------------------------------- */
+/* Folders                                                                   */
+/* ------------------------------------------------------------------------- */
+
+/* Sets the snapshot folder and saves the three folders to the user's config.ini; 1, -1 on null. */
+TAMBER_API int Tamber_Client_SetCapturePath(const char* folder);
+/* Copies the snapshot folder (NUL-terminated, cut to size - 1); 1, -1 on a bad buffer. */
+TAMBER_API int Tamber_Client_GetCapturePath(char* buffer, int size);
+/* The same for the download folder. */
+TAMBER_API int Tamber_Client_SetDownloadPath(const char* folder);
+TAMBER_API int Tamber_Client_GetDownloadPath(char* buffer, int size);
+/* set != 0: the record folder becomes the text (not saved here); 1, 0 when empty.
+ * set == 0: copies the record folder into buffer (at least 256 bytes); 1. 0 on null. */
+TAMBER_API int Tamber_Client_RecordPath(char* buffer, int set);
+
+#ifdef __cplusplus
+#include <QString>
+/* Writes folder + "/devices.backup" from the device database; 0, -1 when not written. */
+TAMBER_API int Tamber_Client_ExportDevicesDB(QString folder);
+/* Imports folder + "/devices.backup" into the device database in one
+ * transaction; 0 imported, -1 missing file or a line that the export does not
+ * write (nothing is imported then). */
+TAMBER_API int Tamber_Client_ImportDevicesDB(QString folder);
+#endif
 
 #endif /* TAMBER_CLIENT_H */
