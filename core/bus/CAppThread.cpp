@@ -10,6 +10,7 @@
 #include "CRequestRouter.h"
 #include "DebugLog.h"
 
+#include "decode/CDecodeChannelPool.h"
 #include "store/CDataCenter.h"
 
 namespace {
@@ -36,6 +37,8 @@ int CAppThread::postMessage(RequestMsg& msg)
 
 CAppThread::CAppThread()
 {
+    // One decoding channel per play window: 256 live and 64 playback windows.
+    CDecodeChannelPool::getInstance()->create(CDecodeChannelPool::kMaxChannels);
     CLogicMdl* logic = CRequestRouter::getInstance()->getLogicMdl();
     logic->setSink(&CAppThread::onModuleMessage, this);
     m_stop.store(false);
