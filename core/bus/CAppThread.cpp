@@ -11,6 +11,7 @@
 #include "DebugLog.h"
 
 #include "decode/CDecodeChannelPool.h"
+#include "devices/ISocketInterFace.h"
 #include "store/CDataCenter.h"
 
 namespace {
@@ -37,6 +38,8 @@ int CAppThread::postMessage(RequestMsg& msg)
 
 CAppThread::CAppThread()
 {
+    // The maker's connector first: it starts the maker's SDK before any worker.
+    ISocketInterFace::createConnector(0, VendorMaker);
     // One decoding channel per play window: 256 live and 64 playback windows.
     CDecodeChannelPool::getInstance()->create(CDecodeChannelPool::kMaxChannels);
     CLogicMdl* logic = CRequestRouter::getInstance()->getLogicMdl();
@@ -56,6 +59,8 @@ CAppThread::~CAppThread()
     CAlarmHandle::destroyInstance();
     CRequestRouter::destroyInstance();
     CDataCenter::destroyInstance();
+    ISocketInterFace::cleanupSdk(0, VendorMaker);
+    ISocketInterFace::cleanupSdk(0, 5);
 }
 
 int CAppThread::post(RequestMsg& msg)
