@@ -5,6 +5,7 @@
 // Run by hand, best on a build without sanitizers:
 //   build/rel/bin/bench_login
 #include "DevSimProcess.h"
+#include "../ProcStatus.h"
 
 #include "TamberClient.h"
 
@@ -60,18 +61,6 @@ double waitAllOnline()
     }
 }
 
-long procStatus(const char* key)
-{
-    QFile f("/proc/self/status");
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(static_cast<int>(strlen(key))).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
 void BM_DevicesOnline(benchmark::State& state)
 {
     QTemporaryDir home;
@@ -92,15 +81,15 @@ void BM_DevicesOnline(benchmark::State& state)
     }
     waitAllOnline();
     Tamber_Client_UnInit();
-    const long threadsBefore = procStatus("Threads:");
+    const long threadsBefore = procStatusValue("Threads:");
 
     for (auto _ : state) {
         Tamber_Client_Init(0, &callback, 0, 0);
         Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr);
         const double loginMs = waitAllOnline();
         state.counters["all_online_ms"] = loginMs;
-        state.counters["threads"] = double(procStatus("Threads:") - threadsBefore);
-        state.counters["rss_kib"] = double(procStatus("VmRSS:"));
+        state.counters["threads"] = double(procStatusValue("Threads:") - threadsBefore);
+        state.counters["rss_kib"] = double(procStatusValue("VmRSS:"));
 
         sim.stop();
         const auto t0 = std::chrono::steady_clock::now();
