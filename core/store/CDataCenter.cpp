@@ -259,11 +259,13 @@ int CDataCenter::removeDevice(int id)
         eraseDevice(id);
         return 0;
     }
-    // A logged-in device is logged out first. The live-view handle closes the
-    // device's windows and has the login worker log it out, which reports the
-    // result through reportLogout(); the wait is bounded.
+    // A logged-in device is logged out first: releases left from earlier
+    // logouts are dropped, then the wait for this one is bounded. The login
+    // worker reports the result through reportLogout().
     while (m_logoutSem.tryAcquire()) {
     }
+    // Hook: the live-view handle's closing of the device (its windows, the
+    // login worker's logout, talk) is asked for here once that handle has it.
     if (!m_logoutSem.tryAcquire(1, kLogoutWaitMs))
         return -4;
     const int result = m_logoutResult.loadAcquire();
