@@ -57,12 +57,7 @@ CDataCenter::CDataCenter()
 CDataCenter::~CDataCenter()
 {
     savePaths();
-    {
-        QMutexLocker l(&m_loaderStateMutex);
-        m_loadPending = false;
-    }
-    // The loader ends after its current step; the managers go after it.
-    m_loader->wait();
+    stopLoader(); // the managers go after it
     delete m_loader;
     CDeviceInfoManager::destroyInstance();
     CUserInfoManager::destroyInstance();
@@ -513,6 +508,15 @@ void CDataCenter::reloadUserData()
     m_loaderActive = true;
     m_loader->wait(); // an ended run leaves its thread finishing
     m_loader->start();
+}
+
+void CDataCenter::stopLoader()
+{
+    {
+        QMutexLocker l(&m_loaderStateMutex);
+        m_loadPending = false;
+    }
+    m_loader->wait();
 }
 
 bool CDataCenter::waitLoaderIdle(int ms)

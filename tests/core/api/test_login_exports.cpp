@@ -219,3 +219,11 @@ TEST_F(ApiTest, AUserNameThatCannotBeAFolderDoesNotLogIn)
     Tamber_Client_GetLoginedUser(&u);
     EXPECT_EQ(u.Name[0], 0);
 }
+
+TEST_F(ApiTest, StopDuringALoadEndsTheLoadFirst)
+{
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_EQ(Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr), 1);
+        restart(); // at once, while the load may still run
+    }
+}
