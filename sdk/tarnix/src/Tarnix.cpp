@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -190,6 +191,42 @@ Library& lib()
     return *l;
 }
 
+// Keeps logins alive: a ping every 5 s, and a login whose device stayed
+// silent for 15 s is broken off, which reports it dropped.
+constexpr int64_t kPingEveryMs = 5000;
+constexpr int64_t kSilenceLimitMs = 15000;
+
+void keeperLoop()
+{
+    std::map<int32_t, int64_t> lastPing;  // login -> ms since its ping, by this loop's clock
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::vector<std::shared_ptr<Login>> logins;
+        {
+            std::lock_guard<std::mutex> lk(lib().mu);
+            for (const auto& kv : lib().logins) logins.push_back(kv.second);
+        }
+        std::map<int32_t, int64_t> next;
+        for (const auto& l : logins) {
+            if (l->dropped || l->loggedOut || !l->client) continue;
+            int64_t since = lastPing.count(l->id) ? lastPing[l->id] + 1000 : 0;
+            if (since >= kPingEveryMs) {
+                l->client->send(MsgPing, {});
+                since = 0;
+            }
+            next[l->id] = since;
+            if (l->client->millisSinceReceive() > kSilenceLimitMs) l->client->abort();
+        }
+        lastPing.swap(next);
+    }
+}
+
+void startKeeper()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { std::thread(keeperLoop).detach(); });
+}
+
 std::shared_ptr<Login> findLogin(int32_t id)
 {
     std::lock_guard<std::mutex> lk(lib().mu);
@@ -373,6 +410,7 @@ int32_t doLogin(const char* address, uint16_t port, const char* user, const char
         lib().logins[login->id] = login;
     }
     if (error) *error = 0;
+    startKeeper();
     // A drop that came before the login was registered is reported now.
     if (login->dropped) onSessionClosed(weak);
     return login->id;

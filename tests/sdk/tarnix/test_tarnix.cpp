@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <csignal>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -242,6 +243,18 @@ TEST_F(TarnixTest, DroppedLoginIsReportedOnceAndLogsOutCleanly)
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     std::lock_guard<std::mutex> lk(events.mu);
     EXPECT_EQ(events.disconnects.size(), 1u);
+}
+
+TEST_F(TarnixTest, ASilentDeviceIsReportedDroppedAfterItsPingsGoUnanswered)
+{
+    const int32_t id = login("Hall", "hall1");
+    ASSERT_GT(id, 0);
+    ::kill(sim.pid(), SIGSTOP);  // the device hangs without closing anything
+    const bool dropped = events.waitFor([&] { return !events.disconnects.empty(); }, 30000);
+    ::kill(sim.pid(), SIGCONT);
+    ASSERT_TRUE(dropped);
+    std::lock_guard<std::mutex> lk(events.mu);
+    EXPECT_EQ(events.disconnects, std::vector<int32_t>{id});
 }
 
 TEST_F(TarnixTest, FindFilesReturnsAtMost64AndPagesByEndTime)
