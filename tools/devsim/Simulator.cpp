@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <netinet/in.h>
 #include <poll.h>
 #include <random>
@@ -56,7 +57,7 @@ bool Simulator::configure(const IniFile& ini, std::string* error)
                 if (error) *error = "bad cloud endpoint";
                 return false;
             }
-            videoSeconds = int(sec.getInt("video_seconds", videoSeconds));
+            blocksDir = sec.get("blocks", blocksDir);
         } else if (sec.name == "update") {
             m_update = {sec.get("version"), sec.get("download"), sec.get("description")};
         } else if (sec.name.rfind("account.", 0) == 0) {
@@ -213,7 +214,42 @@ bool Simulator::start(std::string* error)
     prepareVideo();
     std::thread([this] { controlLoop(m_controlFd); }).detach();
     if (m_cloudFd >= 0) std::thread([this] { cloudLoop(m_cloudFd); }).detach();
+    std::thread([this] { alarmTicker(); }).detach();
     return true;
+}
+
+std::vector<uint8_t> Simulator::defaultBlock(uint32_t command, uint32_t size)
+{
+    std::vector<uint8_t> block;
+    if (!blocksDir.empty()) {
+        // A template file of the block, cut or zero-padded to the asked size.
+        std::ifstream f(blocksDir + "/" + std::to_string(command) + ".bin", std::ios::binary);
+        if (f) {
+            block.assign(size, 0);
+            f.read(reinterpret_cast<char*>(block.data()), std::streamsize(size));
+            return block;
+        }
+    }
+    block.assign(size, command == 0 ? 1 : 0);  // the ability block: every feature on
+    return block;
+}
+
+void Simulator::alarmTicker()
+{
+    // Devices with alarm_every raise and clear a motion alarm on channel 0 in turn.
+    for (long tick = 1;; ++tick) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        for (const auto& dev : devices) {
+            int every;
+            std::time_t now;
+            {
+                std::lock_guard<std::mutex> lk(dev->mu);
+                every = dev->conf.alarmEvery;
+                now = dev->deviceNowLocked();
+            }
+            if (every > 0 && tick % every == 0) pushAlarm(dev, 0, 4, int((tick / every) % 2 == 0), now);
+        }
+    }
 }
 
 std::string Simulator::portsText()
@@ -390,10 +426,7 @@ void Simulator::runSession(const std::shared_ptr<Device>& dev, const std::shared
                 const auto it = dev->blobs.find({cmd, ch});
                 if (it != dev->blobs.end()) block = it->second;
             }
-            if (block.empty()) {
-                block.assign(size, 0);
-                if (cmd == 0) std::fill(block.begin(), block.end(), 1);  // every feature on
-            }
+            if (block.empty()) block = defaultBlock(cmd, size);
             block.resize(std::min<size_t>(block.size(), size));
             w.i32(ResOk).u32(uint32_t(block.size())).bytes(block.data(), block.size());
             conn->sendFrame(f.type, FlagResponse, f.seq, w.take());

@@ -50,7 +50,8 @@ public:
 
     Endpoint control;
     Endpoint cloud{"127.0.0.1", 15010, true};
-    int videoSeconds = 2;
+    // Folder of default configuration blocks "<command>.bin" (may be empty).
+    std::string blocksDir;
 
     std::vector<std::shared_ptr<Device>> devices;
 
@@ -71,6 +72,8 @@ private:
     void pushAlarm(const std::shared_ptr<Device>& dev, int ch, int event, int status, std::time_t when);
     std::shared_ptr<Device> findDevice(const std::string& key);
     void prepareVideo();
+    void alarmTicker();
+    std::vector<uint8_t> defaultBlock(uint32_t command, uint32_t size);
 
     std::mutex m_cloudMu;
     std::vector<CloudAccount> m_accounts;

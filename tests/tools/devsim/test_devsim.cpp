@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <fstream>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -226,4 +229,58 @@ TEST_F(DevSimTest, HostileBytesOnADevicePortCloseOnlyThatConnection)
     ASSERT_TRUE(client->request(MsgLogin, {1, 2, 3}, reply, 5000));
     EXPECT_EQ(Reader(reply.payload).i32(), ResBadParameter);
     EXPECT_EQ(login(gate, "admin", "gate1").result, ResOk);
+}
+
+TEST(DevSimBlocks, TemplatesAndScheduledAlarms)
+{
+    DevSimProcess sim;
+    ::mkdir((sim.folder() + "/blocks").c_str(), 0700);
+    std::ofstream(sim.folder() + "/blocks/1.bin", std::ios::binary) << "V1.2.3-sim";
+    std::string error;
+    ASSERT_TRUE(sim.start("[device.Gate]\naddress = 127.0.0.33\npassword = p\nalarm_every = 1\n", &error)) << error;
+    auto l = login(sim.device("Gate"), "admin", "p");
+    ASSERT_EQ(l.result, ResOk);
+    struct Case {
+        uint32_t command;
+        uint32_t size;
+        std::string expect;
+    } cases[] = {
+        {1, 16, std::string("V1.2.3-sim") + std::string(6, '\0')},  // from the template, padded
+        {1, 4, "V1.2"},                                             // cut to the asked size
+        {0, 3, std::string(3, '\1')},                               // ability: every feature on
+        {33, 5, std::string(5, '\0')},                              // anything else: zeros
+    };
+    for (const auto& c : cases) {
+        Frame reply;
+        ASSERT_TRUE(l.client->request(MsgGetConfig, Writer().u32(c.command).i32(-1).u32(c.size).take(), reply, 5000));
+        Reader r(reply.payload);
+        EXPECT_EQ(r.i32(), ResOk);
+        const uint32_t n = r.u32();
+        const auto bytes = r.bytes(n);
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.expect) << c.command;
+    }
+    // A subscribed session gets the scheduled alarms, start and stop in turn.
+    std::mutex mu;
+    std::condition_variable cv;
+    std::vector<int> statuses;
+    auto sub = Client::connect(sim.device("Gate").ip, sim.device("Gate").port, 2000);
+    ASSERT_TRUE(sub);
+    sub->setPushHandler([&](const Frame& f) {
+        if (f.type != MsgAlarm) return;
+        Reader r(f.payload);
+        r.i32();
+        EXPECT_EQ(r.i32(), 4);
+        std::lock_guard<std::mutex> lk(mu);
+        statuses.push_back(r.i32());
+        cv.notify_all();
+    });
+    sub->start();
+    Frame reply;
+    ASSERT_TRUE(sub->request(MsgLogin, Writer().i32(0).text("", 64).text("admin", 64).text("p", 64).i32(0).take(), reply, 5000));
+    ASSERT_TRUE(sub->request(MsgAlarmSubscribe, Writer().i32(1).take(), reply, 5000));
+    std::unique_lock<std::mutex> lk(mu);
+    ASSERT_TRUE(cv.wait_for(lk, std::chrono::seconds(10), [&] { return statuses.size() >= 2; }));
+    EXPECT_NE(statuses[0], statuses[1]);
+    lk.unlock();
+    sub->close();
 }
