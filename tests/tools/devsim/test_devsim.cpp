@@ -35,6 +35,7 @@ analog = 1
 width = 176
 height = 144
 fps = 10
+audio = 1
 
 [account.alice]
 password = secret
@@ -190,12 +191,17 @@ TEST_F(DevSimTest, LiveStreamCarriesKeyFramesWithSizeAndDeviceClock)
     ASSERT_TRUE(readFrame(fd, parser, f, 5000));
     EXPECT_EQ(Reader(f.payload).i32(), ResOk);
     simmedia::FrameSplitter split;
-    int keys = 0, frames = 0;
+    int keys = 0, frames = 0, audio = 0;
     while (frames < 25 && readFrame(fd, parser, f, 5000)) {
         if (f.type != MsgData) continue;
         ASSERT_TRUE(split.put(f.payload.data(), f.payload.size()));
         simmedia::Frame mf;
         while (split.next(mf)) {
+            if (mf.kind == simmedia::FrameKind::Audio) {
+                EXPECT_EQ(mf.payloadLen, 320u);
+                ++audio;
+                continue;
+            }
             ++frames;
             if (mf.kind != simmedia::FrameKind::KeyFrame) continue;
             ++keys;
@@ -207,6 +213,7 @@ TEST_F(DevSimTest, LiveStreamCarriesKeyFramesWithSizeAndDeviceClock)
     }
     EXPECT_EQ(frames, 25);
     EXPECT_GE(keys, 2);
+    EXPECT_GE(audio, 25);  // 40 ms tone blocks over 2.5 s of video
     EXPECT_EQ(sim.stat("Hall", "open_streams"), 1);
     ::close(fd);
 }
