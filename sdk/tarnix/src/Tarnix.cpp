@@ -141,7 +141,10 @@ struct Stream {
     int32_t loginId = 0;
     StreamKind kind = StreamKind::Live;
     std::shared_ptr<Client> client;
-    std::mutex mu;  // guards the callbacks and the file
+    // Guards the callback pointers only: callbacks run without it, so that
+    // changing a callback never waits for one that is running.
+    std::mutex cbMu;
+    std::mutex fileMu;  // guards the download file
     Tarnix_DataCallback data = nullptr;
     void* dataUser = nullptr;
     Tarnix_PosCallback pos = nullptr;
@@ -422,25 +425,37 @@ void onMediaPush(const std::weak_ptr<Stream>& weak, const Frame& f)
 {
     const auto s = weak.lock();
     if (!s || s->stopped) return;
-    std::lock_guard<std::mutex> lk(s->mu);
+    Tarnix_DataCallback data;
+    Tarnix_PosCallback pos;
+    Tarnix_TalkCallback talk;
+    void *dataUser, *posUser, *talkUser;
+    {
+        std::lock_guard<std::mutex> lk(s->cbMu);
+        data = s->data, dataUser = s->dataUser;
+        pos = s->pos, posUser = s->posUser;
+        talk = s->talk, talkUser = s->talkUser;
+    }
     if (f.type == MsgData) {
         const auto size = int32_t(f.payload.size());
         if (s->kind == StreamKind::Talk) {
-            if (s->talk) s->talk(s->handle, reinterpret_cast<const char*>(f.payload.data()), size, 0, s->talkUser);
-        } else if (s->file) {
-            std::fwrite(f.payload.data(), 1, f.payload.size(), s->file);
-        } else if (s->data) {
-            s->data(s->handle, 0, f.payload.data(), size, s->dataUser);
+            if (talk) talk(s->handle, reinterpret_cast<const char*>(f.payload.data()), size, 0, talkUser);
+        } else if (s->kind == StreamKind::Download) {
+            std::lock_guard<std::mutex> lk(s->fileMu);
+            if (s->file) std::fwrite(f.payload.data(), 1, f.payload.size(), s->file);
+        } else if (data) {
+            data(s->handle, 0, f.payload.data(), size, dataUser);
         }
     } else if (f.type == MsgPosition) {
         Reader r(f.payload);
         const uint32_t total = r.u32(), done = r.u32();
         if (!r.ok()) return;
-        if (done == kPositionEnd && s->file) {
-            std::fclose(s->file);
+        if (done == kPositionEnd) {
+            // The file is complete before its end is reported.
+            std::lock_guard<std::mutex> lk(s->fileMu);
+            if (s->file) std::fclose(s->file);
             s->file = nullptr;
         }
-        if (s->pos) s->pos(s->handle, total, done, s->posUser);
+        if (pos) pos(s->handle, total, done, posUser);
     }
 }
 
@@ -509,7 +524,7 @@ int32_t openStream(int32_t loginId, StreamKind kind, const AttachArgs& a, Setup 
         client->close();
         std::lock_guard<std::mutex> lk(lib().mu);
         lib().streams.erase(s->handle);
-        std::lock_guard<std::mutex> slk(s->mu);
+        std::lock_guard<std::mutex> slk(s->fileMu);
         if (s->file) std::fclose(s->file);
         s->file = nullptr;
         return fail(code);
@@ -535,12 +550,9 @@ int stopStream(int32_t handle, StreamKind kind)
     if (!s) return fail(TARNIX_ERR_BAD_PARAMETER);
     s->stopped = true;
     s->client->close();
-    if (!s->client->onReaderThread()) {
-        std::lock_guard<std::mutex> lk(s->mu);
-        if (s->file) std::fclose(s->file);
-        s->file = nullptr;
-    }
-    // From inside a callback the file is closed when the stream goes away.
+    std::lock_guard<std::mutex> lk(s->fileMu);
+    if (s->file) std::fclose(s->file);
+    s->file = nullptr;
     return 1;
 }
 
@@ -771,12 +783,7 @@ int Tarnix_SetRealDataCallback(int32_t handle, Tarnix_DataCallback callback, voi
 {
     const auto s = findStream(handle);
     if (!s || s->kind != StreamKind::Live) return fail(TARNIX_ERR_BAD_PARAMETER);
-    if (s->client->onReaderThread()) {  // from inside its own callback: the lock is held there
-        s->data = callback;
-        s->dataUser = user;
-        return 1;
-    }
-    std::lock_guard<std::mutex> lk(s->mu);
+    std::lock_guard<std::mutex> lk(s->cbMu);
     s->data = callback;
     s->dataUser = user;
     return 1;
