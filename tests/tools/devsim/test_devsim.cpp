@@ -91,6 +91,25 @@ TEST_F(DevSimTest, DirectoryListsResolvesAndAnswersAssigned)
     EXPECT_EQ(sim.command("frobnicate"), "ERR unknown command");
 }
 
+TEST_F(DevSimTest, DevsimctlSendsOneCommandAndPrintsTheAnswer)
+{
+    auto run = [&](const std::string& args, int* status) {
+        const std::string cmd = std::string(OSTREL_DEVSIMCTL_PATH) + " --control " + sim.control().ip + ":" +
+                                std::to_string(sim.control().port) + " " + args;
+        FILE* p = ::popen(cmd.c_str(), "r");
+        std::string out;
+        char buf[256];
+        while (p && std::fgets(buf, sizeof buf, p)) out += buf;
+        *status = p ? ::pclose(p) : -1;
+        return out;
+    };
+    int status = -1;
+    EXPECT_EQ(run("resolve GATE0001", &status), "127.0.0.31 " + std::to_string(sim.device("Gate").port) + "\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(run("drop Nobody", &status), "ERR 8\n");
+    EXPECT_NE(status, 0);
+}
+
 TEST_F(DevSimTest, LoginChecksUserAndPasswordAndControlRejects)
 {
     const auto hall = sim.device("Hall");
