@@ -186,7 +186,12 @@ struct VideoLoop {
 std::shared_ptr<const VideoLoop> makeTestPatternLoop(int width, int height, int fps, int channel,
                                                      int seconds = 2, std::string* error = nullptr);
 
-// As above, made once per (width, height, fps, channel) and then shared.
+// As makeTestPatternLoop, with moving waves over the whole picture so that
+// every frame carries real residuals, as camera pictures do (benchmarks).
+std::shared_ptr<const VideoLoop> makeBusyPatternLoop(int width, int height, int fps, int channel, int seconds = 2,
+                                                     std::string* error = nullptr);
+
+// As makeTestPatternLoop, made once per (width, height, fps, channel) and then shared.
 // Thread safe.
 std::shared_ptr<const VideoLoop> cachedTestPatternLoop(int width, int height, int fps, int channel,
                                                        std::string* error = nullptr);

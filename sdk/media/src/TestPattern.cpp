@@ -3,6 +3,7 @@
 #include "SimMedia.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -59,10 +60,35 @@ void fillRect(AVFrame* f, int x0, int y0, int w, int h, Yuv c)
         }
 }
 
-void drawPicture(AVFrame* f, int channel, int index, int fps)
+// Moving diagonal waves over the luma plane.
+void addWaves(AVFrame* f, int index)
+{
+    static uint8_t wave[256];
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (int i = 0; i < 256; ++i)
+            wave[i] = uint8_t(20 + 20 * std::sin(i * 2 * 3.14159265358979 / 256));
+    });
+    for (int y = 0; y < f->height; ++y) {
+        uint8_t* row = f->data[0] + y * f->linesize[0];
+        for (int x = 0; x < f->width; ++x) {
+            uint32_t n = uint32_t(x) * 73856093u ^ uint32_t(y) * 19349663u ^ uint32_t(index) * 83492791u;
+            n ^= n >> 13;
+            n *= 0x5bd1e995u;
+            n ^= n >> 15;
+            int v = row[x] - 20 + wave[(x * 3 + y * 2 + index * 5) & 255] / 2 + wave[(x - y * 3 - index * 3) & 255] / 2 +
+                    int(n & 31) - 16;
+            row[x] = uint8_t(std::clamp(v, 16, 235));
+        }
+    }
+}
+
+void drawPicture(AVFrame* f, int channel, int index, int fps, bool busy)
 {
     const int w = f->width, h = f->height;
     fillRect(f, 0, 0, w, h, toYuv(channelColour(channel)));
+    if (busy)
+        addWaves(f, index);
     // the channel number (1-based) in white blocks in the top-left corner
     const Yuv white = toYuv({235, 235, 235});
     const int cell = std::max(2, h / 48);
@@ -122,8 +148,10 @@ void backgroundProbe(int width, int height, int* x, int* y)
     *y = height / 3;
 }
 
-std::shared_ptr<const VideoLoop> makeTestPatternLoop(int width, int height, int fps, int channel, int seconds,
-                                                     std::string* error)
+namespace {
+
+std::shared_ptr<const VideoLoop> makeLoop(int width, int height, int fps, int channel, int seconds, bool busy,
+                                          std::string* error)
 {
     if (width < 16 || height < 16 || (width & 1) || (height & 1) || width > 4096 || height > 4096 || fps < 1 ||
         fps > 60 || seconds < 1 || seconds > 60) {
@@ -156,7 +184,14 @@ std::shared_ptr<const VideoLoop> makeTestPatternLoop(int width, int height, int 
         ctx->thread_count = 1;
         av_opt_set(ctx->priv_data, "preset", "ultrafast", 0);
         av_opt_set(ctx->priv_data, "tune", "zerolatency", 0);
-        av_opt_set(ctx->priv_data, "crf", "30", 0);
+        if (busy) {
+            // a camera-like rate: about 1 Mbit/s at 704x576, 25 fps
+            ctx->bit_rate = int64_t(width) * height * fps / 10;
+            ctx->rc_max_rate = ctx->bit_rate;
+            ctx->rc_buffer_size = int(ctx->bit_rate);
+        } else {
+            av_opt_set(ctx->priv_data, "crf", "30", 0);
+        }
         // every IDR carries SPS/PPS so a receiver can join at any key frame
         av_opt_set(ctx->priv_data, "x264-params", "scenecut=0:repeat-headers=1:log=-1", 0);
         ok = avcodec_open2(ctx, codec, nullptr) >= 0 || fail(error, "cannot open libx264");
@@ -172,7 +207,7 @@ std::shared_ptr<const VideoLoop> makeTestPatternLoop(int width, int height, int 
         ok = av_frame_make_writable(frame) >= 0 || fail(error, "frame not writable");
         if (!ok)
             break;
-        drawPicture(frame, channel, i, fps);
+        drawPicture(frame, channel, i, fps, busy);
         frame->pts = i;
         frame->pict_type = (i % fps == 0) ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
         ok = avcodec_send_frame(ctx, frame) >= 0 || fail(error, "encoder refused a frame");
@@ -191,6 +226,20 @@ std::shared_ptr<const VideoLoop> makeTestPatternLoop(int width, int height, int 
     if (!ok)
         return nullptr;
     return loop;
+}
+
+}  // namespace
+
+std::shared_ptr<const VideoLoop> makeTestPatternLoop(int width, int height, int fps, int channel, int seconds,
+                                                     std::string* error)
+{
+    return makeLoop(width, height, fps, channel, seconds, false, error);
+}
+
+std::shared_ptr<const VideoLoop> makeBusyPatternLoop(int width, int height, int fps, int channel, int seconds,
+                                                     std::string* error)
+{
+    return makeLoop(width, height, fps, channel, seconds, true, error);
 }
 
 std::shared_ptr<const VideoLoop> cachedTestPatternLoop(int width, int height, int fps, int channel,

@@ -102,3 +102,17 @@ TEST(TestPattern, CacheSharesOneLoopAndRefusesBadSizes)
     EXPECT_FALSE(err.empty());
     EXPECT_FALSE(makeTestPatternLoop(176, 144, 0, 0, 1));
 }
+
+TEST(TestPattern, BusyLoopDecodesAndCarriesMoreData)
+{
+    auto plain = makeTestPatternLoop(352, 288, 25, 1, 1);
+    auto busy = makeBusyPatternLoop(352, 288, 25, 1, 1);
+    ASSERT_TRUE(plain && busy);
+    size_t a = 0, b = 0;
+    for (size_t i = 0; i < 25; ++i) {
+        a += plain->frames[i].data.size();
+        b += busy->frames[i].data.size();
+    }
+    EXPECT_GT(b, 4 * a) << a << " " << b;
+    EXPECT_EQ(decodeAll(frameLoop(*busy, 1780000000)).frames, 25);
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "SimMedia.h"
+#include "Xvfb.h"
 
 #include <gtest/gtest.h>
 
@@ -196,51 +197,6 @@ struct Counter {
     }
 };
 
-// A private X server on a free display, chosen by Xvfb itself.
-class Xvfb {
-public:
-    Xvfb()
-    {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(fds[1], 3);
-            if (fds[1] != 3)
-                close(fds[1]);
-            close(fds[0]);
-            execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "800x600x24", "-nolisten", "tcp",
-                   "-noreset", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        char buf[32] = {};
-        size_t got = 0;
-        while (got < sizeof buf - 1) {
-            ssize_t n = read(fds[0], buf + got, sizeof buf - 1 - got);
-            if (n <= 0)
-                break;
-            got += size_t(n);
-            if (std::memchr(buf, '\n', got))
-                break;
-        }
-        close(fds[0]);
-        if (got > 0 && buf[0] >= '0' && buf[0] <= '9')
-            display_ = ":" + std::string(buf, std::strcspn(buf, "\n"));
-    }
-    ~Xvfb()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
+using Xvfb = ostrel::test::Xvfb;
 
 }  // namespace playertest

@@ -1,0 +1,231 @@
+// Player core: what decoding and drawing cost per picture next to plain
+// libavcodec decoding of the same stream, and how long a picture takes from
+// input to drawn.
+//
+//   build/rel/bin/bench_player
+//
+// The stream is the busy test pattern (moving waves and noise at a
+// camera-like bit rate). Drawing goes into a window of the picture's size on
+// a private Xvfb started by the benchmark (XShm, BGRA).
+//
+// Counters:
+//  - wall_ratio / cpu_ratio: time per picture of input -> decoded -> drawn on
+//    the player port, divided by plain decoding time per picture measured in
+//    the same run (cpu: this process's CPU time, the X server's not counted);
+//  - p50_us / p99_us: input of one frame to its picture drawn, frames fed at
+//    25 fps with the default 30 draws/s limit.
+
+#include "PlayerCore.h"
+#include "SimMedia.h"
+#include "Xvfb.h"
+
+#include <X11/Xlib.h>
+
+#include <benchmark/benchmark.h>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Res {
+    int w, h;
+};
+const Res kRes[] = {{352, 288}, {704, 576}, {1280, 720}};
+
+double cpuNow()
+{
+    timespec ts;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+double wallNow()
+{
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+// One framed frame per entry.
+std::vector<std::vector<uint8_t>> framedFrames(int w, int h)
+{
+    auto loop = simmedia::makeBusyPatternLoop(w, h, 25, 2, 2);
+    std::vector<std::vector<uint8_t>> out;
+    for (size_t i = 0; i < loop->frames.size(); ++i) {
+        std::vector<uint8_t> f;
+        const auto& e = loop->frames[i];
+        if (e.key) {
+            simmedia::KeyFrameInfo k;
+            k.width = uint16_t(w);
+            k.height = uint16_t(h);
+            k.dateWord = simmedia::dateWordFromTime(std::time(nullptr));
+            simmedia::appendKeyFrame(f, k, e.data.data(), e.data.size());
+        } else {
+            simmedia::appendPFrame(f, e.data.data(), e.data.size());
+        }
+        out.push_back(std::move(f));
+    }
+    return out;
+}
+
+// Plain libavcodec decoding of the same frames, same decoder settings as the
+// player; returns {wall, cpu} seconds per picture (best of three passes).
+std::pair<double, double> plainDecode(const std::vector<std::vector<uint8_t>>& frames)
+{
+    double bestWall = 1e9, bestCpu = 1e9;
+    for (int pass = 0; pass < 3; ++pass) {
+        const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+        AVCodecContext* ctx = avcodec_alloc_context3(codec);
+        ctx->thread_count = 1;
+        ctx->flags |= AV_CODEC_FLAG_LOW_DELAY;
+        avcodec_open2(ctx, codec, nullptr);
+        AVPacket* pkt = av_packet_alloc();
+        AVFrame* fr = av_frame_alloc();
+        const double w0 = wallNow(), c0 = cpuNow();
+        int pictures = 0;
+        for (const auto& f : frames) {
+            simmedia::Frame pf;
+            size_t used;
+            simmedia::parseFrame(f.data(), f.size(), pf, used);
+            pkt->data = const_cast<uint8_t*>(pf.payload);
+            pkt->size = int(pf.payloadLen);
+            avcodec_send_packet(ctx, pkt);
+            while (avcodec_receive_frame(ctx, fr) == 0)
+                ++pictures;
+        }
+        const double w1 = wallNow(), c1 = cpuNow();
+        bestWall = std::min(bestWall, (w1 - w0) / std::max(1, pictures));
+        bestCpu = std::min(bestCpu, (c1 - c0) / std::max(1, pictures));
+        av_frame_free(&fr);
+        av_packet_free(&pkt);
+        avcodec_free_context(&ctx);
+    }
+    return {bestWall, bestCpu};
+}
+
+struct X {
+    ostrel::test::Xvfb server;
+    Display* dpy = nullptr;
+    X()
+    {
+        if (server.display().empty())
+            return;
+        setenv("DISPLAY", server.display().c_str(), 1);
+        dpy = XOpenDisplay(server.display().c_str());
+    }
+    unsigned long window(int w, int h)
+    {
+        Window win = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, unsigned(w), unsigned(h), 0, 0, 0);
+        XMapWindow(dpy, win);
+        XSync(dpy, False);
+        return win;
+    }
+};
+
+X& x11()
+{
+    static X* x = new X;
+    return *x;
+}
+
+// Decode (+ draw when `draw`) cost per picture on a player port.
+void BM_PlayerPerPicture(benchmark::State& state)
+{
+    const Res r = kRes[state.range(0)];
+    const bool draw = state.range(1) != 0;
+    if (draw && !x11().dpy) {
+        state.SkipWithError("no Xvfb");
+        return;
+    }
+    auto frames = framedFrames(r.w, r.h);
+    const auto plain = plainDecode(frames);
+    const int port = 100 + int(state.range(0)) * 2 + int(draw);
+    playercore::setMaxDrawRate(0);  // measure the cost, not the rate limit
+    playercore::openStream(port, 8 << 20);
+    unsigned long win = draw ? x11().window(r.w, r.h) : 0;
+    playercore::play(port, win);
+    uint64_t done = 0;
+    double wall = 0, cpu = 0;
+    uint64_t pictures = 0;
+    for (auto _ : state) {
+        const double w0 = wallNow(), c0 = cpuNow();
+        for (const auto& f : frames) {
+            playercore::inputData(port, f.data(), f.size());
+            ++done;
+            if (draw)
+                playercore::waitDrawn(port, done, 5000);
+            else
+                playercore::waitDecoded(port, done, 5000);
+        }
+        wall += wallNow() - w0;
+        cpu += cpuNow() - c0;
+        pictures += frames.size();
+    }
+    playercore::closeStream(port);
+    playercore::setMaxDrawRate(30);
+    if (win)
+        XDestroyWindow(x11().dpy, win);
+    state.counters["plain_us"] = plain.first * 1e6;
+    state.counters["wall_us"] = wall / double(pictures) * 1e6;
+    state.counters["cpu_us"] = cpu / double(pictures) * 1e6;
+    state.counters["wall_ratio"] = (wall / double(pictures)) / plain.first;
+    state.counters["cpu_ratio"] = (cpu / double(pictures)) / plain.second;
+    state.SetLabel(std::to_string(r.w) + "x" + std::to_string(r.h) + (draw ? " decode+draw" : " decode only"));
+}
+BENCHMARK(BM_PlayerPerPicture)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Iterations(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Input of a frame to its picture drawn, frames fed at 25 fps.
+void BM_InputToDrawnLatency(benchmark::State& state)
+{
+    const Res r = kRes[state.range(0)];
+    if (!x11().dpy) {
+        state.SkipWithError("no Xvfb");
+        return;
+    }
+    auto frames = framedFrames(r.w, r.h);
+    const int port = 120 + int(state.range(0));
+    playercore::openStream(port, 8 << 20);
+    unsigned long win = x11().window(r.w, r.h);
+    playercore::play(port, win);
+    std::vector<double> us;
+    uint64_t drawn = 0;
+    for (auto _ : state) {
+        for (const auto& f : frames) {
+            const auto due = Clock::now() + std::chrono::milliseconds(40);
+            const auto t0 = Clock::now();
+            playercore::inputData(port, f.data(), f.size());
+            if (playercore::waitDrawn(port, drawn + 1, 5000))
+                us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+            drawn = playercore::stats(port).framesDrawn;
+            std::this_thread::sleep_until(due);
+        }
+    }
+    playercore::closeStream(port);
+    XDestroyWindow(x11().dpy, win);
+    std::sort(us.begin(), us.end());
+    if (!us.empty()) {
+        state.counters["p50_us"] = us[us.size() / 2];
+        state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
+        state.counters["samples"] = double(us.size());
+    }
+    state.SetLabel(std::to_string(r.w) + "x" + std::to_string(r.h));
+}
+BENCHMARK(BM_InputToDrawnLatency)->DenseRange(0, 2)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
