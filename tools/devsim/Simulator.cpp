@@ -1,6 +1,5 @@
 #include "Simulator.h"
 
-#include "SimMedia.h"
 #include "simproto/Net.h"
 
 #include <arpa/inet.h>
@@ -58,6 +57,12 @@ bool Simulator::configure(const IniFile& ini, std::string* error)
                 return false;
             }
             blocksDir = sec.get("blocks", blocksDir);
+            const std::string pattern = sec.get("pattern", "test");
+            if (pattern != "test" && pattern != "busy") {
+                if (error) *error = "pattern must be test or busy";
+                return false;
+            }
+            busyPattern = pattern == "busy";
         } else if (sec.name == "update") {
             m_update = {sec.get("version"), sec.get("download"), sec.get("description")};
         } else if (sec.name.rfind("account.", 0) == 0) {
@@ -132,10 +137,19 @@ void Simulator::prepareVideo()
     for (const auto& dev : devices) {
         std::lock_guard<std::mutex> lk(dev->mu);
         for (int ch = 0; ch < dev->channelsLocked() && ch < 64; ++ch) {
-            simmedia::cachedTestPatternLoop(dev->conf.main.width, dev->conf.main.height, dev->conf.main.fps, ch);
-            simmedia::cachedTestPatternLoop(dev->conf.sub.width, dev->conf.sub.height, dev->conf.sub.fps, ch);
+            loopFor(dev->conf.main.width, dev->conf.main.height, dev->conf.main.fps, ch);
+            loopFor(dev->conf.sub.width, dev->conf.sub.height, dev->conf.sub.fps, ch);
         }
     }
+}
+
+std::shared_ptr<const simmedia::VideoLoop> Simulator::loopFor(int width, int height, int fps, int channel)
+{
+    if (!busyPattern) return simmedia::cachedTestPatternLoop(width, height, fps, channel);
+    std::lock_guard<std::mutex> lk(m_loopMu);
+    auto& loop = m_busyLoops[{width, height, fps, channel}];
+    if (!loop) loop = simmedia::makeBusyPatternLoop(width, height, fps, channel);
+    return loop;
 }
 
 bool Simulator::start(std::string* error)
@@ -764,7 +778,7 @@ void Simulator::runMedia(const std::shared_ptr<Device>& dev, const std::shared_p
     const bool download = kind == MediaDownloadFile || kind == MediaDownloadRange;
     LoopCursor cur;
     if (result == ResOk && kind != MediaTalk) {
-        cur.loop = simmedia::cachedTestPatternLoop(ss.width, ss.height, ss.fps, ch);
+        cur.loop = loopFor(ss.width, ss.height, ss.fps, ch);
         cur.encoding = encoding;
         if (!cur.loop || cur.loop->frames.empty()) result = ResBusy;
     }

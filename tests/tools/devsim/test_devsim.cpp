@@ -310,3 +310,24 @@ TEST(DevSimBlocks, TemplatesAndScheduledAlarms)
     lk.unlock();
     sub->close();
 }
+
+TEST(DevSimConfig, BadConfigurationsAreRefusedWithAReason)
+{
+    struct Case {
+        const char* ini;
+        const char* reason;
+    } cases[] = {
+        {"[simulator]\npattern = bogus\n", "pattern"},
+        {"[device.A]\naddress = far.away\n", "address"},
+        {"[device.A]\nfps = 0\n", "fps"},
+        {"[device.A]\ncolour = red\n", "colour"},
+        {"[device.A]\nvendor = nobody\n", "vendor"},
+        {"[device.A\n", "section"},
+    };
+    for (const auto& c : cases) {
+        DevSimProcess sim;
+        std::string error;
+        EXPECT_FALSE(sim.start(c.ini, &error)) << c.ini;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
