@@ -232,19 +232,61 @@ bool Simulator::start(std::string* error)
     return true;
 }
 
-std::vector<uint8_t> Simulator::defaultBlock(uint32_t command, uint32_t size)
+namespace {
+// Commands of the blocks that a maker's device fills itself.
+constexpr uint32_t kCmdAbility = 0;
+constexpr uint32_t kCmdVersion = 1;
+constexpr uint32_t kCmdChannelNames = 267;
+constexpr size_t kChannelNameSize = 64;
+
+void put32(std::vector<uint8_t>& b, size_t off, int32_t v)
 {
-    std::vector<uint8_t> block;
+    if (off + 4 <= b.size()) std::memcpy(b.data() + off, &v, 4);
+}
+void putString(std::vector<uint8_t>& b, size_t off, size_t field, const std::string& s)
+{
+    if (off + field <= b.size()) simproto::putText(reinterpret_cast<char*>(b.data() + off), field, s);
+}
+const std::time_t kStarted = std::time(nullptr);
+}  // namespace
+
+std::vector<uint8_t> Simulator::defaultBlock(const DeviceConf& conf, int channels, uint32_t command, uint32_t size)
+{
+    std::vector<uint8_t> block(size, 0);
     if (!blocksDir.empty()) {
         // A template file of the block, cut or zero-padded to the asked size.
         std::ifstream f(blocksDir + "/" + std::to_string(command) + ".bin", std::ios::binary);
         if (f) {
-            block.assign(size, 0);
             f.read(reinterpret_cast<char*>(block.data()), std::streamsize(size));
             return block;
         }
     }
-    block.assign(size, command == 0 ? 1 : 0);  // the ability block: every feature on
+    switch (command) {
+    case kCmdAbility:  // one byte per ability: every feature on
+        std::fill(block.begin(), block.end(), 1);
+        break;
+    case kCmdVersion: {
+        putString(block, 0, 64, conf.firmware);
+        put32(block, 64, conf.analog);
+        put32(block, 68, conf.digital);
+        put32(block, 72, conf.alarmIn);
+        put32(block, 76, conf.alarmOut);
+        put32(block, 80, int32_t(std::time(nullptr) - kStarted));  // running time
+        const int32_t build[] = {2026, 1, 15, 0, 12, 30, 0};      // build time: Y M D - h m s
+        for (size_t i = 0; i < 7; ++i) put32(block, 84 + 4 * i, build[i]);
+        put32(block, 116, 3);  // NAT connected
+        putString(block, 120, 256, "connected");
+        putString(block, 376, 128, conf.serial);
+        putString(block, 504, 128, conf.serial);
+        break;
+    }
+    case kCmdChannelNames:
+        for (int ch = 0; ch < channels && size_t(ch + 1) * kChannelNameSize <= block.size(); ++ch)
+            putString(block, size_t(ch) * kChannelNameSize, kChannelNameSize, "CAM" + std::to_string(ch + 1));
+        break;
+    default:
+        break;
+    }
     return block;
 }
 
@@ -435,12 +477,16 @@ void Simulator::runSession(const std::shared_ptr<Device>& dev, const std::shared
                 break;
             }
             std::vector<uint8_t> block;
+            DeviceConf conf;
+            int channels;
             {
                 std::lock_guard<std::mutex> lk(dev->mu);
                 const auto it = dev->blobs.find({cmd, ch});
                 if (it != dev->blobs.end()) block = it->second;
+                conf = dev->conf;
+                channels = dev->channelsLocked();
             }
-            if (block.empty()) block = defaultBlock(cmd, size);
+            if (block.empty()) block = defaultBlock(conf, channels, cmd, size);
             block.resize(std::min<size_t>(block.size(), size));
             w.i32(ResOk).u32(uint32_t(block.size())).bytes(block.data(), block.size());
             conn->sendFrame(f.type, FlagResponse, f.seq, w.take());

@@ -80,7 +80,7 @@ private:
     void prepareVideo();
     std::shared_ptr<const simmedia::VideoLoop> loopFor(int width, int height, int fps, int channel);
     void alarmTicker();
-    std::vector<uint8_t> defaultBlock(uint32_t command, uint32_t size);
+    std::vector<uint8_t> defaultBlock(const DeviceConf& conf, int channels, uint32_t command, uint32_t size);
 
     std::mutex m_loopMu;
     std::map<std::tuple<int, int, int, int>, std::shared_ptr<const simmedia::VideoLoop>> m_busyLoops;

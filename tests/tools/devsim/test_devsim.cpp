@@ -261,9 +261,22 @@ TEST(DevSimBlocks, TemplatesAndScheduledAlarms)
 {
     DevSimProcess sim;
     ::mkdir((sim.folder() + "/blocks").c_str(), 0700);
-    std::ofstream(sim.folder() + "/blocks/1.bin", std::ios::binary) << "V1.2.3-sim";
+    std::ofstream(sim.folder() + "/blocks/33.bin", std::ios::binary) << "V1.2.3-sim";
     std::string error;
-    ASSERT_TRUE(sim.start("[device.Gate]\naddress = 127.0.0.33\npassword = p\nalarm_every = 1\n", &error)) << error;
+    ASSERT_TRUE(sim.start("[device.Gate]\naddress = 127.0.0.33\npassword = p\nalarm_every = 1\nserial = G33\n"
+                          "[device.Hall]\naddress = 127.0.0.34\npassword = p\nfirmware = V9\nanalog = 3\n",
+                          &error))
+        << error;
+    // Without a template the version block describes the device.
+    auto hall = login(sim.device("Hall"), "admin", "p");
+    ASSERT_EQ(hall.result, ResOk);
+    Frame version;
+    ASSERT_TRUE(hall.client->request(MsgGetConfig, Writer().u32(1).i32(-1).u32(632).take(), version, 5000));
+    Reader vr(version.payload);
+    vr.i32();
+    ASSERT_EQ(vr.u32(), 632u);
+    EXPECT_EQ(vr.text(64), "V9");
+    EXPECT_EQ(vr.i32(), 3);
     auto l = login(sim.device("Gate"), "admin", "p");
     ASSERT_EQ(l.result, ResOk);
     struct Case {
@@ -271,10 +284,11 @@ TEST(DevSimBlocks, TemplatesAndScheduledAlarms)
         uint32_t size;
         std::string expect;
     } cases[] = {
-        {1, 16, std::string("V1.2.3-sim") + std::string(6, '\0')},  // from the template, padded
-        {1, 4, "V1.2"},                                             // cut to the asked size
-        {0, 3, std::string(3, '\1')},                               // ability: every feature on
-        {33, 5, std::string(5, '\0')},                              // anything else: zeros
+        {33, 16, std::string("V1.2.3-sim") + std::string(6, '\0')},  // from the template, padded
+        {33, 4, "V1.2"},                                              // cut to the asked size
+        {0, 3, std::string(3, '\1')},                                 // ability: every feature on
+        {34, 5, std::string(5, '\0')},                                // anything else: zeros
+        {267, 128, "CAM1" + std::string(60, '\0') + "CAM2" + std::string(60, '\0')},  // channel names
     };
     for (const auto& c : cases) {
         Frame reply;
