@@ -164,11 +164,26 @@ struct Upgrade {
     std::atomic<int> state{TARNIX_UPGRADE_RUNNING};
     std::atomic<bool> closed{false};
     std::mutex callMu;  // one progress call at a time
+    std::atomic<std::thread::id> caller{};  // the thread inside the callback
     void report(int status, int32_t total, int32_t sent)
     {
         state = status;
         std::lock_guard<std::mutex> lk(callMu);
-        if (!closed && callback) callback(loginId, handle, total, sent, user);
+        if (closed || !callback) return;
+        caller = std::this_thread::get_id();
+        callback(loginId, handle, total, sent, user);
+        caller = std::thread::id();
+    }
+    // After this returns no progress call comes; from inside the callback it
+    // returns at once.
+    void close()
+    {
+        if (caller.load() == std::this_thread::get_id()) {
+            closed = true;
+            return;
+        }
+        std::lock_guard<std::mutex> lk(callMu);
+        closed = true;
     }
 };
 
@@ -690,13 +705,15 @@ int Tarnix_Init(Tarnix_DisconnectCallback callback, void* user)
 void Tarnix_Cleanup(void)
 {
     std::vector<int32_t> streams, logins;
+    std::vector<std::shared_ptr<Upgrade>> ups;
     {
         std::lock_guard<std::mutex> lk(lib().mu);
         for (const auto& kv : lib().streams) streams.push_back(kv.first);
         for (const auto& kv : lib().logins) logins.push_back(kv.first);
-        for (const auto& kv : lib().upgrades) kv.second->closed = true;
+        for (const auto& kv : lib().upgrades) ups.push_back(kv.second);
         lib().upgrades.clear();
     }
+    for (const auto& u : ups) u->close();
     for (int32_t h : streams) {
         const auto s = findStream(h);
         if (s) stopStream(h, s->kind);
@@ -1116,11 +1133,15 @@ int Tarnix_UpgradeState(int32_t handle)
 
 int Tarnix_UpgradeClose(int32_t handle)
 {
-    std::lock_guard<std::mutex> lk(lib().mu);
-    const auto it = lib().upgrades.find(handle);
-    if (it == lib().upgrades.end()) return fail(TARNIX_ERR_BAD_PARAMETER);
-    it->second->closed = true;
-    lib().upgrades.erase(it);
+    std::shared_ptr<Upgrade> up;
+    {
+        std::lock_guard<std::mutex> lk(lib().mu);
+        const auto it = lib().upgrades.find(handle);
+        if (it == lib().upgrades.end()) return fail(TARNIX_ERR_BAD_PARAMETER);
+        up = it->second;
+        lib().upgrades.erase(it);
+    }
+    up->close();
     return 1;
 }
 
