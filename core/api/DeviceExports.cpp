@@ -5,8 +5,11 @@
 #include "store/CDataCenter.h"
 #include "store/CDeviceInfoManager.h"
 #include "store/CWriteLogThread.h"
+#include "store/CloudAccount.h"
 #include "store/DeviceRecord.h"
 #include "store/TextField.h"
+
+#include "ZarnCloudClientAPI.h"
 
 #include <cstring>
 
@@ -18,12 +21,22 @@ CDeviceInfoManager* devices() { return CDeviceInfoManager::getInstance(); }
 
 bool atDeviceLimit() { return dc()->getDeviceCount() >= kMaxDevices; }
 
-bool isCloudAccount()
+// The logged-in account when it is a cloud account.
+bool cloudAccount(QByteArray* name = nullptr, QByteArray* password = nullptr)
 {
     Tamber_UserInfo u;
     dc()->getLoginedUser(&u);
-    return u.AccountType == 1;
+    if (u.AccountType != 1)
+        return false;
+    if (name)
+        *name = fieldBytes(u.Name);
+    if (password)
+        *password = fieldBytes(u.Password);
+    return true;
 }
+
+// The address text that the cloud keeps for a device added by serial.
+constexpr const char* kCloudDeviceAddress = "127.0.0.1";
 
 // Name of a new device: the fallback when the argument is null, the argument
 // when it is not empty, else the record's default (empty).
@@ -126,8 +139,9 @@ int Tamber_Client_GetDeviceByID(const char* idText, Tamber_DeviceInfo* device)
 {
     if (!idText || !device)
         return TAMBER_ERR_PARAM;
-    Tamber_DeviceInfo* d = dc()->getDeviceByID(QByteArray(idText));
-    return d && devices()->copyDevice(d->ID, device) ? TAMBER_OK : TAMBER_FAILED;
+    dc();
+    return devices()->copyDevice(devices()->idOfDeviceByIdText(QByteArray(idText)), device) ? TAMBER_OK
+                                                                                          : TAMBER_FAILED;
 }
 
 int Tamber_Client_GetFirstDevice(Tamber_DeviceInfo* device, int)
@@ -155,10 +169,25 @@ int Tamber_Client_AddDeviceByID(const char* idText, const char* user, const char
     setField(d.CloudID, serial);
     setLogin(d, user, password);
     d.LoginType = 2;
-    if (isCloudAccount()) {
-        // The device would be added at the cloud service too; the cloud
-        // client is not part of this build.
-        return TAMBER_ERR_NOT_SUPPORTED;
+    QByteArray account, accountPassword;
+    if (cloudAccount(&account, &accountPassword)) {
+        // The local checks come first, so the cloud never gets a device that
+        // the client then refuses.
+        if (devices()->idOfDeviceNamed(fieldText(d.Name)))
+            return TAMBER_ERR_NAME_EXISTS;
+        if (!devices()->hasGroup(groupId))
+            return TAMBER_ERR_NO_GROUP;
+        ZarnCloudAddRecord rec;
+        std::memset(&rec, 0, sizeof rec);
+        setField(rec.serial, serial);
+        setField(rec.name, fieldBytes(d.Name));
+        setField(rec.address, kCloudDeviceAddress);
+        setField(rec.port, QByteArray::number(d.Port));
+        setField(rec.user, fieldBytes(d.UserName));
+        setField(rec.password, fieldBytes(d.Password));
+        const int r = ZarnCloudClient_AddDevice(rec, account.constData(), accountPassword.constData());
+        if (r < 1)
+            return mapCloudError(r);
     }
     // The MAC is kept in every case, so the device is found again by the
     // same ID text (edit, removal, search results).
@@ -212,9 +241,9 @@ int Tamber_Client_EditDeviceByID(const char* idText, const char* user, const cha
 {
     if (!idText || !user || !password || !name)
         return TAMBER_ERR_PARAM;
-    Tamber_DeviceInfo* found = dc()->getDeviceByID(QByteArray(idText));
+    dc();
     Tamber_DeviceInfo d;
-    if (!found || !devices()->copyDevice(found->ID, &d))
+    if (!devices()->copyDevice(devices()->idOfDeviceByIdText(QByteArray(idText)), &d))
         return TAMBER_ERR_NOT_FOUND;
     setField(d.UserName, user);
     setField(d.Password, password);
@@ -238,23 +267,35 @@ int Tamber_Client_EditDevice(int deviceId, const Tamber_DeviceInfo* device)
     d.LoginType = device->LoginType;
     d.Port = device->Port;
     d.GroupID = device->GroupID;
-    if (isCloudAccount() && d.LoginType != 4) {
-        // The change would go to the cloud service first; the cloud client is
-        // not part of this build.
-        return TAMBER_ERR_NOT_SUPPORTED;
+    QByteArray account, accountPassword;
+    if (cloudAccount(&account, &accountPassword) && d.LoginType != 4) {
+        d.GroupID = 0;
+        Tamber_DeviceInfo stored;
+        devices()->copyDevice(deviceId, &stored);
+        ZarnCloudDeviceEntry change;
+        std::memset(&change, 0, sizeof change);
+        setField(change.serial, fieldBytes(stored.CloudID));
+        setField(change.name, fieldBytes(d.Name));
+        setField(change.user, fieldBytes(d.UserName));
+        setField(change.password, fieldBytes(d.Password));
+        const int r = ZarnCloudClient_ChangeDevInfo(&change, account.constData(), accountPassword.constData());
+        if (r < 1)
+            return mapCloudError(r);
     }
     return editResult(dc()->editDevice(deviceId, d));
 }
 
 int Tamber_Client_RemoveDevice(int deviceId)
 {
-    if (isCloudAccount()) {
+    QByteArray account, accountPassword;
+    if (cloudAccount(&account, &accountPassword)) {
         Tamber_DeviceInfo d;
         if (!devices()->copyDevice(deviceId, &d))
             return TAMBER_ERR_NOT_FOUND;
-        // The device would be removed at the cloud service first; the cloud
-        // client is not part of this build.
-        return TAMBER_ERR_NOT_SUPPORTED;
+        const int r = ZarnCloudClient_DeleteDevice(fieldBytes(d.CloudID).constData(), account.constData(),
+                                                   accountPassword.constData());
+        if (r < 1)
+            return mapCloudError(r);
     }
     return dc()->removeDevice(deviceId);
 }

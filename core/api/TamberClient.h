@@ -420,7 +420,8 @@ TAMBER_API int Tamber_Client_GetFirstDevice(Tamber_DeviceInfo* device, int reser
 TAMBER_API int Tamber_Client_GetNextDevice(Tamber_DeviceInfo* device, int reserved);
 /* Adds a device by ID text (login by cloud serial, or by address when a search
  * found it); the new id, -100 at 1000 devices, -1 bad ID text, -6 no group,
- * -12 name exists, 0 database failure, -25 for a cloud account without cloud service. */
+ * -12 name exists, 0 database failure. A cloud account adds it at the cloud
+ * service after these checks: its failure as -1, -4, -5, -7 or -8. */
 TAMBER_API int Tamber_Client_AddDeviceByID(const char* idText, const char* user, const char* password, int vendor,
                                            const char* name, int groupId);
 /* Adds a device by address (a null name takes the address); results as above. */
@@ -435,10 +436,13 @@ TAMBER_API int Tamber_Client_EditDeviceByID(const char* idText, const char* user
                                             const char* name, int reserved);
 /* Takes user, password, name, address, cloud id, login type, port and group
  * from the record; 1 done, -12 name held by another device, -2 unknown,
- * 0 database failure, -1 null record. Sends event (1, 1). */
+ * 0 database failure, -1 null record. Sends event (1, 1). A cloud account
+ * changes the device at the cloud service first (its failure as a code, and
+ * nothing changes locally). */
 TAMBER_API int Tamber_Client_EditDevice(int deviceId, const Tamber_DeviceInfo* device);
 /* Removes a device; 0 removed, -2 unknown, -4 a logged-in device did not log
- * out within 5000 ms (it stays), or the negative logout result. */
+ * out within 5000 ms (it stays), or the negative logout result. A cloud
+ * account removes it at the cloud service first (its failure as a code). */
 TAMBER_API int Tamber_Client_RemoveDevice(int deviceId);
 /* Removes the device with that ID text; 1, 0 when unknown or not logged out in time. */
 TAMBER_API int Tamber_Client_RemoveDeviceByID(const char* idText);
@@ -449,10 +453,11 @@ TAMBER_API int Tamber_Client_RemoveAllDevice(void);
 /* Users and login                                                           */
 /* ------------------------------------------------------------------------- */
 
-/* Logs a user in: account type 0 local, 1 cloud (server address needed).
- * 1 logged in (event (3, 21) follows when the user's data is loaded); -8 no
- * such user, -7 wrong password, -1 bad arguments or a name that cannot be a
- * folder name, -25 type 2 or a cloud login without cloud service, 0 other types. */
+/* Logs a user in: account type 0 local, 1 cloud (server "address" for port
+ * 15010, or "address:port"). 1 logged in (event (3, 21) follows when the
+ * user's data is loaded); -8 no such user, -7 wrong password, -1 bad
+ * arguments or a name that cannot be a folder name, -5 no connection to the
+ * cloud service, -25 type 2, 0 other types. */
 TAMBER_API int Tamber_Client_UserLogin(const char* name, const char* password, int accountType, const char* server);
 /* User enumeration in id order; 1, 0 at the end or on a null buffer. */
 TAMBER_API int Tamber_Client_GetFirstUser(Tamber_UserInfo* user);

@@ -2,6 +2,8 @@
 
 #include "AppPaths.h"
 #include "CDeviceInfoManager.h"
+#include "CloudAccount.h"
+#include "ZarnCloudClientAPI.h"
 #include "CUserInfoManager.h"
 #include "CWriteLogThread.h"
 #include "DeviceRecord.h"
@@ -21,6 +23,7 @@
 #include <QSettings>
 #include <QThread>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -195,12 +198,12 @@ int CDataCenter::addDevice(Tamber_DeviceInfo* d)
     if (!d)
         return 0;
     CDeviceInfoManager* m = CDeviceInfoManager::getInstance();
-    if (m->getDeviceByName(fieldText(d->Name))) {
+    if (m->idOfDeviceNamed(fieldText(d->Name))) {
         errorLog(QStringLiteral("Add device failed: TAMBER_CLIENT_ERROR_DEVICE_NAMEHASEXIST"));
         d->ID = -1;
         return -12;
     }
-    if (!m->getGroup(d->GroupID)) {
+    if (!m->hasGroup(d->GroupID)) {
         errorLog(QStringLiteral("Add device failed: TAMBER_CLIENT_ERROR_GROUP_NOTEXIST"));
         return -6;
     }
@@ -217,10 +220,9 @@ int CDataCenter::editDeviceRecord(int id, const Tamber_DeviceInfo& in, bool allo
 {
     CDeviceInfoManager* m = CDeviceInfoManager::getInstance();
     const Tamber_DeviceInfo rec = in; // in may be the cached record itself
-    if (Tamber_DeviceInfo* other = m->getDeviceByName(fieldText(rec.Name))) {
-        if (other->ID != id)
-            return -1;
-    }
+    const int other = m->idOfDeviceNamed(fieldText(rec.Name));
+    if (other && other != id)
+        return -1;
     Tamber_DeviceInfo old;
     if (!m->copyDevice(id, &old))
         return -2;
@@ -276,10 +278,9 @@ int CDataCenter::removeDeviceByID(const QByteArray& idText)
     QByteArray serial, mac;
     if (!splitDeviceIdText(idText, &serial, &mac))
         return 0;
-    Tamber_DeviceInfo* d = CDeviceInfoManager::getInstance()->getDeviceByID(idText);
-    if (!d)
+    const int id = CDeviceInfoManager::getInstance()->idOfDeviceByIdText(idText);
+    if (!id)
         return 0;
-    const int id = d->ID;
     return removeDevice(id) == 0 ? 1 : 0;
 }
 
@@ -390,12 +391,8 @@ int CDataCenter::userLogin(const QByteArray& name, const QByteArray& password, i
 {
     if (accountType == 2)
         return TAMBER_ERR_NOT_SUPPORTED;
-    if (accountType == 1) {
-        if (!server)
-            return TAMBER_ERR_PARAM;
-        // The cloud client is not part of this build.
-        return TAMBER_ERR_NOT_SUPPORTED;
-    }
+    if (accountType == 1)
+        return cloudLogin(name, password, server);
     if (accountType != 0)
         return TAMBER_FAILED;
     Tamber_UserInfo user;
@@ -418,12 +415,58 @@ int CDataCenter::userLogin(const QByteArray& name, const QByteArray& password, i
     return TAMBER_OK;
 }
 
+int CDataCenter::cloudLogin(const QByteArray& name, const QByteArray& password, const char* server)
+{
+    if (!server)
+        return TAMBER_ERR_PARAM;
+    if (!AppPaths::isSafeComponent(QString::fromLocal8Bit(name)))
+        return TAMBER_ERR_PARAM;
+    const int init = cloudConnect(server);
+    if (init <= 0)
+        return mapCloudError(init);
+    Tamber_UserInfo user;
+    std::memset(&user, 0, sizeof user);
+    user.ID = 2;
+    setField(user.Name, name);
+    setField(user.Password, password);
+    user.AccountType = 1;
+    user.Type = 1;
+    user.Right = 65535;
+    if (!setUserDataFolder(user))
+        return TAMBER_ERR_PARAM;
+
+    QByteArray buffer(18000, '\0');
+    const int count = ZarnCloudClient_GetDeviceByUserName(buffer.data(), name.constData(), password.constData());
+    const int entries = std::min(count, ZARNCLOUD_MAX_DEVICES);
+    for (int i = 0; i < entries; ++i) {
+        ZarnCloudDeviceEntry e;
+        std::memcpy(&e, buffer.constData() + i * static_cast<int>(sizeof e), sizeof e);
+        Tamber_DeviceInfo d = defaultDeviceInfo();
+        setField(d.CloudID, fieldBytes(e.serial));
+        setField(d.Name, fieldBytes(e.name));
+        setField(d.UserName, fieldBytes(e.user));
+        setField(d.Password, fieldBytes(e.password));
+        d.Reserved = 1;
+        d.DeviceType = 2;
+        d.LoginType = 2;
+        d.GroupID = 0;
+        addDevice(&d);
+    }
+    if (count < 0)
+        return mapCloudError(count);
+    reloadUserData();
+    return TAMBER_OK;
+}
+
 bool CDataCenter::setUserDataFolder(const Tamber_UserInfo& user)
 {
     const QString folder = AppPaths::userDataDir(fieldText(user.Name), user.AccountType);
     if (folder.isEmpty())
         return false;
     QDir().mkpath(folder);
+    // Not while a load runs: the load would fill the new account's caches
+    // with the old account's data.
+    QMutexLocker loading(&m_loaderMutex);
     {
         QMutexLocker l(&m_mutex);
         m_loginedUser = user;
@@ -731,11 +774,8 @@ void CDataCenter::setSearchedDevice(const QByteArray& idText, const Tamber_LanDe
     QMutexLocker l(&m_searchMutex);
     m_searchTable[idText] = rec;
     CDeviceInfoManager* m = CDeviceInfoManager::getInstance();
-    Tamber_DeviceInfo* cached = m->getDeviceByID(idText);
-    if (!cached)
-        return;
     Tamber_DeviceInfo d;
-    if (!m->copyDevice(cached->ID, &d))
+    if (!m->copyDevice(m->idOfDeviceByIdText(idText), &d))
         return;
     const QByteArray ip = fieldBytes(rec.IPAddress);
     if (fieldBytes(d.Name) == fieldBytes(d.Address))

@@ -200,6 +200,7 @@ private:
     static void loaderThreadProc(void* self);
     void queueForLogin(int id, const QByteArray& address);
     int editDeviceRecord(int id, const Tamber_DeviceInfo& d, bool allowRelogin);
+    int cloudLogin(const QByteArray& name, const QByteArray& password, const char* server);
     void reserveLiveWindow(int id);
 
     mutable QMutex m_mutex; // client mode, callbacks, user, folders

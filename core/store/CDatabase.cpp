@@ -5,7 +5,7 @@
 
 CDatabase::CDatabase(const QString& name) : m_name(name) {}
 
-CDatabase::~CDatabase() { close(); }
+CDatabase::~CDatabase() { removeAll(); }
 
 bool CDatabase::open(const QString& filePath, const QStringList& schema)
 {
@@ -14,6 +14,7 @@ bool CDatabase::open(const QString& filePath, const QStringList& schema)
         QMutexLocker l(&m_mutex);
         m_file = filePath;
         m_open = true;
+        ++m_generation;
         m_lastError.clear();
     }
     QSqlDatabase db = connection();
@@ -31,14 +32,31 @@ bool CDatabase::open(const QString& filePath, const QStringList& schema)
 
 void CDatabase::close()
 {
-    std::map<QThread*, QString> conns;
+    QString own;
+    {
+        QMutexLocker l(&m_mutex);
+        m_open = false;
+        ++m_generation;
+        auto it = m_connections.find(QThread::currentThread());
+        if (it != m_connections.end()) {
+            own = it->second.name;
+            m_connections.erase(it);
+        }
+    }
+    if (!own.isEmpty())
+        QSqlDatabase::removeDatabase(own);
+}
+
+void CDatabase::removeAll()
+{
+    std::map<QThread*, Connection> conns;
     {
         QMutexLocker l(&m_mutex);
         conns.swap(m_connections);
         m_open = false;
     }
     for (const auto& c : conns)
-        QSqlDatabase::removeDatabase(c.second);
+        QSqlDatabase::removeDatabase(c.second.name);
 }
 
 bool CDatabase::isOpen() const
@@ -62,17 +80,29 @@ QString CDatabase::lastError() const
 QSqlDatabase CDatabase::connection()
 {
     QThread* t = QThread::currentThread();
-    QString name, file;
+    QString name, file, stale;
+    quint64 generation;
     {
         QMutexLocker l(&m_mutex);
-        if (!m_open)
-            return QSqlDatabase();
         auto it = m_connections.find(t);
-        if (it != m_connections.end())
-            return QSqlDatabase::database(it->second, false);
-        name = QStringLiteral("%1#%2").arg(m_name).arg(++m_serial);
-        file = m_file;
+        if (it != m_connections.end()) {
+            if (it->second.generation == m_generation && m_open)
+                return QSqlDatabase::database(it->second.name, false);
+            // Left from before a close or a new open: this thread's own, so
+            // it is removed here, where nothing else uses it.
+            stale = it->second.name;
+            m_connections.erase(it);
+        }
+        if (m_open) {
+            name = QStringLiteral("%1#%2").arg(m_name).arg(++m_serial);
+            file = m_file;
+        }
+        generation = m_generation;
     }
+    if (!stale.isEmpty())
+        QSqlDatabase::removeDatabase(stale);
+    if (name.isEmpty())
+        return QSqlDatabase();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(file);
     if (!db.open()) {
@@ -87,11 +117,14 @@ QSqlDatabase CDatabase::connection()
         QSqlQuery pragma(db);
         pragma.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
     }
+    bool known;
     {
         QMutexLocker l(&m_mutex);
-        m_connections[t] = name;
+        known = m_hooked.count(t) > 0;
+        m_hooked.insert(t);
+        m_connections[t] = Connection{name, generation};
     }
-    if (t != m_context.thread()) {
+    if (!known && t != m_context.thread()) {
         // The connection belongs to this thread: drop it when the thread ends.
         QObject::connect(t, &QThread::finished, &m_context, [this, t] { forgetThread(t); }, Qt::DirectConnection);
     }
@@ -103,10 +136,11 @@ void CDatabase::forgetThread(QThread* t)
     QString name;
     {
         QMutexLocker l(&m_mutex);
+        m_hooked.erase(t);
         auto it = m_connections.find(t);
         if (it == m_connections.end())
             return;
-        name = it->second;
+        name = it->second.name;
         m_connections.erase(it);
     }
     QSqlDatabase::removeDatabase(name);

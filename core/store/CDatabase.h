@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 class QThread;
 
@@ -30,7 +31,9 @@ public:
     // file that has the tables already). False with the driver's error text
     // when the file does not open.
     bool open(const QString& filePath, const QStringList& schema = QStringList());
-    // Removes every thread's connection; statements fail until the next open.
+    // Statements fail until the next open. This thread's connection goes at
+    // once; another thread's goes when that thread next asks for one or
+    // finishes, so a statement running there is never cut off.
     void close();
     bool isOpen() const;
     QString filePath() const;
@@ -47,7 +50,12 @@ public:
     bool transaction(const std::function<bool(QSqlDatabase&)>& fn);
 
 private:
+    struct Connection {
+        QString name;
+        quint64 generation = 0;
+    };
     void forgetThread(QThread* t);
+    void removeAll();
 
     const QString m_name;
     mutable QMutex m_mutex;
@@ -55,6 +63,8 @@ private:
     bool m_open = false;
     QString m_lastError;
     quint64 m_serial = 0;
-    std::map<QThread*, QString> m_connections;
+    quint64 m_generation = 0; // grows with every open and close
+    std::map<QThread*, Connection> m_connections;
+    std::set<QThread*> m_hooked; // threads whose end removes their connection
     QObject m_context; // ends the thread-finished hooks with the object
 };

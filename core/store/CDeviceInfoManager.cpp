@@ -2,6 +2,7 @@
 
 #include "CWriteLogThread.h"
 #include "DeviceRecord.h"
+#include "IdCursor.h"
 #include "PasswordCipher.h"
 #include "TextField.h"
 #include "bus/CRequestRouter.h"
@@ -12,6 +13,7 @@
 #include <QSqlQuery>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -134,6 +136,7 @@ bool CDeviceInfoManager::selectAccount(const QString& folder, int accountType)
         clearDevicesLocked();
         m_accountType = accountType;
         m_folder = folder;
+        m_lastCloudDeviceId = 0;
     }
     {
         QMutexLocker l(&m_groupLock);
@@ -141,6 +144,7 @@ bool CDeviceInfoManager::selectAccount(const QString& folder, int accountType)
             delete g.second;
         m_groups.clear();
         m_groupCursor = 0;
+        m_lastCloudGroupId = 0;
         putDefaultGroupLocked();
     }
     if (accountType != 0)
@@ -215,8 +219,11 @@ int CDeviceInfoManager::insertDevice(Tamber_DeviceInfo* d)
     errorLog(QStringLiteral("database insert device, type = %1").arg(type));
     if (type != 0) {
         QMutexLocker l(&m_devLock);
-        // A new id above every id in use, so an id is never given twice.
-        const int id = m_devices.empty() ? 1 : m_devices.rbegin()->first + 1;
+        // A new id above every id in use and every id given before, so an
+        // id is never given twice.
+        const int largest = m_devices.empty() ? 0 : m_devices.rbegin()->first;
+        const int id = std::max(largest, m_lastCloudDeviceId) + 1;
+        m_lastCloudDeviceId = id;
         d->ID = id;
         auto* rec = new Tamber_DeviceInfo(*d);
         deviceResetRef(rec);
@@ -249,7 +256,9 @@ int CDeviceInfoManager::insertGroup(Tamber_DeviceGroupInfo* g)
         return 0;
     if (!isLocal()) {
         QMutexLocker l(&m_groupLock);
-        const int id = m_groups.empty() ? 1 : m_groups.rbegin()->first + 1;
+        const int largest = m_groups.empty() ? 0 : m_groups.rbegin()->first;
+        const int id = std::max(largest, m_lastCloudGroupId) + 1;
+        m_lastCloudGroupId = id;
         g->ID = id;
         m_groups[id] = new Tamber_DeviceGroupInfo(*g);
         return 1;
@@ -428,39 +437,49 @@ Tamber_DeviceInfo* CDeviceInfoManager::getFirstDevice()
 {
     QMutexLocker l(&m_devLock);
     errorLog(QStringLiteral("Get first device info, device count = %1").arg(m_devices.size()));
-    m_devCursor = INT32_MIN;
+    m_devCursor = idcursor::kStart;
     return getNextDevice();
 }
 
 Tamber_DeviceInfo* CDeviceInfoManager::getNextDevice()
 {
     QMutexLocker l(&m_devLock);
-    auto it = m_devices.lower_bound(m_devCursor);
-    if (it == m_devices.end()) {
-        m_devCursor = INT32_MAX;
-        return nullptr;
-    }
-    m_devCursor = it->first == INT32_MAX ? INT32_MAX : it->first + 1;
-    return it->second;
+    auto it = idcursor::next(m_devices, m_devCursor);
+    return it == m_devices.end() ? nullptr : it->second;
 }
 
 Tamber_DeviceGroupInfo* CDeviceInfoManager::getFirstGroup()
 {
     QMutexLocker l(&m_groupLock);
-    m_groupCursor = INT32_MIN;
+    m_groupCursor = idcursor::kStart;
     return getNextGroup();
 }
 
 Tamber_DeviceGroupInfo* CDeviceInfoManager::getNextGroup()
 {
     QMutexLocker l(&m_groupLock);
-    auto it = m_groups.lower_bound(m_groupCursor);
-    if (it == m_groups.end()) {
-        m_groupCursor = INT32_MAX;
-        return nullptr;
-    }
-    m_groupCursor = it->first == INT32_MAX ? INT32_MAX : it->first + 1;
-    return it->second;
+    auto it = idcursor::next(m_groups, m_groupCursor);
+    return it == m_groups.end() ? nullptr : it->second;
+}
+
+int CDeviceInfoManager::idOfDeviceNamed(const QString& name) const
+{
+    QMutexLocker l(&m_devLock);
+    const Tamber_DeviceInfo* d = getDeviceByName(name);
+    return d ? d->ID : 0;
+}
+
+int CDeviceInfoManager::idOfDeviceByIdText(const QByteArray& idText) const
+{
+    QMutexLocker l(&m_devLock);
+    const Tamber_DeviceInfo* d = getDeviceByID(idText);
+    return d ? d->ID : 0;
+}
+
+bool CDeviceInfoManager::hasGroup(int id) const
+{
+    QMutexLocker l(&m_groupLock);
+    return m_groups.count(id) > 0;
 }
 
 bool CDeviceInfoManager::copyDevice(int id, Tamber_DeviceInfo* out) const

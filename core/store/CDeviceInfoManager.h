@@ -61,6 +61,12 @@ public:
     Tamber_DeviceGroupInfo* getFirstGroup();
     Tamber_DeviceGroupInfo* getNextGroup();
 
+    // Ids found under the lock (0 when there is none; device ids start at 1),
+    // for callers that must not keep a pointer into the cache.
+    int idOfDeviceNamed(const QString& name) const;
+    int idOfDeviceByIdText(const QByteArray& idText) const;
+    bool hasGroup(int id) const;
+
     // Copies under the lock; false when there is no such record.
     bool copyDevice(int id, Tamber_DeviceInfo* out) const;
     bool copyGroup(int id, Tamber_DeviceGroupInfo* out) const;
@@ -91,5 +97,7 @@ private:
     std::map<int, Tamber_DeviceGroupInfo*> m_groups;
     int m_groupCursor = 0;
     int m_accountType = 0;
+    int m_lastCloudDeviceId = 0; // highest id given in memory (cloud account)
+    int m_lastCloudGroupId = 0;
     QString m_folder;
 };

@@ -1,6 +1,7 @@
 #include "CUserInfoManager.h"
 
 #include "AppPaths.h"
+#include "IdCursor.h"
 #include "PasswordCipher.h"
 #include "TextField.h"
 #include "bus/CRequestRouter.h"
@@ -168,19 +169,16 @@ bool CUserInfoManager::findUser(const QByteArray& name, Tamber_UserInfo* out) co
 bool CUserInfoManager::getFirstUser(Tamber_UserInfo* out)
 {
     QMutexLocker l(&m_mutex);
-    m_cursor = INT32_MIN;
+    m_cursor = idcursor::kStart;
     return getNextUser(out);
 }
 
 bool CUserInfoManager::getNextUser(Tamber_UserInfo* out)
 {
     QMutexLocker l(&m_mutex);
-    auto it = m_users.lower_bound(m_cursor);
-    if (it == m_users.end()) {
-        m_cursor = INT32_MAX;
+    auto it = idcursor::next(m_users, m_cursor);
+    if (it == m_users.end())
         return false;
-    }
-    m_cursor = it->first == INT32_MAX ? INT32_MAX : it->first + 1;
     if (out)
         *out = it->second;
     return true;

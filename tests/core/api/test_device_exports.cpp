@@ -321,3 +321,38 @@ TEST_F(DeviceApiTest, AThousandDevicesAreTheLimit)
     EXPECT_EQ(Tamber_Client_RemoveDevice(1), 0);
     EXPECT_EQ(Tamber_Client_AddDeviceByIP("127.0.0.3", 34567, "u", "p", 0, "one more", 0), 1001);
 }
+
+TEST_F(DeviceApiTest, NoticeEightWritesTheCachedRecordToTheDatabase)
+{
+    ASSERT_EQ(Tamber_Client_AddDeviceByIP("127.0.0.2", 34567, "u", "p", 0, "one", 0), 1);
+    // The login worker fills in what the device reported, then posts notice 8.
+    Tamber_DeviceInfo* cached = CDataCenter::getInstance()->getDeviceInfo(1);
+    ASSERT_NE(cached, nullptr);
+    cached->AnalogChan = 8;
+    cached->AlarmInputChan = 4;
+    RequestMsg n;
+    n.w[0] = 8;
+    n.w[1] = MsgKindNotice;
+    n.w[10] = 1;
+    CRequestRouter::getInstance()->pushResponse(n);
+    bool written = false;
+    for (int i = 0; i < 500 && !written; ++i) {
+        const QList<QStringList> rows = deviceRows();
+        written = rows.size() == 1 && rows[0][9] == "8" && rows[0][15] == "4";
+        if (!written)
+            QThread::msleep(10);
+    }
+    EXPECT_TRUE(written);
+}
+
+TEST_F(ApiTest, ADeviceDatabaseThatDoesNotOpenIsReported)
+{
+    // A folder where the database file should be.
+    ASSERT_TRUE(QDir().mkpath(home.file("data/users/admin/devices.db")));
+    ASSERT_EQ(Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr), 1);
+    ASSERT_GE(events.waitForEvent(TAMBER_CAT_TIP, TAMBER_TIP_TEXT, 10000), 1u);
+    ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_USER_DATA_LOADED, 10000), 1u);
+    EXPECT_EQ(Tamber_Client_AddDeviceByIP("127.0.0.2", 34567, "u", "p", 0, "one", 0), 0);
+    Tamber_DeviceInfo d;
+    EXPECT_EQ(Tamber_Client_GetFirstDevice(&d, 0), 0);
+}

@@ -178,3 +178,24 @@ TEST_F(ApiTest, AnotherUsersLoginLoadsThatUsersDevices)
     ASSERT_EQ(Tamber_Client_GetFirstDevice(&d, 0), 1);
     EXPECT_STREQ(d.Name, "admin cam");
 }
+
+TEST_F(ApiTest, LoginsInQuickSuccessionEndWithTheLastUsersData)
+{
+    loginAdmin();
+    ASSERT_GT(Tamber_Client_AddDeviceByIP("127.0.0.2", 34567, nullptr, nullptr, 0, "admin cam", 0), 0);
+    ASSERT_GT(Tamber_Client_AddUser("dora", "d", 1), 0);
+    events.clear();
+    // Each login selects its folder at once; a load asked for while one runs follows it.
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_EQ(Tamber_Client_UserLogin("dora", "d", 0, nullptr), 1);
+        ASSERT_EQ(Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr), 1);
+    }
+    ASSERT_TRUE(CDataCenter::getInstance()->waitLoaderIdle(20000));
+    EXPECT_GE(events.countOf(TAMBER_CAT_WINDOW, TAMBER_WND_USER_DATA_LOADED), 1u);
+    Tamber_DeviceInfo d;
+    ASSERT_EQ(Tamber_Client_GetFirstDevice(&d, 0), 1);
+    EXPECT_STREQ(d.Name, "admin cam");
+    Tamber_UserInfo u;
+    Tamber_Client_GetLoginedUser(&u);
+    EXPECT_STREQ(u.Name, "admin");
+}

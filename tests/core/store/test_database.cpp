@@ -2,6 +2,7 @@
 
 #include "TempHome.h"
 
+#include <QSemaphore>
 #include <QSqlDatabase>
 #include <QThread>
 
@@ -63,4 +64,35 @@ TEST(Database, AFileThatDoesNotOpenReportsItsError)
     EXPECT_FALSE(db.open(home.file("no/such/folder/x.db")));
     EXPECT_FALSE(db.lastError().isEmpty());
     EXPECT_FALSE(db.exec("SELECT 1"));
+}
+
+TEST(Database, AnotherThreadsStatementOutlivesAReopenOnAnotherFile)
+{
+    TempHome home;
+    CDatabase db("sample");
+    const QStringList schema{"CREATE TABLE T (ID INTEGER PRIMARY KEY, Name TEXT)"};
+    ASSERT_TRUE(db.open(home.file("one.db"), schema));
+    ASSERT_TRUE(db.exec("INSERT INTO T (Name) VALUES ('from one')"));
+    QSemaphore reading, reopened;
+    QString first, second;
+    QThread* t = QThread::create([&] {
+        QSqlQuery q;
+        if (db.exec("SELECT Name FROM T", {}, &q)) {
+            reading.release();
+            reopened.acquire(); // the main thread opens another file meanwhile
+            if (q.next())
+                first = q.value(0).toString();
+        }
+        QSqlQuery again;
+        if (db.exec("SELECT COUNT(*) FROM T", {}, &again) && again.next())
+            second = again.value(0).toString();
+    });
+    t->start();
+    ASSERT_TRUE(reading.tryAcquire(1, 10000));
+    ASSERT_TRUE(db.open(home.file("two.db"), schema));
+    reopened.release();
+    ASSERT_TRUE(t->wait(10000));
+    delete t;
+    EXPECT_EQ(first, "from one"); // the running statement was not cut off
+    EXPECT_EQ(second, "0");       // the thread's next statement uses the new file
 }

@@ -179,6 +179,10 @@ TEST_F(DeviceManagerTest, CloudAccountKeepsDevicesInMemoryWithFreshIds)
     Tamber_DeviceInfo d = device("d");
     m->insertDevice(&d);
     EXPECT_EQ(d.ID, 4); // never an id in use
+    m->deleteDevice(d.ID);
+    Tamber_DeviceInfo e = device("e");
+    m->insertDevice(&e);
+    EXPECT_EQ(e.ID, 5); // nor one given before
     EXPECT_STREQ(m->getDevice(2)->Name, "b");
     Tamber_DeviceGroupInfo g;
     std::memset(&g, 0, sizeof g);
