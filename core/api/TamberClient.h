@@ -242,6 +242,53 @@ static inline void RecordPlanInfo_SetDefault(RecordPlanInfo* p)
 #endif
 }
 
+/* An entry of the shared local record plan (452 bytes): one device channel.
+ * The device fields are copies of the device's own record. */
+typedef struct RecordPlanDeviceInfo {
+    int32_t ID;            /* entry number 1-36 */
+    int32_t DeviceID;      /* -1 in an entry without a channel */
+    char Name[64];
+    char Address[64];
+    int32_t Port;
+    char CloudID[64];
+    char MAC[32];
+    char UserName[64];
+    char Password[64];     /* clear here; enciphered in recordplan.db */
+    int32_t RecordChannel; /* -1 in an entry without a channel */
+    char ChannelName[64];
+    int32_t DeviceType;
+    int32_t LoginType;
+    int32_t VendorType;
+    int32_t RecordLen;
+    int32_t AlarmRecordLen;
+} RecordPlanDeviceInfo;
+
+/* One week day of a channel's schedule: six periods (seconds of the day). */
+typedef struct RecordPlanDayInfo {
+    int32_t PeriodNum;
+    struct {
+        int32_t RecordType; /* bits: 1 alarm, 2 motion detection, 4 normal */
+        int32_t StartTime;
+        int32_t EndTime;
+    } Periods[6];
+} RecordPlanDayInfo;
+
+/* The week schedule of a device channel (540 bytes); day 0 is Sunday. */
+typedef struct RecordPlanTimeInfo {
+    int32_t DeviceID;
+    int32_t Channel;
+    RecordPlanDayInfo Days[7];
+} RecordPlanTimeInfo;
+
+TAMBER_STATIC_ASSERT(sizeof(RecordPlanDeviceInfo) == 452, "RecordPlanDeviceInfo is 452 bytes");
+TAMBER_STATIC_ASSERT(offsetof(RecordPlanDeviceInfo, Port) == 136, "Port at 136");
+TAMBER_STATIC_ASSERT(offsetof(RecordPlanDeviceInfo, UserName) == 236, "UserName at 236");
+TAMBER_STATIC_ASSERT(offsetof(RecordPlanDeviceInfo, RecordChannel) == 364, "RecordChannel at 364");
+TAMBER_STATIC_ASSERT(offsetof(RecordPlanDeviceInfo, DeviceType) == 432, "DeviceType at 432");
+TAMBER_STATIC_ASSERT(offsetof(RecordPlanDeviceInfo, AlarmRecordLen) == 448, "AlarmRecordLen at 448");
+TAMBER_STATIC_ASSERT(sizeof(RecordPlanDayInfo) == 76, "a day block is 76 bytes");
+TAMBER_STATIC_ASSERT(sizeof(RecordPlanTimeInfo) == 540, "RecordPlanTimeInfo is 540 bytes");
+
 #ifdef __cplusplus
 #include <list>
 #include <string>
