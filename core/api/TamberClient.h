@@ -289,6 +289,43 @@ TAMBER_STATIC_ASSERT(offsetof(RecordPlanDeviceInfo, AlarmRecordLen) == 448, "Ala
 TAMBER_STATIC_ASSERT(sizeof(RecordPlanDayInfo) == 76, "a day block is 76 bytes");
 TAMBER_STATIC_ASSERT(sizeof(RecordPlanTimeInfo) == 540, "RecordPlanTimeInfo is 540 bytes");
 
+/* A point of a detected face. */
+typedef struct Tamber_Pointf {
+    float x;
+    float y;
+} Tamber_Pointf;
+
+/* One detected face (4764 bytes): rectangle, pose, attributes, landmarks. */
+typedef struct Tamber_AIFaceInfo_CV_Face {
+    int32_t CV_Rect_left;
+    int32_t CV_Rect_top;
+    int32_t CV_Rect_right;   /* exclusive */
+    int32_t CV_Rect_bottom;  /* exclusive */
+    float CV_Rect_score;
+    int32_t points_count;
+    int32_t yaw;
+    int32_t pitch;
+    int32_t roll;
+    int32_t eye_dist;
+    int32_t FaceID;
+    int32_t CV_Attribute_glasses;
+    int32_t CV_Attribute_male;
+    int32_t CV_Attribute_smiling;
+    int32_t CV_Attribute_hat;
+    int32_t CV_Attribute_age;
+    int32_t CV_Attribute_glasses_count;
+    int32_t CV_Attribute_male_count;
+    Tamber_Pointf points_array[6];       /* key points */
+    Tamber_Pointf points_wholearray[68]; /* outline points */
+    float score;
+    uint8_t Further[4096];               /* further data of the detector, carried along */
+} Tamber_AIFaceInfo_CV_Face;
+
+TAMBER_STATIC_ASSERT(sizeof(Tamber_AIFaceInfo_CV_Face) == 4764, "Tamber_AIFaceInfo_CV_Face is 4764 bytes");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_AIFaceInfo_CV_Face, CV_Attribute_glasses) == 44, "glasses at 44");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_AIFaceInfo_CV_Face, points_array) == 72, "points at 72");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_AIFaceInfo_CV_Face, score) == 664, "score at 664");
+
 #ifdef __cplusplus
 #include <list>
 #include <string>
