@@ -3,8 +3,6 @@
 #include "bus/DebugLog.h"
 
 namespace {
-QMutex g_instanceMutex;
-CAiFaceInfoManager* g_instance = nullptr;
 
 const char* const kScalarColumns[] = {
     "CV_Rect_left",      "CV_Rect_top",          "CV_Rect_right",        "CV_Rect_bottom",
@@ -44,31 +42,6 @@ QString placeholders(int n)
     return q.join(QLatin1Char(','));
 }
 } // namespace
-
-CAiFaceInfoManager* CAiFaceInfoManager::getInstance()
-{
-    QMutexLocker l(&g_instanceMutex);
-    if (!g_instance)
-        g_instance = new CAiFaceInfoManager();
-    return g_instance;
-}
-
-CAiFaceInfoManager* CAiFaceInfoManager::instanceIfAny()
-{
-    QMutexLocker l(&g_instanceMutex);
-    return g_instance;
-}
-
-void CAiFaceInfoManager::destroyInstance()
-{
-    CAiFaceInfoManager* m;
-    {
-        QMutexLocker l(&g_instanceMutex);
-        m = g_instance;
-        g_instance = nullptr;
-    }
-    delete m;
-}
 
 CAiFaceInfoManager::CAiFaceInfoManager() : m_db(QStringLiteral("aiface"), QStringLiteral("aiface.db"), {})
 {

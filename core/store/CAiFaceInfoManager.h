@@ -6,6 +6,7 @@
 
 #include "UserDatabase.h"
 #include "api/TamberClient.h"
+#include "bus/Singleton.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -22,9 +23,9 @@ public:
     enum SqlKind { DayColumns = 0, InsertFace = 1, CreateFeatureTable = 10, InsertFeature = 11 };
     static constexpr int kFeatureValues = 1000;
 
-    static CAiFaceInfoManager* getInstance();
-    static CAiFaceInfoManager* instanceIfAny();
-    static void destroyInstance();
+    static CAiFaceInfoManager* getInstance() { return Singleton<CAiFaceInfoManager>::getInstance(); }
+    static CAiFaceInfoManager* instanceIfAny() { return Singleton<CAiFaceInfoManager>::instanceIfAny(); }
+    static void destroyInstance() { Singleton<CAiFaceInfoManager>::destroyInstance(); }
     ~CAiFaceInfoManager() override;
 
     // Queues a copy of the record; 1.
@@ -49,6 +50,7 @@ protected:
     void run() override;
 
 private:
+    friend class Singleton<CAiFaceInfoManager>;
     CAiFaceInfoManager();
 
     CUserDatabase m_db;

@@ -13,38 +13,39 @@ const char* const kInsert =
 const char* const kUpdate =
     "UPDATE Alarm SET Enable=?,Sound=?,SoundFile=?,MaxWnd=? WHERE DevID=? AND Channel=? AND Type=?";
 
-bool run(QSqlDatabase& db, const char* sql, const QVariantList& values)
-{
-    QSqlQuery q(db);
-    if (!q.prepare(QString::fromLatin1(sql)))
-        return false;
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values.at(i));
-    return q.exec();
-}
+} // namespace
 
-bool insertRows(QSqlDatabase& db, const AlarmSettings& s)
+bool CAlarmManager::insertRows(const AlarmSettings& s)
 {
     for (int i = 0; i < AlarmSettings::kTypes; ++i) {
         const AlarmSettingEntry& e = s.Entries[i];
-        if (!run(db, kInsert, {s.DevID, s.Channel, i, int(e.Enable), int(e.Sound),
-                               QString::fromLocal8Bit(e.SoundFile.c_str()), int(e.MaxWnd)}))
+        if (!m_db.exec(QString::fromLatin1(kInsert), {s.DevID, s.Channel, i, int(e.Enable), int(e.Sound),
+                                                      QString::fromLocal8Bit(e.SoundFile.c_str()), int(e.MaxWnd)}))
             return false;
     }
     return true;
 }
 
-bool updateRows(QSqlDatabase& db, const AlarmSettings& s)
+// Rewrites the channel's seven rows; a type without its row gets one when
+// `addMissing`.
+bool CAlarmManager::updateRows(const AlarmSettings& s, bool addMissing)
 {
     for (int i = 0; i < AlarmSettings::kTypes; ++i) {
         const AlarmSettingEntry& e = s.Entries[i];
-        if (!run(db, kUpdate, {int(e.Enable), int(e.Sound), QString::fromLocal8Bit(e.SoundFile.c_str()),
-                               int(e.MaxWnd), s.DevID, s.Channel, i}))
+        const QString file = QString::fromLocal8Bit(e.SoundFile.c_str());
+        QSqlQuery q;
+        if (!m_db.exec(QString::fromLatin1(kUpdate),
+                       {int(e.Enable), int(e.Sound), file, int(e.MaxWnd), s.DevID, s.Channel, i}, &q))
+            return false;
+        if (addMissing && q.numRowsAffected() == 0
+            && !m_db.exec(QString::fromLatin1(kInsert),
+                          {s.DevID, s.Channel, i, int(e.Enable), int(e.Sound), file, int(e.MaxWnd)}))
             return false;
     }
     return true;
 }
 
+namespace {
 void entryFromRow(const QSqlQuery& q, AlarmSettingEntry* e)
 {
     e->Enable = q.value(4).toInt() != 0 ? 1 : 0;
@@ -65,34 +66,17 @@ CAlarmManager::~CAlarmManager() { m_db.close(); }
 
 bool CAlarmManager::saveAlarmSettings(const AlarmSettings& s)
 {
-    return m_db.transaction([&](QSqlDatabase& db) { return insertRows(db, s); });
+    return m_db.transaction([&](QSqlDatabase&) { return insertRows(s); });
 }
 
 bool CAlarmManager::updateAlarmSettings(const AlarmSettings& s)
 {
-    return m_db.transaction([&](QSqlDatabase& db) { return updateRows(db, s); });
+    return m_db.transaction([&](QSqlDatabase&) { return updateRows(s, false); });
 }
 
 bool CAlarmManager::writeChannel(const AlarmSettings& s)
 {
-    return m_db.transaction([&](QSqlDatabase& db) {
-        for (int i = 0; i < AlarmSettings::kTypes; ++i) {
-            const AlarmSettingEntry& e = s.Entries[i];
-            const QString file = QString::fromLocal8Bit(e.SoundFile.c_str());
-            QSqlQuery q(db);
-            if (!q.prepare(QString::fromLatin1(kUpdate)))
-                return false;
-            for (const QVariant& v : QVariantList{int(e.Enable), int(e.Sound), file, int(e.MaxWnd), s.DevID, s.Channel, i})
-                q.addBindValue(v);
-            if (!q.exec())
-                return false;
-            // A type without its row gets one.
-            if (q.numRowsAffected() == 0
-                && !run(db, kInsert, {s.DevID, s.Channel, i, int(e.Enable), int(e.Sound), file, int(e.MaxWnd)}))
-                return false;
-        }
-        return true;
-    });
+    return m_db.transaction([&](QSqlDatabase&) { return updateRows(s, true); });
 }
 
 bool CAlarmManager::loadAlarmSettings()

@@ -39,6 +39,8 @@ public:
 private:
     friend class Singleton<CAlarmManager>;
     CAlarmManager();
+    bool insertRows(const AlarmSettings& s);
+    bool updateRows(const AlarmSettings& s, bool addMissing);
 
     CUserDatabase m_db;
 };

@@ -47,16 +47,6 @@ const Statements kView = {
     "DELETE From ProjectVideo WHERE ProjectID=?",
     "SELECT * FROM ProjectVideo WHERE ProjectID = ?",
 };
-
-bool run(QSqlDatabase& db, const char* sql, const QVariantList& values)
-{
-    QSqlQuery q(db);
-    if (!q.prepare(QString::fromLatin1(sql)))
-        return false;
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values.at(i));
-    return q.exec();
-}
 } // namespace
 
 CProjectStore::CProjectStore(Kind kind)
@@ -175,13 +165,13 @@ bool CProjectStore::writeRows(const Tamber_ProjectInfo& p, int id, bool insert)
     const Statements& st = m_kind == Tour ? kTour : kView;
     const QString name = QString::fromLocal8Bit(fieldBytes(p.Tour.Name));
     const Tamber_ProjectWindow* win = windows(p);
-    return m_db.transaction([&](QSqlDatabase& db) {
+    return m_db.transaction([&](QSqlDatabase&) {
         for (int i = 0; i < 64; ++i) {
             const QVariantList v = insert ? QVariantList{id, i, win[i].DeviceID, win[i].Channel, win[i].Stream,
                                                          int(win[i].isValid)}
                                           : QVariantList{win[i].DeviceID, win[i].Channel, win[i].Stream,
                                                          int(win[i].isValid), id, i};
-            if (!run(db, insert ? st.insertVideo : st.updateVideo, v))
+            if (!m_db.exec(QString::fromLatin1(insert ? st.insertVideo : st.updateVideo), v))
                 return false;
         }
         QVariantList v;
@@ -191,7 +181,7 @@ bool CProjectStore::writeRows(const Tamber_ProjectInfo& p, int id, bool insert)
         else
             v = m_kind == Tour ? QVariantList{name, p.Tour.StayTime, p.Tour.WindowMode, 1, id}
                                : QVariantList{name, p.View.WindowMode, 1, id};
-        return run(db, insert ? st.insertProject : st.updateProject, v);
+        return m_db.exec(QString::fromLatin1(insert ? st.insertProject : st.updateProject), v);
     });
 }
 
@@ -235,8 +225,9 @@ bool CProjectStore::updateProject(int id, const Tamber_ProjectInfo* p)
 bool CProjectStore::deleteProject(int id, void (*beforeErase)(const Tamber_ProjectInfo*))
 {
     const Statements& st = m_kind == Tour ? kTour : kView;
-    const bool ok = m_db.transaction([&](QSqlDatabase& db) {
-        return run(db, st.deleteProject, {id}) && run(db, st.deleteVideo, {id});
+    const bool ok = m_db.transaction([&](QSqlDatabase&) {
+        return m_db.exec(QString::fromLatin1(st.deleteProject), {id})
+            && m_db.exec(QString::fromLatin1(st.deleteVideo), {id});
     });
     if (!ok)
         return false;

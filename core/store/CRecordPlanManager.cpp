@@ -31,8 +31,6 @@ const char* const kCreateTime =
     "NOT NULL,EndTime_5 INTEGER NOT NULL)";
 const char* const kSelectFailed = "database insert device failed, select* from devices";
 
-QMutex g_instanceMutex;
-CRecordPlanManager* g_instance = nullptr;
 
 QString storedPassword(const RecordPlanDeviceInfo& d)
 {
@@ -63,31 +61,6 @@ void dayFromRow(const QSqlQuery& q, RecordPlanDayInfo* day)
     }
 }
 } // namespace
-
-CRecordPlanManager* CRecordPlanManager::getInstance()
-{
-    QMutexLocker l(&g_instanceMutex);
-    if (!g_instance)
-        g_instance = new CRecordPlanManager();
-    return g_instance;
-}
-
-CRecordPlanManager* CRecordPlanManager::instanceIfAny()
-{
-    QMutexLocker l(&g_instanceMutex);
-    return g_instance;
-}
-
-void CRecordPlanManager::destroyInstance()
-{
-    CRecordPlanManager* m;
-    {
-        QMutexLocker l(&g_instanceMutex);
-        m = g_instance;
-        g_instance = nullptr;
-    }
-    delete m;
-}
 
 CRecordPlanManager::CRecordPlanManager() : m_db(QStringLiteral("recordplan"), QStringLiteral("recordplan.db"), {})
 {

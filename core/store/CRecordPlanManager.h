@@ -13,6 +13,7 @@
 
 #include "UserDatabase.h"
 #include "api/TamberClient.h"
+#include "bus/Singleton.h"
 #include "bus/CProcessBase.h"
 
 #include <QMutex>
@@ -30,10 +31,10 @@ public:
     using StopWindowFn = std::function<void(int window)>;
     using StartWindowFn = std::function<void(int deviceId, int channel, int window)>;
 
-    static CRecordPlanManager* getInstance();
-    static CRecordPlanManager* instanceIfAny();
+    static CRecordPlanManager* getInstance() { return Singleton<CRecordPlanManager>::getInstance(); }
+    static CRecordPlanManager* instanceIfAny() { return Singleton<CRecordPlanManager>::instanceIfAny(); }
     // Stops the threads and deletes the manager.
-    static void destroyInstance();
+    static void destroyInstance() { Singleton<CRecordPlanManager>::destroyInstance(); }
     ~CRecordPlanManager() override;
 
     // Asks the writer to end and waits up to 2000 ms for it.
@@ -79,6 +80,7 @@ protected:
     void run() override;
 
 private:
+    friend class Singleton<CRecordPlanManager>;
     CRecordPlanManager();
     bool writeTimeDay(const RecordPlanTimeInfo& t, int day, bool insert);
     static RecordPlanDeviceInfo deviceFromRow(const class QSqlQuery& q);

@@ -270,29 +270,28 @@ bool CStorageManager::savePlans(const RecordPlanInfo* plan)
                      v);
 }
 
-bool CStorageManager::updatePlan(const RecordPlanInfo* plan)
-{
-    if (!plan)
-        return false;
-    QVariantList v = planValues(*plan);
-    v << plan->Wnd;
-    return m_db.exec(QStringLiteral("UPDATE Plan SET Enable=?,DaysOfWeek=?,Begin=?,End=?,bDaysWeek=?,bMon=?,bTue=?,"
-                                    "bWedn=?,bThur=?,bFri=?,bSat=?,bSun=? WHERE Wnd=?"),
-                     v);
-}
+bool CStorageManager::updatePlan(const RecordPlanInfo* plan) { return plan && execUpdatePlan(*plan, nullptr); }
 
-bool CStorageManager::writePlan(const RecordPlanInfo* plan)
+bool CStorageManager::execUpdatePlan(const RecordPlanInfo& plan, int* changed)
 {
-    if (!plan)
-        return false;
-    QVariantList v = planValues(*plan);
-    v << plan->Wnd;
+    QVariantList v = planValues(plan);
+    v << plan.Wnd;
     QSqlQuery q;
     if (!m_db.exec(QStringLiteral("UPDATE Plan SET Enable=?,DaysOfWeek=?,Begin=?,End=?,bDaysWeek=?,bMon=?,bTue=?,"
                                   "bWedn=?,bThur=?,bFri=?,bSat=?,bSun=? WHERE Wnd=?"),
                    v, &q))
         return false;
-    return q.numRowsAffected() > 0 || savePlans(plan);
+    if (changed)
+        *changed = q.numRowsAffected();
+    return true;
+}
+
+bool CStorageManager::writePlan(const RecordPlanInfo* plan)
+{
+    int changed = 0;
+    if (!plan || !execUpdatePlan(*plan, &changed))
+        return false;
+    return changed > 0 || savePlans(plan);
 }
 
 bool CStorageManager::readPlan(int window, RecordPlanInfo* plan)

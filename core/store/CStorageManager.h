@@ -83,6 +83,7 @@ private:
     friend class Singleton<CStorageManager>;
     CStorageManager();
     bool insertRecord(const LocalRecordInfo& rec, const QString& disk);
+    bool execUpdatePlan(const RecordPlanInfo& plan, int* changed);
 
     CUserDatabase m_db;
     mutable QMutex m_mutex; // record statements and the pending list

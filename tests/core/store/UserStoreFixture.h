@@ -57,6 +57,15 @@ protected:
         return out;
     }
 
+    // Runs a statement on a file of the user folder from outside the store
+    // (triggers that make writes fail, rows the store would not write).
+    void exec(const QString& file, const QString& stmt)
+    {
+        CDatabase db("probe");
+        ASSERT_TRUE(db.open(folder + "/" + file));
+        ASSERT_TRUE(db.exec(stmt)) << db.lastError().toStdString();
+    }
+
     TempHome home;
     EventRecorder events;
     CDataCenter* dc = nullptr;

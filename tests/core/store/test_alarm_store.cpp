@@ -44,12 +44,6 @@ protected:
         cache = CAlarmSettingCache::getInstance();
         ASSERT_TRUE(CAlarmManager::getInstance()->loadAlarmSettings());
     }
-    void sql(const QString& stmt)
-    {
-        CDatabase db("probe");
-        ASSERT_TRUE(db.open(folder + "/alarmSetting.db"));
-        ASSERT_TRUE(db.exec(stmt)) << db.lastError().toStdString();
-    }
     CAlarmSettingCache* cache = nullptr;
 };
 } // namespace
@@ -94,13 +88,13 @@ TEST_F(AlarmSettingsTest, ChannelsRoundTripUnderTheirOwnKey)
 TEST_F(AlarmSettingsTest, AFailedWriteLeavesTheCacheUnchanged)
 {
     ASSERT_TRUE(cache->setEntries(4, 1, settings(1)));
-    sql("CREATE TRIGGER no_update BEFORE UPDATE ON Alarm WHEN NEW.DevID=4 BEGIN SELECT RAISE(ABORT, 'no'); END");
+    exec("alarmSetting.db", "CREATE TRIGGER no_update BEFORE UPDATE ON Alarm WHEN NEW.DevID=4 BEGIN SELECT RAISE(ABORT, 'no'); END");
     EXPECT_FALSE(cache->setEntries(4, 1, settings(2)));
     AlarmSettings s;
     ASSERT_TRUE(cache->getSettings(4, 1, &s));
     EXPECT_EQ(s.Entries[0].SoundFile, settings(1).Entries[0].SoundFile);
 
-    sql("CREATE TRIGGER no_insert BEFORE INSERT ON Alarm WHEN NEW.Type=6 BEGIN SELECT RAISE(ABORT, 'no'); END");
+    exec("alarmSetting.db", "CREATE TRIGGER no_insert BEFORE INSERT ON Alarm WHEN NEW.Type=6 BEGIN SELECT RAISE(ABORT, 'no'); END");
     EXPECT_FALSE(cache->setEntries(5, 0, settings(2)));
     EXPECT_FALSE(cache->getSettings(5, 0, &s));
     EXPECT_EQ(rows("alarmSetting.db", "SELECT count(*) FROM Alarm WHERE DevID=5")[0][0], "0"); // rolled back
@@ -109,9 +103,9 @@ TEST_F(AlarmSettingsTest, AFailedWriteLeavesTheCacheUnchanged)
 TEST_F(AlarmSettingsTest, LoadingSkipsOddTypesAndReflectsTheFile)
 {
     ASSERT_TRUE(cache->setEntries(4, 1, settings(1)));
-    sql("INSERT INTO Alarm (DevID, Channel, Type, Enable, Sound, SoundFile, MaxWnd) VALUES (6, 2, 9, 1, 1, 'x', 1)");
-    sql("INSERT INTO Alarm (DevID, Channel, Type, Enable, Sound, SoundFile, MaxWnd) VALUES (6, 2, 1, 3, 0, 'y', 0)");
-    sql("DELETE FROM Alarm WHERE DevID=4");
+    exec("alarmSetting.db", "INSERT INTO Alarm (DevID, Channel, Type, Enable, Sound, SoundFile, MaxWnd) VALUES (6, 2, 9, 1, 1, 'x', 1)");
+    exec("alarmSetting.db", "INSERT INTO Alarm (DevID, Channel, Type, Enable, Sound, SoundFile, MaxWnd) VALUES (6, 2, 1, 3, 0, 'y', 0)");
+    exec("alarmSetting.db", "DELETE FROM Alarm WHERE DevID=4");
     ASSERT_TRUE(CAlarmManager::getInstance()->loadAlarmSettings());
     AlarmSettings s;
     EXPECT_FALSE(cache->getSettings(4, 1, &s)); // its rows are gone

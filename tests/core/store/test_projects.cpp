@@ -47,13 +47,6 @@ protected:
         EXPECT_EQ(m->loadProjects(), 1);
         return m;
     }
-    // Exec on the file from outside the manager (triggers, odd rows).
-    void sql(const QString& file, const QString& stmt)
-    {
-        CDatabase db("probe");
-        ASSERT_TRUE(db.open(folder + "/" + file));
-        ASSERT_TRUE(db.exec(stmt)) << db.lastError().toStdString();
-    }
 };
 } // namespace
 
@@ -130,14 +123,14 @@ TEST_F(ProjectsTest, AProjectAndItsWindowsChangeInOneTransaction)
     ASSERT_TRUE(m->appendProject(&a));
 
     // The project row is refused after the window rows were written: nothing stays.
-    sql("tour.db", "CREATE TRIGGER no_insert BEFORE INSERT ON Projects BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    exec("tour.db", "CREATE TRIGGER no_insert BEFORE INSERT ON Projects BEGIN SELECT RAISE(ABORT, 'refused'); END");
     Tamber_ProjectInfo b = tour("lost", 1, 1);
     EXPECT_FALSE(m->appendProject(&b));
     EXPECT_EQ(m->getProjectsCount(), 1);
     EXPECT_EQ(rows("tour.db", "SELECT count(*) FROM ProjectVideo WHERE ProjectIndex=2")[0][0], "0");
 
     // An edit whose project update fails leaves the windows and the memory as they were.
-    sql("tour.db", "CREATE TRIGGER no_update BEFORE UPDATE ON Projects BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    exec("tour.db", "CREATE TRIGGER no_update BEFORE UPDATE ON Projects BEGIN SELECT RAISE(ABORT, 'refused'); END");
     Tamber_ProjectInfo c = tour("changed", 8, 8);
     c.Tour.Windows[0].DeviceID = 99;
     EXPECT_FALSE(m->editProject(1, &c));
@@ -145,12 +138,12 @@ TEST_F(ProjectsTest, AProjectAndItsWindowsChangeInOneTransaction)
     EXPECT_EQ(rows("tour.db", "SELECT DeviceID FROM ProjectVideo WHERE ProjectIndex=1 AND WndNo=0")[0][0], "7");
 
     // A removal whose window delete fails keeps the project row too.
-    sql("tour.db", "CREATE TRIGGER no_delete BEFORE DELETE ON ProjectVideo BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    exec("tour.db", "CREATE TRIGGER no_delete BEFORE DELETE ON ProjectVideo BEGIN SELECT RAISE(ABORT, 'refused'); END");
     EXPECT_FALSE(m->removeProject(1));
     EXPECT_NE(m->getProject(1), nullptr);
     EXPECT_EQ(rows("tour.db", "SELECT count(*) FROM Projects")[0][0], "1");
 
-    sql("tour.db", "DROP TRIGGER no_insert");
+    exec("tour.db", "DROP TRIGGER no_insert");
     ASSERT_TRUE(m->appendProject(&b));
     EXPECT_EQ(b.Tour.TourIndex, 2);
     EXPECT_EQ(rows("tour.db", "SELECT count(*) FROM ProjectVideo WHERE ProjectIndex=2")[0][0], "64");
@@ -159,12 +152,12 @@ TEST_F(ProjectsTest, AProjectAndItsWindowsChangeInOneTransaction)
 TEST_F(ProjectsTest, LoadingKeepsWindowRowsInsideTheRecord)
 {
     CTourInfoManager* m = tours();
-    sql("tour.db", "INSERT INTO Projects (TourIndex, Name, StayTime, WindowMode, isValid) VALUES (4, 'odd', 3, 1, 0)");
+    exec("tour.db", "INSERT INTO Projects (TourIndex, Name, StayTime, WindowMode, isValid) VALUES (4, 'odd', 3, 1, 0)");
     for (const char* row : {"(4, -1, 5, 5, 5, 1)", "(4, 64, 6, 6, 6, 1)", "(4, 1000000, 6, 6, 6, 1)",
                             "(4, 2, 8, 1, 0, 2)", "(4, 2, 9, 1, 0, 1)"})
-        sql("tour.db", QString("INSERT INTO ProjectVideo (ProjectIndex, WndNo, DeviceID, Channel, Stream, isValid) "
+        exec("tour.db", QString("INSERT INTO ProjectVideo (ProjectIndex, WndNo, DeviceID, Channel, Stream, isValid) "
                                "VALUES %1").arg(row));
-    sql("tour.db", "INSERT INTO Projects (TourIndex, Name, StayTime, WindowMode, isValid) VALUES (6, 'bare', 3, 1, 1)");
+    exec("tour.db", "INSERT INTO Projects (TourIndex, Name, StayTime, WindowMode, isValid) VALUES (6, 'bare', 3, 1, 1)");
     ASSERT_EQ(m->loadProjects(), 1);
     const Tamber_ProjectInfo* p = m->getProject(4);
     ASSERT_NE(p, nullptr);

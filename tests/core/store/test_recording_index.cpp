@@ -41,12 +41,6 @@ protected:
         r.Provider = 1;
         return r;
     }
-    void sql(const QString& stmt)
-    {
-        CDatabase db("probe");
-        ASSERT_TRUE(db.open(folder + "/storage.db"));
-        ASSERT_TRUE(db.exec(stmt)) << db.lastError().toStdString();
-    }
     void setDisks(const QStringList& disks)
     {
         Tamber_RecordSettings s;
@@ -166,11 +160,11 @@ TEST_F(RecordingIndexTest, RecyclingFreesTheOldestFilesOfTheChosenDiskOnly)
 
 TEST_F(RecordingIndexTest, AFailedEntryIsLoggedAndEnteredLater)
 {
-    sql("CREATE TRIGGER no_insert BEFORE INSERT ON ManualRecord BEGIN SELECT RAISE(ABORT, 'full'); END");
+    exec("storage.db", "CREATE TRIGGER no_insert BEFORE INSERT ON ManualRecord BEGIN SELECT RAISE(ABORT, 'full'); END");
     const QString disk = home.file("d");
     EXPECT_FALSE(store->addRecord(file(disk + "/Records/1/a.avi", 1, 2)));
     EXPECT_EQ(store->pendingCount(), 1);
-    sql("DROP TRIGGER no_insert");
+    exec("storage.db", "DROP TRIGGER no_insert");
     ASSERT_TRUE(store->addRecord(file(disk + "/Records/1/b.avi", 3, 4)));
     EXPECT_EQ(store->pendingCount(), 0);
     EXPECT_EQ(rows("storage.db", "SELECT FilePath, FileDriver FROM ManualRecord ORDER BY ID"),
@@ -197,14 +191,14 @@ TEST_F(RecordingIndexTest, PlansRoundTripThroughTablePlan)
     EXPECT_FALSE(store->savePlans(&p)); // the window has its row already
 
     // A write that fails leaves the plan as it was.
-    sql("CREATE TRIGGER no_update BEFORE UPDATE ON Plan BEGIN SELECT RAISE(ABORT, 'no'); END");
+    exec("storage.db", "CREATE TRIGGER no_update BEFORE UPDATE ON Plan BEGIN SELECT RAISE(ABORT, 'no'); END");
     RecordPlanInfo q = p;
     q.End = 100;
     EXPECT_FALSE(cache->setPlan(q));
     RecordPlanInfo out;
     ASSERT_EQ(cache->getPlan(7, &out), 1);
     EXPECT_EQ(out.End, 7200);
-    sql("CREATE TRIGGER no_insert BEFORE INSERT ON Plan BEGIN SELECT RAISE(ABORT, 'no'); END");
+    exec("storage.db", "CREATE TRIGGER no_insert BEFORE INSERT ON Plan BEGIN SELECT RAISE(ABORT, 'no'); END");
     q.Wnd = 8;
     EXPECT_FALSE(cache->setPlan(q));
     EXPECT_EQ(cache->getPlan(8, &out), -1);
