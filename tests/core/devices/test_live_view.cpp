@@ -149,7 +149,7 @@ protected:
     // A mapped X11 window bound to a live window number.
     Window bindWindow(int number, int w = 352, int h = 288)
     {
-        Window win = ostrel::test::makeX11Window(dpy_, 20 + 30 * number, 20, w, h);
+        Window win = ostrel::test::makeX11Window(dpy_, 20 + 30 * (number % 30), 20, w, h);
         windows_.push_back(win);
         Tamber_Client_CreatePlayWindow(number, static_cast<intptr_t>(win), 0);
         return win;
@@ -433,4 +433,79 @@ TEST_F(LiveViewTest, SessionVolumeReadsBackAndAnAviOfTheStreamOpensInFfprobe)
     const int frames = std::atoi(out.c_str() + at + std::strlen("h264,video,352,288,"));
     EXPECT_GE(frames, 25) << out;
     EXPECT_LE(frames, 75) << out;
+}
+
+TEST_F(LiveViewTest, ColourSoundRegionAndRenderSwitchOfAPlayingWindow)
+{
+    Window win = bindWindow(50);
+    ASSERT_EQ(Tamber_Client_StartPreview(gate, 50, 3, 0), 1);
+    ASSERT_TRUE(waitOpened(50));
+    ASSERT_TRUE(showsChannel(win, 3));
+    int w = 0, h = 0;
+    EXPECT_EQ(Tamber_Client_GetVideoSize(50, &w, nullptr), -1);
+    ASSERT_EQ(Tamber_Client_GetVideoSize(50, &w, &h), 1);
+    EXPECT_EQ(w, 352);
+    EXPECT_EQ(h, 288);
+
+    const int32_t colour[4] = {70, 60, 66, 64};
+    EXPECT_EQ(Tamber_Client_SetColorInfo(50, colour), 0);
+    ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_COLOR_LOG), 1u);
+    int32_t got[4] = {};
+    EXPECT_EQ(Tamber_Client_GetColorInfo(50, got), 0);
+    EXPECT_EQ(std::vector<int32_t>(got, got + 4), std::vector<int32_t>(colour, colour + 4));
+    const int32_t plain[4] = {64, 64, 64, 64};
+    EXPECT_EQ(Tamber_Client_SetColorInfo(50, plain), 0);
+
+    EXPECT_EQ(Tamber_Client_OpenSound(50), 1);
+    EXPECT_EQ(Tamber_Client_isSounding(50), 1);
+    EXPECT_EQ(Tamber_Client_CloseSound(50), 1);
+    EXPECT_EQ(Tamber_Client_isSounding(50), 0);
+    ASSERT_TRUE(events.waitFor([](const std::vector<RecordedEvent>& all) {
+        int n = 0;
+        for (const RecordedEvent& e : all)
+            n += e.category == TAMBER_CAT_WINDOW && e.code == TAMBER_WND_SOUND_LOG;
+        return n >= 2;
+    }));
+    const auto sound = eventsOf(events, TAMBER_CAT_WINDOW, TAMBER_WND_SOUND_LOG);
+    EXPECT_EQ(sound[0].p[2], 1);
+    EXPECT_EQ(sound[1].p[2], 0);
+
+    // Rendering off: the window keeps what it was cleared to.
+    ASSERT_EQ(Tamber_Client_SetPlayRenderStatus(50, -1, 0), 1);
+    QThread::msleep(300);
+    XClearWindow(dpy_, win);
+    XSync(dpy_, False);
+    QThread::msleep(300);
+    int px, py;
+    simmedia::backgroundProbe(352, 288, &px, &py);
+    EXPECT_TRUE(near(ostrel::test::x11Pixel(dpy_, win, px, py), simmedia::Rgb{0, 0, 0}));
+    ASSERT_EQ(Tamber_Client_SetPlayRenderStatus(50, 51, 1), 1);
+    EXPECT_TRUE(showsChannel(win, 3));
+
+    // A zoom region and back; the picture stays the channel's.
+    EXPECT_EQ(Tamber_Client_DisplayRegion(50, 0, 0, 176, 144, 0, 0, 1), 1);
+    EXPECT_EQ(Tamber_Client_DisplayRegion(50, 0, 0, 0, 0, 0, 0, 0), 1);
+    EXPECT_TRUE(showsChannel(win, 3));
+    EXPECT_EQ(Tamber_Client_DisplayRegion(51, 0, 0, 176, 144, 0, 0, 1), 0) << "window 51 shows nothing";
+}
+
+TEST_F(LiveViewTest, RemovingAPlayingDeviceClosesItsWindowsAndLogsItOut)
+{
+    bindWindow(60);
+    bindWindow(61);
+    ASSERT_EQ(Tamber_Client_StartPreview(gate, 60, 0, 0), 1);
+    ASSERT_EQ(Tamber_Client_StartPreview(gate, 61, 1, 0), 1);
+    ASSERT_TRUE(waitOpened(60));
+    ASSERT_TRUE(waitOpened(61));
+    events.clear();
+    EXPECT_GE(Tamber_Client_RemoveDevice(gate), 0) << "0 or more: removed";
+    for (int w : {60, 61}) {
+        EXPECT_GE(positionOf(events, TAMBER_CAT_LIVE, TAMBER_LIVE_CLOSED, w), 0) << w;
+        EXPECT_GE(positionOf(events, TAMBER_CAT_WINDOW, TAMBER_WND_CLOSED, w), 0) << w;
+        EXPECT_EQ(Tamber_Client_IsWindowPlaying(w), 0) << w;
+    }
+    Tamber_DeviceInfo d;
+    EXPECT_EQ(Tamber_Client_GetDeviceInfo(gate, &d), -2);
+    EXPECT_EQ(monitor()->sessionCount(), 0u);
+    EXPECT_TRUE(eventually([&] { return sim.stat("Gate", "open_streams") == 0; }));
 }
