@@ -27,14 +27,14 @@ namespace {
 
 const char* kIni = R"(
 [device.Gate]
-address = 127.0.0.71
+address = 127.0.0.171
 password = gate1
 serial = GATE0071
 analog = 4
 audio = 1
 
 [device.Hall]
-address = 127.0.0.72
+address = 127.0.0.172
 password = hall1
 serial = HALL0072
 analog = 2
@@ -269,7 +269,7 @@ TEST_F(LiveViewTest, RefusedStreamFailsOnceAndFreesTheWindow)
 TEST_F(LiveViewTest, OpenForADeviceThatCannotLogInFails)
 {
     // Nothing listens there: the device never comes online.
-    const int id = Tamber_Client_AddDeviceByIP("127.0.0.79", 1, "admin", "x", 0, "Nowhere", 0);
+    const int id = Tamber_Client_AddDeviceByIP("127.0.0.179", 1, "admin", "x", 0, "Nowhere", 0);
     ASSERT_GT(id, 0);
     bindWindow(14);
     ASSERT_EQ(Tamber_Client_StartPreview(id, 14, 0, 0), 1);
