@@ -23,7 +23,6 @@
 
 #include "PlayerCore.h"
 #include "SimMedia.h"
-#include "Xvfb.h"
 
 #include "TamberClient.h"
 
@@ -40,7 +39,8 @@ extern "C" {
 #include <QThread>
 
 // After Qt: Xlib defines names that Qt uses.
-#include <X11/Xlib.h>
+#include "X11Window.h"
+#include "Xvfb.h"
 
 #include <algorithm>
 #include <atomic>
@@ -171,13 +171,7 @@ struct X {
         setenv("DISPLAY", server.display().c_str(), 1);
         dpy = XOpenDisplay(server.display().c_str());
     }
-    unsigned long window(int x, int y, int w, int h)
-    {
-        Window win = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), x, y, unsigned(w), unsigned(h), 0, 0, 0);
-        XMapWindow(dpy, win);
-        XSync(dpy, False);
-        return win;
-    }
+    unsigned long window(int x, int y, int w, int h) { return ostrel::test::makeX11Window(dpy, x, y, w, h); }
 };
 
 X& x11()

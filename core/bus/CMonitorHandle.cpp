@@ -84,10 +84,7 @@ void CMonitorHandle::stopPreviewByWnd(int window, int callerFlag)
         m.w[10] = f.deviceId;
         m.w[12] = f.playHandle;
         m.w[13] = callerFlag;
-        const intptr_t h = f.handle;
-        f = PlayWindowFields();
-        f.handle = h;
-        f.index = window;
+        f = PlayWindowFields(); // handle and number stay (update keeps them)
     });
     if (live)
         post(m);
@@ -136,10 +133,7 @@ void CMonitorHandle::stopAllPreview()
             m.setPtr(8, f.handle);
             m.w[10] = f.deviceId;
             m.w[12] = f.playHandle;
-            const intptr_t h = f.handle;
-            f = PlayWindowFields();
-            f.handle = h;
-            f.index = i;
+            f = PlayWindowFields(); // handle and number stay (update keeps them)
         });
         if (live)
             post(m);
@@ -245,10 +239,7 @@ void CMonitorHandle::onStopAnswer(const RequestMsg& request)
     if (CPlayWindowInfo* rec = router()->getPreviewWindow(window)) {
         rec->update([&](PlayWindowFields& f) {
             if (f.deviceId == deviceId && f.channel == channel && f.playHandle == request.w[12] && f.playState != 0) {
-                const intptr_t h = f.handle;
-                f = PlayWindowFields();
-                f.handle = h;
-                f.index = window;
+                f = PlayWindowFields(); // handle and number stay (update keeps them)
             }
         });
     }
@@ -271,11 +262,7 @@ void CMonitorHandle::onStopChannelAnswer(const RequestMsg& request)
             if (f.deviceId != deviceId || f.channel != channel)
                 return;
             match = true;
-            const intptr_t h = f.handle;
-            const int32_t idx = f.index;
-            f = PlayWindowFields();
-            f.handle = h;
-            f.index = idx;
+            f = PlayWindowFields(); // handle and number stay (update keeps them)
         });
         if (!match)
             return;
@@ -336,11 +323,7 @@ void CMonitorHandle::onOpenResult(const RequestMsg& n)
     rec->update([&](PlayWindowFields& f) {
         if (result != 0) {
             if (f.deviceId == deviceId && f.channel == channel) {
-                const intptr_t h = f.handle;
-                const int32_t idx = f.index;
-                f = PlayWindowFields();
-                f.handle = h;
-                f.index = idx;
+                f = PlayWindowFields(); // handle and number stay (update keeps them)
             }
         } else {
             f.reconnectFlag = 0;

@@ -7,7 +7,7 @@
 
 #include "DevSimProcess.h"
 #include "PlayerTestUtil.h"
-#include "X11Window.h"
+#include "X11Test.h"
 
 #include "bus/CLogicMdl.h"
 #include "bus/CRequestRouter.h"
@@ -94,25 +94,13 @@ int positionOf(const EventRecorder& r, int category, int code, intptr_t p3)
     return -1;
 }
 
-class LiveViewTest : public ::testing::Test {
+class LiveViewTest : public ostrel::test::X11Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        xvfb_ = new playertest::Xvfb;
-        if (!xvfb_->display().empty())
-            setenv("DISPLAY", xvfb_->display().c_str(), 1);
-    }
-    static void TearDownTestSuite()
-    {
-        delete xvfb_;
-        xvfb_ = nullptr;
-    }
-
     void SetUp() override
     {
-        ASSERT_FALSE(xvfb_->display().empty()) << "Xvfb did not start";
-        dpy_ = XOpenDisplay(xvfb_->display().c_str());
-        ASSERT_NE(dpy_, nullptr);
+        X11Test::SetUp();
+        if (HasFatalFailure())
+            return;
         {
             QMutexLocker l(&g_pathMutex);
             g_snapshotPaths.clear();
@@ -131,8 +119,7 @@ protected:
         Tamber_Client_UnInit();
         for (Window w : windows_)
             XDestroyWindow(dpy_, w);
-        if (dpy_)
-            XCloseDisplay(dpy_);
+        X11Test::TearDown();
     }
 
     // Adds a simulated device and waits until the login worker has it online.
@@ -149,7 +136,7 @@ protected:
     // A mapped X11 window bound to a live window number.
     Window bindWindow(int number, int w = 352, int h = 288)
     {
-        Window win = ostrel::test::makeX11Window(dpy_, 20 + 30 * (number % 30), 20, w, h);
+        Window win = makeWindow(20 + 30 * (number % 30), 20, w, h);
         windows_.push_back(win);
         Tamber_Client_CreatePlayWindow(number, static_cast<intptr_t>(win), 0);
         return win;
@@ -158,7 +145,7 @@ protected:
     {
         int x, y;
         simmedia::backgroundProbe(w, h, &x, &y);
-        return eventually([&] { return near(ostrel::test::x11Pixel(dpy_, win, x, y), simmedia::channelColour(channel)); });
+        return eventually([&] { return near(pixel(win, x, y), simmedia::channelColour(channel)); });
     }
     bool waitOpened(int window, int ms = 20000)
     {
@@ -178,16 +165,12 @@ protected:
         return g_snapshotPaths;
     }
 
-    static playertest::Xvfb* xvfb_;
-    Display* dpy_ = nullptr;
     std::vector<Window> windows_;
     TempHome home;
     EventRecorder events;
     DevSimProcess sim;
     int gate = 0;
 };
-
-playertest::Xvfb* LiveViewTest::xvfb_ = nullptr;
 
 } // namespace
 
@@ -478,7 +461,7 @@ TEST_F(LiveViewTest, ColourSoundRegionAndRenderSwitchOfAPlayingWindow)
     QThread::msleep(300);
     int px, py;
     simmedia::backgroundProbe(352, 288, &px, &py);
-    EXPECT_TRUE(near(ostrel::test::x11Pixel(dpy_, win, px, py), simmedia::Rgb{0, 0, 0}));
+    EXPECT_TRUE(near(pixel(win, px, py), simmedia::Rgb{0, 0, 0}));
     ASSERT_EQ(Tamber_Client_SetPlayRenderStatus(50, 51, 1), 1);
     EXPECT_TRUE(showsChannel(win, 3));
 
