@@ -492,3 +492,18 @@ TEST_F(LiveViewTest, RemovingAPlayingDeviceClosesItsWindowsAndLogsItOut)
     EXPECT_EQ(monitor()->sessionCount(), 0u);
     EXPECT_TRUE(eventually([&] { return sim.stat("Gate", "open_streams") == 0; }));
 }
+
+TEST_F(LiveViewTest, OpenWaitingForALoginRunsOnceTheDeviceIsOnline)
+{
+    // The live-view worker finds the device not logged in: it asks the login
+    // worker first and opens the window after the answer.
+    CDataCenter::getInstance()->setDeviceState(gate, DeviceStateNone);
+    Window win = bindWindow(15);
+    ASSERT_EQ(Tamber_Client_StartPreview(gate, 15, 1, 0), 1);
+    ASSERT_TRUE(waitOpened(15));
+    const auto live = eventsOf(events, TAMBER_CAT_LIVE, TAMBER_LIVE_OPEN_RESULT);
+    ASSERT_EQ(live.size(), 1u);
+    EXPECT_EQ(live[0].p[5], 0);
+    EXPECT_EQ(CDataCenter::getInstance()->getDeviceState(gate), DeviceStateOnline);
+    EXPECT_TRUE(showsChannel(win, 1));
+}
