@@ -507,3 +507,25 @@ TEST_F(LiveViewTest, OpenWaitingForALoginRunsOnceTheDeviceIsOnline)
     EXPECT_EQ(CDataCenter::getInstance()->getDeviceState(gate), DeviceStateOnline);
     EXPECT_TRUE(showsChannel(win, 1));
 }
+
+TEST_F(LiveViewTest, QuickOpensAndStopsWhileBlocksArriveLeaveNothingBehind)
+{
+    // Sessions are closed and destroyed while the device's blocks keep
+    // coming; under the sanitizers a block that reached a destroyed session
+    // would end the run.
+    bindWindow(16);
+    bindWindow(17);
+    for (int i = 0; i < 20; ++i) {
+        Tamber_Client_StartPreview(gate, 16, i % 4, i % 2);
+        Tamber_Client_StartPreview(gate, 17, (i + 1) % 4, 0);
+        QThread::msleep(static_cast<unsigned long>((i % 4) * 15));
+        Tamber_Client_StopPreviewByWnd(16);
+        if (i % 3 == 0)
+            Tamber_Client_StopPreview(gate, (i + 1) % 4);
+    }
+    Tamber_Client_StopPreviewByWnd(17);
+    EXPECT_TRUE(eventually([&] { return monitor()->sessionCount() == 0; }));
+    EXPECT_TRUE(eventually([&] { return sim.stat("Gate", "open_streams") == 0; }));
+    EXPECT_EQ(Tamber_Client_IsWindowPlaying(16), 0);
+    EXPECT_EQ(Tamber_Client_IsWindowPlaying(17), 0);
+}
