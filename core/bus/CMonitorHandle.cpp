@@ -65,7 +65,7 @@ void CMonitorHandle::startPreview(int deviceId, int channel, int window, int str
     post(m);
 }
 
-void CMonitorHandle::stopPreviewByWnd(int window, int callerFlag)
+void CMonitorHandle::stopWindow(int window, int callerFlag, bool sendManualFlag)
 {
     CPlayWindowInfo* rec = router()->getPreviewWindow(window);
     if (!rec)
@@ -79,7 +79,7 @@ void CMonitorHandle::stopPreviewByWnd(int window, int callerFlag)
         live = true;
         m.w[4] = f.channel;
         m.w[5] = window;
-        m.w[6] = f.manualRecord;
+        m.w[6] = sendManualFlag ? f.manualRecord : 0;
         m.setPtr(8, f.handle);
         m.w[10] = f.deviceId;
         m.w[12] = f.playHandle;
@@ -89,6 +89,8 @@ void CMonitorHandle::stopPreviewByWnd(int window, int callerFlag)
     if (live)
         post(m);
 }
+
+void CMonitorHandle::stopPreviewByWnd(int window, int callerFlag) { stopWindow(window, callerFlag, true); }
 
 void CMonitorHandle::stopPreviewByChannel(int deviceId, int channel)
 {
@@ -118,26 +120,8 @@ void CMonitorHandle::stopPreviewByChannel(int deviceId, int channel)
 
 void CMonitorHandle::stopAllPreview()
 {
-    for (int i = 0; i < CRequestRouter::kPreviewWindows; ++i) {
-        CPlayWindowInfo* rec = router()->getPreviewWindow(i);
-        if (!rec)
-            continue;
-        bool live = false;
-        RequestMsg m = message(152, MsgKindRequest);
-        rec->update([&](PlayWindowFields& f) {
-            if (f.playState != 1)
-                return;
-            live = true;
-            m.w[4] = f.channel;
-            m.w[5] = i;
-            m.setPtr(8, f.handle);
-            m.w[10] = f.deviceId;
-            m.w[12] = f.playHandle;
-            f = PlayWindowFields(); // handle and number stay (update keeps them)
-        });
-        if (live)
-            post(m);
-    }
+    for (int i = 0; i < CRequestRouter::kPreviewWindows; ++i)
+        stopWindow(i, 0, false);
 }
 
 void CMonitorHandle::closeDevice(int deviceId)
