@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <functional>
+#include <thread>
 #include <cstdlib>
 #include <ctime>
 
@@ -105,6 +106,15 @@ protected:
     {
         for (int waited = 0; waited < ms; waited += 20) {
             if (CDataCenter::getInstance()->getDeviceState(id) == state)
+                return true;
+            QThread::msleep(20);
+        }
+        return false;
+    }
+    bool waitUntilStat(const std::string& device, const std::string& key, long long value, int ms = 10000)
+    {
+        for (int waited = 0; waited < ms; waited += 20) {
+            if (sim.stat(device, key) == value)
                 return true;
             QThread::msleep(20);
         }
@@ -411,4 +421,31 @@ TEST_F(LoginDevicesTest, AnEditMadeDuringTheLoginSurvivesIt)
     EXPECT_EQ(d.AnalogChan, 8);
     EXPECT_STREQ(d.CloudID, "HALL0002");
     EXPECT_GT(d.LoginHandle, 0);
+}
+
+TEST_F(LoginDevicesTest, TwoLoginsOfOneDeviceAtOnceOpenOneSession)
+{
+    const int id = addByAddress("Gate", "gate1");
+    ASSERT_TRUE(waitLoginResult(id, 1));
+    ASSERT_TRUE(waitState(id, DeviceStateOnline));
+    ASSERT_EQ(loginMdl()->logoutDevice(id, 0), 1);
+    ASSERT_TRUE(waitUntilStat("Gate", "sessions", 0));
+
+    int results[2] = {0, 0};
+    std::thread a([&] { results[0] = loginMdl()->loginDevice(id, nullptr); });
+    std::thread b([&] { results[1] = loginMdl()->loginDevice(id, nullptr); });
+    a.join();
+    b.join();
+    EXPECT_EQ(std::min(results[0], results[1]), 1);
+    EXPECT_EQ(std::max(results[0], results[1]), 100);
+    EXPECT_EQ(sim.stat("Gate", "sessions"), 1);
+}
+
+TEST_F(LoginDevicesTest, AutomaticAddressChangeIsOffUntilEnabled)
+{
+    EXPECT_FALSE(loginMdl()->autoModifyIP());
+    EXPECT_EQ(Tamber_Client_EnableAutoModDeviceIP(1), 1);
+    EXPECT_TRUE(loginMdl()->autoModifyIP());
+    EXPECT_EQ(Tamber_Client_EnableAutoModDeviceIP(0), 1);
+    EXPECT_FALSE(loginMdl()->autoModifyIP());
 }
