@@ -4,7 +4,7 @@
 
 #include "../api/ApiFixture.h"
 
-#include "DevSimProcess.h"
+#include "DeviceTestUtil.h"
 
 #include "bus/CAppThread.h"
 #include "bus/CLogicMdl.h"
@@ -64,9 +64,7 @@ protected:
     void SetUp() override
     {
         std::string error;
-        ASSERT_TRUE(sim.start(kIni, &error)) << error;
-        const std::string control = sim.control().ip + ":" + std::to_string(sim.control().port);
-        ::setenv("OSTREL_DEVSIM_CONTROL", control.c_str(), 1);
+        ASSERT_TRUE(startDevsimForLogins(sim, kIni, &error)) << error;
         g_stateAtLoss.store(-1);
         ASSERT_EQ(Tamber_Client_Init(0, &recordingCallback, events.user(), 0), 0);
         ASSERT_EQ(Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr), 1);
@@ -104,21 +102,7 @@ protected:
     }
     bool waitState(int id, int state, int ms = 15000)
     {
-        for (int waited = 0; waited < ms; waited += 20) {
-            if (CDataCenter::getInstance()->getDeviceState(id) == state)
-                return true;
-            QThread::msleep(20);
-        }
-        return false;
-    }
-    bool waitUntilStat(const std::string& device, const std::string& key, long long value, int ms = 10000)
-    {
-        for (int waited = 0; waited < ms; waited += 20) {
-            if (sim.stat(device, key) == value)
-                return true;
-            QThread::msleep(20);
-        }
-        return false;
+        return waitUntil([&] { return CDataCenter::getInstance()->getDeviceState(id) == state; }, ms);
     }
     Tamber_DeviceInfo record(int id)
     {
@@ -348,16 +332,8 @@ TEST_F(LoginDevicesTest, MessageTwoHundredTwoAnswersAndNotices)
         CAppThread::postMessage(m);
     };
     // The observer runs on the dispatcher thread: poll what it saw.
-    auto until = [](const std::function<bool()>& done) {
-        for (int waited = 0; waited < 10000; waited += 10) {
-            if (done())
-                return true;
-            QThread::msleep(10);
-        }
-        return done();
-    };
     auto answerOf = [&](int device, int* result) {
-        return until([&] {
+        return waitUntil([&] {
             QMutexLocker l(&seen.mutex);
             for (const RequestMsg& m : seen.msgs) {
                 if (m.w[0] == 202 && m.w[1] == MsgKindAnswer && m.w[10] == device) {
@@ -381,11 +357,11 @@ TEST_F(LoginDevicesTest, MessageTwoHundredTwoAnswersAndNotices)
     ask(id); // already online: 1 and notice 1, no login
     ASSERT_TRUE(answerOf(id, &result));
     EXPECT_EQ(result, 1);
-    EXPECT_TRUE(until([&] { return noticed(1, id); }));
+    EXPECT_TRUE(waitUntil([&] { return noticed(1, id); }));
     ask(other); // no connector for its vendor: 0 and notice 1
     ASSERT_TRUE(answerOf(other, &result));
     EXPECT_EQ(result, 0);
-    EXPECT_TRUE(until([&] { return noticed(1, other); }));
+    EXPECT_TRUE(waitUntil([&] { return noticed(1, other); }));
     ask(999);
     ASSERT_TRUE(answerOf(999, &result));
     EXPECT_EQ(result, TAMBER_ERR_NOT_FOUND);
@@ -400,7 +376,7 @@ TEST_F(LoginDevicesTest, MessageTwoHundredTwoAnswersAndNotices)
     ask(id);
     ASSERT_TRUE(answerOf(id, &result));
     EXPECT_EQ(result, 100);
-    EXPECT_TRUE(until([&] { return noticed(8, id); }));
+    EXPECT_TRUE(waitUntil([&] { return noticed(8, id); }));
     CAppThread::setDispatchObserver(nullptr, nullptr);
     EXPECT_EQ(record(id).AnalogChan, 8);
     EXPECT_EQ(CDataCenter::getInstance()->getDeviceState(id), DeviceStateOnline);
@@ -429,7 +405,7 @@ TEST_F(LoginDevicesTest, TwoLoginsOfOneDeviceAtOnceOpenOneSession)
     ASSERT_TRUE(waitLoginResult(id, 1));
     ASSERT_TRUE(waitState(id, DeviceStateOnline));
     ASSERT_EQ(loginMdl()->logoutDevice(id, 0), 1);
-    ASSERT_TRUE(waitUntilStat("Gate", "sessions", 0));
+    ASSERT_TRUE(waitUntil([&] { return sim.stat("Gate", "sessions") == 0; }));
 
     int results[2] = {0, 0};
     std::thread a([&] { results[0] = loginMdl()->loginDevice(id, nullptr); });

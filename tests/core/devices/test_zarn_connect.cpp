@@ -2,7 +2,7 @@
 // through the registry, record searches with their own callbacks, failures
 // that stay failures, local search and address change; plus its pure tables.
 
-#include "DevSimProcess.h"
+#include "DeviceTestUtil.h"
 #include "TempHome.h"
 
 #include "devices/CZarnConnect.h"
@@ -51,24 +51,12 @@ width = 176
 height = 144
 )";
 
-bool waitUntil(const std::function<bool()>& done, int ms = 10000)
-{
-    for (int waited = 0; waited < ms; waited += 10) {
-        if (done())
-            return true;
-        QThread::msleep(10);
-    }
-    return done();
-}
-
 class ZarnConnectTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         std::string error;
-        ASSERT_TRUE(sim.start(kIni, &error)) << error;
-        const std::string control = sim.control().ip + ":" + std::to_string(sim.control().port);
-        ::setenv("OSTREL_DEVSIM_CONTROL", control.c_str(), 1);
+        ASSERT_TRUE(startDevsimForLogins(sim, kIni, &error)) << error;
         connector = ISocketInterFace::createConnector(0, 0);
         ASSERT_NE(connector, nullptr);
     }
