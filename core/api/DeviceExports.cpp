@@ -2,6 +2,8 @@
 
 #include "TamberClient.h"
 
+#include "bus/CLogicMdl.h"
+#include "bus/CRequestRouter.h"
 #include "store/CDataCenter.h"
 #include "store/CDeviceInfoManager.h"
 #include "store/CWriteLogThread.h"
@@ -312,3 +314,13 @@ int Tamber_Client_RemoveAllDevice(void) { return dc()->removeAllDevice() ? TAMBE
 int Tamber_Client_ExportDevicesDB(QString folder) { return dc()->exportDevicesDB(folder); }
 
 int Tamber_Client_ImportDevicesDB(QString folder) { return dc()->importDevicesDB(folder); }
+
+int Tamber_Client_EnableAutoModDeviceIP(int enable)
+{
+    CRequestRouter* r = CRequestRouter::instanceIfAny();
+    CLogicMdl* logic = r ? r->logicMdlIfAny() : nullptr;
+    if (!logic)
+        return 0;
+    logic->setAutoModifyIP(enable != 0);
+    return 1;
+}

@@ -568,6 +568,10 @@ TAMBER_API int Tamber_Client_RemoveDevice(int deviceId);
 TAMBER_API int Tamber_Client_RemoveDeviceByID(const char* idText);
 /* Removes every device; 1. */
 TAMBER_API int Tamber_Client_RemoveAllDevice(void);
+/* Lets the login worker move a device of the maker that does not answer at
+ * its address to a free address of this computer's loopback network (off by
+ * default). Returns 1, or 0 before Tamber_Client_Init. */
+TAMBER_API int Tamber_Client_EnableAutoModDeviceIP(int enable);
 
 /* ------------------------------------------------------------------------- */
 /* Users and login                                                           */

@@ -10,6 +10,7 @@
 #include "CRequestRouter.h"
 #include "DebugLog.h"
 
+#include "devices/ISocketInterFace.h"
 #include "store/CDataCenter.h"
 
 namespace {
@@ -36,6 +37,8 @@ int CAppThread::postMessage(RequestMsg& msg)
 
 CAppThread::CAppThread()
 {
+    // The maker's connector (and its SDK) is up before any worker needs it.
+    ISocketInterFace::createConnector(0, VendorMaker);
     CLogicMdl* logic = CRequestRouter::getInstance()->getLogicMdl();
     logic->setSink(&CAppThread::onModuleMessage, this);
     m_stop.store(false);
@@ -56,6 +59,9 @@ CAppThread::~CAppThread()
     CAlarmHandle::destroyInstance();
     CRequestRouter::destroyInstance();
     CDataCenter::destroyInstance();
+    // The workers are gone: the maker's SDK can be released.
+    ISocketInterFace::cleanupSdk(0, VendorMaker);
+    ISocketInterFace::cleanupSdk(0, 5);
 }
 
 int CAppThread::post(RequestMsg& msg)

@@ -14,5 +14,6 @@ public:
 
 private:
     friend class Singleton<CMonitorHandle>;
+    void onDeviceLost(int deviceId, int loginHandle);
     CMonitorHandle() = default;
 };

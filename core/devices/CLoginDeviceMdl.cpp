@@ -1,7 +1,664 @@
 #include "CLoginDeviceMdl.h"
 
-void CLoginDeviceMdl::addLoginDevice(int) {}
-void CLoginDeviceMdl::addOfflineDevice(int) {}
-void CLoginDeviceMdl::reloginDevice(int) {}
-void CLoginDeviceMdl::startCheckAllDevLinkStatus() {}
-void CLoginDeviceMdl::onDisconnect(int) {}
+#include "ISocketInterFace.h"
+
+#include "bus/CRequestRouter.h"
+#include "bus/DebugLog.h"
+#include "store/CDataCenter.h"
+#include "store/CDeviceInfoManager.h"
+#include "store/DeviceRecord.h"
+#include "store/PingHost.h"
+#include "store/TextField.h"
+
+#include <QDateTime>
+#include <QHostAddress>
+#include <QNetworkInterface>
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+constexpr int kInheritPriority = 7;
+constexpr int kLinkPingMs = 200;
+constexpr int kLinkPauseMs = 10;
+constexpr int kAddressPingMs = 1000;
+
+int64_t nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+
+CDeviceInfoManager* deviceManager()
+{
+    return CDataCenter::instanceIfAny() ? CDeviceInfoManager::instanceIfAny() : nullptr;
+}
+
+// A reference on a cached device record for the length of a scope.
+class DeviceRef {
+public:
+    explicit DeviceRef(Tamber_DeviceInfo* d) : m_d(d) {}
+    ~DeviceRef()
+    {
+        if (m_d)
+            deviceRelease(m_d);
+    }
+    DeviceRef(const DeviceRef&) = delete;
+    DeviceRef& operator=(const DeviceRef&) = delete;
+
+private:
+    Tamber_DeviceInfo* m_d;
+};
+
+QByteArray searchKey(const Tamber_DeviceInfo& d)
+{
+    return fieldBytes(d.CloudID) + '_' + fieldBytes(d.MAC);
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ life
+
+CLoginDeviceMdl::CLoginDeviceMdl(CProcessBase* parent)
+    : CWorkerModule(parent), m_linkThread(new CMyThread), m_reloginThread(new CMyThread),
+      m_alarmThread(new CMyThread)
+{
+    for (int vendor : {VendorMaker, VendorDahua, VendorOnvif}) {
+        if (ISocketInterFace* c = ISocketInterFace::createConnector(0, vendor)) {
+            c->registerDisconnectCallback(&CLoginDeviceMdl::onSdkDisconnect, this);
+            c->registerAlarmCallback(&CLoginDeviceMdl::onSdkAlarm, this);
+        }
+    }
+    m_reloginThread->setCallback(&CLoginDeviceMdl::reloginProc, this);
+    m_alarmThread->setCallback(&CLoginDeviceMdl::alarmProc, this);
+    m_linkThread->setCallback(&CLoginDeviceMdl::linkCheckProc, this);
+    m_reloginThread->start(static_cast<QThread::Priority>(kInheritPriority));
+    m_alarmThread->start(static_cast<QThread::Priority>(kInheritPriority));
+}
+
+CLoginDeviceMdl::~CLoginDeviceMdl()
+{
+    debugLine("RegisterAllCallback before");
+    if (ISocketInterFace* c = ISocketInterFace::createConnector(0, VendorMaker)) {
+        c->registerDisconnectCallback(nullptr, nullptr);
+        c->registerAlarmCallback(nullptr, nullptr);
+    }
+    debugLine("StopReloginThread() before");
+    {
+        QMutexLocker l(&m_listMutex);
+        m_reloginStop.store(true);
+        m_listCond.wakeAll();
+    }
+    m_reloginThread->wait();
+    debugLine("StopAlarmThread() before");
+    {
+        QMutexLocker l(&m_alarmMutex);
+        m_alarmStop.store(true);
+        m_alarmCond.wakeAll();
+    }
+    m_alarmThread->wait();
+    debugLine("StopCheckAllDevLinkStatus() before");
+    {
+        QMutexLocker l(&m_linkMutex);
+        m_linkStop.store(true);
+        m_linkCond.wakeAll();
+    }
+    m_linkThread->wait();
+    // Our own worker thread must not run a handler while the threads go.
+    if (isRunning()) {
+        StopThread(-1);
+        wait();
+    }
+    delete m_linkThread;
+    delete m_reloginThread;
+    delete m_alarmThread;
+}
+
+// ------------------------------------------------------------------ messages
+
+void CLoginDeviceMdl::postToApplication(ModuleMsg& msg)
+{
+    msg.source = ModuleLoginDevice;
+    msg.destination = ModuleApplication;
+    postRequest(msg);
+}
+
+void CLoginDeviceMdl::postDeviceState(int deviceId, int loginHandle)
+{
+    ModuleMsg n;
+    n.w[0] = 1;
+    n.w[1] = MsgKindNotice;
+    n.w[10] = deviceId;
+    n.w[11] = loginHandle;
+    postToApplication(n);
+}
+
+int CLoginDeviceMdl::HandleRequest(ModuleMsg& msg)
+{
+    if (msg.w[0] != 202)
+        return kNotSupported;
+    const int id = msg.w[10];
+    bool changed = false;
+    const int result = loginDevice(id, &changed);
+    int immediate = result;
+    if (result == 0 || result == 1) {
+        ModuleMsg answer = makeAnswer(msg, result);
+        postRequest(answer);
+        postDeviceState(id, 0);
+        immediate = 0; // answered
+    }
+    if (changed) {
+        ModuleMsg n;
+        n.w[0] = 8;
+        n.w[1] = MsgKindNotice;
+        n.w[10] = id;
+        postToApplication(n);
+    }
+    return immediate;
+}
+
+int CLoginDeviceMdl::HandleNotice(ModuleMsg& msg)
+{
+    if (msg.w[0] != 204)
+        return 0;
+    const int mode = msg.w[3];
+    const int result = mode == 0 ? logoutDevice(msg.w[10], msg.w[11]) : mode;
+    if (CDataCenter* dc = CDataCenter::instanceIfAny())
+        dc->reportLogout(result);
+    return 0;
+}
+
+// ------------------------------------------------------------------ login and logout
+
+int CLoginDeviceMdl::loginDevice(int id, bool* countsChanged)
+{
+    {
+        QMutexLocker l(&m_busyMutex);
+        while (m_busy.count(id))
+            m_busyCond.wait(&m_busyMutex);
+        m_busy.insert(id);
+    }
+    const int result = loginDeviceOnce(id, countsChanged);
+    QMutexLocker l(&m_busyMutex);
+    m_busy.erase(id);
+    m_busyCond.wakeAll();
+    return result;
+}
+
+int CLoginDeviceMdl::loginDeviceOnce(int id, bool* countsChanged)
+{
+    if (countsChanged)
+        *countsChanged = false;
+    CDataCenter* dc = CDataCenter::instanceIfAny();
+    CDeviceInfoManager* m = deviceManager();
+    if (!dc || !m)
+        return -1;
+    // The reference keeps the record valid while the login runs, also when it
+    // is removed meanwhile; it is released on every way out.
+    Tamber_DeviceInfo* held = m->acquireDevice(id);
+    if (!held)
+        return -2;
+    DeviceRef ref(held);
+    Tamber_DeviceInfo copy;
+    if (!m->copyDevice(id, &copy))
+        return -2;
+    ISocketInterFace* c = ISocketInterFace::createConnector(copy.DeviceType, copy.Vendor);
+    if (!c)
+        return 0;
+    if (dc->getDeviceState(id) == DeviceStateOnline)
+        return 1;
+
+    dc->setDeviceState(id, DeviceStateLoggingIn);
+    const int handle = c->ConnectDevice(copy, &copy);
+    int result;
+    bool changed = false;
+    if (handle > 0) {
+        c->SetAlarmChannel(handle, true);
+        // Only what the login learned goes into the stored record, under the
+        // data center's lock: an edit made meanwhile survives.
+        const bool stored = m->modifyDevice(id, [&](Tamber_DeviceInfo& d) {
+            changed = d.AnalogChan != copy.AnalogChan || d.DigitalChan != copy.DigitalChan
+                      || d.AlarmChan != copy.AlarmChan;
+            d.AnalogChan = copy.AnalogChan;
+            d.DigitalChan = copy.DigitalChan;
+            d.AlarmInputChan = copy.AlarmInputChan;
+            d.AlarmChan = copy.AlarmChan;
+            d.DeviceType = copy.DeviceType;
+            std::memcpy(d.CloudID, copy.CloudID, sizeof d.CloudID);
+            d.LoginResult = 1;
+            d.LoginHandle = handle;
+        });
+        if (!stored) {
+            // Removed while it logged in: nobody holds the session.
+            c->DisconnectDevice(handle);
+            return -2;
+        }
+        if (changed)
+            dc->saveDevice(id);
+        dc->setDeviceState(id, DeviceStateOnline);
+        result = 100;
+    } else {
+        // The connector wrote its error into the copy; a failure it could not
+        // name keeps the previous last result, which is stored again.
+        result = copy.LoginResult;
+        if (result >= 1)
+            result = handle < 0 ? handle : TAMBER_FAILED;
+        m->modifyDevice(id, [&](Tamber_DeviceInfo& d) { d.LoginResult = result; });
+    }
+    if (countsChanged)
+        *countsChanged = changed;
+    if (CRequestRouter* r = CRequestRouter::instanceIfAny())
+        r->notifyClient(TAMBER_CAT_DEVICE, TAMBER_DEV_LOGIN_RESULT, id, 0, handle > 0 ? 1 : result, 0, 0, 0);
+    return result;
+}
+
+int CLoginDeviceMdl::logoutDevice(int id, int loginHandle)
+{
+    CDataCenter* dc = CDataCenter::instanceIfAny();
+    CDeviceInfoManager* m = deviceManager();
+    Tamber_DeviceInfo d;
+    if (!dc || !m || !m->copyDevice(id, &d))
+        return -1;
+    ISocketInterFace* c = ISocketInterFace::createConnector(d.DeviceType, d.Vendor);
+    if (!c)
+        return -1;
+    const int state = dc->getDeviceState(id);
+    if (state == DeviceStateNone)
+        return 0;
+
+    if (loginHandle != 0) {
+        // A handle that the SDK reported as dropped is cleared and the device
+        // queued again whatever the SDK answers to its logout.
+        const bool ok = c->DisconnectDevice(loginHandle);
+        if (!ok && state != DeviceStateDisconnected)
+            return -1;
+        bool current = false;
+        m->modifyDevice(id, [&](Tamber_DeviceInfo& rec) {
+            // Only the session that is logged out: a newer login stays.
+            current = rec.LoginHandle == loginHandle || rec.LoginHandle == 0;
+            if (current)
+                rec.LoginHandle = 0;
+        });
+        if (current) {
+            dc->setDeviceState(id, DeviceStateDisconnected);
+            dc->setDevicePlayStates(id, 0, 0);
+            addLoginDevice(id);
+        }
+        return 1;
+    }
+
+    if (d.LoginHandle > 0 && !c->DisconnectDevice(d.LoginHandle))
+        return -1;
+    m->modifyDevice(id, [&](Tamber_DeviceInfo& rec) {
+        if (rec.LoginHandle == d.LoginHandle)
+            rec.LoginHandle = 0;
+    });
+    dc->setDeviceState(id, DeviceStateNone);
+    postDeviceState(id, 0);
+    return 1;
+}
+
+void CLoginDeviceMdl::onDisconnect(int loginHandle)
+{
+    CDataCenter* dc = CDataCenter::instanceIfAny();
+    CDeviceInfoManager* m = deviceManager();
+    if (!dc || !m || loginHandle <= 0)
+        return;
+    const int id = m->idOfLoginHandle(loginHandle);
+    if (!id)
+        return;
+    dc->setDeviceState(id, DeviceStateDisconnected);
+    postDeviceState(id, loginHandle);
+}
+
+void CLoginDeviceMdl::onSdkDisconnect(int32_t, int32_t loginHandle, void* user)
+{
+    if (auto* self = static_cast<CLoginDeviceMdl*>(user))
+        self->onDisconnect(loginHandle);
+}
+
+// ------------------------------------------------------------------ lists
+
+void CLoginDeviceMdl::removeFromListsLocked(int id)
+{
+    m_loginList.erase(std::remove(m_loginList.begin(), m_loginList.end(), id), m_loginList.end());
+    m_retryList.erase(std::remove_if(m_retryList.begin(), m_retryList.end(),
+                                     [id](const RetryEntry& e) { return e.id == id; }),
+                      m_retryList.end());
+}
+
+void CLoginDeviceMdl::addLoginDevice(int id)
+{
+    QMutexLocker l(&m_listMutex);
+    removeFromListsLocked(id);
+    m_loginList.push_back(id);
+    m_listCond.wakeAll();
+}
+
+void CLoginDeviceMdl::addOfflineDevice(int id)
+{
+    QMutexLocker l(&m_listMutex);
+    removeFromListsLocked(id);
+    const auto it = m_failures.find(id);
+    const int failures = it == m_failures.end() ? 0 : it->second;
+    m_retryList.push_back(RetryEntry{id, nowMs() + retryDelayMs(failures)});
+    m_listCond.wakeAll();
+}
+
+int CLoginDeviceMdl::retryDelayMs(int failures)
+{
+    if (failures <= 0)
+        return 0;
+    if (failures > 6)
+        return kRetryMaxMs;
+    return std::min(kRetryFirstMs << (failures - 1), kRetryMaxMs);
+}
+
+int CLoginDeviceMdl::listOf(int id) const
+{
+    QMutexLocker l(&m_listMutex);
+    if (std::find(m_loginList.begin(), m_loginList.end(), id) != m_loginList.end())
+        return 1;
+    for (const RetryEntry& e : m_retryList) {
+        if (e.id == id)
+            return 2;
+    }
+    return 0;
+}
+
+void CLoginDeviceMdl::reloginDevice(int id)
+{
+    logoutDevice(id, 0);
+    {
+        QMutexLocker l(&m_listMutex);
+        m_failures.erase(id); // a changed record starts a fresh pace
+    }
+    addLoginDevice(id);
+}
+
+// ------------------------------------------------------------------ link check
+
+void CLoginDeviceMdl::startCheckAllDevLinkStatus()
+{
+    if (m_linkThread->isRunning())
+        m_linkThread->wait();
+    m_linkStop.store(false);
+    m_linkThread->start(static_cast<QThread::Priority>(kInheritPriority));
+}
+
+void CLoginDeviceMdl::linkCheckProc(void* self) { static_cast<CLoginDeviceMdl*>(self)->linkCheckLoop(); }
+
+void CLoginDeviceMdl::linkCheckLoop()
+{
+    CDeviceInfoManager* m = deviceManager();
+    if (!m)
+        return;
+    std::vector<Tamber_DeviceInfo> devices;
+    m->forEachDevice([&](const Tamber_DeviceInfo& d) {
+        devices.push_back(d);
+        return true;
+    });
+    for (const Tamber_DeviceInfo& d : devices) {
+        if (m_linkStop.load())
+            return;
+        const QByteArray address = fieldBytes(d.Address);
+        if (address.isEmpty()) {
+            if (!fieldBytes(d.CloudID).isEmpty())
+                addLoginDevice(d.ID);
+        } else if (pingHost(address.constData(), kLinkPingMs)) {
+            addLoginDevice(d.ID);
+        } else {
+            addOfflineDevice(d.ID);
+        }
+        QMutexLocker l(&m_linkMutex);
+        if (!m_linkStop.load())
+            m_linkCond.wait(&m_linkMutex, kLinkPauseMs);
+    }
+}
+
+// ------------------------------------------------------------------ relogin
+
+void CLoginDeviceMdl::reloginProc(void* self) { static_cast<CLoginDeviceMdl*>(self)->reloginLoop(); }
+
+void CLoginDeviceMdl::reloginLoop()
+{
+    while (!m_reloginStop.load()) {
+        int id = 0;
+        {
+            QMutexLocker l(&m_listMutex);
+            if (!m_loginList.empty()) {
+                id = m_loginList.front();
+                m_loginList.pop_front();
+            } else if (!m_retryList.empty()) {
+                // The first device whose retry is due, else wait for the
+                // earliest one (or for new work).
+                const int64_t now = nowMs();
+                auto due = m_retryList.end();
+                int64_t earliest = INT64_MAX;
+                for (auto it = m_retryList.begin(); it != m_retryList.end(); ++it) {
+                    if (it->dueMs <= now) {
+                        due = it;
+                        break;
+                    }
+                    earliest = std::min(earliest, it->dueMs);
+                }
+                if (due != m_retryList.end()) {
+                    id = due->id;
+                    m_retryList.erase(due);
+                } else {
+                    const int64_t wait = std::max<int64_t>(1, earliest - now);
+                    m_listCond.wait(&m_listMutex, static_cast<unsigned long>(wait));
+                    continue;
+                }
+            } else {
+                if (!m_reloginStop.load())
+                    m_listCond.wait(&m_listMutex);
+                continue;
+            }
+        }
+        if (id != 0)
+            reloginOne(id);
+    }
+}
+
+void CLoginDeviceMdl::reloginOne(int id)
+{
+    CDeviceInfoManager* m = deviceManager();
+    Tamber_DeviceInfo d;
+    if (!m || !m->copyDevice(id, &d))
+        return;
+    if (!ISocketInterFace::createConnector(d.DeviceType, d.Vendor)) {
+        // A vendor without a connector can never log in: not retried.
+        QMutexLocker l(&m_listMutex);
+        removeFromListsLocked(id);
+        m_failures.erase(id);
+        return;
+    }
+    if (m_autoModifyIP.load() && d.Vendor == VendorMaker && !fieldBytes(d.Address).isEmpty()) {
+        if (!checkAddress(d))
+            return;
+    }
+    bool changed = false;
+    const int result = loginDevice(id, &changed);
+    QMutexLocker l(&m_listMutex);
+    if (result > 0 || result == TAMBER_ERR_NOT_FOUND) {
+        removeFromListsLocked(id);
+        m_failures.erase(id);
+        l.unlock();
+        if (result == 100)
+            postDeviceState(id, 0);
+        return;
+    }
+    if (result == TAMBER_ERR_PASSWORD || result == TAMBER_ERR_NO_USER) {
+        // Refused credentials: not tried again until something queues it.
+        removeFromListsLocked(id);
+        m_failures.erase(id);
+        return;
+    }
+    ++m_failures[id];
+    l.unlock();
+    addOfflineDevice(id);
+}
+
+// The automatic address change: a device of the maker that does not answer at
+// its address is moved to a free address of this computer's loopback network,
+// with the credentials stored in its own record. It runs only when the
+// operator enabled it, and only on the loopback interface: no other network of
+// this computer is ever scanned or changed.
+bool CLoginDeviceMdl::checkAddress(const Tamber_DeviceInfo& d)
+{
+    CDataCenter* dc = CDataCenter::instanceIfAny();
+    if (!dc)
+        return true;
+    const QByteArray address = fieldBytes(d.Address);
+    Tamber_LanDeviceInfo found;
+    Tamber_LanDeviceInfo_SetDefault(&found);
+    const bool known = dc->getSearchedDevice(searchKey(d), &found) == 1;
+    Tamber_LanDeviceInfo probe;
+    Tamber_LanDeviceInfo_SetDefault(&probe);
+    setField(probe.IPAddress, address);
+    const int holders = dc->countSearchedAddress(probe);
+    if (holders <= 1 && (!known || pingHost(address.constData(), kAddressPingMs)))
+        return true;
+    ISocketInterFace* c = ISocketInterFace::createConnector(d.DeviceType, d.Vendor);
+    if (!c)
+        return false;
+    if (!known || fieldBytes(found.MAC).isEmpty()) {
+        addOfflineDevice(d.ID);
+        return false;
+    }
+
+    QNetworkInterface iface;
+    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
+        if ((i.flags() & QNetworkInterface::IsUp) && (i.flags() & QNetworkInterface::IsLoopBack)) {
+            iface = i;
+            break;
+        }
+    }
+    if (!iface.isValid())
+        return true;
+    QHostAddress own, mask;
+    for (const QNetworkAddressEntry& e : iface.addressEntries()) {
+        if (e.ip().protocol() == QAbstractSocket::IPv4Protocol && e.ip().isLoopback()) {
+            own = e.ip();
+            mask = e.netmask();
+            break;
+        }
+    }
+    if (own.isNull())
+        return true;
+    const quint32 base = own.toIPv4Address() & 0xFFFFFF00u;
+    const int ownLast = static_cast<int>(own.toIPv4Address() & 0xFFu);
+    QByteArray freeAddress;
+    for (int n = 11; n <= 254 && !m_reloginStop.load(); ++n) {
+        if (n == ownLast)
+            continue;
+        const QByteArray candidate = QHostAddress(base | static_cast<quint32>(n)).toString().toLatin1();
+        if (pingHost(candidate.constData(), kAddressPingMs))
+            continue;
+        Tamber_LanDeviceInfo taken;
+        Tamber_LanDeviceInfo_SetDefault(&taken);
+        setField(taken.IPAddress, candidate);
+        if (dc->countSearchedAddress(taken) == 0) {
+            freeAddress = candidate;
+            break;
+        }
+    }
+    if (freeAddress.isEmpty())
+        return true;
+
+    AddressChangeRequest req;
+    std::memset(&req, 0, sizeof req);
+    req.device = found;
+    setField(req.device.IPAddress, freeAddress);
+    setField(req.device.SubMask, mask.toString().toLatin1());
+    setField(req.device.Gateway, QHostAddress(base | 1u).toString().toLatin1());
+    setField(req.hostMac, iface.hardwareAddress().toLatin1());
+    std::memcpy(req.userName, d.UserName, sizeof req.userName);
+    std::memcpy(req.password, d.Password, sizeof req.password);
+    req.flag = 1;
+    if (c->ModifyIPWithoutLogin(&req) == TAMBER_OK)
+        dc->setSearchedDevice(searchKey(d), req.device);
+    return true;
+}
+
+// ------------------------------------------------------------------ alarms
+
+void CLoginDeviceMdl::onSdkAlarm(int32_t loginHandle, int32_t kind, const char* data, int32_t length, void* user)
+{
+    if (auto* self = static_cast<CLoginDeviceMdl*>(user))
+        self->onAlarm(loginHandle, kind, data, length);
+}
+
+void CLoginDeviceMdl::onAlarm(int32_t loginHandle, int32_t kind, const char* data, int32_t length)
+{
+    CDeviceInfoManager* m = deviceManager();
+    if (!m || loginHandle <= 0)
+        return;
+    const int id = m->idOfLoginHandle(loginHandle);
+    if (!id)
+        return;
+    AlarmRecord rec;
+    std::memset(&rec, 0, sizeof rec);
+    rec.deviceId = id;
+    rec.loginHandle = loginHandle;
+    rec.kind = kind;
+    const int32_t n = data ? std::max(0, std::min<int32_t>(length, sizeof rec.data)) : 0;
+    if (n)
+        std::memcpy(rec.data, data, static_cast<size_t>(n));
+    rec.length = n;
+    QMutexLocker l(&m_alarmMutex);
+    m_alarms.push_back(rec);
+    m_alarmCond.wakeOne();
+}
+
+int64_t CLoginDeviceMdl::alarmTime(const uint8_t* data, int32_t length)
+{
+    if (!data || length < 40)
+        return 0;
+    int32_t v[7];
+    std::memcpy(v, data + 12, sizeof v); // year, month, day, day of week, hour, minute, second
+    struct tm tm;
+    std::memset(&tm, 0, sizeof tm);
+    tm.tm_year = v[0] - 1900;
+    tm.tm_mon = v[1] - 1;
+    tm.tm_mday = v[2];
+    tm.tm_hour = v[4];
+    tm.tm_min = v[5];
+    tm.tm_sec = v[6];
+    tm.tm_isdst = -1;
+    const time_t t = mktime(&tm);
+    return t == static_cast<time_t>(-1) ? 0 : static_cast<int64_t>(t);
+}
+
+void CLoginDeviceMdl::alarmProc(void* self) { static_cast<CLoginDeviceMdl*>(self)->alarmLoop(); }
+
+void CLoginDeviceMdl::alarmLoop()
+{
+    while (!m_alarmStop.load()) {
+        AlarmRecord rec;
+        {
+            QMutexLocker l(&m_alarmMutex);
+            if (m_alarms.empty()) {
+                if (!m_alarmStop.load())
+                    m_alarmCond.wait(&m_alarmMutex);
+                continue;
+            }
+            rec = m_alarms.front();
+            m_alarms.pop_front();
+        }
+        int32_t channel = 0, status = 0;
+        if (rec.length >= 12) {
+            std::memcpy(&channel, rec.data, 4);
+            std::memcpy(&status, rec.data + 8, 4);
+        }
+        ModuleMsg n;
+        n.w[0] = 2;
+        n.w[1] = MsgKindNotice;
+        n.w[4] = channel;
+        n.w[5] = rec.kind;
+        n.w[6] = status;
+        n.w[10] = rec.deviceId;
+        n.setPtr(11, static_cast<intptr_t>(alarmTime(rec.data, rec.length)));
+        postToApplication(n);
+    }
+}

@@ -1,24 +1,129 @@
 #pragma once
-// Device login worker module (messages 202-249): logs devices in and keeps
-// them online.
+// Device login worker module (messages 202-249): logs devices in through the
+// connector of their vendor, keeps their login states in the data center, logs
+// them out when asked, turns the SDK's disconnect and alarm callbacks into
+// notices, and runs three threads of its own:
+//  - the link-check thread sorts every device once after the device list was
+//    loaded (answers a ping: login list; else the retry list);
+//  - the relogin thread logs devices in from the login list at once and from
+//    the retry list at a growing pace (see kRetryFirstMs), and, when the
+//    operator enabled it, moves an unreachable device to a free address;
+//  - the alarm thread turns queued alarm messages into notices.
+// Every thread waits on a condition that new work or the stop wakes.
 
 #include "bus/CWorkerModule.h"
 
+#include "api/TamberClient.h"
+
+#include <QMutex>
+#include <QWaitCondition>
+
 #include <atomic>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <set>
+
+class CMyThread;
 
 class CLoginDeviceMdl : public CWorkerModule {
 public:
-    explicit CLoginDeviceMdl(CProcessBase* parent) : CWorkerModule(parent) {}
+    // Retry pace of a device that failed to log in: the first retry at once,
+    // then after 1 s, doubling up to 30 s between attempts, until it logs in
+    // or is queued for login again. A device that refuses the user or the
+    // password (-7, -8) is not retried until something queues it.
+    static constexpr int kRetryFirstMs = 1000;
+    static constexpr int kRetryMaxMs = 30000;
+
+    // One alarm message as the alarm thread takes it (336 bytes).
+    struct AlarmRecord {
+        int32_t deviceId;
+        int32_t loginHandle;
+        uint8_t zeros[64];
+        int32_t kind;
+        uint8_t data[256];
+        int32_t length;
+    };
+
+    explicit CLoginDeviceMdl(CProcessBase* parent);
+    ~CLoginDeviceMdl() override;
+
+    int HandleRequest(ModuleMsg& msg) override;
+    int HandleNotice(ModuleMsg& msg) override;
+
+    // The login procedure: 100 logged in now, 1 already online, 0 no
+    // connector, -1 no data center, -2 unknown device, else the login error.
+    int loginDevice(int deviceId, bool* countsChanged);
+    // 1 logged out, 0 nothing to do (state 0), -1 failure.
+    int logoutDevice(int deviceId, int loginHandle);
 
     void addLoginDevice(int deviceId);
     void addOfflineDevice(int deviceId);
     void reloginDevice(int deviceId);
     void startCheckAllDevLinkStatus();
     void onDisconnect(int loginHandle);
+    void onAlarm(int32_t loginHandle, int32_t kind, const char* data, int32_t length);
 
     void setAutoModifyIP(bool on) { m_autoModifyIP.store(on); }
     bool autoModifyIP() const { return m_autoModifyIP.load(); }
 
+    // Where a device waits: 1 login list, 2 retry list, 0 neither.
+    int listOf(int deviceId) const;
+    // Milliseconds between retries after n failed attempts.
+    static int retryDelayMs(int failures);
+    // Seconds since 1970 of the local date and time in an SDK alarm record
+    // (year at byte 12 ... second at byte 36); 0 when the record is too short.
+    static int64_t alarmTime(const uint8_t* data, int32_t length);
+
 private:
+    struct RetryEntry {
+        int id;
+        int64_t dueMs;
+    };
+
+    int loginDeviceOnce(int deviceId, bool* countsChanged);
+    static void linkCheckProc(void* self);
+    static void reloginProc(void* self);
+    static void alarmProc(void* self);
+    static void onSdkDisconnect(int32_t zero, int32_t loginHandle, void* user);
+    static void onSdkAlarm(int32_t loginHandle, int32_t kind, const char* data, int32_t length, void* user);
+
+    void linkCheckLoop();
+    void reloginLoop();
+    void alarmLoop();
+    void reloginOne(int deviceId);
+    // False when the address check has put the device aside for this pass.
+    bool checkAddress(const Tamber_DeviceInfo& device);
+    void removeFromListsLocked(int deviceId);
+    void postToApplication(ModuleMsg& msg);
+    void postDeviceState(int deviceId, int loginHandle);
+
+    CMyThread* m_linkThread;
+    CMyThread* m_reloginThread;
+    CMyThread* m_alarmThread;
+    std::atomic<bool> m_linkStop{true};
+    std::atomic<bool> m_reloginStop{false};
+    std::atomic<bool> m_alarmStop{false};
+
+    mutable QMutex m_listMutex;
+    QWaitCondition m_listCond;
+    std::deque<int> m_loginList;
+    std::deque<RetryEntry> m_retryList;
+    std::map<int, int> m_failures; // failed attempts in a row per device
+
+    // Devices whose login runs on some thread: a second login of the same
+    // device waits for the first and then finds it online, instead of
+    // opening a second session.
+    QMutex m_busyMutex;
+    QWaitCondition m_busyCond;
+    std::set<int> m_busy;
+
+    QMutex m_linkMutex; // only for the link check's pause between devices
+    QWaitCondition m_linkCond;
+
+    QMutex m_alarmMutex;
+    QWaitCondition m_alarmCond;
+    std::deque<AlarmRecord> m_alarms;
+
     std::atomic<bool> m_autoModifyIP{false};
 };

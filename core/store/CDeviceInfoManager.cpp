@@ -492,6 +492,36 @@ bool CDeviceInfoManager::copyDevice(int id, Tamber_DeviceInfo* out) const
     return true;
 }
 
+Tamber_DeviceInfo* CDeviceInfoManager::acquireDevice(int id) const
+{
+    QMutexLocker l(&m_devLock);
+    auto it = m_devices.find(id);
+    if (it == m_devices.end())
+        return nullptr;
+    deviceAddRef(it->second);
+    return it->second;
+}
+
+bool CDeviceInfoManager::modifyDevice(int id, const std::function<void(Tamber_DeviceInfo&)>& fn)
+{
+    QMutexLocker l(&m_devLock);
+    auto it = m_devices.find(id);
+    if (it == m_devices.end())
+        return false;
+    fn(*it->second);
+    return true;
+}
+
+int CDeviceInfoManager::idOfLoginHandle(int handle) const
+{
+    QMutexLocker l(&m_devLock);
+    for (const auto& d : m_devices) {
+        if (d.second->LoginHandle == handle)
+            return d.first;
+    }
+    return 0;
+}
+
 bool CDeviceInfoManager::copyGroup(int id, Tamber_DeviceGroupInfo* out) const
 {
     QMutexLocker l(&m_groupLock);

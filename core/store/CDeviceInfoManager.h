@@ -72,6 +72,14 @@ public:
     bool copyGroup(int id, Tamber_DeviceGroupInfo* out) const;
     bool copyFirstDevice(Tamber_DeviceInfo* out);
     bool copyNextDevice(Tamber_DeviceInfo* out);
+    // The cached record of an id with a reference taken under the lock (release
+    // it with deviceRelease); null when there is none.
+    Tamber_DeviceInfo* acquireDevice(int id) const;
+    // Changes the cached record of an id in place under the lock; false when
+    // there is none. The database row is not written.
+    bool modifyDevice(int id, const std::function<void(Tamber_DeviceInfo&)>& fn);
+    // The id of the device whose login handle is this one (0 when none).
+    int idOfLoginHandle(int handle) const;
     // Walks the devices (or groups) in id order under the lock until fn returns false.
     void forEachDevice(const std::function<bool(const Tamber_DeviceInfo&)>& fn) const;
     void forEachGroup(const std::function<bool(const Tamber_DeviceGroupInfo&)>& fn) const;

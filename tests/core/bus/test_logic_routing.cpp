@@ -68,7 +68,7 @@ TEST(LogicRouting, NumberRanges)
         EXPECT_EQ(CLogicMdl::destinationFor(c.number), c.destination) << "number " << c.number;
 }
 
-// Every worker answers the requests it does not handle yet with -25, through
+// Every worker answers the requests it does not handle with -25, through
 // CLogicMdl back to the application sink; numbers of no range get no answer.
 TEST(LogicRouting, RequestsReachTheirWorkerAndComeBackToTheSink)
 {
@@ -79,7 +79,7 @@ TEST(LogicRouting, RequestsReachTheirWorkerAndComeBackToTheSink)
     struct Case {
         int number;
         int worker;
-    } answered[] = {{152, ModuleMonitor},   {199, ModuleMonitor},    {202, ModuleLoginDevice},
+    } answered[] = {{152, ModuleMonitor},   {199, ModuleMonitor},    {249, ModuleLoginDevice},
                     {252, ModuleConfigure}, {349, ModuleConfigure},  {352, ModuleDevControl},
                     {402, ModulePlayback},  {499, ModulePlayback}};
     const int unanswered[] = {151, 200, 250, 251, 350, 401, 500};

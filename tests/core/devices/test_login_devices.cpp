@@ -1,0 +1,427 @@
+// The maker's devices online: logins through the exports against devsim, the
+// login states and events, relogin after a drop or a refusal, cloud serial and
+// UUID logins, alarms, and vendors without a connector.
+
+#include "../api/ApiFixture.h"
+
+#include "DeviceTestUtil.h"
+
+#include "bus/CAppThread.h"
+#include "bus/CLogicMdl.h"
+#include "bus/CRequestRouter.h"
+#include "devices/CLoginDeviceMdl.h"
+#include "devices/CZarnConnect.h"
+#include "store/CDeviceInfoManager.h"
+
+#include <QFile>
+#include <QMutex>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+const char* kIni = R"(
+[device.Gate]
+address = 127.0.0.61
+password = gate1
+serial = GATE0001
+analog = 4
+alarm_in = 2
+alarm_out = 1
+
+[device.Hall]
+address = 127.0.0.62
+password = hall1
+serial = HALL0002
+analog = 8
+
+[device.Yard]
+address = 127.0.0.63
+password = yard1
+serial = YARD0003
+uuid = uuid-YARD0003
+analog = 1
+)";
+
+std::atomic<int> g_stateAtLoss{-1};
+
+// Records every event and, for a lost connection, the device's state then.
+int recordingCallback(int category, int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4, intptr_t p5,
+                      intptr_t p6, intptr_t user)
+{
+    if (category == TAMBER_CAT_DEVICE && code == TAMBER_DEV_CONNECTION_LOST)
+        g_stateAtLoss.store(CDataCenter::getInstance()->getDeviceState(static_cast<int>(p1)));
+    return EventRecorder::callback(category, code, p1, p2, p3, p4, p5, p6, user);
+}
+
+class LoginDevicesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(startDevsimForLogins(sim, kIni, &error)) << error;
+        g_stateAtLoss.store(-1);
+        ASSERT_EQ(Tamber_Client_Init(0, &recordingCallback, events.user(), 0), 0);
+        ASSERT_EQ(Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr), 1);
+        ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_USER_DATA_LOADED, 10000), 1u);
+        ASSERT_TRUE(CDataCenter::getInstance()->waitLoaderIdle(10000));
+    }
+    void TearDown() override { Tamber_Client_UnInit(); }
+
+    int addByAddress(const std::string& name, const char* password, int vendor = 0)
+    {
+        const auto a = sim.device(name);
+        return Tamber_Client_AddDeviceByIP(a.ip.c_str(), a.port, "admin", password, vendor, name.c_str(), 0);
+    }
+    // Login results (event 1, 3) of a device so far.
+    std::vector<intptr_t> loginResults(int id) const
+    {
+        std::vector<intptr_t> out;
+        for (const RecordedEvent& e : events.events())
+            if (e.category == TAMBER_CAT_DEVICE && e.code == TAMBER_DEV_LOGIN_RESULT && e.p[0] == id)
+                out.push_back(e.p[2]);
+        return out;
+    }
+    bool waitLoginResult(int id, intptr_t result, size_t times = 1, int ms = 15000)
+    {
+        return events.waitFor(
+            [&](const std::vector<RecordedEvent>& evs) {
+                size_t n = 0;
+                for (const RecordedEvent& e : evs)
+                    if (e.category == TAMBER_CAT_DEVICE && e.code == TAMBER_DEV_LOGIN_RESULT && e.p[0] == id
+                        && e.p[2] == result)
+                        ++n;
+                return n >= times;
+            },
+            ms);
+    }
+    bool waitState(int id, int state, int ms = 15000)
+    {
+        return waitUntil([&] { return CDataCenter::getInstance()->getDeviceState(id) == state; }, ms);
+    }
+    Tamber_DeviceInfo record(int id)
+    {
+        Tamber_DeviceInfo d;
+        std::memset(&d, 0, sizeof d);
+        EXPECT_EQ(Tamber_Client_GetDeviceInfo(id, &d), 1);
+        return d;
+    }
+    CLoginDeviceMdl* loginMdl() { return CRequestRouter::getInstance()->getLogicMdl()->loginDeviceMdl(); }
+
+    TempHome home;
+    DevSimProcess sim;
+    EventRecorder events;
+};
+
+} // namespace
+
+TEST_F(LoginDevicesTest, AddedByAddressComesOnlineAndIsFoundAgainAfterADrop)
+{
+    const int id = addByAddress("Gate", "gate1");
+    ASSERT_GT(id, 0);
+    ASSERT_TRUE(waitLoginResult(id, 1));
+    ASSERT_TRUE(waitState(id, DeviceStateOnline));
+    const Tamber_DeviceInfo d = record(id);
+    EXPECT_EQ(d.AnalogChan, 4);
+    EXPECT_EQ(d.AlarmInputChan, 2);
+    EXPECT_EQ(d.AlarmChan, 1);
+    EXPECT_STREQ(d.CloudID, "GATE0001");
+    EXPECT_EQ(d.LoginResult, 1);
+    EXPECT_GT(d.LoginHandle, 0);
+    EXPECT_STREQ(d.Name, "Gate") << "the login writes only what it learned";
+    EXPECT_GE(sim.stat("Gate", "time_sets"), 1);
+
+    // The connection log beside the data, without the password.
+    QFile log(home.file(CZarnConnect::kLogFileName));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    const QByteArray port = QByteArray::number(sim.device("Gate").port);
+    EXPECT_TRUE(text.contains("-->login type = ip login \r\n"));
+    EXPECT_TRUE(text.contains("before login, ip=127.0.0.61,port=" + port));
+    EXPECT_TRUE(text.contains("ip=127.0.0.61,port=" + port + ", login succeed,device type = "));
+    EXPECT_FALSE(text.contains("gate1"));
+
+    // Dropped by the device: the caller hears of it, and the device comes back
+    // without any call from the caller.
+    const long long logins = sim.stat("Gate", "logins");
+    ASSERT_EQ(sim.command("drop Gate"), "OK");
+    ASSERT_GE(events.waitForEvent(TAMBER_CAT_DEVICE, TAMBER_DEV_CONNECTION_LOST, 10000), 1u);
+    EXPECT_EQ(g_stateAtLoss.load(), DeviceStateDisconnected);
+    for (const RecordedEvent& e : events.events()) {
+        if (e.category == TAMBER_CAT_DEVICE && e.code == TAMBER_DEV_CONNECTION_LOST) {
+            EXPECT_EQ(e.p[0], id);
+        }
+    }
+    ASSERT_TRUE(waitLoginResult(id, 1, 2));
+    ASSERT_TRUE(waitState(id, DeviceStateOnline));
+    EXPECT_GT(record(id).LoginHandle, 0);
+    EXPECT_GT(sim.stat("Gate", "logins"), logins);
+}
+
+TEST_F(LoginDevicesTest, WrongPasswordIsReportedAndNotRetried)
+{
+    const int id = addByAddress("Gate", "wrong");
+    ASSERT_GT(id, 0);
+    ASSERT_TRUE(waitLoginResult(id, TAMBER_ERR_PASSWORD));
+    EXPECT_EQ(record(id).LoginResult, TAMBER_ERR_PASSWORD);
+    EXPECT_EQ(record(id).LoginHandle, 0);
+    // Not queued again: the device sees no further attempts.
+    const long long failures = sim.stat("Gate", "login_failures");
+    EXPECT_GE(failures, 1);
+    QThread::msleep(1500);
+    EXPECT_EQ(sim.stat("Gate", "login_failures"), failures);
+    EXPECT_EQ(loginMdl()->listOf(id), 0);
+}
+
+TEST_F(LoginDevicesTest, ARefusingDeviceIsRetriedAtAGrowingPaceUntilItAccepts)
+{
+    ASSERT_EQ(sim.command("reject Hall 11"), "OK"); // offline
+    const int id = addByAddress("Hall", "hall1");
+    ASSERT_TRUE(waitLoginResult(id, TAMBER_ERR_OFFLINE));
+    EXPECT_EQ(record(id).LoginResult, TAMBER_ERR_OFFLINE);
+    QThread::msleep(2500);
+    // Attempts at 0, 1 s and 3 s at most: never a tight loop.
+    EXPECT_LE(sim.stat("Hall", "login_failures"), 4);
+    EXPECT_EQ(loginMdl()->listOf(id), 2);
+
+    ASSERT_EQ(sim.command("reject Hall 0"), "OK");
+    ASSERT_TRUE(waitLoginResult(id, 1, 1, 40000));
+    ASSERT_TRUE(waitState(id, DeviceStateOnline));
+    EXPECT_EQ(record(id).AnalogChan, 8);
+    EXPECT_EQ(loginMdl()->listOf(id), 0);
+}
+
+TEST(LoginRetry, PaceGrowsToItsBound)
+{
+    const struct {
+        int failures;
+        int ms;
+    } cases[] = {{0, 0}, {1, 1000}, {2, 2000}, {3, 4000}, {5, 16000}, {6, 30000}, {40, 30000}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CLoginDeviceMdl::retryDelayMs(c.failures), c.ms) << c.failures;
+}
+
+TEST_F(LoginDevicesTest, CloudSerialAndUuidResolveThroughTheDirectory)
+{
+    Tamber_DeviceInfo cloud;
+    Tamber_DeviceInfo_SetDefault(&cloud);
+    std::strcpy(cloud.Name, "HallCloud");
+    std::strcpy(cloud.CloudID, "HALL0002");
+    std::strcpy(cloud.Password, "hall1");
+    cloud.LoginType = 2;
+    const int serialId = CDataCenter::getInstance()->addDevice(&cloud);
+    ASSERT_GT(serialId, 0);
+    const int uuidId = Tamber_Client_AddDeviceByUUID("uuid-YARD0003", "admin", "yard1", 0, "YardUuid", 0);
+    ASSERT_GT(uuidId, 0);
+
+    ASSERT_TRUE(waitLoginResult(serialId, 1));
+    ASSERT_TRUE(waitLoginResult(uuidId, 1));
+    EXPECT_EQ(record(serialId).AnalogChan, 8);
+    EXPECT_STREQ(record(serialId).CloudID, "HALL0002");
+    EXPECT_EQ(record(uuidId).AnalogChan, 1);
+    EXPECT_STREQ(record(uuidId).CloudID, "uuid-YARD0003") << "a UUID login keeps the UUID";
+
+    QFile log(home.file(CZarnConnect::kLogFileName));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("-->login type = cloud sn \r\n"));
+}
+
+TEST_F(LoginDevicesTest, AlarmReachesTheCallerAsNoticeAndEvent)
+{
+    const int id = addByAddress("Gate", "gate1");
+    ASSERT_TRUE(waitLoginResult(id, 1));
+    ASSERT_TRUE(waitState(id, DeviceStateOnline));
+    // Event 4 is the maker's "kind 2" alarm.
+    ASSERT_EQ(sim.command("alarm Gate 2 4 1 2024-05-06 07:08:09"), "OK");
+    ASSERT_GE(events.waitForEvent(TAMBER_CAT_ALARM, 2, 10000), 1u);
+    std::tm tm{};
+    tm.tm_year = 124;
+    tm.tm_mon = 4;
+    tm.tm_mday = 6;
+    tm.tm_hour = 7;
+    tm.tm_min = 8;
+    tm.tm_sec = 9;
+    tm.tm_isdst = -1;
+    const time_t expected = std::mktime(&tm);
+    for (const RecordedEvent& e : events.events()) {
+        if (e.category != TAMBER_CAT_ALARM)
+            continue;
+        EXPECT_EQ(e.p[0], id);
+        EXPECT_EQ(e.p[1], 2);         // channel
+        EXPECT_EQ(e.p[2], expected);  // device time
+        EXPECT_EQ(e.p[3], 1);         // status
+    }
+}
+
+TEST_F(LoginDevicesTest, VendorWithoutConnectorTouchesNoSdk)
+{
+    for (int vendor : {4, 5, 7}) {
+        const std::string name = "Gate";
+        const auto a = sim.device(name);
+        const std::string label = "v" + std::to_string(vendor);
+        const int id = Tamber_Client_AddDeviceByIP(a.ip.c_str(), a.port, "admin", "gate1", vendor, label.c_str(), 0);
+        ASSERT_GT(id, 0);
+        bool changed = true;
+        EXPECT_EQ(loginMdl()->loginDevice(id, &changed), 0) << vendor;
+        EXPECT_FALSE(changed);
+        EXPECT_EQ(loginMdl()->logoutDevice(id, 0), -1);
+    }
+    QThread::msleep(500);
+    EXPECT_EQ(sim.stat("Gate", "logins"), 0);
+    EXPECT_EQ(sim.stat("Gate", "login_failures"), 0);
+    EXPECT_EQ(events.countOf(TAMBER_CAT_DEVICE, TAMBER_DEV_LOGIN_RESULT), 0u);
+}
+
+TEST_F(LoginDevicesTest, LogoutByHandleRequeuesAndLogoutWithoutHandleEndsTheSession)
+{
+    const int id = addByAddress("Gate", "gate1");
+    ASSERT_TRUE(waitLoginResult(id, 1));
+    ASSERT_TRUE(waitState(id, DeviceStateOnline));
+    const int handle = record(id).LoginHandle;
+
+    // Without a handle: logged out, state none, no new login by itself.
+    EXPECT_EQ(loginMdl()->logoutDevice(id, 0), 1);
+    EXPECT_EQ(CDataCenter::getInstance()->getDeviceState(id), DeviceStateNone);
+    EXPECT_EQ(record(id).LoginHandle, 0);
+    EXPECT_EQ(loginMdl()->logoutDevice(id, 0), 0) << "nothing to do in state none";
+    EXPECT_EQ(loginMdl()->listOf(id), 0);
+
+    // A dropped session's handle is cleared and the device queued again,
+    // whatever the SDK answers to the logout of a handle it no longer knows.
+    CDataCenter::getInstance()->setDeviceState(id, DeviceStateDisconnected);
+    CDeviceInfoManager::getInstance()->modifyDevice(id, [&](Tamber_DeviceInfo& d) { d.LoginHandle = handle; });
+    EXPECT_EQ(loginMdl()->logoutDevice(id, handle), 1);
+    ASSERT_TRUE(waitLoginResult(id, 1, 2));
+    ASSERT_TRUE(waitState(id, DeviceStateOnline));
+    EXPECT_NE(record(id).LoginHandle, 0);
+}
+
+namespace {
+struct Dispatched {
+    QMutex mutex;
+    std::vector<RequestMsg> msgs;
+};
+void observe(const RequestMsg& msg, CAppThread::Receiver, void* user)
+{
+    auto* d = static_cast<Dispatched*>(user);
+    QMutexLocker l(&d->mutex);
+    d->msgs.push_back(msg);
+}
+} // namespace
+
+TEST_F(LoginDevicesTest, MessageTwoHundredTwoAnswersAndNotices)
+{
+    const int id = addByAddress("Gate", "gate1");
+    ASSERT_TRUE(waitLoginResult(id, 1));
+    ASSERT_TRUE(waitState(id, DeviceStateOnline));
+    const int other = addByAddress("Hall", "hall1", 5);
+    ASSERT_GT(other, 0);
+
+    Dispatched seen;
+    CAppThread::setDispatchObserver(&observe, &seen);
+    auto ask = [&](int device) {
+        RequestMsg m;
+        m.w[0] = 202;
+        m.w[1] = MsgKindRequest;
+        m.w[10] = device;
+        CAppThread::postMessage(m);
+    };
+    // The observer runs on the dispatcher thread: poll what it saw.
+    auto answerOf = [&](int device, int* result) {
+        return waitUntil([&] {
+            QMutexLocker l(&seen.mutex);
+            for (const RequestMsg& m : seen.msgs) {
+                if (m.w[0] == 202 && m.w[1] == MsgKindAnswer && m.w[10] == device) {
+                    *result = m.w[3];
+                    return true;
+                }
+            }
+            return false;
+        });
+    };
+    auto noticed = [&](int number, int device) {
+        QMutexLocker l(&seen.mutex);
+        for (const RequestMsg& m : seen.msgs) {
+            if (m.w[0] == number && m.w[1] == MsgKindNotice && m.w[10] == device)
+                return true;
+        }
+        return false;
+    };
+
+    int result = 0;
+    ask(id); // already online: 1 and notice 1, no login
+    ASSERT_TRUE(answerOf(id, &result));
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(waitUntil([&] { return noticed(1, id); }));
+    ask(other); // no connector for its vendor: 0 and notice 1
+    ASSERT_TRUE(answerOf(other, &result));
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(waitUntil([&] { return noticed(1, other); }));
+    ask(999);
+    ASSERT_TRUE(answerOf(999, &result));
+    EXPECT_EQ(result, TAMBER_ERR_NOT_FOUND);
+
+    // A login that finds other channel counts stores them and posts notice 8.
+    ASSERT_EQ(sim.command("set Gate analog 8"), "OK");
+    ASSERT_EQ(loginMdl()->logoutDevice(id, 0), 1);
+    {
+        QMutexLocker l(&seen.mutex);
+        seen.msgs.clear();
+    }
+    ask(id);
+    ASSERT_TRUE(answerOf(id, &result));
+    EXPECT_EQ(result, 100);
+    EXPECT_TRUE(waitUntil([&] { return noticed(8, id); }));
+    CAppThread::setDispatchObserver(nullptr, nullptr);
+    EXPECT_EQ(record(id).AnalogChan, 8);
+    EXPECT_EQ(CDataCenter::getInstance()->getDeviceState(id), DeviceStateOnline);
+}
+
+TEST_F(LoginDevicesTest, AnEditMadeDuringTheLoginSurvivesIt)
+{
+    ASSERT_EQ(sim.command("set Hall login_delay_ms 1500"), "OK");
+    const int id = addByAddress("Hall", "hall1");
+    ASSERT_TRUE(waitState(id, DeviceStateLoggingIn));
+    Tamber_DeviceInfo edited = record(id);
+    std::strcpy(edited.Name, "Renamed");
+    edited.GroupID = 0;
+    ASSERT_EQ(Tamber_Client_EditDevice(id, &edited), 1);
+    ASSERT_TRUE(waitLoginResult(id, 1));
+    const Tamber_DeviceInfo d = record(id);
+    EXPECT_STREQ(d.Name, "Renamed");
+    EXPECT_EQ(d.AnalogChan, 8);
+    EXPECT_STREQ(d.CloudID, "HALL0002");
+    EXPECT_GT(d.LoginHandle, 0);
+}
+
+TEST_F(LoginDevicesTest, TwoLoginsOfOneDeviceAtOnceOpenOneSession)
+{
+    const int id = addByAddress("Gate", "gate1");
+    ASSERT_TRUE(waitLoginResult(id, 1));
+    ASSERT_TRUE(waitState(id, DeviceStateOnline));
+    ASSERT_EQ(loginMdl()->logoutDevice(id, 0), 1);
+    ASSERT_TRUE(waitUntil([&] { return sim.stat("Gate", "sessions") == 0; }));
+
+    int results[2] = {0, 0};
+    std::thread a([&] { results[0] = loginMdl()->loginDevice(id, nullptr); });
+    std::thread b([&] { results[1] = loginMdl()->loginDevice(id, nullptr); });
+    a.join();
+    b.join();
+    EXPECT_EQ(std::min(results[0], results[1]), 1);
+    EXPECT_EQ(std::max(results[0], results[1]), 100);
+    EXPECT_EQ(sim.stat("Gate", "sessions"), 1);
+}
+
+TEST_F(LoginDevicesTest, AutomaticAddressChangeIsOffUntilEnabled)
+{
+    EXPECT_FALSE(loginMdl()->autoModifyIP());
+    EXPECT_EQ(Tamber_Client_EnableAutoModDeviceIP(1), 1);
+    EXPECT_TRUE(loginMdl()->autoModifyIP());
+    EXPECT_EQ(Tamber_Client_EnableAutoModDeviceIP(0), 1);
+    EXPECT_FALSE(loginMdl()->autoModifyIP());
+}
