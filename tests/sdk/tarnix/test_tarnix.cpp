@@ -794,10 +794,12 @@ TEST_F(TarnixTest, LiveStreamAndStopsFromInsideAndOutsideItsCallback)
         std::lock_guard<std::mutex> lk(m.mu);
         simmedia::FrameSplitter split;
         const auto frames = framesOf(m.bytes, split);
-        ASSERT_FALSE(frames.empty());
-        EXPECT_EQ(frames[0].kind, simmedia::FrameKind::KeyFrame);
-        EXPECT_EQ(frames[0].width, 176);
-        EXPECT_LE(std::llabs(simmedia::timeFromDateWord(frames[0].dateWord) - std::time(nullptr)), 3);
+        // Blocks before the callback was set are dropped: look for a key frame.
+        const auto key = std::find_if(frames.begin(), frames.end(),
+                                      [](const simmedia::Frame& f) { return f.kind == simmedia::FrameKind::KeyFrame; });
+        ASSERT_NE(key, frames.end());
+        EXPECT_EQ(key->width, 176);
+        EXPECT_LE(std::llabs(simmedia::timeFromDateWord(key->dateWord) - std::time(nullptr)), 3);
     }
 
     // A callback that stops its own stream returns, and nothing follows.
