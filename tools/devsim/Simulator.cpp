@@ -731,9 +731,17 @@ void Simulator::pushAlarm(const std::shared_ptr<Device>& dev, int ch, int event,
     w.i32(ch).i32(event).i32(status);
     putTime(w, when);
     const auto payload = w.take();
+    std::vector<std::shared_ptr<Conn>> conns;
+    {
+        std::lock_guard<std::mutex> lk(dev->mu);
+        conns.assign(dev->conns.begin(), dev->conns.end());
+    }
+    // Sent without the device lock: a client that does not read blocks only itself.
+    int sent = 0;
+    for (const auto& c : conns)
+        if (c->alarmSubscribed && c->sendFrame(MsgAlarm, FlagPush, 0, payload)) ++sent;
     std::lock_guard<std::mutex> lk(dev->mu);
-    for (const auto& c : dev->conns)
-        if (c->alarmSubscribed && c->sendFrame(MsgAlarm, FlagPush, 0, payload)) ++dev->stats.alarmsPushed;
+    dev->stats.alarmsPushed += sent;
 }
 
 // ------------------------------------------------------------------ media
