@@ -877,13 +877,12 @@ void Simulator::runMedia(const std::shared_ptr<Device>& dev, const std::shared_p
         for (;;) {
             const auto now = Clock::now();
             const auto wake = (live && audio) ? std::min(next, nextAudio) : next;
-            // Sleep exactly until the next frame (a millisecond time-out
-            // would round down and spin through the last millisecond).
-            const int64_t waitNs =
-                std::max<int64_t>(0, std::chrono::duration_cast<std::chrono::nanoseconds>(wake - now).count());
-            const timespec ts{time_t(waitNs / 1000000000), long(waitNs % 1000000000)};
+            // Sleep until the next frame, rounded up to the millisecond: rounding
+            // down would spin through the last millisecond of every frame.
+            const int64_t waitUs =
+                std::max<int64_t>(0, std::chrono::duration_cast<std::chrono::microseconds>(wake - now).count());
             pollfd p{conn->fd, POLLIN, 0};
-            const int pr = ::ppoll(&p, 1, &ts, nullptr);
+            const int pr = ::poll(&p, 1, int((waitUs + 999) / 1000));
             if (pr < 0 && errno != EINTR) break;
             if (pr == 1) {
                 uint8_t tmp[8192];
