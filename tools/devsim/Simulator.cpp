@@ -639,28 +639,8 @@ void Simulator::runSession(const std::shared_ptr<Device>& dev, const std::shared
             s.upgradeBad = false;
             w.i32(ResOk).i32(1);
             conn->sendFrame(f.type, FlagResponse, f.seq, w.take());
-            if (kind == 1) {
-                // Online: the device downloads, then upgrades, then reboots.
-                std::thread([this, dev, conn] {
-                    int step;
-                    {
-                        std::lock_guard<std::mutex> lk(dev->mu);
-                        step = dev->conf.upgradeStepMs;
-                    }
-                    for (int total : {-2, -1})
-                        for (int pct = 0; pct <= 100; pct += 20) {
-                            std::this_thread::sleep_for(std::chrono::milliseconds(step));
-                            conn->sendFrame(MsgUpgradeProgress, FlagPush, 0,
-                                            Writer().i32(UpgradeRunning).i32(total).i32(pct).take());
-                        }
-                    conn->sendFrame(MsgUpgradeProgress, FlagPush, 0, Writer().i32(UpgradeDone).i32(0).i32(0).take());
-                    {
-                        std::lock_guard<std::mutex> lk(dev->mu);
-                        ++dev->stats.upgradesDone;
-                    }
-                    scheduleReboot(dev, 200);
-                }).detach();
-            }
+            // Online: the device downloads, then upgrades, then reboots.
+            if (kind == 1) finishUpgrade(dev, conn, {-2, -1});
             continue;
         }
         case MsgUpgradeData: {
@@ -684,25 +664,9 @@ void Simulator::runSession(const std::shared_ptr<Device>& dev, const std::shared
             w.i32(ResOk).u32(s.upgradeReceived);
             conn->sendFrame(f.type, FlagResponse, f.seq, w.take());
             if (s.upgradeReceived >= s.upgradeSize) {
+                // The whole file is in: the device upgrades, then reboots.
                 s.upgradeKind = -1;
-                std::thread([this, dev, conn] {
-                    int step;
-                    {
-                        std::lock_guard<std::mutex> lk(dev->mu);
-                        step = dev->conf.upgradeStepMs;
-                    }
-                    for (int pct = 0; pct <= 100; pct += 20) {
-                        std::this_thread::sleep_for(std::chrono::milliseconds(step));
-                        conn->sendFrame(MsgUpgradeProgress, FlagPush, 0,
-                                        Writer().i32(UpgradeRunning).i32(-1).i32(pct).take());
-                    }
-                    conn->sendFrame(MsgUpgradeProgress, FlagPush, 0, Writer().i32(UpgradeDone).i32(0).i32(0).take());
-                    {
-                        std::lock_guard<std::mutex> lk(dev->mu);
-                        ++dev->stats.upgradesDone;
-                    }
-                    scheduleReboot(dev, 200);
-                }).detach();
+                finishUpgrade(dev, conn, {-1});
             }
             continue;
         }
@@ -712,6 +676,31 @@ void Simulator::runSession(const std::shared_ptr<Device>& dev, const std::shared
         }
         conn->sendFrame(f.type, FlagResponse, f.seq, resultOnly(result));
     }
+}
+
+void Simulator::finishUpgrade(const std::shared_ptr<Device>& dev, const std::shared_ptr<Conn>& conn,
+                              std::vector<int> phases)
+{
+    // Each phase (-2 downloading, -1 upgrading) pushes its percents; then
+    // done, and the device reboots.
+    std::thread([this, dev, conn, phases] {
+        int step;
+        {
+            std::lock_guard<std::mutex> lk(dev->mu);
+            step = dev->conf.upgradeStepMs;
+        }
+        for (int total : phases)
+            for (int pct = 0; pct <= 100; pct += 20) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(step));
+                conn->sendFrame(MsgUpgradeProgress, FlagPush, 0, Writer().i32(UpgradeRunning).i32(total).i32(pct).take());
+            }
+        conn->sendFrame(MsgUpgradeProgress, FlagPush, 0, Writer().i32(UpgradeDone).i32(0).i32(0).take());
+        {
+            std::lock_guard<std::mutex> lk(dev->mu);
+            ++dev->stats.upgradesDone;
+        }
+        scheduleReboot(dev, 200);
+    }).detach();
 }
 
 void Simulator::scheduleReboot(const std::shared_ptr<Device>& dev, int delayMs)

@@ -547,6 +547,18 @@ int32_t openStream(int32_t loginId, StreamKind kind, const AttachArgs& a, Setup 
     return s->handle;
 }
 
+AttachArgs fileAttach(int32_t kind, const Tarnix_FileRecord& file)
+{
+    AttachArgs a;
+    a.kind = kind;
+    a.channel = file.channel;
+    a.name = fixedText(file.name, sizeof file.name);
+    a.start = fromTime(file.start);
+    a.end = fromTime(file.end);
+    a.fileId = file.id;
+    return a;
+}
+
 std::shared_ptr<Stream> takeStream(int32_t handle, StreamKind kind)
 {
     std::lock_guard<std::mutex> lk(lib().mu);
@@ -921,14 +933,7 @@ int32_t Tarnix_PlayFile(int32_t loginId, const Tarnix_FileRecord* file, Tarnix_P
                         Tarnix_DataCallback dataCallback, void* user)
 {
     if (!file) return fail(TARNIX_ERR_BAD_PARAMETER);
-    AttachArgs a;
-    a.kind = MediaPlayFile;
-    a.channel = file->channel;
-    a.name = fixedText(file->name, sizeof file->name);
-    a.start = fromTime(file->start);
-    a.end = fromTime(file->end);
-    a.fileId = file->id;
-    return openStream(loginId, StreamKind::Play, a, [&](Stream& s) {
+    return openStream(loginId, StreamKind::Play, fileAttach(MediaPlayFile, *file), [&](Stream& s) {
         s.pos = posCallback;
         s.posUser = user;
         s.data = dataCallback;
@@ -959,14 +964,7 @@ int32_t Tarnix_DownloadFile(int32_t loginId, const Tarnix_FileRecord* file, cons
     if (!file || !path || !*path) return fail(TARNIX_ERR_BAD_PARAMETER);
     std::FILE* out = std::fopen(path, "wb");
     if (!out) return fail(TARNIX_ERR_OPEN_FILE);
-    AttachArgs a;
-    a.kind = MediaDownloadFile;
-    a.channel = file->channel;
-    a.name = fixedText(file->name, sizeof file->name);
-    a.start = fromTime(file->start);
-    a.end = fromTime(file->end);
-    a.fileId = file->id;
-    return openStream(loginId, StreamKind::Download, a, [&](Stream& s) {
+    return openStream(loginId, StreamKind::Download, fileAttach(MediaDownloadFile, *file), [&](Stream& s) {
         s.pos = posCallback;
         s.posUser = user;
         s.file = out;
