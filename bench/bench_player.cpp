@@ -10,8 +10,11 @@
 //
 // Counters:
 //  - wall_ratio / cpu_ratio: time per picture of input -> decoded -> drawn on
-//    the player port, divided by plain decoding time per picture measured in
-//    the same run (cpu: this process's CPU time, the X server's not counted);
+//    the player port, one picture at a time (so every picture pays the thread
+//    hand-offs and the X round trip), divided by plain decoding time per
+//    picture measured in the same run (cpu: this process's CPU time, the X
+//    server's not counted);
+//  - BM_PacedFourPorts cpu_ratio: the same under a live-like load;
 //  - p50_us / p99_us: input of one frame to its picture drawn, frames fed at
 //    25 fps with the default 30 draws/s limit.
 
@@ -116,6 +119,11 @@ std::pair<double, double> plainDecode(const std::vector<std::vector<uint8_t>>& f
 struct X {
     ostrel::test::Xvfb server;
     Display* dpy = nullptr;
+    ~X()
+    {
+        if (dpy)
+            XCloseDisplay(dpy);
+    }
     X()
     {
         if (server.display().empty())
@@ -134,8 +142,8 @@ struct X {
 
 X& x11()
 {
-    static X* x = new X;
-    return *x;
+    static X x;  // stops the X server at exit
+    return x;
 }
 
 // Decode (+ draw when `draw`) cost per picture on a player port.
@@ -187,6 +195,63 @@ BENCHMARK(BM_PlayerPerPicture)
     ->Iterations(4)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Live-like load: 4 ports, each fed its stream at 25 fps and drawing into its
+// own window with the default 30 draws/s limit, for 2 s. CPU time of this
+// process per picture decoded, next to plain decoding's CPU per picture.
+void BM_PacedFourPorts(benchmark::State& state)
+{
+    const Res r = kRes[state.range(0)];
+    if (!x11().dpy) {
+        state.SkipWithError("no Xvfb");
+        return;
+    }
+    auto frames = framedFrames(r.w, r.h);
+    const auto plain = plainDecode(frames);
+    constexpr int kPorts = 4;
+    std::vector<unsigned long> wins;
+    for (int i = 0; i < kPorts; ++i) {
+        wins.push_back(x11().window(r.w, r.h));
+        playercore::openStream(140 + i, 8 << 20);
+        playercore::play(140 + i, wins.back());
+    }
+    double cpu = 0;
+    uint64_t decoded = 0, drawn = 0;
+    for (auto _ : state) {
+        uint64_t d0 = 0, n0 = 0;
+        for (int i = 0; i < kPorts; ++i) {
+            d0 += playercore::stats(140 + i).framesDecoded;
+            n0 += playercore::stats(140 + i).framesDrawn;
+        }
+        const double c0 = cpuNow();
+        auto due = Clock::now();
+        for (const auto& f : frames) {
+            for (int i = 0; i < kPorts; ++i)
+                playercore::inputData(140 + i, f.data(), f.size());
+            due += std::chrono::milliseconds(40);
+            std::this_thread::sleep_until(due);
+        }
+        for (int i = 0; i < kPorts; ++i)
+            playercore::waitDecoded(140 + i, d0 / kPorts + frames.size(), 5000);
+        cpu += cpuNow() - c0;
+        for (int i = 0; i < kPorts; ++i) {
+            decoded += playercore::stats(140 + i).framesDecoded;
+            drawn += playercore::stats(140 + i).framesDrawn;
+        }
+        decoded -= d0;
+        drawn -= n0;
+    }
+    for (int i = 0; i < kPorts; ++i) {
+        playercore::closeStream(140 + i);
+        XDestroyWindow(x11().dpy, wins[size_t(i)]);
+    }
+    state.counters["plain_cpu_us"] = plain.second * 1e6;
+    state.counters["cpu_us"] = cpu / double(decoded) * 1e6;
+    state.counters["cpu_ratio"] = (cpu / double(decoded)) / plain.second;
+    state.counters["drawn_share"] = double(drawn) / double(decoded);
+    state.SetLabel(std::to_string(r.w) + "x" + std::to_string(r.h) + " x4 ports at 25 fps");
+}
+BENCHMARK(BM_PacedFourPorts)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Input of a frame to its picture drawn, frames fed at 25 fps.
 void BM_InputToDrawnLatency(benchmark::State& state)

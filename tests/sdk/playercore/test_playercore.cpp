@@ -307,7 +307,8 @@ void onFileEnd(int port, void* user)
 
 class PlayerFile : public ::testing::TestWithParam<int> {
 protected:
-    // 0: raw private-framed file, 1: recorder AVI, 2: AVI converted by libavformat
+    // 0: raw private-framed file, 1: recorder AVI, 2: AVI converted by
+    // libavformat, 3: recorder AVI with chunks padded to even sizes
     std::string makeFile(const TempHome& home, int channel = 5)
     {
         auto stream = streamFor(channel);
@@ -316,8 +317,8 @@ protected:
         if (GetParam() == 0)
             return raw;
         const std::string avi = tmp(home, "clip.avi");
-        if (GetParam() == 1) {
-            writeFile(avi, recorderAvi(stream, 352, 288, 25));
+        if (GetParam() == 1 || GetParam() == 3) {
+            writeFile(avi, recorderAvi(stream, 352, 288, 25, GetParam() == 3));
         } else {
             std::string err;
             EXPECT_TRUE(convertToAvi(raw, avi, &err)) << err;
@@ -329,7 +330,7 @@ protected:
 TEST_P(PlayerFile, PlaysToTheEndWithPositionAndCallback)
 {
     TempHome home;
-    const int port = 20 + GetParam();
+    const int port = 20 + GetParam();  // ports 20-23
     const std::string path = makeFile(home);
     EndLog log;
     ASSERT_TRUE(setFileEndCallback(port, onFileEnd, &log));
@@ -416,7 +417,7 @@ TEST_P(PlayerFile, CloseAndReopenFromInsideTheEndCallback)
     setFileEndCallback(port, nullptr, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, PlayerFile, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Formats, PlayerFile, ::testing::Values(0, 1, 2, 3));
 
 TEST(PlayerFileStop, NoCallbackAfterStopReturns)
 {
