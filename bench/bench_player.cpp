@@ -14,7 +14,8 @@
 //    hand-offs and the X round trip), divided by plain decoding time per
 //    picture measured in the same run (cpu: this process's CPU time, the X
 //    server's not counted);
-//  - BM_PacedFourPorts cpu_ratio: the same under a live-like load;
+//  - BM_PacedFourPorts cpu_ratio: the same under a live-like load, next to
+//    plain decoding paced the same way;
 //  - p50_us / p99_us: input of one frame to its picture drawn, frames fed at
 //    25 fps with the default 30 draws/s limit.
 
@@ -116,6 +117,46 @@ std::pair<double, double> plainDecode(const std::vector<std::vector<uint8_t>>& f
     return {bestWall, bestCpu};
 }
 
+// Plain decoding under the same rhythm as the paced player test: `streams`
+// decoders, each given one frame every 40 ms (cold caches, like a live
+// player). Returns CPU seconds per picture.
+double plainPaced(const std::vector<std::vector<uint8_t>>& frames, int streams)
+{
+    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+    std::vector<AVCodecContext*> ctx;
+    for (int i = 0; i < streams; ++i) {
+        ctx.push_back(avcodec_alloc_context3(codec));
+        ctx.back()->thread_count = 1;
+        ctx.back()->flags |= AV_CODEC_FLAG_LOW_DELAY;
+        avcodec_open2(ctx.back(), codec, nullptr);
+    }
+    AVPacket* pkt = av_packet_alloc();
+    AVFrame* fr = av_frame_alloc();
+    int pictures = 0;
+    const double c0 = cpuNow();
+    auto due = Clock::now();
+    for (const auto& f : frames) {
+        simmedia::Frame pf;
+        size_t used;
+        simmedia::parseFrame(f.data(), f.size(), pf, used);
+        for (AVCodecContext* c : ctx) {
+            pkt->data = const_cast<uint8_t*>(pf.payload);
+            pkt->size = int(pf.payloadLen);
+            avcodec_send_packet(c, pkt);
+            while (avcodec_receive_frame(c, fr) == 0)
+                ++pictures;
+        }
+        due += std::chrono::milliseconds(40);
+        std::this_thread::sleep_until(due);
+    }
+    const double cpu = cpuNow() - c0;
+    av_frame_free(&fr);
+    av_packet_free(&pkt);
+    for (AVCodecContext*& c : ctx)
+        avcodec_free_context(&c);
+    return cpu / std::max(1, pictures);
+}
+
 struct X {
     ostrel::test::Xvfb server;
     Display* dpy = nullptr;
@@ -198,7 +239,8 @@ BENCHMARK(BM_PlayerPerPicture)
 
 // Live-like load: 4 ports, each fed its stream at 25 fps and drawing into its
 // own window with the default 30 draws/s limit, for 2 s. CPU time of this
-// process per picture decoded, next to plain decoding's CPU per picture.
+// process per picture decoded, next to plain decoding's CPU per picture
+// under the same rhythm (4 decoders, one frame each every 40 ms).
 void BM_PacedFourPorts(benchmark::State& state)
 {
     const Res r = kRes[state.range(0)];
@@ -207,8 +249,8 @@ void BM_PacedFourPorts(benchmark::State& state)
         return;
     }
     auto frames = framedFrames(r.w, r.h);
-    const auto plain = plainDecode(frames);
     constexpr int kPorts = 4;
+    const double plain = plainPaced(frames, kPorts);
     std::vector<unsigned long> wins;
     for (int i = 0; i < kPorts; ++i) {
         wins.push_back(x11().window(r.w, r.h));
@@ -245,9 +287,9 @@ void BM_PacedFourPorts(benchmark::State& state)
         playercore::closeStream(140 + i);
         XDestroyWindow(x11().dpy, wins[size_t(i)]);
     }
-    state.counters["plain_cpu_us"] = plain.second * 1e6;
+    state.counters["plain_cpu_us"] = plain * 1e6;
     state.counters["cpu_us"] = cpu / double(decoded) * 1e6;
-    state.counters["cpu_ratio"] = (cpu / double(decoded)) / plain.second;
+    state.counters["cpu_ratio"] = (cpu / double(decoded)) / plain;
     state.counters["drawn_share"] = double(drawn) / double(decoded);
     state.SetLabel(std::to_string(r.w) + "x" + std::to_string(r.h) + " x4 ports at 25 fps");
 }
