@@ -48,11 +48,10 @@ struct Res {
 };
 const Res kRes[] = {{352, 288}, {704, 576}, {1280, 720}};
 
+// CPU time of the whole process (all threads).
 double cpuNow()
 {
-    timespec ts;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+    return double(std::clock()) / CLOCKS_PER_SEC;
 }
 
 double wallNow()
