@@ -411,8 +411,8 @@ TEST_P(PlayerFile, PauseStepAndSeek)
     EXPECT_GT(position(port), 0.0);
 
     // a seek to the middle shows the picture there, even while paused
+    const uint64_t n = stats(port).framesDecoded; // before the seek: its frame may come at once
     ASSERT_TRUE(setPosition(port, 0.5));
-    const uint64_t n = stats(port).framesDecoded;
     ASSERT_TRUE(waitDecoded(port, n + 1, 5000));
     EXPECT_NEAR(position(port), 0.5, 0.06);
     EXPECT_FALSE(setPosition(port, 1.5));

@@ -1,0 +1,205 @@
+// The configuration converter with callbacks that go to a devsim device
+// through the network library, as a device's configuration session does.
+#include "DevSimProcess.h"
+
+#include "Sablix.h"
+#include "Tarnix.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+
+const char* kIni = R"(
+[device.Gate]
+address = 127.0.0.81
+password = gate1
+reboot_commands = 29
+)";
+
+struct Session {
+    int32_t login = 0;
+    struct Call {
+        char kind;
+        uint32_t command;
+        int channel;
+        uint32_t size;
+    };
+    std::vector<Call> calls;
+};
+
+int onRead(uint32_t command, int channel, char* block, uint32_t size, void* user, uint32_t* n)
+{
+    auto* s = static_cast<Session*>(user);
+    s->calls.push_back({'r', command, channel, size});
+    return Tarnix_GetDevConfig(s->login, command, channel, block, size, n, 3000);
+}
+
+int onWrite(uint32_t command, int channel, const char* block, uint32_t size, void* user)
+{
+    auto* s = static_cast<Session*>(user);
+    s->calls.push_back({'w', command, channel, size});
+    return Tarnix_SetDevConfig(s->login, command, channel, block, size, 5000);
+}
+
+constexpr int kDevice = 7;
+
+class SablixTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(sim.start(kIni, &error)) << error;
+        Tarnix_Init(nullptr, nullptr);
+        Tarnix_DeviceInfo info{};
+        int err = 0;
+        session.login = Tarnix_Login(sim.device("Gate").ip.c_str(), sim.device("Gate").port, "admin", "gate1", &info,
+                                     &err, 0);
+        ASSERT_GT(session.login, 0);
+        Sablix_init(onRead, onWrite, &session, kDevice);
+    }
+    void TearDown() override
+    {
+        Sablix_UnInit(kDevice);
+        Tarnix_Cleanup();
+    }
+    DevSimProcess sim;
+    Session session;
+};
+
+std::vector<char> pattern(size_t n, int seed)
+{
+    std::vector<char> v(n);
+    for (size_t i = 0; i < n; ++i) v[i] = char(i * 31 + size_t(seed));
+    return v;
+}
+
+}  // namespace
+
+TEST_F(SablixTest, BlocksRoundTripThroughTheCallbacksWithTheirSizes)
+{
+    struct Case {
+        const char* what;
+        std::function<int(const char*)> save;
+        std::function<int(char*)> get;
+        uint32_t size;
+        int channel;
+    };
+    const Case cases[] = {
+        {"record", [](const char* b) { return Sablix_SaveRecordConfigInfo(b, 2, kDevice); },
+         [](char* b) { return Sablix_GetRecordConfigInfo(b, 2, kDevice); }, 1372, 2},
+        {"general", [](const char* b) { return Sablix_SaveGeneralConfigInfo(b, kDevice); },
+         [](char* b) { return Sablix_GetGeneralConfigInfo(b, kDevice); }, 8812, -1},
+        {"motion", [](const char* b) { return Sablix_SaveMotionAlarmConfigInfo(b, 1, kDevice); },
+         [](char* b) { return Sablix_GetMotionAlarmConfigInfo(b, 1, kDevice); }, 2720, 1},
+        {"alarm in", [](const char* b) { return Sablix_SaveAlarmInConfigInfo(b, 0, 3, kDevice); },
+         [](char* b) { return Sablix_GetAlarmInConfigInfo(b, -1, 3, kDevice); }, 166432, 3},
+        {"network", [](const char* b) { return Sablix_SaveNetCommonConfigInfo(b, kDevice); },
+         [](char* b) { return Sablix_GetNetCommonConfigInfo(b, kDevice); }, 2980, -1},
+        {"ftp service", [](const char* b) { return Sablix_SaveNetServiceConfigInfo(b, 12, kDevice); },
+         [](char* b) { return Sablix_GetNetServiceConfigInfo(b, 12, kDevice); }, 472, -1},
+        {"encoding", [](const char* b) { return Sablix_SaveEncodeConfigInfo(b, kDevice); },
+         [](char* b) { return Sablix_GetEncodeConfigInfo(b, -1, kDevice); }, 3915212, -1},
+    };
+    int seed = 0;
+    for (const auto& c : cases) {
+        session.calls.clear();
+        const auto block = pattern(c.size, ++seed);
+        EXPECT_GE(c.save(block.data()), 0) << c.what;
+        std::vector<char> back(c.size + 16, 0);
+        EXPECT_GE(c.get(back.data()), 0) << c.what;
+        EXPECT_EQ(std::memcmp(back.data(), block.data(), c.size), 0) << c.what;
+        EXPECT_EQ(back[c.size], 0) << c.what << ": wrote past the block";
+        ASSERT_EQ(session.calls.size(), 2u) << c.what;
+        EXPECT_EQ(session.calls[0].kind, 'w');
+        EXPECT_EQ(session.calls[1].kind, 'r');
+        EXPECT_EQ(session.calls[0].command, session.calls[1].command) << c.what;
+        EXPECT_EQ(session.calls[1].size, c.size) << c.what;
+        EXPECT_EQ(session.calls[1].channel, c.channel) << c.what;
+    }
+}
+
+TEST_F(SablixTest, ReservedCommandsAndRebootAnswer)
+{
+    std::vector<char> block(65604, 1);
+    // The import goes to device command 29, which this device saves for the next boot.
+    EXPECT_EQ(Sablix_SaveImportConfigInfo(block.data(), kDevice), TARNIX_ERR_REBOOT_NEEDED);
+    EXPECT_EQ(session.calls.back().command, uint32_t(SABLIX_CMD_IMPORT));
+    EXPECT_EQ(Sablix_SaveNetServiceConfigInfo(block.data(), 1001, kDevice), 1);
+    EXPECT_EQ(session.calls.back().command, uint32_t(SABLIX_CMD_NET_SERVICE + 1001));
+    EXPECT_EQ(session.calls.back().size, 324u);
+    EXPECT_EQ(Sablix_GetNetServiceConfigInfo(block.data(), 4242, kDevice), TARNIX_ERR_BAD_PARAMETER);
+    Sablix_SearchLocalDeviceList(block.data(), -1, kDevice);
+    EXPECT_EQ(session.calls.back().command, uint32_t(SABLIX_CMD_SEARCH_LOCAL));
+    Sablix_SearchDeviceList(block.data(), 0, kDevice);
+    EXPECT_EQ(session.calls.back().command, uint32_t(SABLIX_CMD_SEARCH_PROTOCOL0));
+    Sablix_SearchDeviceList(block.data(), 1, kDevice);
+    EXPECT_EQ(session.calls.back().command, uint32_t(SABLIX_CMD_SEARCH_OTHER));
+
+    // Maintenance: the upgrade part is the block's tail from byte 96.
+    const auto maintain = pattern(3084, 5);
+    EXPECT_EQ(Sablix_SaveAutoMaintainConfigInfo(maintain.data(), kDevice), 1);
+    std::vector<char> head(96), tail(3084 - 96);
+    EXPECT_GE(Sablix_GetAutoMaintainConfigInfo(head.data(), kDevice), 0);
+    EXPECT_GE(Sablix_GetUpgradeConfigInfo(tail.data(), kDevice), 0);
+    EXPECT_EQ(std::memcmp(head.data(), maintain.data(), 96), 0);
+    EXPECT_EQ(std::memcmp(tail.data(), maintain.data() + 96, tail.size()), 0);
+
+    // Users by value and by name.
+    Sablix_UserInfo user{};
+    std::strcpy(user.bytes + 6468, "guest");
+    EXPECT_EQ(Sablix_AddUserInfo(user, kDevice), 1);
+    EXPECT_EQ(session.calls.back().size, 6536u);
+    EXPECT_EQ(Sablix_DeleteUserInfo(user.bytes + 6468, kDevice), 1);
+    EXPECT_EQ(Sablix_DeleteUserInfo("", kDevice), TARNIX_ERR_BAD_PARAMETER);
+
+    // Channel names: 64 bytes each, the rest of the buffer cleared.
+    std::vector<char> names(4096, 'x');
+    EXPECT_GE(Sablix_GetChannelName(names.data(), kDevice), 0);
+    EXPECT_STREQ(names.data(), "CAM1");
+    EXPECT_STREQ(names.data() + 64, "CAM2");
+    EXPECT_EQ(std::count(names.begin(), names.end(), 'x'), 0);
+}
+
+TEST_F(SablixTest, BitRateListsFollowResolutionAndFrameRate)
+{
+    std::vector<char> encode(3915212, 0);
+    auto setFormat = [&](int channel, int stream, int resolution, int fps) {
+        SDK_VIDEO_FORMAT f{7, resolution, 0, 4, fps, 1024, 2};
+        std::memcpy(encode.data() + 0x3B32CC + 396 * channel + 132 * stream, &f, sizeof f);
+    };
+    setFormat(1, 0, 0, 25);  // D1
+    setFormat(1, 1, 3, 25);  // CIF
+    BitRateValueList main{}, extra{}, slower{};
+    EXPECT_EQ(Sablix_GetCodeStreamValue(encode.data(), 1, 0, &main, kDevice), 0);
+    EXPECT_EQ(Sablix_GetCodeStreamValue(encode.data(), 1, 1, &extra, kDevice), 0);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_GE(main.values[i], 32);
+        EXPECT_GT(main.values[i], extra.values[i] - 1);
+        if (i) {
+            EXPECT_LE(main.values[i], main.values[i - 1]);
+        }
+    }
+    EXPECT_GT(main.values[0], extra.values[0]);
+    setFormat(1, 0, 0, 5);
+    EXPECT_EQ(Sablix_FrameChange(encode.data(), 1, SDK_VIDEO_FORMAT{}, 0, &slower, kDevice), 0);
+    EXPECT_LT(slower.values[0], main.values[0]);
+
+    BitRateValueList bad{};
+    EXPECT_EQ(Sablix_GetCodeStreamValue(encode.data(), 64, 0, &bad, kDevice), TARNIX_ERR_BAD_PARAMETER);
+    EXPECT_EQ(Sablix_GetCodeStreamValue(encode.data(), 0, 2, &bad, kDevice), TARNIX_ERR_BAD_PARAMETER);
+    EXPECT_EQ(Sablix_GetCodeStreamValue(encode.data(), 0, 0, &bad, kDevice), TARNIX_ERR_BAD_PARAMETER);  // no format
+    EXPECT_EQ(Sablix_GetCodeStreamValue(nullptr, 0, 0, &bad, kDevice), TARNIX_ERR_BAD_PARAMETER);
+}
+
+TEST_F(SablixTest, UnknownDevicesGetNoCallbacks)
+{
+    std::vector<char> block(148);
+    EXPECT_EQ(Sablix_GetSystemFunction(block.data(), kDevice + 1), TARNIX_ERR_BAD_PARAMETER);
+    EXPECT_EQ(Sablix_UnInit(kDevice), 1);
+    EXPECT_EQ(Sablix_GetSystemFunction(block.data(), kDevice), TARNIX_ERR_BAD_PARAMETER);
+    EXPECT_TRUE(session.calls.empty());
+}

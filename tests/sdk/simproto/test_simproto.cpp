@@ -1,0 +1,153 @@
+// The frame codec and payload reader against hostile and truncated input.
+#include "simproto/Net.h"
+#include "simproto/Protocol.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace simproto;
+
+namespace {
+std::vector<uint8_t> header(uint32_t magic, uint32_t len)
+{
+    Writer w;
+    w.u32(magic).u16(1).u16(0).u32(1).u32(len);
+    return w.take();
+}
+
+std::vector<uint8_t> cut(std::vector<uint8_t> v, size_t n)
+{
+    v.resize(n);
+    return v;
+}
+}  // namespace
+
+TEST(SimprotoFrame, RoundTripsFramesFedByteByByte)
+{
+    std::vector<uint8_t> stream;
+    for (uint32_t i = 0; i < 5; ++i) {
+        std::vector<uint8_t> payload(i * 1000, uint8_t(i));
+        auto bytes = encodeFrame(uint16_t(0x10 + i), FlagResponse, i + 7, payload.data(), payload.size());
+        stream.insert(stream.end(), bytes.begin(), bytes.end());
+    }
+    FrameParser p;
+    std::vector<Frame> got;
+    for (uint8_t b : stream) {
+        p.feed(&b, 1);
+        Frame f;
+        while (p.next(f) == FrameParser::Ready) got.push_back(f);
+    }
+    ASSERT_EQ(got.size(), 5u);
+    for (uint32_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(got[i].type, 0x10 + i);
+        EXPECT_EQ(got[i].seq, i + 7);
+        EXPECT_EQ(got[i].flags, FlagResponse);
+        EXPECT_EQ(got[i].payload, std::vector<uint8_t>(i * 1000, uint8_t(i)));
+    }
+    EXPECT_EQ(p.buffered(), 0u);
+}
+
+TEST(SimprotoFrame, RefusesHostileAndWaitsForTruncatedHeaders)
+{
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        FrameParser::Status expect;
+    };
+    const auto good = encodeFrame(3, 0, 9, reinterpret_cast<const uint8_t*>("abcd"), 4);
+    const Case cases[] = {
+        {"wrong magic", header(0x314D5345u, 0), FrameParser::Failed},
+        {"length one over the limit", header(kMagic, kMaxPayload + 1), FrameParser::Failed},
+        {"length 0xFFFFFFFF", header(kMagic, 0xFFFFFFFFu), FrameParser::Failed},
+        {"header cut short", cut(good, 15), FrameParser::NeedMore},
+        {"payload cut short", cut(good, 19), FrameParser::NeedMore},
+        {"empty", {}, FrameParser::NeedMore},
+        {"whole", good, FrameParser::Ready},
+    };
+    for (const auto& c : cases) {
+        FrameParser p;
+        p.feed(c.bytes.data(), c.bytes.size());
+        Frame f;
+        EXPECT_EQ(p.next(f), c.expect) << c.what;
+        if (c.expect == FrameParser::Failed) {
+            // Once failed, the parser stays failed whatever follows.
+            p.feed(good.data(), good.size());
+            EXPECT_EQ(p.next(f), FrameParser::Failed) << c.what;
+        }
+    }
+}
+
+TEST(SimprotoFrame, RandomBytesNeverCrashTheParser)
+{
+    std::mt19937 rng(1234);
+    for (int round = 0; round < 2000; ++round) {
+        std::vector<uint8_t> bytes(rng() % 200);
+        for (auto& b : bytes) b = uint8_t(rng());
+        // Half of the rounds start with a valid magic to reach the length checks.
+        if (round % 2 && bytes.size() >= 4) {
+            bytes[0] = 'D', bytes[1] = 'S', bytes[2] = 'M', bytes[3] = '1';
+        }
+        FrameParser p(1024);
+        size_t off = 0;
+        while (off < bytes.size()) {
+            const size_t n = std::min<size_t>(bytes.size() - off, 1 + rng() % 17);
+            p.feed(bytes.data() + off, n);
+            off += n;
+            Frame f;
+            while (p.next(f) == FrameParser::Ready) EXPECT_LE(f.payload.size(), 1024u);
+        }
+    }
+}
+
+TEST(SimprotoReader, ShortReadsGiveZerosAndClearOk)
+{
+    Writer w;
+    w.i32(-5).text("hello", 8).str("abc").i64(-1234567890123LL);
+    const auto data = w.take();
+    {
+        Reader r(data);
+        EXPECT_EQ(r.i32(), -5);
+        EXPECT_EQ(r.text(8), "hello");
+        EXPECT_EQ(r.str(), "abc");
+        EXPECT_EQ(r.i64(), -1234567890123LL);
+        EXPECT_TRUE(r.ok());
+        EXPECT_EQ(r.remaining(), 0u);
+    }
+    for (size_t n = 0; n < data.size(); ++n) {
+        Reader r(data.data(), n);
+        r.i32();
+        r.text(8);
+        r.str();
+        r.i64();
+        EXPECT_FALSE(r.ok()) << n;
+    }
+    // A length prefix larger than the payload or the allowed maximum is refused.
+    const auto big = Writer().u32(0xFFFFFFF0u).u8('x').take();
+    Reader r(big);
+    EXPECT_EQ(r.str(), "");
+    EXPECT_FALSE(r.ok());
+    const auto longer = Writer().str(std::string(100, 'y')).take();
+    Reader r2(longer);
+    EXPECT_EQ(r2.str(10), "");
+    EXPECT_FALSE(r2.ok());
+}
+
+TEST(SimprotoReader, FixedTextsStopAtTheirFieldEvenWithoutNul)
+{
+    const char field[4] = {'a', 'b', 'c', 'd'};
+    EXPECT_EQ(fixedText(field, 4), "abcd");
+    char out[4];
+    putText(out, sizeof out, "abcdef");
+    EXPECT_EQ(std::string(out), "abc");
+}
+
+TEST(SimprotoNet, RefusesAddressesOutsideLoopback)
+{
+    EXPECT_TRUE(isLoopbackAddress("127.0.0.1"));
+    EXPECT_TRUE(isLoopbackAddress("127.255.1.2"));
+    EXPECT_FALSE(isLoopbackAddress("128.0.0.1"));
+    EXPECT_FALSE(isLoopbackAddress("localhost"));
+    EXPECT_FALSE(isLoopbackAddress(""));
+    EXPECT_EQ(connectTcp("8.8.8.8", 53, 100), -1);
+}

@@ -1,0 +1,347 @@
+// devsim driven over its own wire protocol and control port.
+#include "DevSimProcess.h"
+
+#include "SimMedia.h"
+#include "simproto/Net.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <fstream>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace simproto;
+
+namespace {
+const char* kIni = R"(
+[device.Gate]
+address = 127.0.0.31
+password = gate1
+serial = GATE0001
+mac = 02:00:00:00:00:31
+analog = 2
+record_days = 2
+record_minutes = 10
+
+[device.Hall]
+address = 127.0.0.32
+user = boss
+password = hall1
+serial = HALL0002
+analog = 1
+width = 176
+height = 144
+fps = 10
+audio = 1
+
+[account.alice]
+password = secret
+devices = GATE0001
+)";
+
+struct Login {
+    std::shared_ptr<Client> client;
+    int32_t result = -1;
+    uint32_t token = 0;
+};
+
+Login login(const DevSimProcess::Address& a, const std::string& user, const std::string& pass)
+{
+    Login l;
+    l.client = Client::connect(a.ip, a.port, 2000);
+    if (!l.client) return l;
+    l.client->start();
+    Frame reply;
+    Writer w;
+    w.i32(LoginByAddress).text(a.ip, 64).text(user, 64).text(pass, 64).i32(0);
+    if (!l.client->request(MsgLogin, w.take(), reply, 5000)) return l;
+    Reader r(reply.payload);
+    l.result = r.i32();
+    l.token = r.u32();
+    return l;
+}
+
+class DevSimTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(sim.start(kIni, &error)) << error;
+    }
+    DevSimProcess sim;
+};
+}  // namespace
+
+TEST_F(DevSimTest, DirectoryListsResolvesAndAnswersAssigned)
+{
+    const std::string list = sim.command("devices 0");
+    EXPECT_NE(list.find("Gate\t127.0.0.31\t255.0.0.0\t127.0.0.1\t" + std::to_string(sim.device("Gate").port)),
+              std::string::npos)
+        << list;
+    EXPECT_NE(list.find("HALL0002"), std::string::npos);
+    EXPECT_EQ(sim.command("devices 3"), "");
+    EXPECT_EQ(sim.command("resolve HALL0002"), "127.0.0.32 " + std::to_string(sim.device("Hall").port));
+    EXPECT_EQ(sim.command("resolve uuid-GATE0001"), "127.0.0.31 " + std::to_string(sim.device("Gate").port));
+    EXPECT_EQ(sim.command("resolve NOPE"), "ERR 8");
+    EXPECT_EQ(sim.command("assigned 127.0.0.31"), "1");
+    EXPECT_EQ(sim.command("assigned 127.0.0.99"), "0");
+    EXPECT_EQ(sim.command("frobnicate"), "ERR unknown command");
+}
+
+TEST_F(DevSimTest, DevsimctlSendsOneCommandAndPrintsTheAnswer)
+{
+    auto run = [&](const std::string& args, int* status) {
+        const std::string cmd = std::string(OSTREL_DEVSIMCTL_PATH) + " --control " + sim.control().ip + ":" +
+                                std::to_string(sim.control().port) + " " + args;
+        FILE* p = ::popen(cmd.c_str(), "r");
+        std::string out;
+        char buf[256];
+        while (p && std::fgets(buf, sizeof buf, p)) out += buf;
+        *status = p ? ::pclose(p) : -1;
+        return out;
+    };
+    int status = -1;
+    EXPECT_EQ(run("resolve GATE0001", &status), "127.0.0.31 " + std::to_string(sim.device("Gate").port) + "\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(run("drop Nobody", &status), "ERR 8\n");
+    EXPECT_NE(status, 0);
+}
+
+TEST_F(DevSimTest, LoginChecksUserAndPasswordAndControlRejects)
+{
+    const auto hall = sim.device("Hall");
+    struct Case {
+        const char* user;
+        const char* pass;
+        int32_t expect;
+    } cases[] = {{"boss", "hall1", ResOk}, {"boss", "wrong", ResBadPassword}, {"admin", "hall1", ResNoUser}};
+    for (const auto& c : cases) EXPECT_EQ(login(hall, c.user, c.pass).result, c.expect) << c.user << "/" << c.pass;
+
+    EXPECT_EQ(sim.command("reject Hall 3"), "OK");
+    EXPECT_EQ(login(hall, "boss", "hall1").result, ResLocked);
+    EXPECT_EQ(sim.command("reset"), "OK");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the listener rebinds after reset
+    EXPECT_EQ(login(hall, "boss", "hall1").result, ResOk);
+    EXPECT_EQ(sim.stat("Hall", "logins"), 1);  // reset cleared the counters
+}
+
+TEST_F(DevSimTest, DropAndOfflineCloseSessions)
+{
+    auto l = login(sim.device("Gate"), "admin", "gate1");
+    ASSERT_EQ(l.result, ResOk);
+    EXPECT_EQ(sim.command("drop Gate"), "OK");
+    for (int i = 0; i < 100 && l.client->isOpen(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(l.client->isOpen());
+
+    EXPECT_EQ(sim.command("offline Gate 2"), "OK");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(login(sim.device("Gate"), "admin", "gate1").client, nullptr);  // refused while offline
+    EXPECT_NE(sim.command("stats Gate").find("\"online\":false"), std::string::npos);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+    EXPECT_EQ(login(sim.device("Gate"), "admin", "gate1").result, ResOk);
+}
+
+TEST_F(DevSimTest, SetnetMovesTheDeviceWithinLoopbackAndChecksCredentials)
+{
+    const auto gate = sim.device("Gate");
+    EXPECT_EQ(sim.command("setnet\t02:00:00:00:00:31\t127.0.0.45\t255.0.0.0\t127.0.0.1\t0\tadmin\twrong"), "ERR 1");
+    EXPECT_EQ(sim.command("setnet\t02:00:00:00:00:31\t127.0.0.45\t255.0.0.0\t127.0.0.1\t0\tnobody\tgate1"), "ERR 2");
+    EXPECT_EQ(sim.command("setnet\t02:00:00:00:00:99\t127.0.0.45\t255.0.0.0\t127.0.0.1\t0\tadmin\tgate1"), "ERR 8");
+    EXPECT_EQ(sim.command("setnet\t02:00:00:00:00:31\t127.0.0.45\t255.0.0.0\t127.0.0.1\t0\tadmin\tgate1"), "OK");
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_EQ(login({"127.0.0.45", gate.port}, "admin", "gate1").result, ResOk);
+    EXPECT_EQ(login(gate, "admin", "gate1").client, nullptr);
+    EXPECT_EQ(sim.command("assigned 127.0.0.45"), "1");
+
+    // An address outside 127.0.0.0/8 is accepted but the device is then gone
+    // from this network (a name stands for such an address: nothing is sent).
+    EXPECT_EQ(sim.command("setnet\t02:00:00:00:00:31\tfar.away\t255.0.0.0\t127.0.0.1\t0\tadmin\tgate1"), "OK");
+    EXPECT_EQ(sim.command("devices").find("Gate"), std::string::npos);
+}
+
+TEST_F(DevSimTest, FindFilesHonoursTheMaximumAndTheRange)
+{
+    auto l = login(sim.device("Gate"), "admin", "gate1");
+    ASSERT_EQ(l.result, ResOk);
+    const std::time_t now = std::time(nullptr);
+    Frame reply;
+    ASSERT_TRUE(l.client->request(MsgFindFiles, Writer().i32(0).i32(0).i64(now - 86400 * 2).i64(now + 3600).i32(5).take(),
+                                  reply, 5000));
+    Reader r(reply.payload);
+    EXPECT_EQ(r.i32(), ResOk);
+    const int32_t n = r.i32();
+    // Ten-minute files since yesterday: exactly five come back.
+    EXPECT_EQ(n, 5);
+    std::time_t prevEnd = 0;
+    for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(r.i32(), 0);
+        r.i32();
+        const int type = r.i32();
+        const std::string name = r.text(108);
+        const int64_t start = r.i64(), end = r.i64();
+        r.i32();
+        EXPECT_EQ(end - start, 600);
+        EXPECT_GE(type, 1);
+        EXPECT_LE(type, 4);
+        EXPECT_EQ(name.rfind("ch01_", 0), 0u) << name;
+        if (prevEnd) {
+            EXPECT_EQ(start, prevEnd);
+        }
+        prevEnd = end;
+    }
+    EXPECT_TRUE(r.ok());
+}
+
+TEST_F(DevSimTest, LiveStreamCarriesKeyFramesWithSizeAndDeviceClock)
+{
+    const auto hall = sim.device("Hall");
+    auto l = login(hall, "boss", "hall1");
+    ASSERT_EQ(l.result, ResOk);
+    const int fd = connectTcp(hall.ip, hall.port, 2000);
+    ASSERT_GE(fd, 0);
+    Writer w;
+    w.u32(l.token).i32(MediaLive).i32(0).i32(0).text("", 108).i64(0).i64(0).i32(0);
+    ASSERT_TRUE(sendFrame(fd, MsgAttach, 0, 1, w.take()));
+    FrameParser parser;
+    Frame f;
+    ASSERT_TRUE(readFrame(fd, parser, f, 5000));
+    EXPECT_EQ(Reader(f.payload).i32(), ResOk);
+    simmedia::FrameSplitter split;
+    int keys = 0, frames = 0, audio = 0;
+    while (frames < 25 && readFrame(fd, parser, f, 5000)) {
+        if (f.type != MsgData) continue;
+        ASSERT_TRUE(split.put(f.payload.data(), f.payload.size()));
+        simmedia::Frame mf;
+        while (split.next(mf)) {
+            if (mf.kind == simmedia::FrameKind::Audio) {
+                EXPECT_EQ(mf.payloadLen, 320u);
+                ++audio;
+                continue;
+            }
+            ++frames;
+            if (mf.kind != simmedia::FrameKind::KeyFrame) continue;
+            ++keys;
+            EXPECT_EQ(mf.width, 176);
+            EXPECT_EQ(mf.height, 144);
+            EXPECT_EQ(mf.fps, 10);
+            EXPECT_LE(std::llabs(simmedia::timeFromDateWord(mf.dateWord) - std::time(nullptr)), 3);
+        }
+    }
+    EXPECT_EQ(frames, 25);
+    EXPECT_GE(keys, 2);
+    EXPECT_GE(audio, 25);  // 40 ms tone blocks over 2.5 s of video
+    EXPECT_EQ(sim.stat("Hall", "open_streams"), 1);
+    ::close(fd);
+}
+
+TEST_F(DevSimTest, HostileBytesOnADevicePortCloseOnlyThatConnection)
+{
+    const auto gate = sim.device("Gate");
+    const int fd = connectTcp(gate.ip, gate.port, 2000);
+    ASSERT_GE(fd, 0);
+    const auto bad = Writer().u32(kMagic).u16(MsgLogin).u16(0).u32(1).u32(0xFFFFFFFFu).take();
+    sendAll(fd, bad.data(), bad.size());
+    char c;
+    EXPECT_EQ(::recv(fd, &c, 1, 0), 0);  // closed without an answer
+    ::close(fd);
+    // A login of a few bytes only is answered as a bad request.
+    auto client = Client::connect(gate.ip, gate.port, 2000);
+    ASSERT_TRUE(client);
+    client->start();
+    Frame reply;
+    ASSERT_TRUE(client->request(MsgLogin, {1, 2, 3}, reply, 5000));
+    EXPECT_EQ(Reader(reply.payload).i32(), ResBadParameter);
+    EXPECT_EQ(login(gate, "admin", "gate1").result, ResOk);
+}
+
+TEST(DevSimBlocks, TemplatesAndScheduledAlarms)
+{
+    DevSimProcess sim;
+    ::mkdir((sim.folder() + "/blocks").c_str(), 0700);
+    std::ofstream(sim.folder() + "/blocks/33.bin", std::ios::binary) << "V1.2.3-sim";
+    std::string error;
+    ASSERT_TRUE(sim.start("[device.Gate]\naddress = 127.0.0.33\npassword = p\nalarm_every = 1\nserial = G33\n"
+                          "[device.Hall]\naddress = 127.0.0.34\npassword = p\nfirmware = V9\nanalog = 3\n",
+                          &error))
+        << error;
+    // Without a template the version block describes the device.
+    auto hall = login(sim.device("Hall"), "admin", "p");
+    ASSERT_EQ(hall.result, ResOk);
+    Frame version;
+    ASSERT_TRUE(hall.client->request(MsgGetConfig, Writer().u32(1).i32(-1).u32(632).take(), version, 5000));
+    Reader vr(version.payload);
+    vr.i32();
+    ASSERT_EQ(vr.u32(), 632u);
+    EXPECT_EQ(vr.text(64), "V9");
+    EXPECT_EQ(vr.i32(), 3);
+    auto l = login(sim.device("Gate"), "admin", "p");
+    ASSERT_EQ(l.result, ResOk);
+    struct Case {
+        uint32_t command;
+        uint32_t size;
+        std::string expect;
+    } cases[] = {
+        {33, 16, std::string("V1.2.3-sim") + std::string(6, '\0')},  // from the template, padded
+        {33, 4, "V1.2"},                                              // cut to the asked size
+        {0, 3, std::string(3, '\1')},                                 // ability: every feature on
+        {34, 5, std::string(5, '\0')},                                // anything else: zeros
+        {267, 128, "CAM1" + std::string(60, '\0') + "CAM2" + std::string(60, '\0')},  // channel names
+    };
+    for (const auto& c : cases) {
+        Frame reply;
+        ASSERT_TRUE(l.client->request(MsgGetConfig, Writer().u32(c.command).i32(-1).u32(c.size).take(), reply, 5000));
+        Reader r(reply.payload);
+        EXPECT_EQ(r.i32(), ResOk);
+        const uint32_t n = r.u32();
+        const auto bytes = r.bytes(n);
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.expect) << c.command;
+    }
+    // A subscribed session gets the scheduled alarms, start and stop in turn.
+    std::mutex mu;
+    std::condition_variable cv;
+    std::vector<int> statuses;
+    auto sub = Client::connect(sim.device("Gate").ip, sim.device("Gate").port, 2000);
+    ASSERT_TRUE(sub);
+    sub->setPushHandler([&](const Frame& f) {
+        if (f.type != MsgAlarm) return;
+        Reader r(f.payload);
+        r.i32();
+        EXPECT_EQ(r.i32(), 4);
+        std::lock_guard<std::mutex> lk(mu);
+        statuses.push_back(r.i32());
+        cv.notify_all();
+    });
+    sub->start();
+    Frame reply;
+    ASSERT_TRUE(sub->request(MsgLogin, Writer().i32(0).text("", 64).text("admin", 64).text("p", 64).i32(0).take(), reply, 5000));
+    ASSERT_TRUE(sub->request(MsgAlarmSubscribe, Writer().i32(1).take(), reply, 5000));
+    std::unique_lock<std::mutex> lk(mu);
+    ASSERT_TRUE(cv.wait_for(lk, std::chrono::seconds(10), [&] { return statuses.size() >= 2; }));
+    EXPECT_NE(statuses[0], statuses[1]);
+    lk.unlock();
+    sub->close();
+}
+
+TEST(DevSimConfig, BadConfigurationsAreRefusedWithAReason)
+{
+    struct Case {
+        const char* ini;
+        const char* reason;
+    } cases[] = {
+        {"[simulator]\npattern = bogus\n", "pattern"},
+        {"[device.A]\naddress = far.away\n", "address"},
+        {"[device.A]\nfps = 0\n", "fps"},
+        {"[device.A]\ncolour = red\n", "colour"},
+        {"[device.A]\nvendor = nobody\n", "vendor"},
+        {"[device.A\n", "section"},
+    };
+    for (const auto& c : cases) {
+        DevSimProcess sim;
+        std::string error;
+        EXPECT_FALSE(sim.start(c.ini, &error)) << c.ini;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}

@@ -1,0 +1,155 @@
+#include "DevSimProcess.h"
+
+#include "simproto/Net.h"
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+// Gives every device section without a port "port = 0", so that devsim
+// picks free ports and parallel tests never collide.
+std::string withFreePorts(const std::string& ini)
+{
+    std::istringstream in(ini);
+    std::ostringstream out;
+    std::string line;
+    bool inDevice = false, hasPort = false;
+    auto close = [&] {
+        if (inDevice && !hasPort) out << "port = 0\n";
+    };
+    while (std::getline(in, line)) {
+        std::string t = line;
+        t.erase(0, t.find_first_not_of(" \t"));
+        if (!t.empty() && t[0] == '[') {
+            close();
+            inDevice = t.rfind("[device.", 0) == 0;
+            hasPort = false;
+        } else if (inDevice && t.rfind("port", 0) == 0 && t.find('=') != std::string::npos &&
+                   t.substr(0, t.find('=')).find_first_not_of("port \t") == std::string::npos) {
+            hasPort = true;
+        }
+        out << line << "\n";
+    }
+    close();
+    return out.str();
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream f(path);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+}  // namespace
+
+std::string DevSimProcess::devsimPath() { return OSTREL_DEVSIM_PATH; }
+
+bool DevSimProcess::start(const std::string& ini, std::string* error, int timeoutMs)
+{
+    stop();
+    const std::string dir = folder();
+    const std::string config = dir + "/devsim.ini", ports = dir + "/ports.txt", log = dir + "/devsim.log";
+    std::ofstream(config) << withFreePorts(ini);
+    std::remove(ports.c_str());
+    const std::string exe = devsimPath();
+    std::vector<std::string> args = {exe, "--config", config, "--control", "127.0.0.1:0",
+                                     "--cloud", "127.0.0.1:0", "--ports-file", ports};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        if (error) *error = "fork failed";
+        return false;
+    }
+    if (pid == 0) {
+        // devsim ends with the test process, even when that one is killed.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() == 1) ::_exit(1);
+        const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd >= 0) {
+            ::dup2(fd, 1);
+            ::dup2(fd, 2);
+        }
+        ::execv(exe.c_str(), argv.data());
+        ::_exit(127);
+    }
+    m_pid = pid;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < deadline) {
+        int status = 0;
+        if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+            m_pid = -1;
+            if (error) *error = "devsim exited: " + readFile(log);
+            return false;
+        }
+        const std::string text = readFile(ports);
+        if (!text.empty()) {
+            std::istringstream in(text);
+            std::string kind;
+            while (in >> kind) {
+                Address a;
+                std::string name;
+                if (kind == "device") in >> name;
+                in >> a.ip >> a.port;
+                if (kind == "control") m_control = a;
+                else if (kind == "cloud") m_cloud = a;
+                else m_devices[name] = a;
+            }
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (error) *error = "devsim did not start in time: " + readFile(log);
+    stop();
+    return false;
+}
+
+void DevSimProcess::stop()
+{
+    if (m_pid <= 0) return;
+    ::kill(m_pid, SIGTERM);
+    int status = 0;
+    for (int i = 0; i < 250; ++i) {
+        if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+            m_pid = -1;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::kill(m_pid, SIGKILL);
+    ::waitpid(m_pid, &status, 0);
+    m_pid = -1;
+}
+
+DevSimProcess::Address DevSimProcess::device(const std::string& name) const
+{
+    const auto it = m_devices.find(name);
+    return it == m_devices.end() ? Address{} : it->second;
+}
+
+std::string DevSimProcess::command(const std::string& line) const
+{
+    std::string answer;
+    if (!simproto::controlQuery(m_control.ip, m_control.port, line, answer)) return "ERR no answer";
+    while (!answer.empty() && answer.back() == '\n') answer.pop_back();
+    return answer;
+}
+
+long long DevSimProcess::stat(const std::string& device, const std::string& key) const
+{
+    const std::string json = command("stats " + device);
+    const std::string needle = "\"" + key + "\":";
+    const auto pos = json.find(needle);
+    if (pos == std::string::npos) return -1;
+    return std::atoll(json.c_str() + pos + needle.size());
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Starts tools/devsim for one test: writes the test's INI into a temporary
+// folder, runs devsim on free ports (control, cloud and every device whose
+// section gives no port), waits until it listens and stops it again.
+//
+//   DevSimProcess sim;
+//   ASSERT_TRUE(sim.start("[device.Gate]\naddress = 127.0.0.21\npassword = x\n"));
+//   auto gate = sim.device("Gate");          // ip and bound port
+//   sim.command("drop Gate");                // control port
+//
+// devsim is also stopped when the thread that started it ends (the parent
+// death signal follows the starting thread): start it from the test's thread.
+
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <sys/types.h>
+
+class DevSimProcess {
+public:
+    struct Address {
+        std::string ip;
+        uint16_t port = 0;
+    };
+
+    DevSimProcess() = default;
+    ~DevSimProcess() { stop(); }
+    DevSimProcess(const DevSimProcess&) = delete;
+    DevSimProcess& operator=(const DevSimProcess&) = delete;
+
+    // Starts devsim with this configuration; waits up to timeoutMs for its
+    // ports. On failure *error holds devsim's output.
+    bool start(const std::string& ini, std::string* error = nullptr, int timeoutMs = 60000);
+    // Stops devsim (SIGTERM, then SIGKILL after 5 s). Safe to call twice.
+    void stop();
+    bool running() const { return m_pid > 0; }
+    pid_t pid() const { return m_pid; }
+
+    Address control() const { return m_control; }
+    Address cloud() const { return m_cloud; }
+    // The address a device listened on at start; an empty ip when unknown.
+    Address device(const std::string& name) const;
+    // Sends one control command; the answer without its final line end, or
+    // "ERR no answer".
+    std::string command(const std::string& line) const;
+    // A number from the device's "stats" JSON line (-1 when absent).
+    long long stat(const std::string& device, const std::string& key) const;
+    std::string folder() const { return m_dir.path().toStdString(); }
+
+    static std::string devsimPath();
+
+private:
+    QTemporaryDir m_dir;
+    pid_t m_pid = -1;
+    Address m_control;
+    Address m_cloud;
+    std::map<std::string, Address> m_devices;
+};

@@ -1,0 +1,182 @@
+#include "Device.h"
+
+#include "Ini.h"
+
+#include "simproto/Net.h"
+
+#include <functional>
+#include <sys/socket.h>
+
+namespace devsim {
+
+namespace {
+const Personality kPersonalities[] = {
+    {0, "maker", 34567},
+    {1, "onvif", 8080},
+    {2, "hikvision", 8000},
+    {3, "dahua", 37777},
+};
+
+bool toInt(const std::string& v, long long& out)
+{
+    try {
+        size_t used = 0;
+        out = std::stoll(v, &used, 0);
+        return used == v.size();
+    } catch (...) {
+        return false;
+    }
+}
+}  // namespace
+
+const Personality* personalityByName(const std::string& nameOrNumber)
+{
+    for (const auto& p : kPersonalities)
+        if (nameOrNumber == p.kind || nameOrNumber == std::to_string(p.vendor)) return &p;
+    return nullptr;
+}
+
+const Personality* personalityByVendor(int vendor)
+{
+    for (const auto& p : kPersonalities)
+        if (p.vendor == vendor) return &p;
+    return nullptr;
+}
+
+bool applySetting(DeviceConf& s, const std::string& key, const std::string& value, std::string* error)
+{
+    using Setter = std::function<bool(const std::string&)>;
+    auto text = [](std::string& field) { return Setter([&field](const std::string& v) { field = v; return true; }); };
+    auto num = [](auto& field, long long lo, long long hi) {
+        return Setter([&field, lo, hi](const std::string& v) {
+            long long n;
+            if (!toInt(v, n) || n < lo || n > hi) return false;
+            field = static_cast<std::remove_reference_t<decltype(field)>>(n);
+            return true;
+        });
+    };
+    const std::map<std::string, Setter> table = {
+        {"name", text(s.name)},
+        {"address", Setter([&s](const std::string& v) {
+             if (!simproto::isLoopbackAddress(v)) return false;
+             s.address = v;
+             return true;
+         })},
+        {"port", num(s.port, 0, 65535)},
+        {"mask", text(s.mask)},
+        {"gateway", text(s.gateway)},
+        {"user", text(s.user)},
+        {"password", text(s.password)},
+        {"serial", text(s.serial)},
+        {"uuid", text(s.uuid)},
+        {"mac", text(s.mac)},
+        {"firmware", text(s.firmware)},
+        {"analog", num(s.analog, 0, 256)},
+        {"digital", num(s.digital, 0, 256)},
+        {"alarm_in", num(s.alarmIn, 0, 256)},
+        {"alarm_out", num(s.alarmOut, 0, 256)},
+        {"dev_type", num(s.deviceType, 0, 1000)},
+        {"ptz", num(s.ptz, 0, 1)},
+        {"width", num(s.main.width, 16, 4096)},
+        {"height", num(s.main.height, 16, 4096)},
+        {"fps", num(s.main.fps, 1, 60)},
+        {"sub_width", num(s.sub.width, 16, 4096)},
+        {"sub_height", num(s.sub.height, 16, 4096)},
+        {"sub_fps", num(s.sub.fps, 1, 60)},
+        {"audio", num(s.audio, 0, 1)},
+        {"encoding", num(s.encoding, 0, 255)},
+        {"login_delay_ms", num(s.loginDelayMs, 0, 60000)},
+        {"login_error", num(s.loginError, 0, 14)},
+        {"reboot_seconds", num(s.rebootSeconds, 0, 3600)},
+        {"clock_offset", num(s.clockOffset, -100LL * 365 * 86400, 100LL * 365 * 86400)},
+        {"record_days", num(s.recordDays, 0, 31)},
+        {"record_minutes", num(s.recordMinutes, 1, 1440)},
+        {"record_types", text(s.recordTypes)},
+        {"log_count", num(s.logCount, 0, 100000)},
+        {"download_rate", num(s.downloadRate, 1024, 1 << 30)},
+        {"download_seconds", num(s.downloadSeconds, 1, 3600)},
+        {"upgrade_step_ms", num(s.upgradeStepMs, 0, 10000)},
+        {"alarm_every", num(s.alarmEvery, 0, 86400)},
+        {"reboot_commands", Setter([&s](const std::string& v) {
+             std::set<int> cmds;
+             for (const auto& item : splitList(v)) {
+                 long long n;
+                 if (!toInt(item, n)) return false;
+                 cmds.insert(int(n));
+             }
+             s.rebootCommands = cmds;
+             return true;
+         })},
+        {"vendor", Setter([&s](const std::string& v) {
+             const Personality* p = personalityByName(v);
+             if (!p) return false;
+             s.vendor = p->vendor;
+             return true;
+         })},
+    };
+    const auto it = table.find(key);
+    if (it == table.end()) {
+        if (error) *error = "unknown setting " + key;
+        return false;
+    }
+    if (!it->second(value)) {
+        if (error) *error = "bad value for " + key + ": " + value;
+        return false;
+    }
+    return true;
+}
+
+bool Conn::sendFrame(uint16_t type, uint16_t flags, uint32_t seq, const std::vector<uint8_t>& payload)
+{
+    std::lock_guard<std::mutex> lk(writeMu);
+    return simproto::sendFrame(fd, type, flags, seq, payload);
+}
+
+bool Device::availableLocked() const
+{
+    return !unreachable && std::chrono::steady_clock::now() >= offlineUntil;
+}
+
+std::vector<Recording> Device::recordingsLocked(int channel) const
+{
+    std::vector<Recording> out;
+    if (channel < 0 || channel >= channelsLocked() || conf.recordDays <= 0) return out;
+    const std::time_t now = deviceNowLocked();
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    tm.tm_hour = tm.tm_min = tm.tm_sec = 0;
+    tm.tm_mday -= conf.recordDays - 1;
+    tm.tm_isdst = -1;
+    const std::time_t first = std::mktime(&tm);
+    const int len = conf.recordMinutes * 60;
+    const std::string types = conf.recordTypes.empty() ? std::string("R") : conf.recordTypes;
+    for (int i = 0;; ++i) {
+        Recording r;
+        r.channel = channel;
+        r.id = i + 1;
+        r.start = first + std::time_t(i) * len;
+        r.end = r.start + len;
+        if (r.start >= now) break;
+        const char marker = types[size_t(i) % types.size()];
+        r.type = marker == 'A' ? 1 : marker == 'M' ? 2 : marker == 'H' ? 4 : 3;
+        r.size = len * 64000;
+        std::tm a{}, b{};
+        localtime_r(&r.start, &a);
+        localtime_r(&r.end, &b);
+        char name[128];
+        std::snprintf(name, sizeof name, "ch%02d_%04d%02d%02d%02d%02d%02d_%02d%02d%02d[%c].h264", channel + 1,
+                      a.tm_year + 1900, a.tm_mon + 1, a.tm_mday, a.tm_hour, a.tm_min, a.tm_sec, b.tm_hour,
+                      b.tm_min, b.tm_sec, marker);
+        r.name = name;
+        out.push_back(r);
+    }
+    return out;
+}
+
+void Device::dropAllLocked()
+{
+    for (const auto& c : conns) ::shutdown(c->fd, SHUT_RDWR);
+    tokens.clear();
+}
+
+}  // namespace devsim

@@ -1,0 +1,143 @@
+#pragma once
+// What one simulated device is (its settings, read from the INI file or
+// changed by the control port's "set") and what it has seen (its state).
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace devsim {
+
+// The kinds of device the simulator can play. Every kind speaks the same
+// wire protocol; the row gives what differs: the vendor number reported at
+// login and in the directory, and the default port. A new kind is a row here
+// plus its SDK stand-in.
+struct Personality {
+    int vendor;
+    const char* kind;
+    uint16_t defaultPort;
+};
+const Personality* personalityByName(const std::string& nameOrNumber);
+const Personality* personalityByVendor(int vendor);
+
+struct StreamConf {
+    int width = 352;
+    int height = 288;
+    int fps = 25;
+};
+
+struct DeviceConf {
+    std::string name;
+    int vendor = 0;
+    std::string address;  // 127.0.0.N
+    int port = 34567;     // 0: any free port
+    std::string mask = "255.0.0.0";
+    std::string gateway = "127.0.0.1";
+    std::string user = "admin";
+    std::string password;
+    std::string serial;
+    std::string uuid;
+    std::string mac;
+    std::string firmware = "V1.0.0.SIM";
+    int analog = 4;
+    int digital = 0;
+    int alarmIn = 4;
+    int alarmOut = 1;
+    int deviceType = 1;
+    bool ptz = true;
+    StreamConf main;
+    StreamConf sub{176, 144, 25};
+    bool audio = false;
+    int encoding = 2;
+    int loginDelayMs = 0;
+    int loginError = 0;  // neutral result code every login answers (0: none)
+    int rebootSeconds = 3;
+    long long clockOffset = 0;  // seconds added to the host clock
+    int recordDays = 1;
+    int recordMinutes = 30;
+    std::string recordTypes = "RAMH";  // marker of file i is recordTypes[i % size]
+    int logCount = 300;
+    std::set<int> rebootCommands;  // SET_CFG answers "reboot needed" for these
+    int downloadRate = 8 * 1024 * 1024;  // bytes per second
+    int downloadSeconds = 10;            // content of a download, seconds of video
+    int upgradeStepMs = 40;              // pace of the pushed upgrade percents
+    int alarmEvery = 0;                  // seconds between scheduled motion alarms (0: none)
+};
+
+// Sets one setting by its INI key; false (and *error) for an unknown key or
+// a bad value.
+bool applySetting(DeviceConf& conf, const std::string& key, const std::string& value, std::string* error);
+
+// One TCP connection to a device, for dropping and for pushes.
+struct Conn {
+    int fd = -1;
+    std::mutex writeMu;
+    std::atomic<bool> alarmSubscribed{false};
+    bool sendFrame(uint16_t type, uint16_t flags, uint32_t seq, const std::vector<uint8_t>& payload);
+};
+
+struct DeviceStats {
+    int logins = 0;
+    int loginFailures = 0;
+    int timeSets = 0;
+    int configWrites = 0;
+    int reboots = 0;
+    int alarmsPushed = 0;
+    int talkFramesIn = 0;
+    int talkFramesBad = 0;
+    int talkFramesOut = 0;
+    long long upgradeBytes = 0;
+    int upgradesDone = 0;
+    int openStreams = 0;
+    int streamsStarted = 0;
+    std::vector<std::string> ptzLog;
+    std::map<int, std::set<int>> presets;                // channel -> presets
+    std::map<std::pair<int, int>, std::vector<int>> tours;  // (channel, tour) -> presets
+};
+
+struct Recording {
+    int channel = 0;
+    int id = 0;
+    std::time_t start = 0;
+    std::time_t end = 0;
+    int type = 3;  // 1 [A], 2 [M], 3 [R], 4 [H]
+    int size = 0;
+    std::string name;
+};
+
+class Device {
+public:
+    explicit Device(const DeviceConf& conf) : initial(conf), conf(conf) {}
+
+    const DeviceConf initial;  // for "reset"
+
+    std::mutex mu;  // guards everything below
+    DeviceConf conf;
+    std::string boundIp;
+    int boundPort = 0;
+    bool rebindWanted = false;
+    bool unreachable = false;  // moved outside 127.0.0.0/8
+    std::chrono::steady_clock::time_point offlineUntil{};
+    int rejectCode = 0;
+    DeviceStats stats;
+    std::map<std::pair<uint32_t, int32_t>, std::vector<uint8_t>> blobs;
+    std::set<uint32_t> tokens;
+    std::set<std::shared_ptr<Conn>> conns;
+
+    // Callers hold mu.
+    bool availableLocked() const;
+    std::time_t deviceNowLocked() const { return std::time(nullptr) + conf.clockOffset; }
+    int channelsLocked() const { return conf.analog + conf.digital; }
+    std::vector<Recording> recordingsLocked(int channel) const;
+    // Shuts every connection down (the peers see the device drop).
+    void dropAllLocked();
+};
+
+}  // namespace devsim

@@ -1,0 +1,947 @@
+#include "Simulator.h"
+
+#include "simproto/Net.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <netinet/in.h>
+#include <poll.h>
+#include <random>
+#include <sstream>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace devsim {
+
+using namespace simproto;
+using Clock = std::chrono::steady_clock;
+
+bool parseEndpoint(const std::string& text, Endpoint& out)
+{
+    if (text == "off") {
+        out.enabled = false;
+        return true;
+    }
+    const auto colon = text.rfind(':');
+    std::string ip = colon == std::string::npos ? out.ip : text.substr(0, colon);
+    const std::string port = colon == std::string::npos ? text : text.substr(colon + 1);
+    if (!isLoopbackAddress(ip)) return false;
+    try {
+        const int p = std::stoi(port);
+        if (p < 0 || p > 65535) return false;
+        out.ip = ip;
+        out.port = p;
+        out.enabled = true;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// ------------------------------------------------------------------ setup
+
+bool Simulator::configure(const IniFile& ini, std::string* error)
+{
+    int nextHost = 11;
+    for (const auto& sec : ini.sections) {
+        if (sec.name == "simulator") {
+            if (sec.values.count("control") && !parseEndpoint(sec.get("control"), control)) {
+                if (error) *error = "bad control endpoint";
+                return false;
+            }
+            if (sec.values.count("cloud") && !parseEndpoint(sec.get("cloud"), cloud)) {
+                if (error) *error = "bad cloud endpoint";
+                return false;
+            }
+            blocksDir = sec.get("blocks", blocksDir);
+            const std::string pattern = sec.get("pattern", "test");
+            if (pattern != "test" && pattern != "busy") {
+                if (error) *error = "pattern must be test or busy";
+                return false;
+            }
+            busyPattern = pattern == "busy";
+        } else if (sec.name == "update") {
+            m_update = {sec.get("version"), sec.get("download"), sec.get("description")};
+        } else if (sec.name.rfind("account.", 0) == 0) {
+            CloudAccount a{sec.name.substr(8), sec.get("password"), splitList(sec.get("devices"))};
+            m_accounts.push_back(a);
+        } else if (sec.name.rfind("device.", 0) == 0) {
+            DeviceConf conf;
+            conf.name = sec.name.substr(7);
+            if (sec.values.count("vendor")) {
+                std::string err;
+                if (!applySetting(conf, "vendor", sec.get("vendor"), &err)) {
+                    if (error) *error = conf.name + ": " + err;
+                    return false;
+                }
+            }
+            conf.port = personalityByVendor(conf.vendor)->defaultPort;
+            conf.address = "127.0.0." + std::to_string(nextHost);
+            for (const auto& kv : sec.values) {
+                std::string err;
+                if (!applySetting(conf, kv.first, kv.second, &err)) {
+                    if (error) *error = sec.name + ": " + err;
+                    return false;
+                }
+            }
+            const int idx = int(devices.size());
+            char buf[64];
+            if (conf.serial.empty()) {
+                std::snprintf(buf, sizeof buf, "SIM%08d", idx + 1);
+                conf.serial = buf;
+            }
+            if (conf.uuid.empty()) conf.uuid = "uuid-" + conf.serial;
+            if (conf.mac.empty()) {
+                std::snprintf(buf, sizeof buf, "02:53:49:4d:%02x:%02x", (idx >> 8) & 0xff, idx & 0xff);
+                conf.mac = buf;
+            }
+            ++nextHost;
+            devices.push_back(std::make_shared<Device>(conf));
+        }
+    }
+    m_initialAccounts = m_accounts;
+    return true;
+}
+
+namespace {
+int listenOn(const std::string& ip, int port, int* boundPort)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    int one = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_port = htons(uint16_t(port));
+    if (!isLoopbackAddress(ip) || inet_pton(AF_INET, ip.c_str(), &sa.sin_addr) != 1 ||
+        ::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) < 0 || ::listen(fd, 64) < 0) {
+        ::close(fd);
+        return -1;
+    }
+    socklen_t len = sizeof sa;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&sa), &len);
+    if (boundPort) *boundPort = ntohs(sa.sin_port);
+    return fd;
+}
+
+std::vector<uint8_t> resultOnly(int32_t r) { return Writer().i32(r).take(); }
+}  // namespace
+
+void Simulator::prepareVideo()
+{
+    // One encoded loop per (size, rate, channel picture), made now so that
+    // no stream waits for the encoder.
+    for (const auto& dev : devices) {
+        std::lock_guard<std::mutex> lk(dev->mu);
+        for (int ch = 0; ch < dev->channelsLocked() && ch < 64; ++ch) {
+            loopFor(dev->conf.main.width, dev->conf.main.height, dev->conf.main.fps, ch);
+            loopFor(dev->conf.sub.width, dev->conf.sub.height, dev->conf.sub.fps, ch);
+        }
+    }
+}
+
+std::shared_ptr<const simmedia::VideoLoop> Simulator::loopFor(int width, int height, int fps, int channel)
+{
+    if (!busyPattern) return simmedia::cachedTestPatternLoop(width, height, fps, channel);
+    std::lock_guard<std::mutex> lk(m_loopMu);
+    auto& loop = m_busyLoops[{width, height, fps, channel}];
+    if (!loop) loop = simmedia::makeBusyPatternLoop(width, height, fps, channel);
+    return loop;
+}
+
+bool Simulator::start(std::string* error)
+{
+    int port = 0;
+    m_controlFd = listenOn(control.ip, control.port, &port);
+    if (m_controlFd < 0) {
+        if (error) *error = "cannot listen on the control port " + control.ip + ":" + std::to_string(control.port);
+        return false;
+    }
+    control.port = port;
+    if (cloud.enabled) {
+        m_cloudFd = listenOn(cloud.ip, cloud.port, &port);
+        if (m_cloudFd < 0) {
+            if (error) *error = "cannot listen on the cloud port " + cloud.ip + ":" + std::to_string(cloud.port);
+            return false;
+        }
+        cloud.port = port;
+    }
+    for (const auto& dev : devices) {
+        std::lock_guard<std::mutex> lk(dev->mu);
+        int bound = 0;
+        const int fd = listenOn(dev->conf.address, dev->conf.port, &bound);
+        if (fd < 0) {
+            if (error)
+                *error = "cannot listen for device " + dev->conf.name + " on " + dev->conf.address + ":" +
+                         std::to_string(dev->conf.port);
+            return false;
+        }
+        dev->conf.port = bound;
+        dev->boundIp = dev->conf.address;
+        dev->boundPort = bound;
+        std::thread([this, dev, fd] {
+            // The first socket is handed over; later ones the loop makes itself.
+            std::unique_lock<std::mutex> lk(dev->mu);
+            dev->rebindWanted = false;
+            lk.unlock();
+            int listenFd = fd;
+            for (;;) {
+                lk.lock();
+                const bool want = dev->availableLocked();
+                const bool rebind = dev->rebindWanted;
+                dev->rebindWanted = false;
+                const std::string ip = dev->conf.address;
+                const int p = dev->conf.port;
+                lk.unlock();
+                if (listenFd >= 0 && (!want || rebind)) {
+                    ::close(listenFd);
+                    listenFd = -1;
+                }
+                if (listenFd < 0 && want) {
+                    int bound = 0;
+                    listenFd = listenOn(ip, p, &bound);
+                    lk.lock();
+                    if (listenFd >= 0) {
+                        dev->boundIp = ip;
+                        dev->boundPort = bound;
+                        dev->conf.port = bound;
+                    } else {
+                        dev->boundIp.clear();
+                    }
+                    lk.unlock();
+                }
+                if (listenFd < 0) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    continue;
+                }
+                pollfd pfd{listenFd, POLLIN, 0};
+                if (::poll(&pfd, 1, 100) == 1) {
+                    const int c = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+                    if (c >= 0) std::thread([this, dev, c] { handleConnection(dev, c); }).detach();
+                }
+            }
+        }).detach();
+    }
+    prepareVideo();
+    std::thread([this] { controlLoop(m_controlFd); }).detach();
+    if (m_cloudFd >= 0) std::thread([this] { cloudLoop(m_cloudFd); }).detach();
+    std::thread([this] { alarmTicker(); }).detach();
+    return true;
+}
+
+namespace {
+// Commands of the blocks that a maker's device fills itself.
+constexpr uint32_t kCmdAbility = 0;
+constexpr uint32_t kCmdVersion = 1;
+constexpr uint32_t kCmdChannelNames = 267;
+constexpr size_t kChannelNameSize = 64;
+
+void put32(std::vector<uint8_t>& b, size_t off, int32_t v)
+{
+    if (off + 4 <= b.size()) std::memcpy(b.data() + off, &v, 4);
+}
+void putString(std::vector<uint8_t>& b, size_t off, size_t field, const std::string& s)
+{
+    if (off + field <= b.size()) simproto::putText(reinterpret_cast<char*>(b.data() + off), field, s);
+}
+const std::time_t kStarted = std::time(nullptr);
+}  // namespace
+
+std::vector<uint8_t> Simulator::defaultBlock(const DeviceConf& conf, int channels, uint32_t command, uint32_t size)
+{
+    std::vector<uint8_t> block(size, 0);
+    if (!blocksDir.empty()) {
+        // A template file of the block, cut or zero-padded to the asked size.
+        std::ifstream f(blocksDir + "/" + std::to_string(command) + ".bin", std::ios::binary);
+        if (f) {
+            f.read(reinterpret_cast<char*>(block.data()), std::streamsize(size));
+            return block;
+        }
+    }
+    switch (command) {
+    case kCmdAbility:  // one byte per ability: every feature on
+        std::fill(block.begin(), block.end(), 1);
+        break;
+    case kCmdVersion: {
+        putString(block, 0, 64, conf.firmware);
+        put32(block, 64, conf.analog);
+        put32(block, 68, conf.digital);
+        put32(block, 72, conf.alarmIn);
+        put32(block, 76, conf.alarmOut);
+        put32(block, 80, int32_t(std::time(nullptr) - kStarted));  // running time
+        const int32_t build[] = {2026, 1, 15, 0, 12, 30, 0};      // build time: Y M D - h m s
+        for (size_t i = 0; i < 7; ++i) put32(block, 84 + 4 * i, build[i]);
+        put32(block, 116, 3);  // NAT connected
+        putString(block, 120, 256, "connected");
+        putString(block, 376, 128, conf.serial);
+        putString(block, 504, 128, conf.serial);
+        break;
+    }
+    case kCmdChannelNames:
+        for (int ch = 0; ch < channels && size_t(ch + 1) * kChannelNameSize <= block.size(); ++ch)
+            putString(block, size_t(ch) * kChannelNameSize, kChannelNameSize, "CAM" + std::to_string(ch + 1));
+        break;
+    default:
+        break;
+    }
+    return block;
+}
+
+void Simulator::alarmTicker()
+{
+    // Devices with alarm_every raise and clear a motion alarm on channel 0 in turn.
+    for (long tick = 1;; ++tick) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        for (const auto& dev : devices) {
+            int every;
+            std::time_t now;
+            {
+                std::lock_guard<std::mutex> lk(dev->mu);
+                every = dev->conf.alarmEvery;
+                now = dev->deviceNowLocked();
+            }
+            if (every > 0 && tick % every == 0) pushAlarm(dev, 0, 4, int((tick / every) % 2 == 0), now);
+        }
+    }
+}
+
+std::string Simulator::portsText()
+{
+    std::ostringstream out;
+    out << "control " << control.ip << " " << control.port << "\n";
+    if (cloud.enabled) out << "cloud " << cloud.ip << " " << cloud.port << "\n";
+    for (const auto& dev : devices) {
+        std::lock_guard<std::mutex> lk(dev->mu);
+        out << "device " << dev->conf.name << " " << dev->conf.address << " " << dev->conf.port << "\n";
+    }
+    return out.str();
+}
+
+// ------------------------------------------------------------------ connections
+
+struct Session {
+    uint32_t token = 0;
+    int upgradeKind = -1;
+    uint32_t upgradeSize = 0;
+    uint32_t upgradeReceived = 0;
+    bool upgradeBad = false;
+};
+
+void Simulator::handleConnection(std::shared_ptr<Device> dev, int fd)
+{
+    auto conn = std::make_shared<Conn>();
+    conn->fd = fd;
+    {
+        std::lock_guard<std::mutex> lk(dev->mu);
+        if (!dev->availableLocked()) {
+            ::close(fd);
+            return;
+        }
+        dev->conns.insert(conn);
+    }
+    FrameParser parser;
+    Frame first;
+    if (readFrame(fd, parser, first, 10000)) {
+        if (first.type == MsgLogin) {
+            Session s;
+            Reader r(first.payload);
+            const int32_t mode = r.i32();
+            const std::string target = r.text(64);
+            const std::string user = r.text(64);
+            const std::string pass = r.text(64);
+            int delay;
+            int32_t result = ResOk;
+            {
+                std::lock_guard<std::mutex> lk(dev->mu);
+                delay = dev->conf.loginDelayMs;
+            }
+            if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            Writer w;
+            {
+                std::lock_guard<std::mutex> lk(dev->mu);
+                const DeviceConf& sp = dev->conf;
+                if (!r.ok())
+                    result = ResBadParameter;
+                else if (dev->rejectCode)
+                    result = dev->rejectCode;
+                else if (sp.loginError)
+                    result = sp.loginError;
+                else if ((mode == LoginBySerial && target != sp.serial) || (mode == LoginByUuid && target != sp.uuid))
+                    result = ResNotFound;
+                else if (user != sp.user)
+                    result = ResNoUser;
+                else if (pass != sp.password)
+                    result = ResBadPassword;
+                if (result == ResOk) {
+                    static std::mt19937 rng{std::random_device{}()};
+                    do s.token = rng();
+                    while (s.token == 0 || dev->tokens.count(s.token));
+                    dev->tokens.insert(s.token);
+                    ++dev->stats.logins;
+                } else {
+                    ++dev->stats.loginFailures;
+                }
+                w.i32(result).u32(s.token).text(sp.name, 64).text(sp.serial, 64).text(sp.uuid, 64).text(sp.mac, 32);
+                w.i32(sp.analog).i32(sp.digital).i32(sp.alarmIn).i32(sp.alarmOut).i32(sp.deviceType).i32(sp.vendor);
+                w.i32(sp.ptz ? 1 : 0).text(sp.firmware, 32);
+            }
+            if (conn->sendFrame(MsgLogin, FlagResponse, first.seq, w.take()) && result == ResOk)
+                runSession(dev, conn, s, parser);
+            std::lock_guard<std::mutex> lk(dev->mu);
+            dev->tokens.erase(s.token);
+        } else if (first.type == MsgAttach) {
+            runMedia(dev, conn, parser, first.payload, first.seq);
+        }
+    }
+    {
+        std::lock_guard<std::mutex> lk(dev->mu);
+        dev->conns.erase(conn);
+    }
+    ::shutdown(fd, SHUT_RDWR);
+    std::lock_guard<std::mutex> lk(conn->writeMu);
+    ::close(fd);
+    conn->fd = -1;
+}
+
+namespace {
+std::time_t localFromFields(int y, int mo, int d, int h, int mi, int s)
+{
+    std::tm tm{};
+    tm.tm_year = y - 1900;
+    tm.tm_mon = mo - 1;
+    tm.tm_mday = d;
+    tm.tm_hour = h;
+    tm.tm_min = mi;
+    tm.tm_sec = s;
+    tm.tm_isdst = -1;
+    return std::mktime(&tm);
+}
+
+void putTime(Writer& w, std::time_t t)
+{
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    w.i32(tm.tm_year + 1900).i32(tm.tm_mon + 1).i32(tm.tm_mday).i32(tm.tm_hour).i32(tm.tm_min).i32(tm.tm_sec);
+}
+
+struct LogRow {
+    const char* type;
+    const char* user;
+    const char* data;
+};
+// Covers every type word a client parses, with data texts of each form.
+const LogRow kLogRows[] = {
+    {"ShutDown", "System", "Abnormal[1]"}, {"ShutDown", "System", "Normal,1"},
+    {"TimeChanged", "admin", ""}, {"ModifyTime", "admin", "2016-12-01 10:00:00"},
+    {"RecoverTime", "System", ""}, {"NTP", "System", ""}, {"ClearLog", "admin", "All"},
+    {"Reboot", "admin", "User"}, {"Upgrade", "admin", "V1.0.0"}, {"Update", "System", ""},
+    {"SetTime", "admin", "2016-12-01"}, {"NatServer", "System", "Update host ip 1"},
+    {"SaveSystemState", "System", "Ok"}, {"SaveConfig", "admin", "Encode:Main"},
+    {"SetDriverType", "admin", "0,ReadWrite"}, {"ClearDriver", "admin", ""}, {"DiskOver", "System", ""},
+    {"DiskChanged", "System", ""}, {"StorageDeviceError", "System", ""},
+    {"EventStart", "System", "MotionDetect3"}, {"EventStop", "System", "MotionDetect3"},
+    {"EventLatch", "System", "LocalAlarm1"}, {"Record", "System", "Manual,1"},
+    {"LogIn", "admin", "admin,203"}, {"LogIn", "admin", "admin,x,206"}, {"LogOut", "admin", "admin,web"},
+    {"AccountRestore", "admin", ""}, {"AddUser", "admin", "guest"}, {"ModifyUser", "admin", "guest"},
+    {"DeleteUser", "admin", "guest"}, {"ModifyPassword", "admin", "guest"}, {"AddGroup", "admin", "ops"},
+    {"DeleteGroup", "admin", "ops"}, {"ModifyGroup", "admin", "ops"}, {"FileAccessError", "System", "R,ch01"},
+    {"FileSearch", "admin", "2016-12-01 10:00:00, 2, M"}, {"FileAccess", "admin", "PlayBack,ch01"},
+};
+constexpr int kLogStepSeconds = 120;
+constexpr int kMaxLogItems = 128;
+}  // namespace
+
+void Simulator::runSession(const std::shared_ptr<Device>& dev, const std::shared_ptr<Conn>& conn, Session& s,
+                           FrameParser& parser)
+{
+    Frame f;
+    while (readFrame(conn->fd, parser, f, -1)) {
+        Reader r(f.payload);
+        Writer w;
+        int32_t result = ResOk;
+        switch (f.type) {
+        case MsgPing:
+            break;
+        case MsgLogout:
+            conn->sendFrame(f.type, FlagResponse, f.seq, resultOnly(ResOk));
+            return;
+        case MsgGetConfig: {
+            const uint32_t cmd = r.u32();
+            const int32_t ch = r.i32();
+            uint32_t size = r.u32();
+            if (!r.ok() || size > kMaxPayload - 64) {
+                result = ResBadParameter;
+                break;
+            }
+            std::vector<uint8_t> block;
+            DeviceConf conf;
+            int channels;
+            {
+                std::lock_guard<std::mutex> lk(dev->mu);
+                const auto it = dev->blobs.find({cmd, ch});
+                if (it != dev->blobs.end()) block = it->second;
+                conf = dev->conf;
+                channels = dev->channelsLocked();
+            }
+            if (block.empty()) block = defaultBlock(conf, channels, cmd, size);
+            block.resize(std::min<size_t>(block.size(), size));
+            w.i32(ResOk).u32(uint32_t(block.size())).bytes(block.data(), block.size());
+            conn->sendFrame(f.type, FlagResponse, f.seq, w.take());
+            continue;
+        }
+        case MsgSetConfig: {
+            const uint32_t cmd = r.u32();
+            const int32_t ch = r.i32();
+            const uint32_t len = r.u32();
+            std::vector<uint8_t> block = r.bytes(len);
+            if (!r.ok()) {
+                result = ResBadParameter;
+                break;
+            }
+            std::lock_guard<std::mutex> lk(dev->mu);
+            dev->blobs[{cmd, ch}] = std::move(block);
+            ++dev->stats.configWrites;
+            if (dev->conf.rebootCommands.count(int(cmd))) result = ResRebootNeeded;
+            break;
+        }
+        case MsgChannelSearch:
+            w.i32(ResOk).u32(0);
+            conn->sendFrame(f.type, FlagResponse, f.seq, w.take());
+            continue;
+        case MsgPtz: {
+            const int32_t ch = r.i32(), cmd = r.i32(), p1 = r.i32(), p2 = r.i32(), p3 = r.i32(), stop = r.i32();
+            if (!r.ok()) {
+                result = ResBadParameter;
+                break;
+            }
+            std::lock_guard<std::mutex> lk(dev->mu);
+            if (!dev->conf.ptz || ch < 0 || ch >= dev->channelsLocked()) {
+                result = ResNotSupported;
+                break;
+            }
+            std::ostringstream e;
+            e << ch << " " << cmd << " " << p1 << " " << p2 << " " << p3 << " " << stop;
+            dev->stats.ptzLog.push_back(e.str());
+            if (dev->stats.ptzLog.size() > 1000) dev->stats.ptzLog.erase(dev->stats.ptzLog.begin());
+            auto& presets = dev->stats.presets[ch];
+            if (cmd == 17) presets.insert(p1);
+            if (cmd == 18) presets.erase(p1);
+            if (cmd == 19 && !presets.count(p1)) result = ResNotFound;
+            if (cmd == 26) dev->stats.tours[{ch, p1}].push_back(p2);
+            if (cmd == 27) {
+                auto& t = dev->stats.tours[{ch, p1}];
+                t.erase(std::remove(t.begin(), t.end(), p2), t.end());
+            }
+            if (cmd == 30) dev->stats.tours.erase({ch, p1});
+            break;
+        }
+        case MsgTimeSet: {
+            int v[7];
+            for (int& x : v) x = r.i32();
+            const std::time_t t = localFromFields(v[0], v[1], v[2], v[3], v[4], v[5]);
+            if (!r.ok() || t == -1 || v[1] < 1 || v[1] > 12 || v[2] < 1 || v[2] > 31) {
+                result = ResBadParameter;
+                break;
+            }
+            std::lock_guard<std::mutex> lk(dev->mu);
+            dev->conf.clockOffset = t - std::time(nullptr);
+            ++dev->stats.timeSets;
+            break;
+        }
+        case MsgTimeGet: {
+            std::time_t now;
+            {
+                std::lock_guard<std::mutex> lk(dev->mu);
+                now = dev->deviceNowLocked();
+            }
+            w.i32(ResOk);
+            putTime(w, now);
+            conn->sendFrame(f.type, FlagResponse, f.seq, w.take());
+            continue;
+        }
+        case MsgReboot:
+            conn->sendFrame(f.type, FlagResponse, f.seq, resultOnly(ResOk));
+            scheduleReboot(dev, 200);
+            continue;
+        case MsgFindFiles: {
+            const int32_t ch = r.i32(), type = r.i32();
+            const int64_t start = r.i64(), end = r.i64();
+            const int32_t max = r.i32();
+            if (!r.ok() || max < 0) {
+                result = ResBadParameter;
+                break;
+            }
+            std::vector<Recording> recs;
+            {
+                std::lock_guard<std::mutex> lk(dev->mu);
+                recs = dev->recordingsLocked(ch);
+            }
+            std::vector<const Recording*> hits;
+            for (const auto& rec : recs) {
+                if (int32_t(hits.size()) >= max) break;
+                if (rec.end <= start || rec.start >= end) continue;
+                if (type >= 1 && type <= 4 && rec.type != type) continue;
+                hits.push_back(&rec);
+            }
+            w.i32(ResOk).i32(int32_t(hits.size()));
+            for (const Recording* rec : hits)
+                w.i32(rec->channel).i32(rec->size).i32(rec->type).text(rec->name, 108).i64(rec->start).i64(rec->end)
+                    .i32(rec->id);
+            conn->sendFrame(f.type, FlagResponse, f.seq, w.take());
+            continue;
+        }
+        case MsgFindLog: {
+            r.i32();  // type: every type
+            const int32_t position = r.i32();
+            const int64_t start = r.i64(), end = r.i64();
+            if (!r.ok() || position < 0) {
+                result = ResBadParameter;
+                break;
+            }
+            int count;
+            std::time_t now;
+            {
+                std::lock_guard<std::mutex> lk(dev->mu);
+                count = dev->conf.logCount;
+                now = dev->deviceNowLocked();
+            }
+            Writer items;
+            int n = 0;
+            for (int i = position; i < count && n < kMaxLogItems; ++i) {
+                const std::time_t t = now - std::time_t(count - i) * kLogStepSeconds;
+                if (end > start && (t < start || t > end)) continue;
+                const LogRow& row = kLogRows[size_t(i) % (sizeof kLogRows / sizeof kLogRows[0])];
+                items.text(row.type, 24).text(row.user, 32).text(row.data, 68);
+                putTime(items, t);
+                items.i32(i);
+                ++n;
+            }
+            w.i32(ResOk).i32(n).bytes(items.data().data(), items.data().size());
+            conn->sendFrame(f.type, FlagResponse, f.seq, w.take());
+            continue;
+        }
+        case MsgAlarmSubscribe:
+            conn->alarmSubscribed = r.i32() != 0;
+            break;
+        case MsgUpgradeBegin: {
+            const int32_t kind = r.i32();
+            const uint32_t size = r.u32();
+            if (!r.ok() || (kind != 0 && kind != 1) || s.upgradeKind >= 0) {
+                result = !r.ok() || s.upgradeKind < 0 ? ResBadParameter : ResBusy;
+                break;
+            }
+            s.upgradeKind = kind;
+            s.upgradeSize = size;
+            s.upgradeReceived = 0;
+            s.upgradeBad = false;
+            w.i32(ResOk).i32(1);
+            conn->sendFrame(f.type, FlagResponse, f.seq, w.take());
+            if (kind == 1) {
+                // Online: the device downloads, then upgrades, then reboots.
+                std::thread([this, dev, conn] {
+                    int step;
+                    {
+                        std::lock_guard<std::mutex> lk(dev->mu);
+                        step = dev->conf.upgradeStepMs;
+                    }
+                    for (int total : {-2, -1})
+                        for (int pct = 0; pct <= 100; pct += 20) {
+                            std::this_thread::sleep_for(std::chrono::milliseconds(step));
+                            conn->sendFrame(MsgUpgradeProgress, FlagPush, 0,
+                                            Writer().i32(UpgradeRunning).i32(total).i32(pct).take());
+                        }
+                    conn->sendFrame(MsgUpgradeProgress, FlagPush, 0, Writer().i32(UpgradeDone).i32(0).i32(0).take());
+                    {
+                        std::lock_guard<std::mutex> lk(dev->mu);
+                        ++dev->stats.upgradesDone;
+                    }
+                    scheduleReboot(dev, 200);
+                }).detach();
+            }
+            continue;
+        }
+        case MsgUpgradeData: {
+            if (s.upgradeKind != 0) {
+                result = ResBadParameter;
+                break;
+            }
+            const size_t n = f.payload.size();
+            if (s.upgradeReceived == 0 && (n < 5 || std::memcmp(f.payload.data(), "SIMFW", 5) != 0))
+                s.upgradeBad = true;
+            if (s.upgradeBad) {
+                s.upgradeKind = -1;
+                result = ResFirmwareBadFormat;
+                break;
+            }
+            s.upgradeReceived += uint32_t(std::min<size_t>(n, s.upgradeSize - s.upgradeReceived));
+            {
+                std::lock_guard<std::mutex> lk(dev->mu);
+                dev->stats.upgradeBytes += static_cast<long long>(n);
+            }
+            w.i32(ResOk).u32(s.upgradeReceived);
+            conn->sendFrame(f.type, FlagResponse, f.seq, w.take());
+            if (s.upgradeReceived >= s.upgradeSize) {
+                s.upgradeKind = -1;
+                std::thread([this, dev, conn] {
+                    int step;
+                    {
+                        std::lock_guard<std::mutex> lk(dev->mu);
+                        step = dev->conf.upgradeStepMs;
+                    }
+                    for (int pct = 0; pct <= 100; pct += 20) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(step));
+                        conn->sendFrame(MsgUpgradeProgress, FlagPush, 0,
+                                        Writer().i32(UpgradeRunning).i32(-1).i32(pct).take());
+                    }
+                    conn->sendFrame(MsgUpgradeProgress, FlagPush, 0, Writer().i32(UpgradeDone).i32(0).i32(0).take());
+                    {
+                        std::lock_guard<std::mutex> lk(dev->mu);
+                        ++dev->stats.upgradesDone;
+                    }
+                    scheduleReboot(dev, 200);
+                }).detach();
+            }
+            continue;
+        }
+        default:
+            result = ResNotSupported;
+            break;
+        }
+        conn->sendFrame(f.type, FlagResponse, f.seq, resultOnly(result));
+    }
+}
+
+void Simulator::scheduleReboot(const std::shared_ptr<Device>& dev, int delayMs)
+{
+    std::thread([dev, delayMs] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        std::lock_guard<std::mutex> lk(dev->mu);
+        ++dev->stats.reboots;
+        dev->offlineUntil = Clock::now() + std::chrono::seconds(dev->conf.rebootSeconds);
+        dev->dropAllLocked();
+    }).detach();
+}
+
+void Simulator::pushAlarm(const std::shared_ptr<Device>& dev, int ch, int event, int status, std::time_t when)
+{
+    Writer w;
+    w.i32(ch).i32(event).i32(status);
+    putTime(w, when);
+    const auto payload = w.take();
+    std::lock_guard<std::mutex> lk(dev->mu);
+    for (const auto& c : dev->conns)
+        if (c->alarmSubscribed && c->sendFrame(MsgAlarm, FlagPush, 0, payload)) ++dev->stats.alarmsPushed;
+}
+
+// ------------------------------------------------------------------ media
+
+namespace {
+// Sends frames of a loop restamped with a clock; live, playback and downloads
+// all take their video from here.
+struct LoopCursor {
+    std::shared_ptr<const simmedia::VideoLoop> loop;
+    uint8_t encoding = 2;
+    size_t index = 0;  // frames sent so far
+
+    // Appends the next frame, its key frame stamped with `when`.
+    void appendNext(std::vector<uint8_t>& out, std::time_t when)
+    {
+        const auto& f = loop->frames[index % loop->frames.size()];
+        if (f.key) {
+            simmedia::KeyFrameInfo info;
+            info.encoding = encoding;
+            info.fps = uint8_t(loop->fps);
+            info.width = uint16_t(loop->width);
+            info.height = uint16_t(loop->height);
+            info.dateWord = simmedia::dateWordFromTime(when);
+            simmedia::appendKeyFrame(out, info, f.data.data(), f.data.size());
+        } else {
+            simmedia::appendPFrame(out, f.data.data(), f.data.size());
+        }
+        ++index;
+    }
+    // Moves to the key frame that starts second `sec` of the loop's timeline.
+    void seekSeconds(int64_t sec) { index = size_t(std::max<int64_t>(0, sec) * loop->fps); }
+};
+
+std::vector<uint8_t> toneFrame(simmedia::ToneSource& tone)
+{
+    uint8_t alaw[simmedia::kAudioBlockBytes];
+    tone.fillAlaw(alaw, sizeof alaw);
+    std::vector<uint8_t> out;
+    simmedia::appendAudioFrame(out, alaw, sizeof alaw);
+    return out;
+}
+}  // namespace
+
+void Simulator::runMedia(const std::shared_ptr<Device>& dev, const std::shared_ptr<Conn>& conn, FrameParser& parser,
+                         const std::vector<uint8_t>& attach, uint32_t seq)
+{
+    Reader r(attach);
+    const uint32_t token = r.u32();
+    const int32_t kind = r.i32(), ch = r.i32(), stream = r.i32();
+    const std::string name = r.text(108);
+    int64_t start = r.i64(), end = r.i64();
+    r.i32();  // file id: files are found by channel and name
+    StreamConf ss;
+    uint8_t encoding;
+    bool audio;
+    int downloadRate, downloadSeconds;
+    int32_t result = ResOk;
+    {
+        std::lock_guard<std::mutex> lk(dev->mu);
+        if (!r.ok() || kind < MediaLive || kind > MediaTalk)
+            result = ResBadParameter;
+        else if (!dev->tokens.count(token))
+            result = ResNoRight;
+        else if (kind != MediaTalk && (ch < 0 || ch >= dev->channelsLocked() || stream < 0 || stream > 1))
+            result = ResBadParameter;
+        ss = stream == 1 ? dev->conf.sub : dev->conf.main;
+        encoding = uint8_t(dev->conf.encoding);
+        audio = dev->conf.audio;
+        downloadRate = dev->conf.downloadRate;
+        downloadSeconds = dev->conf.downloadSeconds;
+        if (result == ResOk && (kind == MediaPlayFile || kind == MediaDownloadFile)) {
+            result = ResNotFound;
+            for (const auto& rec : dev->recordingsLocked(ch))
+                if (rec.name == name) {
+                    start = rec.start;
+                    end = rec.end;
+                    result = ResOk;
+                    break;
+                }
+        }
+        if (result == ResOk && (kind == MediaPlayRange || kind == MediaDownloadRange) && end <= start)
+            result = ResBadParameter;
+        if (result == ResOk) {
+            ++dev->stats.openStreams;
+            ++dev->stats.streamsStarted;
+        }
+    }
+    const bool download = kind == MediaDownloadFile || kind == MediaDownloadRange;
+    LoopCursor cur;
+    if (result == ResOk && kind != MediaTalk) {
+        cur.loop = loopFor(ss.width, ss.height, ss.fps, ch);
+        cur.encoding = encoding;
+        if (!cur.loop || cur.loop->frames.empty()) result = ResBusy;
+    }
+    // A download carries at most downloadSeconds of video; its exact size is
+    // known up front so that progress reaches the end.
+    std::vector<uint8_t> content;
+    if (result == ResOk && download) {
+        const int64_t secs = std::min<int64_t>(end - start, downloadSeconds);
+        const size_t frames = size_t(secs) * size_t(cur.loop->fps);
+        for (size_t i = 0; i < frames; ++i) cur.appendNext(content, std::time_t(start + int64_t(i) / cur.loop->fps));
+    }
+    const uint32_t total = download ? uint32_t(content.size()) : uint32_t(std::max<int64_t>(0, end - start) * 64000);
+    conn->sendFrame(MsgAttach, FlagResponse, seq, Writer().i32(result).u32(total).take());
+    if (result != ResOk) return;
+
+    auto sendPos = [&](uint32_t done) { return conn->sendFrame(MsgPosition, FlagPush, 0, Writer().u32(total).u32(done).take()); };
+    simmedia::ToneSource tone;
+    if (download) {
+        const size_t chunk = 64 * 1024;
+        const auto t0 = Clock::now();
+        for (size_t off = 0; off < content.size(); off += chunk) {
+            const size_t n = std::min(chunk, content.size() - off);
+            if (!conn->sendFrame(MsgData, FlagPush, 0, std::vector<uint8_t>(content.begin() + long(off), content.begin() + long(off + n))) ||
+                !sendPos(uint32_t(off + n)))
+                break;
+            std::this_thread::sleep_until(t0 + std::chrono::microseconds(int64_t((off + n) * 1e6 / downloadRate)));
+        }
+        sendPos(kPositionEnd);
+    } else {
+        // Live, playback and talk: one paced loop that also reads the
+        // client's controls.
+        const bool live = kind == MediaLive;
+        const bool talk = kind == MediaTalk;
+        const int fps = talk ? 25 : cur.loop->fps;
+        double speed = 1.0;
+        bool paused = false;
+        auto period = [&] { return std::chrono::microseconds(int64_t(1e6 / (fps * speed))); };
+        auto next = Clock::now();
+        auto nextAudio = next;
+        std::vector<uint8_t> buf;
+        const int64_t duration = end - start;
+        for (;;) {
+            const auto now = Clock::now();
+            const auto wake = (live && audio) ? std::min(next, nextAudio) : next;
+            // Sleep exactly until the next frame (a millisecond time-out
+            // would round down and spin through the last millisecond).
+            const int64_t waitNs =
+                std::max<int64_t>(0, std::chrono::duration_cast<std::chrono::nanoseconds>(wake - now).count());
+            const timespec ts{time_t(waitNs / 1000000000), long(waitNs % 1000000000)};
+            pollfd p{conn->fd, POLLIN, 0};
+            const int pr = ::ppoll(&p, 1, &ts, nullptr);
+            if (pr < 0 && errno != EINTR) break;
+            if (pr == 1) {
+                uint8_t tmp[8192];
+                const ssize_t n = ::recv(conn->fd, tmp, sizeof tmp, 0);
+                if (n <= 0) break;
+                parser.feed(tmp, size_t(n));
+                Frame f;
+                FrameParser::Status st;
+                while ((st = parser.next(f)) == FrameParser::Ready) {
+                    Reader cr(f.payload);
+                    if (f.type == MsgControl) {
+                        const int32_t op = cr.i32(), value = cr.i32();
+                        if (!cr.ok()) continue;
+                        if (op == 0) paused = true;
+                        if (op == 1) paused = false;
+                        if (op == 2 && !live && value >= 0 && value < duration) cur.seekSeconds(value);
+                        if (op == 3 && value >= -3 && value <= 3) speed = std::ldexp(1.0, value);
+                    } else if (f.type == MsgTalkData && talk) {
+                        const auto& d = f.payload;
+                        const bool good = d.size() == 328 && d[0] == 0 && d[1] == 0 && d[2] == 1 && d[3] == 0xFA &&
+                                          d[4] == 0x0E && d[5] == 0x02 && (d[6] | (d[7] << 8)) == 320;
+                        std::lock_guard<std::mutex> lk(dev->mu);
+                        ++(good ? dev->stats.talkFramesIn : dev->stats.talkFramesBad);
+                    }
+                }
+                if (st == FrameParser::Failed) break;
+                continue;
+            }
+            const auto t = Clock::now();
+            if (live && audio && t >= nextAudio) {
+                if (!conn->sendFrame(MsgData, FlagPush, 0, toneFrame(tone))) break;
+                nextAudio += std::chrono::milliseconds(40);
+            }
+            if (t < next) continue;
+            next += period();
+            if (t - next > std::chrono::seconds(1)) next = t;  // fell behind: do not burst
+            if (paused) continue;
+            if (talk) {
+                if (!conn->sendFrame(MsgData, FlagPush, 0, toneFrame(tone))) break;
+                std::lock_guard<std::mutex> lk(dev->mu);
+                ++dev->stats.talkFramesOut;
+                continue;
+            }
+            buf.clear();
+            std::time_t when;
+            if (live) {
+                std::lock_guard<std::mutex> lk(dev->mu);
+                when = dev->deviceNowLocked();
+            } else {
+                const int64_t offset = int64_t(cur.index) / fps;
+                if (offset >= duration) {
+                    sendPos(kPositionEnd);
+                    break;
+                }
+                when = std::time_t(start + offset);
+            }
+            cur.appendNext(buf, when);
+            if (!conn->sendFrame(MsgData, FlagPush, 0, buf)) break;
+            if (!live && cur.index % size_t(fps) == 0) {
+                const int64_t offset = int64_t(cur.index) / fps;
+                sendPos(uint32_t(uint64_t(total) * uint64_t(offset) / uint64_t(std::max<int64_t>(1, duration))));
+            }
+        }
+    }
+    std::lock_guard<std::mutex> lk(dev->mu);
+    --dev->stats.openStreams;
+}
+
+}  // namespace devsim

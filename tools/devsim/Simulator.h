@@ -1,0 +1,96 @@
+#pragma once
+// The device simulator: devices read from an INI file, each listening on its
+// own 127.0.0.N address, a text control port and the cloud service.
+
+#include "Device.h"
+#include "Ini.h"
+
+#include "SimMedia.h"
+#include "simproto/Protocol.h"
+
+#include <tuple>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace devsim {
+
+struct Session;
+
+struct Endpoint {
+    std::string ip = "127.0.0.1";
+    int port = 0;
+    bool enabled = true;
+};
+bool parseEndpoint(const std::string& text, Endpoint& out);
+
+struct CloudAccount {
+    std::string name;
+    std::string password;
+    std::vector<std::string> serials;
+};
+
+struct CloudDevice {  // an entry of an account's list
+    std::string serial, name, address, port, user, password;
+};
+
+struct UpdateOffer {
+    std::string version;
+    std::string download;
+    std::string description;
+};
+
+class Simulator {
+public:
+    // Reads the configuration; false and *error on a bad file.
+    bool configure(const IniFile& ini, std::string* error);
+    // Binds the control port, the cloud port and every device; false when a
+    // port cannot be bound.
+    bool start(std::string* error);
+    // "control <ip> <port>", "cloud <ip> <port>", "device <name> <ip> <port>" lines.
+    std::string portsText();
+
+    Endpoint control;
+    Endpoint cloud{"127.0.0.1", 15010, true};
+    // Folder of default configuration blocks "<command>.bin" (may be empty).
+    std::string blocksDir;
+    // Picture of the streams: the plain test pattern, or "busy" waves over
+    // the whole picture (camera-like bit rates, for benchmarks).
+    bool busyPattern = false;
+
+    std::vector<std::shared_ptr<Device>> devices;
+
+    // Control port: one command line in, the answer out.
+    std::string command(const std::string& line);
+
+private:
+    void deviceAcceptLoop(std::shared_ptr<Device> dev);
+    void handleConnection(std::shared_ptr<Device> dev, int fd);
+    void runSession(const std::shared_ptr<Device>& dev, const std::shared_ptr<Conn>& conn, Session& s,
+                    simproto::FrameParser& parser);
+    void runMedia(const std::shared_ptr<Device>& dev, const std::shared_ptr<Conn>& conn,
+                  simproto::FrameParser& parser, const std::vector<uint8_t>& attach, uint32_t seq);
+    void controlLoop(int listenFd);
+    void cloudLoop(int listenFd);
+    void cloudConnection(int fd);
+    void scheduleReboot(const std::shared_ptr<Device>& dev, int delayMs);
+    void pushAlarm(const std::shared_ptr<Device>& dev, int ch, int event, int status, std::time_t when);
+    std::shared_ptr<Device> findDevice(const std::string& key);
+    void prepareVideo();
+    std::shared_ptr<const simmedia::VideoLoop> loopFor(int width, int height, int fps, int channel);
+    void alarmTicker();
+    std::vector<uint8_t> defaultBlock(const DeviceConf& conf, int channels, uint32_t command, uint32_t size);
+
+    std::mutex m_loopMu;
+    std::map<std::tuple<int, int, int, int>, std::shared_ptr<const simmedia::VideoLoop>> m_busyLoops;
+    std::mutex m_cloudMu;
+    std::vector<CloudAccount> m_accounts;
+    std::vector<CloudAccount> m_initialAccounts;
+    std::map<std::string, CloudDevice> m_cloudExtra;  // serial -> devices added through the cloud
+    UpdateOffer m_update;
+    int m_controlFd = -1;
+    int m_cloudFd = -1;
+};
+
+}  // namespace devsim
