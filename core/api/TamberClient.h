@@ -9,7 +9,10 @@
 #ifndef TAMBER_CLIENT_H
 #define TAMBER_CLIENT_H
 
+#include <stddef.h>
 #include <stdint.h>
+#include <stdio.h>
+#include <string.h>
 
 #ifdef __cplusplus
 #define TAMBER_EXTERN_C extern "C"
@@ -46,6 +49,321 @@ enum TamberClientError {
     TAMBER_ERR_REBOOT_OR_LIMIT = -100 /* saved, takes effect after a device reboot;
                                          when adding a device: 1000 devices reached */
 };
+
+/* ------------------------------------------------------------------------- */
+/* Records                                                                   */
+/* ------------------------------------------------------------------------- */
+/* Fixed layouts: integers are 32-bit little-endian, texts NUL-terminated
+ * character arrays in the local 8-bit code page (UTF-8 here). */
+
+/* A device of the logged-in account (420 bytes). */
+typedef struct Tamber_DeviceInfo {
+    int32_t ID;             /* device id */
+    int32_t GroupID;        /* group id; 0 is the "Default Group" */
+    char Name[64];          /* unique among the devices */
+    char Address[64];       /* address or domain name for login by address */
+    char UserName[64];      /* device login user; "admin" by default */
+    char Password[64];      /* device login password (clear in memory) */
+    char MAC[32];           /* MAC address text from the local search */
+    char CloudID[64];       /* cloud serial number, or UUID for login by UUID */
+    int32_t Port;           /* TCP port; 34567 by default */
+    int32_t AnalogChan;     /* analog channels, as the device reports */
+    int32_t DigitalChan;    /* digital (IP) channels */
+    int32_t AlarmInputChan; /* alarm inputs */
+    int32_t AlarmChan;      /* alarm outputs */
+    int32_t LoginResult;    /* 1 last login succeeded, else the error code */
+    int32_t LoginType;      /* 0 address, 2 cloud serial, 4 UUID */
+    int32_t LoginHandle;    /* SDK login handle while logged in, else 0 */
+    int32_t DeviceType;     /* 2 single-channel IP camera, else a recorder */
+    int32_t Vendor;         /* 0 own, 1 ONVIF, 2 Hikvision, 3 Dahua, 5 JC */
+    int32_t LoginMode;      /* 0 in every stored record */
+    int32_t Reserved;       /* 1 on devices of a cloud account's login */
+    int32_t UpgradeHandle;  /* SDK handle of a running firmware upgrade */
+    int32_t RefCount;       /* holders of a cached record; 1 the cache alone */
+    uint8_t Removed;        /* set once the record left the device cache */
+    uint8_t Padding[3];
+} Tamber_DeviceInfo;
+
+/* A device group (68 bytes). */
+typedef struct Tamber_DeviceGroupInfo {
+    int32_t ID;     /* group id; 0 is the "Default Group" */
+    char Name[64];  /* unique among the groups */
+} Tamber_DeviceGroupInfo;
+
+/* A local user of the client (144 bytes). */
+typedef struct Tamber_UserInfo {
+    int32_t ID;          /* row id in users.db */
+    char Name[64];
+    char Password[64];   /* clear in memory; enciphered in users.db */
+    int32_t AccountType; /* 0 local account, 1 cloud account */
+    int32_t Type;        /* 0 built-in administrator, 1 added user */
+    int32_t Right;       /* rights mask: bit n grants right n */
+} Tamber_UserInfo;
+
+/* A device found by a search on the local network (264 bytes). */
+typedef struct Tamber_LanDeviceInfo {
+    char HostName[64];
+    char IPAddress[16];
+    char SubMask[16];
+    char Gateway[16];
+    char SerialNo[64];      /* cloud serial number */
+    char MAC[32];
+    int32_t TCPPort;        /* login port; 34567 by default */
+    int32_t OtherPorts[6];  /* further ports and services from the answer */
+    int32_t ExtraValue;
+    uint8_t Flag;
+    uint8_t Padding[3];
+    int32_t SearchVendor;   /* 0 own search, 1 ONVIF, 3 Dahua */
+    int32_t OnvifValue;
+    int32_t Unused[3];
+} Tamber_LanDeviceInfo;
+
+#ifdef __cplusplus
+#define TAMBER_STATIC_ASSERT static_assert
+#else
+#define TAMBER_STATIC_ASSERT _Static_assert
+#endif
+TAMBER_STATIC_ASSERT(sizeof(Tamber_DeviceInfo) == 420, "Tamber_DeviceInfo is 420 bytes");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_DeviceInfo, UserName) == 136, "UserName at 136");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_DeviceInfo, MAC) == 264, "MAC at 264");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_DeviceInfo, Port) == 360, "Port at 360");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_DeviceInfo, DeviceType) == 392, "DeviceType at 392");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_DeviceInfo, RefCount) == 412, "RefCount at 412");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_DeviceInfo, Removed) == 416, "Removed at 416");
+TAMBER_STATIC_ASSERT(sizeof(Tamber_DeviceGroupInfo) == 68, "Tamber_DeviceGroupInfo is 68 bytes");
+TAMBER_STATIC_ASSERT(sizeof(Tamber_UserInfo) == 144, "Tamber_UserInfo is 144 bytes");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_UserInfo, AccountType) == 132, "AccountType at 132");
+TAMBER_STATIC_ASSERT(sizeof(Tamber_LanDeviceInfo) == 264, "Tamber_LanDeviceInfo is 264 bytes");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_LanDeviceInfo, TCPPort) == 208, "TCPPort at 208");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_LanDeviceInfo, Flag) == 240, "Flag at 240");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_LanDeviceInfo, SearchVendor) == 244, "SearchVendor at 244");
+
+/* The default device record: all zero but UserName "admin", Port 34567,
+ * DeviceType 2 and RefCount 1. */
+static inline void Tamber_DeviceInfo_SetDefault(Tamber_DeviceInfo* d)
+{
+    memset(d, 0, sizeof *d);
+    memcpy(d->UserName, "admin", 6);
+    d->Port = 34567;
+    d->DeviceType = 2;
+    d->RefCount = 1;
+}
+
+/* The default search record: all zero but TCPPort 34567. */
+static inline void Tamber_LanDeviceInfo_SetDefault(Tamber_LanDeviceInfo* d)
+{
+    memset(d, 0, sizeof *d);
+    d->TCPPort = 34567;
+}
+
+/* Default member values in C++; plain fields in C (use the _SetDefault helpers). */
+#ifdef __cplusplus
+#define TAMBER_DEFAULT(v) = v
+#else
+#define TAMBER_DEFAULT(v)
+#endif
+
+/* One window of a tour or view project (16 bytes). */
+typedef struct Tamber_ProjectWindow {
+    uint8_t isValid;     /* 0 empty; non-zero shows the channel below */
+    uint8_t Reserved[3];
+    int32_t DeviceID;
+    int32_t Channel;     /* 0-based */
+    int32_t Stream;      /* 0 main stream, 1 sub stream */
+} Tamber_ProjectWindow;
+
+/* A step of a tour: a split, a stay time and up to 64 windows. */
+typedef struct Tamber_TourProjectLayout {
+    int32_t TourIndex;   /* the key, given by the store when appended */
+    char Name[64];
+    int32_t StayTime;    /* seconds on screen */
+    Tamber_ProjectWindow Windows[64];
+    int32_t WindowMode;  /* number of windows of the split */
+} Tamber_TourProjectLayout;
+
+/* A saved view: a split and the channels of up to 64 windows. */
+typedef struct Tamber_ViewProjectLayout {
+    int32_t ProjectID;   /* the key, given by the store when created */
+    char Name[64];       /* unique among the user's views */
+    int32_t Reserved;
+    int32_t WindowMode;
+    Tamber_ProjectWindow Windows[64];
+} Tamber_ViewProjectLayout;
+
+/* A tour or view project (1100 bytes): the same block read as either layout. */
+typedef union Tamber_ProjectInfo {
+    Tamber_TourProjectLayout Tour;
+    Tamber_ViewProjectLayout View;
+    uint8_t Bytes[1100];
+} Tamber_ProjectInfo;
+
+/* The local record plan of one live window (24 bytes). Begin and End are
+ * seconds of the day, End included; 0 and 0 mean the whole day. */
+typedef struct RecordPlanInfo {
+    int32_t Wnd TAMBER_DEFAULT(0);        /* live window 0-255 */
+    uint8_t Enable TAMBER_DEFAULT(0);
+    uint8_t Reserved TAMBER_DEFAULT(0);
+    int16_t DaysOfWeek TAMBER_DEFAULT(1); /* kept with the plan, not used by the check */
+    int32_t Begin TAMBER_DEFAULT(0);
+    int32_t End TAMBER_DEFAULT(86399);
+    uint8_t bDaysWeek TAMBER_DEFAULT(0);  /* every day; the day flags are ignored */
+    uint8_t bMon TAMBER_DEFAULT(0);
+    uint8_t bTue TAMBER_DEFAULT(0);
+    uint8_t bWedn TAMBER_DEFAULT(0);
+    uint8_t bThur TAMBER_DEFAULT(0);
+    uint8_t bFri TAMBER_DEFAULT(0);
+    uint8_t bSat TAMBER_DEFAULT(0);
+    uint8_t bSun TAMBER_DEFAULT(0);
+} RecordPlanInfo;
+
+TAMBER_STATIC_ASSERT(sizeof(Tamber_ProjectWindow) == 16, "Tamber_ProjectWindow is 16 bytes");
+TAMBER_STATIC_ASSERT(sizeof(Tamber_ProjectInfo) == 1100, "Tamber_ProjectInfo is 1100 bytes");
+TAMBER_STATIC_ASSERT(sizeof(Tamber_TourProjectLayout) == 1100, "tour layout is 1100 bytes");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_TourProjectLayout, StayTime) == 68, "StayTime at 68");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_TourProjectLayout, Windows) == 72, "tour windows at 72");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_TourProjectLayout, WindowMode) == 1096, "tour WindowMode at 1096");
+TAMBER_STATIC_ASSERT(sizeof(Tamber_ViewProjectLayout) == 1100, "view layout is 1100 bytes");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_ViewProjectLayout, WindowMode) == 72, "view WindowMode at 72");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_ViewProjectLayout, Windows) == 76, "view windows at 76");
+TAMBER_STATIC_ASSERT(sizeof(RecordPlanInfo) == 24, "RecordPlanInfo is 24 bytes");
+TAMBER_STATIC_ASSERT(offsetof(RecordPlanInfo, DaysOfWeek) == 6, "DaysOfWeek at 6");
+TAMBER_STATIC_ASSERT(offsetof(RecordPlanInfo, Begin) == 8, "Begin at 8");
+TAMBER_STATIC_ASSERT(offsetof(RecordPlanInfo, bDaysWeek) == 16, "bDaysWeek at 16");
+TAMBER_STATIC_ASSERT(offsetof(RecordPlanInfo, bSun) == 23, "bSun at 23");
+
+/* The default plan: window 0, off, DaysOfWeek 1, 0 to 86399, no day flags. */
+static inline void RecordPlanInfo_SetDefault(RecordPlanInfo* p)
+{
+#ifdef __cplusplus
+    *p = RecordPlanInfo();
+#else
+    memset(p, 0, sizeof *p);
+    p->DaysOfWeek = 1;
+    p->End = 86399;
+#endif
+}
+
+/* An entry of the shared local record plan (452 bytes): one device channel.
+ * The device fields are copies of the device's own record. */
+typedef struct RecordPlanDeviceInfo {
+    int32_t ID;            /* entry number 1-36 */
+    int32_t DeviceID;      /* -1 in an entry without a channel */
+    char Name[64];
+    char Address[64];
+    int32_t Port;
+    char CloudID[64];
+    char MAC[32];
+    char UserName[64];
+    char Password[64];     /* clear here; enciphered in recordplan.db */
+    int32_t RecordChannel; /* -1 in an entry without a channel */
+    char ChannelName[64];
+    int32_t DeviceType;
+    int32_t LoginType;
+    int32_t VendorType;
+    int32_t RecordLen;
+    int32_t AlarmRecordLen;
+} RecordPlanDeviceInfo;
+
+/* One week day of a channel's schedule: six periods (seconds of the day). */
+typedef struct RecordPlanDayInfo {
+    int32_t PeriodNum;
+    struct {
+        int32_t RecordType; /* bits: 1 alarm, 2 motion detection, 4 normal */
+        int32_t StartTime;
+        int32_t EndTime;
+    } Periods[6];
+} RecordPlanDayInfo;
+
+/* The week schedule of a device channel (540 bytes); day 0 is Sunday. */
+typedef struct RecordPlanTimeInfo {
+    int32_t DeviceID;
+    int32_t Channel;
+    RecordPlanDayInfo Days[7];
+} RecordPlanTimeInfo;
+
+TAMBER_STATIC_ASSERT(sizeof(RecordPlanDeviceInfo) == 452, "RecordPlanDeviceInfo is 452 bytes");
+TAMBER_STATIC_ASSERT(offsetof(RecordPlanDeviceInfo, Port) == 136, "Port at 136");
+TAMBER_STATIC_ASSERT(offsetof(RecordPlanDeviceInfo, UserName) == 236, "UserName at 236");
+TAMBER_STATIC_ASSERT(offsetof(RecordPlanDeviceInfo, RecordChannel) == 364, "RecordChannel at 364");
+TAMBER_STATIC_ASSERT(offsetof(RecordPlanDeviceInfo, DeviceType) == 432, "DeviceType at 432");
+TAMBER_STATIC_ASSERT(offsetof(RecordPlanDeviceInfo, AlarmRecordLen) == 448, "AlarmRecordLen at 448");
+TAMBER_STATIC_ASSERT(sizeof(RecordPlanDayInfo) == 76, "a day block is 76 bytes");
+TAMBER_STATIC_ASSERT(sizeof(RecordPlanTimeInfo) == 540, "RecordPlanTimeInfo is 540 bytes");
+
+/* A point of a detected face. */
+typedef struct Tamber_Pointf {
+    float x;
+    float y;
+} Tamber_Pointf;
+
+/* One detected face (4764 bytes): rectangle, pose, attributes, landmarks. */
+typedef struct Tamber_AIFaceInfo_CV_Face {
+    int32_t CV_Rect_left;
+    int32_t CV_Rect_top;
+    int32_t CV_Rect_right;   /* exclusive */
+    int32_t CV_Rect_bottom;  /* exclusive */
+    float CV_Rect_score;
+    int32_t points_count;
+    int32_t yaw;
+    int32_t pitch;
+    int32_t roll;
+    int32_t eye_dist;
+    int32_t FaceID;
+    int32_t CV_Attribute_glasses;
+    int32_t CV_Attribute_male;
+    int32_t CV_Attribute_smiling;
+    int32_t CV_Attribute_hat;
+    int32_t CV_Attribute_age;
+    int32_t CV_Attribute_glasses_count;
+    int32_t CV_Attribute_male_count;
+    Tamber_Pointf points_array[6];       /* key points */
+    Tamber_Pointf points_wholearray[68]; /* outline points */
+    float score;
+    uint8_t Further[4096];               /* further data of the detector, carried along */
+} Tamber_AIFaceInfo_CV_Face;
+
+TAMBER_STATIC_ASSERT(sizeof(Tamber_AIFaceInfo_CV_Face) == 4764, "Tamber_AIFaceInfo_CV_Face is 4764 bytes");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_AIFaceInfo_CV_Face, CV_Attribute_glasses) == 44, "glasses at 44");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_AIFaceInfo_CV_Face, points_array) == 72, "points at 72");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_AIFaceInfo_CV_Face, score) == 664, "score at 664");
+
+#ifdef __cplusplus
+#include <list>
+#include <string>
+
+/* Local recording settings. Disks is a list of the standard library, so both
+ * sides of the interface must be built with the same one. */
+struct Tamber_RecordSettings {
+    int32_t LeaveSpace = 5000;   /* MB to keep free on every record disk */
+    int32_t PackageTime = 0;     /* minutes per plan recording file; 0 or less: 30 */
+    uint8_t IsCover = 0;         /* overwrite the oldest recordings when space runs short */
+    uint8_t Reserved[3] = {0, 0, 0};
+    std::list<std::string> Disks; /* record disks: folder paths */
+};
+
+/* How the client reacts to one alarm type of a channel. */
+struct AlarmSettingEntry {
+    int32_t Type = 0;            /* alarm type 0-6: the entry's position */
+    uint8_t Enable = 0;
+    uint8_t Sound = 1;
+    uint8_t MaxWnd = 0;
+    uint8_t Reserved = 0;
+    std::string SoundFile;       /* sound file path */
+};
+
+/* The alarm settings of one device channel: seven entries, types 0 to 6. */
+struct AlarmSettings {
+    enum { kTypes = 7 };
+    int32_t DevID = 0;
+    int32_t Channel = 0;
+    AlarmSettingEntry Entries[kTypes];
+    AlarmSettings()
+    {
+        for (int i = 0; i < kTypes; ++i)
+            Entries[i].Type = i;
+    }
+};
+#endif
 
 /* ------------------------------------------------------------------------- */
 /* Event callback                                                            */
@@ -154,5 +472,156 @@ TAMBER_API int Tamber_Client_GetVendorCap(void);
 TAMBER_API int Tamber_Client_GetPlatformCap(void);
 /* Stores a further callback (type 0 or 1) and a shared user value; 1. */
 TAMBER_API int Tamber_Client_RegisterAllCallback(int type, void* function, intptr_t user);
+
+/* ------------------------------------------------------------------------- */
+/* Private stream header writers                                             */
+/* ------------------------------------------------------------------------- */
+
+/* One media frame to be written with the devices' private stream header. */
+typedef struct Tamber_PrivateFrame {
+    int32_t reserved0;
+    const unsigned char* data; /* the frame's bytes */
+    int32_t reserved1;
+    int32_t year;   /* full year, 2000 or later */
+    int32_t month;  /* 1-12 */
+    int32_t day;    /* 1-31 */
+    int32_t hour;   /* 0-23 */
+    int32_t minute; /* 0-59 */
+    int32_t second; /* 0-59 */
+    int32_t reserved2[2];
+    int32_t frameRate; /* frames per second, below 256 */
+    uint16_t width;
+    uint16_t height;
+} Tamber_PrivateFrame;
+
+enum Tamber_PrivateFrameType {
+    TAMBER_FRAME_KEY = 0,   /* 16-byte header 00 00 01 FC */
+    TAMBER_FRAME_PRED = 1,  /* 8-byte header 00 00 01 FD */
+    TAMBER_FRAME_AUDIO = 2  /* 8-byte header 00 00 01 FA 0E 02 */
+};
+
+/* Appends the header for the frame type (none for other types) and the
+ * frame's bytes to an open stream. 1; -2 for a null stream; -1 for a null
+ * frame. */
+TAMBER_API int AddPrivateHead(const Tamber_PrivateFrame* frame, int type, int length, FILE* out);
+/* The same into a buffer, which must hold the header (16 bytes for a key
+ * frame, else 8) and the frame. 1; -2 for a null buffer; -1 for a null frame. */
+TAMBER_API int AddPrivateHead1(const Tamber_PrivateFrame* frame, unsigned char* out, int type, int length);
+
+/* ------------------------------------------------------------------------- */
+/* Devices and groups                                                        */
+/* ------------------------------------------------------------------------- */
+/* Texts are NUL-terminated; a text longer than its record field is cut.
+ * "count" arguments are in: capacity, out: number copied. A device ID text is
+ * the cloud serial, "_" and the MAC, each part at most 31 characters. */
+
+/* Copies the groups in id order ("Default Group" first); the number copied, -1 on a bad array. */
+TAMBER_API int Tamber_Client_GetGroupList(Tamber_DeviceGroupInfo* groups, int* count);
+/* Adds a group; the new group id, -1 when the name exists or is null. */
+TAMBER_API int Tamber_Client_AddGroup(const char* name);
+/* Does nothing; 0. */
+TAMBER_API int Tamber_Client_EditGroup(int groupId, const char* name);
+/* Removes a group (its devices stay); 1, 0 when unknown. */
+TAMBER_API int Tamber_Client_RemoveGroup(int groupId);
+/* Does nothing; 0. */
+TAMBER_API int Tamber_Client_RemoveGroupByName(const char* name);
+/* Copies a group; 1, 0 when unknown. */
+TAMBER_API int Tamber_Client_GetGroupInfo(int groupId, Tamber_DeviceGroupInfo* group);
+/* Copies the devices of a group in id order; the number copied, -1 on a bad array. */
+TAMBER_API int Tamber_Client_GetLocalDeviceList(int groupId, Tamber_DeviceInfo* devices, int* count);
+/* Not supported; -25. */
+TAMBER_API int Tamber_Client_GetCloudDeviceList(void* devices, int* count);
+/* Copies a device; 1, -2 when unknown, -1 on a null buffer. */
+TAMBER_API int Tamber_Client_GetDeviceInfo(int deviceId, Tamber_DeviceInfo* device);
+/* Copies the device with that ID text; 1, 0 when unknown, -1 on bad arguments. */
+TAMBER_API int Tamber_Client_GetDeviceByID(const char* idText, Tamber_DeviceInfo* device);
+/* Device enumeration in id order through one shared cursor; 1, 0 at the end. */
+TAMBER_API int Tamber_Client_GetFirstDevice(Tamber_DeviceInfo* device, int reserved);
+TAMBER_API int Tamber_Client_GetNextDevice(Tamber_DeviceInfo* device, int reserved);
+/* Adds a device by ID text (login by cloud serial, or by address when a search
+ * found it); the new id, -100 at 1000 devices, -1 bad ID text, -6 no group,
+ * -12 name exists, 0 database failure. A cloud account adds it at the cloud
+ * service after these checks: its failure as -1, -4, -5, -7 or -8. */
+TAMBER_API int Tamber_Client_AddDeviceByID(const char* idText, const char* user, const char* password, int vendor,
+                                           const char* name, int groupId);
+/* Adds a device by address (a null name takes the address); results as above. */
+TAMBER_API int Tamber_Client_AddDeviceByIP(const char* address, int port, const char* user, const char* password,
+                                           int vendor, const char* name, int groupId);
+/* Adds a device by cloud serial or UUID (login type 4); results as above. */
+TAMBER_API int Tamber_Client_AddDeviceByUUID(const char* serial, const char* user, const char* password, int reserved,
+                                             const char* name, int groupId);
+/* Replaces user, password and name of the device with that ID text; 1 done,
+ * -12 name held by another device, -2 unknown, 0 database failure, -1 bad arguments. */
+TAMBER_API int Tamber_Client_EditDeviceByID(const char* idText, const char* user, const char* password,
+                                            const char* name, int reserved);
+/* Takes user, password, name, address, cloud id, login type, port and group
+ * from the record; 1 done, -12 name held by another device, -2 unknown,
+ * 0 database failure, -1 null record. Sends event (1, 1). A cloud account
+ * changes the device at the cloud service first (its failure as a code, and
+ * nothing changes locally). */
+TAMBER_API int Tamber_Client_EditDevice(int deviceId, const Tamber_DeviceInfo* device);
+/* Removes a device; 0 removed, -2 unknown, -4 a logged-in device did not log
+ * out within 5000 ms (it stays), or the negative logout result. A cloud
+ * account removes it at the cloud service first (its failure as a code). */
+TAMBER_API int Tamber_Client_RemoveDevice(int deviceId);
+/* Removes the device with that ID text; 1, 0 when unknown or not logged out in time. */
+TAMBER_API int Tamber_Client_RemoveDeviceByID(const char* idText);
+/* Removes every device; 1. */
+TAMBER_API int Tamber_Client_RemoveAllDevice(void);
+
+/* ------------------------------------------------------------------------- */
+/* Users and login                                                           */
+/* ------------------------------------------------------------------------- */
+
+/* Logs a user in: account type 0 local, 1 cloud (server "address" for port
+ * 15010, or "address:port"). 1 logged in (event (3, 21) follows when the
+ * user's data is loaded); -8 no such user, -7 wrong password, -1 bad
+ * arguments or a name that cannot be a folder name, -5 no connection to the
+ * cloud service, -25 type 2, 0 other types. */
+TAMBER_API int Tamber_Client_UserLogin(const char* name, const char* password, int accountType, const char* server);
+/* User enumeration in id order; 1, 0 at the end or on a null buffer. */
+TAMBER_API int Tamber_Client_GetFirstUser(Tamber_UserInfo* user);
+TAMBER_API int Tamber_Client_GetNextUser(Tamber_UserInfo* user);
+/* Adds a user; the new id, -1 null texts, -38 name exists, 0 failure. */
+TAMBER_API int Tamber_Client_AddUser(const char* name, const char* password, int rights);
+/* Removes a user; 1, -1 null, -8 unknown, 0 failure. */
+TAMBER_API int Tamber_Client_RemoveUser(const char* name);
+/* Renames a user and sets password and rights; 1, -1 null texts, -8 unknown,
+ * -2 new name held by another user, 0 failure. */
+TAMBER_API int Tamber_Client_EditUser(const char* name, const char* newName, const char* newPassword, int rights);
+/* Bit n (0-31) of the logged-in user's rights. */
+TAMBER_API int Tamber_Client_GetUserPower(int right);
+/* 1 when a user of that name exists. */
+TAMBER_API int Tamber_Client_CheckUserExist(const char* name);
+/* Copies the logged-in user (all zero before a login); 1, -1 on null. */
+TAMBER_API int Tamber_Client_GetLoginedUser(Tamber_UserInfo* user);
+/* Not supported; -25. */
+TAMBER_API int Tamber_Client_AddDeviceToUser(const char* name, int deviceId);
+TAMBER_API int Tamber_Client_RemoveDeviceFromUser(const char* name, int deviceId);
+
+/* ------------------------------------------------------------------------- */
+/* Folders                                                                   */
+/* ------------------------------------------------------------------------- */
+
+/* Sets the snapshot folder and saves the three folders to the user's config.ini; 1, -1 on null. */
+TAMBER_API int Tamber_Client_SetCapturePath(const char* folder);
+/* Copies the snapshot folder (NUL-terminated, cut to size - 1); 1, -1 on a bad buffer. */
+TAMBER_API int Tamber_Client_GetCapturePath(char* buffer, int size);
+/* The same for the download folder. */
+TAMBER_API int Tamber_Client_SetDownloadPath(const char* folder);
+TAMBER_API int Tamber_Client_GetDownloadPath(char* buffer, int size);
+/* set != 0: the record folder becomes the text (not saved here); 1, 0 when empty.
+ * set == 0: copies the record folder into buffer (at least 256 bytes); 1. 0 on null. */
+TAMBER_API int Tamber_Client_RecordPath(char* buffer, int set);
+
+#ifdef __cplusplus
+#include <QString>
+/* Writes folder + "/devices.backup" from the device database; 0, -1 when not written. */
+TAMBER_API int Tamber_Client_ExportDevicesDB(QString folder);
+/* Imports folder + "/devices.backup" into the device database in one
+ * transaction; 0 imported, -1 missing file or a line that the export does not
+ * write (nothing is imported then). */
+TAMBER_API int Tamber_Client_ImportDevicesDB(QString folder);
+#endif
 
 #endif /* TAMBER_CLIENT_H */

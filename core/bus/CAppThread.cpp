@@ -46,6 +46,9 @@ CAppThread::~CAppThread()
 {
     if (isRunning())
         stop();
+    // The data loader sends its event through the router: it ends first.
+    if (CDataCenter* dc = CDataCenter::instanceIfAny())
+        dc->stopLoader();
     CMonitorHandle::destroyInstance();
     CPlaybackHandle::destroyInstance();
     CConfigureHandle::destroyInstance();
@@ -152,6 +155,10 @@ CAppThread::Receiver CAppThread::dispatchNotice(const RequestMsg& m)
     case 7:
         CPlaybackHandle::getInstance()->onNotice(m);
         return PlaybackHandle;
+    case 8:
+        // The login worker changed a device record: write it to the database.
+        CDataCenter::getInstance()->saveDevice(w[10]);
+        return DataCenter;
     case 16: case 17: case 18: case 19: case 20: case 21:
         CConfigureHandle::getInstance()->onNotice(m);
         return ConfigureHandle;

@@ -81,6 +81,7 @@ TEST(ClientInit, NullCallbackSendsNothingAndKeepsTheNetManagersCallback)
 
 TEST(ClientInit, RegisterAllCallbackStoresTypesZeroAndOneOnly)
 {
+    TempHome home; // the data center writes its files under the data root
     int f1 = 0, f2 = 0;
     EXPECT_EQ(Tamber_Client_RegisterAllCallback(2, &f1, 9), 1);
     EXPECT_EQ(CDataCenter::getInstance()->registeredCallback(0), nullptr);

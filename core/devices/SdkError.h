@@ -1,0 +1,14 @@
+#pragma once
+// Turns a device SDK's failure code into a result of the exported interface
+// (1 success, negative failures, 0 for codes without a meaning of ours).
+
+#include <cstdint>
+
+enum SdkVendor : int32_t {
+    SdkVendorMaker = 0,
+    SdkVendorOnvif = 1,
+    SdkVendorHik = 2,
+    SdkVendorDahua = 3,
+};
+
+int32_t sdkErrorToResult(int32_t code, int32_t vendor);

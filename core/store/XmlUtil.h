@@ -1,0 +1,34 @@
+#pragma once
+// Small TinyXML helpers shared by the XML file classes of the store.
+
+#include <tinyxml.h>
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace xmlutil {
+// Integer value of an attribute as the files keep it: an optional sign and the
+// leading decimal digits, 0 for other text. False when the attribute is missing.
+bool intAttr(const TiXmlElement* e, const char* name, int* out);
+// Copies a text attribute into a field of n bytes, cut on a character
+// boundary. False when the attribute is missing.
+bool textAttr(const TiXmlElement* e, const char* name, char* out, size_t n);
+// A new document with the declaration version "1.0", encoding "UTF-8".
+void addDeclaration(TiXmlDocument& doc);
+
+// First/next iteration over an owned list with a cursor: "first" returns the
+// entry at the start; "next" moves on and returns the entry there; null at the end.
+template <typename T> T* firstOf(std::vector<std::unique_ptr<T>>& v, size_t& cursor)
+{
+    cursor = 0;
+    return v.empty() ? nullptr : v[0].get();
+}
+template <typename T> T* nextOf(std::vector<std::unique_ptr<T>>& v, size_t& cursor)
+{
+    if (cursor >= v.size())
+        return nullptr;
+    ++cursor;
+    return cursor < v.size() ? v[cursor].get() : nullptr;
+}
+} // namespace xmlutil

@@ -1,0 +1,42 @@
+#include "devices/SdkError.h"
+
+#include <gtest/gtest.h>
+
+TEST(SdkError, TranslationTables)
+{
+    struct Case {
+        int32_t code;
+        int32_t vendor;
+        int32_t result;
+    } cases[] = {
+        {0, 0, 1},
+        {1, 0, 1},
+        {4711, 0, 1}, // a handle
+        {-10000, 0, -25},
+        {-10005, 0, -4},
+        {-11613, 0, -4},
+        {-11301, 0, -7},
+        {-11315, 0, -7},
+        {-11302, 0, -8},
+        {-11303, 0, -27},
+        {-11304, 0, -28},
+        {-11307, 0, -3},
+        {-11400, 0, -100},
+        {-11401, 0, -100},
+        {-11405, 0, -41},
+        {-11700, 0, -42},
+        {-12345, 0, 0},
+        {0, 3, 1},
+        {static_cast<int32_t>(0x80000001u), 3, 1},
+        {static_cast<int32_t>(0x80000064u), 3, -7},
+        {static_cast<int32_t>(0x80000065u), 3, -8},
+        {static_cast<int32_t>(0x8000017Bu), 3, -15},
+        {static_cast<int32_t>(0x8000006Cu), 3, -3},
+        {static_cast<int32_t>(0x80000006u), 3, 0},
+        {5, 3, 0}, // positive Dahua codes are not success
+        {5, 2, 0},
+        {0, 1, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sdkErrorToResult(c.code, c.vendor), c.result) << c.code << " vendor " << c.vendor;
+}

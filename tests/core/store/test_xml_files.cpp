@@ -1,0 +1,235 @@
+#include "store/XmlBackupFiles.h"
+#include "store/XmlMonitorScheme.h"
+#include "store/XmlUserFiles.h"
+
+#include "TempHome.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+void writeFile(const QString& path, const QByteArray& text)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+}
+QByteArray path8(const TempHome& h, const char* name) { return h.file(name).toUtf8(); }
+} // namespace
+
+TEST(BackupPlanFiles, SaveAndLoadGiveTheSamePlan)
+{
+    TempHome home;
+    const QByteArray p = path8(home, "backup.xml");
+    CXmlBackUpManager plan;
+    EXPECT_EQ(plan.save(), -101); // no path yet
+    EXPECT_EQ(plan.load(p.constData()), -102); // missing file; the path is kept
+    plan.setName("nightly");
+    plan.PacketTime = 20;
+    plan.Cover = true;
+    plan.Reservetime = 7;
+    plan.Linkpackettime = 3;
+    plan.addDisk(2);
+    plan.addDisk(5);
+    plan.addChannel(1, 0, "front door", 1);
+    plan.addChannel(1, 3, "yard", 0);
+    ASSERT_EQ(plan.save(), 0);
+
+    CXmlBackUpManager back;
+    ASSERT_EQ(back.load(p.constData()), 0);
+    EXPECT_STREQ(back.name(), "nightly");
+    EXPECT_EQ(back.PacketTime, 20);
+    EXPECT_TRUE(back.Cover);
+    EXPECT_EQ(back.Reservetime, 7);
+    EXPECT_EQ(back.Linkpackettime, 3);
+    ASSERT_EQ(back.diskCount(), 2);
+    EXPECT_EQ(back.firstDisk()->Diskid, 2);
+    EXPECT_EQ(back.nextDisk()->Diskid, 5);
+    EXPECT_EQ(back.nextDisk(), nullptr);
+    ASSERT_EQ(back.channelCount(), 2);
+    EXPECT_STREQ(back.firstChannel()->Name, "front door");
+    EXPECT_TRUE(back.hasChannel(1, 3));
+}
+
+TEST(BackupPlanFiles, RootAndAttributeFailures)
+{
+    TempHome home;
+    const QByteArray p = path8(home, "backup.xml");
+    CXmlBackUpManager plan;
+    EXPECT_EQ(plan.load(nullptr), -101);
+    writeFile(home.file("backup.xml"), "<?xml version=\"1.0\"?><Other/>");
+    EXPECT_EQ(plan.load(p.constData()), -201);
+    writeFile(home.file("backup.xml"), "not xml at all <");
+    EXPECT_EQ(plan.load(p.constData()), -102);
+    writeFile(home.file("backup.xml"),
+              "<BackupManager><Maininfo Name=\"x\"/><ChannelS><Channel DevID=\"1\" Name=\"a\"/>"
+              "<Channel DevID=\"2\"/><Channel DevID=\"3\" Name=\"c\"/></ChannelS></BackupManager>");
+    EXPECT_EQ(plan.load(p.constData()), -202);
+    EXPECT_EQ(plan.channelCount(), 1);
+    EXPECT_EQ(plan.PacketTime, 0); // a Maininfo without it reads 0
+    EXPECT_FALSE(plan.Cover);
+    CXmlBackUpManager fresh;
+    writeFile(home.file("backup.xml"), "<BackupManager><Disk Diskid=\"4\"/></BackupManager>");
+    EXPECT_EQ(fresh.load(p.constData()), 0);
+    EXPECT_EQ(fresh.PacketTime, 15); // no Maininfo: the defaults stay
+    EXPECT_EQ(fresh.diskCount(), 0);
+}
+
+TEST(BackupPlanFiles, PeriodsRoundTripWithIndexesPerWeek)
+{
+    TempHome home;
+    const QByteArray p = path8(home, "backupPeriod.xml");
+    CXmlBackupPeriodTimeManager periods;
+    EXPECT_EQ(periods.load(p.constData()), -102);
+    CXmlBackupWeek* mon = periods.addWeek(1);
+    mon->addPeriod(0, 1, 0, 3600);
+    mon->addPeriod(1, 0, 7200, 9000);
+    periods.addWeek(3)->addPeriod(0, 1, 60, 120);
+    ASSERT_EQ(periods.save(), 0);
+    CXmlBackupPeriodTimeManager back;
+    ASSERT_EQ(back.load(p.constData()), 0);
+    ASSERT_EQ(back.weekCount(), 2);
+    CXmlBackupWeek* w = back.findWeek(1);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->periodCount(), 2);
+    EXPECT_EQ(w->findPeriod(1)->StartTime, 7200);
+    EXPECT_EQ(back.findWeek(3)->firstPeriod()->index, 0);
+    writeFile(home.file("backupPeriod.xml"), "<Nope/>");
+    EXPECT_EQ(back.load(p.constData()), -201);
+}
+
+TEST(BackupPlanFiles, DrivesInfoKeepsEachPathOnce)
+{
+    TempHome home;
+    const QByteArray p = path8(home, "drives.xml");
+    writeFile(home.file("drives.xml"), "<DrivesInfo><Drive FilePath=\"/rec/a\"/><Drive FilePath=\"/rec/a\"/>"
+                                       "<Drive FilePath=\"/rec/b\"/></DrivesInfo>");
+    CXmlDrivesInfo d;
+    ASSERT_EQ(d.load(p.constData()), 0);
+    EXPECT_EQ(d.count(), 2);
+    EXPECT_FALSE(d.add("/rec/b"));
+    writeFile(home.file("drives.xml"), "<DrivesInfo><Drive/></DrivesInfo>");
+    EXPECT_EQ(d.load(p.constData()), -202);
+}
+
+TEST(MonitorSchemeFile, SaveAndLoadGiveTheSameScheme)
+{
+    TempHome home;
+    const QByteArray p = path8(home, "scheme.xml");
+    XMLMonitorScheme s;
+    EXPECT_EQ(s.load(p.constData()), -102);
+    EXPECT_STREQ(s.lastError(), "Load File Failed");
+    XMLTask* t = s.addTask("four", 4);
+    ASSERT_NE(t, nullptr);
+    t->getWindow(0)->addChannel(3, 1, 0, 10, -1);
+    t->getWindow(2)->addChannel(4, 2, 1, 20, 5);
+    XMLTask* t2 = s.addTask("one", 1);
+    XMLProject* pr = s.addProject("day");
+    pr->addItemTask(t->id, 3600, 7200);
+    pr->addItemTask(t2->id, 4000000000u, 0);
+    ASSERT_EQ(s.save(), 0);
+
+    XMLMonitorScheme back;
+    ASSERT_EQ(back.load(p.constData()), 0);
+    EXPECT_EQ(back.idCreator(), 2);
+    XMLTask* bt = back.findTask("four");
+    ASSERT_NE(bt, nullptr);
+    EXPECT_EQ(bt->windowCount(), 4);
+    ASSERT_EQ(bt->getWindow(2)->channelCount(), 1);
+    EXPECT_EQ(bt->getWindow(2)->firstChannel()->presetPos, 5);
+    XMLProject* bp = back.findProject("day");
+    ASSERT_NE(bp, nullptr);
+    EXPECT_TRUE(bp->hasItemTask(t->id, 3600));
+    EXPECT_EQ(bp->findItemTask(t->id, 3600)->endTime, 0u); // endTime is not read back
+    EXPECT_TRUE(bp->hasItemTask(t2->id, 4000000000u));
+    // Removing a task removes its item tasks from every project.
+    EXPECT_EQ(back.removeTask("four"), 0);
+    EXPECT_EQ(bp->itemTaskCount(), 1);
+}
+
+TEST(MonitorSchemeFile, FailuresNameWhatIsMissing)
+{
+    TempHome home;
+    const QByteArray p = path8(home, "scheme.xml");
+    XMLMonitorScheme s;
+    writeFile(home.file("scheme.xml"), "<Other/>");
+    EXPECT_EQ(s.load(p.constData()), -201);
+    EXPECT_STREQ(s.lastError(), "Not Found Root Node");
+    writeFile(home.file("scheme.xml"), "<MonitorScheme><Tasks idCreator=\"1\"><Task id=\"1\" windows=\"2\"/>"
+                                       "</Tasks></MonitorScheme>");
+    EXPECT_EQ(s.load(p.constData()), -202);
+    EXPECT_STREQ(s.lastError(), "Not Found Attribute=[name]");
+    writeFile(home.file("scheme.xml"),
+              "<MonitorScheme><Tasks idCreator=\"1\"><Task id=\"1\" name=\"t\" windows=\"2\">"
+              "<Window wndNO=\"0\"><Channel id=\"1\" no=\"1\" subStream=\"0\" timeSpan=\"0\" presetPos=\"0\"/></Window>"
+              "<Window wndNO=\"3\"/><Window wndNO=\"2\"><Channel id=\"9\" no=\"1\" subStream=\"0\" timeSpan=\"0\" "
+              "presetPos=\"0\"/></Window></Task></Tasks></MonitorScheme>");
+    ASSERT_EQ(s.load(p.constData()), 0);
+    XMLTask* t = s.findTaskById(1);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->getWindow(0)->channelCount(), 0); // wndNO 0 skipped
+    EXPECT_EQ(t->getWindow(1)->firstChannel()->id, 9);
+    XMLWindow w;
+    EXPECT_EQ(w.nextChannelInTurn(true), nullptr);
+    w.addChannel(1, 0, 0, 0, 0);
+    w.addChannel(2, 0, 0, 0, 0);
+    EXPECT_EQ(w.nextChannelInTurn(false)->id, 1);
+    EXPECT_EQ(w.nextChannelInTurn(true)->id, 2);
+    EXPECT_EQ(w.nextChannelInTurn(true)->id, 1);
+}
+
+TEST(UserInfoFiles, UserAndIdListRoundTripAndFailures)
+{
+    TempHome home;
+    const QByteArray p = path8(home, "user.xml");
+    CXmlUserInfo u;
+    u.UserID = 12;
+    std::strcpy(u.UserName, "anna");
+    std::strcpy(u.UserPhone, "123");
+    u.UserPower = 5;
+    UserDeviceEntry e;
+    std::strcpy(e.DeviceName, "cam");
+    std::strcpy(e.DeviceIP, "127.0.0.3");
+    e.DevicePort = 34567;
+    EXPECT_EQ(u.addDevice(e), 0);
+    EXPECT_EQ(u.addDevice(e), -1);
+    ASSERT_EQ(u.save(p.constData()), 0);
+    CXmlUserInfo back;
+    ASSERT_EQ(back.load(p.constData()), 0);
+    EXPECT_EQ(back.UserID, 12);
+    EXPECT_STREQ(back.UserPhone, "123");
+    UserDeviceEntry got;
+    ASSERT_EQ(back.getFirstDevice(&got), 0);
+    EXPECT_EQ(got.DevicePort, 34567);
+    EXPECT_EQ(back.getNextDevice(&got), -1);
+
+    writeFile(home.file("user.xml"), "<Userinfo UserName=\"a\" PicturePath=\"\" UserPassword=\"\" UserID=\"1\" "
+                                     "UserType=\"1\" UserPower=\"1\"/>");
+    EXPECT_EQ(back.load(p.constData()), -402); // no UserPhone
+    writeFile(home.file("user.xml"), "<Userinfo UserName=\"a\" PicturePath=\"\" UserPhone=\"\" UserPassword=\"\" "
+                                     "UserID=\"1\" UserType=\"1\"/>");
+    EXPECT_EQ(back.load(p.constData()), -401); // no UserPower
+    EXPECT_EQ(back.load(nullptr), -101);
+
+    const QByteArray lp = path8(home, "ids.xml");
+    CXmlUserIdList list;
+    UserIdEntry a, b, c;
+    std::strcpy(a.UserName, "Anna");
+    std::strcpy(b.UserName, "anna");
+    std::strcpy(c.UserName, "carl");
+    EXPECT_EQ(list.addUser(a), 1);
+    EXPECT_EQ(list.addUser(b), -1);
+    EXPECT_EQ(list.addUser(c), 2);
+    EXPECT_EQ(list.removeUserByName("anna"), -1);
+    ASSERT_EQ(list.save(lp.constData()), 0);
+    CXmlUserIdList lback;
+    ASSERT_EQ(lback.load(lp.constData()), 0);
+    EXPECT_EQ(lback.count(), 2);
+    EXPECT_EQ(lback.nextId(), 3);
+    writeFile(home.file("ids.xml"), "<Userinfo><User UserID=\"4\" UserName=\"x\"/><User UserName=\"y\"/></Userinfo>");
+    EXPECT_EQ(lback.load(lp.constData()), -401);
+    EXPECT_EQ(lback.count(), 1);
+}
