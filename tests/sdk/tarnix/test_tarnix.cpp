@@ -789,7 +789,7 @@ TEST_F(TarnixTest, LiveStreamAndStopsFromInsideAndOutsideItsCallback)
     const int32_t h = Tarnix_RealPlay(id, &ci);
     ASSERT_NE(h, 0);
     ASSERT_EQ(Tarnix_SetRealDataCallback(h, onData, &m), 1);
-    ASSERT_TRUE(m.waitFor([&] { return m.blocks >= 30; }));
+    ASSERT_TRUE(m.waitFor([&] { return m.blocks >= 60; }));
     EXPECT_EQ(Tarnix_SetRealDataCallback(h, nullptr, nullptr), 1);
     EXPECT_EQ(Tarnix_StopRealPlay(h, nullptr), 1);
     m.stopped = true;
