@@ -67,8 +67,9 @@ inline void appId(std::vector<uint8_t>& v, const char* id)
 }
 
 // The local recorder's AVI layout: a 2048-byte header block, "00dc" chunks
-// without padding, key frames prefixed by 00 00 00 FD + date word, "idx1".
-inline std::vector<uint8_t> recorderAvi(const std::vector<uint8_t>& stream, int w, int h, int fps)
+// (padded to even sizes when `pad`), key frames prefixed by 00 00 00 FD +
+// date word, "idx1".
+inline std::vector<uint8_t> recorderAvi(const std::vector<uint8_t>& stream, int w, int h, int fps, bool pad = false)
 {
     std::vector<uint8_t> a(2048, 0);
     std::memcpy(a.data(), "RIFF", 4);
@@ -120,6 +121,8 @@ inline std::vector<uint8_t> recorderAvi(const std::vector<uint8_t>& stream, int 
             app32(a, f.dateWord);
         }
         a.insert(a.end(), f.payload, f.payload + f.payloadLen);
+        if (pad && (a.size() & 1))
+            a.push_back(0);
         appId(idx, "00dc");
         app32(idx, key ? 0x10 : 0);
         app32(idx, offset);
