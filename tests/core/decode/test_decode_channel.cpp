@@ -18,17 +18,6 @@ using namespace playertest;
 
 namespace {
 
-template <class F>
-bool eventually(F f, int ms = 20000)
-{
-    for (int i = 0; i < ms / 10; ++i) {
-        if (f())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
-
 // Feeds a stream in blocks of the size a network stream arrives in.
 void feed(CDecodeChannel* ch, const std::vector<uint8_t>& s, size_t block = 1400)
 {

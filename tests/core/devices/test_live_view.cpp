@@ -43,6 +43,7 @@ height = 576
 )";
 
 using playertest::Bmp;
+using playertest::eventually;
 using playertest::readBmp;
 
 // Snapshot events carry the picture's path only during the call: keep a copy.
@@ -57,17 +58,6 @@ int liveCallback(int category, int code, intptr_t p1, intptr_t p2, intptr_t p3, 
         g_snapshotPaths.push_back(p4 ? reinterpret_cast<const char*>(p4) : "");
     }
     return EventRecorder::callback(category, code, p1, p2, p3, p4, p5, p6, user);
-}
-
-template <class F>
-bool eventually(F f, int ms = 20000)
-{
-    for (int i = 0; i < ms / 10; ++i) {
-        if (f())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
 }
 
 bool near(simmedia::Rgb a, simmedia::Rgb b)
