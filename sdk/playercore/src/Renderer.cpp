@@ -103,10 +103,12 @@ public:
         dirty_.erase(port);
         if (!dpy_)
             return;
-        if (std::this_thread::get_id() != threadId_)
-            idle_.wait(lock, [&] { return drawing_ != port; });
         release_.insert(port);
         cv_.notify_all();
+        // when this returns, the renderer holds nothing of the port any more
+        // (no draw in progress, its image and X resources released)
+        if (std::this_thread::get_id() != threadId_)
+            idle_.wait(lock, [&] { return drawing_ != port && release_.count(port) == 0; });
     }
 
 private:
@@ -144,6 +146,7 @@ private:
             for (int p : release_)
                 releaseView(views[size_t(p)], true);
             release_.clear();
+            idle_.notify_all();
             // pick the ports that may draw now; note when the others may
             const int rate = g_maxRate.load();
             const auto now = Clock::now();
