@@ -267,19 +267,7 @@ TEST(Velnix, PlaysTheRecordersAviWithItsKeyFrameTimes)
     TempHome home;
     const std::string path = home.file("Records/1/20260101120000000.avi").toStdString();
     std::filesystem::create_directories(home.file("Records/1").toStdString());
-    auto loop = loopFor(7);
-    auto video = simmedia::frameLoop(*loop, kStart);
-    std::vector<uint8_t> stream;
-    simmedia::FrameSplitter sp(video.size() + 16);
-    sp.put(video.data(), video.size());
-    simmedia::Frame f;
-    simmedia::ToneSource tone;
-    while (sp.next(f)) {
-        stream.insert(stream.end(), f.header, f.header + f.totalLen());
-        uint8_t a[320];
-        tone.fillAlaw(a, sizeof a);
-        simmedia::appendAudioFrame(stream, a, sizeof a);
-    }
+    const auto stream = streamWithTone(7);
     CAviWriter* w = CAviWriter::open(path);
     ASSERT_NE(w, nullptr);
     const int32_t reader = DORNIX_Create(768000);
