@@ -106,6 +106,15 @@ int VELNIX_SetDisplayRegion(int port, int region, const VELNIX_Rect* rect, unsig
 /* VELNIX_SETTING_RENDER: *value non-zero draws, 0 decodes only. */
 int VELNIX_SetPlayerSetting(int port, int setting, int* value);
 
+/* ---- counters of a port (for measurements) */
+typedef struct VELNIX_PortCounters {
+    uint64_t framesIn;      /* whole frames taken from the input */
+    uint64_t framesDropped; /* dropped because the input was full */
+    uint64_t framesDecoded;
+    uint64_t framesDrawn;
+} VELNIX_PortCounters;
+int VELNIX_GetPortCounters(int port, VELNIX_PortCounters* out);
+
 /* ---- microphone: 16-bit mono 8000 Hz blocks on a capture thread */
 int VELNIX_OpenAudioRecord(VELNIX_AudioCaptureCallback fn, int bits, int rate, int blockBytes, void* user);
 int VELNIX_CloseAudioRecord(void);

@@ -259,6 +259,15 @@ int VELNIX_SetPlayerSetting(int port, int setting, int* value)
     return ok(pc::setRender(port, *value != 0));
 }
 
+int VELNIX_GetPortCounters(int port, VELNIX_PortCounters* out)
+{
+    if (!out || port < 0 || port >= pc::kMaxPorts)
+        return 0;
+    const pc::PortStats st = pc::stats(port);
+    *out = VELNIX_PortCounters{st.framesIn, st.framesDropped, st.framesDecoded, st.framesDrawn};
+    return 1;
+}
+
 int VELNIX_OpenAudioRecord(VELNIX_AudioCaptureCallback fn, int bits, int rate, int blockBytes, void* user)
 {
     if (!fn || bits != 16 || rate != 8000 || blockBytes <= 0 || (blockBytes & 1))
