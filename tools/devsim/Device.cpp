@@ -12,10 +12,10 @@ namespace devsim {
 namespace {
 // Vendor numbers as the client numbers its connectors.
 const Personality kPersonalities[] = {
-    {0, "maker", 34567},
-    {1, "standard", 8080},
-    {2, "vendor2", 8000},
-    {3, "vendor3", 37777},
+    {0, "maker", 34567, false},
+    {1, "standard", 8080, true},
+    {2, "vendor2", 8000, false},
+    {3, "vendor3", 37777, false},
 };
 
 bool toInt(const std::string& v, long long& out)

@@ -17,12 +17,15 @@ namespace devsim {
 
 // The kinds of device the simulator can play. Every kind speaks the same
 // wire protocol; the row gives what differs: the vendor number reported at
-// login and in the directory, and the default port. A new kind is a row here
-// plus its SDK stand-in.
+// login and in the directory, the default port and how the device takes a
+// clock setting (local time, or UTC with the zone as ONVIF devices do). The
+// handles, records and error codes of each maker belong to its SDK
+// stand-in. A new kind is a row here plus its SDK stand-in.
 struct Personality {
     int vendor;
     const char* kind;
     uint16_t defaultPort;
+    bool clockInUtc;  // TIME_SET carries UTC and the zone (minutes local + zone = UTC)
 };
 const Personality* personalityByName(const std::string& nameOrNumber);
 const Personality* personalityByVendor(int vendor);
@@ -87,6 +90,7 @@ struct DeviceStats {
     int logins = 0;
     int loginFailures = 0;
     int timeSets = 0;
+    int lastTimeZone = 0;  // zone minutes of the last TIME_SET
     int configWrites = 0;
     int reboots = 0;
     int alarmsPushed = 0;

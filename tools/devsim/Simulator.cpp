@@ -420,6 +420,18 @@ std::time_t localFromFields(int y, int mo, int d, int h, int mi, int s)
     return std::mktime(&tm);
 }
 
+std::time_t utcFromFields(int y, int mo, int d, int h, int mi, int s)
+{
+    std::tm tm{};
+    tm.tm_year = y - 1900;
+    tm.tm_mon = mo - 1;
+    tm.tm_mday = d;
+    tm.tm_hour = h;
+    tm.tm_min = mi;
+    tm.tm_sec = s;
+    return timegm(&tm);
+}
+
 void putTime(Writer& w, std::time_t t)
 {
     std::tm tm{};
@@ -541,13 +553,21 @@ void Simulator::runSession(const std::shared_ptr<Device>& dev, const std::shared
         case MsgTimeSet: {
             int v[7];
             for (int& x : v) x = r.i32();
-            const std::time_t t = localFromFields(v[0], v[1], v[2], v[3], v[4], v[5]);
+            bool utc;
+            {
+                std::lock_guard<std::mutex> lk(dev->mu);
+                const Personality* p = personalityByVendor(dev->conf.vendor);
+                utc = p && p->clockInUtc;
+            }
+            const std::time_t t = utc ? utcFromFields(v[0], v[1], v[2], v[3], v[4], v[5])
+                                      : localFromFields(v[0], v[1], v[2], v[3], v[4], v[5]);
             if (!r.ok() || t == -1 || v[1] < 1 || v[1] > 12 || v[2] < 1 || v[2] > 31) {
                 result = ResBadParameter;
                 break;
             }
             std::lock_guard<std::mutex> lk(dev->mu);
             dev->conf.clockOffset = t - std::time(nullptr);
+            dev->stats.lastTimeZone = v[6];
             ++dev->stats.timeSets;
             break;
         }
@@ -782,7 +802,9 @@ void Simulator::runMedia(const std::shared_ptr<Device>& dev, const std::shared_p
     const int32_t kind = r.i32(), ch = r.i32(), stream = r.i32();
     const std::string name = r.text(108);
     int64_t start = r.i64(), end = r.i64();
-    r.i32();  // file id: files are found by channel and name
+    // Files are found by channel and name, or by their number when a client
+    // names none (the Dahua library keeps only the number).
+    const int32_t fileId = r.i32();
     StreamConf ss;
     uint8_t encoding;
     bool audio;
@@ -804,7 +826,7 @@ void Simulator::runMedia(const std::shared_ptr<Device>& dev, const std::shared_p
         if (result == ResOk && (kind == MediaPlayFile || kind == MediaDownloadFile)) {
             result = ResNotFound;
             for (const auto& rec : dev->recordingsLocked(ch))
-                if (rec.name == name) {
+                if (rec.name == name || (name.empty() && fileId > 0 && rec.id == fileId)) {
                     start = rec.start;
                     end = rec.end;
                     result = ResOk;
