@@ -1,5 +1,8 @@
 #include "ISocketInterFace.h"
 
+#include "CDHConnect.h"
+#include "CHKConnect.h"
+#include "COnvifConnect.h"
 #include "CZarnConnect.h"
 
 #include <QMutexLocker>
@@ -108,9 +111,13 @@ ISocketInterFace* newConnector(int vendor)
     switch (vendor) {
     case VendorMaker:
         return new CZarnConnect;
+    case VendorOnvif:
+        return new COnvifConnect;
+    case VendorHik:
+        return new CHKConnect;
+    case VendorDahua:
+        return new CDHConnect;
     default:
-        // The ONVIF, Hikvision and Dahua connectors are not part of this
-        // build yet: their devices get no connector.
         return nullptr;
     }
 }
