@@ -72,6 +72,7 @@ struct DeviceConf {
     int downloadSeconds = 10;            // content of a download, seconds of video
     int upgradeStepMs = 40;              // pace of the pushed upgrade percents
     int alarmEvery = 0;                  // seconds between scheduled motion alarms (0: none)
+    int channelIndex = 0;                // ONVIF kind: the channel-table entry its block 46 names
 };
 
 // Sets one setting by its INI key; false (and *error) for an unknown key or

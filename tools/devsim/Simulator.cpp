@@ -238,6 +238,8 @@ constexpr uint32_t kCmdAbility = 0;
 constexpr uint32_t kCmdVersion = 1;
 constexpr uint32_t kCmdChannelNames = 267;
 constexpr size_t kChannelNameSize = 64;
+// ONVIF kind: the block that names the device's entry of its channel table.
+constexpr uint32_t kCmdOnvifChannelIndex = 46;
 
 void put32(std::vector<uint8_t>& b, size_t off, int32_t v)
 {
@@ -260,6 +262,10 @@ std::vector<uint8_t> Simulator::defaultBlock(const DeviceConf& conf, int channel
             f.read(reinterpret_cast<char*>(block.data()), std::streamsize(size));
             return block;
         }
+    }
+    if (conf.vendor == 1 && command == kCmdOnvifChannelIndex) {
+        put32(block, 0, conf.channelIndex);
+        return block;
     }
     switch (command) {
     case kCmdAbility:  // one byte per ability: every feature on

@@ -77,6 +77,20 @@ std::shared_ptr<Login> loginOf(int32_t id)
 
 int channelsOf(const LoginAnswer& a) { return a.analog + a.digital; }
 
+// The entry of the channel table that the device names (its block 46).
+int32_t channelIndexOf(Login& l)
+{
+    Frame reply;
+    Writer w;
+    w.u32(QUENIX_CFG_CHANNEL_INDEX).i32(-1).u32(4);
+    if (l.session->call(MsgGetConfig, w.take(), &reply) != ResOk) return 0;
+    Reader r(reply.payload);
+    r.i32();
+    const uint32_t n = r.u32();
+    const int32_t index = r.i32();
+    return r.ok() && n >= 4 ? index : 0;
+}
+
 }  // namespace
 
 extern "C" {
@@ -193,14 +207,18 @@ int Quenix_GetConfig(int32_t login, int32_t command, int32_t, void* block, int32
         g.alarmOutputs = a.alarmOut;
         out.assign(reinterpret_cast<uint8_t*>(&g), reinterpret_cast<uint8_t*>(&g) + sizeof g);
     } else if (command == QUENIX_CFG_CHANNEL_INDEX) {
-        const int32_t index = 0;
+        const int32_t index = channelIndexOf(*l);
         out.assign(reinterpret_cast<const uint8_t*>(&index), reinterpret_cast<const uint8_t*>(&index) + 4);
     } else if (command == QUENIX_CFG_CHANNEL_TABLE) {
         auto t = std::make_unique<Quenix_ChannelTable>();
         std::memset(t.get(), 0, sizeof *t);
-        t->count = 1;
-        t->entries[0].analog[0] = a.analog;
-        t->entries[0].digital[0] = a.digital;
+        // The counts stand in the entry the device names (the first one when
+        // it names none of the table's).
+        int32_t index = channelIndexOf(*l);
+        if (index < 0 || index >= 32) index = 0;
+        t->count = index + 1;
+        t->entries[index].analog[0] = a.analog;
+        t->entries[index].digital[0] = a.digital;
         const auto* p = reinterpret_cast<const uint8_t*>(t.get());
         out.assign(p, p + sizeof *t);
     } else {

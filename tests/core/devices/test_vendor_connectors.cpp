@@ -471,6 +471,25 @@ TEST_F(VendorConnectorTest, DahuaLocalSearchListsDahuaDevicesWithinTheCapacity)
     EXPECT_FALSE(c->SearchDevice(nullptr, 4, &found, 500));
 }
 
+TEST_F(VendorConnectorTest, OnvifChannelTableEntryIsTakenOnlyInsideTheTable)
+{
+    struct Case {
+        int index;
+        int analog, digital;  // 77 and 66: the record's counts are kept
+    } cases[] = {{31, 4, 2}, {32, 77, 66}, {-1, 77, 66}, {100000, 77, 66}, {0, 4, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        ASSERT_EQ(sim_->command("set Store channel_index " + std::to_string(c.index)), "OK");
+        Tamber_DeviceInfo filled;
+        const int handle = login("Store", "store1", VendorOnvif, &filled);
+        ASSERT_GT(handle, 0);
+        EXPECT_EQ(filled.AnalogChan, c.analog);
+        EXPECT_EQ(filled.DigitalChan, c.digital);
+        EXPECT_EQ(filled.LoginResult, 1);
+        EXPECT_TRUE(connector(VendorOnvif)->DisconnectDevice(handle));
+    }
+}
+
 TEST_F(VendorConnectorTest, OnvifPtzCommandsArriveWithTheLibrarysCodes)
 {
     Tamber_DeviceInfo filled;
