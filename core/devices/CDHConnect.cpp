@@ -74,13 +74,7 @@ int CDHConnect::ConnectDevice(Tamber_DeviceInfo device, Tamber_DeviceInfo* fille
             filled->LoginResult = result;
         return result;
     }
-    if (filled) {
-        filled->LoginResult = 1;
-        filled->AnalogChan = answer.videoChannels;
-        filled->DigitalChan = 0;
-        filled->AlarmChan = answer.alarmChannels;
-        filled->DeviceType = answer.videoChannels == 1 ? 2 : 0;
-    }
+    noteLoginCounts(filled, answer.videoChannels, answer.alarmChannels);
     const DH_Time now = sdkTime(std::time(nullptr));
     DH_SetDeviceTime(handle, &now);
     return handle;

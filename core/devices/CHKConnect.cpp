@@ -27,13 +27,7 @@ int CHKConnect::ConnectDevice(Tamber_DeviceInfo device, Tamber_DeviceInfo* fille
             filled->LoginResult = 0;
         return 0;
     }
-    if (filled) {
-        filled->LoginResult = 1;
-        filled->AnalogChan = info.videoChannels;
-        filled->DigitalChan = 0;
-        filled->AlarmChan = info.alarmOutChannels;
-        filled->DeviceType = info.videoChannels == 1 ? 2 : 0;
-    }
+    noteLoginCounts(filled, info.videoChannels, info.alarmOutChannels);
     return user + 1;
 }
 

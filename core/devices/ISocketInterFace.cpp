@@ -100,6 +100,17 @@ void ISocketInterFace::deliverRealPlayData(int32_t handle, int32_t dataType, con
     reg.callback(handle, dataType, data, size, reg.user);
 }
 
+void ISocketInterFace::noteLoginCounts(Tamber_DeviceInfo* filled, int videoChannels, int alarmChannels)
+{
+    if (!filled)
+        return;
+    filled->LoginResult = 1;
+    filled->AnalogChan = videoChannels;
+    filled->DigitalChan = 0;
+    filled->AlarmChan = alarmChannels;
+    filled->DeviceType = videoChannels == 1 ? 2 : 0;
+}
+
 // ------------------------------------------------------------------ factory
 
 namespace {

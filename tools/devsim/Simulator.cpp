@@ -413,7 +413,8 @@ void Simulator::handleConnection(std::shared_ptr<Device> dev, int fd)
 }
 
 namespace {
-std::time_t localFromFields(int y, int mo, int d, int h, int mi, int s)
+// A calendar time as local time, or as UTC.
+std::time_t timeFromFields(int y, int mo, int d, int h, int mi, int s, bool utc)
 {
     std::tm tm{};
     tm.tm_year = y - 1900;
@@ -423,19 +424,7 @@ std::time_t localFromFields(int y, int mo, int d, int h, int mi, int s)
     tm.tm_min = mi;
     tm.tm_sec = s;
     tm.tm_isdst = -1;
-    return std::mktime(&tm);
-}
-
-std::time_t utcFromFields(int y, int mo, int d, int h, int mi, int s)
-{
-    std::tm tm{};
-    tm.tm_year = y - 1900;
-    tm.tm_mon = mo - 1;
-    tm.tm_mday = d;
-    tm.tm_hour = h;
-    tm.tm_min = mi;
-    tm.tm_sec = s;
-    return timegm(&tm);
+    return utc ? timegm(&tm) : std::mktime(&tm);
 }
 
 void putTime(Writer& w, std::time_t t)
@@ -565,8 +554,7 @@ void Simulator::runSession(const std::shared_ptr<Device>& dev, const std::shared
                 const Personality* p = personalityByVendor(dev->conf.vendor);
                 utc = p && p->clockInUtc;
             }
-            const std::time_t t = utc ? utcFromFields(v[0], v[1], v[2], v[3], v[4], v[5])
-                                      : localFromFields(v[0], v[1], v[2], v[3], v[4], v[5]);
+            const std::time_t t = timeFromFields(v[0], v[1], v[2], v[3], v[4], v[5], utc);
             if (!r.ok() || t == -1 || v[1] < 1 || v[1] > 12 || v[2] < 1 || v[2] > 31) {
                 result = ResBadParameter;
                 break;

@@ -5,6 +5,34 @@
 
 namespace simproto {
 
+std::vector<uint8_t> loginRequest(int32_t mode, const std::string& target, const std::string& user,
+                                  const std::string& password, bool upgrade)
+{
+    Writer w;
+    w.i32(mode).text(target, 64).text(user, 64).text(password, 64).i32(upgrade ? 1 : 0);
+    return w.take();
+}
+
+int32_t readLoginAnswer(const Frame& reply, LoginAnswer& a)
+{
+    Reader r(reply.payload);
+    const int32_t res = r.i32();
+    a.token = r.u32();
+    a.name = r.text(64);
+    a.serial = r.text(64);
+    a.uuid = r.text(64);
+    a.mac = r.text(32);
+    a.analog = r.i32();
+    a.digital = r.i32();
+    a.alarmIn = r.i32();
+    a.alarmOut = r.i32();
+    a.deviceType = r.i32();
+    a.vendor = r.i32();
+    a.ptz = r.i32();
+    a.firmware = r.text(32);
+    return r.ok() ? res : ResBadParameter;
+}
+
 std::shared_ptr<DeviceSession> DeviceSession::login(const std::string& ip, uint16_t port, const std::string& user,
                                                     const std::string& password, int timeoutMs, LoginAnswer& answer,
                                                     int32_t* result)
@@ -26,33 +54,18 @@ std::shared_ptr<DeviceSession> DeviceSession::login(const std::string& ip, uint1
         if (auto p = weak.lock()) p->onClosed();
     });
     client->start();
-    Writer w;
-    w.i32(LoginByAddress).text(ip, 64).text(user, 64).text(password, 64).i32(0);
     Frame reply;
-    if (!client->request(MsgLogin, w.take(), reply, std::max(timeoutMs, 5000))) {
+    if (!client->request(MsgLogin, loginRequest(LoginByAddress, ip, user, password, false), reply,
+                         std::max(timeoutMs, 5000))) {
         client->close();
         setResult(ResTimeout);
         return nullptr;
     }
-    Reader r(reply.payload);
-    const int32_t res = r.i32();
     LoginAnswer a;
-    a.token = r.u32();
-    a.name = r.text(64);
-    a.serial = r.text(64);
-    a.uuid = r.text(64);
-    a.mac = r.text(32);
-    a.analog = r.i32();
-    a.digital = r.i32();
-    a.alarmIn = r.i32();
-    a.alarmOut = r.i32();
-    a.deviceType = r.i32();
-    a.vendor = r.i32();
-    a.ptz = r.i32();
-    a.firmware = r.text(32);
-    if (!r.ok() || res != ResOk) {
+    const int32_t res = readLoginAnswer(reply, a);
+    if (res != ResOk) {
         client->close();
-        setResult(r.ok() ? res : ResBadParameter);
+        setResult(res);
         return nullptr;
     }
     answer = a;
@@ -146,6 +159,13 @@ void DeviceSession::logout()
 
 // ------------------------------------------------------------------ media
 
+std::vector<uint8_t> MediaStream::attachRequest(uint32_t token, const Attach& a)
+{
+    Writer w;
+    w.u32(token).i32(a.kind).i32(a.channel).i32(a.stream).text(a.name, 108).i64(a.start).i64(a.end).i32(a.fileId);
+    return w.take();
+}
+
 std::shared_ptr<MediaStream> MediaStream::open(const DeviceSession& session, const Attach& a, DataHandler data,
                                                PositionHandler position, int32_t* result)
 {
@@ -164,12 +184,9 @@ std::shared_ptr<MediaStream> MediaStream::open(const DeviceSession& session, con
         }
     });
     client->start();
-    Writer w;
-    w.u32(session.token()).i32(a.kind).i32(a.channel).i32(a.stream).text(a.name, 108).i64(a.start).i64(a.end)
-        .i32(a.fileId);
     Frame reply;
     int32_t res = ResTimeout;
-    if (client->request(MsgAttach, w.take(), reply, 5000)) {
+    if (client->request(MsgAttach, attachRequest(session.token(), a), reply, 5000)) {
         Reader r(reply.payload);
         res = r.i32();
         if (!r.ok()) res = ResBadParameter;

@@ -3,11 +3,15 @@
 // decoded by that maker's player and drawn into a real X11 window of a
 // private Xvfb.
 
-#include "../api/ApiFixture.h"
-
 #include "DevSimProcess.h"
+#include "EventRecorder.h"
 #include "PlayerTestUtil.h"
-#include "X11Window.h"
+#include "TempHome.h"
+#include "X11Test.h"
+
+#include "TamberClient.h"
+
+#include "store/CDataCenter.h"
 
 #include "decode/CDecodeChannelPool.h"
 
@@ -46,36 +50,26 @@ bool near(simmedia::Rgb a, simmedia::Rgb b)
     return std::abs(a.r - b.r) < 24 && std::abs(a.g - b.g) < 24 && std::abs(a.b - b.b) < 24;
 }
 
-class VendorLiveTest : public ApiTest {
+class VendorLiveTest : public ostrel::test::X11Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        xvfb_ = new playertest::Xvfb;
-        if (!xvfb_->display().empty())
-            setenv("DISPLAY", xvfb_->display().c_str(), 1);
-    }
-    static void TearDownTestSuite()
-    {
-        delete xvfb_;
-        xvfb_ = nullptr;
-    }
     void SetUp() override
     {
-        ASSERT_FALSE(xvfb_->display().empty()) << "Xvfb did not start";
-        dpy_ = XOpenDisplay(xvfb_->display().c_str());
-        ASSERT_NE(dpy_, nullptr);
+        X11Test::SetUp();
+        if (HasFatalFailure())
+            return;
         std::string error;
         ASSERT_TRUE(sim.start(kIni, &error)) << error;
-        ApiTest::SetUp();
-        loginAdmin();
+        ASSERT_EQ(Tamber_Client_Init(0, &EventRecorder::callback, events.user(), 0), 0);
+        ASSERT_EQ(Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr), 1);
+        ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_USER_DATA_LOADED, 10000), 1u);
+        ASSERT_TRUE(CDataCenter::getInstance()->waitLoaderIdle(10000));
     }
     void TearDown() override
     {
-        ApiTest::TearDown();
+        Tamber_Client_UnInit();
         for (Window w : windows_)
             XDestroyWindow(dpy_, w);
-        if (dpy_)
-            XCloseDisplay(dpy_);
+        X11Test::TearDown();
     }
     int add(const std::string& name, const char* password, int vendor)
     {
@@ -87,13 +81,11 @@ protected:
         return eventually([&] { return CDataCenter::getInstance()->getDeviceState(id) == DeviceStateOnline; });
     }
 
-    static playertest::Xvfb* xvfb_;
-    Display* dpy_ = nullptr;
+    TempHome home;
+    EventRecorder events;
     std::vector<Window> windows_;
     DevSimProcess sim;
 };
-
-playertest::Xvfb* VendorLiveTest::xvfb_ = nullptr;
 
 } // namespace
 
@@ -128,12 +120,12 @@ TEST_F(VendorLiveTest, EachMakersDeviceComesOnlineAndItsVideoIsDrawn)
         EXPECT_EQ(d.LoginResult, 1);
         EXPECT_GT(d.LoginHandle, 0);
 
-        Window win = ostrel::test::makeX11Window(dpy_, 20 + 40 * c.window % 400, 20, 352, 288);
+        Window win = makeWindow(20 + 40 * (c.window - 40), 20, 352, 288);
         windows_.push_back(win);
         Tamber_Client_CreatePlayWindow(c.window, static_cast<intptr_t>(win), 0);
         ASSERT_EQ(Tamber_Client_StartPreview(id, c.window, c.channel, 0), 1);
         EXPECT_TRUE(eventually(
-            [&] { return near(ostrel::test::x11Pixel(dpy_, win, x, y), simmedia::channelColour(c.channel)); }))
+            [&] { return near(pixel(win, x, y), simmedia::channelColour(c.channel)); }))
             << "the window never showed channel " << c.channel;
         CDecodeChannel* ch = CDecodeChannelPool::getInstance()->getChannel(c.window);
         ASSERT_NE(ch, nullptr);

@@ -21,6 +21,12 @@ struct LoginAnswer {
     int32_t analog = 0, digital = 0, alarmIn = 0, alarmOut = 0, deviceType = 0, vendor = 0, ptz = 0;
 };
 
+// The LOGIN request: mode (LoginMode), address or serial/UUID, user, password.
+std::vector<uint8_t> loginRequest(int32_t mode, const std::string& target, const std::string& user,
+                                  const std::string& password, bool upgrade);
+// Reads a LOGIN answer; its neutral result (ResBadParameter when short).
+int32_t readLoginAnswer(const Frame& reply, LoginAnswer& out);
+
 // One login: a session connection to a device.
 class DeviceSession {
 public:
@@ -81,6 +87,8 @@ public:
         int32_t fileId = 0;
     };
 
+    // The ATTACH request of a media connection.
+    static std::vector<uint8_t> attachRequest(uint32_t token, const Attach& a);
     // Opens and attaches; null and *result (neutral code) on failure. The
     // handlers run on the stream's own thread.
     static std::shared_ptr<MediaStream> open(const DeviceSession& session, const Attach& a, DataHandler data,
