@@ -50,7 +50,8 @@ int COnvifConnect::ConnectDevice(Tamber_DeviceInfo device, Tamber_DeviceInfo* fi
     Quenix_GetDeviceInfo(handle, 0, -1, &info, sizeof info, &length);
     setFieldBytes(filled->CloudID, sizeof filled->CloudID, fieldBytes(info.serial, 63));
     Quenix_General general{};
-    if (Quenix_GetConfig(handle, QUENIX_CFG_GENERAL, -1, &general, sizeof general, &length))
+    if (Quenix_GetConfig(handle, QUENIX_CFG_GENERAL, -1, &general, sizeof general, &length)
+        && general.alarmOutputs >= 0 && general.alarmOutputs <= kMaxCount)
         filled->AlarmChan = general.alarmOutputs;
     if (info.kind == 0 || info.kind == 2) {
         filled->AnalogChan = 1;
@@ -70,8 +71,8 @@ int COnvifConnect::ConnectDevice(Tamber_DeviceInfo device, Tamber_DeviceInfo* fi
                 analog += e.analog[i];
                 digital += e.digital[i];
             }
-            // Counts the client can hold: a sum outside 0..256 is not taken.
-            if (analog >= 0 && analog <= 256 && digital >= 0 && digital <= 256) {
+            // Counts the client can hold: a sum outside 0..kMaxCount is not taken.
+            if (analog >= 0 && analog <= kMaxCount && digital >= 0 && digital <= kMaxCount) {
                 filled->AnalogChan = static_cast<int32_t>(analog);
                 filled->DigitalChan = static_cast<int32_t>(digital);
             }

@@ -17,6 +17,8 @@ class COnvifConnect : public ISocketInterFace {
 public:
     // Entries of the device's channel table.
     static constexpr int kChannelTableEntries = 32;
+    // Largest channel or alarm count taken from a device.
+    static constexpr int kMaxCount = 256;
 
     COnvifConnect();
     ~COnvifConnect() override;

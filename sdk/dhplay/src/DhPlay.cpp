@@ -3,6 +3,7 @@
 
 #include "PlayerCore.h"
 
+#include <atomic>
 #include <cstring>
 #include <ctime>
 
@@ -10,6 +11,10 @@ namespace pc = playercore;
 
 namespace {
 int ok(bool b) { return b ? 1 : 0; }
+
+// The stream mode is set before the stream opens; it is kept per port and
+// applied when the port opens.
+std::atomic<int> g_mode[pc::kMaxPorts];
 }  // namespace
 
 extern "C" {
@@ -17,14 +22,16 @@ extern "C" {
 int DHPLAY_SetStreamOpenMode(int port, int mode)
 {
     if (mode != DHPLAY_STREAM_REALTIME && mode != DHPLAY_STREAM_FILE) return 0;
-    // The mode is kept until the stream is opened.
     if (port < 0 || port >= pc::kMaxPorts) return 0;
+    g_mode[port] = mode;
     return 1;
 }
 
 int DHPLAY_OpenStream(int port, const uint8_t*, uint32_t, uint32_t bufferSize)
 {
-    return ok(pc::openStream(port, bufferSize));
+    if (!pc::openStream(port, bufferSize)) return 0;
+    const bool paced = g_mode[port].load() == DHPLAY_STREAM_FILE;
+    return ok(pc::setStreamMode(port, paced ? pc::StreamMode::Paced : pc::StreamMode::RealTime));
 }
 
 int DHPLAY_CloseStream(int port) { return ok(pc::closeStream(port)); }
