@@ -21,6 +21,7 @@
 
 #include "PlayerCore.h"
 #include "SimMedia.h"
+#include "X11Window.h"
 #include "Xvfb.h"
 
 #include <X11/Xlib.h>
@@ -171,13 +172,7 @@ struct X {
         setenv("DISPLAY", server.display().c_str(), 1);
         dpy = XOpenDisplay(server.display().c_str());
     }
-    unsigned long window(int w, int h)
-    {
-        Window win = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, unsigned(w), unsigned(h), 0, 0, 0);
-        XMapWindow(dpy, win);
-        XSync(dpy, False);
-        return win;
-    }
+    unsigned long window(int w, int h) { return ostrel::test::makeX11Window(dpy, 0, 0, w, h); }
 };
 
 X& x11()

@@ -153,7 +153,14 @@ struct Stream {
     void* talkUser = nullptr;
     std::FILE* file = nullptr;
     std::atomic<bool> stopped{false};
+    // Live blocks that came before a data callback was set (the start of the
+    // stream, with its first key frame): handed over, in order, ahead of the
+    // next block once a callback is there. Bounded; guarded by cbMu.
+    std::vector<std::vector<uint8_t>> early;
+    size_t earlyBytes = 0;
 };
+
+constexpr size_t kEarlyLiveBytes = 2 * 1024 * 1024;
 
 struct Upgrade {
     int32_t handle = 0;
@@ -456,12 +463,30 @@ void onMediaPush(const std::weak_ptr<Stream>& weak, const Frame& f)
     Tarnix_PosCallback pos;
     Tarnix_TalkCallback talk;
     void *dataUser, *posUser, *talkUser;
+    std::vector<std::vector<uint8_t>> early;
     {
         std::lock_guard<std::mutex> lk(s->cbMu);
         data = s->data, dataUser = s->dataUser;
         pos = s->pos, posUser = s->posUser;
         talk = s->talk, talkUser = s->talkUser;
+        if (s->kind == StreamKind::Live && f.type == MsgData) {
+            if (!data) {
+                if (s->earlyBytes + f.payload.size() <= kEarlyLiveBytes) {
+                    s->earlyBytes += f.payload.size();
+                    s->early.push_back(f.payload);
+                }
+                return;
+            }
+            early.swap(s->early);
+            s->earlyBytes = 0;
+        }
     }
+    // Only this stream's thread delivers, so the held blocks keep their order.
+    for (const auto& b : early) {
+        if (s->stopped) return;
+        data(s->handle, 0, b.data(), int32_t(b.size()), dataUser);
+    }
+    if (!early.empty() && s->stopped) return; // stopped from inside the callback
     if (f.type == MsgData) {
         const auto size = int32_t(f.payload.size());
         if (s->kind == StreamKind::Talk) {

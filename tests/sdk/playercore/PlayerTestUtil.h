@@ -16,6 +16,7 @@
 #include <fstream>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -217,6 +218,18 @@ struct Counter {
         return n;
     }
 };
+
+// Polls a condition every 10 ms for up to ms milliseconds.
+template <class F>
+bool eventually(F f, int ms = 20000)
+{
+    for (int i = 0; i < ms / 10; ++i) {
+        if (f())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
 
 using Xvfb = ostrel::test::Xvfb;
 

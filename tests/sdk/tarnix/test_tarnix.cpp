@@ -797,10 +797,11 @@ TEST_F(TarnixTest, LiveStreamAndStopsFromInsideAndOutsideItsCallback)
         std::lock_guard<std::mutex> lk(m.mu);
         simmedia::FrameSplitter split;
         const auto frames = framesOf(m.bytes, split);
-        // Blocks before the callback was set are dropped: look for a key frame.
-        const auto key = std::find_if(frames.begin(), frames.end(),
-                                      [](const simmedia::Frame& f) { return f.kind == simmedia::FrameKind::KeyFrame; });
-        ASSERT_NE(key, frames.end());
+        // Blocks that came before the callback was set are handed over
+        // first: the stream starts at its first key frame.
+        ASSERT_FALSE(frames.empty());
+        const auto key = frames.begin();
+        EXPECT_EQ(key->kind, simmedia::FrameKind::KeyFrame);
         EXPECT_EQ(key->width, 176);
         EXPECT_LE(std::llabs(simmedia::timeFromDateWord(key->dateWord) - std::time(nullptr)), 3);
     }
