@@ -94,6 +94,14 @@ uint32_t VELNIX_GetVolume(int port); /* volume in the low 16 bits */
 int VELNIX_SetColor(int port, int region, int brightness, int contrast, int saturation, int hue);
 int VELNIX_GetColor(int port, int region, int* brightness, int* contrast, int* saturation, int* hue);
 int VELNIX_GetPictureSize(int port, int* width, int* height);
+/* Counters of a port since it was opened (diagnostics and benchmarks). */
+typedef struct VELNIX_PortStats {
+    uint64_t framesIn;      /* whole frames taken from the input */
+    uint64_t framesDropped; /* dropped because the input ring was full */
+    uint64_t framesDecoded;
+    uint64_t framesDrawn;
+} VELNIX_PortStats;
+int VELNIX_GetPortStats(int port, VELNIX_PortStats* out);
 /* Seconds since 1970 of the picture shown (local time of the key frames). */
 int64_t VELNIX_GetCurrentFrameTime(int port);
 /* The last picture as a 24-bit BMP at its own size; folders are made. */
@@ -105,15 +113,6 @@ int VELNIX_StopDataRecord(int port);
 int VELNIX_SetDisplayRegion(int port, int region, const VELNIX_Rect* rect, unsigned long extraWindow, int enable);
 /* VELNIX_SETTING_RENDER: *value non-zero draws, 0 decodes only. */
 int VELNIX_SetPlayerSetting(int port, int setting, int* value);
-
-/* ---- counters of a port (for measurements) */
-typedef struct VELNIX_PortCounters {
-    uint64_t framesIn;      /* whole frames taken from the input */
-    uint64_t framesDropped; /* dropped because the input was full */
-    uint64_t framesDecoded;
-    uint64_t framesDrawn;
-} VELNIX_PortCounters;
-int VELNIX_GetPortCounters(int port, VELNIX_PortCounters* out);
 
 /* ---- microphone: 16-bit mono 8000 Hz blocks on a capture thread */
 int VELNIX_OpenAudioRecord(VELNIX_AudioCaptureCallback fn, int bits, int rate, int blockBytes, void* user);

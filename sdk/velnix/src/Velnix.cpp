@@ -224,6 +224,18 @@ int VELNIX_GetPictureSize(int port, int* width, int* height)
     return ok(pc::videoSize(port, width, height));
 }
 
+int VELNIX_GetPortStats(int port, VELNIX_PortStats* out)
+{
+    if (!out)
+        return 0;
+    const pc::PortStats s = pc::stats(port);
+    out->framesIn = s.framesIn;
+    out->framesDropped = s.framesDropped;
+    out->framesDecoded = s.framesDecoded;
+    out->framesDrawn = s.framesDrawn;
+    return 1;
+}
+
 int64_t VELNIX_GetCurrentFrameTime(int port)
 {
     return pc::currentFrameTime(port);
@@ -257,15 +269,6 @@ int VELNIX_SetPlayerSetting(int port, int setting, int* value)
     if (setting != VELNIX_SETTING_RENDER || !value)
         return 0;
     return ok(pc::setRender(port, *value != 0));
-}
-
-int VELNIX_GetPortCounters(int port, VELNIX_PortCounters* out)
-{
-    if (!out || port < 0 || port >= pc::kMaxPorts)
-        return 0;
-    const pc::PortStats st = pc::stats(port);
-    *out = VELNIX_PortCounters{st.framesIn, st.framesDropped, st.framesDecoded, st.framesDrawn};
-    return 1;
 }
 
 int VELNIX_OpenAudioRecord(VELNIX_AudioCaptureCallback fn, int bits, int rate, int blockBytes, void* user)
