@@ -121,6 +121,16 @@ void onDisconnect(int32_t zero, int32_t login, void* user)
     ++c->disconnects;
 }
 
+// Registers a disconnect callback with a connector for one scope.
+struct DisconnectRegistration {
+    DisconnectRegistration(ISocketInterFace* c, Collected* col) : connector(c)
+    {
+        connector->registerDisconnectCallback(&onDisconnect, col);
+    }
+    ~DisconnectRegistration() { connector->registerDisconnectCallback(nullptr, nullptr); }
+    ISocketInterFace* connector;
+};
+
 class VendorConnectorTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -421,7 +431,7 @@ TEST_F(VendorConnectorTest, DahuaPtzTimeAlarmRebootAndDisconnectReachTheDevice)
 {
     Collected drops;
     ISocketInterFace* c = connector(VendorDahua);
-    c->registerDisconnectCallback(&onDisconnect, &drops);
+    DisconnectRegistration registration(c, &drops);
     Tamber_DeviceInfo filled;
     const int handle = login("Vault", "vault1", VendorDahua, &filled);
     ASSERT_GT(handle, 1);
@@ -446,7 +456,6 @@ TEST_F(VendorConnectorTest, DahuaPtzTimeAlarmRebootAndDisconnectReachTheDevice)
     EXPECT_EQ(sim_->stat("Vault", "reboots"), 1);
     EXPECT_EQ(drops.disconnectHandle.load(), handle);
     EXPECT_TRUE(c->DisconnectDevice(handle)) << "logout of a dropped login succeeds";
-    c->registerDisconnectCallback(nullptr, nullptr);
 }
 
 TEST_F(VendorConnectorTest, DahuaLocalSearchListsDahuaDevicesWithinTheCapacity)
@@ -528,6 +537,28 @@ TEST_F(VendorConnectorTest, OnvifClockCarriesUtcAndTheZone)
     EXPECT_LE(std::llabs(sim_->stat("Lane", "clock_offset")), 2) << "the device took the time as UTC";
     EXPECT_TRUE(connector(VendorOnvif)->SetAlarmChannel(handle, true));
     EXPECT_TRUE(connector(VendorOnvif)->DisconnectDevice(handle));
+}
+
+TEST_F(VendorConnectorTest, OnvifDropReachesTheDisconnectCallbackOnce)
+{
+    Collected drops;
+    ISocketInterFace* c = connector(VendorOnvif);
+    DisconnectRegistration registration(c, &drops);
+    Tamber_DeviceInfo filled;
+    const int handle = login("Lane", "lane1", VendorOnvif, &filled);
+    ASSERT_GT(handle, 0);
+    ASSERT_EQ(sim_->command("drop Lane"), "OK");
+    ASSERT_TRUE(waitUntil([&] { return drops.disconnects.load() >= 1; }));
+    EXPECT_EQ(drops.disconnectHandle.load(), handle);
+    EXPECT_TRUE(c->DisconnectDevice(handle));
+    // Once the callback is taken back nothing more reaches it.
+    const int again = login("Lane", "lane1", VendorOnvif, &filled);
+    ASSERT_GT(again, 0);
+    ASSERT_EQ(c->registerDisconnectCallback(nullptr, nullptr), 1);
+    ASSERT_EQ(sim_->command("drop Lane"), "OK");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(drops.disconnects.load(), 1);
+    EXPECT_TRUE(c->DisconnectDevice(again));
 }
 
 TEST(OnvifZone, ZoneIsTheDifferenceOfWholeLocalAndUtcTimes)
