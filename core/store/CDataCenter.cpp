@@ -1,10 +1,15 @@
 #include "CDataCenter.h"
 
 #include "AppPaths.h"
+#include "CAlarmManager.h"
 #include "CDeviceInfoManager.h"
+#include "CRecordSettingCache.h"
+#include "CStorageManager.h"
+#include "CTourInfoManager.h"
 #include "CloudAccount.h"
 #include "ZarnCloudClientAPI.h"
 #include "CUserInfoManager.h"
+#include "CViewProjectInfoManager.h"
 #include "CWriteLogThread.h"
 #include "DeviceRecord.h"
 #include "PasswordCipher.h"
@@ -57,12 +62,7 @@ CDataCenter::CDataCenter()
 CDataCenter::~CDataCenter()
 {
     savePaths();
-    {
-        QMutexLocker l(&m_loaderStateMutex);
-        m_loadPending = false;
-    }
-    // The loader ends after its current step; the managers go after it.
-    m_loader->wait();
+    stopLoader(); // the managers go after it
     delete m_loader;
     CDeviceInfoManager::destroyInstance();
     CUserInfoManager::destroyInstance();
@@ -259,11 +259,13 @@ int CDataCenter::removeDevice(int id)
         eraseDevice(id);
         return 0;
     }
-    // A logged-in device is logged out first. The live-view handle closes the
-    // device's windows and has the login worker log it out, which reports the
-    // result through reportLogout(); the wait is bounded.
+    // A logged-in device is logged out first: releases left from earlier
+    // logouts are dropped, then the wait for this one is bounded. The login
+    // worker reports the result through reportLogout().
     while (m_logoutSem.tryAcquire()) {
     }
+    // Hook: the live-view handle's closing of the device (its windows, the
+    // login worker's logout, talk) is asked for here once that handle has it.
     if (!m_logoutSem.tryAcquire(1, kLogoutWaitMs))
         return -4;
     const int result = m_logoutResult.loadAcquire();
@@ -513,6 +515,15 @@ void CDataCenter::reloadUserData()
     m_loader->start();
 }
 
+void CDataCenter::stopLoader()
+{
+    {
+        QMutexLocker l(&m_loaderStateMutex);
+        m_loadPending = false;
+    }
+    m_loader->wait();
+}
+
 bool CDataCenter::waitLoaderIdle(int ms)
 {
     QElapsedTimer t;
@@ -540,15 +551,17 @@ void CDataCenter::loadUserData()
         m->getFirstDevice();
         if (CLogicMdl* lm = logicMdl())
             lm->startReloginThread();
-        // 3. View projects (view.db) load here once their manager exists.
-        // 4. Tour projects (tour.db) load here once their manager exists.
-        // 5. The alarm link file (alarmlink.xml) loads here once it exists.
+        // 3-5. View projects, tour projects, the alarm link file.
+        CViewProjectInfoManager::getInstance()->loadProjects();
+        CTourInfoManager::getInstance()->loadProjects();
+        loadAlarmLink();
         // 6. Backup plans.
         loadBackupPlans();
         // 7. The core settings file.
         loadConfig();
-        // 8. Record plans of the local recording index (storage.db) load here.
-        // 9. Alarm settings (alarmSetting.db) load here.
+        // 8-9. The window record plans (storage.db), the alarm settings.
+        CStorageManager::getInstance()->loadPlans();
+        CAlarmManager::getInstance()->loadAlarmSettings();
     }
     if (CRequestRouter* r = CRequestRouter::instanceIfAny())
         r->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_USER_DATA_LOADED, -1, -1, -1, 0, 0, 0);
@@ -590,7 +603,7 @@ bool CDataCenter::loadConfig()
         m_capturePath = capture;
         m_downloadPath = download;
     }
-    // The "Record" keys fill the record settings cache here once it exists.
+    CRecordSettingCache::getInstance()->loadSettings(file);
     return true;
 }
 
