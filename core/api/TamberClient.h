@@ -419,7 +419,7 @@ enum ClientLiveEvent {
 enum ClientWindowEvent {
     TAMBER_WND_OPENED = 0,          /* p1 device, p2 channel, p3 window, p6 open result */
     TAMBER_WND_CLOSED = 1,          /* p1 device, p2 channel, p3 window */
-    TAMBER_WND_SNAPSHOT = 2,        /* p4 picture path */
+    TAMBER_WND_SNAPSHOT = 2,        /* p3 window, p4 picture path, p6 0 written / -1 failed */
     TAMBER_WND_RECORD_STATE = 3,    /* p4 1 started, 0 stopped */
     TAMBER_WND_RECORD_STOPPED = 4,  /* p4 result */
     TAMBER_WND_PICTURE_SIZE = 7,    /* p1 window, p2 width, p3 height */

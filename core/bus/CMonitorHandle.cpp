@@ -305,8 +305,9 @@ void CMonitorHandle::onAnswer(const RequestMsg& request, const RequestMsg& answe
         }
         break;
     case 168:
+        // p6 carries the outcome: 0 written, -1 failed.
         router()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_SNAPSHOT, answer.w[10], answer.w[4], answer.w[5],
-                               reinterpret_cast<intptr_t>(answer.text()));
+                               reinterpret_cast<intptr_t>(answer.text()), 0, answer.w[3]);
         break;
     case 202:
         router()->notifyClient(TAMBER_CAT_DEVICE, TAMBER_DEV_LOGIN_RESULT, request.w[10], 0, answer.w[3]);
