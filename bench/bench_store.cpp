@@ -2,6 +2,7 @@
 // (time until the loaded-data event (3, 21), and the library's peak memory
 // during it), and adding then removing 1000 devices through the exports.
 
+#include "ProcStatus.h"
 #include "TamberClient.h"
 
 #include "store/CDatabase.h"
@@ -47,17 +48,7 @@ bool waitLoaded(int before)
 }
 
 // kB from a line of /proc/self/status.
-long statusKb(const char* key)
-{
-    QFile f("/proc/self/status");
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(static_cast<int>(strlen(key))).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
+long statusKb(const char* key) { return procStatusValue(key); }
 
 void resetPeak()
 {

@@ -81,7 +81,7 @@ TEST(LogicRouting, RequestsReachTheirWorkerAndComeBackToTheSink)
         int number;
         int worker;
         int result;
-    } answered[] = {{152, ModuleMonitor, -1},    {199, ModuleMonitor, -1},    {202, ModuleLoginDevice, -25},
+    } answered[] = {{152, ModuleMonitor, -1},    {199, ModuleMonitor, -1},    {249, ModuleLoginDevice, -25},
                     {252, ModuleConfigure, -25}, {349, ModuleConfigure, -25}, {352, ModuleDevControl, -25},
                     {402, ModulePlayback, -25},  {499, ModulePlayback, -25}};
     const int unanswered[] = {151, 200, 250, 251, 350, 401, 500};
