@@ -139,6 +139,7 @@ private:
 
 // The record-plan thread: a plan pass every 100 ms while the record disk is
 // ready; without a ready disk it sleeps until the flag is set or it is stopped.
+// It is stopped before the cache is destroyed.
 class CPlanCheckThread : public QThread {
 public:
     static constexpr int kPeriodMs = 100;

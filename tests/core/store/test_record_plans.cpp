@@ -200,3 +200,20 @@ TEST(RecordDisksTest, FoldersFreeSpaceAndTheChoiceOfDisk)
         EXPECT_EQ(r.margin, c.margin) << c.disks.join(",").toStdString();
     }
 }
+
+TEST_F(RecordPlansTest, SixtyFourPlannedWindowsAskNothingInTheSteadyState)
+{
+    for (int w = 0; w < 64; ++w) {
+        RecordPlanInfo p = plan(w % 2 ? 0 : 3600, w % 2 ? 0 : 7200, true);
+        p.Wnd = w;
+        ASSERT_TRUE(cache->setPlan(p));
+    }
+    cache->setRecordFolder("/rec/Records");
+    cache->setRecordDiskReady(true);
+    QDateTime t = when("2024-03-04T01:10:00");
+    for (int i = 0; i < 100; ++i) // ten seconds of passes, 100 ms apart
+        cache->runPlanPass(t.addMSecs(100 * i));
+    EXPECT_EQ(requests.take().size(), 64); // one start each, then nothing
+    cache->runPlanPass(when("2024-03-04T02:00:01"));
+    EXPECT_EQ(requests.take().size(), 32); // the windows whose span ended stop
+}
