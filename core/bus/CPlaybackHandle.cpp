@@ -1,4 +1,666 @@
 #include "CPlaybackHandle.h"
 
-void CPlaybackHandle::onAnswer(const RequestMsg&, const RequestMsg&) {}
-void CPlaybackHandle::onNotice(const RequestMsg&) {}
+#include "CAppThread.h"
+#include "CProcessBase.h"
+#include "CPlayWindowInfo.h"
+#include "CQueryResultStore.h"
+#include "CRequestRouter.h"
+#include "DebugLog.h"
+
+#include "decode/CDecodeChannelPool.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int kProgressPeriodMs = 1000;
+constexpr int kSliceMs = 50;
+constexpr int kModeFile = 0;
+constexpr int kModeTime = 1;
+constexpr int kModeDownloadFile = 2;
+constexpr int kModeDownloadTime = 3;
+
+CPlayWindowInfo* windowOf(int window) { return CRequestRouter::getInstance()->getPlaybackWindow(window); }
+
+CDecodeChannel* channelOf(int window) { return CDecodeChannelPool::getInstance()->getChannel(window); }
+
+void notify(int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4 = 0, intptr_t p5 = 0, intptr_t p6 = 0)
+{
+    CRequestRouter::getInstance()->notifyClient(TAMBER_CAT_WINDOW, code, p1, p2, p3, p4, p5, p6);
+}
+
+void fillCurrentFile(PlayWindowFields& f, const PlaybackFileItem& item)
+{
+    f.playbackA = item.local;
+    f.playbackB = item.fileSize;
+    f.playbackC = static_cast<int32_t>(item.startTime);
+    f.playbackD = static_cast<int32_t>(item.endTime);
+}
+
+struct ConvertJob {
+    QByteArray source;
+    QByteArray target;
+};
+
+} // namespace
+
+CPlaybackHandle::CPlaybackHandle()
+{
+    connect(this, &CPlaybackHandle::Sig_FileEnd, this, &CPlaybackHandle::Slot_FileEnd, Qt::QueuedConnection);
+    // The file ends of local playbacks run on the handle's own event thread.
+    m_eventThread.setObjectName("PlaybackEvents");
+    m_eventThread.start();
+    moveToThread(&m_eventThread);
+    m_progress = new CMyThread();
+    m_progress->setCallback(&CPlaybackHandle::progressLoop, this);
+    m_progress->start();
+}
+
+CPlaybackHandle::~CPlaybackHandle()
+{
+    m_stop.store(true);
+    m_progress->wait();
+    delete m_progress;
+    m_eventThread.quit();
+    m_eventThread.wait();
+    std::set<int> local;
+    {
+        QMutexLocker l(&m_mutex);
+        local = m_localWindows;
+    }
+    for (int w : local)
+        stopPlayback(w);
+}
+
+void CPlaybackHandle::post(RequestMsg& m)
+{
+    m.w[1] = MsgKindRequest;
+    CAppThread::postMessage(m);
+}
+
+void CPlaybackHandle::watch(int window, bool on)
+{
+    QMutexLocker l(&m_mutex);
+    if (on)
+        m_watched.insert(window);
+    else
+        m_watched.erase(window);
+}
+
+std::set<int> CPlaybackHandle::watched() const
+{
+    QMutexLocker l(&m_mutex);
+    return m_watched;
+}
+
+// ------------------------------------------------------------------ start
+
+bool CPlaybackHandle::playLocalFile(PlaybackFileTask task, bool start)
+{
+    if (task.files.empty())
+        return false;
+    CPlayWindowInfo* rec = windowOf(task.window);
+    if (!rec)
+        return false;
+    if (start) {
+        m_stopWait.tryAcquire(m_stopWait.available());
+        stopPlayback(task.window);
+        // A device playback gives the permit back with the worker's answer to
+        // its stop; the wait is bounded so that the caller never hangs.
+        if (!m_stopWait.tryAcquire(1, kStopWaitMs))
+            debugLine(QString("playback window %1: no answer to the stop").arg(task.window));
+        CQueryResultStore::getInstance()->putFileTask(task.taskId, task);
+    } else {
+        stopPlayback(task.window);
+    }
+    if (task.currentFile < 0 || task.currentFile >= static_cast<int>(task.files.size()))
+        return false;
+    const PlaybackFileItem& item = task.files[static_cast<size_t>(task.currentFile)];
+    CDecodeChannel* ch = channelOf(task.window);
+    if (!ch || !ch->OpenFile(0, task.vendor, item.path.constData()))
+        return false;
+    ch->SetWindowHandle(task.windowHandle);
+    if (!ch->StartPreview(0)) {
+        ch->CloseFile(0);
+        return false;
+    }
+    if (start && task.currentFile == 0 && task.startPosition > item.startTime && task.startPosition < item.endTime)
+        ch->SetPlayPos(0, static_cast<float>(double(task.startPosition - item.startTime) /
+                                             double(item.endTime - item.startTime)));
+    ch->SetFileEndCallback(0, &CPlaybackHandle::fileEndCallback, this);
+    rec->update([&](PlayWindowFields& f) {
+        f.deviceId = task.deviceId;
+        f.channel = task.channel;
+        fillCurrentFile(f, item);
+        f.playState = 3;
+        f.playId = task.taskId;
+        f.playStatus = 1;
+        f.byTime = 0;
+    });
+    {
+        QMutexLocker l(&m_mutex);
+        m_localWindows.insert(task.window);
+        m_watched.insert(task.window);
+    }
+    notify(TAMBER_WND_PLAY_STATE, task.deviceId, task.channel, 0, 0, task.window, 0);
+    return true;
+}
+
+bool CPlaybackHandle::playDeviceFile(PlaybackFileTask task)
+{
+    stopPlayback(task.window);
+    if (task.currentFile < 0 || task.currentFile >= static_cast<int>(task.files.size()))
+        return false;
+    CPlayWindowInfo* rec = windowOf(task.window);
+    if (!rec)
+        return false;
+    CQueryResultStore::getInstance()->putFileTask(task.taskId, task);
+    const PlaybackFileItem& item = task.files[static_cast<size_t>(task.currentFile)];
+    rec->update([&](PlayWindowFields& f) {
+        f.deviceId = task.deviceId;
+        f.channel = task.channel;
+        fillCurrentFile(f, item);
+        f.playId = task.taskId;
+        f.playState = 2;
+        f.playStatus = 1;
+        f.byTime = 0;
+        f.speed = 1024;
+    });
+    watch(task.window, true);
+    postPlay(task.taskId, kModeFile);
+    notify(TAMBER_WND_PLAY_STATE, task.deviceId, task.channel, 0, 0, task.window, 1);
+    return true;
+}
+
+bool CPlaybackHandle::playDeviceTime(PlaybackTimeTask task)
+{
+    CPlayWindowInfo* rec = windowOf(task.window);
+    if (!rec)
+        return false;
+    stopPlayback(task.window);
+    CQueryResultStore::getInstance()->putTimeTask(task.taskId, task);
+    rec->update([&](PlayWindowFields& f) {
+        f.deviceId = task.deviceId;
+        f.channel = task.channel;
+        f.playbackA = 0;
+        f.playbackC = static_cast<int32_t>(task.startTime);
+        f.playbackD = static_cast<int32_t>(task.endTime);
+        f.playId = task.taskId;
+        f.playState = 2;
+        f.playStatus = 1;
+        f.byTime = 1;
+        f.speed = 1024;
+    });
+    watch(task.window, true);
+    postPlay(task.taskId, kModeTime);
+    notify(TAMBER_WND_PLAY_STATE, task.deviceId, task.channel, 0, 0, task.window, 1);
+    return true;
+}
+
+void CPlaybackHandle::postPlay(int32_t taskId, int mode, const QByteArray& folder, const QByteArray& label)
+{
+    RequestMsg m;
+    m.w[0] = 403;
+    m.w[4] = taskId;
+    m.w[5] = mode;
+    m.w[10] = 0;
+    if (!folder.isEmpty())
+        m.setText(folder.left(255).constData(), RequestMsg::kTextWord);
+    if (!label.isEmpty())
+        m.setText(label.left(255).constData(), RequestMsg::kSecondTextWord);
+    post(m);
+}
+
+// ------------------------------------------------------------------ stop
+
+void CPlaybackHandle::stopDeviceTask(int32_t taskId, bool last, int nextIndex)
+{
+    CQueryResultStore* store = CQueryResultStore::getInstance();
+    PlaybackFileTask task;
+    if (!store->getFileTask(taskId, task))
+        return;
+    CPlayWindowInfo* rec = windowOf(task.window);
+    if (!rec || rec->getPlayId() != taskId)
+        return;
+    const PlayWindowFields f = rec->snapshot();
+    RequestMsg m;
+    m.w[0] = 404;
+    m.w[4] = taskId;
+    m.w[5] = kModeFile;
+    m.w[7] = f.channel;
+    m.w[10] = last ? 1 : 0;
+    m.w[12] = task.window;
+    m.w[13] = f.deviceId;
+    post(m);
+    if (last) {
+        rec->reset();
+        return;
+    }
+    PlaybackFileItem next;
+    store->updateFileTask(taskId, [&](PlaybackFileTask& t) {
+        t.currentFile = nextIndex < 0 ? t.currentFile + 1 : nextIndex;
+        if (t.currentFile >= 0 && t.currentFile < static_cast<int>(t.files.size()))
+            next = t.files[static_cast<size_t>(t.currentFile)];
+    });
+    rec->update([&](PlayWindowFields& w) {
+        fillCurrentFile(w, next);
+        w.speed = 1024;
+        w.playStatus = 1;
+    });
+    postPlay(taskId, kModeFile);
+}
+
+void CPlaybackHandle::stopPlayback(int window)
+{
+    CPlayWindowInfo* rec = windowOf(window);
+    const PlayWindowFields f = rec ? rec->snapshot() : PlayWindowFields();
+    if (!rec || (f.playState != 2 && f.playState != 3)) {
+        m_stopWait.release();
+        return;
+    }
+    watch(window, false);
+    if (f.playState == 2) {
+        if (f.byTime) {
+            RequestMsg m;
+            m.w[0] = 404;
+            m.w[4] = f.playId;
+            m.w[5] = kModeTime;
+            post(m);
+            rec->reset();
+        } else {
+            stopDeviceTask(f.playId, true, -1);
+            rec->reset();
+        }
+        notify(TAMBER_WND_PLAY_STATE, f.deviceId, f.channel, 1, 0, window, 1);
+        return;
+    }
+    if (CDecodeChannel* ch = channelOf(window)) {
+        ch->CloseSound(0);
+        ch->StopPreview(0, 0);
+        ch->CloseFile(0);
+    }
+    rec->reset();
+    notify(TAMBER_WND_PLAY_STATE, f.deviceId, f.channel, 1, 0, window, 0);
+    m_stopWait.release();
+}
+
+// ------------------------------------------------------------------ controls
+
+bool CPlaybackHandle::pausePlayback(int window)
+{
+    CPlayWindowInfo* rec = windowOf(window);
+    if (!rec)
+        return true;
+    const PlayWindowFields f = rec->snapshot();
+    bool paused;
+    if (f.playState == 2) {
+        RequestMsg m;
+        m.w[0] = 406;
+        m.w[4] = f.playId;
+        m.w[5] = f.byTime ? kModeTime : kModeFile;
+        m.w[7] = -1;
+        m.w[12] = window;
+        paused = f.playStatus == 1;
+        m.w[10] = paused ? 1 : 0;
+        m.w[11] = f.playStatus == 4 ? 1 : 0;
+        rec->update([&](PlayWindowFields& w) {
+            w.speed = 1024;
+            w.playStatus = paused ? 2 : 1;
+        });
+        post(m);
+    } else if (f.playState == 3) {
+        CDecodeChannel* ch = channelOf(window);
+        paused = f.playStatus == 1;
+        const bool ok = ch && ch->Pause(0, paused);
+        rec->update([&](PlayWindowFields& w) {
+            w.speed = 1024;
+            if (ok)
+                w.playStatus = paused ? 2 : 1;
+        });
+        if (!ok)
+            return true;
+    } else {
+        return true;
+    }
+    notify(TAMBER_WND_PLAY_PAUSED, f.deviceId, f.channel, paused ? 1 : 0);
+    return true;
+}
+
+bool CPlaybackHandle::seekPlayback(int window, int position)
+{
+    CPlayWindowInfo* rec = windowOf(window);
+    if (!rec)
+        return true;
+    const PlayWindowFields f = rec->snapshot();
+    if (f.playState == 2) {
+        RequestMsg m;
+        m.w[0] = 407;
+        m.w[4] = f.playId;
+        m.w[5] = f.byTime ? kModeTime : kModeFile;
+        m.w[7] = -1;
+        // A time range restarts at the position; a file moves inside itself.
+        m.w[10] = f.byTime ? 1 : 0;
+        m.w[11] = position;
+        m.w[12] = window;
+        post(m);
+    } else if (f.playState == 3) {
+        if (CDecodeChannel* ch = channelOf(window))
+            ch->SetPlayPos(0, static_cast<float>(position) / 1000.0f);
+    }
+    return true;
+}
+
+namespace {
+int speedStep(int window, bool faster)
+{
+    CPlayWindowInfo* rec = windowOf(window);
+    if (!rec)
+        return 0;
+    const PlayWindowFields f = rec->snapshot();
+    if (f.playState != 2 && f.playState != 3)
+        return 0;
+    if ((faster && f.speed >= 8192) || (!faster && f.speed <= 128) || f.playStatus == 2)
+        return 0;
+    CDecodeChannel* ch = channelOf(window);
+    if (!ch)
+        return 0;
+    const int speed = faster ? f.speed * 2 : f.speed / 2;
+    rec->setSpeed(speed);
+    if (f.playState == 2) {
+        RequestMsg m;
+        m.w[0] = faster ? 408 : 409;
+        m.w[1] = MsgKindRequest;
+        m.w[4] = speed;
+        m.w[5] = f.byTime ? kModeTime : kModeFile;
+        m.w[10] = f.playId;
+        m.w[11] = f.playHandle;
+        m.w[12] = window;
+        CAppThread::postMessage(m);
+    }
+    if (faster)
+        ch->Fast(0);
+    else
+        ch->Slow(0);
+    notify(TAMBER_WND_PLAY_SPEED, f.deviceId, f.channel, speed, 0, 0, f.playState == 2 ? 1 : 0);
+    return 1;
+}
+
+bool frameStep(int window, bool next)
+{
+    CPlayWindowInfo* rec = windowOf(window);
+    if (!rec)
+        return true;
+    const PlayWindowFields f = rec->snapshot();
+    if (f.playState == 2) {
+        rec->setPlayStatus(4);
+        RequestMsg m;
+        m.w[0] = next ? 410 : 411;
+        m.w[1] = MsgKindRequest;
+        m.w[4] = f.playId;
+        m.w[5] = f.byTime ? kModeTime : kModeFile;
+        m.w[10] = f.playId;
+        m.w[12] = window;
+        CAppThread::postMessage(m);
+    } else if (f.playState == 3) {
+        CDecodeChannel* ch = channelOf(window);
+        if (ch && (next ? ch->NextFrame(0) : ch->PrevFrame(0)))
+            rec->setPlayStatus(4);
+    }
+    return true;
+}
+} // namespace
+
+int CPlaybackHandle::fastPlayback(int window) { return speedStep(window, true); }
+int CPlaybackHandle::slowPlayback(int window) { return speedStep(window, false); }
+bool CPlaybackHandle::nextFrame(int window) { return frameStep(window, true); }
+bool CPlaybackHandle::prevFrame(int window) { return frameStep(window, false); }
+
+int CPlaybackHandle::getPlaybackStatus(int window) const
+{
+    CPlayWindowInfo* rec = windowOf(window);
+    return rec ? rec->getPlayStatus() : 0;
+}
+
+// ------------------------------------------------------------------ progress
+
+void CPlaybackHandle::progressLoop(void* user)
+{
+    auto* self = static_cast<CPlaybackHandle*>(user);
+    while (!self->m_stop.load()) {
+        self->progressPass();
+        for (int waited = 0; waited < kProgressPeriodMs && !self->m_stop.load(); waited += kSliceMs)
+            CMyThread::msleep(kSliceMs);
+    }
+}
+
+void CPlaybackHandle::progressPass()
+{
+    CQueryResultStore* store = CQueryResultStore::getInstance();
+    for (int k : watched()) {
+        CPlayWindowInfo* rec = windowOf(k);
+        CDecodeChannel* ch = channelOf(k);
+        if (!rec || !ch)
+            continue;
+        const PlayWindowFields f = rec->snapshot();
+        PlaybackFileTask ft;
+        PlaybackTimeTask tt;
+        PlaybackPosCallback cb = nullptr;
+        intptr_t user = 0;
+        if (f.byTime && store->getTimeTask(f.playId, tt)) {
+            cb = tt.callback;
+            user = tt.user;
+        } else if (!f.byTime && store->getFileTask(f.playId, ft)) {
+            cb = ft.callback;
+            user = ft.user;
+        }
+        if (!cb)
+            continue;
+        if (f.playStatus == 0) {
+            cb(k, -1, 0, user);
+            continue;
+        }
+        const int64_t now = ch->GetPlayTime(0);
+        if (f.playState == 3) {
+            cb(k, static_cast<int>(ch->GetPlayPos(0) * 1000.0f), now, user);
+            if (ft.files.size() == 1 && ft.files[0].recordType == 2 && now >= ft.files[0].endTime)
+                stopPlayback(k);
+            continue;
+        }
+        // A device playback: the place of the picture shown in the file that
+        // plays now (or in the time range).
+        const int64_t begin = f.playbackC;
+        const int64_t end = f.playbackD;
+        int position = 0;
+        if (end > begin && now > begin)
+            position = static_cast<int>(std::min<double>(1000.0, double(now - begin) / double(end - begin) * 1000.0));
+        cb(k, position, now, user);
+    }
+}
+
+// ------------------------------------------------------------------ file end
+
+void CPlaybackHandle::fileEndCallback(int port, void* user)
+{
+    if (auto* self = static_cast<CPlaybackHandle*>(user))
+        emit self->Sig_FileEnd(port);
+}
+
+void CPlaybackHandle::Slot_FileEnd(int window)
+{
+    CPlayWindowInfo* rec = windowOf(window);
+    CQueryResultStore* store = CQueryResultStore::getInstance();
+    PlaybackFileTask task;
+    if (rec && rec->getPlayState() == 3 && store->getFileTask(rec->getPlayId(), task)) {
+        if (task.callback)
+            task.callback(window, -1, 0, task.user);
+        const int32_t id = task.taskId;
+        store->updateFileTask(id, [](PlaybackFileTask& t) { ++t.currentFile; });
+        ++task.currentFile;
+        if (task.currentFile >= static_cast<int>(task.files.size())) {
+            stopPlayback(window);
+        } else {
+            const int speed = rec->getSpeed();
+            stopPlayback(window);
+            playLocalFile(task, false);
+            const int fast = speed == 2048 ? 1 : speed == 4096 ? 2 : speed == 8192 ? 3 : 0;
+            const int slow = speed == 512 ? 1 : speed == 256 ? 2 : speed == 128 ? 3 : 0;
+            for (int i = 0; i < fast; ++i)
+                fastPlayback(window);
+            for (int i = 0; i < slow; ++i)
+                slowPlayback(window);
+            return;
+        }
+    }
+    QMutexLocker l(&m_mutex);
+    m_localWindows.erase(window);
+}
+
+// ------------------------------------------------------------------ downloads
+
+int32_t CPlaybackHandle::startDownloadByFile(PlaybackFileTask task, const QByteArray& folder)
+{
+    task.taskId = CRequestRouter::getInstance()->nextSequence();
+    CQueryResultStore::getInstance()->putFileTask(task.taskId, task);
+    postPlay(task.taskId, kModeDownloadFile, folder);
+    return task.taskId;
+}
+
+int32_t CPlaybackHandle::startDownloadByTime(PlaybackTimeTask task, const QByteArray& folder,
+                                             const QByteArray& fileName)
+{
+    task.taskId = CRequestRouter::getInstance()->nextSequence();
+    CQueryResultStore::getInstance()->putTimeTask(task.taskId, task);
+    postPlay(task.taskId, kModeDownloadTime, folder, fileName);
+    return task.taskId;
+}
+
+bool CPlaybackHandle::stopDownloadByFile(int32_t taskId)
+{
+    RequestMsg m;
+    m.w[0] = 404;
+    m.w[4] = taskId;
+    m.w[5] = kModeDownloadFile;
+    post(m);
+    return true;
+}
+
+bool CPlaybackHandle::stopDownloadByTime(int32_t taskId)
+{
+    RequestMsg m;
+    m.w[0] = 404;
+    m.w[4] = taskId;
+    m.w[5] = kModeDownloadTime;
+    post(m);
+    return true;
+}
+
+void CPlaybackHandle::convertDone(int value, void* user)
+{
+    auto* job = static_cast<ConvertJob*>(user);
+    notify(TAMBER_WND_CONVERT_ENDED, value >= 0 ? 1 : 0, 0, 0, reinterpret_cast<intptr_t>(job->source.constData()),
+           reinterpret_cast<intptr_t>(job->target.constData()));
+    delete job;
+}
+
+void CPlaybackHandle::convertToAvi(const QString& source, const QString& target)
+{
+    auto* job = new ConvertJob{source.toLocal8Bit(), target.toLocal8Bit()};
+    // The conversion ends through its own event; it never touches a window.
+    if (!CDecodeChannelPool::getInstance()->convertFile(job->source.constData(), job->target.constData(), 2,
+                                                        &CPlaybackHandle::convertDone, job))
+        convertDone(-1, job);
+}
+
+// ------------------------------------------------------------------ answers and notices
+
+void CPlaybackHandle::onAnswer(const RequestMsg& request, const RequestMsg& answer)
+{
+    const int n = request.w[0];
+    const int mode = request.w[5];
+    if (n == 403 && (mode == kModeFile || mode == kModeTime) && answer.w[3] != 0) {
+        // The worker could not start the playback: the window is free again.
+        for (int w = 256; w < 320; ++w) {
+            CPlayWindowInfo* rec = windowOf(w);
+            if (!rec)
+                continue;
+            const PlayWindowFields f = rec->snapshot();
+            if (f.playState == 2 && f.playId == request.w[4] && (f.byTime != 0) == (mode == kModeTime)) {
+                watch(w, false);
+                rec->reset();
+                notify(TAMBER_WND_PLAY_STATE, f.deviceId, f.channel, 1, 0, w, 1);
+            }
+        }
+    }
+    if (n == 404 && mode == kModeTime)
+        CQueryResultStore::getInstance()->removeTimeTask(request.w[4]);
+    m_stopWait.release();
+}
+
+void CPlaybackHandle::onNotice(const RequestMsg& m)
+{
+    const int kind = m.w[4];
+    if (kind != 3 && kind != 4)
+        return;
+    const int mode = m.w[5];
+    const int32_t taskId = m.w[10];
+    const int progress = m.w[11];
+    CQueryResultStore* store = CQueryResultStore::getInstance();
+    switch (mode) {
+    case kModeFile: {
+        PlaybackFileTask task;
+        if (progress != 1000 || !store->getFileTask(taskId, task))
+            return;
+        CPlayWindowInfo* rec = windowOf(task.window);
+        if (!rec || rec->getPlayState() != 2 || rec->getPlayId() != taskId || rec->getByTime())
+            return;
+        if (task.callback)
+            task.callback(task.window, -1, 0, task.user);
+        stopDeviceTask(taskId, task.currentFile + 1 >= static_cast<int>(task.files.size()), -1);
+        if (task.currentFile + 1 >= static_cast<int>(task.files.size())) {
+            watch(task.window, false);
+            notify(TAMBER_WND_PLAY_STATE, task.deviceId, task.channel, 1, 0, task.window, 1);
+        }
+        return;
+    }
+    case kModeTime: {
+        if (progress != 1000)
+            return;
+        for (int w = 256; w < 320; ++w) {
+            CPlayWindowInfo* rec = windowOf(w);
+            if (rec && rec->getPlayState() == 2 && rec->getByTime() && rec->getPlayId() == taskId)
+                stopPlayback(w);
+        }
+        return;
+    }
+    case kModeDownloadFile: {
+        PlaybackFileTask task;
+        if (!store->getFileTask(taskId, task))
+            return;
+        if (progress == 1000)
+            stopDownloadByFile(taskId);
+        notify(TAMBER_WND_DOWNLOAD_FILE_PROGRESS, m.w[12], m.w[6], taskId,
+               reinterpret_cast<intptr_t>(m.textAt(RequestMsg::kTextWord)),
+               reinterpret_cast<intptr_t>(m.textAt(RequestMsg::kSecondTextWord)), progress);
+        if (task.callback)
+            task.callback(taskId, progress, 0, task.user);
+        return;
+    }
+    case kModeDownloadTime: {
+        PlaybackTimeTask task;
+        if (!store->getTimeTask(taskId, task))
+            return;
+        char copy[256];
+        std::memcpy(copy, m.textAt(RequestMsg::kTextWord), sizeof copy - 1);
+        copy[sizeof copy - 1] = '\0';
+        notify(TAMBER_WND_DOWNLOAD_TIME_PROGRESS, m.w[12], m.w[6], taskId, reinterpret_cast<intptr_t>(copy),
+               reinterpret_cast<intptr_t>(m.textAt(RequestMsg::kSecondTextWord)), progress);
+        if (task.callback)
+            task.callback(taskId, progress, 0, task.user);
+        if (progress == 1000)
+            stopDownloadByTime(taskId);
+        return;
+    }
+    default:
+        return;
+    }
+}

@@ -1,0 +1,514 @@
+// Recordings end to end against simulated devices: record searches, playback
+// of device files and time ranges in the playback windows with their
+// controls, downloads by file and by time, the AVI conversion of a download
+// and local playback of the downloaded file.
+
+#include "../api/ApiFixture.h"
+
+#include "DevSimProcess.h"
+
+#include "bus/CQueryResultStore.h"
+#include "devices/CPlaybackSession.h"
+#include "devices/ISocketInterFace.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+
+#include <thread>
+
+namespace {
+
+const char* kIni = R"(
+[device.Gate]
+address = 127.0.0.81
+password = gate1
+analog = 2
+record_days = 2
+record_minutes = 20
+record_types = RRRRRRA
+
+[device.Yard]
+address = 127.0.0.82
+password = yard1
+analog = 2
+record_days = 1
+record_minutes = 1
+download_seconds = 4
+)";
+
+// What the events pass by address, copied during the callback.
+struct Captured {
+    QMutex mutex;
+    std::vector<Tamber_RecordInfo> records;        // events (1, 12) with p3 >= 0
+    std::vector<std::string> downloadTargets;      // p5 of events (3, 10) and (3, 11) at 1000
+    std::vector<std::pair<int, std::string>> conversions; // (3, 23): result, target
+};
+Captured g_captured;
+
+int playbackCallback(int category, int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4, intptr_t p5,
+                     intptr_t p6, intptr_t user)
+{
+    {
+        QMutexLocker l(&g_captured.mutex);
+        if (category == TAMBER_CAT_DEVICE && code == TAMBER_DEV_RECORD_FOUND && p3 >= 0 && p4)
+            g_captured.records.push_back(*reinterpret_cast<const Tamber_RecordInfo*>(p4));
+        if (category == TAMBER_CAT_WINDOW &&
+            (code == TAMBER_WND_DOWNLOAD_FILE_PROGRESS || code == TAMBER_WND_DOWNLOAD_TIME_PROGRESS) && p6 == 1000)
+            g_captured.downloadTargets.push_back(p5 ? reinterpret_cast<const char*>(p5) : "");
+        if (category == TAMBER_CAT_WINDOW && code == TAMBER_WND_CONVERT_ENDED)
+            g_captured.conversions.emplace_back(int(p1), p5 ? reinterpret_cast<const char*>(p5) : "");
+    }
+    return EventRecorder::callback(category, code, p1, p2, p3, p4, p5, p6, user);
+}
+
+// Positions that the position callback reported, per window.
+struct Positions {
+    QMutex mutex;
+    std::vector<std::pair<int, int>> seen; // (window, position)
+    std::vector<int> of(int window)
+    {
+        QMutexLocker l(&mutex);
+        std::vector<int> out;
+        for (const auto& p : seen)
+            if (p.first == window)
+                out.push_back(p.second);
+        return out;
+    }
+};
+
+void positionCallback(int window, int position, int64_t, intptr_t user)
+{
+    auto* p = reinterpret_cast<Positions*>(user);
+    QMutexLocker l(&p->mutex);
+    p->seen.emplace_back(window, position);
+}
+
+template <class F> bool eventually(F f, int ms = 20000)
+{
+    for (int i = 0; i < ms / 10; ++i) {
+        if (f())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+int64_t midnight(int daysAgo)
+{
+    return QDateTime(QDate::currentDate().addDays(-daysAgo), QTime(0, 0)).toSecsSinceEpoch();
+}
+
+QByteArray head(const std::string& path, int n)
+{
+    QFile f(QString::fromStdString(path));
+    return f.open(QIODevice::ReadOnly) ? f.read(n) : QByteArray();
+}
+
+std::string ffprobe(const std::string& path)
+{
+    std::string out;
+    if (FILE* p = popen(("ffprobe -v error -show_entries stream=codec_name -of csv=p=0 '" + path + "' 2>&1").c_str(),
+                        "r")) {
+        char buf[256];
+        while (fgets(buf, sizeof buf, p))
+            out += buf;
+        pclose(p);
+    }
+    return out;
+}
+
+class PlaybackTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        {
+            QMutexLocker l(&g_captured.mutex);
+            g_captured.records.clear();
+            g_captured.downloadTargets.clear();
+            g_captured.conversions.clear();
+        }
+        std::string error;
+        ASSERT_TRUE(sim.start(kIni, &error)) << error;
+        ASSERT_EQ(Tamber_Client_Init(0, &playbackCallback, events.user(), 0), 0);
+        ASSERT_EQ(Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr), 1);
+        ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_USER_DATA_LOADED, 10000), 1u);
+        ASSERT_TRUE(CDataCenter::getInstance()->waitLoaderIdle(10000));
+        downloads = home.file("downloads");
+        ASSERT_EQ(Tamber_Client_SetDownloadPath(downloads.toLocal8Bit().constData()), 1);
+        for (int w = 256; w < 260; ++w)
+            Tamber_Client_CreatePlayWindow(w, 0, 1);
+    }
+    void TearDown() override { Tamber_Client_UnInit(); }
+
+    int addOnline(const std::string& name, const char* password)
+    {
+        const auto a = sim.device(name);
+        const int id = Tamber_Client_AddDeviceByIP(a.ip.c_str(), a.port, "admin", password, 0, name.c_str(), 0);
+        if (id <= 0)
+            return id;
+        EXPECT_TRUE(eventually([&] { return CDataCenter::getInstance()->getDeviceState(id) == DeviceStateOnline; }))
+            << name << " never came online";
+        return id;
+    }
+    // Searches and waits until `count` records (or the empty result) came.
+    std::vector<Tamber_RecordInfo> search(int device, int channel, int64_t from, int64_t to, size_t count, int id)
+    {
+        {
+            QMutexLocker l(&g_captured.mutex);
+            g_captured.records.clear();
+        }
+        Tamber_Client_QueryDeviceRecord(device, uint8_t(channel), from, to, 0, id);
+        eventually([&] {
+            QMutexLocker l(&g_captured.mutex);
+            return g_captured.records.size() >= count;
+        });
+        QMutexLocker l(&g_captured.mutex);
+        return g_captured.records;
+    }
+    // The Yard's one-minute recordings of channel 0 that lie in the past.
+    std::vector<Tamber_RecordInfo> yardFiles(int yard)
+    {
+        const int64_t now = QDateTime::currentSecsSinceEpoch();
+        auto all = search(yard, 0, now - 600, now - 60, 8, 900);
+        std::vector<Tamber_RecordInfo> out;
+        for (const auto& r : all)
+            if (r.EndTime <= now - 5)
+                out.push_back(r);
+        return out;
+    }
+    size_t countWith(int code, int p3, int window = -1)
+    {
+        size_t n = 0;
+        for (const RecordedEvent& e : events.events())
+            if (e.category == TAMBER_CAT_WINDOW && e.code == code && e.p[2] == p3 &&
+                (window < 0 || e.p[4] == window))
+                ++n;
+        return n;
+    }
+    bool waitWith(int code, int p3, size_t n = 1, int window = -1, int ms = 30000)
+    {
+        return eventually([&] { return countWith(code, p3, window) >= n; }, ms);
+    }
+    std::vector<std::string> targets()
+    {
+        QMutexLocker l(&g_captured.mutex);
+        return g_captured.downloadTargets;
+    }
+
+    TempHome home;
+    EventRecorder events;
+    DevSimProcess sim;
+    QString downloads;
+};
+
+} // namespace
+
+TEST_F(PlaybackTest, SearchOfADayGivesEveryRecordInTwoPagesAndAnEmptyDayOneEmptyResult)
+{
+    const int gate = addOnline("Gate", "gate1");
+    ASSERT_GT(gate, 0);
+    const int64_t day = midnight(1);
+    // Seventy twenty-minute recordings from the day's start.
+    const auto found = search(gate, 1, day, day + 70 * 1200 - 1, 70, 1);
+    ASSERT_EQ(found.size(), 70u);
+    int normal = 0, alarm = 0;
+    for (size_t i = 0; i < found.size(); ++i) {
+        const Tamber_RecordInfo& r = found[i];
+        EXPECT_EQ(r.DeviceID, gate);
+        EXPECT_EQ(r.Channel, 1);
+        EXPECT_EQ(r.Location, 1);
+        EXPECT_EQ(r.StartTime, day + int64_t(i) * 1200) << i;
+        EXPECT_EQ(r.EndTime, r.StartTime + 1200);
+        EXPECT_EQ(r.Extra, int(i) + 1) << "the device's own value of the file";
+        const std::string name(r.FileName);
+        EXPECT_EQ(name.rfind("ch02_", 0), 0u) << name;
+        const bool isAlarm = name.find("[A]") != std::string::npos;
+        EXPECT_EQ(r.RecordType, isAlarm ? 1 : 3) << name;
+        (isAlarm ? alarm : normal)++;
+    }
+    EXPECT_EQ(normal, 60);
+    EXPECT_EQ(alarm, 10);
+    // The connector asked the device page by page: 64 and then 6.
+    RecordListEntry first, second, none;
+    ASSERT_EQ(CQueryResultStore::getInstance()->getRecordList(0, first), 0);
+    ASSERT_EQ(CQueryResultStore::getInstance()->getRecordList(1, second), 0);
+    EXPECT_EQ(first.count, 64);
+    EXPECT_EQ(second.count, 6);
+    EXPECT_EQ(CQueryResultStore::getInstance()->getRecordList(2, none), -1);
+
+    // A day without recordings: one empty result, and the new search id
+    // dropped the lists of the last search.
+    events.clear();
+    Tamber_Client_QueryDeviceRecord(gate, 1, midnight(5), midnight(4) - 1, 0, 2);
+    ASSERT_GE(events.waitForEvent(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_FOUND, 10000), 1u);
+    QThread::msleep(200);
+    const auto got = events.events();
+    size_t results = 0;
+    for (const RecordedEvent& e : got)
+        if (e.category == TAMBER_CAT_DEVICE && e.code == TAMBER_DEV_RECORD_FOUND) {
+            ++results;
+            EXPECT_EQ(e.p[0], gate);
+            EXPECT_EQ(e.p[2], -1);
+        }
+    EXPECT_EQ(results, 1u);
+    EXPECT_EQ(CQueryResultStore::getInstance()->getRecordList(0, none), -1);
+}
+
+TEST_F(PlaybackTest, DeviceFilesPlayWithControlsAndGoOnToTheNextFileThenClose)
+{
+    const int yard = addOnline("Yard", "yard1");
+    ASSERT_GT(yard, 0);
+    const auto files = yardFiles(yard);
+    ASSERT_GE(files.size(), 2u);
+    const Tamber_RecordInfo pair[2] = {files[files.size() - 2], files[files.size() - 1]};
+    Positions positions;
+    ASSERT_EQ(Tamber_Client_PlaybackByFile(256, pair, 2, 0, &positionCallback, reinterpret_cast<intptr_t>(&positions)),
+              1);
+    ASSERT_TRUE(waitWith(TAMBER_WND_PLAY_STATE, 0, 1, 256));
+    ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_PLAY_OPENED, 10000), 1u);
+    int state = 0;
+    EXPECT_EQ(Tamber_Client_GetPlayStatus(256, &state), 1);
+    EXPECT_EQ(state, 2);
+    EXPECT_EQ(Tamber_Client_GetPlaySpeed(256), TAMBER_ERR_NOT_PLAYING) << "the speed is asked of local playbacks only";
+
+    // Positions rise while it plays.
+    ASSERT_TRUE(eventually([&] {
+        const auto p = positions.of(256);
+        return p.size() >= 3 && p.back() > p.front();
+    })) << "positions never rose";
+
+    // Pause and resume.
+    EXPECT_EQ(Tamber_Client_PasuePlayback(256), 1);
+    EXPECT_EQ(Tamber_Client_GetPlaybackStatus(256), 2);
+    EXPECT_EQ(Tamber_Client_FastPlayback(256), 0) << "no speed change while paused";
+    EXPECT_EQ(Tamber_Client_PasuePlayback(256), 1);
+    EXPECT_EQ(Tamber_Client_GetPlaybackStatus(256), 1);
+    EXPECT_EQ(countWith(TAMBER_WND_PLAY_PAUSED, 1), 1u);
+    EXPECT_EQ(countWith(TAMBER_WND_PLAY_PAUSED, 0), 1u);
+
+    // Faster, back, slower.
+    EXPECT_EQ(Tamber_Client_FastPlayback(256), 1);
+    EXPECT_EQ(Tamber_Client_SlowPlayback(256), 1);
+    EXPECT_EQ(Tamber_Client_SlowPlayback(256), 1);
+    EXPECT_EQ(countWith(TAMBER_WND_PLAY_SPEED, 2048), 1u);
+    EXPECT_EQ(countWith(TAMBER_WND_PLAY_SPEED, 1024), 1u);
+    EXPECT_EQ(countWith(TAMBER_WND_PLAY_SPEED, 512), 1u);
+    EXPECT_EQ(Tamber_Client_FastPlayback(256), 1);
+
+    // A seek near the end: the first file ends and the second one plays.
+    EXPECT_EQ(Tamber_Client_SeekPlayback(256, 960), 1);
+    ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_PLAY_CLOSED, 20000), 1u);
+    ASSERT_TRUE(eventually([&] { return events.countOf(TAMBER_CAT_WINDOW, TAMBER_WND_PLAY_OPENED) >= 2; }));
+    EXPECT_EQ(Tamber_Client_GetPlaybackStatus(256), 1);
+    PlaybackFileTask task;
+    ASSERT_TRUE(CQueryResultStore::getInstance()->getFileTask(256, task));
+    EXPECT_EQ(task.currentFile, 1);
+    EXPECT_EQ(countWith(TAMBER_WND_PLAY_STATE, 1, 256), 0u) << "the window goes on without a stop";
+
+    // The end of the last file closes the playback.
+    EXPECT_EQ(Tamber_Client_SeekPlayback(256, 960), 1);
+    ASSERT_TRUE(waitWith(TAMBER_WND_PLAY_STATE, 1, 1, 256));
+    EXPECT_EQ(Tamber_Client_GetPlayStatus(256, &state), TAMBER_ERR_NOT_PLAYING);
+    const auto p = positions.of(256);
+    EXPECT_GE(std::count(p.begin(), p.end(), -1), 2) << "one end mark per file";
+    EXPECT_TRUE(eventually([&] { return sim.stat("Yard", "open_streams") == 0; }));
+}
+
+TEST_F(PlaybackTest, TimeRangeAcrossTwoFilesPlaysToItsEnd)
+{
+    const int yard = addOnline("Yard", "yard1");
+    ASSERT_GT(yard, 0);
+    const auto files = yardFiles(yard);
+    ASSERT_GE(files.size(), 2u);
+    const Tamber_RecordInfo& a = files[files.size() - 2];
+    const Tamber_RecordInfo& b = files[files.size() - 1];
+    ASSERT_EQ(a.EndTime, b.StartTime);
+    Positions positions;
+    EXPECT_EQ(Tamber_Client_PlaybackByTime(257, yard, 0, b.StartTime, b.StartTime - 1, nullptr, 0), -1);
+    EXPECT_EQ(Tamber_Client_PlaybackByTime(400, yard, 0, a.EndTime - 3, b.StartTime + 3, nullptr, 0), -37);
+    ASSERT_EQ(Tamber_Client_PlaybackByTime(257, yard, 0, a.EndTime - 3, b.StartTime + 3, &positionCallback,
+                                           reinterpret_cast<intptr_t>(&positions)),
+              1);
+    ASSERT_TRUE(waitWith(TAMBER_WND_PLAY_STATE, 0, 1, 257));
+    ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_PLAY_OPENED, 10000), 1u);
+    int state = 0;
+    EXPECT_EQ(Tamber_Client_GetPlayStatus(257, &state), 1);
+    EXPECT_EQ(state, 2);
+    // Six seconds of video across the boundary, then the range's end stops it.
+    ASSERT_TRUE(waitWith(TAMBER_WND_PLAY_STATE, 1, 1, 257, 30000));
+    ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_PLAY_CLOSED, 10000), 1u);
+    const auto p = positions.of(257);
+    ASSERT_FALSE(p.empty());
+    EXPECT_TRUE(std::any_of(p.begin(), p.end(), [](int v) { return v > 0 && v <= 1000; }));
+    EXPECT_TRUE(eventually([&] { return sim.stat("Yard", "open_streams") == 0; }));
+}
+
+TEST_F(PlaybackTest, DownloadsByFileAndByTimeWriteTheStreamWithProgressAndConvertToAvi)
+{
+    const int yard = addOnline("Yard", "yard1");
+    ASSERT_GT(yard, 0);
+    const auto files = yardFiles(yard);
+    ASSERT_GE(files.size(), 2u);
+    const Tamber_RecordInfo file = files.back();
+
+    // Files of this second and the next ones exist already: the download
+    // takes another name and leaves them as they are.
+    QDir().mkpath(downloads);
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int s = 0; s < 3; ++s) {
+        QFile f(downloads + "/Yard_1_" + now.addSecs(s).toString("yyyyMMddhhmmss") + ".h264");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("keep");
+    }
+    EXPECT_EQ(Tamber_Client_StartDownloadRecordFile(nullptr, nullptr, 0), 1);
+    ASSERT_EQ(Tamber_Client_StartDownloadRecordFile(&file, nullptr, 0), 1);
+    ASSERT_TRUE(eventually([&] { return targets().size() >= 1; }, 30000)) << "the download never ended";
+    const std::string byFile = targets()[0];
+    EXPECT_EQ(QFileInfo(QString::fromStdString(byFile)).absolutePath(), QFileInfo(downloads).absoluteFilePath());
+    EXPECT_NE(byFile.find("/Yard_1_"), std::string::npos) << byFile;
+    EXPECT_NE(byFile.find("_1.h264"), std::string::npos) << "a free name: " << byFile;
+    for (int s = 0; s < 3; ++s) {
+        QFile f(downloads + "/Yard_1_" + now.addSecs(s).toString("yyyyMMddhhmmss") + ".h264");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("keep"));
+    }
+    EXPECT_EQ(head(byFile, 4), QByteArray("\x00\x00\x01\xFC", 4));
+    // Progress rose to 1000 for one task id; the stop that followed ended it.
+    std::vector<int> progress;
+    intptr_t task = -1;
+    for (const RecordedEvent& e : events.events())
+        if (e.category == TAMBER_CAT_WINDOW && e.code == TAMBER_WND_DOWNLOAD_FILE_PROGRESS) {
+            progress.push_back(int(e.p[5]));
+            EXPECT_EQ(e.p[0], yard);
+            EXPECT_EQ(e.p[1], 0);
+            if (task < 0)
+                task = e.p[2];
+            EXPECT_EQ(e.p[2], task);
+        }
+    ASSERT_FALSE(progress.empty());
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(progress.back(), 1000);
+    ASSERT_TRUE(waitWith(TAMBER_WND_DOWNLOAD_FILE_ENDED, -2));
+
+    // By time, across the last two files.
+    Tamber_RecordInfo range;
+    std::memset(&range, 0, sizeof range);
+    range.DeviceID = yard;
+    range.Channel = 0;
+    const int64_t from = files[files.size() - 2].EndTime - 2, to = from + 4;
+    std::memcpy(reinterpret_cast<char*>(&range) + 16, &from, sizeof from);
+    std::memcpy(reinterpret_cast<char*>(&range) + 24, &to, sizeof to);
+    std::strcpy(range.FileName, "yard range");
+    EXPECT_EQ(Tamber_Client_DownloadByTime(nullptr, nullptr, 0), -1);
+    ASSERT_EQ(Tamber_Client_DownloadByTime(&range, nullptr, 0), 1);
+    ASSERT_TRUE(eventually([&] { return targets().size() >= 2; }, 30000)) << "the range download never ended";
+    const std::string byTime = targets()[1];
+    EXPECT_NE(byTime, byFile);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(byTime)).suffix(), "h264");
+    EXPECT_EQ(head(byTime, 4), QByteArray("\x00\x00\x01\xFC", 4));
+    EXPECT_GE(events.countOf(TAMBER_CAT_WINDOW, TAMBER_WND_DOWNLOAD_TIME_PROGRESS), 1u);
+
+    // The downloaded stream converts into an AVI that ffprobe reads as H.264,
+    // with its own end event.
+    const std::string avi = (downloads + "/converted.avi").toStdString();
+    EXPECT_EQ(Tamber_Client_ChangedRecordFormatFromH264ToAVI(QString::fromStdString(byFile), QString::fromStdString(avi)),
+              1);
+    ASSERT_TRUE(eventually([&] {
+        QMutexLocker l(&g_captured.mutex);
+        return !g_captured.conversions.empty();
+    }, 30000));
+    {
+        QMutexLocker l(&g_captured.mutex);
+        EXPECT_EQ(g_captured.conversions[0].first, 1);
+        EXPECT_EQ(g_captured.conversions[0].second, avi);
+    }
+    EXPECT_NE(ffprobe(avi).find("h264"), std::string::npos) << ffprobe(avi);
+    // A source that is no stream ends as a failed conversion.
+    Tamber_Client_ChangedRecordFormatFromH264ToAVI(downloads + "/missing.h264", downloads + "/missing.avi");
+    ASSERT_TRUE(eventually([&] {
+        QMutexLocker l(&g_captured.mutex);
+        return g_captured.conversions.size() >= 2;
+    }));
+    QMutexLocker l(&g_captured.mutex);
+    EXPECT_EQ(g_captured.conversions[1].first, 0);
+    EXPECT_EQ(countWith(TAMBER_WND_PLAY_STATE, 1), 0u) << "a conversion never stops a window";
+}
+
+TEST_F(PlaybackTest, LocalFilesPlayInOrderWithSpeedSeekAndFrameSteps)
+{
+    const int yard = addOnline("Yard", "yard1");
+    ASSERT_GT(yard, 0);
+    const auto files = yardFiles(yard);
+    ASSERT_FALSE(files.empty());
+    ASSERT_EQ(Tamber_Client_StartDownloadRecordFile(&files.back(), nullptr, 0), 1);
+    ASSERT_TRUE(eventually([&] { return targets().size() >= 1; }, 30000));
+    const std::string path = targets()[0];
+
+    // The four seconds of the download, twice, from the local disk.
+    Tamber_RecordInfo local;
+    std::memset(&local, 0, sizeof local);
+    local.DeviceID = yard;
+    local.Location = 0;
+    local.RecordType = 3;
+    local.StartTime = files.back().StartTime;
+    local.EndTime = local.StartTime + 4;
+    std::strncpy(local.FileName, path.c_str(), sizeof local.FileName - 1);
+    const Tamber_RecordInfo two[2] = {local, local};
+    Positions positions;
+    ASSERT_EQ(Tamber_Client_PlaybackByFile(258, two, 2, 0, &positionCallback, reinterpret_cast<intptr_t>(&positions)),
+              1);
+    int state = 0;
+    ASSERT_EQ(Tamber_Client_GetPlayStatus(258, &state), 1);
+    EXPECT_EQ(state, 3);
+    EXPECT_EQ(countWith(TAMBER_WND_PLAY_STATE, 0, 258), 1u);
+
+    // Slower down to an eighth, then back to normal.
+    const int slower[] = {512, 256, 128};
+    for (int speed : slower) {
+        EXPECT_EQ(Tamber_Client_SlowPlayback(258), 1);
+        EXPECT_EQ(Tamber_Client_GetPlaySpeed(258), speed);
+    }
+    EXPECT_EQ(Tamber_Client_SlowPlayback(258), 0);
+    EXPECT_EQ(Tamber_Client_GetPlaySpeed(258), 128);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Tamber_Client_FastPlayback(258), 1);
+    EXPECT_EQ(Tamber_Client_GetPlaySpeed(258), 1024);
+
+    // A seek to the middle: the reported position follows.
+    EXPECT_EQ(Tamber_Client_SeekPlayback(258, 500), 1);
+    EXPECT_TRUE(eventually([&] {
+        const auto p = positions.of(258);
+        return !p.empty() && p.back() >= 450 && p.back() < 1000;
+    }, 5000)) << "no position near the middle";
+
+    // Frame steps hold the picture; pause leaves the steps and plays on.
+    EXPECT_EQ(Tamber_Client_PlaybackNextFrame(258), 1);
+    EXPECT_EQ(Tamber_Client_GetPlaybackStatus(258), 4);
+    EXPECT_EQ(Tamber_Client_PlaybackPreFrame(258), 1);
+    EXPECT_EQ(Tamber_Client_GetPlaybackStatus(258), 4);
+    EXPECT_EQ(Tamber_Client_PasuePlayback(258), 1);
+    EXPECT_EQ(Tamber_Client_GetPlaybackStatus(258), 1);
+
+    // Faster up to eight times; a pause sets the speed back to normal.
+    const int faster[] = {2048, 4096, 8192};
+    for (int speed : faster) {
+        EXPECT_EQ(Tamber_Client_FastPlayback(258), 1);
+        EXPECT_EQ(Tamber_Client_GetPlaySpeed(258), speed);
+    }
+    EXPECT_EQ(Tamber_Client_FastPlayback(258), 0);
+    EXPECT_EQ(Tamber_Client_PasuePlayback(258), 1);
+    EXPECT_EQ(Tamber_Client_GetPlaybackStatus(258), 2);
+    EXPECT_EQ(Tamber_Client_GetPlaySpeed(258), 1024);
+    EXPECT_EQ(Tamber_Client_PasuePlayback(258), 1);
+
+    // Both files play to their ends (the first stop is the change of files,
+    // the second the end); then the window stays stopped.
+    ASSERT_TRUE(waitWith(TAMBER_WND_PLAY_STATE, 1, 2, 258, 30000)) << "the local playback never ended";
+    EXPECT_EQ(Tamber_Client_GetPlayStatus(258, &state), TAMBER_ERR_NOT_PLAYING);
+    const auto p = positions.of(258);
+    EXPECT_EQ(std::count(p.begin(), p.end(), -1), 2) << "one end mark per file";
+    EXPECT_EQ(countWith(TAMBER_WND_PLAY_STATE, 0, 258), 2u);
+}
