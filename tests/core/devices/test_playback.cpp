@@ -7,6 +7,7 @@
 
 #include "DevSimProcess.h"
 
+#include "bus/CAppThread.h"
 #include "bus/CQueryResultStore.h"
 #include "devices/CPlaybackSession.h"
 #include "devices/ISocketInterFace.h"
@@ -37,6 +38,15 @@ analog = 2
 record_days = 1
 record_minutes = 1
 download_seconds = 4
+
+[device.Slow]
+address = 127.0.0.83
+password = slow1
+analog = 1
+record_days = 1
+record_minutes = 1
+download_rate = 32768
+download_seconds = 30
 )";
 
 // What the events pass by address, copied during the callback.
@@ -85,6 +95,29 @@ void positionCallback(int window, int position, int64_t, intptr_t user)
     QMutexLocker l(&p->mutex);
     p->seen.emplace_back(window, position);
 }
+
+// Answers of the playback worker that the dispatcher delivered: (number, result).
+struct Answers {
+    QMutex mutex;
+    std::vector<std::pair<int, int>> seen;
+    static void observe(const RequestMsg& m, CAppThread::Receiver, void* user)
+    {
+        auto* a = static_cast<Answers*>(user);
+        if (m.w[1] == MsgKindAnswer && m.w[0] >= 402 && m.w[0] <= 499) {
+            QMutexLocker l(&a->mutex);
+            a->seen.emplace_back(m.w[0], m.w[3]);
+        }
+    }
+    bool has(int number, int result)
+    {
+        QMutexLocker l(&mutex);
+        return std::find(seen.begin(), seen.end(), std::make_pair(number, result)) != seen.end();
+    }
+};
+
+struct SessionEvents : IPlaybackListener {
+    void onPlaybackEvent(int, CPlaybackSession*, int) override {}
+};
 
 template <class F> bool eventually(F f, int ms = 20000)
 {
@@ -141,7 +174,11 @@ protected:
         for (int w = 256; w < 260; ++w)
             Tamber_Client_CreatePlayWindow(w, 0, 1);
     }
-    void TearDown() override { Tamber_Client_UnInit(); }
+    void TearDown() override
+    {
+        CAppThread::setDispatchObserver(nullptr, nullptr);
+        Tamber_Client_UnInit();
+    }
 
     int addOnline(const std::string& name, const char* password)
     {
@@ -511,4 +548,150 @@ TEST_F(PlaybackTest, LocalFilesPlayInOrderWithSpeedSeekAndFrameSteps)
     const auto p = positions.of(258);
     EXPECT_EQ(std::count(p.begin(), p.end(), -1), 2) << "one end mark per file";
     EXPECT_EQ(countWith(TAMBER_WND_PLAY_STATE, 0, 258), 2u);
+}
+
+TEST(PlaybackNames, DownloadNamesAreSafeZeroPaddedAndNeverReused)
+{
+    const QDateTime when(QDate(2026, 3, 5), QTime(9, 7, 3));
+    struct Case {
+        const char* device;
+        int channel;
+        const char* suffix;
+        const char* name;
+    } cases[] = {
+        {"Gate", 0, ".h264", "Gate_1_20260305090703.h264"},
+        {"Gate", 15, ".bmp", "Gate_16_20260305090703.bmp"},
+        {"../up", 0, ".h264", "___up_1_20260305090703.h264"},
+        {"a/b\\c", 1, ".h264", "a_b_c_2_20260305090703.h264"},
+        {".hidden", 0, ".h264", "hidden_1_20260305090703.h264"},
+        {"", 0, ".h264", "device_1_20260305090703.h264"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CPlaybackSession::downloadName(c.device, c.channel, when, c.suffix), QByteArray(c.name)) << c.device;
+
+    QTemporaryDir dir;
+    const QByteArray folder = dir.path().toLocal8Bit() + "/sub";
+    const QByteArray first = CPlaybackSession::reserveDownloadPath(folder, "Gate_1_20260305090703.h264");
+    const QByteArray second = CPlaybackSession::reserveDownloadPath(folder + "/", "Gate_1_20260305090703.h264");
+    EXPECT_EQ(first, folder + "/Gate_1_20260305090703.h264");
+    EXPECT_EQ(second, folder + "/Gate_1_20260305090703_1.h264");
+    EXPECT_TRUE(QFile::exists(QString::fromLocal8Bit(first)));
+    EXPECT_TRUE(CPlaybackSession::reserveDownloadPath(folder, "../escape.h264").isEmpty());
+    EXPECT_TRUE(CPlaybackSession::reserveDownloadPath(QByteArray(), "x.h264").isEmpty());
+}
+
+TEST(PlaybackEnd, ATimePlaybackStandingStillNearItsEndEndsAfterThirtySeconds)
+{
+    SessionEvents listener;
+    CPlaybackSession s(&listener);
+    const std::time_t t0 = 1000000;
+    EXPECT_EQ(s.checkEnd(950, t0), 950);
+    EXPECT_EQ(s.checkEnd(950, t0 + 30), 950) << "30 s still runs";
+    EXPECT_EQ(s.checkEnd(950, t0 + 31), 1000) << "more than 30 s ends it";
+    EXPECT_EQ(s.checkEnd(950, t0 + 90), 950) << "the end is declared once";
+
+    // A position that keeps moving, or one below 900, never ends.
+    CPlaybackSession moving(&listener);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_NE(moving.checkEnd(901 + (i % 2), t0 + i * 10), 1000);
+    CPlaybackSession low(&listener);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_NE(low.checkEnd(800, t0 + i * 40), 1000);
+}
+
+TEST_F(PlaybackTest, SpeedStepsOfASessionStopAtTheThirdLevel)
+{
+    const int yard = addOnline("Yard", "yard1");
+    ASSERT_GT(yard, 0);
+    const auto files = yardFiles(yard);
+    ASSERT_FALSE(files.empty());
+    PlaybackFileTask task;
+    task.taskId = 259;
+    task.deviceId = yard;
+    task.window = 259;
+    PlaybackFileItem item;
+    item.deviceId = yard;
+    item.startTime = files.back().StartTime;
+    item.endTime = files.back().EndTime;
+    item.path = files.back().FileName;
+    item.fileSize = files.back().FileSize;
+    task.files.push_back(item);
+    SessionEvents listener;
+    CPlaybackSession s(&listener);
+    ASSERT_GT(s.startByFile(false, task, 0, QByteArray()), 0);
+    for (int level = 1; level <= 3; ++level) {
+        EXPECT_TRUE(s.changeSpeed(2)) << level;
+        EXPECT_EQ(s.speedLevel(), level);
+    }
+    EXPECT_FALSE(s.changeSpeed(2)) << "a fourth step makes no call";
+    EXPECT_TRUE(s.changeSpeed(1)) << "one step back is the third level faster";
+    EXPECT_EQ(s.speedDirection(), 2);
+    EXPECT_EQ(s.speedLevel(), 3);
+    EXPECT_TRUE(s.changeSpeed(0));
+    EXPECT_EQ(s.speedLevel(), 0);
+    EXPECT_TRUE(s.pause());
+    EXPECT_TRUE(s.pause());
+    EXPECT_TRUE(s.stopPlayback());
+    EXPECT_FALSE(s.busy());
+    EXPECT_FALSE(s.changeSpeed(2)) << "an idle session refuses";
+    EXPECT_FALSE(s.pause());
+}
+
+TEST_F(PlaybackTest, BusyChannelsRefuseAndUnknownTasksAnswerMinusOne)
+{
+    Answers answers;
+    CAppThread::setDispatchObserver(&Answers::observe, &answers);
+    const int yard = addOnline("Yard", "yard1");
+    const int slow = addOnline("Slow", "slow1");
+    ASSERT_GT(yard, 0);
+    ASSERT_GT(slow, 0);
+
+    // A task the worker does not know.
+    RequestMsg m;
+    m.w[0] = 403;
+    m.w[1] = MsgKindRequest;
+    m.w[4] = 987654;
+    m.w[5] = 0;
+    CAppThread::postMessage(m);
+    EXPECT_TRUE(eventually([&] { return answers.has(403, -1); }));
+
+    // One channel plays in one window: a second window is refused and freed.
+    const auto files = yardFiles(yard);
+    ASSERT_FALSE(files.empty());
+    ASSERT_EQ(Tamber_Client_PlaybackByFile(256, &files.back(), 1, 0, nullptr, 0), 1);
+    ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_PLAY_OPENED, 10000), 1u);
+    ASSERT_EQ(Tamber_Client_PlaybackByFile(257, &files.back(), 1, 0, nullptr, 0), 1);
+    EXPECT_TRUE(eventually([&] { return answers.has(403, 2); }));
+    EXPECT_TRUE(waitWith(TAMBER_WND_PLAY_STATE, 1, 1, 257));
+    int state = 0;
+    EXPECT_EQ(Tamber_Client_GetPlayStatus(257, &state), TAMBER_ERR_NOT_PLAYING);
+    EXPECT_EQ(Tamber_Client_GetPlayStatus(256, &state), 1);
+    Tamber_Client_StopPlayback(256);
+    EXPECT_TRUE(waitWith(TAMBER_WND_PLAY_STATE, 1, 1, 256));
+
+    // A slow download by file: a time download of its channel is refused,
+    // and stopping the file download ends it with -2.
+    const int64_t now = QDateTime::currentSecsSinceEpoch();
+    const auto slowFiles = search(slow, 0, now - 300, now - 60, 2, 901);
+    ASSERT_FALSE(slowFiles.empty());
+    ASSERT_EQ(Tamber_Client_StartDownloadRecordFile(&slowFiles.back(), nullptr, 0), 1);
+    intptr_t task = -1;
+    ASSERT_TRUE(eventually([&] {
+        for (const RecordedEvent& e : events.events())
+            if (e.category == TAMBER_CAT_WINDOW && e.code == TAMBER_WND_DOWNLOAD_FILE_PROGRESS)
+                task = e.p[2];
+        return task >= 0;
+    }));
+    Tamber_RecordInfo range;
+    std::memset(&range, 0, sizeof range);
+    range.DeviceID = slow;
+    const int64_t from = slowFiles.back().StartTime, to = from + 10;
+    std::memcpy(reinterpret_cast<char*>(&range) + 16, &from, sizeof from);
+    std::memcpy(reinterpret_cast<char*>(&range) + 24, &to, sizeof to);
+    ASSERT_EQ(Tamber_Client_DownloadByTime(&range, nullptr, 0), 1);
+    EXPECT_TRUE(waitWith(TAMBER_WND_DOWNLOAD_TIME_ENDED, -1));
+    ASSERT_EQ(Tamber_Client_StopDownloadRecordFile(int(task)), 1);
+    EXPECT_TRUE(waitWith(TAMBER_WND_DOWNLOAD_FILE_ENDED, -2));
+    EXPECT_TRUE(eventually([&] { return sim.stat("Slow", "open_streams") == 0; }));
+    EXPECT_TRUE(targets().empty()) << "the stopped download never reached its end";
 }
