@@ -8,6 +8,10 @@
 #include "DebugLog.h"
 
 #include "decode/CDecodeChannelPool.h"
+#include "store/CStorageManager.h"
+
+#include <QDateTime>
+#include <QDeadlineTimer>
 
 #include <cstring>
 
@@ -35,6 +39,17 @@ void fillCurrentFile(PlayWindowFields& f, const PlaybackFileItem& item)
     f.playbackB = item.fileSize;
     f.playbackC = static_cast<int32_t>(item.startTime);
     f.playbackD = static_cast<int32_t>(item.endTime);
+}
+
+// The start of a recording from its file name: the first 14 characters of the
+// name (after the last separator) as "yyyyMMddhhmmss"; 0 when they are not.
+int64_t fileStartTime(const QByteArray& path)
+{
+    QByteArray name = path;
+    name.replace('\\', '/');
+    name = name.mid(name.lastIndexOf('/') + 1).left(14);
+    const QDateTime t = QDateTime::fromString(QString::fromLatin1(name), QStringLiteral("yyyyMMddhhmmss"));
+    return t.isValid() ? t.toSecsSinceEpoch() : 0;
 }
 
 struct ConvertJob {
@@ -103,11 +118,11 @@ bool CPlaybackHandle::playLocalFile(PlaybackFileTask task, bool start)
     if (!rec)
         return false;
     if (start) {
-        m_stopWait.tryAcquire(m_stopWait.available());
-        stopPlayback(task.window);
-        // A device playback gives the permit back with the worker's answer to
-        // its stop; the wait is bounded so that the caller never hangs.
-        if (!m_stopWait.tryAcquire(1, kStopWaitMs))
+        // A device playback in the window is stopped by the worker, which
+        // closes the window's channel: the local file opens after its answer.
+        // The wait is bounded so that the caller never hangs.
+        const int32_t token = stopPlaybackFor(task.window, true);
+        if (token != 0 && !waitStopAnswer(token, kStopWaitMs))
             debugLine(QString("playback window %1: no answer to the stop").arg(task.window));
         CQueryResultStore::getInstance()->putFileTask(task.taskId, task);
     } else {
@@ -124,9 +139,18 @@ bool CPlaybackHandle::playLocalFile(PlaybackFileTask task, bool start)
         ch->CloseFile(0);
         return false;
     }
-    if (start && task.currentFile == 0 && task.startPosition > item.startTime && task.startPosition < item.endTime)
+    if (start && task.currentFile == 0 && task.startPosition > item.startTime && task.startPosition < item.endTime) {
         ch->SetPlayPos(0, static_cast<float>(double(task.startPosition - item.startTime) /
                                              double(item.endTime - item.startTime)));
+    } else if (start && item.recordType == 2) {
+        // A recording of the local index: its span comes from the index entry
+        // that starts at the time its file name carries.
+        int64_t from = 0, to = 0;
+        const int64_t named = fileStartTime(item.path);
+        if (named > 0 && CStorageManager::getInstance()->queryRecordSpans(task.deviceId, task.channel, named, &from, &to)
+            && task.startPosition > from && to > from)
+            ch->SetPlayPos(0, static_cast<float>(double(task.startPosition - from) / double(to - from)));
+    }
     ch->SetFileEndCallback(0, &CPlaybackHandle::fileEndCallback, this);
     rec->update([&](PlayWindowFields& f) {
         f.deviceId = task.deviceId;
@@ -213,7 +237,7 @@ void CPlaybackHandle::postPlay(int32_t taskId, int mode, const QByteArray& folde
 
 // ------------------------------------------------------------------ stop
 
-void CPlaybackHandle::stopDeviceTask(int32_t taskId, bool last, int nextIndex)
+void CPlaybackHandle::stopDeviceTask(int32_t taskId, bool last, int nextIndex, int32_t token)
 {
     CQueryResultStore* store = CQueryResultStore::getInstance();
     PlaybackFileTask task;
@@ -227,6 +251,7 @@ void CPlaybackHandle::stopDeviceTask(int32_t taskId, bool last, int nextIndex)
     m.w[0] = 404;
     m.w[4] = taskId;
     m.w[5] = kModeFile;
+    m.w[6] = token;
     m.w[7] = f.channel;
     m.w[10] = last ? 1 : 0;
     m.w[12] = task.window;
@@ -250,29 +275,35 @@ void CPlaybackHandle::stopDeviceTask(int32_t taskId, bool last, int nextIndex)
     postPlay(taskId, kModeFile);
 }
 
-void CPlaybackHandle::stopPlayback(int window)
+void CPlaybackHandle::stopPlayback(int window) { stopPlaybackFor(window, false); }
+
+int32_t CPlaybackHandle::stopPlaybackFor(int window, bool wanted)
 {
     CPlayWindowInfo* rec = windowOf(window);
     const PlayWindowFields f = rec ? rec->snapshot() : PlayWindowFields();
-    if (!rec || (f.playState != 2 && f.playState != 3)) {
-        m_stopWait.release();
-        return;
-    }
+    if (!rec || (f.playState != 2 && f.playState != 3))
+        return 0;
     watch(window, false);
     if (f.playState == 2) {
+        int32_t token = 0;
+        if (wanted) {
+            token = ++m_stopToken;
+            QMutexLocker l(&m_stopMutex);
+            m_stopsAwaited.insert(token);
+        }
         if (f.byTime) {
             RequestMsg m;
             m.w[0] = 404;
             m.w[4] = f.playId;
             m.w[5] = kModeTime;
+            m.w[6] = token;
             post(m);
-            rec->reset();
         } else {
-            stopDeviceTask(f.playId, true, -1);
-            rec->reset();
+            stopDeviceTask(f.playId, true, -1, token);
         }
+        rec->reset();
         notify(TAMBER_WND_PLAY_STATE, f.deviceId, f.channel, 1, 0, window, 1);
-        return;
+        return token;
     }
     if (CDecodeChannel* ch = channelOf(window)) {
         ch->CloseSound(0);
@@ -281,7 +312,20 @@ void CPlaybackHandle::stopPlayback(int window)
     }
     rec->reset();
     notify(TAMBER_WND_PLAY_STATE, f.deviceId, f.channel, 1, 0, window, 0);
-    m_stopWait.release();
+    return 0;
+}
+
+bool CPlaybackHandle::waitStopAnswer(int32_t token, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    QMutexLocker l(&m_stopMutex);
+    while (m_stopsAwaited.count(token)) {
+        if (!m_stopAnswered.wait(&m_stopMutex, deadline)) {
+            m_stopsAwaited.erase(token);
+            return false;
+        }
+    }
+    return true;
 }
 
 // ------------------------------------------------------------------ controls
@@ -593,7 +637,11 @@ void CPlaybackHandle::onAnswer(const RequestMsg& request, const RequestMsg& answ
     }
     if (n == 404 && mode == kModeTime)
         CQueryResultStore::getInstance()->removeTimeTask(request.w[4]);
-    m_stopWait.release();
+    if (n == 404 && request.w[6] != 0) {
+        QMutexLocker l(&m_stopMutex);
+        if (m_stopsAwaited.erase(request.w[6]))
+            m_stopAnswered.wakeAll();
+    }
 }
 
 void CPlaybackHandle::onNotice(const RequestMsg& m)

@@ -14,7 +14,7 @@
 #include <QByteArray>
 #include <QMutex>
 #include <QObject>
-#include <QSemaphore>
+#include <QWaitCondition>
 #include <QThread>
 
 #include <atomic>
@@ -69,8 +69,14 @@ private:
     ~CPlaybackHandle() override;
 
     // Posts 404 for a device file task; when another file follows, moves the
-    // task on (next index -1: the next file) and posts 403 for it.
-    void stopDeviceTask(int32_t taskId, bool last, int nextIndex);
+    // task on (next index -1: the next file) and posts 403 for it. The stop
+    // carries `token` in word 6 (0: nobody waits for its answer).
+    void stopDeviceTask(int32_t taskId, bool last, int nextIndex, int32_t token = 0);
+    // Stops the window; for a device playback the token of its stop request,
+    // whose answer stopWaited() waits for; else 0.
+    int32_t stopPlaybackFor(int window, bool wanted);
+    // Waits up to ms for the answer to the stop with that token.
+    bool waitStopAnswer(int32_t token, int ms);
     void postPlay(int32_t taskId, int mode, const QByteArray& folder = QByteArray(),
                   const QByteArray& label = QByteArray());
     void post(RequestMsg& m);
@@ -81,7 +87,10 @@ private:
     void watch(int window, bool on);
     std::set<int> watched() const;
 
-    QSemaphore m_stopWait;
+    QMutex m_stopMutex;
+    QWaitCondition m_stopAnswered;
+    std::set<int32_t> m_stopsAwaited; // tokens of stops whose answers are awaited
+    std::atomic<int32_t> m_stopToken{0};
     QThread m_eventThread; // runs Slot_FileEnd
     CMyThread* m_progress = nullptr;
     std::atomic<bool> m_stop{false};

@@ -494,13 +494,21 @@ TEST_F(PlaybackTest, LocalFilesPlayInOrderWithSpeedSeekAndFrameSteps)
     local.EndTime = local.StartTime + 4;
     std::strncpy(local.FileName, path.c_str(), sizeof local.FileName - 1);
     const Tamber_RecordInfo two[2] = {local, local};
+
+    // The window plays from the device first: the local playback replaces it
+    // once the worker has stopped the device's stream.
+    ASSERT_EQ(Tamber_Client_PlaybackByFile(258, &files.back(), 1, 0, nullptr, 0), 1);
+    ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_PLAY_OPENED, 10000), 1u);
     Positions positions;
     ASSERT_EQ(Tamber_Client_PlaybackByFile(258, two, 2, 0, &positionCallback, reinterpret_cast<intptr_t>(&positions)),
               1);
+    EXPECT_GE(events.countOf(TAMBER_CAT_WINDOW, TAMBER_WND_PLAY_CLOSED), 1u) << "the device playback was stopped first";
+    EXPECT_TRUE(eventually([&] { return sim.stat("Yard", "open_streams") == 0; }));
     int state = 0;
     ASSERT_EQ(Tamber_Client_GetPlayStatus(258, &state), 1);
     EXPECT_EQ(state, 3);
-    EXPECT_EQ(countWith(TAMBER_WND_PLAY_STATE, 0, 258), 1u);
+    EXPECT_EQ(countWith(TAMBER_WND_PLAY_STATE, 0, 258), 2u);
+    EXPECT_EQ(countWith(TAMBER_WND_PLAY_STATE, 1, 258), 1u);
 
     // Slower down to an eighth, then back to normal.
     const int slower[] = {512, 256, 128};
@@ -541,13 +549,14 @@ TEST_F(PlaybackTest, LocalFilesPlayInOrderWithSpeedSeekAndFrameSteps)
     EXPECT_EQ(Tamber_Client_GetPlaySpeed(258), 1024);
     EXPECT_EQ(Tamber_Client_PasuePlayback(258), 1);
 
-    // Both files play to their ends (the first stop is the change of files,
-    // the second the end); then the window stays stopped.
-    ASSERT_TRUE(waitWith(TAMBER_WND_PLAY_STATE, 1, 2, 258, 30000)) << "the local playback never ended";
+    // Both files play to their ends (after the stop of the device playback,
+    // one stop is the change of files and one the end); then the window
+    // stays stopped.
+    ASSERT_TRUE(waitWith(TAMBER_WND_PLAY_STATE, 1, 3, 258, 30000)) << "the local playback never ended";
     EXPECT_EQ(Tamber_Client_GetPlayStatus(258, &state), TAMBER_ERR_NOT_PLAYING);
     const auto p = positions.of(258);
     EXPECT_EQ(std::count(p.begin(), p.end(), -1), 2) << "one end mark per file";
-    EXPECT_EQ(countWith(TAMBER_WND_PLAY_STATE, 0, 258), 2u);
+    EXPECT_EQ(countWith(TAMBER_WND_PLAY_STATE, 0, 258), 3u);
 }
 
 TEST(PlaybackNames, DownloadNamesAreSafeZeroPaddedAndNeverReused)
