@@ -179,20 +179,8 @@ bool CPlaybackHandle::playDeviceFile(PlaybackFileTask task)
     if (!rec)
         return false;
     CQueryResultStore::getInstance()->putFileTask(task.taskId, task);
-    const PlaybackFileItem& item = task.files[static_cast<size_t>(task.currentFile)];
-    rec->update([&](PlayWindowFields& f) {
-        f.deviceId = task.deviceId;
-        f.channel = task.channel;
-        fillCurrentFile(f, item);
-        f.playId = task.taskId;
-        f.playState = 2;
-        f.playStatus = 1;
-        f.byTime = 0;
-        f.speed = 1024;
-    });
-    watch(task.window, true);
-    postPlay(task.taskId, kModeFile);
-    notify(TAMBER_WND_PLAY_STATE, task.deviceId, task.channel, 0, 0, task.window, 1);
+    beginDevicePlayback(rec, task.window, task.deviceId, task.channel, task.taskId, false,
+                        task.files[static_cast<size_t>(task.currentFile)]);
     return true;
 }
 
@@ -203,22 +191,30 @@ bool CPlaybackHandle::playDeviceTime(PlaybackTimeTask task)
         return false;
     stopPlayback(task.window);
     CQueryResultStore::getInstance()->putTimeTask(task.taskId, task);
+    // The range stands where a file's span stands in the record.
+    PlaybackFileItem span;
+    span.startTime = task.startTime;
+    span.endTime = task.endTime;
+    beginDevicePlayback(rec, task.window, task.deviceId, task.channel, task.taskId, true, span);
+    return true;
+}
+
+void CPlaybackHandle::beginDevicePlayback(CPlayWindowInfo* rec, int window, int deviceId, int channel, int32_t taskId,
+                                          bool byTime, const PlaybackFileItem& current)
+{
     rec->update([&](PlayWindowFields& f) {
-        f.deviceId = task.deviceId;
-        f.channel = task.channel;
-        f.playbackA = 0;
-        f.playbackC = static_cast<int32_t>(task.startTime);
-        f.playbackD = static_cast<int32_t>(task.endTime);
-        f.playId = task.taskId;
+        f.deviceId = deviceId;
+        f.channel = channel;
+        fillCurrentFile(f, current);
+        f.playId = taskId;
         f.playState = 2;
         f.playStatus = 1;
-        f.byTime = 1;
+        f.byTime = byTime ? 1 : 0;
         f.speed = 1024;
     });
-    watch(task.window, true);
-    postPlay(task.taskId, kModeTime);
-    notify(TAMBER_WND_PLAY_STATE, task.deviceId, task.channel, 0, 0, task.window, 1);
-    return true;
+    watch(window, true);
+    postPlay(taskId, byTime ? kModeTime : kModeFile);
+    notify(TAMBER_WND_PLAY_STATE, deviceId, channel, 0, 0, window, 1);
 }
 
 void CPlaybackHandle::postPlay(int32_t taskId, int mode, const QByteArray& folder, const QByteArray& label)

@@ -77,6 +77,9 @@ private:
     int32_t stopPlaybackFor(int window, bool wanted);
     // Waits up to ms for the answer to the stop with that token.
     bool waitStopAnswer(int32_t token, int ms);
+    // Marks the window as playing from the device and asks the worker.
+    void beginDevicePlayback(CPlayWindowInfo* rec, int window, int deviceId, int channel, int32_t taskId, bool byTime,
+                             const PlaybackFileItem& current);
     void postPlay(int32_t taskId, int mode, const QByteArray& folder = QByteArray(),
                   const QByteArray& label = QByteArray());
     void post(RequestMsg& m);

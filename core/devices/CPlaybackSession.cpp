@@ -460,36 +460,29 @@ bool CPlaybackSession::changeSpeed(int code)
         return false;
     const int32_t h = m_playHandle.load();
     const int ch = m_channel.load();
-    switch (code) {
-    case 0:
+    auto call = [&](int direction, int level) {
+        return direction == 2 ? socket->PlayBackFast(h, ch, level) : socket->PlayBackSlow(h, ch, level);
+    };
+    if (code == 0) {
         m_speedDirection = 0;
         m_speedLevel = 0;
-        return socket->PlayBackFast(h, ch, 0);
-    case 1:
-        if (m_speedDirection == 2) {
-            if (--m_speedLevel <= 0) {
-                m_speedLevel = 0;
-                m_speedDirection = 0;
-            }
-            return socket->PlayBackFast(h, ch, m_speedLevel);
-        }
-        m_speedDirection = 1;
-        ++m_speedLevel;
-        return m_speedLevel < 4 && socket->PlayBackSlow(h, ch, m_speedLevel);
-    case 2:
-        if (m_speedDirection == 1) {
-            if (--m_speedLevel <= 0) {
-                m_speedLevel = 0;
-                m_speedDirection = 0;
-            }
-            return socket->PlayBackSlow(h, ch, m_speedLevel);
-        }
-        m_speedDirection = 2;
-        ++m_speedLevel;
-        return m_speedLevel < 4 && socket->PlayBackFast(h, ch, m_speedLevel);
-    default:
-        return false;
+        return call(2, 0);
     }
+    if (code != 1 && code != 2)
+        return false;
+    // Against the current direction a step lowers the level; with it, it
+    // raises the level, and a fourth level makes no call.
+    const int other = code == 1 ? 2 : 1;
+    if (m_speedDirection == other) {
+        if (--m_speedLevel <= 0) {
+            m_speedLevel = 0;
+            m_speedDirection = 0;
+        }
+        return call(other, m_speedLevel);
+    }
+    m_speedDirection = code;
+    ++m_speedLevel;
+    return m_speedLevel < 4 && call(code, m_speedLevel);
 }
 
 bool CPlaybackSession::nextFrame()

@@ -156,8 +156,9 @@ TEST_F(LoginDevicesTest, AddedByAddressComesOnlineAndIsFoundAgainAfterADrop)
     ASSERT_GE(events.waitForEvent(TAMBER_CAT_DEVICE, TAMBER_DEV_CONNECTION_LOST, 10000), 1u);
     EXPECT_EQ(g_stateAtLoss.load(), DeviceStateDisconnected);
     for (const RecordedEvent& e : events.events()) {
-        if (e.category == TAMBER_CAT_DEVICE && e.code == TAMBER_DEV_CONNECTION_LOST)
+        if (e.category == TAMBER_CAT_DEVICE && e.code == TAMBER_DEV_CONNECTION_LOST) {
             EXPECT_EQ(e.p[0], id);
+        }
     }
     ASSERT_TRUE(waitLoginResult(id, 1, 2));
     ASSERT_TRUE(waitState(id, DeviceStateOnline));
