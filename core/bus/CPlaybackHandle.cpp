@@ -574,22 +574,15 @@ int32_t CPlaybackHandle::startDownloadByTime(PlaybackTimeTask task, const QByteA
     return task.taskId;
 }
 
-bool CPlaybackHandle::stopDownloadByFile(int32_t taskId)
-{
-    RequestMsg m;
-    m.w[0] = 404;
-    m.w[4] = taskId;
-    m.w[5] = kModeDownloadFile;
-    post(m);
-    return true;
-}
+bool CPlaybackHandle::stopDownloadByFile(int32_t taskId) { return postDownloadStop(taskId, kModeDownloadFile); }
+bool CPlaybackHandle::stopDownloadByTime(int32_t taskId) { return postDownloadStop(taskId, kModeDownloadTime); }
 
-bool CPlaybackHandle::stopDownloadByTime(int32_t taskId)
+bool CPlaybackHandle::postDownloadStop(int32_t taskId, int mode)
 {
     RequestMsg m;
     m.w[0] = 404;
     m.w[4] = taskId;
-    m.w[5] = kModeDownloadTime;
+    m.w[5] = mode;
     post(m);
     return true;
 }

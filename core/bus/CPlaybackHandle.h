@@ -83,6 +83,7 @@ private:
     void postPlay(int32_t taskId, int mode, const QByteArray& folder = QByteArray(),
                   const QByteArray& label = QByteArray());
     void post(RequestMsg& m);
+    bool postDownloadStop(int32_t taskId, int mode);
     static void progressLoop(void* user);
     void progressPass();
     static void fileEndCallback(int port, void* user);

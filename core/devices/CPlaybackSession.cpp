@@ -485,18 +485,10 @@ bool CPlaybackSession::changeSpeed(int code)
     return m_speedLevel < 4 && call(code, m_speedLevel);
 }
 
-bool CPlaybackSession::nextFrame()
-{
-    CDecodeChannel* ch = openChannel();
-    if (!ch)
-        return false;
-    m_paused.store(true);
-    m_speedDirection = 0;
-    m_speedLevel = 0;
-    return ch->NextFrame(0);
-}
+bool CPlaybackSession::nextFrame() { return frameStep(true); }
+bool CPlaybackSession::previousFrame() { return frameStep(false); }
 
-bool CPlaybackSession::previousFrame()
+bool CPlaybackSession::frameStep(bool next)
 {
     CDecodeChannel* ch = openChannel();
     if (!ch)
@@ -504,7 +496,7 @@ bool CPlaybackSession::previousFrame()
     m_paused.store(true);
     m_speedDirection = 0;
     m_speedLevel = 0;
-    return ch->PrevFrame(0);
+    return next ? ch->NextFrame(0) : ch->PrevFrame(0);
 }
 
 void CPlaybackSession::setDisplayRegion(intptr_t nativeWindow, int x1, int y1, int x2, int y2, int a, int b,

@@ -121,6 +121,8 @@ private:
     bool openWindowChannel(const Tamber_DeviceInfo& d, int window, intptr_t handle);
     void closeWindowChannel(int window);
     void closePictureFile();
+    // One frame forward or back on the window's channel; the session counts as paused.
+    bool frameStep(bool next);
 
     IPlaybackListener* const m_listener;
     std::atomic<int> m_state{0};
