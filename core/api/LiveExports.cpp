@@ -7,6 +7,7 @@
 #include "bus/CAppThread.h"
 #include "bus/CMonitorHandle.h"
 #include "bus/CRequestRouter.h"
+#include "decode/CDecodeChannelPool.h"
 #include "store/CDataCenter.h"
 #include "store/CDeviceInfoManager.h"
 
@@ -101,4 +102,123 @@ int Tamber_Client_CaptureByWnd(int window, int, const char* file)
 int Tamber_Client_CaptureByChannel(int deviceId, int channel, int, const char* file)
 {
     return monitor()->captureByChannel(deviceId, channel, file) ? 1 : 0;
+}
+
+namespace {
+
+// The live window's record when it shows live video (any play state when
+// anyState is set).
+bool liveWindow(int window, PlayWindowFields* out, bool anyState = false)
+{
+    CPlayWindowInfo* rec = window >= 0 && window < CRequestRouter::kPreviewWindows ? router()->getPreviewWindow(window)
+                                                                                    : nullptr;
+    if (!rec)
+        return false;
+    *out = rec->snapshot();
+    return anyState ? out->playState != 0 : out->playState == 1;
+}
+
+RequestMsg windowNotice(int number, const PlayWindowFields& f)
+{
+    RequestMsg m;
+    m.w[0] = number;
+    m.w[1] = MsgKindNotice;
+    m.w[4] = f.channel;
+    m.w[10] = f.deviceId;
+    return m;
+}
+
+// Switches the sound of one live window; the record keeps the new state.
+void switchSound(int window, bool on)
+{
+    PlayWindowFields f;
+    if (!liveWindow(window, &f) || (f.sound != 0) == on)
+        return;
+    RequestMsg m = windowNotice(on ? 169 : 170, f);
+    CAppThread::postMessage(m);
+    router()->getPreviewWindow(window)->setSound(on ? 1 : 0);
+}
+
+void soundAll(int window, bool on)
+{
+    if (window >= CRequestRouter::kPreviewWindows)
+        return; // playback windows belong to the playback handle
+    if (window >= 0) {
+        switchSound(window, on);
+        return;
+    }
+    for (int w = 0; w < CRequestRouter::kPreviewWindows; ++w)
+        switchSound(w, on);
+}
+
+} // namespace
+
+int Tamber_Client_OpenSound(int window)
+{
+    soundAll(window, true);
+    return 1;
+}
+
+int Tamber_Client_CloseSound(int window)
+{
+    soundAll(window, false);
+    return 1;
+}
+
+int Tamber_Client_isSounding(int window)
+{
+    CPlayWindowInfo* rec = router()->getPreviewWindow(window);
+    return rec && rec->getSound() ? 1 : 0;
+}
+
+int Tamber_Client_SetColorInfo(int window, const int32_t* colour)
+{
+    PlayWindowFields f;
+    if (!colour || !liveWindow(window, &f, true))
+        return 0;
+    RequestMsg m = windowNotice(171, f);
+    m.w[5] = colour[0];
+    m.w[6] = colour[1];
+    m.w[142] = colour[2];
+    m.w[2] = colour[3];
+    CAppThread::postMessage(m);
+    return 0;
+}
+
+int Tamber_Client_GetColorInfo(int window, int32_t* colour)
+{
+    if (!colour || window < 0 || window >= CRequestRouter::kPreviewWindows)
+        return 0;
+    // The player's own values: a call into the decoding channel, not the device.
+    if (CDecodeChannel* ch = CDecodeChannelPool::getInstance()->getChannel(window))
+        ch->GetColor(0, &colour[0], &colour[1], &colour[2], &colour[3]);
+    return 0;
+}
+
+int Tamber_Client_DisplayRegion(int window, int x1, int y1, int x2, int y2, int a, int b, unsigned char enable)
+{
+    PlayWindowFields f;
+    if (!liveWindow(window, &f))
+        return 0;
+    RequestMsg m = windowNotice(175, f);
+    m.setPtr(8, f.handle);
+    m.w[14] = x1;
+    m.w[15] = y1;
+    m.w[78] = x2;
+    m.w[79] = y2;
+    m.w[5] = a;
+    m.w[6] = b;
+    m.w[7] = enable;
+    CAppThread::postMessage(m);
+    return 1;
+}
+
+int Tamber_Client_GetVideoSize(int window, int* width, int* height)
+{
+    if (!width || !height)
+        return -1;
+    if (window < 0 || window >= CRequestRouter::kPreviewWindows)
+        return 0;
+    CDecodeChannel* ch = CDecodeChannelPool::getInstance()->getChannel(window);
+    return ch && ch->isOpened() && ch->GetVideoSize(0, width, height) ? 1 : 0;
 }

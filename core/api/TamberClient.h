@@ -641,6 +641,24 @@ TAMBER_API int Tamber_Client_CaptureByWnd(int window, int reserved, const char* 
 /* A snapshot of a device channel, also when no window shows it. 1. */
 TAMBER_API int Tamber_Client_CaptureByChannel(int deviceId, int channel, int reserved, const char* file);
 
+/* Sound of a live window (a negative window: every live window); 1. The
+ * worker's result comes as event (3, 19). */
+TAMBER_API int Tamber_Client_OpenSound(int window);
+TAMBER_API int Tamber_Client_CloseSound(int window);
+/* 1 while the live window's sound is on. */
+TAMBER_API int Tamber_Client_isSounding(int window);
+/* Colour of a live window: brightness, contrast, saturation, hue (0-128, 64
+ * unchanged). Set: event (3, 20) follows. Both return 0. */
+TAMBER_API int Tamber_Client_SetColorInfo(int window, const int32_t* colour);
+TAMBER_API int Tamber_Client_GetColorInfo(int window, int32_t* colour);
+/* Digital zoom of a live window to the rectangle (x1, y1)-(x2, y2) of the
+ * picture; enable 0 shows the whole picture again. 1 asked, 0 not live. */
+TAMBER_API int Tamber_Client_DisplayRegion(int window, int x1, int y1, int x2, int y2, int a, int b,
+                                           unsigned char enable);
+/* Picture size of a live window; 1, 0 when nothing is decoded yet, -1 on a
+ * null output. */
+TAMBER_API int Tamber_Client_GetVideoSize(int window, int* width, int* height);
+
 /* ------------------------------------------------------------------------- */
 /* Folders                                                                   */
 /* ------------------------------------------------------------------------- */

@@ -32,15 +32,16 @@ using Clock = std::chrono::steady_clock;
 
 std::atomic<int> g_maxRate{30};
 
-// Set by the Xlib error handler; only the renderer thread makes requests on
-// its display, and it looks at these right after each XSync.
+// Set by the Xlib error handler, which runs on the renderer thread while it
+// reads from its display; the renderer looks at them after each read.
 int g_xerror = 0;
-XID g_xerrorResource = 0;
+std::vector<XID> g_badResources;
 
 int onXError(Display*, XErrorEvent* e)
 {
     g_xerror = e->error_code;
-    g_xerrorResource = e->resourceid;
+    if (g_badResources.size() < 1024)
+        g_badResources.push_back(e->resourceid);
     return 0;
 }
 
@@ -53,6 +54,7 @@ struct PortView {
     XImage* image = nullptr;
     XShmSegmentInfo shm{};
     bool shmAttached = false;
+    bool inFlight = false;  // the server may still read the shared image
     std::vector<uint8_t> plainBuffer;  // pixels of a non-shared image
     SwsContext* sws = nullptr;
 };
@@ -123,6 +125,8 @@ private:
                 int major, minor;
                 Bool pix;
                 useShm_ = XShmQueryVersion(dpy_, &major, &minor, &pix) == True;
+                if (useShm_)
+                    shmCompletion_ = XShmGetEventBase(dpy_) + ShmCompletion;
                 if (depth_ != 24 && depth_ != 32) {
                     XCloseDisplay(dpy_);
                     dpy_ = nullptr;
@@ -134,6 +138,7 @@ private:
                 return;
         }
         std::vector<PortView> views(kMaxPorts);
+        views_ = &views;
         std::unique_lock<std::mutex> lock(m_);
         for (;;) {
             for (int p : release_)
@@ -172,8 +177,50 @@ private:
         }
     }
 
+    // Reads what the server sent: completions of shared-image puts and
+    // errors, which mark the windows they name as vanished.
+    void drainEvents()
+    {
+        while (XPending(dpy_) > 0) {
+            XEvent ev;
+            XNextEvent(dpy_, &ev);
+            if (useShm_ && ev.type == shmCompletion_) {
+                const auto* c = reinterpret_cast<const XShmCompletionEvent*>(&ev);
+                for (PortView& v : *views_)
+                    if (v.window == c->drawable)
+                        v.inFlight = false;
+            }
+        }
+        applyErrors();
+    }
+
+    void applyErrors()
+    {
+        for (XID bad : g_badResources)
+            for (PortView& v : *views_)
+                if (v.window && v.window == bad) {
+                    v.vanished = true;
+                    v.inFlight = false;
+                }
+        g_badResources.clear();
+    }
+
+    // Waits until the server no longer reads the view's shared image.
+    void settle(PortView& v)
+    {
+        if (!v.inFlight)
+            return;
+        drainEvents();
+        if (!v.inFlight)
+            return;
+        XSync(dpy_, False);
+        drainEvents();
+        v.inFlight = false;  // after a round trip the put is done or failed
+    }
+
     void releaseView(PortView& v, bool forgetWindow)
     {
+        settle(v);
         if (v.image) {
             if (v.shmAttached) {
                 XShmDetach(dpy_, &v.shm);
@@ -245,6 +292,7 @@ private:
             releaseView(v, true);
             v.window = job.window;
         }
+        drainEvents();
         if (v.vanished)
             return;
         const auto now = Clock::now();
@@ -267,6 +315,9 @@ private:
         if (v.width <= 0 || v.height <= 0)
             return;
         if (!v.image && !makeImage(v, v.width, v.height))
+            return;
+        settle(v);
+        if (v.vanished)
             return;
 
         // crop to the display region (even offsets for the chroma planes)
@@ -298,18 +349,18 @@ private:
         if (job.brightness != 64 || job.contrast != 64)
             applyColour(v, job.brightness, job.contrast);
 
-        g_xerror = 0;
-        if (v.shmAttached)
+        // No round trip per picture: a shared-image put reports its
+        // completion as an event, read before the image is written again;
+        // an error on the window (it is gone or unusable) arrives the same
+        // way and marks it vanished, so its later pictures are skipped.
+        if (v.shmAttached) {
             XShmPutImage(dpy_, Window(v.window), gc_, v.image, 0, 0, 0, 0, unsigned(v.width), unsigned(v.height),
-                         False);
-        else
+                         True);
+            v.inFlight = true;
+        } else {
             XPutImage(dpy_, Window(v.window), gc_, v.image, 0, 0, 0, 0, unsigned(v.width), unsigned(v.height));
-        XSync(dpy_, False);
-        if (g_xerror != 0) {
-            // the window is gone (or unusable): skip its later pictures
-            v.vanished = true;
-            return;
         }
+        XFlush(dpy_);
         v.lastDraw = Clock::now();
         frameDrawn(port);
     }
@@ -343,6 +394,8 @@ private:
     int depth_ = 0;
     GC gc_{};
     bool useShm_ = false;
+    int shmCompletion_ = -1;
+    std::vector<PortView>* views_ = nullptr;
     std::set<int> dirty_;
     std::set<int> release_;
     int drawing_ = -1;

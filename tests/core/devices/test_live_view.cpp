@@ -7,7 +7,7 @@
 
 #include "DevSimProcess.h"
 #include "PlayerTestUtil.h"
-#include "X11Window.h"
+#include "X11Test.h"
 
 #include "bus/CLogicMdl.h"
 #include "bus/CRequestRouter.h"
@@ -27,14 +27,14 @@ namespace {
 
 const char* kIni = R"(
 [device.Gate]
-address = 127.0.0.71
+address = 127.0.0.171
 password = gate1
 serial = GATE0071
 analog = 4
 audio = 1
 
 [device.Hall]
-address = 127.0.0.72
+address = 127.0.0.172
 password = hall1
 serial = HALL0072
 analog = 2
@@ -43,6 +43,7 @@ height = 576
 )";
 
 using playertest::Bmp;
+using playertest::eventually;
 using playertest::readBmp;
 
 // Snapshot events carry the picture's path only during the call: keep a copy.
@@ -57,17 +58,6 @@ int liveCallback(int category, int code, intptr_t p1, intptr_t p2, intptr_t p3, 
         g_snapshotPaths.push_back(p4 ? reinterpret_cast<const char*>(p4) : "");
     }
     return EventRecorder::callback(category, code, p1, p2, p3, p4, p5, p6, user);
-}
-
-template <class F>
-bool eventually(F f, int ms = 20000)
-{
-    for (int i = 0; i < ms / 10; ++i) {
-        if (f())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
 }
 
 bool near(simmedia::Rgb a, simmedia::Rgb b)
@@ -94,25 +84,13 @@ int positionOf(const EventRecorder& r, int category, int code, intptr_t p3)
     return -1;
 }
 
-class LiveViewTest : public ::testing::Test {
+class LiveViewTest : public ostrel::test::X11Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        xvfb_ = new playertest::Xvfb;
-        if (!xvfb_->display().empty())
-            setenv("DISPLAY", xvfb_->display().c_str(), 1);
-    }
-    static void TearDownTestSuite()
-    {
-        delete xvfb_;
-        xvfb_ = nullptr;
-    }
-
     void SetUp() override
     {
-        ASSERT_FALSE(xvfb_->display().empty()) << "Xvfb did not start";
-        dpy_ = XOpenDisplay(xvfb_->display().c_str());
-        ASSERT_NE(dpy_, nullptr);
+        X11Test::SetUp();
+        if (HasFatalFailure())
+            return;
         {
             QMutexLocker l(&g_pathMutex);
             g_snapshotPaths.clear();
@@ -131,8 +109,7 @@ protected:
         Tamber_Client_UnInit();
         for (Window w : windows_)
             XDestroyWindow(dpy_, w);
-        if (dpy_)
-            XCloseDisplay(dpy_);
+        X11Test::TearDown();
     }
 
     // Adds a simulated device and waits until the login worker has it online.
@@ -144,7 +121,7 @@ protected:
     // A mapped X11 window bound to a live window number.
     Window bindWindow(int number, int w = 352, int h = 288)
     {
-        Window win = ostrel::test::makeX11Window(dpy_, 20 + 30 * number, 20, w, h);
+        Window win = makeWindow(20 + 30 * (number % 30), 20, w, h);
         windows_.push_back(win);
         Tamber_Client_CreatePlayWindow(number, static_cast<intptr_t>(win), 0);
         return win;
@@ -153,7 +130,7 @@ protected:
     {
         int x, y;
         simmedia::backgroundProbe(w, h, &x, &y);
-        return eventually([&] { return near(ostrel::test::x11Pixel(dpy_, win, x, y), simmedia::channelColour(channel)); });
+        return eventually([&] { return near(pixel(win, x, y), simmedia::channelColour(channel)); });
     }
     bool waitOpened(int window, int ms = 20000)
     {
@@ -173,16 +150,12 @@ protected:
         return g_snapshotPaths;
     }
 
-    static playertest::Xvfb* xvfb_;
-    Display* dpy_ = nullptr;
     std::vector<Window> windows_;
     TempHome home;
     EventRecorder events;
     DevSimProcess sim;
     int gate = 0;
 };
-
-playertest::Xvfb* LiveViewTest::xvfb_ = nullptr;
 
 } // namespace
 
@@ -264,7 +237,7 @@ TEST_F(LiveViewTest, RefusedStreamFailsOnceAndFreesTheWindow)
 TEST_F(LiveViewTest, OpenForADeviceThatCannotLogInFails)
 {
     // Nothing listens there: the device never comes online.
-    const int id = Tamber_Client_AddDeviceByIP("127.0.0.79", 1, "admin", "x", 0, "Nowhere", 0);
+    const int id = Tamber_Client_AddDeviceByIP("127.0.0.179", 1, "admin", "x", 0, "Nowhere", 0);
     ASSERT_GT(id, 0);
     bindWindow(14);
     ASSERT_EQ(Tamber_Client_StartPreview(id, 14, 0, 0), 1);
@@ -428,4 +401,116 @@ TEST_F(LiveViewTest, SessionVolumeReadsBackAndAnAviOfTheStreamOpensInFfprobe)
     const int frames = std::atoi(out.c_str() + at + std::strlen("h264,video,352,288,"));
     EXPECT_GE(frames, 25) << out;
     EXPECT_LE(frames, 75) << out;
+}
+
+TEST_F(LiveViewTest, ColourSoundRegionAndRenderSwitchOfAPlayingWindow)
+{
+    Window win = bindWindow(50);
+    ASSERT_EQ(Tamber_Client_StartPreview(gate, 50, 3, 0), 1);
+    ASSERT_TRUE(waitOpened(50));
+    ASSERT_TRUE(showsChannel(win, 3));
+    int w = 0, h = 0;
+    EXPECT_EQ(Tamber_Client_GetVideoSize(50, &w, nullptr), -1);
+    ASSERT_EQ(Tamber_Client_GetVideoSize(50, &w, &h), 1);
+    EXPECT_EQ(w, 352);
+    EXPECT_EQ(h, 288);
+
+    const int32_t colour[4] = {70, 60, 66, 64};
+    EXPECT_EQ(Tamber_Client_SetColorInfo(50, colour), 0);
+    ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_COLOR_LOG), 1u);
+    int32_t got[4] = {};
+    EXPECT_EQ(Tamber_Client_GetColorInfo(50, got), 0);
+    EXPECT_EQ(std::vector<int32_t>(got, got + 4), std::vector<int32_t>(colour, colour + 4));
+    const int32_t plain[4] = {64, 64, 64, 64};
+    EXPECT_EQ(Tamber_Client_SetColorInfo(50, plain), 0);
+
+    EXPECT_EQ(Tamber_Client_OpenSound(50), 1);
+    EXPECT_EQ(Tamber_Client_isSounding(50), 1);
+    EXPECT_EQ(Tamber_Client_CloseSound(50), 1);
+    EXPECT_EQ(Tamber_Client_isSounding(50), 0);
+    ASSERT_TRUE(events.waitFor([](const std::vector<RecordedEvent>& all) {
+        int n = 0;
+        for (const RecordedEvent& e : all)
+            n += e.category == TAMBER_CAT_WINDOW && e.code == TAMBER_WND_SOUND_LOG;
+        return n >= 2;
+    }));
+    const auto sound = eventsOf(events, TAMBER_CAT_WINDOW, TAMBER_WND_SOUND_LOG);
+    EXPECT_EQ(sound[0].p[2], 1);
+    EXPECT_EQ(sound[1].p[2], 0);
+
+    // Rendering off: the window keeps what it was cleared to.
+    ASSERT_EQ(Tamber_Client_SetPlayRenderStatus(50, -1, 0), 1);
+    QThread::msleep(300);
+    XClearWindow(dpy_, win);
+    XSync(dpy_, False);
+    QThread::msleep(300);
+    int px, py;
+    simmedia::backgroundProbe(352, 288, &px, &py);
+    EXPECT_TRUE(near(pixel(win, px, py), simmedia::Rgb{0, 0, 0}));
+    ASSERT_EQ(Tamber_Client_SetPlayRenderStatus(50, 51, 1), 1);
+    EXPECT_TRUE(showsChannel(win, 3));
+
+    // A zoom region and back; the picture stays the channel's.
+    EXPECT_EQ(Tamber_Client_DisplayRegion(50, 0, 0, 176, 144, 0, 0, 1), 1);
+    EXPECT_EQ(Tamber_Client_DisplayRegion(50, 0, 0, 0, 0, 0, 0, 0), 1);
+    EXPECT_TRUE(showsChannel(win, 3));
+    EXPECT_EQ(Tamber_Client_DisplayRegion(51, 0, 0, 176, 144, 0, 0, 1), 0) << "window 51 shows nothing";
+}
+
+TEST_F(LiveViewTest, RemovingAPlayingDeviceClosesItsWindowsAndLogsItOut)
+{
+    bindWindow(60);
+    bindWindow(61);
+    ASSERT_EQ(Tamber_Client_StartPreview(gate, 60, 0, 0), 1);
+    ASSERT_EQ(Tamber_Client_StartPreview(gate, 61, 1, 0), 1);
+    ASSERT_TRUE(waitOpened(60));
+    ASSERT_TRUE(waitOpened(61));
+    events.clear();
+    EXPECT_GE(Tamber_Client_RemoveDevice(gate), 0) << "0 or more: removed";
+    for (int w : {60, 61}) {
+        EXPECT_GE(positionOf(events, TAMBER_CAT_LIVE, TAMBER_LIVE_CLOSED, w), 0) << w;
+        EXPECT_GE(positionOf(events, TAMBER_CAT_WINDOW, TAMBER_WND_CLOSED, w), 0) << w;
+        EXPECT_EQ(Tamber_Client_IsWindowPlaying(w), 0) << w;
+    }
+    Tamber_DeviceInfo d;
+    EXPECT_EQ(Tamber_Client_GetDeviceInfo(gate, &d), -2);
+    EXPECT_EQ(monitor()->sessionCount(), 0u);
+    EXPECT_TRUE(eventually([&] { return sim.stat("Gate", "open_streams") == 0; }));
+}
+
+TEST_F(LiveViewTest, OpenWaitingForALoginRunsOnceTheDeviceIsOnline)
+{
+    // The live-view worker finds the device not logged in: it asks the login
+    // worker first and opens the window after the answer.
+    CDataCenter::getInstance()->setDeviceState(gate, DeviceStateNone);
+    Window win = bindWindow(15);
+    ASSERT_EQ(Tamber_Client_StartPreview(gate, 15, 1, 0), 1);
+    ASSERT_TRUE(waitOpened(15));
+    const auto live = eventsOf(events, TAMBER_CAT_LIVE, TAMBER_LIVE_OPEN_RESULT);
+    ASSERT_EQ(live.size(), 1u);
+    EXPECT_EQ(live[0].p[5], 0);
+    EXPECT_EQ(CDataCenter::getInstance()->getDeviceState(gate), DeviceStateOnline);
+    EXPECT_TRUE(showsChannel(win, 1));
+}
+
+TEST_F(LiveViewTest, QuickOpensAndStopsWhileBlocksArriveLeaveNothingBehind)
+{
+    // Sessions are closed and destroyed while the device's blocks keep
+    // coming; under the sanitizers a block that reached a destroyed session
+    // would end the run.
+    bindWindow(16);
+    bindWindow(17);
+    for (int i = 0; i < 20; ++i) {
+        Tamber_Client_StartPreview(gate, 16, i % 4, i % 2);
+        Tamber_Client_StartPreview(gate, 17, (i + 1) % 4, 0);
+        QThread::msleep(static_cast<unsigned long>((i % 4) * 15));
+        Tamber_Client_StopPreviewByWnd(16);
+        if (i % 3 == 0)
+            Tamber_Client_StopPreview(gate, (i + 1) % 4);
+    }
+    Tamber_Client_StopPreviewByWnd(17);
+    EXPECT_TRUE(eventually([&] { return monitor()->sessionCount() == 0; }));
+    EXPECT_TRUE(eventually([&] { return sim.stat("Gate", "open_streams") == 0; }));
+    EXPECT_EQ(Tamber_Client_IsWindowPlaying(16), 0);
+    EXPECT_EQ(Tamber_Client_IsWindowPlaying(17), 0);
 }

@@ -14,18 +14,6 @@ using namespace playertest;
 
 namespace {
 
-// Polls a condition for up to 20 s.
-template <class F>
-bool eventually(F f)
-{
-    for (int i = 0; i < 2000; ++i) {
-        if (f())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
-
 void feed(int port, const std::vector<uint8_t>& s, size_t block = 1400)
 {
     for (size_t off = 0; off < s.size(); off += block)
