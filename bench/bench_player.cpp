@@ -320,6 +320,7 @@ void BM_InputToDrawnLatency(benchmark::State& state)
     std::sort(us.begin(), us.end());
     if (!us.empty()) {
         state.counters["p50_us"] = us[us.size() / 2];
+        state.counters["p90_us"] = us[us.size() * 9 / 10];
         state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
         state.counters["samples"] = double(us.size());
     }

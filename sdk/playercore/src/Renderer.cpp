@@ -50,7 +50,7 @@ struct PortView {
     bool vanished = false;
     int width = 0, height = 0;
     Clock::time_point attrTime{};
-    Clock::time_point lastDraw{};
+    Clock::time_point slot{};  // earliest time of the next draw
     XImage* image = nullptr;
     XShmSegmentInfo shm{};
     bool shmAttached = false;
@@ -103,10 +103,12 @@ public:
         dirty_.erase(port);
         if (!dpy_)
             return;
-        if (std::this_thread::get_id() != threadId_)
-            idle_.wait(lock, [&] { return drawing_ != port; });
         release_.insert(port);
         cv_.notify_all();
+        // when this returns, the renderer holds nothing of the port any more
+        // (no draw in progress, its image and X resources released)
+        if (std::this_thread::get_id() != threadId_)
+            idle_.wait(lock, [&] { return drawing_ != port && release_.count(port) == 0; });
     }
 
 private:
@@ -144,6 +146,7 @@ private:
             for (int p : release_)
                 releaseView(views[size_t(p)], true);
             release_.clear();
+            idle_.notify_all();
             // pick the ports that may draw now; note when the others may
             const int rate = g_maxRate.load();
             const auto now = Clock::now();
@@ -151,8 +154,8 @@ private:
             std::vector<int> ready;
             Clock::time_point wake = Clock::time_point::max();
             for (int p : dirty_) {
-                auto due = views[size_t(p)].lastDraw + period;
-                if (due <= now)
+                auto due = views[size_t(p)].slot;
+                if (period.count() == 0 || due <= now)
                     ready.push_back(p);
                 else
                     wake = std::min(wake, due);
@@ -169,7 +172,7 @@ private:
                     continue;  // forgotten meanwhile
                 drawing_ = p;
                 lock.unlock();
-                draw(p, views[size_t(p)]);
+                draw(p, views[size_t(p)], period);
                 lock.lock();
                 drawing_ = -1;
                 idle_.notify_all();
@@ -279,7 +282,7 @@ private:
         return v.image != nullptr;
     }
 
-    void draw(int port, PortView& v)
+    void draw(int port, PortView& v, std::chrono::microseconds period)
     {
         DrawJob job;
         if (!takeFrameForDraw(port, job))
@@ -361,7 +364,9 @@ private:
             XPutImage(dpy_, Window(v.window), gc_, v.image, 0, 0, 0, 0, unsigned(v.width), unsigned(v.height));
         }
         XFlush(dpy_);
-        v.lastDraw = Clock::now();
+        // at most one draw per period on average, but a picture that comes
+        // up to half a period early (input jitter) is not held back
+        v.slot = std::max(v.slot + period, Clock::now() + period / 2);
         frameDrawn(port);
     }
 

@@ -38,6 +38,24 @@ inline std::vector<uint8_t> streamFor(int channel, int w = 352, int h = 288, int
     return simmedia::frameLoop(*loopFor(channel, w, h, fps), kStart);
 }
 
+// The stream of a channel with one 40 ms A-law tone frame after each video frame.
+inline std::vector<uint8_t> streamWithTone(int channel)
+{
+    auto video = streamFor(channel);
+    std::vector<uint8_t> out;
+    simmedia::FrameSplitter sp(video.size() + 16);
+    sp.put(video.data(), video.size());
+    simmedia::Frame f;
+    simmedia::ToneSource tone;
+    while (sp.next(f)) {
+        out.insert(out.end(), f.header, f.header + f.totalLen());
+        uint8_t a[simmedia::kAudioBlockBytes];
+        tone.fillAlaw(a, sizeof a);
+        simmedia::appendAudioFrame(out, a, sizeof a);
+    }
+    return out;
+}
+
 inline void writeFile(const std::string& path, const std::vector<uint8_t>& data)
 {
     std::ofstream f(path, std::ios::binary);

@@ -542,20 +542,7 @@ void onConvert(int value, void* user)
 TEST(PlayerConvert, ConvertsWithAudioAndReportsOnceAtTheEnd)
 {
     TempHome home;
-    auto loop = loopFor(2);
-    // interleave one A-law block per video frame
-    std::vector<uint8_t> s;
-    simmedia::ToneSource tone;
-    auto video = simmedia::frameLoop(*loop, kStart);
-    simmedia::FrameSplitter sp(video.size() + 16);
-    sp.put(video.data(), video.size());
-    simmedia::Frame f;
-    while (sp.next(f)) {
-        s.insert(s.end(), f.header, f.header + f.totalLen());
-        uint8_t a[320];
-        tone.fillAlaw(a, sizeof a);
-        simmedia::appendAudioFrame(s, a, sizeof a);
-    }
+    const auto s = streamWithTone(2);
     const std::string src = tmp(home, "in.h264");
     const std::string dst = tmp(home, "out/in.avi");
     writeFile(src, s);

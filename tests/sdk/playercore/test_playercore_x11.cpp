@@ -89,6 +89,27 @@ TEST_F(X11Player, RenderOffAndZoomRegion)
     XDestroyWindow(dpy_, win);
 }
 
+TEST_F(X11Player, BrightnessChangesTheDrawnPicture)
+{
+    Window win = makeWindow(0, 0, 352, 288);
+    playInto(64, win, 2);  // a blue channel: (40, 60, 200)
+    const simmedia::Rgb before = pixel(win, 176, 96);
+    expectColour(before, simmedia::channelColour(2));
+    ASSERT_TRUE(setColour(64, 96, 64, 64, 64));  // brighter by 64 levels
+    auto s = streamFor(2);
+    const uint64_t drawn = stats(64).framesDrawn;
+    ASSERT_TRUE(inputData(64, s.data(), s.size()));
+    ASSERT_TRUE(waitDecoded(64, 100, 20000));
+    ASSERT_TRUE(waitDrawn(64, drawn + 1, 10000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const simmedia::Rgb after = pixel(win, 176, 96);
+    EXPECT_NEAR(after.r, before.r + 64, 8);
+    EXPECT_NEAR(after.g, before.g + 64, 8);
+    EXPECT_GE(after.b, 250);
+    ASSERT_TRUE(closeStream(64));
+    XDestroyWindow(dpy_, win);
+}
+
 TEST_F(X11Player, AVanishedWindowIsSkippedWithoutHarm)
 {
     Window win = makeWindow(0, 0, 200, 150);
