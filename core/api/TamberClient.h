@@ -642,7 +642,8 @@ TAMBER_API int Tamber_Client_CaptureByWnd(int window, int reserved, const char* 
 TAMBER_API int Tamber_Client_CaptureByChannel(int deviceId, int channel, int reserved, const char* file);
 
 /* Sound of a live window (a negative window: every live window); 1. The
- * worker's result comes as event (3, 19). */
+ * worker's result comes as event (3, 19). A playback window (256 and up):
+ * 1 done or asked while it plays, else 0. */
 TAMBER_API int Tamber_Client_OpenSound(int window);
 TAMBER_API int Tamber_Client_CloseSound(int window);
 /* 1 while the live window's sound is on. */
@@ -651,12 +652,13 @@ TAMBER_API int Tamber_Client_isSounding(int window);
  * unchanged). Set: event (3, 20) follows. Both return 0. */
 TAMBER_API int Tamber_Client_SetColorInfo(int window, const int32_t* colour);
 TAMBER_API int Tamber_Client_GetColorInfo(int window, int32_t* colour);
-/* Digital zoom of a live window to the rectangle (x1, y1)-(x2, y2) of the
- * picture; enable 0 shows the whole picture again. 1 asked, 0 not live. */
+/* Digital zoom of a live or playback window to the rectangle (x1, y1)-(x2,
+ * y2) of the picture; enable 0 shows the whole picture again. 1 asked, 0 not
+ * live (live windows) or no such window (playback windows). */
 TAMBER_API int Tamber_Client_DisplayRegion(int window, int x1, int y1, int x2, int y2, int a, int b,
                                            unsigned char enable);
-/* Picture size of a live window; 1, 0 when nothing is decoded yet, -1 on a
- * null output. */
+/* Picture size of a live or playing playback window; 1, 0 when nothing is
+ * decoded yet, -1 on a null output. */
 TAMBER_API int Tamber_Client_GetVideoSize(int window, int* width, int* height);
 
 /* ------------------------------------------------------------------------- */

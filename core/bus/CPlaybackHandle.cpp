@@ -461,6 +461,76 @@ int CPlaybackHandle::getPlaybackStatus(int window) const
     return rec ? rec->getPlayStatus() : 0;
 }
 
+int CPlaybackHandle::openSound(int window) { return switchSound(window, true); }
+int CPlaybackHandle::closeSound(int window) { return switchSound(window, false); }
+
+int CPlaybackHandle::switchSound(int window, bool on)
+{
+    CPlayWindowInfo* rec = windowOf(window);
+    const PlayWindowFields f = rec ? rec->snapshot() : PlayWindowFields();
+    if (!rec || f.playStatus != 1)
+        return 0;
+    if (f.playState == 3) {
+        CDecodeChannel* ch = channelOf(window);
+        const bool ok = ch && (on ? ch->OpenSound(0) : ch->CloseSound(0));
+        if (ok)
+            rec->setSound(on ? 1 : 0);
+        return ok ? 1 : 0;
+    }
+    if (f.playState != 2)
+        return 0;
+    RequestMsg m;
+    m.w[0] = on ? 413 : 414;
+    m.w[1] = MsgKindNotice;
+    m.w[4] = f.channel;
+    m.w[5] = f.playState;
+    m.w[10] = f.deviceId;
+    m.w[11] = f.byTime ? kModeTime : kModeFile;
+    CAppThread::postMessage(m);
+    rec->setSound(on ? 1 : 0);
+    return 1;
+}
+
+bool CPlaybackHandle::setDisplayRegion(int window, const int32_t rect[4], int a, int b, bool enable)
+{
+    CPlayWindowInfo* rec = windowOf(window);
+    if (!rec)
+        return false;
+    const PlayWindowFields f = rec->snapshot();
+    if (f.playState == 3) {
+        CDecodeChannel* ch = channelOf(window);
+        if (!ch)
+            return false;
+        ch->SetWindowHandle(f.handle);
+        return ch->SetDisplayRegion(0, rect, a, b, enable);
+    }
+    RequestMsg m;
+    m.w[0] = 412;
+    m.w[1] = MsgKindNotice;
+    m.w[4] = f.channel;
+    m.w[5] = a;
+    m.w[6] = b;
+    m.w[7] = enable ? 1 : 0;
+    m.setPtr(8, f.handle);
+    m.w[10] = f.deviceId;
+    m.w[11] = f.byTime ? kModeTime : kModeFile;
+    m.w[14] = rect[0];
+    m.w[15] = rect[1];
+    m.w[78] = rect[2];
+    m.w[79] = rect[3];
+    CAppThread::postMessage(m);
+    return true;
+}
+
+bool CPlaybackHandle::getVideoSize(int window, int* width, int* height) const
+{
+    CPlayWindowInfo* rec = windowOf(window);
+    if (!rec || rec->getPlayState() == 0)
+        return false;
+    CDecodeChannel* ch = channelOf(window);
+    return ch && ch->isOpened() && ch->GetVideoSize(0, width, height);
+}
+
 // ------------------------------------------------------------------ progress
 
 void CPlaybackHandle::progressLoop(void* user)

@@ -45,6 +45,12 @@ public:
     bool nextFrame(int window);
     bool prevFrame(int window);
     int getPlaybackStatus(int window) const;
+    // Sound of a playing window: 1 done or asked, 0 not.
+    int openSound(int window);
+    int closeSound(int window);
+    // rect: the two corners; false without a record.
+    bool setDisplayRegion(int window, const int32_t rect[4], int a, int b, bool enable);
+    bool getVideoSize(int window, int* width, int* height) const;
 
     // Downloads: the new task id.
     int32_t startDownloadByFile(PlaybackFileTask task, const QByteArray& folder);
@@ -83,6 +89,7 @@ private:
     void postPlay(int32_t taskId, int mode, const QByteArray& folder = QByteArray(),
                   const QByteArray& label = QByteArray());
     void post(RequestMsg& m);
+    int switchSound(int window, bool on);
     bool postDownloadStop(int32_t taskId, int mode);
     static void progressLoop(void* user);
     void progressPass();

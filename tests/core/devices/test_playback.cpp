@@ -305,6 +305,11 @@ TEST_F(PlaybackTest, DeviceFilesPlayWithControlsAndGoOnToTheNextFileThenClose)
     EXPECT_EQ(Tamber_Client_GetPlayStatus(256, &state), 1);
     EXPECT_EQ(state, 2);
     EXPECT_EQ(Tamber_Client_GetPlaySpeed(256), TAMBER_ERR_NOT_PLAYING) << "the speed is asked of local playbacks only";
+    EXPECT_EQ(Tamber_Client_OpenSound(256), 1) << "asked of the worker";
+    EXPECT_EQ(Tamber_Client_DisplayRegion(256, 0, 0, 176, 144, 0, 0, 1), 1);
+    int width = 0, height = 0;
+    EXPECT_TRUE(eventually([&] { return Tamber_Client_GetVideoSize(256, &width, &height) == 1; }, 5000));
+    EXPECT_EQ(width, 352);
 
     // Positions rise while it plays.
     ASSERT_TRUE(eventually([&] {
@@ -504,6 +509,19 @@ TEST_F(PlaybackTest, LocalFilesPlayInOrderWithSpeedSeekAndFrameSteps)
     EXPECT_EQ(state, 3);
     EXPECT_EQ(countWith(TAMBER_WND_PLAY_STATE, 0, 258), 2u);
     EXPECT_EQ(countWith(TAMBER_WND_PLAY_STATE, 1, 258), 1u);
+
+    // The window's picture, sound and zoom.
+    int width = 0, height = 0;
+    EXPECT_TRUE(eventually([&] { return Tamber_Client_GetVideoSize(258, &width, &height) == 1; }, 5000));
+    EXPECT_EQ(width, 352);
+    EXPECT_EQ(height, 288);
+    EXPECT_EQ(Tamber_Client_GetVideoSize(259, &width, &height), 0) << "a window that does not play";
+    EXPECT_EQ(Tamber_Client_OpenSound(258), 1);
+    EXPECT_EQ(Tamber_Client_CloseSound(258), 1);
+    EXPECT_EQ(Tamber_Client_OpenSound(259), 0);
+    EXPECT_EQ(Tamber_Client_DisplayRegion(258, 0, 0, 176, 144, 0, 0, 1), 1);
+    EXPECT_EQ(Tamber_Client_DisplayRegion(258, 0, 0, 0, 0, 0, 0, 0), 1);
+    EXPECT_EQ(Tamber_Client_DisplayRegion(300, 0, 0, 176, 144, 0, 0, 1), 0) << "no such playback window";
 
     // Slower down to an eighth, then back to normal.
     const int slower[] = {512, 256, 128};
