@@ -116,7 +116,19 @@ struct Answers {
 };
 
 struct SessionEvents : IPlaybackListener {
-    void onPlaybackEvent(int, CPlaybackSession*, int) override {}
+    QMutex mutex;
+    std::vector<int> positions;
+    void onPlaybackEvent(int type, CPlaybackSession*, int value) override
+    {
+        QMutexLocker l(&mutex);
+        if (type == PlaybackEventPosition)
+            positions.push_back(value);
+    }
+    int last()
+    {
+        QMutexLocker l(&mutex);
+        return positions.empty() ? -1 : positions.back();
+    }
 };
 
 template <class F> bool eventually(F f, int ms = 20000)
@@ -621,7 +633,7 @@ TEST(PlaybackEnd, ATimePlaybackStandingStillNearItsEndEndsAfterThirtySeconds)
         EXPECT_NE(low.checkEnd(800, t0 + i * 40), 1000);
 }
 
-TEST_F(PlaybackTest, SpeedStepsOfASessionStopAtTheThirdLevel)
+TEST_F(PlaybackTest, SessionSeeksInTheFileThatPlaysAndStopsItsSpeedStepsAtTheThirdLevel)
 {
     const int yard = addOnline("Yard", "yard1");
     ASSERT_GT(yard, 0);
@@ -637,10 +649,20 @@ TEST_F(PlaybackTest, SpeedStepsOfASessionStopAtTheThirdLevel)
     item.endTime = files.back().EndTime;
     item.path = files.back().FileName;
     item.fileSize = files.back().FileSize;
-    task.files.push_back(item);
+    // A first file ten times as long as the one that plays: a seek that took
+    // the list's first file would go past the end of the playing one.
+    PlaybackFileItem longer = item;
+    longer.endTime = longer.startTime + 600;
+    task.files = {longer, item};
+    task.currentFile = 1;
     SessionEvents listener;
     CPlaybackSession s(&listener);
     ASSERT_GT(s.startByFile(false, task, 0, QByteArray()), 0);
+    ASSERT_TRUE(eventually([&] { return listener.last() >= 0; }, 5000));
+    ASSERT_LT(listener.last(), 200);
+    EXPECT_TRUE(s.seekByFile(500, task, false));
+    EXPECT_TRUE(eventually([&] { return listener.last() >= 490 && listener.last() < 700; }, 5000))
+        << "the position after the seek: " << listener.last();
     for (int level = 1; level <= 3; ++level) {
         EXPECT_TRUE(s.changeSpeed(2)) << level;
         EXPECT_EQ(s.speedLevel(), level);
