@@ -36,7 +36,7 @@ namespace {
 const char* kIni = R"(
 [device.Vault]
 vendor = 3
-address = 127.0.0.81
+address = 127.0.0.201
 password = vault1
 analog = 4
 alarm_out = 3
@@ -45,21 +45,21 @@ record_minutes = 30
 
 [device.Porch]
 vendor = 3
-address = 127.0.0.82
+address = 127.0.0.202
 password = porch1
 analog = 1
 mac = 00:12:34:56:78:82
 
 [device.Yard]
 vendor = 2
-address = 127.0.0.83
+address = 127.0.0.203
 password = yard1
 analog = 1
 alarm_out = 2
 
 [device.Store]
 vendor = 1
-address = 127.0.0.84
+address = 127.0.0.204
 password = store1
 serial = ONV0084
 analog = 4
@@ -68,7 +68,7 @@ alarm_out = 5
 
 [device.Lane]
 vendor = 1
-address = 127.0.0.85
+address = 127.0.0.205
 password = lane1
 serial = ONV0085
 analog = 1
@@ -473,7 +473,7 @@ TEST_F(VendorConnectorTest, DahuaLocalSearchListsDahuaDevicesWithinTheCapacity)
         EXPECT_GT(lan[i].TCPPort, 0);
         EXPECT_EQ(fieldBytes(lan[i].MAC), fieldBytes(lan[i].SerialNo));
     }
-    EXPECT_EQ(ips, (std::set<QByteArray>{"127.0.0.81", "127.0.0.82"}));
+    EXPECT_EQ(ips, (std::set<QByteArray>{"127.0.0.201", "127.0.0.202"}));
     Tamber_LanDeviceInfo one[1];
     ASSERT_TRUE(c->SearchDevice(one, 1, &found, 500));
     EXPECT_EQ(found, 1);

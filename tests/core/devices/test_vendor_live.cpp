@@ -23,7 +23,7 @@ namespace {
 const char* kIni = R"(
 [device.Onvif]
 vendor = 1
-address = 127.0.0.91
+address = 127.0.0.211
 password = onv1
 serial = ONV0091
 analog = 3
@@ -31,13 +31,13 @@ digital = 2
 
 [device.Hik]
 vendor = 2
-address = 127.0.0.92
+address = 127.0.0.212
 password = hik1
 analog = 2
 
 [device.Dahua]
 vendor = 3
-address = 127.0.0.93
+address = 127.0.0.213
 password = dh1
 analog = 4
 alarm_out = 2
