@@ -15,7 +15,7 @@ if [ -x build/bin/Ostrel ]; then
   exec build/bin/Ostrel "$@"
 fi
 
-echo "The GUI program Ostrel is not built yet: this tree holds the core library so far."
-echo "Built:"
-ls -1 build/lib/libTamberClient.so* build/bin/ 2>/dev/null | sed 's/^/  /'
-echo "Run the benchmarks with: build/bin/bench_bus"
+echo "The GUI program Ostrel does not exist yet: this tree holds the core library"
+echo "(build/lib/libTamberClient.so), the SDK stand-ins and the device simulator."
+echo "Starting the device simulator with tools/devsim/example.ini (Ctrl-C stops it)."
+exec build/bin/devsim --config tools/devsim/example.ini "$@"

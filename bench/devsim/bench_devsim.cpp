@@ -48,8 +48,9 @@ void drain(int32_t, int32_t, const uint8_t*, int32_t size, void*)
 void BM_DevsimLiveStreams(benchmark::State& state)
 {
     const int streams = int(state.range(0));
+    const bool busy = state.range(1) != 0;
     const int devices = (streams + 3) / 4;
-    std::string ini;
+    std::string ini = busy ? "[simulator]\npattern = busy\n" : "";
     for (int d = 0; d < devices; ++d)
         ini += "[device.D" + std::to_string(d) + "]\naddress = 127.0.1." + std::to_string(d + 1) +
                "\npassword = p\nanalog = 4\nwidth = 352\nheight = 288\nfps = 25\n";
@@ -99,6 +100,16 @@ void BM_DevsimLiveStreams(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_DevsimLiveStreams)->Arg(16)->Arg(64)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+// Arguments: streams, picture (0 the plain test pattern, 1 the busy one with
+// camera-like bit rates).
+BENCHMARK(BM_DevsimLiveStreams)
+    ->ArgNames({"streams", "busy"})
+    ->Args({16, 0})
+    ->Args({64, 0})
+    ->Args({16, 1})
+    ->Args({64, 1})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 BENCHMARK_MAIN();

@@ -49,6 +49,9 @@ CAppThread::~CAppThread()
 {
     if (isRunning())
         stop();
+    // The data loader sends its event through the router: it ends first.
+    if (CDataCenter* dc = CDataCenter::instanceIfAny())
+        dc->stopLoader();
     CMonitorHandle::destroyInstance();
     CPlaybackHandle::destroyInstance();
     CConfigureHandle::destroyInstance();

@@ -57,12 +57,7 @@ CDataCenter::CDataCenter()
 CDataCenter::~CDataCenter()
 {
     savePaths();
-    {
-        QMutexLocker l(&m_loaderStateMutex);
-        m_loadPending = false;
-    }
-    // The loader ends after its current step; the managers go after it.
-    m_loader->wait();
+    stopLoader(); // the managers go after it
     delete m_loader;
     CDeviceInfoManager::destroyInstance();
     CUserInfoManager::destroyInstance();
@@ -259,11 +254,13 @@ int CDataCenter::removeDevice(int id)
         eraseDevice(id);
         return 0;
     }
-    // A logged-in device is logged out first. The live-view handle closes the
-    // device's windows and has the login worker log it out, which reports the
-    // result through reportLogout(); the wait is bounded.
+    // A logged-in device is logged out first: releases left from earlier
+    // logouts are dropped, then the wait for this one is bounded. The login
+    // worker reports the result through reportLogout().
     while (m_logoutSem.tryAcquire()) {
     }
+    // Hook: the live-view handle's closing of the device (its windows, the
+    // login worker's logout, talk) is asked for here once that handle has it.
     if (!m_logoutSem.tryAcquire(1, kLogoutWaitMs))
         return -4;
     const int result = m_logoutResult.loadAcquire();
@@ -511,6 +508,15 @@ void CDataCenter::reloadUserData()
     m_loaderActive = true;
     m_loader->wait(); // an ended run leaves its thread finishing
     m_loader->start();
+}
+
+void CDataCenter::stopLoader()
+{
+    {
+        QMutexLocker l(&m_loaderStateMutex);
+        m_loadPending = false;
+    }
+    m_loader->wait();
 }
 
 bool CDataCenter::waitLoaderIdle(int ms)

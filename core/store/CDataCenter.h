@@ -115,6 +115,9 @@ public:
     void loadUserData();
     // Waits until the running load (if any) has ended, at most ms.
     bool waitLoaderIdle(int ms);
+    // Drops a load asked for and waits for the running one to end; the
+    // library's stop calls it before the router and the worker modules go.
+    void stopLoader();
 
     // ---- core settings file (<user folder>/config.ini, or the program folder's before a login)
     QString settingsFile() const;

@@ -96,6 +96,7 @@ bool applySetting(DeviceConf& s, const std::string& key, const std::string& valu
         {"download_rate", num(s.downloadRate, 1024, 1 << 30)},
         {"download_seconds", num(s.downloadSeconds, 1, 3600)},
         {"upgrade_step_ms", num(s.upgradeStepMs, 0, 10000)},
+        {"alarm_every", num(s.alarmEvery, 0, 86400)},
         {"reboot_commands", Setter([&s](const std::string& v) {
              std::set<int> cmds;
              for (const auto& item : splitList(v)) {

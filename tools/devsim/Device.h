@@ -68,6 +68,7 @@ struct DeviceConf {
     int downloadRate = 8 * 1024 * 1024;  // bytes per second
     int downloadSeconds = 10;            // content of a download, seconds of video
     int upgradeStepMs = 40;              // pace of the pushed upgrade percents
+    int alarmEvery = 0;                  // seconds between scheduled motion alarms (0: none)
 };
 
 // Sets one setting by its INI key; false (and *error) for an unknown key or

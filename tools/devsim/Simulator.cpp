@@ -1,11 +1,11 @@
 #include "Simulator.h"
 
-#include "SimMedia.h"
 #include "simproto/Net.h"
 
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <netinet/in.h>
 #include <poll.h>
 #include <random>
@@ -56,7 +56,13 @@ bool Simulator::configure(const IniFile& ini, std::string* error)
                 if (error) *error = "bad cloud endpoint";
                 return false;
             }
-            videoSeconds = int(sec.getInt("video_seconds", videoSeconds));
+            blocksDir = sec.get("blocks", blocksDir);
+            const std::string pattern = sec.get("pattern", "test");
+            if (pattern != "test" && pattern != "busy") {
+                if (error) *error = "pattern must be test or busy";
+                return false;
+            }
+            busyPattern = pattern == "busy";
         } else if (sec.name == "update") {
             m_update = {sec.get("version"), sec.get("download"), sec.get("description")};
         } else if (sec.name.rfind("account.", 0) == 0) {
@@ -131,10 +137,19 @@ void Simulator::prepareVideo()
     for (const auto& dev : devices) {
         std::lock_guard<std::mutex> lk(dev->mu);
         for (int ch = 0; ch < dev->channelsLocked() && ch < 64; ++ch) {
-            simmedia::cachedTestPatternLoop(dev->conf.main.width, dev->conf.main.height, dev->conf.main.fps, ch);
-            simmedia::cachedTestPatternLoop(dev->conf.sub.width, dev->conf.sub.height, dev->conf.sub.fps, ch);
+            loopFor(dev->conf.main.width, dev->conf.main.height, dev->conf.main.fps, ch);
+            loopFor(dev->conf.sub.width, dev->conf.sub.height, dev->conf.sub.fps, ch);
         }
     }
+}
+
+std::shared_ptr<const simmedia::VideoLoop> Simulator::loopFor(int width, int height, int fps, int channel)
+{
+    if (!busyPattern) return simmedia::cachedTestPatternLoop(width, height, fps, channel);
+    std::lock_guard<std::mutex> lk(m_loopMu);
+    auto& loop = m_busyLoops[{width, height, fps, channel}];
+    if (!loop) loop = simmedia::makeBusyPatternLoop(width, height, fps, channel);
+    return loop;
 }
 
 bool Simulator::start(std::string* error)
@@ -213,7 +228,84 @@ bool Simulator::start(std::string* error)
     prepareVideo();
     std::thread([this] { controlLoop(m_controlFd); }).detach();
     if (m_cloudFd >= 0) std::thread([this] { cloudLoop(m_cloudFd); }).detach();
+    std::thread([this] { alarmTicker(); }).detach();
     return true;
+}
+
+namespace {
+// Commands of the blocks that a maker's device fills itself.
+constexpr uint32_t kCmdAbility = 0;
+constexpr uint32_t kCmdVersion = 1;
+constexpr uint32_t kCmdChannelNames = 267;
+constexpr size_t kChannelNameSize = 64;
+
+void put32(std::vector<uint8_t>& b, size_t off, int32_t v)
+{
+    if (off + 4 <= b.size()) std::memcpy(b.data() + off, &v, 4);
+}
+void putString(std::vector<uint8_t>& b, size_t off, size_t field, const std::string& s)
+{
+    if (off + field <= b.size()) simproto::putText(reinterpret_cast<char*>(b.data() + off), field, s);
+}
+const std::time_t kStarted = std::time(nullptr);
+}  // namespace
+
+std::vector<uint8_t> Simulator::defaultBlock(const DeviceConf& conf, int channels, uint32_t command, uint32_t size)
+{
+    std::vector<uint8_t> block(size, 0);
+    if (!blocksDir.empty()) {
+        // A template file of the block, cut or zero-padded to the asked size.
+        std::ifstream f(blocksDir + "/" + std::to_string(command) + ".bin", std::ios::binary);
+        if (f) {
+            f.read(reinterpret_cast<char*>(block.data()), std::streamsize(size));
+            return block;
+        }
+    }
+    switch (command) {
+    case kCmdAbility:  // one byte per ability: every feature on
+        std::fill(block.begin(), block.end(), 1);
+        break;
+    case kCmdVersion: {
+        putString(block, 0, 64, conf.firmware);
+        put32(block, 64, conf.analog);
+        put32(block, 68, conf.digital);
+        put32(block, 72, conf.alarmIn);
+        put32(block, 76, conf.alarmOut);
+        put32(block, 80, int32_t(std::time(nullptr) - kStarted));  // running time
+        const int32_t build[] = {2026, 1, 15, 0, 12, 30, 0};      // build time: Y M D - h m s
+        for (size_t i = 0; i < 7; ++i) put32(block, 84 + 4 * i, build[i]);
+        put32(block, 116, 3);  // NAT connected
+        putString(block, 120, 256, "connected");
+        putString(block, 376, 128, conf.serial);
+        putString(block, 504, 128, conf.serial);
+        break;
+    }
+    case kCmdChannelNames:
+        for (int ch = 0; ch < channels && size_t(ch + 1) * kChannelNameSize <= block.size(); ++ch)
+            putString(block, size_t(ch) * kChannelNameSize, kChannelNameSize, "CAM" + std::to_string(ch + 1));
+        break;
+    default:
+        break;
+    }
+    return block;
+}
+
+void Simulator::alarmTicker()
+{
+    // Devices with alarm_every raise and clear a motion alarm on channel 0 in turn.
+    for (long tick = 1;; ++tick) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        for (const auto& dev : devices) {
+            int every;
+            std::time_t now;
+            {
+                std::lock_guard<std::mutex> lk(dev->mu);
+                every = dev->conf.alarmEvery;
+                now = dev->deviceNowLocked();
+            }
+            if (every > 0 && tick % every == 0) pushAlarm(dev, 0, 4, int((tick / every) % 2 == 0), now);
+        }
+    }
 }
 
 std::string Simulator::portsText()
@@ -385,15 +477,16 @@ void Simulator::runSession(const std::shared_ptr<Device>& dev, const std::shared
                 break;
             }
             std::vector<uint8_t> block;
+            DeviceConf conf;
+            int channels;
             {
                 std::lock_guard<std::mutex> lk(dev->mu);
                 const auto it = dev->blobs.find({cmd, ch});
                 if (it != dev->blobs.end()) block = it->second;
+                conf = dev->conf;
+                channels = dev->channelsLocked();
             }
-            if (block.empty()) {
-                block.assign(size, 0);
-                if (cmd == 0) std::fill(block.begin(), block.end(), 1);  // every feature on
-            }
+            if (block.empty()) block = defaultBlock(conf, channels, cmd, size);
             block.resize(std::min<size_t>(block.size(), size));
             w.i32(ResOk).u32(uint32_t(block.size())).bytes(block.data(), block.size());
             conn->sendFrame(f.type, FlagResponse, f.seq, w.take());
@@ -731,7 +824,7 @@ void Simulator::runMedia(const std::shared_ptr<Device>& dev, const std::shared_p
     const bool download = kind == MediaDownloadFile || kind == MediaDownloadRange;
     LoopCursor cur;
     if (result == ResOk && kind != MediaTalk) {
-        cur.loop = simmedia::cachedTestPatternLoop(ss.width, ss.height, ss.fps, ch);
+        cur.loop = loopFor(ss.width, ss.height, ss.fps, ch);
         cur.encoding = encoding;
         if (!cur.loop || cur.loop->frames.empty()) result = ResBusy;
     }

@@ -5,7 +5,10 @@
 #include "Device.h"
 #include "Ini.h"
 
+#include "SimMedia.h"
 #include "simproto/Protocol.h"
+
+#include <tuple>
 
 #include <memory>
 #include <string>
@@ -50,7 +53,11 @@ public:
 
     Endpoint control;
     Endpoint cloud{"127.0.0.1", 15010, true};
-    int videoSeconds = 2;
+    // Folder of default configuration blocks "<command>.bin" (may be empty).
+    std::string blocksDir;
+    // Picture of the streams: the plain test pattern, or "busy" waves over
+    // the whole picture (camera-like bit rates, for benchmarks).
+    bool busyPattern = false;
 
     std::vector<std::shared_ptr<Device>> devices;
 
@@ -71,7 +78,12 @@ private:
     void pushAlarm(const std::shared_ptr<Device>& dev, int ch, int event, int status, std::time_t when);
     std::shared_ptr<Device> findDevice(const std::string& key);
     void prepareVideo();
+    std::shared_ptr<const simmedia::VideoLoop> loopFor(int width, int height, int fps, int channel);
+    void alarmTicker();
+    std::vector<uint8_t> defaultBlock(const DeviceConf& conf, int channels, uint32_t command, uint32_t size);
 
+    std::mutex m_loopMu;
+    std::map<std::tuple<int, int, int, int>, std::shared_ptr<const simmedia::VideoLoop>> m_busyLoops;
     std::mutex m_cloudMu;
     std::vector<CloudAccount> m_accounts;
     std::vector<CloudAccount> m_initialAccounts;

@@ -14,7 +14,6 @@ void usage()
 {
     std::fprintf(stderr,
                  "usage: devsim --config FILE [--control IP:PORT] [--cloud IP:PORT|off] [--ports-file FILE]\n"
-                 "       [--video-seconds N]\n"
                  "Port 0 picks a free port; the bound ports are printed and written to the ports file.\n");
 }
 }  // namespace
@@ -23,7 +22,6 @@ int main(int argc, char** argv)
 {
     std::signal(SIGPIPE, SIG_IGN);
     std::string config, portsFile, controlArg, cloudArg;
-    int videoSeconds = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -37,7 +35,6 @@ int main(int argc, char** argv)
         else if (a == "--ports-file") portsFile = value();
         else if (a == "--control") controlArg = value();
         else if (a == "--cloud") cloudArg = value();
-        else if (a == "--video-seconds") videoSeconds = std::atoi(value().c_str());
         else {
             usage();
             return 2;
@@ -60,7 +57,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "devsim: endpoints must be 127.0.0.0/8 addresses\n");
         return 2;
     }
-    if (videoSeconds > 0) sim.videoSeconds = videoSeconds;
+    // Block templates default to the "blocks" folder beside the configuration.
+    if (sim.blocksDir.empty()) {
+        const auto slash = config.rfind('/');
+        sim.blocksDir = (slash == std::string::npos ? std::string(".") : config.substr(0, slash)) + "/blocks";
+    } else if (sim.blocksDir[0] != '/') {
+        const auto slash = config.rfind('/');
+        if (slash != std::string::npos) sim.blocksDir = config.substr(0, slash) + "/" + sim.blocksDir;
+    }
     if (!sim.start(&error)) {
         std::fprintf(stderr, "devsim: %s\n", error.c_str());
         return 1;

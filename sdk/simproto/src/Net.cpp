@@ -116,12 +116,26 @@ void Client::start()
     t.detach();
 }
 
+namespace {
+int64_t steadyMillis()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+}  // namespace
+
+int64_t Client::millisSinceReceive() const { return steadyMillis() - m_lastReceive.load(); }
+
+void Client::abort() { ::shutdown(m_fd, SHUT_RDWR); }
+
 void Client::readerLoop()
 {
     FrameParser parser;
     Frame f;
+    m_lastReceive = steadyMillis();
     while (!m_closing.load()) {
         if (!readFrame(m_fd, parser, f, -1)) break;
+        m_lastReceive = steadyMillis();
         if (f.flags & FlagResponse) {
             std::lock_guard<std::mutex> lk(m_mu);
             auto it = m_replies.find(f.seq);

@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -140,7 +141,10 @@ struct Stream {
     int32_t loginId = 0;
     StreamKind kind = StreamKind::Live;
     std::shared_ptr<Client> client;
-    std::mutex mu;  // guards the callbacks and the file
+    // Guards the callback pointers only: callbacks run without it, so that
+    // changing a callback never waits for one that is running.
+    std::mutex cbMu;
+    std::mutex fileMu;  // guards the download file
     Tarnix_DataCallback data = nullptr;
     void* dataUser = nullptr;
     Tarnix_PosCallback pos = nullptr;
@@ -160,11 +164,26 @@ struct Upgrade {
     std::atomic<int> state{TARNIX_UPGRADE_RUNNING};
     std::atomic<bool> closed{false};
     std::mutex callMu;  // one progress call at a time
+    std::atomic<std::thread::id> caller{};  // the thread inside the callback
     void report(int status, int32_t total, int32_t sent)
     {
         state = status;
         std::lock_guard<std::mutex> lk(callMu);
-        if (!closed && callback) callback(loginId, handle, total, sent, user);
+        if (closed || !callback) return;
+        caller = std::this_thread::get_id();
+        callback(loginId, handle, total, sent, user);
+        caller = std::thread::id();
+    }
+    // After this returns no progress call comes; from inside the callback it
+    // returns at once.
+    void close()
+    {
+        if (caller.load() == std::this_thread::get_id()) {
+            closed = true;
+            return;
+        }
+        std::lock_guard<std::mutex> lk(callMu);
+        closed = true;
     }
 };
 
@@ -188,6 +207,42 @@ Library& lib()
 {
     static Library* l = new Library;  // lives to process end: SDK threads may still look at it
     return *l;
+}
+
+// Keeps logins alive: a ping every 5 s, and a login whose device stayed
+// silent for 15 s is broken off, which reports it dropped.
+constexpr int64_t kPingEveryMs = 5000;
+constexpr int64_t kSilenceLimitMs = 15000;
+
+void keeperLoop()
+{
+    std::map<int32_t, int64_t> lastPing;  // login -> ms since its ping, by this loop's clock
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::vector<std::shared_ptr<Login>> logins;
+        {
+            std::lock_guard<std::mutex> lk(lib().mu);
+            for (const auto& kv : lib().logins) logins.push_back(kv.second);
+        }
+        std::map<int32_t, int64_t> next;
+        for (const auto& l : logins) {
+            if (l->dropped || l->loggedOut || !l->client) continue;
+            int64_t since = lastPing.count(l->id) ? lastPing[l->id] + 1000 : 0;
+            if (since >= kPingEveryMs) {
+                l->client->send(MsgPing, {});
+                since = 0;
+            }
+            next[l->id] = since;
+            if (l->client->millisSinceReceive() > kSilenceLimitMs) l->client->abort();
+        }
+        lastPing.swap(next);
+    }
+}
+
+void startKeeper()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { std::thread(keeperLoop).detach(); });
 }
 
 std::shared_ptr<Login> findLogin(int32_t id)
@@ -373,6 +428,7 @@ int32_t doLogin(const char* address, uint16_t port, const char* user, const char
         lib().logins[login->id] = login;
     }
     if (error) *error = 0;
+    startKeeper();
     // A drop that came before the login was registered is reported now.
     if (login->dropped) onSessionClosed(weak);
     return login->id;
@@ -384,25 +440,37 @@ void onMediaPush(const std::weak_ptr<Stream>& weak, const Frame& f)
 {
     const auto s = weak.lock();
     if (!s || s->stopped) return;
-    std::lock_guard<std::mutex> lk(s->mu);
+    Tarnix_DataCallback data;
+    Tarnix_PosCallback pos;
+    Tarnix_TalkCallback talk;
+    void *dataUser, *posUser, *talkUser;
+    {
+        std::lock_guard<std::mutex> lk(s->cbMu);
+        data = s->data, dataUser = s->dataUser;
+        pos = s->pos, posUser = s->posUser;
+        talk = s->talk, talkUser = s->talkUser;
+    }
     if (f.type == MsgData) {
         const auto size = int32_t(f.payload.size());
         if (s->kind == StreamKind::Talk) {
-            if (s->talk) s->talk(s->handle, reinterpret_cast<const char*>(f.payload.data()), size, 0, s->talkUser);
-        } else if (s->file) {
-            std::fwrite(f.payload.data(), 1, f.payload.size(), s->file);
-        } else if (s->data) {
-            s->data(s->handle, 0, f.payload.data(), size, s->dataUser);
+            if (talk) talk(s->handle, reinterpret_cast<const char*>(f.payload.data()), size, 0, talkUser);
+        } else if (s->kind == StreamKind::Download) {
+            std::lock_guard<std::mutex> lk(s->fileMu);
+            if (s->file) std::fwrite(f.payload.data(), 1, f.payload.size(), s->file);
+        } else if (data) {
+            data(s->handle, 0, f.payload.data(), size, dataUser);
         }
     } else if (f.type == MsgPosition) {
         Reader r(f.payload);
         const uint32_t total = r.u32(), done = r.u32();
         if (!r.ok()) return;
-        if (done == kPositionEnd && s->file) {
-            std::fclose(s->file);
+        if (done == kPositionEnd) {
+            // The file is complete before its end is reported.
+            std::lock_guard<std::mutex> lk(s->fileMu);
+            if (s->file) std::fclose(s->file);
             s->file = nullptr;
         }
-        if (s->pos) s->pos(s->handle, total, done, s->posUser);
+        if (pos) pos(s->handle, total, done, posUser);
     }
 }
 
@@ -471,7 +539,7 @@ int32_t openStream(int32_t loginId, StreamKind kind, const AttachArgs& a, Setup 
         client->close();
         std::lock_guard<std::mutex> lk(lib().mu);
         lib().streams.erase(s->handle);
-        std::lock_guard<std::mutex> slk(s->mu);
+        std::lock_guard<std::mutex> slk(s->fileMu);
         if (s->file) std::fclose(s->file);
         s->file = nullptr;
         return fail(code);
@@ -497,12 +565,9 @@ int stopStream(int32_t handle, StreamKind kind)
     if (!s) return fail(TARNIX_ERR_BAD_PARAMETER);
     s->stopped = true;
     s->client->close();
-    if (!s->client->onReaderThread()) {
-        std::lock_guard<std::mutex> lk(s->mu);
-        if (s->file) std::fclose(s->file);
-        s->file = nullptr;
-    }
-    // From inside a callback the file is closed when the stream goes away.
+    std::lock_guard<std::mutex> lk(s->fileMu);
+    if (s->file) std::fclose(s->file);
+    s->file = nullptr;
     return 1;
 }
 
@@ -640,13 +705,15 @@ int Tarnix_Init(Tarnix_DisconnectCallback callback, void* user)
 void Tarnix_Cleanup(void)
 {
     std::vector<int32_t> streams, logins;
+    std::vector<std::shared_ptr<Upgrade>> ups;
     {
         std::lock_guard<std::mutex> lk(lib().mu);
         for (const auto& kv : lib().streams) streams.push_back(kv.first);
         for (const auto& kv : lib().logins) logins.push_back(kv.first);
-        for (const auto& kv : lib().upgrades) kv.second->closed = true;
+        for (const auto& kv : lib().upgrades) ups.push_back(kv.second);
         lib().upgrades.clear();
     }
+    for (const auto& u : ups) u->close();
     for (int32_t h : streams) {
         const auto s = findStream(h);
         if (s) stopStream(h, s->kind);
@@ -733,12 +800,7 @@ int Tarnix_SetRealDataCallback(int32_t handle, Tarnix_DataCallback callback, voi
 {
     const auto s = findStream(handle);
     if (!s || s->kind != StreamKind::Live) return fail(TARNIX_ERR_BAD_PARAMETER);
-    if (s->client->onReaderThread()) {  // from inside its own callback: the lock is held there
-        s->data = callback;
-        s->dataUser = user;
-        return 1;
-    }
-    std::lock_guard<std::mutex> lk(s->mu);
+    std::lock_guard<std::mutex> lk(s->cbMu);
     s->data = callback;
     s->dataUser = user;
     return 1;
@@ -1071,11 +1133,15 @@ int Tarnix_UpgradeState(int32_t handle)
 
 int Tarnix_UpgradeClose(int32_t handle)
 {
-    std::lock_guard<std::mutex> lk(lib().mu);
-    const auto it = lib().upgrades.find(handle);
-    if (it == lib().upgrades.end()) return fail(TARNIX_ERR_BAD_PARAMETER);
-    it->second->closed = true;
-    lib().upgrades.erase(it);
+    std::shared_ptr<Upgrade> up;
+    {
+        std::lock_guard<std::mutex> lk(lib().mu);
+        const auto it = lib().upgrades.find(handle);
+        if (it == lib().upgrades.end()) return fail(TARNIX_ERR_BAD_PARAMETER);
+        up = it->second;
+        lib().upgrades.erase(it);
+    }
+    up->close();
     return 1;
 }
 

@@ -199,3 +199,31 @@ TEST_F(ApiTest, LoginsInQuickSuccessionEndWithTheLastUsersData)
     Tamber_Client_GetLoginedUser(&u);
     EXPECT_STREQ(u.Name, "admin");
 }
+
+TEST_F(ApiTest, AUserNameThatCannotBeAFolderDoesNotLogIn)
+{
+    // A row written into users.db by other means.
+    {
+        QByteArray hex;
+        ASSERT_TRUE(encryptUserPassword("pw", &hex));
+        CDatabase db("probe");
+        ASSERT_TRUE(db.open(home.file("data/users/users.db")));
+        ASSERT_TRUE(db.exec("INSERT INTO Users (Name, Password, Type, Right) VALUES (?,?,1,1)",
+                            {"../../escape", QString::fromLatin1(hex)}));
+    }
+    restart();
+    EXPECT_EQ(Tamber_Client_UserLogin("../../escape", "pw", 0, nullptr), -1);
+    EXPECT_FALSE(QDir(home.file("escape")).exists());
+    EXPECT_FALSE(QDir(home.file("data/escape")).exists());
+    Tamber_UserInfo u;
+    Tamber_Client_GetLoginedUser(&u);
+    EXPECT_EQ(u.Name[0], 0);
+}
+
+TEST_F(ApiTest, StopDuringALoadEndsTheLoadFirst)
+{
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_EQ(Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr), 1);
+        restart(); // at once, while the load may still run
+    }
+}

@@ -156,10 +156,12 @@ TEST_F(SablixTest, ReservedCommandsAndRebootAnswer)
     EXPECT_EQ(Sablix_DeleteUserInfo(user.bytes + 6468, kDevice), 1);
     EXPECT_EQ(Sablix_DeleteUserInfo("", kDevice), TARNIX_ERR_BAD_PARAMETER);
 
-    // Channel names: the buffer is cleared first.
+    // Channel names: 64 bytes each, the rest of the buffer cleared.
     std::vector<char> names(4096, 'x');
     EXPECT_GE(Sablix_GetChannelName(names.data(), kDevice), 0);
-    EXPECT_EQ(std::count(names.begin(), names.end(), 0), 4096);
+    EXPECT_STREQ(names.data(), "CAM1");
+    EXPECT_STREQ(names.data() + 64, "CAM2");
+    EXPECT_EQ(std::count(names.begin(), names.end(), 'x'), 0);
 }
 
 TEST_F(SablixTest, BitRateListsFollowResolutionAndFrameRate)

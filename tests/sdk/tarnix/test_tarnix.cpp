@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <csignal>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -225,8 +226,28 @@ TEST_F(TarnixTest, DroppedLoginIsReportedOnceAndLogsOutCleanly)
     const int32_t other = login("Hall", "hall1");
     ASSERT_GT(id, 0);
     ASSERT_GT(other, 0);
+    // A live stream of the device reports its own end through the third callback.
+    Tarnix_SetSubDisconnectCallback(
+        [](int32_t login, int32_t handle, void* user) {
+            auto* e = static_cast<Events*>(user);
+            std::lock_guard<std::mutex> lk(e->mu);
+            e->disconnects.push_back(-handle);  // kept apart from logins by sign
+            (void)login;
+            e->cv.notify_all();
+        },
+        &events);
+    Tarnix_ClientInfo ci{0, 0, 0, 0, 0};
+    const int32_t live = Tarnix_RealPlay(id, &ci);
+    ASSERT_NE(live, 0);
     EXPECT_EQ(sim.command("drop Gate"), "OK");
-    ASSERT_TRUE(events.waitFor([&] { return !events.disconnects.empty(); }));
+    ASSERT_TRUE(events.waitFor([&] { return events.disconnects.size() >= 2; }));
+    EXPECT_EQ(Tarnix_StopRealPlay(live, nullptr), 1);
+    {
+        std::lock_guard<std::mutex> lk(events.mu);
+        EXPECT_NE(std::find(events.disconnects.begin(), events.disconnects.end(), -live), events.disconnects.end());
+        events.disconnects.erase(std::remove(events.disconnects.begin(), events.disconnects.end(), -live),
+                                 events.disconnects.end());
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     {
         std::lock_guard<std::mutex> lk(events.mu);
@@ -242,6 +263,18 @@ TEST_F(TarnixTest, DroppedLoginIsReportedOnceAndLogsOutCleanly)
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     std::lock_guard<std::mutex> lk(events.mu);
     EXPECT_EQ(events.disconnects.size(), 1u);
+}
+
+TEST_F(TarnixTest, ASilentDeviceIsReportedDroppedAfterItsPingsGoUnanswered)
+{
+    const int32_t id = login("Hall", "hall1");
+    ASSERT_GT(id, 0);
+    ::kill(sim.pid(), SIGSTOP);  // the device hangs without closing anything
+    const bool dropped = events.waitFor([&] { return !events.disconnects.empty(); }, 30000);
+    ::kill(sim.pid(), SIGCONT);
+    ASSERT_TRUE(dropped);
+    std::lock_guard<std::mutex> lk(events.mu);
+    EXPECT_EQ(events.disconnects, std::vector<int32_t>{id});
 }
 
 TEST_F(TarnixTest, FindFilesReturnsAtMost64AndPagesByEndTime)

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <fstream>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -32,6 +35,7 @@ analog = 1
 width = 176
 height = 144
 fps = 10
+audio = 1
 
 [account.alice]
 password = secret
@@ -85,6 +89,25 @@ TEST_F(DevSimTest, DirectoryListsResolvesAndAnswersAssigned)
     EXPECT_EQ(sim.command("assigned 127.0.0.31"), "1");
     EXPECT_EQ(sim.command("assigned 127.0.0.99"), "0");
     EXPECT_EQ(sim.command("frobnicate"), "ERR unknown command");
+}
+
+TEST_F(DevSimTest, DevsimctlSendsOneCommandAndPrintsTheAnswer)
+{
+    auto run = [&](const std::string& args, int* status) {
+        const std::string cmd = std::string(OSTREL_DEVSIMCTL_PATH) + " --control " + sim.control().ip + ":" +
+                                std::to_string(sim.control().port) + " " + args;
+        FILE* p = ::popen(cmd.c_str(), "r");
+        std::string out;
+        char buf[256];
+        while (p && std::fgets(buf, sizeof buf, p)) out += buf;
+        *status = p ? ::pclose(p) : -1;
+        return out;
+    };
+    int status = -1;
+    EXPECT_EQ(run("resolve GATE0001", &status), "127.0.0.31 " + std::to_string(sim.device("Gate").port) + "\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(run("drop Nobody", &status), "ERR 8\n");
+    EXPECT_NE(status, 0);
 }
 
 TEST_F(DevSimTest, LoginChecksUserAndPasswordAndControlRejects)
@@ -187,12 +210,17 @@ TEST_F(DevSimTest, LiveStreamCarriesKeyFramesWithSizeAndDeviceClock)
     ASSERT_TRUE(readFrame(fd, parser, f, 5000));
     EXPECT_EQ(Reader(f.payload).i32(), ResOk);
     simmedia::FrameSplitter split;
-    int keys = 0, frames = 0;
+    int keys = 0, frames = 0, audio = 0;
     while (frames < 25 && readFrame(fd, parser, f, 5000)) {
         if (f.type != MsgData) continue;
         ASSERT_TRUE(split.put(f.payload.data(), f.payload.size()));
         simmedia::Frame mf;
         while (split.next(mf)) {
+            if (mf.kind == simmedia::FrameKind::Audio) {
+                EXPECT_EQ(mf.payloadLen, 320u);
+                ++audio;
+                continue;
+            }
             ++frames;
             if (mf.kind != simmedia::FrameKind::KeyFrame) continue;
             ++keys;
@@ -204,6 +232,7 @@ TEST_F(DevSimTest, LiveStreamCarriesKeyFramesWithSizeAndDeviceClock)
     }
     EXPECT_EQ(frames, 25);
     EXPECT_GE(keys, 2);
+    EXPECT_GE(audio, 25);  // 40 ms tone blocks over 2.5 s of video
     EXPECT_EQ(sim.stat("Hall", "open_streams"), 1);
     ::close(fd);
 }
@@ -226,4 +255,93 @@ TEST_F(DevSimTest, HostileBytesOnADevicePortCloseOnlyThatConnection)
     ASSERT_TRUE(client->request(MsgLogin, {1, 2, 3}, reply, 5000));
     EXPECT_EQ(Reader(reply.payload).i32(), ResBadParameter);
     EXPECT_EQ(login(gate, "admin", "gate1").result, ResOk);
+}
+
+TEST(DevSimBlocks, TemplatesAndScheduledAlarms)
+{
+    DevSimProcess sim;
+    ::mkdir((sim.folder() + "/blocks").c_str(), 0700);
+    std::ofstream(sim.folder() + "/blocks/33.bin", std::ios::binary) << "V1.2.3-sim";
+    std::string error;
+    ASSERT_TRUE(sim.start("[device.Gate]\naddress = 127.0.0.33\npassword = p\nalarm_every = 1\nserial = G33\n"
+                          "[device.Hall]\naddress = 127.0.0.34\npassword = p\nfirmware = V9\nanalog = 3\n",
+                          &error))
+        << error;
+    // Without a template the version block describes the device.
+    auto hall = login(sim.device("Hall"), "admin", "p");
+    ASSERT_EQ(hall.result, ResOk);
+    Frame version;
+    ASSERT_TRUE(hall.client->request(MsgGetConfig, Writer().u32(1).i32(-1).u32(632).take(), version, 5000));
+    Reader vr(version.payload);
+    vr.i32();
+    ASSERT_EQ(vr.u32(), 632u);
+    EXPECT_EQ(vr.text(64), "V9");
+    EXPECT_EQ(vr.i32(), 3);
+    auto l = login(sim.device("Gate"), "admin", "p");
+    ASSERT_EQ(l.result, ResOk);
+    struct Case {
+        uint32_t command;
+        uint32_t size;
+        std::string expect;
+    } cases[] = {
+        {33, 16, std::string("V1.2.3-sim") + std::string(6, '\0')},  // from the template, padded
+        {33, 4, "V1.2"},                                              // cut to the asked size
+        {0, 3, std::string(3, '\1')},                                 // ability: every feature on
+        {34, 5, std::string(5, '\0')},                                // anything else: zeros
+        {267, 128, "CAM1" + std::string(60, '\0') + "CAM2" + std::string(60, '\0')},  // channel names
+    };
+    for (const auto& c : cases) {
+        Frame reply;
+        ASSERT_TRUE(l.client->request(MsgGetConfig, Writer().u32(c.command).i32(-1).u32(c.size).take(), reply, 5000));
+        Reader r(reply.payload);
+        EXPECT_EQ(r.i32(), ResOk);
+        const uint32_t n = r.u32();
+        const auto bytes = r.bytes(n);
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.expect) << c.command;
+    }
+    // A subscribed session gets the scheduled alarms, start and stop in turn.
+    std::mutex mu;
+    std::condition_variable cv;
+    std::vector<int> statuses;
+    auto sub = Client::connect(sim.device("Gate").ip, sim.device("Gate").port, 2000);
+    ASSERT_TRUE(sub);
+    sub->setPushHandler([&](const Frame& f) {
+        if (f.type != MsgAlarm) return;
+        Reader r(f.payload);
+        r.i32();
+        EXPECT_EQ(r.i32(), 4);
+        std::lock_guard<std::mutex> lk(mu);
+        statuses.push_back(r.i32());
+        cv.notify_all();
+    });
+    sub->start();
+    Frame reply;
+    ASSERT_TRUE(sub->request(MsgLogin, Writer().i32(0).text("", 64).text("admin", 64).text("p", 64).i32(0).take(), reply, 5000));
+    ASSERT_TRUE(sub->request(MsgAlarmSubscribe, Writer().i32(1).take(), reply, 5000));
+    std::unique_lock<std::mutex> lk(mu);
+    ASSERT_TRUE(cv.wait_for(lk, std::chrono::seconds(10), [&] { return statuses.size() >= 2; }));
+    EXPECT_NE(statuses[0], statuses[1]);
+    lk.unlock();
+    sub->close();
+}
+
+TEST(DevSimConfig, BadConfigurationsAreRefusedWithAReason)
+{
+    struct Case {
+        const char* ini;
+        const char* reason;
+    } cases[] = {
+        {"[simulator]\npattern = bogus\n", "pattern"},
+        {"[device.A]\naddress = far.away\n", "address"},
+        {"[device.A]\nfps = 0\n", "fps"},
+        {"[device.A]\ncolour = red\n", "colour"},
+        {"[device.A]\nvendor = nobody\n", "vendor"},
+        {"[device.A\n", "section"},
+    };
+    for (const auto& c : cases) {
+        DevSimProcess sim;
+        std::string error;
+        EXPECT_FALSE(sim.start(c.ini, &error)) << c.ini;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
 }

@@ -7,6 +7,9 @@
 //   ASSERT_TRUE(sim.start("[device.Gate]\naddress = 127.0.0.21\npassword = x\n"));
 //   auto gate = sim.device("Gate");          // ip and bound port
 //   sim.command("drop Gate");                // control port
+//
+// devsim is also stopped when the thread that started it ends (the parent
+// death signal follows the starting thread): start it from the test's thread.
 
 #include <QTemporaryDir>
 

@@ -55,6 +55,10 @@ public:
     // the reader thread itself (from a handler); no handler runs afterwards.
     void close();
     bool isOpen() const { return !m_closed.load(); }
+    // Milliseconds since the last byte came from the peer (or since start).
+    int64_t millisSinceReceive() const;
+    // Breaks the connection as if the peer had gone: the close handler runs.
+    void abort();
     bool onReaderThread() const { return std::this_thread::get_id() == m_readerId; }
 
 private:
@@ -66,6 +70,7 @@ private:
     CloseHandler m_onClose;
     std::atomic<bool> m_closed{false};
     std::atomic<bool> m_closing{false};
+    std::atomic<int64_t> m_lastReceive{0};  // steady clock, ms
     std::thread::id m_readerId;
     std::mutex m_writeMu;
     std::mutex m_mu;
