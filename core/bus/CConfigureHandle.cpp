@@ -286,6 +286,7 @@ int CConfigureHandle::startBatchUpgrade(const char* file, int value, const int* 
         m_batch.pop_front();
         m_batchFile = QByteArray(file);
         m_batchValue = value;
+        m_batchRunning = true;
     }
     return startUpgrade(first, file, value, 2);
 }
@@ -298,7 +299,11 @@ void CConfigureHandle::startNextBatchUpgrade()
     int value = 0;
     {
         QMutexLocker l(&m_batchMutex);
-        if (!m_batch.empty()) {
+        if (!m_batchRunning)
+            return; // an upgrade that no batch started ends nothing more
+        if (m_batch.empty()) {
+            m_batchRunning = false;
+        } else {
             next = m_batch.front();
             m_batch.pop_front();
             more = true;

@@ -53,4 +53,5 @@ private:
     std::deque<int> m_batch;
     QByteArray m_batchFile;
     int m_batchValue = 0;
+    bool m_batchRunning = false;
 };

@@ -150,13 +150,13 @@ int CConfigureMdl::HandleRequest(ModuleMsg& msg)
     case 262:
         return tour(msg);
     case 263:
-        return readConfig(msg);
+        return answered(msg, readConfig(msg));
     case 264:
-        return writeConfig(msg);
+        return answered(msg, writeConfig(msg));
     case 265: case 266:
-        return bitRates(msg);
+        return answered(msg, bitRates(msg));
     case 267:
-        return channelNames(msg);
+        return answered(msg, channelNames(msg));
     case 268:
         return upgrade(msg);
     case 269:
@@ -164,8 +164,19 @@ int CConfigureMdl::HandleRequest(ModuleMsg& msg)
     case 271:
         return deviceLog(msg);
     default:
-        return -1;
+        return kNotSupported;
     }
+}
+
+int CConfigureMdl::answered(ModuleMsg& msg, int result)
+{
+    // A handler's 0 means that its outcome went out as notices: the request
+    // is answered with 0 so that nothing stays pending.
+    if (result != 0)
+        return result;
+    ModuleMsg a = makeAnswer(msg, 0);
+    postRequest(a);
+    return 0;
 }
 
 int CConfigureMdl::HandleNotice(ModuleMsg& msg)

@@ -56,6 +56,7 @@ public:
 
 private:
     void postNotice(ModuleMsg& n);
+    int answered(ModuleMsg& msg, int result);
     int readConfig(ModuleMsg& msg);
     int writeConfig(ModuleMsg& msg);
     int bitRates(ModuleMsg& msg);

@@ -93,7 +93,14 @@ int CDevConfigSession::configReadCallback(uint32_t command, int channel, char* b
     if (!c)
         return TARNIX_ERR_NOT_SUPPORTED;
     uint32_t got = 0;
-    const int r = c->GetDevConfig(d.LoginHandle, d.ID, command, channel, buffer, size, &got, true);
+    int r = c->GetDevConfig(d.LoginHandle, d.ID, command, channel, buffer, size, &got, true);
+    if (r == 0) {
+        // A call that answered false (the channel searches) failed: the
+        // converter must not take it for success.
+        r = Tarnix_GetLastError();
+        if (r >= 0)
+            r = TARNIX_ERR_NOT_SUPPORTED;
+    }
     if (bytesReturned)
         *bytesReturned = got;
     return r;

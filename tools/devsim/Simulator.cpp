@@ -561,6 +561,10 @@ void Simulator::runSession(const std::shared_ptr<Device>& dev, const std::shared
                 conf = dev->conf;
                 channels = dev->channelsLocked();
             }
+            if (conf.failReadCommands.count(int(cmd))) {
+                result = ResNotSupported;
+                break;
+            }
             if (block.empty()) block = defaultBlock(conf, channels, cmd, size);
             block.resize(std::min<size_t>(block.size(), size));
             w.i32(ResOk).u32(uint32_t(block.size())).bytes(block.data(), block.size());

@@ -503,6 +503,13 @@ TEST_F(ConfigureTest, FirmwareUpgradeOfOneDeviceAndOfABatch)
                                20000));
     EXPECT_EQ(sim.stat("Gate", "upgrades_done"), 1);
     EXPECT_TRUE(waitOnline(gate, 30000));
+    // The upgrade's own login has ended with the upgrade.
+    EXPECT_TRUE(events.waitFor(
+        [&](const std::vector<RecordedEvent>&) {
+            Tamber_DeviceInfo d;
+            return Tamber_Client_GetDeviceInfo(gate, &d) == 1 && d.UpgradeHandle == 0;
+        },
+        10000));
 
     // A bad firmware file ends in the failure state with the device's error.
     ASSERT_EQ(Tamber_Client_StartDeviceUpgrade(gate, bad.constData(), 0, 0), 1);
@@ -576,4 +583,23 @@ TEST_F(ConfigureTest, LocalSearchListsTheDevicesAndAnAddressChangeMovesOne)
     ASSERT_EQ(Tamber_Client_SearchDevice(found, &count, 0, 3000), 0);
     for (int i = 0; i < count; ++i)
         EXPECT_STRNE(found[i].IPAddress, "127.0.0.73");
+}
+
+TEST_F(ConfigureTest, FishEyeModeChangesTheDevicesBlockOnlyAfterAGoodRead)
+{
+    const int id = addOnline("Gate", "gate1");
+    auto setMode = [&](int mode) {
+        ASSERT_EQ(Tamber_Client_SetFishEyeMode(id, 0, mode), 1);
+        // The worker handles its requests in order: the read answer that
+        // follows tells that the mode request is done.
+        read(id, 0, 0, 148);
+    };
+    const long long writes = sim.stat("Gate", "config_writes");
+    setMode(1);
+    EXPECT_EQ(sim.stat("Gate", "config_writes"), writes + 1);
+
+    // A read that the device refuses writes nothing over its settings.
+    ASSERT_EQ(sim.command("set Gate fail_read_commands 224"), "OK");
+    setMode(2);
+    EXPECT_EQ(sim.stat("Gate", "config_writes"), writes + 1);
 }
