@@ -44,6 +44,15 @@ QByteArray channelKey(int device, int channel) { return QByteArray::number(devic
 
 bool deviceOf(int id, Tamber_DeviceInfo* d) { return CDeviceInfoManager::getInstance()->copyDevice(id, d); }
 
+// A copy of the device's record and its connector; null when the device is
+// unknown, not logged in (where a login is needed) or has no connector.
+ISocketInterFace* connectorOf(int id, Tamber_DeviceInfo* d, bool needLogin = true)
+{
+    if (!deviceOf(id, d) || (needLogin && d->LoginHandle <= 0))
+        return nullptr;
+    return ISocketInterFace::createConnector(d->DeviceType, d->Vendor);
+}
+
 DeviceTime toDeviceTime(int64_t secs)
 {
     const time_t t = static_cast<time_t>(secs);
@@ -322,9 +331,7 @@ int CConfigureMdl::ptz(ModuleMsg& msg)
 {
     const int device = msg.w[10], channel = msg.w[4], command = msg.w[5];
     Tamber_DeviceInfo d;
-    ISocketInterFace* c = nullptr;
-    if (deviceOf(device, &d) && d.LoginHandle > 0)
-        c = ISocketInterFace::createConnector(d.DeviceType, d.Vendor);
+    ISocketInterFace* c = connectorOf(device, &d);
     if (!c)
         return -1;
     PtzParams p{0, 0, 0, 0};
@@ -398,9 +405,7 @@ int CConfigureMdl::HandleAnswer(ModuleMsg& answer, ModuleMsg& request)
     if (answer.w[3] == 0 || answer.w[3] == 1) {
         // The login module has the device now; run the tour command once.
         Tamber_DeviceInfo d;
-        ISocketInterFace* c = nullptr;
-        if (deviceOf(saved.w[10], &d))
-            c = ISocketInterFace::createConnector(d.DeviceType, d.Vendor);
+        ISocketInterFace* c = connectorOf(saved.w[10], &d, false);
         const PtzParams p{saved.w[6], 1, 3, 0};
         r = (c && c->PtzControl(d.LoginHandle, saved.w[5], saved.w[4], &p, nullptr, 0, 0)) ? 0 : -1;
     }
@@ -415,10 +420,8 @@ int CConfigureMdl::fishEye(ModuleMsg& msg)
 {
     const int device = msg.w[10], mode = msg.w[5];
     Tamber_DeviceInfo d;
-    ISocketInterFace* c = nullptr;
-    if (deviceOf(device, &d) && d.LoginHandle >= 1 && d.Vendor == VendorMaker)
-        c = ISocketInterFace::createConnector(d.DeviceType, d.Vendor);
-    if (!c) { // only the maker's devices have a fish-eye mode
+    ISocketInterFace* c = connectorOf(device, &d);
+    if (!c || d.Vendor != VendorMaker) { // only the maker's devices have a fish-eye mode
         ModuleMsg answer = makeAnswer(msg, 0);
         postRequest(answer);
         return 0;
@@ -666,9 +669,7 @@ void CConfigureMdl::replayPage(int device, int page)
 bool CConfigureMdl::fetchLogPage(int device, int* result)
 {
     Tamber_DeviceInfo d;
-    ISocketInterFace* c = nullptr;
-    if (deviceOf(device, &d) && d.LoginHandle > 0)
-        c = ISocketInterFace::createConnector(d.DeviceType, d.Vendor);
+    ISocketInterFace* c = connectorOf(device, &d);
     if (!c) {
         *result = -1;
         return false;

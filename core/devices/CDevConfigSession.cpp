@@ -61,6 +61,25 @@ template <typename T> T recordOf(const QByteArray& block)
     return rec;
 }
 
+// The record and connector of a session's device. A missing device, login or
+// connector is a failure of the raw call (an SDK code in *error), never a
+// success with an empty block.
+ISocketInterFace* connectorOfSession(void* user, Tamber_DeviceInfo* d, int* error)
+{
+    auto* self = static_cast<CDevConfigSession*>(user);
+    *error = TARNIX_ERR_BAD_PARAMETER;
+    if (!self)
+        return nullptr;
+    *error = TARNIX_ERR_NOT_FOUND;
+    if (!CDeviceInfoManager::getInstance()->copyDevice(self->getDeviceId(), d))
+        return nullptr;
+    *error = TARNIX_ERR_OFFLINE;
+    if (d->LoginHandle < 1)
+        return nullptr;
+    *error = TARNIX_ERR_NOT_SUPPORTED;
+    return ISocketInterFace::createConnector(0, d->Vendor);
+}
+
 } // namespace
 
 int ConfigTypes::blockSize(int type)
@@ -79,19 +98,11 @@ CDevConfigSession::~CDevConfigSession() { Sablix_UnInit(getDeviceId()); }
 int CDevConfigSession::configReadCallback(uint32_t command, int channel, char* buffer, uint32_t size, void* user,
                                           uint32_t* bytesReturned)
 {
-    // A missing device, login or connector is a failure of the read, never a
-    // success with an empty block.
-    auto* self = static_cast<CDevConfigSession*>(user);
-    if (!self)
-        return TARNIX_ERR_BAD_PARAMETER;
     Tamber_DeviceInfo d;
-    if (!CDeviceInfoManager::getInstance()->copyDevice(self->getDeviceId(), &d))
-        return TARNIX_ERR_NOT_FOUND;
-    if (d.LoginHandle < 1)
-        return TARNIX_ERR_OFFLINE;
-    ISocketInterFace* c = ISocketInterFace::createConnector(0, d.Vendor);
+    int error = 0;
+    ISocketInterFace* c = connectorOfSession(user, &d, &error);
     if (!c)
-        return TARNIX_ERR_NOT_SUPPORTED;
+        return error;
     uint32_t got = 0;
     int r = c->GetDevConfig(d.LoginHandle, d.ID, command, channel, buffer, size, &got, true);
     if (r == 0) {
@@ -109,17 +120,11 @@ int CDevConfigSession::configReadCallback(uint32_t command, int channel, char* b
 int CDevConfigSession::configWriteCallback(uint32_t command, int channel, const char* buffer, uint32_t size,
                                            void* user)
 {
-    auto* self = static_cast<CDevConfigSession*>(user);
-    if (!self)
-        return TARNIX_ERR_BAD_PARAMETER;
     Tamber_DeviceInfo d;
-    if (!CDeviceInfoManager::getInstance()->copyDevice(self->getDeviceId(), &d))
-        return TARNIX_ERR_NOT_FOUND;
-    if (d.LoginHandle <= 0)
-        return TARNIX_ERR_OFFLINE;
-    ISocketInterFace* c = ISocketInterFace::createConnector(0, d.Vendor);
+    int error = 0;
+    ISocketInterFace* c = connectorOfSession(user, &d, &error);
     if (!c)
-        return TARNIX_ERR_NOT_SUPPORTED;
+        return error;
     if (command == SABLIX_CMD_IMPORT) // a configuration import takes long on the device
         return Tarnix_SetDevConfig(d.LoginHandle, command, channel, buffer, size, 300000);
     return c->SetDevConfig(d.LoginHandle, d.ID, command, channel, buffer, size, true);
