@@ -171,6 +171,21 @@ int CLoginDeviceMdl::HandleNotice(ModuleMsg& msg)
 
 int CLoginDeviceMdl::loginDevice(int id, bool* countsChanged)
 {
+    {
+        QMutexLocker l(&m_busyMutex);
+        while (m_busy.count(id))
+            m_busyCond.wait(&m_busyMutex);
+        m_busy.insert(id);
+    }
+    const int result = loginDeviceOnce(id, countsChanged);
+    QMutexLocker l(&m_busyMutex);
+    m_busy.erase(id);
+    m_busyCond.wakeAll();
+    return result;
+}
+
+int CLoginDeviceMdl::loginDeviceOnce(int id, bool* countsChanged)
+{
     if (countsChanged)
         *countsChanged = false;
     CDataCenter* dc = CDataCenter::instanceIfAny();

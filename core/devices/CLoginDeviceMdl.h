@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <set>
 
 class CMyThread;
 
@@ -80,6 +81,7 @@ private:
         int64_t dueMs;
     };
 
+    int loginDeviceOnce(int deviceId, bool* countsChanged);
     static void linkCheckProc(void* self);
     static void reloginProc(void* self);
     static void alarmProc(void* self);
@@ -108,6 +110,13 @@ private:
     std::deque<int> m_loginList;
     std::deque<RetryEntry> m_retryList;
     std::map<int, int> m_failures; // failed attempts in a row per device
+
+    // Devices whose login runs on some thread: a second login of the same
+    // device waits for the first and then finds it online, instead of
+    // opening a second session.
+    QMutex m_busyMutex;
+    QWaitCondition m_busyCond;
+    std::set<int> m_busy;
 
     QMutex m_linkMutex; // only for the link check's pause between devices
     QWaitCondition m_linkCond;

@@ -269,7 +269,7 @@ int CZarnConnect::RegisterCallback(int type, void* callback, void* user)
     switch (type) {
     case ConnectorAlarmCallback: {
         {
-            QMutexLocker l(&m_callbackMutex);
+            QWriteLocker l(&m_callbackLock);
             m_alarmCb = reinterpret_cast<AlarmMessageCallback>(callback);
             m_alarmUser = user;
         }
@@ -277,7 +277,7 @@ int CZarnConnect::RegisterCallback(int type, void* callback, void* user)
         return 1;
     }
     case ConnectorDisconnectCallback: {
-        QMutexLocker l(&m_callbackMutex);
+        QWriteLocker l(&m_callbackLock);
         m_disconnectCb = reinterpret_cast<DisconnectCallback>(callback);
         m_disconnectUser = user;
         return 1;
@@ -292,15 +292,9 @@ void CZarnConnect::onSdkDisconnect(int32_t loginId, void* user)
     auto* self = static_cast<CZarnConnect*>(user);
     if (!self)
         return;
-    DisconnectCallback cb;
-    void* cbUser;
-    {
-        QMutexLocker l(&self->m_callbackMutex);
-        cb = self->m_disconnectCb;
-        cbUser = self->m_disconnectUser;
-    }
-    if (cb)
-        cb(0, loginId, cbUser);
+    QReadLocker l(&self->m_callbackLock);
+    if (self->m_disconnectCb)
+        self->m_disconnectCb(0, loginId, self->m_disconnectUser);
 }
 
 int CZarnConnect::alarmKindOfEvent(int event)
@@ -322,22 +316,16 @@ int CZarnConnect::onSdkMessage(int32_t loginId, char* data, uint32_t length, voi
     auto* self = static_cast<CZarnConnect*>(user);
     if (!self || !data)
         return 1;
-    AlarmMessageCallback cb;
-    void* cbUser;
-    {
-        QMutexLocker l(&self->m_callbackMutex);
-        cb = self->m_alarmCb;
-        cbUser = self->m_alarmUser;
-    }
-    if (!cb)
+    QReadLocker l(&self->m_callbackLock);
+    if (!self->m_alarmCb)
         return 1;
     // The first 172 bytes of the SDK's record, zero-filled when it is shorter.
     Tarnix_AlarmInfo record;
     std::memset(&record, 0, sizeof record);
     const uint32_t n = std::min<uint32_t>(length, sizeof record);
     std::memcpy(&record, data, n);
-    cb(loginId, alarmKindOfEvent(record.event), reinterpret_cast<const char*>(&record), static_cast<int32_t>(n),
-       cbUser);
+    self->m_alarmCb(loginId, alarmKindOfEvent(record.event), reinterpret_cast<const char*>(&record),
+                    static_cast<int32_t>(n), self->m_alarmUser);
     return 1;
 }
 

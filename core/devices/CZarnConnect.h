@@ -7,6 +7,7 @@
 #include "ISocketInterFace.h"
 
 #include <QMutex>
+#include <QReadWriteLock>
 #include <QThreadPool>
 
 #include <atomic>
@@ -88,7 +89,10 @@ private:
 
     QMutex m_logoutMutex; // serialises logouts
 
-    mutable QMutex m_callbackMutex; // the two registered callbacks
+    // The two registered callbacks. SDK threads hold it for reading while they
+    // call one, so a registration (a null one at shut-down) returns only once
+    // no call of the old callback runs.
+    mutable QReadWriteLock m_callbackLock;
     AlarmMessageCallback m_alarmCb = nullptr;
     void* m_alarmUser = nullptr;
     DisconnectCallback m_disconnectCb = nullptr;

@@ -4,8 +4,9 @@
 
 #include "../api/ApiFixture.h"
 
-#include "DevSimProcess.h"
+#include "DeviceTestUtil.h"
 
+#include "bus/CAppThread.h"
 #include "bus/CLogicMdl.h"
 #include "bus/CRequestRouter.h"
 #include "devices/CLoginDeviceMdl.h"
@@ -13,9 +14,12 @@
 #include "store/CDeviceInfoManager.h"
 
 #include <QFile>
+#include <QMutex>
 #include <QThread>
 
 #include <atomic>
+#include <functional>
+#include <thread>
 #include <cstdlib>
 #include <ctime>
 
@@ -60,9 +64,7 @@ protected:
     void SetUp() override
     {
         std::string error;
-        ASSERT_TRUE(sim.start(kIni, &error)) << error;
-        const std::string control = sim.control().ip + ":" + std::to_string(sim.control().port);
-        ::setenv("OSTREL_DEVSIM_CONTROL", control.c_str(), 1);
+        ASSERT_TRUE(startDevsimForLogins(sim, kIni, &error)) << error;
         g_stateAtLoss.store(-1);
         ASSERT_EQ(Tamber_Client_Init(0, &recordingCallback, events.user(), 0), 0);
         ASSERT_EQ(Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr), 1);
@@ -100,12 +102,7 @@ protected:
     }
     bool waitState(int id, int state, int ms = 15000)
     {
-        for (int waited = 0; waited < ms; waited += 20) {
-            if (CDataCenter::getInstance()->getDeviceState(id) == state)
-                return true;
-            QThread::msleep(20);
-        }
-        return false;
+        return waitUntil([&] { return CDataCenter::getInstance()->getDeviceState(id) == state; }, ms);
     }
     Tamber_DeviceInfo record(int id)
     {
@@ -156,8 +153,9 @@ TEST_F(LoginDevicesTest, AddedByAddressComesOnlineAndIsFoundAgainAfterADrop)
     ASSERT_GE(events.waitForEvent(TAMBER_CAT_DEVICE, TAMBER_DEV_CONNECTION_LOST, 10000), 1u);
     EXPECT_EQ(g_stateAtLoss.load(), DeviceStateDisconnected);
     for (const RecordedEvent& e : events.events()) {
-        if (e.category == TAMBER_CAT_DEVICE && e.code == TAMBER_DEV_CONNECTION_LOST)
+        if (e.category == TAMBER_CAT_DEVICE && e.code == TAMBER_DEV_CONNECTION_LOST) {
             EXPECT_EQ(e.p[0], id);
+        }
     }
     ASSERT_TRUE(waitLoginResult(id, 1, 2));
     ASSERT_TRUE(waitState(id, DeviceStateOnline));
@@ -301,4 +299,129 @@ TEST_F(LoginDevicesTest, LogoutByHandleRequeuesAndLogoutWithoutHandleEndsTheSess
     ASSERT_TRUE(waitLoginResult(id, 1, 2));
     ASSERT_TRUE(waitState(id, DeviceStateOnline));
     EXPECT_NE(record(id).LoginHandle, 0);
+}
+
+namespace {
+struct Dispatched {
+    QMutex mutex;
+    std::vector<RequestMsg> msgs;
+};
+void observe(const RequestMsg& msg, CAppThread::Receiver, void* user)
+{
+    auto* d = static_cast<Dispatched*>(user);
+    QMutexLocker l(&d->mutex);
+    d->msgs.push_back(msg);
+}
+} // namespace
+
+TEST_F(LoginDevicesTest, MessageTwoHundredTwoAnswersAndNotices)
+{
+    const int id = addByAddress("Gate", "gate1");
+    ASSERT_TRUE(waitLoginResult(id, 1));
+    ASSERT_TRUE(waitState(id, DeviceStateOnline));
+    const int other = addByAddress("Hall", "hall1", 5);
+    ASSERT_GT(other, 0);
+
+    Dispatched seen;
+    CAppThread::setDispatchObserver(&observe, &seen);
+    auto ask = [&](int device) {
+        RequestMsg m;
+        m.w[0] = 202;
+        m.w[1] = MsgKindRequest;
+        m.w[10] = device;
+        CAppThread::postMessage(m);
+    };
+    // The observer runs on the dispatcher thread: poll what it saw.
+    auto answerOf = [&](int device, int* result) {
+        return waitUntil([&] {
+            QMutexLocker l(&seen.mutex);
+            for (const RequestMsg& m : seen.msgs) {
+                if (m.w[0] == 202 && m.w[1] == MsgKindAnswer && m.w[10] == device) {
+                    *result = m.w[3];
+                    return true;
+                }
+            }
+            return false;
+        });
+    };
+    auto noticed = [&](int number, int device) {
+        QMutexLocker l(&seen.mutex);
+        for (const RequestMsg& m : seen.msgs) {
+            if (m.w[0] == number && m.w[1] == MsgKindNotice && m.w[10] == device)
+                return true;
+        }
+        return false;
+    };
+
+    int result = 0;
+    ask(id); // already online: 1 and notice 1, no login
+    ASSERT_TRUE(answerOf(id, &result));
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(waitUntil([&] { return noticed(1, id); }));
+    ask(other); // no connector for its vendor: 0 and notice 1
+    ASSERT_TRUE(answerOf(other, &result));
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(waitUntil([&] { return noticed(1, other); }));
+    ask(999);
+    ASSERT_TRUE(answerOf(999, &result));
+    EXPECT_EQ(result, TAMBER_ERR_NOT_FOUND);
+
+    // A login that finds other channel counts stores them and posts notice 8.
+    ASSERT_EQ(sim.command("set Gate analog 8"), "OK");
+    ASSERT_EQ(loginMdl()->logoutDevice(id, 0), 1);
+    {
+        QMutexLocker l(&seen.mutex);
+        seen.msgs.clear();
+    }
+    ask(id);
+    ASSERT_TRUE(answerOf(id, &result));
+    EXPECT_EQ(result, 100);
+    EXPECT_TRUE(waitUntil([&] { return noticed(8, id); }));
+    CAppThread::setDispatchObserver(nullptr, nullptr);
+    EXPECT_EQ(record(id).AnalogChan, 8);
+    EXPECT_EQ(CDataCenter::getInstance()->getDeviceState(id), DeviceStateOnline);
+}
+
+TEST_F(LoginDevicesTest, AnEditMadeDuringTheLoginSurvivesIt)
+{
+    ASSERT_EQ(sim.command("set Hall login_delay_ms 1500"), "OK");
+    const int id = addByAddress("Hall", "hall1");
+    ASSERT_TRUE(waitState(id, DeviceStateLoggingIn));
+    Tamber_DeviceInfo edited = record(id);
+    std::strcpy(edited.Name, "Renamed");
+    edited.GroupID = 0;
+    ASSERT_EQ(Tamber_Client_EditDevice(id, &edited), 1);
+    ASSERT_TRUE(waitLoginResult(id, 1));
+    const Tamber_DeviceInfo d = record(id);
+    EXPECT_STREQ(d.Name, "Renamed");
+    EXPECT_EQ(d.AnalogChan, 8);
+    EXPECT_STREQ(d.CloudID, "HALL0002");
+    EXPECT_GT(d.LoginHandle, 0);
+}
+
+TEST_F(LoginDevicesTest, TwoLoginsOfOneDeviceAtOnceOpenOneSession)
+{
+    const int id = addByAddress("Gate", "gate1");
+    ASSERT_TRUE(waitLoginResult(id, 1));
+    ASSERT_TRUE(waitState(id, DeviceStateOnline));
+    ASSERT_EQ(loginMdl()->logoutDevice(id, 0), 1);
+    ASSERT_TRUE(waitUntil([&] { return sim.stat("Gate", "sessions") == 0; }));
+
+    int results[2] = {0, 0};
+    std::thread a([&] { results[0] = loginMdl()->loginDevice(id, nullptr); });
+    std::thread b([&] { results[1] = loginMdl()->loginDevice(id, nullptr); });
+    a.join();
+    b.join();
+    EXPECT_EQ(std::min(results[0], results[1]), 1);
+    EXPECT_EQ(std::max(results[0], results[1]), 100);
+    EXPECT_EQ(sim.stat("Gate", "sessions"), 1);
+}
+
+TEST_F(LoginDevicesTest, AutomaticAddressChangeIsOffUntilEnabled)
+{
+    EXPECT_FALSE(loginMdl()->autoModifyIP());
+    EXPECT_EQ(Tamber_Client_EnableAutoModDeviceIP(1), 1);
+    EXPECT_TRUE(loginMdl()->autoModifyIP());
+    EXPECT_EQ(Tamber_Client_EnableAutoModDeviceIP(0), 1);
+    EXPECT_FALSE(loginMdl()->autoModifyIP());
 }
