@@ -182,6 +182,215 @@ static inline void Tamber_LanDeviceInfo_SetDefault(Tamber_LanDeviceInfo* d)
     d->TCPPort = 34567;
 }
 
+/* Default member values in C++; plain fields in C (use the _SetDefault helpers). */
+#ifdef __cplusplus
+#define TAMBER_DEFAULT(v) = v
+#else
+#define TAMBER_DEFAULT(v)
+#endif
+
+/* One window of a tour or view project (16 bytes). */
+typedef struct Tamber_ProjectWindow {
+    uint8_t isValid;     /* 0 empty; non-zero shows the channel below */
+    uint8_t Reserved[3];
+    int32_t DeviceID;
+    int32_t Channel;     /* 0-based */
+    int32_t Stream;      /* 0 main stream, 1 sub stream */
+} Tamber_ProjectWindow;
+
+/* A step of a tour: a split, a stay time and up to 64 windows. */
+typedef struct Tamber_TourProjectLayout {
+    int32_t TourIndex;   /* the key, given by the store when appended */
+    char Name[64];
+    int32_t StayTime;    /* seconds on screen */
+    Tamber_ProjectWindow Windows[64];
+    int32_t WindowMode;  /* number of windows of the split */
+} Tamber_TourProjectLayout;
+
+/* A saved view: a split and the channels of up to 64 windows. */
+typedef struct Tamber_ViewProjectLayout {
+    int32_t ProjectID;   /* the key, given by the store when created */
+    char Name[64];       /* unique among the user's views */
+    int32_t Reserved;
+    int32_t WindowMode;
+    Tamber_ProjectWindow Windows[64];
+} Tamber_ViewProjectLayout;
+
+/* A tour or view project (1100 bytes): the same block read as either layout. */
+typedef union Tamber_ProjectInfo {
+    Tamber_TourProjectLayout Tour;
+    Tamber_ViewProjectLayout View;
+    uint8_t Bytes[1100];
+} Tamber_ProjectInfo;
+
+/* The local record plan of one live window (24 bytes). Begin and End are
+ * seconds of the day, End included; 0 and 0 mean the whole day. */
+typedef struct RecordPlanInfo {
+    int32_t Wnd TAMBER_DEFAULT(0);        /* live window 0-255 */
+    uint8_t Enable TAMBER_DEFAULT(0);
+    uint8_t Reserved TAMBER_DEFAULT(0);
+    int16_t DaysOfWeek TAMBER_DEFAULT(1); /* kept with the plan, not used by the check */
+    int32_t Begin TAMBER_DEFAULT(0);
+    int32_t End TAMBER_DEFAULT(86399);
+    uint8_t bDaysWeek TAMBER_DEFAULT(0);  /* every day; the day flags are ignored */
+    uint8_t bMon TAMBER_DEFAULT(0);
+    uint8_t bTue TAMBER_DEFAULT(0);
+    uint8_t bWedn TAMBER_DEFAULT(0);
+    uint8_t bThur TAMBER_DEFAULT(0);
+    uint8_t bFri TAMBER_DEFAULT(0);
+    uint8_t bSat TAMBER_DEFAULT(0);
+    uint8_t bSun TAMBER_DEFAULT(0);
+} RecordPlanInfo;
+
+TAMBER_STATIC_ASSERT(sizeof(Tamber_ProjectWindow) == 16, "Tamber_ProjectWindow is 16 bytes");
+TAMBER_STATIC_ASSERT(sizeof(Tamber_ProjectInfo) == 1100, "Tamber_ProjectInfo is 1100 bytes");
+TAMBER_STATIC_ASSERT(sizeof(Tamber_TourProjectLayout) == 1100, "tour layout is 1100 bytes");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_TourProjectLayout, StayTime) == 68, "StayTime at 68");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_TourProjectLayout, Windows) == 72, "tour windows at 72");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_TourProjectLayout, WindowMode) == 1096, "tour WindowMode at 1096");
+TAMBER_STATIC_ASSERT(sizeof(Tamber_ViewProjectLayout) == 1100, "view layout is 1100 bytes");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_ViewProjectLayout, WindowMode) == 72, "view WindowMode at 72");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_ViewProjectLayout, Windows) == 76, "view windows at 76");
+TAMBER_STATIC_ASSERT(sizeof(RecordPlanInfo) == 24, "RecordPlanInfo is 24 bytes");
+TAMBER_STATIC_ASSERT(offsetof(RecordPlanInfo, DaysOfWeek) == 6, "DaysOfWeek at 6");
+TAMBER_STATIC_ASSERT(offsetof(RecordPlanInfo, Begin) == 8, "Begin at 8");
+TAMBER_STATIC_ASSERT(offsetof(RecordPlanInfo, bDaysWeek) == 16, "bDaysWeek at 16");
+TAMBER_STATIC_ASSERT(offsetof(RecordPlanInfo, bSun) == 23, "bSun at 23");
+
+/* The default plan: window 0, off, DaysOfWeek 1, 0 to 86399, no day flags. */
+static inline void RecordPlanInfo_SetDefault(RecordPlanInfo* p)
+{
+#ifdef __cplusplus
+    *p = RecordPlanInfo();
+#else
+    memset(p, 0, sizeof *p);
+    p->DaysOfWeek = 1;
+    p->End = 86399;
+#endif
+}
+
+/* An entry of the shared local record plan (452 bytes): one device channel.
+ * The device fields are copies of the device's own record. */
+typedef struct RecordPlanDeviceInfo {
+    int32_t ID;            /* entry number 1-36 */
+    int32_t DeviceID;      /* -1 in an entry without a channel */
+    char Name[64];
+    char Address[64];
+    int32_t Port;
+    char CloudID[64];
+    char MAC[32];
+    char UserName[64];
+    char Password[64];     /* clear here; enciphered in recordplan.db */
+    int32_t RecordChannel; /* -1 in an entry without a channel */
+    char ChannelName[64];
+    int32_t DeviceType;
+    int32_t LoginType;
+    int32_t VendorType;
+    int32_t RecordLen;
+    int32_t AlarmRecordLen;
+} RecordPlanDeviceInfo;
+
+/* One week day of a channel's schedule: six periods (seconds of the day). */
+typedef struct RecordPlanDayInfo {
+    int32_t PeriodNum;
+    struct {
+        int32_t RecordType; /* bits: 1 alarm, 2 motion detection, 4 normal */
+        int32_t StartTime;
+        int32_t EndTime;
+    } Periods[6];
+} RecordPlanDayInfo;
+
+/* The week schedule of a device channel (540 bytes); day 0 is Sunday. */
+typedef struct RecordPlanTimeInfo {
+    int32_t DeviceID;
+    int32_t Channel;
+    RecordPlanDayInfo Days[7];
+} RecordPlanTimeInfo;
+
+TAMBER_STATIC_ASSERT(sizeof(RecordPlanDeviceInfo) == 452, "RecordPlanDeviceInfo is 452 bytes");
+TAMBER_STATIC_ASSERT(offsetof(RecordPlanDeviceInfo, Port) == 136, "Port at 136");
+TAMBER_STATIC_ASSERT(offsetof(RecordPlanDeviceInfo, UserName) == 236, "UserName at 236");
+TAMBER_STATIC_ASSERT(offsetof(RecordPlanDeviceInfo, RecordChannel) == 364, "RecordChannel at 364");
+TAMBER_STATIC_ASSERT(offsetof(RecordPlanDeviceInfo, DeviceType) == 432, "DeviceType at 432");
+TAMBER_STATIC_ASSERT(offsetof(RecordPlanDeviceInfo, AlarmRecordLen) == 448, "AlarmRecordLen at 448");
+TAMBER_STATIC_ASSERT(sizeof(RecordPlanDayInfo) == 76, "a day block is 76 bytes");
+TAMBER_STATIC_ASSERT(sizeof(RecordPlanTimeInfo) == 540, "RecordPlanTimeInfo is 540 bytes");
+
+/* A point of a detected face. */
+typedef struct Tamber_Pointf {
+    float x;
+    float y;
+} Tamber_Pointf;
+
+/* One detected face (4764 bytes): rectangle, pose, attributes, landmarks. */
+typedef struct Tamber_AIFaceInfo_CV_Face {
+    int32_t CV_Rect_left;
+    int32_t CV_Rect_top;
+    int32_t CV_Rect_right;   /* exclusive */
+    int32_t CV_Rect_bottom;  /* exclusive */
+    float CV_Rect_score;
+    int32_t points_count;
+    int32_t yaw;
+    int32_t pitch;
+    int32_t roll;
+    int32_t eye_dist;
+    int32_t FaceID;
+    int32_t CV_Attribute_glasses;
+    int32_t CV_Attribute_male;
+    int32_t CV_Attribute_smiling;
+    int32_t CV_Attribute_hat;
+    int32_t CV_Attribute_age;
+    int32_t CV_Attribute_glasses_count;
+    int32_t CV_Attribute_male_count;
+    Tamber_Pointf points_array[6];       /* key points */
+    Tamber_Pointf points_wholearray[68]; /* outline points */
+    float score;
+    uint8_t Further[4096];               /* further data of the detector, carried along */
+} Tamber_AIFaceInfo_CV_Face;
+
+TAMBER_STATIC_ASSERT(sizeof(Tamber_AIFaceInfo_CV_Face) == 4764, "Tamber_AIFaceInfo_CV_Face is 4764 bytes");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_AIFaceInfo_CV_Face, CV_Attribute_glasses) == 44, "glasses at 44");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_AIFaceInfo_CV_Face, points_array) == 72, "points at 72");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_AIFaceInfo_CV_Face, score) == 664, "score at 664");
+
+#ifdef __cplusplus
+#include <list>
+#include <string>
+
+/* Local recording settings. Disks is a list of the standard library, so both
+ * sides of the interface must be built with the same one. */
+struct Tamber_RecordSettings {
+    int32_t LeaveSpace = 5000;   /* MB to keep free on every record disk */
+    int32_t PackageTime = 0;     /* minutes per plan recording file; 0 or less: 30 */
+    uint8_t IsCover = 0;         /* overwrite the oldest recordings when space runs short */
+    uint8_t Reserved[3] = {0, 0, 0};
+    std::list<std::string> Disks; /* record disks: folder paths */
+};
+
+/* How the client reacts to one alarm type of a channel. */
+struct AlarmSettingEntry {
+    int32_t Type = 0;            /* alarm type 0-6: the entry's position */
+    uint8_t Enable = 0;
+    uint8_t Sound = 1;
+    uint8_t MaxWnd = 0;
+    uint8_t Reserved = 0;
+    std::string SoundFile;       /* sound file path */
+};
+
+/* The alarm settings of one device channel: seven entries, types 0 to 6. */
+struct AlarmSettings {
+    enum { kTypes = 7 };
+    int32_t DevID = 0;
+    int32_t Channel = 0;
+    AlarmSettingEntry Entries[kTypes];
+    AlarmSettings()
+    {
+        for (int i = 0; i < kTypes; ++i)
+            Entries[i].Type = i;
+    }
+};
+#endif
+
 /* ------------------------------------------------------------------------- */
 /* Event callback                                                            */
 /* ------------------------------------------------------------------------- */

@@ -1,10 +1,15 @@
 #include "CDataCenter.h"
 
 #include "AppPaths.h"
+#include "CAlarmManager.h"
 #include "CDeviceInfoManager.h"
+#include "CRecordSettingCache.h"
+#include "CStorageManager.h"
+#include "CTourInfoManager.h"
 #include "CloudAccount.h"
 #include "ZarnCloudClientAPI.h"
 #include "CUserInfoManager.h"
+#include "CViewProjectInfoManager.h"
 #include "CWriteLogThread.h"
 #include "DeviceRecord.h"
 #include "PasswordCipher.h"
@@ -546,15 +551,17 @@ void CDataCenter::loadUserData()
         m->getFirstDevice();
         if (CLogicMdl* lm = logicMdl())
             lm->startReloginThread();
-        // 3. View projects (view.db) load here once their manager exists.
-        // 4. Tour projects (tour.db) load here once their manager exists.
-        // 5. The alarm link file (alarmlink.xml) loads here once it exists.
+        // 3-5. View projects, tour projects, the alarm link file.
+        CViewProjectInfoManager::getInstance()->loadProjects();
+        CTourInfoManager::getInstance()->loadProjects();
+        loadAlarmLink();
         // 6. Backup plans.
         loadBackupPlans();
         // 7. The core settings file.
         loadConfig();
-        // 8. Record plans of the local recording index (storage.db) load here.
-        // 9. Alarm settings (alarmSetting.db) load here.
+        // 8-9. The window record plans (storage.db), the alarm settings.
+        CStorageManager::getInstance()->loadPlans();
+        CAlarmManager::getInstance()->loadAlarmSettings();
     }
     if (CRequestRouter* r = CRequestRouter::instanceIfAny())
         r->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_USER_DATA_LOADED, -1, -1, -1, 0, 0, 0);
@@ -596,7 +603,7 @@ bool CDataCenter::loadConfig()
         m_capturePath = capture;
         m_downloadPath = download;
     }
-    // The "Record" keys fill the record settings cache here once it exists.
+    CRecordSettingCache::getInstance()->loadSettings(file);
     return true;
 }
 

@@ -6,6 +6,8 @@
 // configuration cache, local-network search results, the logged-in user and
 // the folders), logs a user in and runs the data loader thread.
 
+#include "CPtzCache.h"
+#include "CXmlAlarmLink.h"
 #include "api/TamberClient.h"
 #include "bus/Singleton.h"
 
@@ -156,6 +158,45 @@ public:
     XMLMonitorScheme* monitorScheme() const { return m_monitorScheme.get(); }
     void loadBackupPlans();
 
+    // ---- PTZ presets and tours of the channels (memory only)
+    CPtzCache* ptzCache() { return &m_ptz; }
+    void setPtzPreset(const QByteArray& key, const PtzPresetInfo& p) { m_ptz.setPtzPreset(key, p); }
+    const PtzPresetInfo* getPtzPreset(const QByteArray& key, int number) const { return m_ptz.getPtzPreset(key, number); }
+    void removePtzPreset(const QByteArray& key, const PtzPresetInfo& p) { m_ptz.removePtzPreset(key, p); }
+    void removePresetFromTours(const QByteArray& key, const PtzPresetInfo& p) { m_ptz.removePresetFromTours(key, p); }
+    void addTourPreset(const QByteArray& key, const PtzTourPresetInfo& t) { m_ptz.addTourPreset(key, t); }
+    void removeTourPreset(const QByteArray& key, const PtzTourPresetInfo& t, int position)
+    {
+        m_ptz.removeTourPreset(key, t, position);
+    }
+    void clearPtzTour(const QByteArray& key, int tour) { m_ptz.clearPtzTour(key, tour); }
+
+    // ---- alarm link file (<user folder>/alarmlink.xml); readers hold alarmLinkMutex()
+    QMutex& alarmLinkMutex() { return m_alarmLinkMutex; }
+    CXmlAlarmLink* alarmLink() { return &m_alarmLink; }
+    int loadAlarmLink();
+    int saveAlarmLink();
+    bool hasAlarmLink(uint32_t devId, int channel, int channelType);
+
+    // ---- tour projects (CTourInfoManager); pointers point into its map
+    Tamber_ProjectInfo* getTourProject(int index);
+    Tamber_ProjectInfo* getFirstTourProject();
+    Tamber_ProjectInfo* getNextTourProject();
+    bool appendTourProject(Tamber_ProjectInfo* p);
+    bool editTourProject(int index, const Tamber_ProjectInfo* p);
+    bool removeTourProject(int index);
+    int getTourProjectsCount();
+
+    // ---- view projects (CViewProjectInfoManager)
+    Tamber_ProjectInfo* getViewProject(int id);
+    Tamber_ProjectInfo* getViewProjectByName(const char* name);
+    Tamber_ProjectInfo* getFirstViewProject();
+    Tamber_ProjectInfo* getNextViewProject();
+    int createViewProject(Tamber_ProjectInfo* p);
+    bool editViewProject(int id, const Tamber_ProjectInfo* p);
+    bool removeViewProject(int id);
+    int getViewProjectsCount();
+
 private:
     friend class Singleton<CDataCenter>;
     CDataCenter();
@@ -199,6 +240,10 @@ private:
     std::unique_ptr<CXmlUserIdList> m_userIdList;
     std::unique_ptr<CXmlUserInfo> m_userInfo;
     std::unique_ptr<CXmlDrivesInfo> m_drives;
+
+    CPtzCache m_ptz;
+    QMutex m_alarmLinkMutex;
+    CXmlAlarmLink m_alarmLink;
 
     QMutex m_loaderMutex;      // held for a whole load
     QMutex m_loaderStateMutex; // guards the two flags below

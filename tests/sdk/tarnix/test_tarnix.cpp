@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -786,7 +788,9 @@ TEST_F(TarnixTest, LiveStreamAndStopsFromInsideAndOutsideItsCallback)
     const int32_t h = Tarnix_RealPlay(id, &ci);
     ASSERT_NE(h, 0);
     ASSERT_EQ(Tarnix_SetRealDataCallback(h, onData, &m), 1);
-    ASSERT_TRUE(m.waitFor([&] { return m.blocks >= 30; }));
+    // Blocks sent before the callback was set are dropped, so the stream seen
+    // may start inside a group of pictures: wait for more than two of them.
+    ASSERT_TRUE(m.waitFor([&] { return m.blocks >= 60; }));
     EXPECT_EQ(Tarnix_SetRealDataCallback(h, nullptr, nullptr), 1);
     EXPECT_EQ(Tarnix_StopRealPlay(h, nullptr), 1);
     m.stopped = true;
@@ -794,10 +798,11 @@ TEST_F(TarnixTest, LiveStreamAndStopsFromInsideAndOutsideItsCallback)
         std::lock_guard<std::mutex> lk(m.mu);
         simmedia::FrameSplitter split;
         const auto frames = framesOf(m.bytes, split);
-        ASSERT_FALSE(frames.empty());
-        EXPECT_EQ(frames[0].kind, simmedia::FrameKind::KeyFrame);
-        EXPECT_EQ(frames[0].width, 176);
-        EXPECT_LE(std::llabs(simmedia::timeFromDateWord(frames[0].dateWord) - std::time(nullptr)), 3);
+        auto key = std::find_if(frames.begin(), frames.end(),
+                                [](const auto& f) { return f.kind == simmedia::FrameKind::KeyFrame; });
+        ASSERT_NE(key, frames.end());
+        EXPECT_EQ(key->width, 176);
+        EXPECT_LE(std::llabs(simmedia::timeFromDateWord(key->dateWord) - std::time(nullptr)), 3);
     }
 
     // A callback that stops its own stream returns, and nothing follows.

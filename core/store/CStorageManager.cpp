@@ -1,0 +1,325 @@
+#include "CStorageManager.h"
+
+#include "CRecordSettingCache.h"
+#include "CWriteLogThread.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+
+namespace {
+const char* const kCreateRecords =
+    "CREATE TABLE %1 (ID INTEGER PRIMARY KEY AUTOINCREMENT,Wnd INTEGER NOT NULL,DevID INTEGER NOT NULL, Channel "
+    "INTEGER NOT NULL, Date INTEGER NOT NULL,StartTime INTEGER NOT NULL, EndTime INTEGER NOT NULL, Type INTEGER NOT "
+    "NULL, FileSize INTEGER NOT NULL, FileDriver VARCHAR(256) NOT NULL,FilePath VARCHAR(256) NOT NULL,Provider "
+    "INTEGER NOT NULL)";
+const char* const kCreatePlan =
+    "CREATE TABLE Plan (Wnd INTEGER PRIMARY KEY AUTOINCREMENT,Enable INTEGER NOT NULL,DaysOfWeek INTEGER NOT NULL, "
+    "Begin INTEGER NOT NULL, End INTEGER NOT NULL, bDaysWeek INTEGER NOT NULL, bMon INTEGER NOT NULL, bTue INTEGER "
+    "NOT NULL, bWedn INTEGER NOT NULL, bThur INTEGER NOT NULL, bFri INTEGER NOT NULL, bSat INTEGER NOT NULL, bSun "
+    "INTEGER NOT NULL)";
+// The searches and the recycling go by these columns.
+const char* const kIndexes[] = {
+    "CREATE INDEX IF NOT EXISTS ManualRecordChannel ON ManualRecord (DevID, Channel, StartTime)",
+    "CREATE INDEX IF NOT EXISTS ManualRecordWindow ON ManualRecord (Wnd, StartTime)",
+    "CREATE INDEX IF NOT EXISTS ManualRecordDisk ON ManualRecord (FileDriver, ID)",
+    "CREATE INDEX IF NOT EXISTS ManualRecordPath ON ManualRecord (FilePath)",
+};
+
+QStringList schema()
+{
+    QStringList s{QString::fromLatin1(kCreateRecords).arg(QStringLiteral("ManualRecord")),
+                  QString::fromLatin1(kCreatePlan)};
+    for (const char* i : kIndexes)
+        s << QString::fromLatin1(i);
+    return s;
+}
+
+QVariantList planValues(const RecordPlanInfo& p)
+{
+    return {int(p.Enable), int(p.DaysOfWeek), p.Begin, p.End, int(p.bDaysWeek), int(p.bMon), int(p.bTue),
+            int(p.bWedn), int(p.bThur), int(p.bFri), int(p.bSat), int(p.bSun)};
+}
+
+uint8_t flag(const QVariant& v) { return v.toInt() != 0 ? 1 : 0; }
+
+void planFromRow(const QSqlQuery& q, RecordPlanInfo* p)
+{
+    p->Enable = flag(q.value(1));
+    p->DaysOfWeek = static_cast<int16_t>(q.value(2).toInt());
+    p->Begin = q.value(3).toInt();
+    p->End = q.value(4).toInt();
+    p->bDaysWeek = flag(q.value(5));
+    uint8_t* days[] = {&p->bMon, &p->bTue, &p->bWedn, &p->bThur, &p->bFri, &p->bSat, &p->bSun};
+    for (int i = 0; i < 7; ++i)
+        *days[i] = flag(q.value(6 + i));
+}
+
+// The disk of a recording whose disk was not named: a configured disk under
+// which it lies, else the folder above its "Records" folder.
+QString guessDisk(const QByteArray& path)
+{
+    const QString file = QString::fromUtf8(path);
+    if (CRecordSettingCache* c = CRecordSettingCache::instanceIfAny()) {
+        const QString d = RecordDisks::diskOf(file, c->disks());
+        if (!d.isEmpty())
+            return d;
+    }
+    const int at = file.lastIndexOf(QStringLiteral("/Records/"));
+    return at > 0 ? RecordDisks::normalize(file.left(at)) : at == 0 ? QStringLiteral("/") : QString();
+}
+} // namespace
+
+CStorageManager::CStorageManager() : m_db(QStringLiteral("storage"), QStringLiteral("storage.db"), schema())
+{
+    m_db.openForCurrentUser();
+}
+
+CStorageManager::~CStorageManager() { m_db.close(); }
+
+void CStorageManager::createTables(int kind)
+{
+    const QString table = kind == 1 ? QStringLiteral("TimeRecord") : QStringLiteral("ManualRecord");
+    m_db.exec(QString::fromLatin1(kCreateRecords).arg(table));
+    m_db.exec(QString::fromLatin1(kCreatePlan));
+}
+
+bool CStorageManager::insertRecord(const LocalRecordInfo& rec, const QString& disk)
+{
+    const QDate day = QDateTime::fromSecsSinceEpoch(rec.StartTime).date();
+    const int date = day.year() * 10000 + day.month() * 100 + day.day();
+    return m_db.exec(QStringLiteral("INSERT INTO ManualRecord (Wnd,DevID,Channel,Date,StartTime,EndTime,Type,FileSize,"
+                                    "FileDriver,FilePath,Provider)VALUES(?,?,?,?,?,?,?,?,?,?,?)"),
+                     {rec.Wnd, static_cast<qlonglong>(static_cast<uint32_t>(rec.DevID)), rec.Channel, date,
+                      static_cast<qlonglong>(rec.StartTime), static_cast<qlonglong>(rec.EndTime), rec.Type,
+                      rec.FileSize, disk, QString::fromUtf8(rec.FilePath), rec.Provider});
+}
+
+bool CStorageManager::addRecord(const LocalRecordInfo& rec, const QString& diskRoot)
+{
+    const QString disk = diskRoot.isEmpty() ? guessDisk(rec.FilePath) : RecordDisks::normalize(diskRoot);
+    retryPending();
+    QMutexLocker l(&m_mutex);
+    if (insertRecord(rec, disk))
+        return true;
+    errorLog(QStringLiteral("local record not indexed, will retry: %1, last error = %2")
+                 .arg(QString::fromUtf8(rec.FilePath), m_db.lastError()));
+    m_pending.append(qMakePair(rec, disk));
+    return false;
+}
+
+int CStorageManager::retryPending()
+{
+    QMutexLocker l(&m_mutex);
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        if (insertRecord(it->first, it->second))
+            it = m_pending.erase(it);
+        else
+            break; // the database still refuses; keep the order
+    }
+    return m_pending.size();
+}
+
+int CStorageManager::pendingCount() const
+{
+    QMutexLocker l(&m_mutex);
+    return m_pending.size();
+}
+
+namespace {
+LocalRecordInfo fromRow(const QSqlQuery& q)
+{
+    LocalRecordInfo r;
+    r.Wnd = q.value(1).toInt();
+    r.DevID = static_cast<int32_t>(q.value(2).toLongLong());
+    r.Channel = q.value(3).toInt();
+    r.StartTime = q.value(5).toLongLong();
+    r.EndTime = q.value(6).toLongLong();
+    r.Type = q.value(7).toInt();
+    r.FileSize = q.value(8).toInt();
+    r.FilePath = q.value(10).toString().toUtf8();
+    r.Provider = q.value(11).toInt();
+    return r;
+}
+} // namespace
+
+int CStorageManager::queryRecords(int devId, int channel, int64_t from, int64_t to, QList<LocalRecordInfo>& list,
+                                  int kind)
+{
+    QMutexLocker l(&m_mutex);
+    list.clear();
+    QSqlQuery q;
+    QString sql = QStringLiteral("SELECT * FROM ManualRecord WHERE DevID==? AND Channel== ? AND StartTime<=? AND "
+                                 "EndTime>=?");
+    QVariantList v{static_cast<qlonglong>(static_cast<uint32_t>(devId)), channel, static_cast<qlonglong>(to),
+                   static_cast<qlonglong>(from)};
+    if (kind != 0) {
+        sql += QStringLiteral(" AND Type == ?");
+        v << kind;
+    }
+    if (!m_db.exec(sql + QStringLiteral(" ORDER BY ID"), v, &q))
+        return 0;
+    while (q.next()) {
+        LocalRecordInfo r = fromRow(q);
+        if (r.Type == 2 || QFile::exists(QString::fromUtf8(r.FilePath)))
+            list.append(r);
+    }
+    return list.size();
+}
+
+int CStorageManager::queryRecordsByWindow(int window, int64_t from, int64_t to, QList<LocalRecordInfo>& list)
+{
+    QMutexLocker l(&m_mutex);
+    list.clear();
+    QSqlQuery q;
+    if (!m_db.exec(QStringLiteral("SELECT * FROM ManualRecord WHERE Wnd==? AND StartTime<=? AND EndTime>=? ORDER BY "
+                                  "ID"),
+                   {window, static_cast<qlonglong>(to), static_cast<qlonglong>(from)}, &q))
+        return 0;
+    while (q.next()) {
+        LocalRecordInfo r = fromRow(q);
+        if (QFile::exists(QString::fromUtf8(r.FilePath)))
+            list.append(r);
+    }
+    return list.size();
+}
+
+bool CStorageManager::queryRecordSpans(int devId, int channel, int64_t start, int64_t* outStart, int64_t* outEnd)
+{
+    QMutexLocker l(&m_mutex);
+    QSqlQuery q;
+    if (!m_db.exec(QStringLiteral("SELECT StartTime,EndTime FROM ManualRecord WHERE DevID == ? AND Channel == ? AND "
+                                  "StartTime == ? AND EndTime > ? ORDER BY ID"),
+                   {static_cast<qlonglong>(static_cast<uint32_t>(devId)), channel, static_cast<qlonglong>(start),
+                    static_cast<qlonglong>(start)},
+                   &q)
+        || !q.next())
+        return false;
+    if (outStart)
+        *outStart = q.value(0).toLongLong();
+    if (outEnd)
+        *outEnd = q.value(1).toLongLong();
+    return true;
+}
+
+int CStorageManager::selectOldestRecords(QList<LocalRecordInfo>& list, const QStringList& disks)
+{
+    QMutexLocker l(&m_mutex);
+    list.clear();
+    QStringList terms;
+    QVariantList v;
+    for (const QString& disk : disks) {
+        const QString d = RecordDisks::normalize(disk);
+        if (d.isEmpty())
+            continue;
+        const QString prefix = d.endsWith(QLatin1Char('/')) ? d : d + QLatin1Char('/');
+        // Rows of the disk, and rows without a disk whose file lies under it.
+        terms << QStringLiteral("FileDriver = ? OR (FileDriver = '' AND substr(FilePath, 1, length(?)) = ?)");
+        v << d << prefix << prefix;
+    }
+    if (terms.isEmpty())
+        return 0;
+    QSqlQuery q;
+    if (!m_db.exec(QStringLiteral("select * from ManualRecord Where ") + terms.join(QStringLiteral(" or "))
+                       + QStringLiteral(" order by ID limit 0,10"),
+                   v, &q))
+        return 0;
+    const int n = disks.size();
+    while (n + list.size() < kRecyclePerPass + 1 && q.next())
+        list.append(fromRow(q));
+    return list.size();
+}
+
+bool CStorageManager::deleteRecord(const QByteArray& path)
+{
+    QMutexLocker l(&m_mutex);
+    m_db.exec(QStringLiteral("DELETE From ManualRecord WHERE FilePath=?"), {QString::fromUtf8(path)});
+    return true;
+}
+
+int CStorageManager::recycleOldestRecords(const QStringList& disks)
+{
+    QStringList from = disks;
+    if (from.isEmpty()) {
+        if (CRecordSettingCache* c = CRecordSettingCache::instanceIfAny())
+            from = c->disks();
+    }
+    QList<LocalRecordInfo> list;
+    if (selectOldestRecords(list, from) <= 0)
+        return 0;
+    int freed = 0;
+    for (int i = 0; i < list.size() && i < kRecyclePerPass; ++i) {
+        const QString file = QString::fromUtf8(list[i].FilePath);
+        if (QFileInfo::exists(file) && !QFile::remove(file))
+            continue; // still open or not ours to remove: met again next pass
+        deleteRecord(list[i].FilePath);
+        ++freed;
+    }
+    return freed;
+}
+
+bool CStorageManager::savePlans(const RecordPlanInfo* plan)
+{
+    if (!plan)
+        return false;
+    QVariantList v{plan->Wnd};
+    v << planValues(*plan);
+    return m_db.exec(QStringLiteral("INSERT INTO Plan (Wnd,Enable,DaysOfWeek,Begin,End,bDaysWeek,bMon,bTue,bWedn,bThur,"
+                                    "bFri,bSat,bSun)VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                     v);
+}
+
+bool CStorageManager::updatePlan(const RecordPlanInfo* plan) { return plan && execUpdatePlan(*plan, nullptr); }
+
+bool CStorageManager::execUpdatePlan(const RecordPlanInfo& plan, int* changed)
+{
+    QVariantList v = planValues(plan);
+    v << plan.Wnd;
+    QSqlQuery q;
+    if (!m_db.exec(QStringLiteral("UPDATE Plan SET Enable=?,DaysOfWeek=?,Begin=?,End=?,bDaysWeek=?,bMon=?,bTue=?,"
+                                  "bWedn=?,bThur=?,bFri=?,bSat=?,bSun=? WHERE Wnd=?"),
+                   v, &q))
+        return false;
+    if (changed)
+        *changed = q.numRowsAffected();
+    return true;
+}
+
+bool CStorageManager::writePlan(const RecordPlanInfo* plan)
+{
+    int changed = 0;
+    if (!plan || !execUpdatePlan(*plan, &changed))
+        return false;
+    return changed > 0 || savePlans(plan);
+}
+
+bool CStorageManager::readPlan(int window, RecordPlanInfo* plan)
+{
+    QSqlQuery q;
+    if (!m_db.exec(QStringLiteral("SELECT * FROM Plan WHERE Wnd=?"), {window}, &q))
+        return false;
+    if (plan && q.next())
+        planFromRow(q, plan);
+    return true;
+}
+
+bool CStorageManager::loadPlans()
+{
+    if (!m_db.openForCurrentUser()) {
+        CRecordSettingCache::getInstance()->replacePlans({});
+        return false;
+    }
+    QSqlQuery q;
+    if (!m_db.exec(QStringLiteral("SELECT * FROM Plan ORDER BY Wnd"), {}, &q))
+        return false;
+    std::vector<RecordPlanInfo> plans;
+    while (q.next()) {
+        RecordPlanInfo p;
+        p.Wnd = q.value(0).toInt();
+        planFromRow(q, &p);
+        plans.push_back(p);
+    }
+    CRecordSettingCache::getInstance()->replacePlans(plans);
+    return true;
+}
