@@ -354,16 +354,51 @@ int CConfigureMdl::ptz(ModuleMsg& msg)
         n.w[6] = ok ? 0 : -1;
         postNotice(n);
     }
-    // The channel's presets and tours are kept by the data center's PTZ cache
-    // under channelKey(device, channel); it is told here of every preset and
-    // tour change that the device accepted once that cache is part of the
-    // data center.
-    (void)channelKey;
     if (!ok)
         return -1;
+    rememberPtz(msg);
     ModuleMsg answer = makeAnswer(msg, 0);
     postRequest(answer);
     return 0;
+}
+
+// The data center keeps the presets and tours that the device accepted.
+void CConfigureMdl::rememberPtz(const ModuleMsg& msg)
+{
+    CDataCenter* dc = CDataCenter::getInstance();
+    const QByteArray key = channelKey(msg.w[10], msg.w[4]);
+    PtzPresetInfo preset;
+    std::memset(&preset, 0, sizeof preset);
+    preset.Channel = static_cast<uint8_t>(msg.w[4]);
+    PtzTourPresetInfo item;
+    std::memset(&item, 0, sizeof item);
+    item.Tour = static_cast<uint8_t>(msg.w[6]);
+    switch (msg.w[0]) {
+    case 253:
+        preset.Preset = static_cast<uint8_t>(msg.w[11]);
+        dc->setPtzPreset(key, preset);
+        break;
+    case 254:
+        preset.Preset = static_cast<uint8_t>(msg.w[11]);
+        dc->removePtzPreset(key, preset);
+        dc->removePresetFromTours(key, preset);
+        break;
+    case 257:
+        // The stored preset when there is one, else only its number.
+        if (!dc->ptzCache()->getPtzPreset(key, msg.w[7], &item.Preset))
+            item.Preset.Preset = static_cast<uint8_t>(msg.w[7]);
+        dc->addTourPreset(key, item);
+        break;
+    case 258:
+        item.Preset.Preset = static_cast<uint8_t>(msg.w[7]);
+        dc->removeTourPreset(key, item, -1);
+        break;
+    case 259:
+        dc->clearPtzTour(key, msg.w[6]);
+        break;
+    default:
+        break;
+    }
 }
 
 int CConfigureMdl::tour(ModuleMsg& msg)

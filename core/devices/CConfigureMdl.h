@@ -62,6 +62,7 @@ private:
     int bitRates(ModuleMsg& msg);
     int channelNames(ModuleMsg& msg);
     int ptz(ModuleMsg& msg);
+    void rememberPtz(const ModuleMsg& msg);
     int tour(ModuleMsg& msg);
     int fishEye(ModuleMsg& msg);
     int deviceLog(ModuleMsg& msg);

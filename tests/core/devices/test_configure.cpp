@@ -329,9 +329,23 @@ TEST_F(ConfigureTest, PresetsSetCalledAndRemovedReachTheDevice)
         const size_t at = s.find("\"presets\":");
         return at == std::string::npos ? std::string() : s.substr(at);
     };
+    auto tour = [&](int number, int command, int tourNumber, int preset) {
+        RequestMsg m;
+        m.w[0] = number;
+        m.w[10] = id;
+        m.w[4] = 1;
+        m.w[5] = command;
+        m.w[6] = tourNumber;
+        m.w[7] = preset;
+        m.w[11] = 3; // dwell
+        ASSERT_EQ(CAppThread::postMessage(m), 0);
+    };
     post(253, 17, 5);
     post(253, 17, 9);
     post(255, 19, 5);
+    tour(257, 26, 1, 9);
+    tour(257, 26, 1, 5);
+    tour(257, 26, 2, 7); // never set: only its number
     post(254, 18, 9);
     bool seen = false;
     for (int i = 0; i < 250 && !seen; ++i) {
@@ -341,6 +355,27 @@ TEST_F(ConfigureTest, PresetsSetCalledAndRemovedReachTheDevice)
             QThread::msleep(20);
     }
     EXPECT_TRUE(seen) << presets();
+
+    // The cache holds what the device accepted: the deleted preset has left
+    // the presets and the tours.
+    const QByteArray key = QByteArray::number(id) + ":1";
+    CPtzCache* cache = CDataCenter::getInstance()->ptzCache();
+    std::vector<PtzPresetInfo> stored;
+    for (int i = 0; i < 250; ++i) {
+        stored = cache->presets(key);
+        if (stored.size() == 1 && cache->tourPresets(key, 1).size() == 1)
+            break;
+        QThread::msleep(20);
+    }
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].Preset, 5);
+    EXPECT_EQ(stored[0].Channel, 1);
+    EXPECT_EQ(cache->tourPresets(key, 1), (std::vector<uint8_t>{5}));
+    EXPECT_EQ(cache->tourPresets(key, 2), (std::vector<uint8_t>{7}));
+    tour(259, 30, 2, 0);
+    for (int i = 0; i < 250 && !cache->tourPresets(key, 2).empty(); ++i)
+        QThread::msleep(20);
+    EXPECT_TRUE(cache->tourPresets(key, 2).empty());
 }
 
 TEST_F(ConfigureTest, DeviceLogInPagesOf128)
