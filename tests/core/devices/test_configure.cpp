@@ -638,3 +638,35 @@ TEST_F(ConfigureTest, FishEyeModeChangesTheDevicesBlockOnlyAfterAGoodRead)
     setMode(2);
     EXPECT_EQ(sim.stat("Gate", "config_writes"), writes + 1);
 }
+
+TEST_F(ConfigureTest, CombinedTypesWriteOnlyTheirPartAndCallerSizedReadsAreBounded)
+{
+    const int id = addOnline("Gate", "gate1");
+    auto pattern = [](size_t n, int seed) {
+        std::vector<char> b(n);
+        for (size_t i = 0; i < n; ++i)
+            b[i] = static_cast<char>((i * 13 + static_cast<size_t>(seed)) % 251 + 1);
+        return b;
+    };
+    // DDNS: only the second service (bytes 324 on) is saved.
+    std::vector<char> ddns = pattern(2004, 1);
+    const QByteArray ddnsSent(ddns.data(), 2004);
+    EXPECT_EQ(write(id, 0, 8, ddns), 1);
+    CopiedEvent c = read(id, 0, 8, 2004);
+    ASSERT_EQ(c.data.size(), 2004);
+    EXPECT_EQ(c.data.left(324), QByteArray(324, '\0'));
+    EXPECT_EQ(c.data.mid(324), ddnsSent.mid(324));
+
+    // Serial port: the caller's 3256 bytes come back whole.
+    std::vector<char> uart = pattern(3256, 2);
+    const QByteArray uartSent(uart.data(), 3256);
+    EXPECT_EQ(write(id, 0, 63, uart), 1);
+    c = read(id, 0, 63, 3256);
+    EXPECT_EQ(c.e.p[4], 3256);
+    EXPECT_EQ(c.data, uartSent);
+
+    // A search through the device answers with a block of the caller's size.
+    c = read(id, 0, 61, 210000);
+    EXPECT_EQ(c.e.p[5], 1);
+    EXPECT_EQ(c.e.p[4], 210000);
+}
