@@ -95,6 +95,17 @@ bool prefixMatch(const std::string& word, const std::string& data)
     return word.compare(0, n, data, 0, n) == 0;
 }
 
+// A notice of the module with its device, channel and fifth word.
+ModuleMsg makeNotice(int number, int device, int channel = 0, int w5 = 0)
+{
+    ModuleMsg n;
+    n.w[0] = number;
+    n.w[10] = device;
+    n.w[4] = channel;
+    n.w[5] = w5;
+    return n;
+}
+
 int firstMatch(const std::vector<const char*>& words, const std::string& data)
 {
     for (size_t i = 0; i < words.size(); ++i)
@@ -200,11 +211,7 @@ int CConfigureMdl::HandleNotice(ModuleMsg& msg)
 int CConfigureMdl::readConfig(ModuleMsg& msg)
 {
     const int device = msg.w[10], channel = msg.w[4], type = msg.w[5], size = msg.w[6], extra = msg.w[7];
-    ModuleMsg n;
-    n.w[0] = 16;
-    n.w[10] = device;
-    n.w[4] = channel;
-    n.w[5] = type;
+    ModuleMsg n = makeNotice(16, device, channel, type);
     n.w[6] = size;
     const int typeSize = ConfigTypes::blockSize(type);
     QByteArray block;
@@ -246,11 +253,7 @@ int CConfigureMdl::writeConfig(ModuleMsg& msg)
         result = TAMBER_ERR_PARAM;
     else
         result = sessionFor(device)->writeBlock(type, channel, block);
-    ModuleMsg n;
-    n.w[0] = 17;
-    n.w[10] = device;
-    n.w[4] = channel;
-    n.w[5] = type;
+    ModuleMsg n = makeNotice(17, device, channel, type);
     n.w[6] = result;
     postNotice(n);
     return 0;
@@ -259,11 +262,7 @@ int CConfigureMdl::writeConfig(ModuleMsg& msg)
 void CConfigureMdl::postBitRateList(int number, int device, int channel, int w5, int w6,
                                     const BitRateValueList& list)
 {
-    ModuleMsg n;
-    n.w[0] = number;
-    n.w[10] = device;
-    n.w[4] = channel;
-    n.w[5] = w5;
+    ModuleMsg n = makeNotice(number, device, channel, w5);
     n.w[6] = w6;
     n.w[8] = ConfigBlockTable::put(QByteArray(reinterpret_cast<const char*>(&list), sizeof list));
     postNotice(n);
@@ -287,20 +286,12 @@ int CConfigureMdl::bitRates(ModuleMsg& msg)
     }
     list.done = 1;
     // Notice 21: word 5 the stream, word 6 the result.
-    ModuleMsg n;
-    n.w[0] = 21;
-    n.w[10] = device;
-    n.w[4] = channel;
-    n.w[5] = stream;
+    ModuleMsg n = makeNotice(21, device, channel, stream);
     n.w[6] = result;
     n.w[8] = ConfigBlockTable::put(QByteArray(reinterpret_cast<const char*>(&list), sizeof list));
     postNotice(n);
     if (msg.w[0] == 266) {
-        ModuleMsg r;
-        r.w[0] = 16;
-        r.w[10] = device;
-        r.w[4] = channel;
-        r.w[5] = 49;
+        ModuleMsg r = makeNotice(16, device, channel, 49);
         r.w[6] = stream;
         r.w[7] = result;
         postNotice(r);
@@ -346,11 +337,7 @@ int CConfigureMdl::ptz(ModuleMsg& msg)
     }
     const bool ok = c->PtzControl(d.LoginHandle, command, channel, &p, nullptr, 0, 0);
     if (msg.w[0] == 260 && msg.w[12] == 0) {
-        ModuleMsg n;
-        n.w[0] = 25;
-        n.w[10] = device;
-        n.w[4] = channel;
-        n.w[5] = command;
+        ModuleMsg n = makeNotice(25, device, channel, command);
         n.w[6] = ok ? 0 : -1;
         postNotice(n);
     }
@@ -683,11 +670,7 @@ void CConfigureMdl::postLogRecord(int device, int count, const LogPageEntry& e, 
 
 void CConfigureMdl::postLogPage(int device, int previous, int next)
 {
-    ModuleMsg n;
-    n.w[0] = 272;
-    n.w[10] = device;
-    n.w[4] = previous;
-    n.w[5] = next;
+    ModuleMsg n = makeNotice(272, device, previous, next);
     postNotice(n);
 }
 

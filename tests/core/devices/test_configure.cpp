@@ -5,7 +5,7 @@
 
 #include "../api/ApiFixture.h"
 
-#include "DevSimProcess.h"
+#include "DeviceTestUtil.h"
 
 #include "bus/CAppThread.h"
 #include "bus/ConfigBlockTable.h"
@@ -110,9 +110,7 @@ protected:
             g_copies.clear();
         }
         std::string error;
-        ASSERT_TRUE(sim.start(kIni, &error)) << error;
-        const std::string control = sim.control().ip + ":" + std::to_string(sim.control().port);
-        ::setenv("OSTREL_DEVSIM_CONTROL", control.c_str(), 1);
+        ASSERT_TRUE(startDevsimForLogins(sim, kIni, &error)) << error;
         ASSERT_EQ(Tamber_Client_Init(0, &copyingCallback, events.user(), 0), 0);
         ASSERT_EQ(Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr), 1);
         ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_USER_DATA_LOADED, 10000), 1u);
@@ -131,14 +129,13 @@ protected:
     }
     bool waitOnline(int id, int ms = 20000)
     {
-        for (int waited = 0; waited < ms; waited += 20) {
-            Tamber_DeviceInfo d;
-            if (CDataCenter::getInstance()->getDeviceState(id) == DeviceStateOnline
-                && Tamber_Client_GetDeviceInfo(id, &d) == 1 && d.LoginHandle > 0)
-                return true;
-            QThread::msleep(20);
-        }
-        return false;
+        return waitUntil(
+            [id] {
+                Tamber_DeviceInfo d;
+                return CDataCenter::getInstance()->getDeviceState(id) == DeviceStateOnline
+                    && Tamber_Client_GetDeviceInfo(id, &d) == 1 && d.LoginHandle > 0;
+            },
+            ms);
     }
     // Waits for the n-th event of a kind with p1 == device and returns it.
     bool waitCopy(int category, int code, int device, size_t n, CopiedEvent* out, int ms = 20000)
@@ -347,35 +344,24 @@ TEST_F(ConfigureTest, PresetsSetCalledAndRemovedReachTheDevice)
     tour(257, 26, 1, 5);
     tour(257, 26, 2, 7); // never set: only its number
     post(254, 18, 9);
-    bool seen = false;
-    for (int i = 0; i < 250 && !seen; ++i) {
-        seen = presets().find("\"1\":[5]") != std::string::npos
+    EXPECT_TRUE(waitUntil([&] {
+        return presets().find("\"1\":[5]") != std::string::npos
             && sim.command("stats Gate").find("\"1 19 5 2 3 0\"") != std::string::npos;
-        if (!seen)
-            QThread::msleep(20);
-    }
-    EXPECT_TRUE(seen) << presets();
+    })) << presets();
 
     // The cache holds what the device accepted: the deleted preset has left
     // the presets and the tours.
     const QByteArray key = QByteArray::number(id) + ":1";
     CPtzCache* cache = CDataCenter::getInstance()->ptzCache();
-    std::vector<PtzPresetInfo> stored;
-    for (int i = 0; i < 250; ++i) {
-        stored = cache->presets(key);
-        if (stored.size() == 1 && cache->tourPresets(key, 1).size() == 1)
-            break;
-        QThread::msleep(20);
-    }
+    EXPECT_TRUE(waitUntil([&] { return cache->presets(key).size() == 1 && cache->tourPresets(key, 1).size() == 1; }));
+    const std::vector<PtzPresetInfo> stored = cache->presets(key);
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].Preset, 5);
     EXPECT_EQ(stored[0].Channel, 1);
     EXPECT_EQ(cache->tourPresets(key, 1), (std::vector<uint8_t>{5}));
     EXPECT_EQ(cache->tourPresets(key, 2), (std::vector<uint8_t>{7}));
     tour(259, 30, 2, 0);
-    for (int i = 0; i < 250 && !cache->tourPresets(key, 2).empty(); ++i)
-        QThread::msleep(20);
-    EXPECT_TRUE(cache->tourPresets(key, 2).empty());
+    EXPECT_TRUE(waitUntil([&] { return cache->tourPresets(key, 2).empty(); }));
 }
 
 TEST_F(ConfigureTest, DeviceLogInPagesOf128)
