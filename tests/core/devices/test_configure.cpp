@@ -539,6 +539,17 @@ TEST_F(ConfigureTest, FirmwareUpgradeOfOneDeviceAndOfABatch)
     EXPECT_EQ(states.back(), 0);
     EXPECT_LT(copies(TAMBER_CAT_CONFIG, TAMBER_CFG_UPGRADE_PROGRESS).back().e.p[4], 0);
 
+    // Failures before the start: an unknown device (error 0), a kind that
+    // does not exist (the network library's error).
+    ASSERT_EQ(Tamber_Client_StartDeviceUpgrade(999, good.constData(), 0, 0), 1);
+    ASSERT_TRUE(ended(999, 1));
+    EXPECT_EQ(copies(TAMBER_CAT_CONFIG, TAMBER_CFG_UPGRADE_PROGRESS).back().e.p[4], 0);
+    ASSERT_EQ(Tamber_Client_StartDeviceUpgrade(gate, good.constData(), 0, 3), 1);
+    ASSERT_TRUE(ended(gate, 3));
+    EXPECT_EQ(upgradeStates(gate).back(), 0);
+    EXPECT_LT(copies(TAMBER_CAT_CONFIG, TAMBER_CFG_UPGRADE_PROGRESS).back().e.p[4], 0);
+    EXPECT_EQ(sim.stat("Gate", "upgrades_done"), 1);
+
     // A batch of three, one after the other, then the batch's end.
     const int hall = addOnline("Hall", "hall1");
     const int yard = addOnline("Yard", "yard1");
