@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -160,6 +158,15 @@ protected:
         int err = 0;
         const auto a = sim.device(name);
         return Tarnix_Login(a.ip.c_str(), a.port, "admin", password, info ? info : &local, error ? error : &err, 0);
+    }
+
+    // The upgrade's own second login.
+    int32_t upgradeLogin(const std::string& name, const char* password)
+    {
+        const auto a = sim.device(name);
+        Tarnix_DeviceInfo info{};
+        int err = 0;
+        return Tarnix_LoginUpgrade(a.ip.c_str(), a.port, "admin", password, &info, 1, &err);
     }
 
     DevSimProcess sim;
@@ -660,10 +667,7 @@ TEST_F(TarnixTest, FileUpgradeReportsSendingUpgradingAndDone)
         std::ofstream f(path, std::ios::binary);
         f << "SIMFW" << std::string(200000, 'z');
     }
-    const auto a = sim.device("Gate");
-    Tarnix_DeviceInfo info{};
-    int err = 0;
-    const int32_t up = Tarnix_LoginUpgrade(a.ip.c_str(), a.port, "admin", "gate1", &info, 1, &err);
+    const int32_t up = upgradeLogin("Gate", "gate1");
     ASSERT_GT(up, 0);
     UpgradeLog log;
     const int32_t h = Tarnix_UpgradeFile(up, path.c_str(), 0, onUpgrade, &log);
@@ -696,10 +700,7 @@ TEST_F(TarnixTest, BadFirmwareFailsAndOnlineUpgradeDownloadsFirst)
     QTemporaryDir dir;
     const std::string path = dir.filePath("bad.bin").toStdString();
     std::ofstream(path, std::ios::binary) << "NOTFIRMWARE";
-    const auto a = sim.device("Gate");
-    Tarnix_DeviceInfo info{};
-    int err = 0;
-    const int32_t up = Tarnix_LoginUpgrade(a.ip.c_str(), a.port, "admin", "gate1", &info, 1, &err);
+    const int32_t up = upgradeLogin("Gate", "gate1");
     ASSERT_GT(up, 0);
     UpgradeLog bad;
     ASSERT_GT(Tarnix_UpgradeFile(up, path.c_str(), 0, onUpgrade, &bad), 0);
@@ -788,8 +789,6 @@ TEST_F(TarnixTest, LiveStreamAndStopsFromInsideAndOutsideItsCallback)
     const int32_t h = Tarnix_RealPlay(id, &ci);
     ASSERT_NE(h, 0);
     ASSERT_EQ(Tarnix_SetRealDataCallback(h, onData, &m), 1);
-    // Blocks sent before the callback was set are dropped, so the stream seen
-    // may start inside a group of pictures: wait for more than two of them.
     ASSERT_TRUE(m.waitFor([&] { return m.blocks >= 60; }));
     EXPECT_EQ(Tarnix_SetRealDataCallback(h, nullptr, nullptr), 1);
     EXPECT_EQ(Tarnix_StopRealPlay(h, nullptr), 1);
@@ -798,9 +797,11 @@ TEST_F(TarnixTest, LiveStreamAndStopsFromInsideAndOutsideItsCallback)
         std::lock_guard<std::mutex> lk(m.mu);
         simmedia::FrameSplitter split;
         const auto frames = framesOf(m.bytes, split);
-        auto key = std::find_if(frames.begin(), frames.end(),
-                                [](const auto& f) { return f.kind == simmedia::FrameKind::KeyFrame; });
-        ASSERT_NE(key, frames.end());
+        // Blocks that came before the callback was set are handed over
+        // first: the stream starts at its first key frame.
+        ASSERT_FALSE(frames.empty());
+        const auto key = frames.begin();
+        EXPECT_EQ(key->kind, simmedia::FrameKind::KeyFrame);
         EXPECT_EQ(key->width, 176);
         EXPECT_LE(std::llabs(simmedia::timeFromDateWord(key->dateWord) - std::time(nullptr)), 3);
     }
