@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -985,10 +986,18 @@ int32_t Tarnix_DownloadRange(int32_t loginId, Tarnix_FindInfo* query, const char
     a.end = fromTime6(query->end);
     std::string dir = fixedText(folder, 1024);
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    const std::string path = dir + "/ch" + std::to_string(a.channel + 1) + "_" + stamp(std::time_t(a.start)) + "_" +
-                             stamp(std::time_t(a.end)) + ".h264";
-    if (path.size() >= sizeof query->fileName) return fail(TARNIX_ERR_BAD_PARAMETER);
-    std::FILE* out = std::fopen(path.c_str(), "wb");
+    const std::string base = dir + "/ch" + std::to_string(a.channel + 1) + "_" + stamp(std::time_t(a.start)) + "_" +
+                             stamp(std::time_t(a.end));
+    // Two downloads of one range never share a file: the name is created
+    // exclusively, with "_1", "_2", ... when it is taken.
+    std::string path;
+    std::FILE* out = nullptr;
+    for (int n = 0; n < 1000 && !out; ++n) {
+        path = base + (n ? "_" + std::to_string(n) : std::string()) + ".h264";
+        if (path.size() >= sizeof query->fileName) return fail(TARNIX_ERR_BAD_PARAMETER);
+        out = std::fopen(path.c_str(), "wbx");
+        if (!out && errno != EEXIST) return fail(TARNIX_ERR_OPEN_FILE);
+    }
     if (!out) return fail(TARNIX_ERR_OPEN_FILE);
     const int32_t h = openStream(loginId, StreamKind::Download, a, [&](Stream& s) {
         s.pos = posCallback;
