@@ -488,20 +488,6 @@ void Simulator::handleConnection(std::shared_ptr<Device> dev, int fd)
 }
 
 namespace {
-// A calendar time as local time, or as UTC.
-std::time_t timeFromFields(int y, int mo, int d, int h, int mi, int s, bool utc)
-{
-    std::tm tm{};
-    tm.tm_year = y - 1900;
-    tm.tm_mon = mo - 1;
-    tm.tm_mday = d;
-    tm.tm_hour = h;
-    tm.tm_min = mi;
-    tm.tm_sec = s;
-    tm.tm_isdst = -1;
-    return utc ? timegm(&tm) : std::mktime(&tm);
-}
-
 void putTime(Writer& w, std::time_t t)
 {
     std::tm tm{};

@@ -80,15 +80,7 @@ int32_t mapResult(int32_t r)
 
 std::time_t fromTime6(const Tarnix_Time6& t)
 {
-    std::tm tm{};
-    tm.tm_year = t.year - 1900;
-    tm.tm_mon = t.month - 1;
-    tm.tm_mday = t.day;
-    tm.tm_hour = t.hour;
-    tm.tm_min = t.minute;
-    tm.tm_sec = t.second;
-    tm.tm_isdst = -1;
-    return std::mktime(&tm);
+    return timeFromFields(t.year, t.month, t.day, t.hour, t.minute, t.second);
 }
 std::time_t fromTime(const Tarnix_Time& t)
 {
