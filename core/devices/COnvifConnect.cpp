@@ -160,7 +160,7 @@ bool COnvifConnect::SearchDevice(Tamber_LanDeviceInfo* out, int maxCount, int* f
 {
     if (!out || !found)
         return false;
-    const int capacity = std::max(0, maxCount);
+    const int capacity = std::max(0, std::min(maxCount, kMaxSearch));
     std::vector<Quenix_FoundDevice> buffer(static_cast<size_t>(capacity));
     std::memset(buffer.data(), 0, buffer.size() * sizeof(Quenix_FoundDevice));
     int32_t count = 0;

@@ -19,6 +19,8 @@ public:
     static constexpr int kChannelTableEntries = 32;
     // Largest channel or alarm count taken from a device.
     static constexpr int kMaxCount = 256;
+    // Most devices one local-network search asks the library for.
+    static constexpr int kMaxSearch = 1024;
 
     COnvifConnect();
     ~COnvifConnect() override;
