@@ -14,7 +14,7 @@ PKGS=(
   libx11-dev libxext-dev libxtst-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils imagemagick
+  xvfb xauth x11-utils imagemagick ffmpeg
   fonts-liberation2
 )
 

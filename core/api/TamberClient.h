@@ -419,7 +419,7 @@ enum ClientLiveEvent {
 enum ClientWindowEvent {
     TAMBER_WND_OPENED = 0,          /* p1 device, p2 channel, p3 window, p6 open result */
     TAMBER_WND_CLOSED = 1,          /* p1 device, p2 channel, p3 window */
-    TAMBER_WND_SNAPSHOT = 2,        /* p4 picture path */
+    TAMBER_WND_SNAPSHOT = 2,        /* p3 window, p4 picture path, p6 0 written / -1 failed */
     TAMBER_WND_RECORD_STATE = 3,    /* p4 1 started, 0 stopped */
     TAMBER_WND_RECORD_STOPPED = 4,  /* p4 result */
     TAMBER_WND_PICTURE_SIZE = 7,    /* p1 window, p2 width, p3 height */
@@ -602,6 +602,58 @@ TAMBER_API int Tamber_Client_GetLoginedUser(Tamber_UserInfo* user);
 /* Not supported; -25. */
 TAMBER_API int Tamber_Client_AddDeviceToUser(const char* name, int deviceId);
 TAMBER_API int Tamber_Client_RemoveDeviceFromUser(const char* name, int deviceId);
+
+/* ------------------------------------------------------------------------- */
+/* Live view                                                                 */
+/* ------------------------------------------------------------------------- */
+/* Window numbers: 0-255 live view, 256-319 playback. Results of opening and
+ * closing come as events (2, 0), (3, 0), (2, 1), (3, 1) and (3, 7). */
+
+/* Binds a native X11 window to a live (type 0) or playback (type 1) window
+ * record; a second call only rebinds the window. 0. */
+TAMBER_API int Tamber_Client_CreatePlayWindow(int window, intptr_t nativeWindow, int type);
+/* Starts opening a device channel in a live window (stream 0 main, 1 extra);
+ * the window is opened again whenever its device logs in again until it is
+ * stopped. 1. */
+TAMBER_API int Tamber_Client_StartPreview(int deviceId, int window, int channel, int stream);
+/* Opens channel 0 of the devices in the live windows in order. 1. */
+TAMBER_API int Tamber_Client_StartPreviewAll(int stream);
+/* Stops the live video of a window. 1. */
+TAMBER_API int Tamber_Client_StopPreviewByWnd(int window);
+/* Stops every window that shows the channel. 1. */
+TAMBER_API int Tamber_Client_StopPreview(int deviceId, int channel);
+/* 1 while the live window plays or is being opened, else 0. */
+TAMBER_API int Tamber_Client_IsWindowPlaying(int window);
+/* Writes the window's device and channel; 1 when it plays, 0 when not, -1 on
+ * a null output, -37 when no live window has that number. */
+TAMBER_API int Tamber_Client_GetWndChannelInfo(int window, int* deviceId, int* channel);
+/* Rendering on (1) or off (0) for the live windows from first up to end
+ * (excluded), or for the first alone when end is -1. 1. */
+TAMBER_API int Tamber_Client_SetPlayRenderStatus(int first, int end, int render);
+/* A snapshot of a live window into a ".bmp" file (null: the capture folder
+ * and the time name it); the result comes as event (3, 2). 1 asked, 0 when
+ * the window does not show live video. */
+TAMBER_API int Tamber_Client_CaptureByWnd(int window, int reserved, const char* file);
+/* A snapshot of a device channel, also when no window shows it. 1. */
+TAMBER_API int Tamber_Client_CaptureByChannel(int deviceId, int channel, int reserved, const char* file);
+
+/* Sound of a live window (a negative window: every live window); 1. The
+ * worker's result comes as event (3, 19). */
+TAMBER_API int Tamber_Client_OpenSound(int window);
+TAMBER_API int Tamber_Client_CloseSound(int window);
+/* 1 while the live window's sound is on. */
+TAMBER_API int Tamber_Client_isSounding(int window);
+/* Colour of a live window: brightness, contrast, saturation, hue (0-128, 64
+ * unchanged). Set: event (3, 20) follows. Both return 0. */
+TAMBER_API int Tamber_Client_SetColorInfo(int window, const int32_t* colour);
+TAMBER_API int Tamber_Client_GetColorInfo(int window, int32_t* colour);
+/* Digital zoom of a live window to the rectangle (x1, y1)-(x2, y2) of the
+ * picture; enable 0 shows the whole picture again. 1 asked, 0 not live. */
+TAMBER_API int Tamber_Client_DisplayRegion(int window, int x1, int y1, int x2, int y2, int a, int b,
+                                           unsigned char enable);
+/* Picture size of a live window; 1, 0 when nothing is decoded yet, -1 on a
+ * null output. */
+TAMBER_API int Tamber_Client_GetVideoSize(int window, int* width, int* height);
 
 /* ------------------------------------------------------------------------- */
 /* Folders                                                                   */

@@ -10,6 +10,7 @@
 #include "CRequestRouter.h"
 #include "DebugLog.h"
 
+#include "decode/CDecodeChannelPool.h"
 #include "devices/ISocketInterFace.h"
 #include "store/CDataCenter.h"
 
@@ -37,8 +38,10 @@ int CAppThread::postMessage(RequestMsg& msg)
 
 CAppThread::CAppThread()
 {
-    // The maker's connector (and its SDK) is up before any worker needs it.
+    // The maker's connector first: it starts the maker's SDK before any worker.
     ISocketInterFace::createConnector(0, VendorMaker);
+    // One decoding channel per play window: 256 live and 64 playback windows.
+    CDecodeChannelPool::getInstance()->create(CDecodeChannelPool::kMaxChannels);
     CLogicMdl* logic = CRequestRouter::getInstance()->getLogicMdl();
     logic->setSink(&CAppThread::onModuleMessage, this);
     m_stop.store(false);
@@ -59,7 +62,6 @@ CAppThread::~CAppThread()
     CAlarmHandle::destroyInstance();
     CRequestRouter::destroyInstance();
     CDataCenter::destroyInstance();
-    // The workers are gone: the maker's SDK can be released.
     ISocketInterFace::cleanupSdk(0, VendorMaker);
     ISocketInterFace::cleanupSdk(0, 5);
 }

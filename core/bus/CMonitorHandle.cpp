@@ -4,45 +4,407 @@
 #include "CRequestRouter.h"
 
 #include "store/CDataCenter.h"
+#include "store/CDeviceInfoManager.h"
 
-void CMonitorHandle::onAnswer(const RequestMsg&, const RequestMsg&) {}
+#include <QDateTime>
+#include <QThread>
 
-void CMonitorHandle::onNotice(const RequestMsg& m)
+namespace {
+
+constexpr int kWindowLookups = 5;
+constexpr int kWindowLookupSleepMs = 5;
+
+CRequestRouter* router() { return CRequestRouter::getInstance(); }
+
+QByteArray channelKey(int deviceId, int channel) { return QByteArray::number(deviceId) + ':' + QByteArray::number(channel); }
+
+RequestMsg message(int number, MsgKind kind)
 {
-    switch (m.w[0]) {
-    case 1:
-        onDeviceLost(m.w[10], m.w[11]);
+    RequestMsg m;
+    m.w[0] = number;
+    m.w[1] = kind;
+    return m;
+}
+
+void post(RequestMsg& m) { CAppThread::postMessage(m); }
+
+} // namespace
+
+void CMonitorHandle::startPreview(int deviceId, int channel, int window, int stream, int pendingOpen, int reserved,
+                                  uint8_t tourFlag)
+{
+    (void)reserved;
+    // The window may be bound by another thread at this moment: look again a
+    // few times before giving up.
+    CPlayWindowInfo* rec = router()->getPreviewWindow(window);
+    for (int i = 1; !rec && i < kWindowLookups; ++i) {
+        QThread::msleep(kWindowLookupSleepMs);
+        rec = router()->getPreviewWindow(window);
+    }
+    if (!rec)
+        return;
+    if (rec->getPlayState() == 1)
+        stopPreviewByWnd(window, 0);
+
+    RequestMsg m = message(166, MsgKindNotice);
+    m.w[4] = channel;
+    m.w[5] = stream;
+    m.w[6] = pendingOpen;
+    m.w[7] = tourFlag;
+    m.w[10] = deviceId;
+    m.w[12] = window;
+    rec->update([&](PlayWindowFields& f) {
+        m.setPtr(8, f.handle);
+        f.deviceId = deviceId;
+        f.channel = channel;
+        f.streamType = stream;
+        f.playStatus = 1;
+        f.playState = 1;
+        f.pendingOpen = pendingOpen ? 1 : 0;
+    });
+    post(m);
+}
+
+void CMonitorHandle::stopPreviewByWnd(int window, int callerFlag)
+{
+    CPlayWindowInfo* rec = router()->getPreviewWindow(window);
+    if (!rec)
+        return;
+    bool live = false;
+    RequestMsg m = message(152, MsgKindRequest);
+    // Read and reset in one step, so that two stops of one window post once.
+    rec->update([&](PlayWindowFields& f) {
+        if (f.playState != 1)
+            return;
+        live = true;
+        m.w[4] = f.channel;
+        m.w[5] = window;
+        m.w[6] = f.manualRecord;
+        m.setPtr(8, f.handle);
+        m.w[10] = f.deviceId;
+        m.w[12] = f.playHandle;
+        m.w[13] = callerFlag;
+        const intptr_t h = f.handle;
+        f = PlayWindowFields();
+        f.handle = h;
+        f.index = window;
+    });
+    if (live)
+        post(m);
+}
+
+void CMonitorHandle::stopPreviewByChannel(int deviceId, int channel)
+{
+    bool found = false;
+    int playHandle = 0;
+    auto scan = [&](CPlayWindowInfo* rec) {
+        if (!rec)
+            return;
+        const PlayWindowFields f = rec->snapshot();
+        if (f.deviceId == deviceId && f.channel == channel) {
+            found = true;
+            playHandle = f.playHandle;
+        }
+    };
+    for (int i = 0; i < CRequestRouter::kPreviewWindows; ++i)
+        scan(router()->getPreviewWindow(i));
+    for (int i = 0; i < CRequestRouter::kAuxWindows; ++i)
+        scan(router()->getAuxWindow(i));
+    if (!found)
+        return;
+    RequestMsg m = message(153, MsgKindRequest);
+    m.w[4] = channel;
+    m.w[10] = deviceId;
+    m.w[12] = playHandle;
+    post(m);
+}
+
+void CMonitorHandle::stopAllPreview()
+{
+    for (int i = 0; i < CRequestRouter::kPreviewWindows; ++i) {
+        CPlayWindowInfo* rec = router()->getPreviewWindow(i);
+        if (!rec)
+            continue;
+        bool live = false;
+        RequestMsg m = message(152, MsgKindRequest);
+        rec->update([&](PlayWindowFields& f) {
+            if (f.playState != 1)
+                return;
+            live = true;
+            m.w[4] = f.channel;
+            m.w[5] = i;
+            m.setPtr(8, f.handle);
+            m.w[10] = f.deviceId;
+            m.w[12] = f.playHandle;
+            const intptr_t h = f.handle;
+            f = PlayWindowFields();
+            f.handle = h;
+            f.index = i;
+        });
+        if (live)
+            post(m);
+    }
+}
+
+void CMonitorHandle::closeDevice(int deviceId)
+{
+    Tamber_DeviceInfo d;
+    if (CDeviceInfoManager::getInstance()->copyDevice(deviceId, &d) && d.LoginHandle > 0)
+        closeDeviceWindows(deviceId, 1);
+    stopTalk(deviceId);
+}
+
+void CMonitorHandle::closeDeviceWindows(int deviceId, int logoutFlag)
+{
+    auto resetIf = [&](CPlayWindowInfo* rec) {
+        if (rec && rec->getDeviceId() == deviceId)
+            rec->reset();
+    };
+    for (int i = 0; i < CRequestRouter::kPreviewWindows; ++i)
+        resetIf(router()->getPreviewWindow(i));
+    for (int i = 0; i < CRequestRouter::kAuxWindows; ++i)
+        resetIf(router()->getAuxWindow(i));
+    RequestMsg m = message(154, MsgKindRequest);
+    m.w[4] = logoutFlag;
+    m.w[10] = deviceId;
+    post(m);
+}
+
+void CMonitorHandle::stopTalk(int deviceId)
+{
+    RequestMsg m = message(353, MsgKindRequest);
+    m.w[10] = deviceId;
+    post(m);
+    router()->setTalkingDevice(0);
+}
+
+void CMonitorHandle::requestLogin(int deviceId)
+{
+    RequestMsg m = message(202, MsgKindRequest);
+    m.w[10] = deviceId;
+    post(m);
+}
+
+void CMonitorHandle::releaseDevice(int deviceId)
+{
+    RequestMsg m = message(101, MsgKindNotice);
+    m.w[10] = deviceId;
+    post(m);
+}
+
+void CMonitorHandle::postSnapshot(int deviceId, int channel, int window, int state, const char* path)
+{
+    RequestMsg m = message(168, MsgKindRequest);
+    m.w[4] = channel;
+    m.w[5] = window;
+    m.w[6] = state;
+    m.w[10] = deviceId;
+    if (path && *path) {
+        m.w[7] = 1;
+        m.setText(path);
+    } else {
+        const QString name = QString("%1/%2.bmp")
+                                 .arg(CDataCenter::getInstance()->capturePath(),
+                                      QDateTime::currentDateTime().toString("yyyyMMddhhmmsszzz"));
+        m.setText(name.toLocal8Bit().constData());
+    }
+    post(m);
+}
+
+int CMonitorHandle::captureByWnd(int window, const char* path)
+{
+    CPlayWindowInfo* rec = router()->getPreviewWindow(window);
+    if (!rec)
+        return 0;
+    const PlayWindowFields f = rec->snapshot();
+    if (f.playState != 1)
+        return 0;
+    postSnapshot(f.deviceId, f.channel, window, f.playState, path);
+    return 1;
+}
+
+int CMonitorHandle::captureByChannel(int deviceId, int channel, const char* path)
+{
+    postSnapshot(deviceId, channel, -1, 0, path);
+    return 1;
+}
+
+bool CMonitorHandle::channelPlays(int deviceId, int channel)
+{
+    ChannelPlayState s;
+    return CDataCenter::getInstance()->getChannelPlayState(channelKey(deviceId, channel), &s) && s.open != 0;
+}
+
+void CMonitorHandle::onStopAnswer(const RequestMsg& request)
+{
+    const int deviceId = request.w[10];
+    const int channel = request.w[4];
+    const int window = request.w[5];
+    if (channelPlays(deviceId, channel))
+        return;
+    if (CPlayWindowInfo* rec = router()->getPreviewWindow(window)) {
+        rec->update([&](PlayWindowFields& f) {
+            if (f.deviceId == deviceId && f.channel == channel && f.playHandle == request.w[12] && f.playState != 0) {
+                const intptr_t h = f.handle;
+                f = PlayWindowFields();
+                f.handle = h;
+                f.index = window;
+            }
+        });
+    }
+    router()->notifyClient(TAMBER_CAT_LIVE, TAMBER_LIVE_CLOSED, deviceId, channel, window);
+    router()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_CLOSED, deviceId, channel, window);
+}
+
+void CMonitorHandle::onStopChannelAnswer(const RequestMsg& request)
+{
+    const int deviceId = request.w[10];
+    const int channel = request.w[4];
+    Tamber_DeviceInfo d;
+    if (!CDeviceInfoManager::getInstance()->copyDevice(deviceId, &d) || channelPlays(deviceId, channel))
+        return;
+    auto closeIf = [&](CPlayWindowInfo* rec, int number) {
+        if (!rec)
+            return;
+        bool match = false;
+        rec->update([&](PlayWindowFields& f) {
+            if (f.deviceId != deviceId || f.channel != channel)
+                return;
+            match = true;
+            const intptr_t h = f.handle;
+            const int32_t idx = f.index;
+            f = PlayWindowFields();
+            f.handle = h;
+            f.index = idx;
+        });
+        if (!match)
+            return;
+        router()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_CLOSED, deviceId, channel, number);
+        router()->notifyClient(TAMBER_CAT_LIVE, TAMBER_LIVE_CLOSED, deviceId, channel, number);
+    };
+    for (int i = 0; i < CRequestRouter::kPreviewWindows; ++i)
+        closeIf(router()->getPreviewWindow(i), i);
+    for (int i = 0; i < CRequestRouter::kAuxWindows; ++i)
+        closeIf(router()->getAuxWindow(i), i);
+}
+
+void CMonitorHandle::onAnswer(const RequestMsg& request, const RequestMsg& answer)
+{
+    switch (request.w[0]) {
+    case 152:
+        onStopAnswer(request);
+        break;
+    case 153:
+        onStopChannelAnswer(request);
+        break;
+    case 154:
+        if (answer.w[3] == 0 && request.w[4] != 0) {
+            RequestMsg m = message(204, MsgKindNotice);
+            m.w[10] = request.w[10];
+            post(m);
+        }
+        break;
+    case 168:
+        // p6 carries the outcome: 0 written, -1 failed.
+        router()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_SNAPSHOT, answer.w[10], answer.w[4], answer.w[5],
+                               reinterpret_cast<intptr_t>(answer.text()), 0, answer.w[3]);
+        break;
+    case 202:
+        router()->notifyClient(TAMBER_CAT_DEVICE, TAMBER_DEV_LOGIN_RESULT, request.w[10], 0, answer.w[3]);
+        break;
+    case 352:
+        if (answer.w[3] != 0)
+            router()->setTalkingDevice(0);
         break;
     default:
         break;
     }
 }
 
-// Notice 1 with a login handle: the login worker marked the device
-// disconnected. The client hears of it, the login worker logs the lost session
-// out (which queues the device for a new login) and the workers release the
-// device. A device that is online again, or unknown, is left alone.
-void CMonitorHandle::onDeviceLost(int deviceId, int loginHandle)
+void CMonitorHandle::onOpenResult(const RequestMsg& n)
 {
-    CDataCenter* dc = CDataCenter::instanceIfAny();
-    if (!dc || deviceId <= 0 || loginHandle <= 0)
+    const int result = n.w[4];
+    const int stream = n.w[5];
+    const int window = n.w[6];
+    const int channel = n.w[7];
+    const int deviceId = n.w[13];
+    const bool aux = n.w[10] != 0;
+    CPlayWindowInfo* rec = aux ? router()->getAuxWindow(window) : router()->getPreviewWindow(window);
+    if (!rec)
         return;
-    if (dc->getDeviceState(deviceId) == DeviceStateOnline || !dc->getDeviceInfo(deviceId))
+    PlayWindowFields after;
+    rec->update([&](PlayWindowFields& f) {
+        if (result != 0) {
+            if (f.deviceId == deviceId && f.channel == channel) {
+                const intptr_t h = f.handle;
+                const int32_t idx = f.index;
+                f = PlayWindowFields();
+                f.handle = h;
+                f.index = idx;
+            }
+        } else {
+            f.reconnectFlag = 0;
+            f.playStatus = 1;
+            f.playState = 1;
+            f.deviceId = deviceId;
+            f.channel = channel;
+            if (aux)
+                f.openTime = QDateTime::currentSecsSinceEpoch();
+        }
+        after = f;
+    });
+    router()->notifyClient(TAMBER_CAT_LIVE, TAMBER_LIVE_OPEN_RESULT, deviceId, channel, stream, 0, 0, result);
+    if (result >= 0)
+        router()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_OPENED, after.deviceId, after.channel, after.index, 0, 0,
+                               result);
+}
+
+void CMonitorHandle::onConnectionLost(const RequestMsg& n)
+{
+    const int deviceId = n.w[10];
+    const int loginHandle = n.w[11];
+    CDataCenter* dc = CDataCenter::getInstance();
+    Tamber_DeviceInfo d;
+    if (dc->getDeviceState(deviceId) == DeviceStateOnline || !CDeviceInfoManager::getInstance()->copyDevice(deviceId, &d) || loginHandle <= 0)
         return;
-    if (CRequestRouter* r = CRequestRouter::instanceIfAny())
-        r->notifyClient(TAMBER_CAT_DEVICE, TAMBER_DEV_CONNECTION_LOST, deviceId);
+    for (int i = 0; i < CRequestRouter::kPreviewWindows; ++i) {
+        CPlayWindowInfo* rec = router()->getPreviewWindow(i);
+        if (!rec)
+            continue;
+        bool hit = false;
+        PlayWindowFields f0;
+        rec->update([&](PlayWindowFields& f) {
+            if (f.pendingOpen == 1 && f.deviceId == deviceId) {
+                // Device, channel and stream stay: the window opens again
+                // when the device is back.
+                f.reconnectFlag = 1;
+                hit = true;
+                f0 = f;
+            }
+        });
+        if (!hit)
+            continue;
+        router()->notifyClient(TAMBER_CAT_LIVE, TAMBER_LIVE_CLOSED_LOST, deviceId, f0.channel, i, 0, 0, f0.streamType);
+        router()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_CLOSED, deviceId, f0.channel, i);
+    }
+    router()->notifyClient(TAMBER_CAT_DEVICE, TAMBER_DEV_CONNECTION_LOST, deviceId);
+    RequestMsg m = message(204, MsgKindNotice);
+    m.w[10] = deviceId;
+    m.w[11] = loginHandle;
+    post(m);
+    releaseDevice(deviceId);
+}
 
-    RequestMsg logout;
-    logout.w[0] = 204;
-    logout.w[1] = MsgKindNotice;
-    logout.w[3] = 0;
-    logout.w[10] = deviceId;
-    logout.w[11] = loginHandle;
-    CAppThread::postMessage(logout);
-
-    RequestMsg release;
-    release.w[0] = 101;
-    release.w[1] = MsgKindNotice;
-    release.w[10] = deviceId;
-    CAppThread::postMessage(release);
+void CMonitorHandle::onNotice(const RequestMsg& notice)
+{
+    switch (notice.w[0]) {
+    case 1:
+        onConnectionLost(notice);
+        break;
+    case 3:
+        onOpenResult(notice);
+        break;
+    default:
+        break;
+    }
 }

@@ -76,6 +76,10 @@ public:
     int takeAlarmEntry(int32_t id, AlarmEntry& out);
     void clearAlarmEntries();
 
+    // The device of the running two-way talk (0: none).
+    int32_t talkingDevice() const { return m_talkingDevice.load(); }
+    void setTalkingDevice(int32_t id) { m_talkingDevice.store(id); }
+
     int32_t touring() const { return m_touring.load(); }
     void setTouring(int32_t on) { m_touring.store(on); }
 
@@ -118,6 +122,7 @@ private:
     std::atomic<int32_t> m_alarmCounter{0};
 
     std::atomic<int32_t> m_touring{0};
+    std::atomic<int32_t> m_talkingDevice{0};
 
     // Held for reading during every callback call, for writing to change it.
     mutable QReadWriteLock m_callbackLock{QReadWriteLock::Recursive};

@@ -1,3 +1,480 @@
 #include "CMonitorMdl.h"
 
-int CMonitorMdl::isRecording(int, int) const { return 0; }
+#include "CRealPlaySession.h"
+
+#include "bus/CRequestRouter.h"
+#include "bus/DebugLog.h"
+#include "decode/CDecodeChannelPool.h"
+#include "store/CDataCenter.h"
+#include "store/CDeviceInfoManager.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <atomic>
+#include <vector>
+
+namespace {
+
+constexpr int kSnapshotWaitMs = 2000;
+constexpr int kSnapshotPollMs = 20;
+// After the first picture, a little longer so that the snapshot is not the
+// very first decoded frame.
+constexpr int kSnapshotSettleMs = 80;
+constexpr int kCloseRefused = -100;
+
+std::atomic<int> g_closedChannels{0};
+
+bool deviceExists(int id)
+{
+    Tamber_DeviceInfo d;
+    return CDeviceInfoManager::getInstance()->copyDevice(id, &d);
+}
+
+CRequestRouter* router() { return CRequestRouter::getInstance(); }
+
+} // namespace
+
+CMonitorMdl::CMonitorMdl(CProcessBase* parent) : CWorkerModule(parent) {}
+
+CMonitorMdl::~CMonitorMdl()
+{
+    // Sessions close their streams as they go.
+    std::map<QByteArray, std::unique_ptr<CRealPlaySession>> all;
+    {
+        QMutexLocker l(&m_tableLock);
+        all.swap(m_sessions);
+    }
+    all.clear();
+}
+
+QByteArray CMonitorMdl::sessionKey(int deviceId, int channel)
+{
+    return QByteArray::number(deviceId) + ':' + QByteArray::number(channel);
+}
+
+size_t CMonitorMdl::sessionCount() const
+{
+    QMutexLocker l(&m_tableLock);
+    return m_sessions.size();
+}
+
+CRealPlaySession* CMonitorMdl::find(const QByteArray& key) const
+{
+    QMutexLocker l(&m_tableLock);
+    auto it = m_sessions.find(key);
+    return it == m_sessions.end() ? nullptr : it->second.get();
+}
+
+CRealPlaySession* CMonitorMdl::findOrCreate(const QByteArray& key, int deviceId, int channel, int window,
+                                            bool* created)
+{
+    QMutexLocker l(&m_tableLock);
+    auto it = m_sessions.find(key);
+    if (created)
+        *created = it == m_sessions.end();
+    if (it != m_sessions.end())
+        return it->second.get();
+    auto* s = new CRealPlaySession(deviceId, channel, window);
+    m_sessions.emplace(key, std::unique_ptr<CRealPlaySession>(s));
+    return s;
+}
+
+void CMonitorMdl::remove(const QByteArray& key)
+{
+    std::unique_ptr<CRealPlaySession> gone;
+    {
+        QMutexLocker l(&m_tableLock);
+        auto it = m_sessions.find(key);
+        if (it == m_sessions.end())
+            return;
+        gone = std::move(it->second);
+        m_sessions.erase(it);
+    }
+}
+
+int CMonitorMdl::isRecording(int deviceId, int channel) const
+{
+    QMutexLocker l(&m_tableLock);
+    auto it = m_sessions.find(sessionKey(deviceId, channel));
+    return (it != m_sessions.end() && it->second->IsPlanRecording()) ? 1 : 0;
+}
+
+void CMonitorMdl::postNotice(ModuleMsg& n)
+{
+    n.w[1] = MsgKindNotice;
+    n.source = ModuleMonitor;
+    n.destination = ModuleApplication;
+    postRequest(n);
+}
+
+void CMonitorMdl::answer(const ModuleMsg& request, int result)
+{
+    ModuleMsg a = makeAnswer(request, result);
+    postRequest(a);
+}
+
+void CMonitorMdl::postOpenResult(int deviceId, int channel, int window, int stream, int result)
+{
+    ModuleMsg n;
+    n.w[0] = 3;
+    n.w[4] = result;
+    n.w[5] = stream;
+    n.w[6] = window;
+    n.w[7] = channel;
+    n.w[10] = 0;
+    n.w[13] = deviceId;
+    postNotice(n);
+}
+
+void CMonitorMdl::requestLogin(const ModuleMsg& msg)
+{
+    ModuleMsg r(msg);
+    r.w[0] = 202;
+    r.w[1] = MsgKindRequest;
+    r.w[142] = saveContext(msg);
+    r.source = ModuleMonitor;
+    r.destination = ModuleLoginDevice;
+    postRequest(r);
+}
+
+void CMonitorMdl::postRecordFileNotice(CRealPlaySession* s, bool manual)
+{
+    ModuleMsg n;
+    n.w[0] = 10;
+    n.w[4] = s->channel();
+    n.w[5] = 0;
+    n.w[6] = s->recordWindow();
+    n.w[10] = s->deviceId();
+    n.w[11] = static_cast<int32_t>(manual ? s->manualStart() : s->planStart());
+    n.w[12] = static_cast<int32_t>(manual ? s->manualEnd() : s->planEnd());
+    n.setText(manual ? s->manualFileName().constData() : s->planFileName().constData());
+    n.setText(manual ? s->manualRoot().constData() : s->planRoot().constData(), RequestMsg::kSecondTextWord);
+    postNotice(n);
+}
+
+void CMonitorMdl::stopRecordings(CRealPlaySession* s, bool manual)
+{
+    if (manual && s->isManualRecording()) {
+        s->StopManualRecord();
+        postRecordFileNotice(s, true);
+    }
+    if (s->IsPlanRecording()) {
+        s->StopPlanRecord();
+        postRecordFileNotice(s, false);
+    }
+}
+
+int CMonitorMdl::HandleRequest(ModuleMsg& msg)
+{
+    switch (msg.w[0]) {
+    case 152:
+        return HandleStopVideo(msg, true);
+    case 153:
+        return HandleStopVideo(msg, false);
+    case 154:
+        return HandleCloseDevice(msg);
+    case 168:
+        return HandleCapture(msg, false);
+    default:
+        // Recording requests and the numbers nothing handles.
+        return -1;
+    }
+}
+
+int CMonitorMdl::HandleNotice(ModuleMsg& msg)
+{
+    switch (msg.w[0]) {
+    case 166:
+        HandleOpenVideo(msg, false);
+        break;
+    case 169:
+        HandleSound(msg, true);
+        break;
+    case 170:
+        HandleSound(msg, false);
+        break;
+    case 171:
+        HandleSetColor(msg);
+        break;
+    case 172:
+        HandleSetVolume(msg);
+        break;
+    case 173:
+        HandleGetVolume(msg);
+        break;
+    case 175:
+        HandleDisplayRegion(msg);
+        break;
+    case 176:
+        HandleRenderStatus(msg);
+        break;
+    case 177:
+        HandleDeviceDisconnect(msg);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+int CMonitorMdl::HandleAnswer(ModuleMsg& answer, ModuleMsg& request)
+{
+    if (request.w[0] == 202) {
+        HandleLoginAnswer(answer, request);
+        return 0;
+    }
+    return -1;
+}
+
+void CMonitorMdl::HandleOpenVideo(ModuleMsg& msg, bool replay)
+{
+    debugLine("CMonitorMdl::HandleOpenVideo()");
+    const int channel = msg.w[4];
+    const int stream = msg.w[5];
+    const bool tour = msg.w[7] != 0;
+    const intptr_t nativeWindow = msg.ptr(8);
+    const int deviceId = msg.w[10];
+    const bool snapshot = msg.w[11] != 0;
+    const int window = msg.w[12];
+    const QByteArray path(msg.text());
+
+    if (!deviceExists(deviceId)) {
+        postOpenResult(deviceId, channel, window, stream, -1);
+        return;
+    }
+    const int state = CDataCenter::getInstance()->getDeviceState(deviceId);
+    if (state != DeviceStateOnline) {
+        // A device that was never logged in is logged in first and the open
+        // follows the login answer; any other state answers a failure, so the
+        // window is never left being opened.
+        if (state == DeviceStateNone && !replay)
+            requestLogin(msg);
+        else
+            postOpenResult(deviceId, channel, window, stream, -1);
+        return;
+    }
+
+    const QByteArray key = sessionKey(deviceId, channel);
+    CRealPlaySession* s = findOrCreate(key, deviceId, channel, window, nullptr);
+    if (s->hasStream() && s->GetStreamType() == stream && s->recordWindow() == window) {
+        // The channel already plays there: only the native window may change.
+        s->SetWindowHandle(nativeWindow);
+        if (snapshot && !path.isEmpty())
+            s->CapturePicture(path.constData());
+        postOpenResult(deviceId, channel, window, stream, 0);
+        return;
+    }
+    s->SetStreamType(stream);
+    s->SetTourFlag(tour);
+    debugLine("pRealsession->OpenVideo()");
+    const bool opened = s->OpenVideo(nativeWindow, window);
+    if (opened) {
+        if (snapshot && !path.isEmpty())
+            s->CapturePicture(path.constData());
+        CDataCenter::getInstance()->setChannelPlayState(key, 1, stream);
+    }
+    postOpenResult(deviceId, channel, window, stream, opened ? 0 : -1);
+}
+
+void CMonitorMdl::HandleLoginAnswer(ModuleMsg& answerMsg, ModuleMsg& request)
+{
+    ModuleMsg ctx;
+    if (takeContext(request.w[142], ctx) != 0)
+        return;
+    (void)answerMsg;
+    // The waiting message runs again once; if the device is still not online
+    // it is answered with a failure instead of asking for a login again.
+    switch (ctx.w[0]) {
+    case 166:
+        HandleOpenVideo(ctx, true);
+        break;
+    case 168:
+        HandleCapture(ctx, true);
+        break;
+    default:
+        break;
+    }
+}
+
+int CMonitorMdl::HandleCapture(ModuleMsg& msg, bool replay)
+{
+    const int deviceId = msg.w[10];
+    const int channel = msg.w[4];
+    const QByteArray path(msg.text());
+    if (CDataCenter::getInstance()->getDeviceState(deviceId) != DeviceStateOnline) {
+        if (!replay && deviceExists(deviceId)) {
+            requestLogin(msg);
+            return 0;
+        }
+        answer(msg, -1);
+        return 0;
+    }
+    const QByteArray key = sessionKey(deviceId, channel);
+    bool created = false;
+    CRealPlaySession* s = findOrCreate(key, deviceId, channel, CRealPlaySession::kSnapshotWindow, &created);
+    bool openedHere = false;
+    if (!s->hasStream()) {
+        openedHere = s->OpenVideo(0, CRealPlaySession::kSnapshotWindow);
+        if (openedHere) {
+            // Wait (bounded) until the hidden channel has a picture.
+            CDecodeChannel* ch = CDecodeChannelPool::getInstance()->getChannel(CRealPlaySession::kSnapshotWindow);
+            QElapsedTimer t;
+            t.start();
+            int w = 0, h = 0;
+            while (t.elapsed() < kSnapshotWaitMs && !isStopping() && !(ch && ch->GetVideoSize(0, &w, &h)))
+                QThread::msleep(kSnapshotPollMs);
+            if (ch && ch->GetVideoSize(0, &w, &h))
+                QThread::msleep(kSnapshotSettleMs);
+        }
+    }
+    const int result = s->CapturePicture(path.constData()) ? 0 : -1;
+    if (openedHere)
+        s->CloseVideo();
+    if (openedHere || (created && !s->hasStream()))
+        remove(key);
+    answer(msg, result);
+    return 0;
+}
+
+int CMonitorMdl::HandleStopVideo(ModuleMsg& msg, bool byWindow)
+{
+    const int deviceId = msg.w[10];
+    const int channel = msg.w[4];
+    if (!deviceExists(deviceId))
+        return -1;
+    const QByteArray key = sessionKey(deviceId, channel);
+    CRealPlaySession* s = find(key);
+    if (!s)
+        return -1;
+    stopRecordings(s, byWindow ? msg.w[6] != 0 : true);
+    s->CloseVideo();
+    remove(key);
+    CDataCenter::getInstance()->setChannelPlayState(key, 0, 0);
+    answer(msg, 0);
+    return 0;
+}
+
+int CMonitorMdl::HandleCloseDevice(ModuleMsg& msg)
+{
+    const int deviceId = msg.w[10];
+    std::vector<QByteArray> keys;
+    {
+        QMutexLocker l(&m_tableLock);
+        for (const auto& kv : m_sessions)
+            if (kv.second->deviceId() == deviceId && kv.second->hasStream())
+                keys.push_back(kv.first);
+    }
+    if (keys.empty())
+        return -1;
+    int r = 0;
+    for (const QByteArray& key : keys) {
+        CRealPlaySession* s = find(key);
+        if (!s)
+            continue;
+        stopRecordings(s, true);
+        debugLine(QString("close channel %1").arg(++g_closedChannels));
+        r = s->CloseVideo();
+        const int channel = s->channel();
+        const int window = s->recordWindow();
+        remove(key);
+        CDataCenter::getInstance()->setChannelPlayState(key, 0, 0);
+        router()->notifyClient(TAMBER_CAT_LIVE, TAMBER_LIVE_CLOSED, deviceId, channel, window);
+        router()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_CLOSED, deviceId, channel, window);
+    }
+    answer(msg, r == kCloseRefused ? kCloseRefused : 0);
+    return 0;
+}
+
+void CMonitorMdl::HandleDeviceDisconnect(ModuleMsg& msg)
+{
+    const int deviceId = msg.w[10];
+    std::vector<QByteArray> keys;
+    {
+        QMutexLocker l(&m_tableLock);
+        for (const auto& kv : m_sessions)
+            if (kv.second->deviceId() == deviceId && kv.second->hasStream())
+                keys.push_back(kv.first);
+    }
+    for (const QByteArray& key : keys) {
+        CRealPlaySession* s = find(key);
+        if (!s)
+            continue;
+        stopRecordings(s, true);
+        s->CloseVideo();
+        remove(key);
+        // The channel no longer plays: a later stop of its window reports the
+        // close, and the reopen sets the state again.
+        CDataCenter::getInstance()->setChannelPlayState(key, 0, 0);
+    }
+}
+
+void CMonitorMdl::HandleSound(ModuleMsg& msg, bool on)
+{
+    CRealPlaySession* s = find(sessionKey(msg.w[10], msg.w[4]));
+    if (!s)
+        return;
+    if (on)
+        s->OpenSound();
+    else
+        s->CloseSound();
+    ModuleMsg n;
+    n.w[0] = 26;
+    n.w[4] = msg.w[4];
+    n.w[5] = on ? 1 : 0;
+    n.w[6] = -1;
+    n.w[10] = msg.w[10];
+    postNotice(n);
+}
+
+void CMonitorMdl::HandleSetColor(ModuleMsg& msg)
+{
+    CRealPlaySession* s = find(sessionKey(msg.w[10], msg.w[4]));
+    if (!s)
+        return;
+    s->SetColor(msg.w[5], msg.w[6], msg.w[142], msg.w[2]);
+    ModuleMsg n;
+    n.w[0] = 27;
+    n.w[4] = msg.w[4];
+    n.w[5] = -1;
+    n.w[10] = msg.w[10];
+    postNotice(n);
+}
+
+void CMonitorMdl::HandleSetVolume(ModuleMsg& msg)
+{
+    if (CRealPlaySession* s = find(sessionKey(msg.w[10], msg.w[4])))
+        s->SetVolume(msg.w[5]);
+}
+
+void CMonitorMdl::HandleGetVolume(ModuleMsg& msg)
+{
+    int level = 0;
+    if (CRealPlaySession* s = find(sessionKey(msg.w[10], msg.w[4])))
+        s->GetVolume(&level);
+    ModuleMsg n;
+    n.w[0] = 13;
+    n.w[4] = msg.w[4];
+    n.w[5] = level;
+    n.w[10] = msg.w[10];
+    postNotice(n);
+}
+
+void CMonitorMdl::HandleDisplayRegion(ModuleMsg& msg)
+{
+    if (CRealPlaySession* s = find(sessionKey(msg.w[10], msg.w[4])))
+        s->SetDisplayRegion(msg.w[14], msg.w[15], msg.w[78], msg.w[79], msg.w[7] != 0);
+}
+
+void CMonitorMdl::HandleRenderStatus(ModuleMsg& msg)
+{
+    const int first = msg.w[4];
+    const int end = msg.w[5] == -1 ? first + 1 : msg.w[5];
+    const bool render = msg.w[6] != 0;
+    for (int w = first; w < end; ++w) {
+        QMutexLocker l(&m_tableLock);
+        for (const auto& kv : m_sessions)
+            if (kv.second->currentWindow() == w)
+                kv.second->SetRenderStatus(render);
+    }
+}

@@ -1,12 +1,69 @@
 #pragma once
-// Live-view worker module (messages 152-199).
+// Live-view worker module (messages 152-199): one real-play session per
+// device channel shown live, opened and closed on the requests of the
+// live-view handle; snapshots, sound, colour, display region and render
+// switch of open sessions. Results go back as answers and notices.
+//
+// Handlers run on the module's thread only. The session table's structure is
+// changed there under a short table lock, which is all that callers from
+// other threads (isRecording) take: they never wait for a device call.
 
 #include "bus/CWorkerModule.h"
 
+#include <QByteArray>
+#include <QMutex>
+
+#include <map>
+#include <memory>
+
+class CRealPlaySession;
+
 class CMonitorMdl : public CWorkerModule {
 public:
-    explicit CMonitorMdl(CProcessBase* parent) : CWorkerModule(parent) {}
+    explicit CMonitorMdl(CProcessBase* parent);
+    ~CMonitorMdl() override;
 
-    // 1 when the live-view session of the device channel records, else 0.
+    int HandleRequest(ModuleMsg& msg) override;
+    int HandleNotice(ModuleMsg& msg) override;
+    int HandleAnswer(ModuleMsg& answer, ModuleMsg& request) override;
+
+    // 1 when the live-view session of the device channel records by plan, else 0.
     int isRecording(int deviceId, int channel) const;
+    // Number of sessions in the table (diagnostics and tests).
+    size_t sessionCount() const;
+
+    static QByteArray sessionKey(int deviceId, int channel);
+
+private:
+    // replay: the message comes back after the login answer and must not ask
+    // for a login again.
+    void HandleOpenVideo(ModuleMsg& msg, bool replay);
+    int HandleCapture(ModuleMsg& msg, bool replay);
+    int HandleStopVideo(ModuleMsg& msg, bool byWindow);
+    int HandleCloseDevice(ModuleMsg& msg);
+    void HandleDeviceDisconnect(ModuleMsg& msg);
+    void HandleSound(ModuleMsg& msg, bool on);
+    void HandleSetColor(ModuleMsg& msg);
+    void HandleSetVolume(ModuleMsg& msg);
+    void HandleGetVolume(ModuleMsg& msg);
+    void HandleDisplayRegion(ModuleMsg& msg);
+    void HandleRenderStatus(ModuleMsg& msg);
+    void HandleLoginAnswer(ModuleMsg& answer, ModuleMsg& request);
+
+    void requestLogin(const ModuleMsg& msg);
+    void postOpenResult(int deviceId, int channel, int window, int stream, int result);
+    void postNotice(ModuleMsg& n);
+    void answer(const ModuleMsg& request, int result);
+    // Stops a running manual (when asked) and planned recording and reports
+    // each closed file.
+    void stopRecordings(CRealPlaySession* s, bool manual);
+    void postRecordFileNotice(CRealPlaySession* s, bool manual);
+
+    CRealPlaySession* find(const QByteArray& key) const;
+    CRealPlaySession* findOrCreate(const QByteArray& key, int deviceId, int channel, int window, bool* created);
+    // Takes the session out of the table and destroys it outside the lock.
+    void remove(const QByteArray& key);
+
+    mutable QMutex m_tableLock;
+    std::map<QByteArray, std::unique_ptr<CRealPlaySession>> m_sessions;
 };

@@ -19,6 +19,7 @@
 #include "XmlMonitorScheme.h"
 #include "XmlUserFiles.h"
 #include "bus/CLogicMdl.h"
+#include "bus/CMonitorHandle.h"
 #include "bus/CProcessBase.h"
 #include "bus/CRequestRouter.h"
 #include "bus/DebugLog.h"
@@ -264,8 +265,9 @@ int CDataCenter::removeDevice(int id)
     // worker reports the result through reportLogout().
     while (m_logoutSem.tryAcquire()) {
     }
-    // Hook: the live-view handle's closing of the device (its windows, the
-    // login worker's logout, talk) is asked for here once that handle has it.
+    // The live-view handle closes the device's windows; once the live-view
+    // worker has closed its streams the login worker logs it out.
+    CMonitorHandle::getInstance()->closeDevice(id);
     if (!m_logoutSem.tryAcquire(1, kLogoutWaitMs))
         return -4;
     const int result = m_logoutResult.loadAcquire();

@@ -60,7 +60,14 @@ TEST_F(DispatchTest, AnswersGoToTheirHandleOnce)
         EXPECT_EQ(CAppThread::dispatch(a), CAppThread::Dropped) << c.number;
     }
     EXPECT_EQ(router->pendingCount(), 0u);
-    EXPECT_EQ(rec.count(), 0u);
+    // The live-view handle reports what its answers mean: a stopped window of
+    // a channel that no longer plays (2, 1) and (3, 1), a snapshot (3, 2) and
+    // a login result (1, 3); the other handles raise nothing here.
+    EXPECT_EQ(rec.countOf(TAMBER_CAT_LIVE, TAMBER_LIVE_CLOSED), 1u);
+    EXPECT_EQ(rec.countOf(TAMBER_CAT_WINDOW, TAMBER_WND_CLOSED), 1u);
+    EXPECT_EQ(rec.countOf(TAMBER_CAT_WINDOW, TAMBER_WND_SNAPSHOT), 1u);
+    EXPECT_EQ(rec.countOf(TAMBER_CAT_DEVICE, TAMBER_DEV_LOGIN_RESULT), 1u);
+    EXPECT_EQ(rec.count(), 4u);
 }
 
 TEST_F(DispatchTest, NoticesBecomeEventsWithTheirWords)

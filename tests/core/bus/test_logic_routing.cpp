@@ -68,7 +68,8 @@ TEST(LogicRouting, NumberRanges)
         EXPECT_EQ(CLogicMdl::destinationFor(c.number), c.destination) << "number " << c.number;
 }
 
-// Every worker answers the requests it does not handle with -25, through
+// Every worker answers the requests it does not handle with -25 (the
+// live-view worker answers -1: no such device or number), through
 // CLogicMdl back to the application sink; numbers of no range get no answer.
 TEST(LogicRouting, RequestsReachTheirWorkerAndComeBackToTheSink)
 {
@@ -79,9 +80,10 @@ TEST(LogicRouting, RequestsReachTheirWorkerAndComeBackToTheSink)
     struct Case {
         int number;
         int worker;
-    } answered[] = {{152, ModuleMonitor},   {199, ModuleMonitor},    {249, ModuleLoginDevice},
-                    {252, ModuleConfigure}, {349, ModuleConfigure},  {352, ModuleDevControl},
-                    {402, ModulePlayback},  {499, ModulePlayback}};
+        int result;
+    } answered[] = {{152, ModuleMonitor, -1},    {199, ModuleMonitor, -1},    {249, ModuleLoginDevice, -25},
+                    {252, ModuleConfigure, -25}, {349, ModuleConfigure, -25}, {352, ModuleDevControl, -25},
+                    {402, ModulePlayback, -25},  {499, ModulePlayback, -25}};
     const int unanswered[] = {151, 200, 250, 251, 350, 401, 500};
 
     for (int n : unanswered)
@@ -103,7 +105,7 @@ TEST(LogicRouting, RequestsReachTheirWorkerAndComeBackToTheSink)
                 continue;
             found = true;
             EXPECT_EQ(m.w[1], MsgKindAnswer);
-            EXPECT_EQ(m.w[3], -25);
+            EXPECT_EQ(m.w[3], c.result) << c.number;
             EXPECT_EQ(m.w[10], 42);
             EXPECT_EQ(m.source, c.worker);
             EXPECT_EQ(m.destination, ModuleApplication);

@@ -1,0 +1,313 @@
+// Live video: 16 and 64 windows of simulated CIF and D1 streams at 25 fps
+// drawn into real X11 windows of a private Xvfb, and the time from
+// Tamber_Client_StartPreview to the first picture drawn.
+// Run by hand, best on a build without sanitizers:
+//   build/rel/bin/bench_live
+//
+// Counters of BM_LiveWindows (measured over kMeasureSeconds once every window
+// shows pictures):
+//  - cpu_per_stream_pct: this process's CPU time (the library: stream
+//    reception, sessions, decoding, scaling, drawing; devsim and the X server
+//    are other processes) per stream, in percent of one core;
+//  - plain_pct: plain libavcodec decoding of the same streams, one thread,
+//    in percent of one core per stream at 25 fps, measured in the same run;
+//  - cpu_ratio: cpu_per_stream_pct / plain_pct;
+//  - fps_in, fps_decoded, fps_drawn: per stream;
+//  - dropped: frames the players dropped (input ring full) in all windows;
+//  - rss_per_window_kib: growth of resident memory per open window.
+//
+// BM_FirstPicture: median and 90th percentile over 50 opens of one window of
+// the time from the StartPreview call to the first picture drawn.
+#include "DevSimProcess.h"
+#include "../ProcStatus.h"
+
+#include "PlayerCore.h"
+#include "SimMedia.h"
+#include "Xvfb.h"
+
+#include "TamberClient.h"
+
+#include "store/CDataCenter.h"
+
+#include <benchmark/benchmark.h>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QThread>
+
+// After Qt: Xlib defines names that Qt uses.
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kChannelsPerDevice = 16;
+constexpr int kMeasureSeconds = 5;
+constexpr int kOpens = 50;
+
+struct Res {
+    int w, h;
+    const char* name;
+};
+const Res kRes[] = {{352, 288, "CIF"}, {704, 576, "D1"}};
+
+double cpuNow()
+{
+    timespec ts;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+double secondsSince(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+
+std::atomic<int> g_opened{0};
+
+int callback(int category, int code, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t p6, intptr_t)
+{
+    if (category == TAMBER_CAT_WINDOW && code == TAMBER_WND_OPENED && p6 == 0)
+        ++g_opened;
+    return 0;
+}
+
+std::string deviceIni(int devices, const Res& r)
+{
+    std::string ini;
+    for (int d = 0; d < devices; ++d)
+        ini += "[device.V" + std::to_string(d) + "]\naddress = 127.0.3." + std::to_string(d + 1) +
+               "\nport = 34567\npassword = p\nanalog = " + std::to_string(kChannelsPerDevice) +
+               "\nwidth = " + std::to_string(r.w) + "\nheight = " + std::to_string(r.h) + "\nfps = 25\n";
+    return ini;
+}
+
+// CPU seconds per picture of plain single-thread libavcodec decoding of the
+// channels' test pattern loops.
+double plainDecodeCpuPerPicture(const Res& r, int channels)
+{
+    double cpu = 0;
+    int pictures = 0;
+    for (int ch = 0; ch < channels; ++ch) {
+        auto loop = simmedia::cachedTestPatternLoop(r.w, r.h, 25, ch);
+        const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+        AVCodecContext* ctx = avcodec_alloc_context3(codec);
+        ctx->thread_count = 1;
+        ctx->flags |= AV_CODEC_FLAG_LOW_DELAY;
+        avcodec_open2(ctx, codec, nullptr);
+        AVPacket* pkt = av_packet_alloc();
+        AVFrame* fr = av_frame_alloc();
+        const double c0 = cpuNow();
+        for (const auto& f : loop->frames) {
+            pkt->data = const_cast<uint8_t*>(f.data.data());
+            pkt->size = int(f.data.size());
+            avcodec_send_packet(ctx, pkt);
+            while (avcodec_receive_frame(ctx, fr) == 0)
+                ++pictures;
+        }
+        cpu += cpuNow() - c0;
+        av_frame_free(&fr);
+        av_packet_free(&pkt);
+        avcodec_free_context(&ctx);
+    }
+    return cpu / std::max(1, pictures);
+}
+
+// A started library with a logged-in user and `devices` simulated devices online.
+struct Session {
+    QTemporaryDir home;
+    DevSimProcess sim;
+    std::vector<int> ids;
+    std::string error;
+
+    bool start(int devices, const Res& r)
+    {
+        qputenv("OSTREL_HOME", home.path().toLocal8Bit());
+        if (!sim.start(deviceIni(devices, r), &error))
+            return false;
+        Tamber_Client_Init(0, &callback, 0, 0);
+        Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr);
+        CDataCenter::getInstance()->waitLoaderIdle(10000);
+        for (int d = 0; d < devices; ++d) {
+            const std::string ip = "127.0.3." + std::to_string(d + 1);
+            ids.push_back(
+                Tamber_Client_AddDeviceByIP(ip.c_str(), 34567, "admin", "p", 0, ("V" + std::to_string(d)).c_str(), 0));
+        }
+        const auto t0 = Clock::now();
+        for (int id : ids)
+            while (CDataCenter::getInstance()->getDeviceState(id) != DeviceStateOnline) {
+                if (secondsSince(t0) > 60) {
+                    error = "devices not online";
+                    return false;
+                }
+                QThread::msleep(5);
+            }
+        return true;
+    }
+    ~Session()
+    {
+        Tamber_Client_UnInit();
+        qunsetenv("OSTREL_HOME");
+    }
+};
+
+struct X {
+    ostrel::test::Xvfb server{"2600x1800x24"};
+    Display* dpy = nullptr;
+    X()
+    {
+        if (server.display().empty())
+            return;
+        setenv("DISPLAY", server.display().c_str(), 1);
+        dpy = XOpenDisplay(server.display().c_str());
+    }
+    unsigned long window(int x, int y, int w, int h)
+    {
+        Window win = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), x, y, unsigned(w), unsigned(h), 0, 0, 0);
+        XMapWindow(dpy, win);
+        XSync(dpy, False);
+        return win;
+    }
+};
+
+X& x11()
+{
+    static X* x = new X;
+    return *x;
+}
+
+void BM_LiveWindows(benchmark::State& state)
+{
+    const int windows = int(state.range(0));
+    const Res r = kRes[state.range(1)];
+    if (!x11().dpy) {
+        state.SkipWithError("no Xvfb");
+        return;
+    }
+    const int devices = (windows + kChannelsPerDevice - 1) / kChannelsPerDevice;
+    const double plainCpu = plainDecodeCpuPerPicture(r, std::min(windows, kChannelsPerDevice));
+    for (auto _ : state) {
+        Session s;
+        if (!s.start(devices, r)) {
+            state.SkipWithError(s.error.c_str());
+            return;
+        }
+        // The cells of a 4x4 or 8x8 grid, as the live-view page shows them.
+        const int side = windows <= 16 ? 4 : 8;
+        const int cellW = 2560 / side, cellH = 1760 / side;
+        std::vector<unsigned long> wins;
+        for (int i = 0; i < windows; ++i) {
+            wins.push_back(x11().window((i % side) * cellW, (i / side) * cellH, cellW - 2, cellH - 2));
+            Tamber_Client_CreatePlayWindow(i, static_cast<intptr_t>(wins.back()), 0);
+        }
+        const long rssBefore = procStatusValue("VmRSS:");
+        g_opened = 0;
+        for (int i = 0; i < windows; ++i)
+            Tamber_Client_StartPreview(s.ids[size_t(i / kChannelsPerDevice)], i, i % kChannelsPerDevice, 0);
+        const auto t0 = Clock::now();
+        while (g_opened.load() < windows && secondsSince(t0) < 60)
+            QThread::msleep(5);
+        for (int i = 0; i < windows; ++i)
+            while (playercore::stats(i).framesDrawn == 0 && secondsSince(t0) < 60)
+                QThread::msleep(5);
+        QThread::sleep(1);
+        const long rssOpen = procStatusValue("VmRSS:");
+
+        std::vector<playercore::PortStats> before;
+        for (int i = 0; i < windows; ++i)
+            before.push_back(playercore::stats(i));
+        const double c0 = cpuNow();
+        const auto w0 = Clock::now();
+        QThread::sleep(kMeasureSeconds);
+        const double cpu = cpuNow() - c0;
+        const double wall = secondsSince(w0);
+        uint64_t in = 0, decoded = 0, drawn = 0, dropped = 0;
+        for (int i = 0; i < windows; ++i) {
+            const playercore::PortStats a = playercore::stats(i);
+            in += a.framesIn - before[size_t(i)].framesIn;
+            decoded += a.framesDecoded - before[size_t(i)].framesDecoded;
+            drawn += a.framesDrawn - before[size_t(i)].framesDrawn;
+            dropped += a.framesDropped;
+        }
+        const double perStreamPct = cpu / wall / windows * 100.0;
+        const double plainPct = plainCpu * 25.0 * 100.0;
+        state.counters["cpu_per_stream_pct"] = perStreamPct;
+        state.counters["plain_pct"] = plainPct;
+        state.counters["cpu_ratio"] = perStreamPct / plainPct;
+        state.counters["fps_in"] = double(in) / wall / windows;
+        state.counters["fps_decoded"] = double(decoded) / wall / windows;
+        state.counters["fps_drawn"] = double(drawn) / wall / windows;
+        state.counters["dropped"] = double(dropped);
+        state.counters["rss_per_window_kib"] = double(rssOpen - rssBefore) / windows;
+        state.counters["opened"] = g_opened.load();
+        for (int i = 0; i < windows; ++i)
+            Tamber_Client_StopPreviewByWnd(i);
+        QThread::msleep(500);
+        for (unsigned long w : wins)
+            XDestroyWindow(x11().dpy, w);
+    }
+    state.SetLabel(std::to_string(windows) + " windows " + r.name);
+}
+BENCHMARK(BM_LiveWindows)
+    ->ArgsProduct({{16, 64}, {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_FirstPicture(benchmark::State& state)
+{
+    const Res r = kRes[0];
+    if (!x11().dpy) {
+        state.SkipWithError("no Xvfb");
+        return;
+    }
+    for (auto _ : state) {
+        Session s;
+        if (!s.start(1, r)) {
+            state.SkipWithError(s.error.c_str());
+            return;
+        }
+        const unsigned long win = x11().window(0, 0, r.w, r.h);
+        Tamber_Client_CreatePlayWindow(5, static_cast<intptr_t>(win), 0);
+        std::vector<double> ms;
+        for (int i = 0; i < kOpens; ++i) {
+            // The player's counters start again when the window's channel
+            // opens; the open event tells that it did.
+            const int openedBefore = g_opened.load();
+            const auto t0 = Clock::now();
+            Tamber_Client_StartPreview(s.ids[0], 5, i % kChannelsPerDevice, 0);
+            while ((g_opened.load() == openedBefore || playercore::stats(5).framesDrawn == 0) && secondsSince(t0) < 10)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            ms.push_back(secondsSince(t0) * 1000.0);
+            Tamber_Client_StopPreviewByWnd(5);
+            // The stop is carried out on the worker before the next open.
+            QThread::msleep(100);
+        }
+        std::sort(ms.begin(), ms.end());
+        state.counters["median_ms"] = ms[ms.size() / 2];
+        state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
+        state.counters["min_ms"] = ms.front();
+        XDestroyWindow(x11().dpy, win);
+    }
+}
+BENCHMARK(BM_FirstPicture)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,450 @@
+#include "CDecodeChannel.h"
+
+#include "CAviWriter.h"
+
+#include "bus/DebugLog.h"
+
+#include "Dornix.h"
+#include "Velnix.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+// Players of other makers (PlayCtrl for vendor 2, dhplay for vendor 3) are not
+// part of this client yet: each operation has its branch for them, which
+// answers false until such a player is linked in.
+
+namespace {
+
+constexpr uint32_t kStreamBuffer = 4096000;
+constexpr uint32_t kRecordReaderBuffer = 768000;
+constexpr int kPreviewOption = 8;
+constexpr int kEncodingAvi = 2;     // H.264 that the AVI writer takes
+constexpr int kEncodingRawFile = 5; // H.264 that is kept as a raw stream file
+
+bool ok(int r) { return r != 0; }
+
+} // namespace
+
+CDecodeSoftChannel::~CDecodeSoftChannel()
+{
+    QMutexLocker l(&m_recordLock);
+    closeRecorderLocked();
+    if (m_saveFile)
+        std::fclose(m_saveFile);
+}
+
+bool CDecodeSoftChannel::makerPlays() const
+{
+    const int v = vendor();
+    return v == DecodeVendorMaker || v == DecodeVendorOnvif;
+}
+
+bool CDecodeSoftChannel::SetPlayerFlag(int flag)
+{
+    // Every vendor's channel tells the maker's player; the answer is not used.
+    return ok(VELNIX_SetFlag(GetPort(), flag));
+}
+
+bool CDecodeSoftChannel::SetDisplayRegion(int, const int32_t* rect, int, int, bool enable)
+{
+    if (vendor() != DecodeVendorMaker)
+        return false;
+    VELNIX_Rect r{0, 0, 0, 0};
+    const VELNIX_Rect* p = nullptr;
+    if (enable && rect) {
+        r = VELNIX_Rect{rect[0], rect[1], rect[2], rect[3]};
+        p = &r;
+    }
+    return ok(VELNIX_SetDisplayRegion(GetPort(), 0, p, 0, enable ? 1 : 0));
+}
+
+bool CDecodeSoftChannel::open(int, int vendor, bool realTime)
+{
+    m_vendor.store(vendor);
+    if (isOpened())
+        return true;
+    const int mode = realTime ? VELNIX_STREAM_REALTIME : VELNIX_STREAM_FILE;
+    bool result = false;
+    switch (vendor) {
+    case DecodeVendorMaker:
+    case DecodeVendorOnvif:
+    case DecodeVendorJc: {
+        const uint8_t header[1] = {0};
+        if (ok(VELNIX_OpenStream(GetPort(), header, 1, kStreamBuffer)))
+            result = ok(VELNIX_SetStreamOpenMode(GetPort(), mode));
+        break;
+    }
+    case DecodeVendorNone:
+        result = true;
+        break;
+    case DecodeVendorHik:
+    case DecodeVendorDahua:
+    default:
+        result = false;
+        break;
+    }
+    if (result)
+        m_opened.store(true);
+    return result;
+}
+
+bool CDecodeSoftChannel::close(int)
+{
+    if (!isOpened())
+        return true;
+    const int v = vendor();
+    if (v == DecodeVendorMaker || v == DecodeVendorOnvif || v == DecodeVendorJc)
+        VELNIX_CloseStream(GetPort());
+    m_opened.store(false);
+    return true;
+}
+
+bool CDecodeSoftChannel::OpenFile(int, int vendor, const char* path)
+{
+    m_vendor.store(vendor);
+    if (!path)
+        return false;
+    char file[256] = {};
+    std::strncpy(file, path, sizeof(file) - 1);
+    bool result = false;
+    if (vendor == DecodeVendorMaker || vendor == DecodeVendorOnvif || vendor == DecodeVendorJc ||
+        vendor == DecodeVendorFileOnly) {
+        VELNIX_SetFileIndexCallback(GetPort(), nullptr, this);
+        result = ok(VELNIX_OpenFile(GetPort(), file));
+    }
+    m_opened.store(result);
+    return result;
+}
+
+bool CDecodeSoftChannel::CloseFile(int)
+{
+    const int v = vendor();
+    bool result = false;
+    if (v == DecodeVendorMaker || v == DecodeVendorOnvif || v == DecodeVendorJc || v == DecodeVendorFileOnly)
+        result = ok(VELNIX_CloseFile(GetPort()));
+    m_opened.store(false);
+    return result;
+}
+
+bool CDecodeSoftChannel::StartPreview(int)
+{
+    const int v = vendor();
+    if (v == DecodeVendorNone)
+        return true;
+    if (!(makerPlays() || v == DecodeVendorJc || v == DecodeVendorFileOnly))
+        return false;
+    VELNIX_SetOption(GetPort(), kPreviewOption);
+    if (ok(VELNIX_Play(GetPort(), static_cast<unsigned long>(GetWindowHandle()))))
+        return true;
+    debugLine(QString("VELNIX_Play:%1").arg(VELNIX_GetLastError(GetPort())));
+    return false;
+}
+
+bool CDecodeSoftChannel::StopPreview(int, int)
+{
+    const int v = vendor();
+    if (makerPlays() || v == DecodeVendorJc || v == DecodeVendorFileOnly)
+        return ok(VELNIX_Stop(GetPort()));
+    return false;
+}
+
+bool CDecodeSoftChannel::InputData(int, const uint8_t* data, uint32_t length, int, int, int, int)
+{
+    if (!makerPlays() || !data || length == 0)
+        return false;
+    const bool result = ok(VELNIX_InputData(GetPort(), data, length));
+
+    QMutexLocker l(&m_recordLock);
+    if (m_aviMode) {
+        if (m_avi && (m_videoEncoding == -1 || m_videoEncoding == kEncodingAvi))
+            feedRecorder(data, length);
+    } else if (m_recordFile) {
+        std::fwrite(data, 1, length, m_recordFile);
+    }
+    if (m_aviMode && m_videoEncoding == kEncodingRawFile && !m_switchedToRaw) {
+        // The device asks for its stream to be kept as it is: the AVI file
+        // gives way to a raw file of the same name with the ".h264" extension.
+        std::string name(m_recordFileName);
+        closeRecorderLocked();
+        std::remove(name.c_str());
+        if (name.size() >= 3)
+            name.replace(name.size() - 3, 3, "h264");
+        startRecordLocked(name.c_str());
+        m_switchedToRaw = true;
+        if (m_recordFile)
+            std::fwrite(data, 1, length, m_recordFile);
+    }
+    return result;
+}
+
+void CDecodeSoftChannel::feedRecorder(const uint8_t* data, uint32_t length)
+{
+    if (!m_recordReader)
+        return;
+    uint32_t done = 0;
+    // A block larger than the reader's room goes in slices; whole frames are
+    // taken out between them.
+    while (done < length) {
+        const uint32_t slice = std::min<uint32_t>(length - done, kRecordReaderBuffer / 2);
+        if (!ok(DORNIX_PutData(m_recordReader, data + done, slice))) {
+            // Nothing fits (a frame larger than the reader): start over.
+            DORNIX_Destroy(m_recordReader);
+            m_recordReader = DORNIX_Create(kRecordReaderBuffer);
+            m_keySeen = false;
+            return;
+        }
+        done += slice;
+        while (const DORNIX_FrameInfo* f = DORNIX_GetNextFrame(m_recordReader)) {
+            if (f->length == 0 || f->frameType == DORNIX_FRAME_OTHER)
+                continue;
+            if (f->valid == 0) {
+                m_keySeen = false;
+                continue;
+            }
+            if (f->frameType == DORNIX_FRAME_VIDEO) {
+                m_switchedToRaw = false;
+                m_videoEncoding = f->encoding;
+                if (f->subType == DORNIX_VIDEO_KEY)
+                    m_keySeen = true;
+            }
+            if (!m_keySeen || f->encoding != kEncodingAvi || !m_avi)
+                continue;
+            AviFrameInfo info;
+            info.type = f->frameType;
+            info.subType = f->subType;
+            info.audioBits = f->audioBits;
+            info.sampleRate = f->audioRate;
+            m_avi->addFrame(f->data, f->length, info);
+        }
+        if (m_videoEncoding == kEncodingRawFile)
+            return;
+    }
+}
+
+bool CDecodeSoftChannel::OpenSound(int)
+{
+    return makerPlays() && ok(VELNIX_PlaySound(GetPort()));
+}
+
+bool CDecodeSoftChannel::CloseSound(int)
+{
+    return makerPlays() && ok(VELNIX_StopSound(GetPort()));
+}
+
+bool CDecodeSoftChannel::CapturePicture(int, const char* path)
+{
+    if (!path || !(makerPlays() || vendor() == DecodeVendorJc))
+        return false;
+    return ok(VELNIX_CapturePicture(GetPort(), path, 0));
+}
+
+bool CDecodeSoftChannel::SetColor(int, int brightness, int contrast, int saturation, int hue)
+{
+    return makerPlays() && ok(VELNIX_SetColor(GetPort(), 0, brightness, contrast, saturation, hue));
+}
+
+bool CDecodeSoftChannel::GetColor(int, int* brightness, int* contrast, int* saturation, int* hue)
+{
+    return makerPlays() && ok(VELNIX_GetColor(GetPort(), 0, brightness, contrast, saturation, hue));
+}
+
+bool CDecodeSoftChannel::Fast(int) { return makerPlays() && ok(VELNIX_Fast(GetPort())); }
+bool CDecodeSoftChannel::Slow(int) { return makerPlays() && ok(VELNIX_Slow(GetPort())); }
+
+bool CDecodeSoftChannel::Pause(int, bool pause)
+{
+    if (!makerPlays())
+        return false;
+    const bool r = ok(VELNIX_Pause(GetPort(), pause ? 1 : 0));
+    if (!pause)
+        VELNIX_Play(GetPort(), 0); // resumes in the window it plays in
+    return r;
+}
+
+bool CDecodeSoftChannel::SetPlayPos(int, float position)
+{
+    return makerPlays() && ok(VELNIX_SetPlayPos(GetPort(), position));
+}
+
+float CDecodeSoftChannel::GetPlayPos(int) { return makerPlays() ? VELNIX_GetPlayPos(GetPort()) : 0.0f; }
+
+int64_t CDecodeSoftChannel::GetPlayTime(int)
+{
+    if (!makerPlays())
+        return 0;
+    const int64_t t = VELNIX_GetCurrentFrameTime(GetPort());
+    return t < 0 ? 0 : t;
+}
+
+bool CDecodeSoftChannel::NextFrame(int) { return makerPlays() && ok(VELNIX_OneByOne(GetPort())); }
+bool CDecodeSoftChannel::PrevFrame(int) { return makerPlays() && ok(VELNIX_OneByOneBack(GetPort())); }
+
+bool CDecodeSoftChannel::PlayerPortCall(int) { return makerPlays() && ok(VELNIX_ResetSourceBuffer(GetPort())); }
+
+bool CDecodeSoftChannel::PlayerCodeCall(int)
+{
+    return makerPlays() && ok(VELNIX_ResetBuffer(GetPort(), 3)) && ok(VELNIX_ResetBuffer(GetPort(), 1));
+}
+
+bool CDecodeSoftChannel::QueryPlayInfo(int, int type, char* buffer, int size, int* needed)
+{
+    if (!makerPlays() || type != 1)
+        return false;
+    if (needed)
+        *needed = 24;
+    if (!buffer || size < 24)
+        return false;
+    const std::time_t t = static_cast<std::time_t>(VELNIX_GetCurrentFrameTime(GetPort()));
+    std::tm tmv{};
+    if (!localtime_r(&t, &tmv))
+        return false;
+    const int32_t v[6] = {tmv.tm_year + 1900, tmv.tm_mon + 1, tmv.tm_mday, tmv.tm_hour, tmv.tm_min, tmv.tm_sec};
+    std::memcpy(buffer, v, sizeof(v));
+    return true;
+}
+
+bool CDecodeSoftChannel::StartSaveStream(int, const char* path, int type)
+{
+    if (!isOpened() || !path)
+        return false;
+    if (vendor() == DecodeVendorJc) {
+        QMutexLocker l(&m_recordLock);
+        if (!m_saveFile)
+            m_saveFile = std::fopen(path, "ab+");
+        return m_saveFile != nullptr;
+    }
+    return makerPlays() && ok(VELNIX_StartDataRecord(GetPort(), path, type));
+}
+
+bool CDecodeSoftChannel::StopSaveStream(int)
+{
+    if (vendor() == DecodeVendorJc) {
+        QMutexLocker l(&m_recordLock);
+        if (!m_saveFile)
+            return false;
+        std::fclose(m_saveFile);
+        m_saveFile = nullptr;
+        return true;
+    }
+    return makerPlays() && ok(VELNIX_StopDataRecord(GetPort()));
+}
+
+bool CDecodeSoftChannel::startRecordLocked(const char* path)
+{
+    const QString p = QString::fromLocal8Bit(path);
+    const int slash = p.lastIndexOf('/');
+    if (slash > 0) {
+        const QString dir = p.left(slash);
+        if (!QDir(dir).exists() && !QDir().mkdir(dir))
+            return false;
+    }
+    if (m_recordFile) {
+        // A raw recording runs: this call ends it.
+        std::fflush(m_recordFile);
+        std::fclose(m_recordFile);
+        m_recordFile = nullptr;
+        m_recordFileName[0] = '\0';
+        return m_avi != nullptr;
+    }
+    if (m_avi)
+        return true;
+    m_aviMode = QFileInfo(p).suffix().compare("avi", Qt::CaseInsensitive) == 0;
+    if (m_aviMode) {
+        // The AVI writer owns the file; the reader splits the stream for it.
+        m_avi = CAviWriter::open(path);
+        if (m_avi) {
+            std::strncpy(m_recordFileName, path, sizeof(m_recordFileName) - 1);
+            m_recordFileName[sizeof(m_recordFileName) - 1] = '\0';
+            m_recordReader = DORNIX_Create(kRecordReaderBuffer);
+            m_keySeen = false;
+        }
+    } else {
+        m_recordFile = std::fopen(path, "ab+");
+        if (m_recordFile) {
+            std::strncpy(m_recordFileName, path, sizeof(m_recordFileName) - 1);
+            m_recordFileName[sizeof(m_recordFileName) - 1] = '\0';
+        }
+    }
+    if (!m_avi && !m_recordFile)
+        debugLine(QString("StartRecord %1 fopen error: %2").arg(QString::fromLocal8Bit(path), std::strerror(errno)));
+    return m_avi != nullptr;
+}
+
+bool CDecodeSoftChannel::StartRecord(int, const char* path)
+{
+    if (!path || !*path)
+        return false;
+    QMutexLocker l(&m_recordLock);
+    return startRecordLocked(path);
+}
+
+void CDecodeSoftChannel::closeRecorderLocked()
+{
+    if (m_recordFile) {
+        std::fclose(m_recordFile);
+        m_recordFile = nullptr;
+    }
+    if (m_recordReader) {
+        DORNIX_Destroy(m_recordReader);
+        m_recordReader = 0;
+    }
+    if (m_avi) {
+        CAviWriter::close(m_avi);
+        m_avi = nullptr;
+    }
+}
+
+bool CDecodeSoftChannel::StopRecord(int)
+{
+    QMutexLocker l(&m_recordLock);
+    m_videoEncoding = -1;
+    const bool hadAvi = m_avi != nullptr;
+    closeRecorderLocked();
+    m_aviMode = false;
+    return hadAvi;
+}
+
+bool CDecodeSoftChannel::IsRecording()
+{
+    QMutexLocker l(&m_recordLock);
+    return m_avi != nullptr;
+}
+
+bool CDecodeSoftChannel::SetVolume(int, uint16_t volume)
+{
+    return makerPlays() && ok(VELNIX_SetVolume(GetPort(), volume));
+}
+
+uint16_t CDecodeSoftChannel::GetVolume(int)
+{
+    return makerPlays() ? static_cast<uint16_t>(VELNIX_GetVolume(GetPort()) & 0xFFFF) : 0;
+}
+
+bool CDecodeSoftChannel::GetVideoSize(int, int* width, int* height)
+{
+    if (!width || !height || vendor() != DecodeVendorMaker)
+        return false;
+    return ok(VELNIX_GetPictureSize(GetPort(), width, height));
+}
+
+bool CDecodeSoftChannel::SetFileEndCallback(int, FileEndCallback fn, void* user)
+{
+    return makerPlays() && ok(VELNIX_SetFileEndCallback(GetPort(), fn, user));
+}
+
+bool CDecodeSoftChannel::SetEventCallback(int, void*, void*) { return true; }
+
+bool CDecodeSoftChannel::SetRenderStatus(bool render)
+{
+    const int v = vendor();
+    if (!(makerPlays() || v == DecodeVendorJc || v == DecodeVendorFileOnly))
+        return false;
+    int value = render ? 1 : 0;
+    return ok(VELNIX_SetPlayerSetting(GetPort(), VELNIX_SETTING_RENDER, &value));
+}

@@ -1,0 +1,304 @@
+#include "CRealPlaySession.h"
+
+#include "ISocketInterFace.h"
+
+#include "bus/CRequestRouter.h"
+#include "bus/DebugLog.h"
+#include "decode/CDecodeChannelPool.h"
+#include "store/CommonFunc.h"
+#include "store/CDeviceInfoManager.h"
+
+#include <QDateTime>
+#include <QDir>
+
+namespace {
+
+constexpr int kMaxVolume = 65535;
+constexpr int kVolumeLevels = 10;
+
+bool deviceRecord(int id, Tamber_DeviceInfo* out) { return CDeviceInfoManager::getInstance()->copyDevice(id, out); }
+
+QByteArray recordFileName(const QDateTime& now)
+{
+    return now.toString("yyyyMMddhhmmsszzz").toLatin1() + ".avi";
+}
+
+} // namespace
+
+CRealPlaySession::CRealPlaySession(int deviceId, int channel, int recordWindow)
+    : m_deviceId(deviceId), m_channel(channel), m_recordWindow(recordWindow)
+{
+}
+
+CRealPlaySession::~CRealPlaySession()
+{
+    if (m_realHandle != 0)
+        CloseVideo();
+}
+
+CDecodeChannel* CRealPlaySession::channelOf(int window) const
+{
+    return window < 0 ? nullptr : CDecodeChannelPool::getInstance()->getChannel(window);
+}
+
+bool CRealPlaySession::OpenVideo(intptr_t nativeWindow, int window)
+{
+    m_currentWindow.store(window);
+    Tamber_DeviceInfo d;
+    if (!deviceRecord(m_deviceId, &d))
+        return false;
+    ISocketInterFace* socket = ISocketInterFace::createConnector(d.DeviceType, d.Vendor);
+    CDecodeChannel* ch = channelOf(window);
+    if (!socket || !ch)
+        return false;
+    ch->SetWindowHandle(nativeWindow);
+    ch->SetPlayerFlag(m_tourFlag ? 1 : 0);
+    const bool opened = ch->open(0, d.Vendor, true);
+    debugLine(QString("pChannel->open() result = %1").arg(opened));
+    if (!opened)
+        return false;
+    const bool previewing = ch->StartPreview(0);
+    debugLine(QString("pChannel->StartPreview() result = %1").arg(previewing));
+    if (!previewing)
+        return false;
+    if (m_realHandle != 0) {
+        socket->DisconnectChanel(m_realHandle, d.LoginHandle, m_channel);
+        m_realHandle = 0;
+    }
+    m_lastWidth.store(0);
+    m_lastHeight.store(0);
+    const int32_t handle = socket->ConnectChanel(d.LoginHandle, m_channel, m_streamType, nativeWindow,
+                                                 &CRealPlaySession::realPlayDataCallback, this);
+    debugLine(QString("pSocket->ConnectChanel() result = %1").arg(handle));
+    if (handle > 0) {
+        m_realHandle = handle;
+        return true;
+    }
+    ch->SetDisplayRegion(0, nullptr, 0, 0, false);
+    ch->StopPreview(0, 0);
+    ch->close(0);
+    return false;
+}
+
+int CRealPlaySession::CloseVideo()
+{
+    int result = 0;
+    Tamber_DeviceInfo d;
+    if (deviceRecord(m_deviceId, &d)) {
+        if (ISocketInterFace* socket = ISocketInterFace::createConnector(d.DeviceType, d.Vendor)) {
+            // The stop returns once no block of this stream is being delivered.
+            if (!socket->DisconnectChanel(m_realHandle, d.LoginHandle, m_channel))
+                result = -100;
+        }
+    }
+    m_realHandle = 0;
+    if (CDecodeChannel* ch = currentChannel()) {
+        ch->SetDisplayRegion(0, nullptr, 0, 0, false);
+        ch->StopPreview(0, 0);
+        ch->close(0);
+        m_streamType = 0;
+        m_manualRecording = false;
+        m_currentWindow.store(-1);
+        m_tourFlag = false;
+    }
+    return result;
+}
+
+void CRealPlaySession::SetWindowHandle(intptr_t nativeWindow)
+{
+    CDecodeChannel* ch = currentChannel();
+    if (ch && ch->isOpened())
+        ch->SetWindowHandle(nativeWindow);
+}
+
+bool CRealPlaySession::CapturePicture(const char* path)
+{
+    if (!path || !*path)
+        return false;
+    const QByteArray p(path);
+    const int cut = std::max(p.lastIndexOf('\\'), p.lastIndexOf('/'));
+    if (cut > 0)
+        makePath(p.left(cut));
+    CDecodeChannel* ch = currentChannel();
+    return ch && ch->CapturePicture(0, path);
+}
+
+bool CRealPlaySession::OpenSound()
+{
+    CDecodeChannel* ch = currentChannel();
+    if (!ch)
+        return false;
+    m_sound = ch->OpenSound(0);
+    return m_sound;
+}
+
+bool CRealPlaySession::CloseSound()
+{
+    CDecodeChannel* ch = currentChannel();
+    if (!ch)
+        return false;
+    const bool closed = ch->CloseSound(0);
+    m_sound = !closed;
+    return closed;
+}
+
+bool CRealPlaySession::SetColor(int brightness, int contrast, int saturation, int hue)
+{
+    CDecodeChannel* ch = currentChannel();
+    return ch && ch->isOpened() && ch->SetColor(0, brightness, contrast, saturation, hue);
+}
+
+bool CRealPlaySession::SetDisplayRegion(int x1, int y1, int x2, int y2, bool enable)
+{
+    CDecodeChannel* ch = currentChannel();
+    if (!ch || !ch->isOpened())
+        return false;
+    const int32_t rect[4] = {x1, y1, x2, y2};
+    return ch->SetDisplayRegion(0, rect, 0, 0, enable);
+}
+
+bool CRealPlaySession::SetRenderStatus(bool render)
+{
+    CDecodeChannel* ch = currentChannel();
+    return ch && ch->SetRenderStatus(render);
+}
+
+bool CRealPlaySession::SetVolume(int level)
+{
+    CDecodeChannel* ch = currentChannel();
+    if (!ch)
+        return false;
+    if (level < 0)
+        level = 0;
+    if (level > kVolumeLevels)
+        level = kVolumeLevels;
+    return ch->SetVolume(0, static_cast<uint16_t>(level * kMaxVolume / kVolumeLevels));
+}
+
+bool CRealPlaySession::GetVolume(int* level)
+{
+    CDecodeChannel* ch = currentChannel();
+    if (!ch || !level)
+        return false;
+    // Rounded back to the nearest level, so every level reads back as itself.
+    const uint32_t raw = ch->GetVolume(0);
+    *level = static_cast<int>((raw * kVolumeLevels + kMaxVolume / 2) / kMaxVolume);
+    return true;
+}
+
+QByteArray CRealPlaySession::recordFolder(const QByteArray& root) const
+{
+    return root + '/' + QByteArray::number(m_recordWindow + 1);
+}
+
+bool CRealPlaySession::StartManualRecord(int type, const QByteArray& root)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    m_manualRoot = root;
+    const QByteArray folder = recordFolder(root);
+    makePath(folder);
+    Tamber_DeviceInfo d;
+    if (!deviceRecord(m_deviceId, &d))
+        return false;
+    const QByteArray name = recordFileName(now);
+    CDecodeChannel* ch = currentChannel();
+    if (!ch)
+        return false;
+    const bool ok = ch->StartSaveStream(0, (folder + '/' + name).constData(), type);
+    m_manualRecording = ok;
+    if (ok) {
+        m_manualFile = name;
+        m_manualStart = static_cast<uint32_t>(now.toSecsSinceEpoch());
+    }
+    return ok;
+}
+
+void CRealPlaySession::StopManualRecord()
+{
+    CDecodeChannel* ch = currentChannel();
+    if (!ch)
+        return;
+    m_manualRecording = false;
+    m_manualEnd = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
+    ch->StopSaveStream(0);
+}
+
+bool CRealPlaySession::StartPlanRecord(const QByteArray& root)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    m_planRoot = root;
+    QByteArray folder = recordFolder(root);
+    folder.replace("//", "/");
+    makePath(folder);
+    Tamber_DeviceInfo d;
+    if (!deviceRecord(m_deviceId, &d))
+        return false;
+    const QByteArray name = recordFileName(now);
+    CDecodeChannel* ch = currentChannel();
+    if (!ch)
+        return false;
+    bool ok = true;
+    if (!ch->IsRecording()) {
+        ok = ch->StartRecord(0, (folder + '/' + name).constData());
+        if (ok) {
+            m_planFile = name;
+            m_planStart = static_cast<uint32_t>(now.toSecsSinceEpoch());
+        }
+    }
+    if (ok != m_planRecording.load())
+        CRequestRouter::getInstance()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_RECORD_STATE, m_deviceId, m_channel,
+                                                    m_recordWindow, ok ? 1 : 0);
+    m_planRecording.store(ok);
+    return ok;
+}
+
+bool CRealPlaySession::StopPlanRecord()
+{
+    CDecodeChannel* ch = currentChannel();
+    if (!ch)
+        return false;
+    m_planRecording.store(false);
+    m_planEnd = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
+    const bool ok = ch->StopRecord(0);
+    if (ok)
+        CRequestRouter::getInstance()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_RECORD_STOPPED, m_deviceId,
+                                                    m_channel, m_recordWindow, 1);
+    return ok;
+}
+
+bool CRealPlaySession::IsPlanRecording()
+{
+    CDecodeChannel* ch = currentChannel();
+    if (!ch)
+        return false;
+    m_planRecording.store(ch->IsRecording());
+    return m_planRecording.load();
+}
+
+void CRealPlaySession::realPlayDataCallback(int32_t handle, int32_t dataType, const uint8_t* data, int32_t size,
+                                            void* user)
+{
+    if (user)
+        static_cast<CRealPlaySession*>(user)->OnStreamData(handle, dataType, data, size);
+}
+
+void CRealPlaySession::OnStreamData(int32_t, int32_t dataType, const uint8_t* data, int32_t size)
+{
+    const int window = m_currentWindow.load();
+    CDecodeChannel* ch = channelOf(window);
+    if (!ch || !data || size <= 0)
+        return;
+    ch->InputData(0, data, static_cast<uint32_t>(size), dataType, 0, 0, 0);
+    // The hidden snapshot channel shows nothing: its size concerns no window.
+    if (window == kSnapshotWindow)
+        return;
+    int width = 0, height = 0;
+    if (!ch->GetVideoSize(0, &width, &height))
+        return;
+    if (width == m_lastWidth.load() && height == m_lastHeight.load())
+        return;
+    m_lastWidth.store(width);
+    m_lastHeight.store(height);
+    CRequestRouter::getInstance()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_PICTURE_SIZE, m_recordWindow, width,
+                                                height);
+}

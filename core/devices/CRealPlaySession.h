@@ -1,0 +1,95 @@
+#pragma once
+// The live stream of one device channel bound to the decoding channel of one
+// window. The live-view module creates one per device channel and owns it.
+// The device is known by id; its record is copied from the data store each
+// time the login handle, vendor or device type is needed. Stream blocks come
+// from the connector on the SDK's thread and go straight into the decoding
+// channel of the current window; the connector's stop returns only once no
+// block of the stream is being delivered, so no block reaches a session that
+// is being closed or destroyed.
+
+#include <QByteArray>
+
+#include <atomic>
+#include <cstdint>
+
+class CDecodeChannel;
+
+class CRealPlaySession {
+public:
+    // The pool's hidden channel: snapshots of channels no window shows.
+    static constexpr int kSnapshotWindow = 490;
+
+    CRealPlaySession(int deviceId, int channel, int recordWindow);
+    ~CRealPlaySession();
+    CRealPlaySession(const CRealPlaySession&) = delete;
+    CRealPlaySession& operator=(const CRealPlaySession&) = delete;
+
+    // Opens the window's decoding channel on the native window with the
+    // player of the device's vendor and starts the device stream.
+    bool OpenVideo(intptr_t nativeWindow, int window);
+    // Stops the stream and the decoding channel; 0, or -100 when the
+    // connector refused to stop the stream (the session is reset all the same).
+    int CloseVideo();
+
+    void SetWindowHandle(intptr_t nativeWindow);
+    void SetStreamType(int stream) { m_streamType = stream; }
+    int GetStreamType() const { return m_streamType; }
+    void SetTourFlag(bool on) { m_tourFlag = on; }
+    bool CapturePicture(const char* path);
+    bool OpenSound();
+    bool CloseSound();
+    bool SetColor(int brightness, int contrast, int saturation, int hue);
+    bool SetDisplayRegion(int x1, int y1, int x2, int y2, bool enable);
+    bool SetRenderStatus(bool render);
+    // Sound level 0-10.
+    bool SetVolume(int level);
+    bool GetVolume(int* level);
+
+    bool StartManualRecord(int type, const QByteArray& root);
+    void StopManualRecord();
+    bool StartPlanRecord(const QByteArray& root);
+    bool StopPlanRecord();
+    bool IsPlanRecording();
+    bool isManualRecording() const { return m_manualRecording; }
+    // Seconds since 1970 and names of the current record files.
+    uint32_t manualStart() const { return m_manualStart; }
+    uint32_t manualEnd() const { return m_manualEnd; }
+    const QByteArray& manualFileName() const { return m_manualFile; }
+    const QByteArray& manualRoot() const { return m_manualRoot; }
+    uint32_t planStart() const { return m_planStart; }
+    uint32_t planEnd() const { return m_planEnd; }
+    const QByteArray& planFileName() const { return m_planFile; }
+    const QByteArray& planRoot() const { return m_planRoot; }
+
+    bool hasStream() const { return m_realHandle != 0; }
+    int32_t realHandle() const { return m_realHandle; }
+    int deviceId() const { return m_deviceId; }
+    int channel() const { return m_channel; }
+    int recordWindow() const { return m_recordWindow; }
+    int currentWindow() const { return m_currentWindow.load(); }
+
+    void OnStreamData(int32_t handle, int32_t dataType, const uint8_t* data, int32_t size);
+    static void realPlayDataCallback(int32_t handle, int32_t dataType, const uint8_t* data, int32_t size, void* user);
+
+private:
+    CDecodeChannel* channelOf(int window) const;
+    CDecodeChannel* currentChannel() const { return channelOf(m_currentWindow.load()); }
+    QByteArray recordFolder(const QByteArray& root) const;
+
+    const int m_deviceId;
+    const int m_channel;
+    int m_recordWindow;
+    int32_t m_realHandle = 0;
+    int m_streamType = 0;
+    std::atomic<int> m_currentWindow{-1};
+    bool m_manualRecording = false;
+    bool m_sound = false;
+    uint32_t m_manualStart = 0, m_manualEnd = 0;
+    QByteArray m_manualFile, m_manualRoot;
+    std::atomic<bool> m_planRecording{false};
+    uint32_t m_planStart = 0, m_planEnd = 0;
+    QByteArray m_planFile, m_planRoot;
+    std::atomic<int> m_lastWidth{0}, m_lastHeight{0};
+    bool m_tourFlag = false;
+};
