@@ -145,14 +145,11 @@ int Tamber_Client_GetViewProject(int projectId, Tamber_ProjectInfo* project)
 
 int Tamber_Client_RemoveViewProject(int projectId)
 {
-    Tamber_ProjectInfo removed;
-    if (copyOut(dc()->getViewProject(projectId), &removed, TAMBER_FAILED) != TAMBER_OK)
+    // An unknown id removes nothing; the store reports a removed view as
+    // event (3, 22).
+    if (!dc()->getViewProject(projectId))
         return TAMBER_FAILED;
-    if (!dc()->removeViewProject(projectId))
-        return TAMBER_FAILED;
-    if (CRequestRouter* r = CRequestRouter::instanceIfAny())
-        r->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_VIEW_REMOVED, -1, -1, -1, reinterpret_cast<intptr_t>(&removed));
-    return TAMBER_OK;
+    return dc()->removeViewProject(projectId) ? TAMBER_OK : TAMBER_FAILED;
 }
 
 // ---------------------------------------------------------------- capture records
