@@ -40,6 +40,18 @@ bool deviceAt(int position, Tamber_DeviceInfo* out)
     return p && m->copyDevice(p->ID, out);
 }
 
+// The device at the position and its connector for a direct call: 1, else
+// -2 no device there, 0 no connector, -3 not logged in.
+int loggedInConnector(int position, Tamber_DeviceInfo* d, ISocketInterFace** socket)
+{
+    if (!deviceAt(position, d))
+        return TAMBER_ERR_NOT_FOUND;
+    *socket = ISocketInterFace::createConnector(d->DeviceType, d->Vendor);
+    if (!*socket)
+        return TAMBER_FAILED;
+    return d->LoginHandle > 0 ? TAMBER_OK : TAMBER_ERR_OFFLINE;
+}
+
 } // namespace
 
 int Tamber_Client_StartTalk(int deviceId)
@@ -71,13 +83,10 @@ int Tamber_Client_DevGetConfig(int position, int command, void* buffer, int size
     if (!buffer || size < 0)
         return TAMBER_ERR_PARAM;
     Tamber_DeviceInfo d;
-    if (!deviceAt(position, &d))
-        return TAMBER_ERR_NOT_FOUND;
-    ISocketInterFace* socket = ISocketInterFace::createConnector(d.DeviceType, d.Vendor);
-    if (!socket)
-        return TAMBER_FAILED;
-    if (d.LoginHandle <= 0)
-        return TAMBER_ERR_OFFLINE;
+    ISocketInterFace* socket = nullptr;
+    const int ready = loggedInConnector(position, &d, &socket);
+    if (ready != TAMBER_OK)
+        return ready;
     uint32_t returned = 0;
     return socket->GetDevConfig(d.LoginHandle, d.ID, static_cast<uint32_t>(command), 0, static_cast<char*>(buffer),
                                 static_cast<uint32_t>(size), &returned, false);
@@ -88,13 +97,10 @@ int Tamber_Client_DevSetConfig(int position, int command, const void* buffer, in
     if ((!buffer && size != 0) || size < 0)
         return TAMBER_ERR_PARAM;
     Tamber_DeviceInfo d;
-    if (!deviceAt(position, &d))
-        return TAMBER_ERR_NOT_FOUND;
-    ISocketInterFace* socket = ISocketInterFace::createConnector(d.DeviceType, d.Vendor);
-    if (!socket)
-        return TAMBER_FAILED;
-    if (d.LoginHandle <= 0)
-        return TAMBER_ERR_OFFLINE;
+    ISocketInterFace* socket = nullptr;
+    const int ready = loggedInConnector(position, &d, &socket);
+    if (ready != TAMBER_OK)
+        return ready;
     return socket->SetDevConfig(d.LoginHandle, d.ID, static_cast<uint32_t>(command), 0,
                                 static_cast<const char*>(buffer), static_cast<uint32_t>(size), false);
 }

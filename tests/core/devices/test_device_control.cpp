@@ -15,6 +15,7 @@
 #include "devices/CDevCtrlSession.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 namespace {
@@ -230,3 +231,41 @@ TEST_F(DeviceControlTest, AlarmBurstReachesTheCallerInOrder)
 }
 
 } // namespace
+
+// The direct configuration calls pick the device by its position in id
+// order, not by id, and run on the caller's thread.
+TEST_F(DeviceControlTest, DirectConfigurationAddressesDevicesByPosition)
+{
+    const int hall = addOnline("Hall", "hall1");
+    ASSERT_GT(hall, gate);
+    char block[64];
+    std::memset(block, 0x21, sizeof block);
+    EXPECT_EQ(Tamber_Client_DevSetConfig(1, 38, block, sizeof block), 1); // Hall
+    char back[64] = {};
+    EXPECT_EQ(Tamber_Client_DevGetConfig(1, 38, back, sizeof back), 1);
+    EXPECT_EQ(std::memcmp(block, back, sizeof block), 0);
+    EXPECT_EQ(sim.stat("Hall", "config_writes"), 1);
+    EXPECT_EQ(sim.stat("Gate", "config_writes"), 0);
+    EXPECT_EQ(Tamber_Client_DevSetConfig(0, 38, block, sizeof block), 1); // Gate
+    EXPECT_EQ(sim.stat("Gate", "config_writes"), 1);
+
+    struct Case {
+        int position;
+        bool nullBuffer;
+        int result;
+    } cases[] = {{2, false, -2}, {-1, false, -2}, {0, true, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Tamber_Client_DevGetConfig(c.position, 38, c.nullBuffer ? nullptr : back, sizeof back), c.result)
+            << c.position;
+    EXPECT_EQ(Tamber_Client_DevSetConfig(5, 38, block, sizeof block), -2);
+    EXPECT_EQ(Tamber_Client_DevSetConfig(0, 38, nullptr, 8), -1);
+
+    // A device that is not logged in.
+    ASSERT_EQ(sim.command("offline Hall 60"), "OK");
+    ASSERT_TRUE(waitUntil([&] { return CDataCenter::getInstance()->getDeviceState(hall) != DeviceStateOnline; }));
+    ASSERT_TRUE(waitUntil([&] {
+        Tamber_DeviceInfo d;
+        return Tamber_Client_GetDeviceInfo(hall, &d) == 1 && d.LoginHandle == 0;
+    }));
+    EXPECT_EQ(Tamber_Client_DevGetConfig(1, 38, back, sizeof back), -3);
+}
