@@ -143,22 +143,28 @@ void CDevCtrlSession::sendTalkAudio(const uint8_t* data, int length)
     if (!data || length <= 0 || handle == 0)
         return;
     ISocketInterFace* socket = ISocketInterFace::createConnector(m_deviceType.load(), m_vendor.load());
-    if (m_sendBuffer.empty()) {
-        m_sendBuffer.assign(kSendBufferBytes, 0);
-        m_block.assign(kSendBufferBytes - kHeaderBytes, 0);
-    }
-    // A frame holds the header and at most the whole block (PCM); an even
-    // count keeps the samples whole.
-    const int n = std::min(length, kSendBufferBytes - kHeaderBytes) & ~1;
-    if (n <= 0)
-        return;
-    std::fill(m_sendBuffer.begin(), m_sendBuffer.end(), 0);
-    std::memcpy(m_block.data(), data, static_cast<size_t>(n));
-    const int frame = buildTalkFrame(m_audioFormat.load(), m_sampleBits, m_block.data(), n, m_sendBuffer.data());
+    const int frame = frameBlock(m_audioFormat.load(), m_sampleBits, data, length, m_sendBuffer, m_block);
     if (!socket)
         return;
     if (socket->SendTalkData(handle, reinterpret_cast<const char*>(m_sendBuffer.data()), frame))
         m_framesSent.fetch_add(1);
+}
+
+int CDevCtrlSession::frameBlock(int32_t format, int32_t sampleBits, const uint8_t* data, int length,
+                                std::vector<uint8_t>& frame, std::vector<uint8_t>& scratch)
+{
+    if (frame.size() != size_t(kSendBufferBytes))
+        frame.assign(kSendBufferBytes, 0);
+    if (scratch.size() != size_t(kSendBufferBytes - kHeaderBytes))
+        scratch.assign(kSendBufferBytes - kHeaderBytes, 0);
+    // A frame holds the header and at most the whole block (PCM); an even
+    // count keeps the samples whole.
+    const int n = std::min(length, kSendBufferBytes - kHeaderBytes) & ~1;
+    if (!data || n <= 0)
+        return 0;
+    std::fill(frame.begin(), frame.end(), 0);
+    std::memcpy(scratch.data(), data, static_cast<size_t>(n));
+    return buildTalkFrame(format, sampleBits, scratch.data(), n, frame.data());
 }
 
 void CDevCtrlSession::onTalkData(int32_t talkHandle, const char* data, int32_t length, int8_t)

@@ -48,6 +48,12 @@ public:
     // A block of the device's audio: played when it belongs to this talk.
     void onTalkData(int32_t talkHandle, const char* data, int32_t length, int8_t type);
 
+    // Frames a captured block into `frame` (made kSendBufferBytes long) with
+    // `scratch` as the block's copy: the frame's length. A block longer than
+    // the buffer holds is cut to the longest whole-sample part that fits.
+    static int frameBlock(int32_t format, int32_t sampleBits, const uint8_t* data, int length,
+                          std::vector<uint8_t>& frame, std::vector<uint8_t>& scratch);
+
     // Frames sent and received blocks played since the session was made.
     uint64_t framesSent() const { return m_framesSent.load(); }
     uint64_t blocksPlayed() const { return m_blocksPlayed.load(); }
