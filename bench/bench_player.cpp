@@ -10,13 +10,18 @@
 //
 // Counters:
 //  - wall_ratio / cpu_ratio: time per picture of input -> decoded -> drawn on
-//    the player port, divided by plain decoding time per picture measured in
-//    the same run (cpu: this process's CPU time, the X server's not counted);
+//    the player port, one picture at a time (so every picture pays the thread
+//    hand-offs and the X round trip), divided by plain decoding time per
+//    picture measured in the same run (cpu: this process's CPU time, the X
+//    server's not counted);
+//  - BM_PacedFourPorts cpu_ratio: the same under a live-like load, next to
+//    plain decoding paced the same way;
 //  - p50_us / p99_us: input of one frame to its picture drawn, frames fed at
 //    25 fps with the default 30 draws/s limit.
 
 #include "PlayerCore.h"
 #include "SimMedia.h"
+#include "X11Window.h"
 #include "Xvfb.h"
 
 #include <X11/Xlib.h>
@@ -44,11 +49,10 @@ struct Res {
 };
 const Res kRes[] = {{352, 288}, {704, 576}, {1280, 720}};
 
+// CPU time of the whole process (all threads).
 double cpuNow()
 {
-    timespec ts;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+    return double(std::clock()) / CLOCKS_PER_SEC;
 }
 
 double wallNow()
@@ -113,9 +117,54 @@ std::pair<double, double> plainDecode(const std::vector<std::vector<uint8_t>>& f
     return {bestWall, bestCpu};
 }
 
+// Plain decoding under the same rhythm as the paced player test: `streams`
+// decoders, each given one frame every 40 ms (cold caches, like a live
+// player). Returns CPU seconds per picture.
+double plainPaced(const std::vector<std::vector<uint8_t>>& frames, int streams)
+{
+    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+    std::vector<AVCodecContext*> ctx;
+    for (int i = 0; i < streams; ++i) {
+        ctx.push_back(avcodec_alloc_context3(codec));
+        ctx.back()->thread_count = 1;
+        ctx.back()->flags |= AV_CODEC_FLAG_LOW_DELAY;
+        avcodec_open2(ctx.back(), codec, nullptr);
+    }
+    AVPacket* pkt = av_packet_alloc();
+    AVFrame* fr = av_frame_alloc();
+    int pictures = 0;
+    const double c0 = cpuNow();
+    auto due = Clock::now();
+    for (const auto& f : frames) {
+        simmedia::Frame pf;
+        size_t used;
+        simmedia::parseFrame(f.data(), f.size(), pf, used);
+        for (AVCodecContext* c : ctx) {
+            pkt->data = const_cast<uint8_t*>(pf.payload);
+            pkt->size = int(pf.payloadLen);
+            avcodec_send_packet(c, pkt);
+            while (avcodec_receive_frame(c, fr) == 0)
+                ++pictures;
+        }
+        due += std::chrono::milliseconds(40);
+        std::this_thread::sleep_until(due);
+    }
+    const double cpu = cpuNow() - c0;
+    av_frame_free(&fr);
+    av_packet_free(&pkt);
+    for (AVCodecContext*& c : ctx)
+        avcodec_free_context(&c);
+    return cpu / std::max(1, pictures);
+}
+
 struct X {
     ostrel::test::Xvfb server;
     Display* dpy = nullptr;
+    ~X()
+    {
+        if (dpy)
+            XCloseDisplay(dpy);
+    }
     X()
     {
         if (server.display().empty())
@@ -123,19 +172,13 @@ struct X {
         setenv("DISPLAY", server.display().c_str(), 1);
         dpy = XOpenDisplay(server.display().c_str());
     }
-    unsigned long window(int w, int h)
-    {
-        Window win = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, unsigned(w), unsigned(h), 0, 0, 0);
-        XMapWindow(dpy, win);
-        XSync(dpy, False);
-        return win;
-    }
+    unsigned long window(int w, int h) { return ostrel::test::makeX11Window(dpy, 0, 0, w, h); }
 };
 
 X& x11()
 {
-    static X* x = new X;
-    return *x;
+    static X x;  // stops the X server at exit
+    return x;
 }
 
 // Decode (+ draw when `draw`) cost per picture on a player port.
@@ -188,6 +231,64 @@ BENCHMARK(BM_PlayerPerPicture)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// Live-like load: 4 ports, each fed its stream at 25 fps and drawing into its
+// own window with the default 30 draws/s limit, for 2 s. CPU time of this
+// process per picture decoded, next to plain decoding's CPU per picture
+// under the same rhythm (4 decoders, one frame each every 40 ms).
+void BM_PacedFourPorts(benchmark::State& state)
+{
+    const Res r = kRes[state.range(0)];
+    if (!x11().dpy) {
+        state.SkipWithError("no Xvfb");
+        return;
+    }
+    auto frames = framedFrames(r.w, r.h);
+    constexpr int kPorts = 4;
+    const double plain = plainPaced(frames, kPorts);
+    std::vector<unsigned long> wins;
+    for (int i = 0; i < kPorts; ++i) {
+        wins.push_back(x11().window(r.w, r.h));
+        playercore::openStream(140 + i, 8 << 20);
+        playercore::play(140 + i, wins.back());
+    }
+    double cpu = 0;
+    uint64_t decoded = 0, drawn = 0;
+    for (auto _ : state) {
+        uint64_t d0 = 0, n0 = 0;
+        for (int i = 0; i < kPorts; ++i) {
+            d0 += playercore::stats(140 + i).framesDecoded;
+            n0 += playercore::stats(140 + i).framesDrawn;
+        }
+        const double c0 = cpuNow();
+        auto due = Clock::now();
+        for (const auto& f : frames) {
+            for (int i = 0; i < kPorts; ++i)
+                playercore::inputData(140 + i, f.data(), f.size());
+            due += std::chrono::milliseconds(40);
+            std::this_thread::sleep_until(due);
+        }
+        for (int i = 0; i < kPorts; ++i)
+            playercore::waitDecoded(140 + i, d0 / kPorts + frames.size(), 5000);
+        cpu += cpuNow() - c0;
+        for (int i = 0; i < kPorts; ++i) {
+            decoded += playercore::stats(140 + i).framesDecoded;
+            drawn += playercore::stats(140 + i).framesDrawn;
+        }
+        decoded -= d0;
+        drawn -= n0;
+    }
+    for (int i = 0; i < kPorts; ++i) {
+        playercore::closeStream(140 + i);
+        XDestroyWindow(x11().dpy, wins[size_t(i)]);
+    }
+    state.counters["plain_cpu_us"] = plain * 1e6;
+    state.counters["cpu_us"] = cpu / double(decoded) * 1e6;
+    state.counters["cpu_ratio"] = (cpu / double(decoded)) / plain;
+    state.counters["drawn_share"] = double(drawn) / double(decoded);
+    state.SetLabel(std::to_string(r.w) + "x" + std::to_string(r.h) + " x4 ports at 25 fps");
+}
+BENCHMARK(BM_PacedFourPorts)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Input of a frame to its picture drawn, frames fed at 25 fps.
 void BM_InputToDrawnLatency(benchmark::State& state)
 {
@@ -219,6 +320,7 @@ void BM_InputToDrawnLatency(benchmark::State& state)
     std::sort(us.begin(), us.end());
     if (!us.empty()) {
         state.counters["p50_us"] = us[us.size() / 2];
+        state.counters["p90_us"] = us[us.size() * 9 / 10];
         state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
         state.counters["samples"] = double(us.size());
     }

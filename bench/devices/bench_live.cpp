@@ -21,9 +21,8 @@
 #include "DevSimProcess.h"
 #include "../ProcStatus.h"
 
-#include "PlayerCore.h"
+#include "Velnix.h"
 #include "SimMedia.h"
-#include "Xvfb.h"
 
 #include "TamberClient.h"
 
@@ -40,7 +39,8 @@ extern "C" {
 #include <QThread>
 
 // After Qt: Xlib defines names that Qt uses.
-#include <X11/Xlib.h>
+#include "X11Window.h"
+#include "Xvfb.h"
 
 #include <algorithm>
 #include <atomic>
@@ -51,6 +51,14 @@ extern "C" {
 #include <vector>
 
 namespace {
+
+// Counters of a play window's player port (the library plays window n on port n).
+VELNIX_PortStats portStats(int port)
+{
+    VELNIX_PortStats s{};
+    VELNIX_GetPortStats(port, &s);
+    return s;
+}
 
 using Clock = std::chrono::steady_clock;
 
@@ -171,13 +179,7 @@ struct X {
         setenv("DISPLAY", server.display().c_str(), 1);
         dpy = XOpenDisplay(server.display().c_str());
     }
-    unsigned long window(int x, int y, int w, int h)
-    {
-        Window win = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), x, y, unsigned(w), unsigned(h), 0, 0, 0);
-        XMapWindow(dpy, win);
-        XSync(dpy, False);
-        return win;
-    }
+    unsigned long window(int x, int y, int w, int h) { return ostrel::test::makeX11Window(dpy, x, y, w, h); }
 };
 
 X& x11()
@@ -218,14 +220,14 @@ void BM_LiveWindows(benchmark::State& state)
         while (g_opened.load() < windows && secondsSince(t0) < 60)
             QThread::msleep(5);
         for (int i = 0; i < windows; ++i)
-            while (playercore::stats(i).framesDrawn == 0 && secondsSince(t0) < 60)
+            while (portStats(i).framesDrawn == 0 && secondsSince(t0) < 60)
                 QThread::msleep(5);
         QThread::sleep(1);
         const long rssOpen = procStatusValue("VmRSS:");
 
-        std::vector<playercore::PortStats> before;
+        std::vector<VELNIX_PortStats> before;
         for (int i = 0; i < windows; ++i)
-            before.push_back(playercore::stats(i));
+            before.push_back(portStats(i));
         const double c0 = cpuNow();
         const auto w0 = Clock::now();
         QThread::sleep(kMeasureSeconds);
@@ -233,7 +235,7 @@ void BM_LiveWindows(benchmark::State& state)
         const double wall = secondsSince(w0);
         uint64_t in = 0, decoded = 0, drawn = 0, dropped = 0;
         for (int i = 0; i < windows; ++i) {
-            const playercore::PortStats a = playercore::stats(i);
+            const VELNIX_PortStats a = portStats(i);
             in += a.framesIn - before[size_t(i)].framesIn;
             decoded += a.framesDecoded - before[size_t(i)].framesDecoded;
             drawn += a.framesDrawn - before[size_t(i)].framesDrawn;
@@ -286,7 +288,7 @@ void BM_FirstPicture(benchmark::State& state)
             const int openedBefore = g_opened.load();
             const auto t0 = Clock::now();
             Tamber_Client_StartPreview(s.ids[0], 5, i % kChannelsPerDevice, 0);
-            while ((g_opened.load() == openedBefore || playercore::stats(5).framesDrawn == 0) && secondsSince(t0) < 10)
+            while ((g_opened.load() == openedBefore || portStats(5).framesDrawn == 0) && secondsSince(t0) < 10)
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             ms.push_back(secondsSince(t0) * 1000.0);
             Tamber_Client_StopPreviewByWnd(5);

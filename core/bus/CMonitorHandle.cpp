@@ -65,7 +65,7 @@ void CMonitorHandle::startPreview(int deviceId, int channel, int window, int str
     post(m);
 }
 
-void CMonitorHandle::stopPreviewByWnd(int window, int callerFlag)
+void CMonitorHandle::stopWindow(int window, int callerFlag, bool sendManualFlag)
 {
     CPlayWindowInfo* rec = router()->getPreviewWindow(window);
     if (!rec)
@@ -79,19 +79,18 @@ void CMonitorHandle::stopPreviewByWnd(int window, int callerFlag)
         live = true;
         m.w[4] = f.channel;
         m.w[5] = window;
-        m.w[6] = f.manualRecord;
+        m.w[6] = sendManualFlag ? f.manualRecord : 0;
         m.setPtr(8, f.handle);
         m.w[10] = f.deviceId;
         m.w[12] = f.playHandle;
         m.w[13] = callerFlag;
-        const intptr_t h = f.handle;
-        f = PlayWindowFields();
-        f.handle = h;
-        f.index = window;
+        f = PlayWindowFields(); // handle and number stay (update keeps them)
     });
     if (live)
         post(m);
 }
+
+void CMonitorHandle::stopPreviewByWnd(int window, int callerFlag) { stopWindow(window, callerFlag, true); }
 
 void CMonitorHandle::stopPreviewByChannel(int deviceId, int channel)
 {
@@ -121,29 +120,8 @@ void CMonitorHandle::stopPreviewByChannel(int deviceId, int channel)
 
 void CMonitorHandle::stopAllPreview()
 {
-    for (int i = 0; i < CRequestRouter::kPreviewWindows; ++i) {
-        CPlayWindowInfo* rec = router()->getPreviewWindow(i);
-        if (!rec)
-            continue;
-        bool live = false;
-        RequestMsg m = message(152, MsgKindRequest);
-        rec->update([&](PlayWindowFields& f) {
-            if (f.playState != 1)
-                return;
-            live = true;
-            m.w[4] = f.channel;
-            m.w[5] = i;
-            m.setPtr(8, f.handle);
-            m.w[10] = f.deviceId;
-            m.w[12] = f.playHandle;
-            const intptr_t h = f.handle;
-            f = PlayWindowFields();
-            f.handle = h;
-            f.index = i;
-        });
-        if (live)
-            post(m);
-    }
+    for (int i = 0; i < CRequestRouter::kPreviewWindows; ++i)
+        stopWindow(i, 0, false);
 }
 
 void CMonitorHandle::closeDevice(int deviceId)
@@ -245,10 +223,7 @@ void CMonitorHandle::onStopAnswer(const RequestMsg& request)
     if (CPlayWindowInfo* rec = router()->getPreviewWindow(window)) {
         rec->update([&](PlayWindowFields& f) {
             if (f.deviceId == deviceId && f.channel == channel && f.playHandle == request.w[12] && f.playState != 0) {
-                const intptr_t h = f.handle;
-                f = PlayWindowFields();
-                f.handle = h;
-                f.index = window;
+                f = PlayWindowFields(); // handle and number stay (update keeps them)
             }
         });
     }
@@ -271,11 +246,7 @@ void CMonitorHandle::onStopChannelAnswer(const RequestMsg& request)
             if (f.deviceId != deviceId || f.channel != channel)
                 return;
             match = true;
-            const intptr_t h = f.handle;
-            const int32_t idx = f.index;
-            f = PlayWindowFields();
-            f.handle = h;
-            f.index = idx;
+            f = PlayWindowFields(); // handle and number stay (update keeps them)
         });
         if (!match)
             return;
@@ -336,11 +307,7 @@ void CMonitorHandle::onOpenResult(const RequestMsg& n)
     rec->update([&](PlayWindowFields& f) {
         if (result != 0) {
             if (f.deviceId == deviceId && f.channel == channel) {
-                const intptr_t h = f.handle;
-                const int32_t idx = f.index;
-                f = PlayWindowFields();
-                f.handle = h;
-                f.index = idx;
+                f = PlayWindowFields(); // handle and number stay (update keeps them)
             }
         } else {
             f.reconnectFlag = 0;

@@ -45,6 +45,9 @@ private:
     friend class Singleton<CMonitorHandle>;
     CMonitorHandle() = default;
 
+    // Request 152 for a live window, whose record is reset; nothing for a
+    // window that shows no live video.
+    void stopWindow(int window, int callerFlag, bool sendManualFlag);
     void onOpenResult(const RequestMsg& n);
     void onConnectionLost(const RequestMsg& n);
     void onStopAnswer(const RequestMsg& request);

@@ -80,6 +80,16 @@ CRealPlaySession* CMonitorMdl::findOrCreate(const QByteArray& key, int deviceId,
     return s;
 }
 
+std::vector<QByteArray> CMonitorMdl::streamingSessionsOf(int deviceId) const
+{
+    std::vector<QByteArray> keys;
+    QMutexLocker l(&m_tableLock);
+    for (const auto& kv : m_sessions)
+        if (kv.second->deviceId() == deviceId && kv.second->hasStream())
+            keys.push_back(kv.first);
+    return keys;
+}
+
 void CMonitorMdl::remove(const QByteArray& key)
 {
     std::unique_ptr<CRealPlaySession> gone;
@@ -358,13 +368,7 @@ int CMonitorMdl::HandleStopVideo(ModuleMsg& msg, bool byWindow)
 int CMonitorMdl::HandleCloseDevice(ModuleMsg& msg)
 {
     const int deviceId = msg.w[10];
-    std::vector<QByteArray> keys;
-    {
-        QMutexLocker l(&m_tableLock);
-        for (const auto& kv : m_sessions)
-            if (kv.second->deviceId() == deviceId && kv.second->hasStream())
-                keys.push_back(kv.first);
-    }
+    const std::vector<QByteArray> keys = streamingSessionsOf(deviceId);
     if (keys.empty())
         return -1;
     int r = 0;
@@ -389,13 +393,7 @@ int CMonitorMdl::HandleCloseDevice(ModuleMsg& msg)
 void CMonitorMdl::HandleDeviceDisconnect(ModuleMsg& msg)
 {
     const int deviceId = msg.w[10];
-    std::vector<QByteArray> keys;
-    {
-        QMutexLocker l(&m_tableLock);
-        for (const auto& kv : m_sessions)
-            if (kv.second->deviceId() == deviceId && kv.second->hasStream())
-                keys.push_back(kv.first);
-    }
+    const std::vector<QByteArray> keys = streamingSessionsOf(deviceId);
     for (const QByteArray& key : keys) {
         CRealPlaySession* s = find(key);
         if (!s)

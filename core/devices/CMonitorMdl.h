@@ -15,6 +15,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class CRealPlaySession;
 
@@ -61,6 +62,8 @@ private:
 
     CRealPlaySession* find(const QByteArray& key) const;
     CRealPlaySession* findOrCreate(const QByteArray& key, int deviceId, int channel, int window, bool* created);
+    // Keys of the device's sessions that have a stream, in key order.
+    std::vector<QByteArray> streamingSessionsOf(int deviceId) const;
     // Takes the session out of the table and destroys it outside the lock.
     void remove(const QByteArray& key);
 

@@ -191,19 +191,24 @@ QByteArray CRealPlaySession::recordFolder(const QByteArray& root) const
     return root + '/' + QByteArray::number(m_recordWindow + 1);
 }
 
+CDecodeChannel* CRealPlaySession::recordChannel(const QByteArray& folder) const
+{
+    makePath(folder);
+    Tamber_DeviceInfo d;
+    if (!deviceRecord(m_deviceId, &d))
+        return nullptr;
+    return currentChannel();
+}
+
 bool CRealPlaySession::StartManualRecord(int type, const QByteArray& root)
 {
     const QDateTime now = QDateTime::currentDateTime();
     m_manualRoot = root;
     const QByteArray folder = recordFolder(root);
-    makePath(folder);
-    Tamber_DeviceInfo d;
-    if (!deviceRecord(m_deviceId, &d))
-        return false;
-    const QByteArray name = recordFileName(now);
-    CDecodeChannel* ch = currentChannel();
+    CDecodeChannel* ch = recordChannel(folder);
     if (!ch)
         return false;
+    const QByteArray name = recordFileName(now);
     const bool ok = ch->StartSaveStream(0, (folder + '/' + name).constData(), type);
     m_manualRecording = ok;
     if (ok) {
@@ -229,14 +234,10 @@ bool CRealPlaySession::StartPlanRecord(const QByteArray& root)
     m_planRoot = root;
     QByteArray folder = recordFolder(root);
     folder.replace("//", "/");
-    makePath(folder);
-    Tamber_DeviceInfo d;
-    if (!deviceRecord(m_deviceId, &d))
-        return false;
-    const QByteArray name = recordFileName(now);
-    CDecodeChannel* ch = currentChannel();
+    CDecodeChannel* ch = recordChannel(folder);
     if (!ch)
         return false;
+    const QByteArray name = recordFileName(now);
     bool ok = true;
     if (!ch->IsRecording()) {
         ok = ch->StartRecord(0, (folder + '/' + name).constData());

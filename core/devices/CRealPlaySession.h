@@ -76,6 +76,9 @@ private:
     CDecodeChannel* channelOf(int window) const;
     CDecodeChannel* currentChannel() const { return channelOf(m_currentWindow.load()); }
     QByteArray recordFolder(const QByteArray& root) const;
+    // Makes the record folder; the current window's decoding channel when the
+    // device and the channel exist.
+    CDecodeChannel* recordChannel(const QByteArray& folder) const;
 
     const int m_deviceId;
     const int m_channel;

@@ -1,5 +1,5 @@
 #pragma once
-// Plain X11 windows in a test's private Xvfb and their pixels read back.
+// Plain X11 windows in a private Xvfb and their pixels read back.
 
 #include "SimMedia.h"
 

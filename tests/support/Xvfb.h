@@ -3,6 +3,7 @@
 // itself (-displayfd) and is stopped with the object.
 
 #include <csignal>
+#include <fcntl.h>
 #include <cstring>
 #include <string>
 #include <sys/wait.h>
@@ -19,10 +20,22 @@ public:
             return;
         pid_ = fork();
         if (pid_ == 0) {
-            dup2(fds[1], 3);
-            if (fds[1] != 3)
+            // the write end becomes fd 3 (the read end may be fd 3 itself)
+            if (fds[0] != 3)
+                close(fds[0]);
+            if (fds[1] != 3) {
+                dup2(fds[1], 3);
                 close(fds[1]);
-            close(fds[0]);
+            }
+            // hold no pipe of the caller open (a test runner waits for them)
+            int null = open("/dev/null", O_RDWR);
+            if (null >= 0) {
+                dup2(null, 0);
+                dup2(null, 1);
+                dup2(null, 2);
+            }
+            for (int fd = 4; fd < 1024; ++fd)
+                close(fd);
             execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp",
                    "-noreset", static_cast<char*>(nullptr));
             _exit(127);

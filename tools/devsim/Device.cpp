@@ -10,11 +10,12 @@
 namespace devsim {
 
 namespace {
+// Vendor numbers as the client numbers its connectors.
 const Personality kPersonalities[] = {
     {0, "maker", 34567},
-    {1, "onvif", 8080},
-    {2, "hikvision", 8000},
-    {3, "dahua", 37777},
+    {1, "standard", 8080},
+    {2, "vendor2", 8000},
+    {3, "vendor3", 37777},
 };
 
 bool toInt(const std::string& v, long long& out)

@@ -639,28 +639,8 @@ void Simulator::runSession(const std::shared_ptr<Device>& dev, const std::shared
             s.upgradeBad = false;
             w.i32(ResOk).i32(1);
             conn->sendFrame(f.type, FlagResponse, f.seq, w.take());
-            if (kind == 1) {
-                // Online: the device downloads, then upgrades, then reboots.
-                std::thread([this, dev, conn] {
-                    int step;
-                    {
-                        std::lock_guard<std::mutex> lk(dev->mu);
-                        step = dev->conf.upgradeStepMs;
-                    }
-                    for (int total : {-2, -1})
-                        for (int pct = 0; pct <= 100; pct += 20) {
-                            std::this_thread::sleep_for(std::chrono::milliseconds(step));
-                            conn->sendFrame(MsgUpgradeProgress, FlagPush, 0,
-                                            Writer().i32(UpgradeRunning).i32(total).i32(pct).take());
-                        }
-                    conn->sendFrame(MsgUpgradeProgress, FlagPush, 0, Writer().i32(UpgradeDone).i32(0).i32(0).take());
-                    {
-                        std::lock_guard<std::mutex> lk(dev->mu);
-                        ++dev->stats.upgradesDone;
-                    }
-                    scheduleReboot(dev, 200);
-                }).detach();
-            }
+            // Online: the device downloads, then upgrades, then reboots.
+            if (kind == 1) finishUpgrade(dev, conn, {-2, -1});
             continue;
         }
         case MsgUpgradeData: {
@@ -684,25 +664,9 @@ void Simulator::runSession(const std::shared_ptr<Device>& dev, const std::shared
             w.i32(ResOk).u32(s.upgradeReceived);
             conn->sendFrame(f.type, FlagResponse, f.seq, w.take());
             if (s.upgradeReceived >= s.upgradeSize) {
+                // The whole file is in: the device upgrades, then reboots.
                 s.upgradeKind = -1;
-                std::thread([this, dev, conn] {
-                    int step;
-                    {
-                        std::lock_guard<std::mutex> lk(dev->mu);
-                        step = dev->conf.upgradeStepMs;
-                    }
-                    for (int pct = 0; pct <= 100; pct += 20) {
-                        std::this_thread::sleep_for(std::chrono::milliseconds(step));
-                        conn->sendFrame(MsgUpgradeProgress, FlagPush, 0,
-                                        Writer().i32(UpgradeRunning).i32(-1).i32(pct).take());
-                    }
-                    conn->sendFrame(MsgUpgradeProgress, FlagPush, 0, Writer().i32(UpgradeDone).i32(0).i32(0).take());
-                    {
-                        std::lock_guard<std::mutex> lk(dev->mu);
-                        ++dev->stats.upgradesDone;
-                    }
-                    scheduleReboot(dev, 200);
-                }).detach();
+                finishUpgrade(dev, conn, {-1});
             }
             continue;
         }
@@ -712,6 +676,31 @@ void Simulator::runSession(const std::shared_ptr<Device>& dev, const std::shared
         }
         conn->sendFrame(f.type, FlagResponse, f.seq, resultOnly(result));
     }
+}
+
+void Simulator::finishUpgrade(const std::shared_ptr<Device>& dev, const std::shared_ptr<Conn>& conn,
+                              std::vector<int> phases)
+{
+    // Each phase (-2 downloading, -1 upgrading) pushes its percents; then
+    // done, and the device reboots.
+    std::thread([this, dev, conn, phases] {
+        int step;
+        {
+            std::lock_guard<std::mutex> lk(dev->mu);
+            step = dev->conf.upgradeStepMs;
+        }
+        for (int total : phases)
+            for (int pct = 0; pct <= 100; pct += 20) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(step));
+                conn->sendFrame(MsgUpgradeProgress, FlagPush, 0, Writer().i32(UpgradeRunning).i32(total).i32(pct).take());
+            }
+        conn->sendFrame(MsgUpgradeProgress, FlagPush, 0, Writer().i32(UpgradeDone).i32(0).i32(0).take());
+        {
+            std::lock_guard<std::mutex> lk(dev->mu);
+            ++dev->stats.upgradesDone;
+        }
+        scheduleReboot(dev, 200);
+    }).detach();
 }
 
 void Simulator::scheduleReboot(const std::shared_ptr<Device>& dev, int delayMs)
@@ -731,9 +720,17 @@ void Simulator::pushAlarm(const std::shared_ptr<Device>& dev, int ch, int event,
     w.i32(ch).i32(event).i32(status);
     putTime(w, when);
     const auto payload = w.take();
+    std::vector<std::shared_ptr<Conn>> conns;
+    {
+        std::lock_guard<std::mutex> lk(dev->mu);
+        conns.assign(dev->conns.begin(), dev->conns.end());
+    }
+    // Sent without the device lock: a client that does not read blocks only itself.
+    int sent = 0;
+    for (const auto& c : conns)
+        if (c->alarmSubscribed && c->sendFrame(MsgAlarm, FlagPush, 0, payload)) ++sent;
     std::lock_guard<std::mutex> lk(dev->mu);
-    for (const auto& c : dev->conns)
-        if (c->alarmSubscribed && c->sendFrame(MsgAlarm, FlagPush, 0, payload)) ++dev->stats.alarmsPushed;
+    dev->stats.alarmsPushed += sent;
 }
 
 // ------------------------------------------------------------------ media
@@ -869,13 +866,12 @@ void Simulator::runMedia(const std::shared_ptr<Device>& dev, const std::shared_p
         for (;;) {
             const auto now = Clock::now();
             const auto wake = (live && audio) ? std::min(next, nextAudio) : next;
-            // Sleep exactly until the next frame (a millisecond time-out
-            // would round down and spin through the last millisecond).
-            const int64_t waitNs =
-                std::max<int64_t>(0, std::chrono::duration_cast<std::chrono::nanoseconds>(wake - now).count());
-            const timespec ts{time_t(waitNs / 1000000000), long(waitNs % 1000000000)};
+            // Sleep until the next frame, rounded up to the millisecond: rounding
+            // down would spin through the last millisecond of every frame.
+            const int64_t waitUs =
+                std::max<int64_t>(0, std::chrono::duration_cast<std::chrono::microseconds>(wake - now).count());
             pollfd p{conn->fd, POLLIN, 0};
-            const int pr = ::ppoll(&p, 1, &ts, nullptr);
+            const int pr = ::poll(&p, 1, int((waitUs + 999) / 1000));
             if (pr < 0 && errno != EINTR) break;
             if (pr == 1) {
                 uint8_t tmp[8192];

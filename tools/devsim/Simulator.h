@@ -75,6 +75,7 @@ private:
     void cloudLoop(int listenFd);
     void cloudConnection(int fd);
     void scheduleReboot(const std::shared_ptr<Device>& dev, int delayMs);
+    void finishUpgrade(const std::shared_ptr<Device>& dev, const std::shared_ptr<Conn>& conn, std::vector<int> phases);
     void pushAlarm(const std::shared_ptr<Device>& dev, int ch, int event, int status, std::time_t when);
     std::shared_ptr<Device> findDevice(const std::string& key);
     void prepareVideo();

@@ -25,6 +25,8 @@ namespace playercore {
 
 constexpr int kMaxPorts = 1024;
 
+// RealTime decodes at once; Paced shows video at fps x speed (catching up
+// when the input ring is more than half full, so it never overflows).
 enum class StreamMode { RealTime = 0, Paced = 1 };
 
 enum Error : int {
@@ -96,6 +98,9 @@ bool videoSize(int port, int* width, int* height);
 // Seconds since 1970 of the current picture: the date word of the last key
 // frame plus frames since it / fps. 0 when unknown.
 int64_t currentFrameTime(int port);
+// The same as local calendar time: year, month 1-12, day, hour, minute,
+// second. False while the time is unknown.
+bool currentFrameParts(int port, int32_t parts[6]);
 // The last picture as a 24-bit BMP at its own size (parent folders made).
 bool snapshotBmp(int port, const std::string& path);
 // Appends the raw input of a stream port to the file.

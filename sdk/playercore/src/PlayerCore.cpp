@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -268,7 +269,9 @@ void streamLoop(int idx, Port& p, uint64_t gen, std::shared_ptr<Session> s)
             continue;
         }
         const bool video = p.queue.front().kind != simmedia::FrameKind::Audio;
-        if (video && p.mode == StreamMode::Paced && !p.paused && !waitDue(p, lk))
+        // paced, unless the ring is filling up: then catch up rather than
+        // let it overflow and drop pictures
+        if (video && p.mode == StreamMode::Paced && !p.paused && p.queued < p.capacity / 2 && !waitDue(p, lk))
             continue;
         QueuedFrame f = std::move(p.queue.front());
         p.queue.pop_front();
@@ -895,6 +898,30 @@ bool videoSize(int port, int* width, int* height)
         return fail(*p, kErrNoFrame);
     *width = p->last->width;
     *height = p->last->height;
+    return true;
+}
+
+bool currentFrameParts(int port, int32_t parts[6])
+{
+    PORT_OR_FAIL(p, port);
+    std::time_t t;
+    {
+        std::lock_guard<std::mutex> lk(p->m);
+        if (!parts)
+            return fail(*p, kErrParam);
+        if (p->frameTime <= 0)
+            return fail(*p, kErrNoFrame);
+        t = std::time_t(p->frameTime);
+    }
+    std::tm tm{};
+    if (!localtime_r(&t, &tm))
+        return false;
+    parts[0] = tm.tm_year + 1900;
+    parts[1] = tm.tm_mon + 1;
+    parts[2] = tm.tm_mday;
+    parts[3] = tm.tm_hour;
+    parts[4] = tm.tm_min;
+    parts[5] = tm.tm_sec;
     return true;
 }
 

@@ -32,15 +32,16 @@ using Clock = std::chrono::steady_clock;
 
 std::atomic<int> g_maxRate{30};
 
-// Set by the Xlib error handler; only the renderer thread makes requests on
-// its display, and it looks at these right after each XSync.
+// Set by the Xlib error handler, which runs on the renderer thread while it
+// reads from its display; the renderer looks at them after each read.
 int g_xerror = 0;
-XID g_xerrorResource = 0;
+std::vector<XID> g_badResources;
 
 int onXError(Display*, XErrorEvent* e)
 {
     g_xerror = e->error_code;
-    g_xerrorResource = e->resourceid;
+    if (g_badResources.size() < 1024)
+        g_badResources.push_back(e->resourceid);
     return 0;
 }
 
@@ -49,10 +50,11 @@ struct PortView {
     bool vanished = false;
     int width = 0, height = 0;
     Clock::time_point attrTime{};
-    Clock::time_point lastDraw{};
+    Clock::time_point slot{};  // earliest time of the next draw
     XImage* image = nullptr;
     XShmSegmentInfo shm{};
     bool shmAttached = false;
+    bool inFlight = false;  // the server may still read the shared image
     std::vector<uint8_t> plainBuffer;  // pixels of a non-shared image
     SwsContext* sws = nullptr;
 };
@@ -101,10 +103,12 @@ public:
         dirty_.erase(port);
         if (!dpy_)
             return;
-        if (std::this_thread::get_id() != threadId_)
-            idle_.wait(lock, [&] { return drawing_ != port; });
         release_.insert(port);
         cv_.notify_all();
+        // when this returns, the renderer holds nothing of the port any more
+        // (no draw in progress, its image and X resources released)
+        if (std::this_thread::get_id() != threadId_)
+            idle_.wait(lock, [&] { return drawing_ != port && release_.count(port) == 0; });
     }
 
 private:
@@ -123,6 +127,8 @@ private:
                 int major, minor;
                 Bool pix;
                 useShm_ = XShmQueryVersion(dpy_, &major, &minor, &pix) == True;
+                if (useShm_)
+                    shmCompletion_ = XShmGetEventBase(dpy_) + ShmCompletion;
                 if (depth_ != 24 && depth_ != 32) {
                     XCloseDisplay(dpy_);
                     dpy_ = nullptr;
@@ -134,11 +140,13 @@ private:
                 return;
         }
         std::vector<PortView> views(kMaxPorts);
+        views_ = &views;
         std::unique_lock<std::mutex> lock(m_);
         for (;;) {
             for (int p : release_)
                 releaseView(views[size_t(p)], true);
             release_.clear();
+            idle_.notify_all();
             // pick the ports that may draw now; note when the others may
             const int rate = g_maxRate.load();
             const auto now = Clock::now();
@@ -146,8 +154,8 @@ private:
             std::vector<int> ready;
             Clock::time_point wake = Clock::time_point::max();
             for (int p : dirty_) {
-                auto due = views[size_t(p)].lastDraw + period;
-                if (due <= now)
+                auto due = views[size_t(p)].slot;
+                if (period.count() == 0 || due <= now)
                     ready.push_back(p);
                 else
                     wake = std::min(wake, due);
@@ -164,7 +172,7 @@ private:
                     continue;  // forgotten meanwhile
                 drawing_ = p;
                 lock.unlock();
-                draw(p, views[size_t(p)]);
+                draw(p, views[size_t(p)], period);
                 lock.lock();
                 drawing_ = -1;
                 idle_.notify_all();
@@ -172,8 +180,50 @@ private:
         }
     }
 
+    // Reads what the server sent: completions of shared-image puts and
+    // errors, which mark the windows they name as vanished.
+    void drainEvents()
+    {
+        while (XPending(dpy_) > 0) {
+            XEvent ev;
+            XNextEvent(dpy_, &ev);
+            if (useShm_ && ev.type == shmCompletion_) {
+                const auto* c = reinterpret_cast<const XShmCompletionEvent*>(&ev);
+                for (PortView& v : *views_)
+                    if (v.window == c->drawable)
+                        v.inFlight = false;
+            }
+        }
+        applyErrors();
+    }
+
+    void applyErrors()
+    {
+        for (XID bad : g_badResources)
+            for (PortView& v : *views_)
+                if (v.window && v.window == bad) {
+                    v.vanished = true;
+                    v.inFlight = false;
+                }
+        g_badResources.clear();
+    }
+
+    // Waits until the server no longer reads the view's shared image.
+    void settle(PortView& v)
+    {
+        if (!v.inFlight)
+            return;
+        drainEvents();
+        if (!v.inFlight)
+            return;
+        XSync(dpy_, False);
+        drainEvents();
+        v.inFlight = false;  // after a round trip the put is done or failed
+    }
+
     void releaseView(PortView& v, bool forgetWindow)
     {
+        settle(v);
         if (v.image) {
             if (v.shmAttached) {
                 XShmDetach(dpy_, &v.shm);
@@ -232,7 +282,7 @@ private:
         return v.image != nullptr;
     }
 
-    void draw(int port, PortView& v)
+    void draw(int port, PortView& v, std::chrono::microseconds period)
     {
         DrawJob job;
         if (!takeFrameForDraw(port, job))
@@ -245,6 +295,7 @@ private:
             releaseView(v, true);
             v.window = job.window;
         }
+        drainEvents();
         if (v.vanished)
             return;
         const auto now = Clock::now();
@@ -267,6 +318,9 @@ private:
         if (v.width <= 0 || v.height <= 0)
             return;
         if (!v.image && !makeImage(v, v.width, v.height))
+            return;
+        settle(v);
+        if (v.vanished)
             return;
 
         // crop to the display region (even offsets for the chroma planes)
@@ -298,19 +352,21 @@ private:
         if (job.brightness != 64 || job.contrast != 64)
             applyColour(v, job.brightness, job.contrast);
 
-        g_xerror = 0;
-        if (v.shmAttached)
+        // No round trip per picture: a shared-image put reports its
+        // completion as an event, read before the image is written again;
+        // an error on the window (it is gone or unusable) arrives the same
+        // way and marks it vanished, so its later pictures are skipped.
+        if (v.shmAttached) {
             XShmPutImage(dpy_, Window(v.window), gc_, v.image, 0, 0, 0, 0, unsigned(v.width), unsigned(v.height),
-                         False);
-        else
+                         True);
+            v.inFlight = true;
+        } else {
             XPutImage(dpy_, Window(v.window), gc_, v.image, 0, 0, 0, 0, unsigned(v.width), unsigned(v.height));
-        XSync(dpy_, False);
-        if (g_xerror != 0) {
-            // the window is gone (or unusable): skip its later pictures
-            v.vanished = true;
-            return;
         }
-        v.lastDraw = Clock::now();
+        XFlush(dpy_);
+        // at most one draw per period on average, but a picture that comes
+        // up to half a period early (input jitter) is not held back
+        v.slot = std::max(v.slot + period, Clock::now() + period / 2);
         frameDrawn(port);
     }
 
@@ -343,6 +399,8 @@ private:
     int depth_ = 0;
     GC gc_{};
     bool useShm_ = false;
+    int shmCompletion_ = -1;
+    std::vector<PortView>* views_ = nullptr;
     std::set<int> dirty_;
     std::set<int> release_;
     int drawing_ = -1;

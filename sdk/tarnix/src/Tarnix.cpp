@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -153,7 +154,14 @@ struct Stream {
     void* talkUser = nullptr;
     std::FILE* file = nullptr;
     std::atomic<bool> stopped{false};
+    // Live blocks that came before a data callback was set (the start of the
+    // stream, with its first key frame): handed over, in order, ahead of the
+    // next block once a callback is there. Bounded; guarded by cbMu.
+    std::vector<std::vector<uint8_t>> early;
+    size_t earlyBytes = 0;
 };
+
+constexpr size_t kEarlyLiveBytes = 2 * 1024 * 1024;
 
 struct Upgrade {
     int32_t handle = 0;
@@ -243,6 +251,18 @@ void startKeeper()
 {
     static std::once_flag once;
     std::call_once(once, [] { std::thread(keeperLoop).detach(); });
+}
+
+// Removes an entry of one of the library's handle tables and hands it over.
+template <typename Table>
+typename Table::mapped_type takeFrom(Table& table, int32_t handle)
+{
+    std::lock_guard<std::mutex> lk(lib().mu);
+    const auto it = table.find(handle);
+    if (it == table.end()) return nullptr;
+    auto entry = std::move(it->second);
+    table.erase(it);
+    return entry;
 }
 
 std::shared_ptr<Login> findLogin(int32_t id)
@@ -444,12 +464,30 @@ void onMediaPush(const std::weak_ptr<Stream>& weak, const Frame& f)
     Tarnix_PosCallback pos;
     Tarnix_TalkCallback talk;
     void *dataUser, *posUser, *talkUser;
+    std::vector<std::vector<uint8_t>> early;
     {
         std::lock_guard<std::mutex> lk(s->cbMu);
         data = s->data, dataUser = s->dataUser;
         pos = s->pos, posUser = s->posUser;
         talk = s->talk, talkUser = s->talkUser;
+        if (s->kind == StreamKind::Live && f.type == MsgData) {
+            if (!data) {
+                if (s->earlyBytes + f.payload.size() <= kEarlyLiveBytes) {
+                    s->earlyBytes += f.payload.size();
+                    s->early.push_back(f.payload);
+                }
+                return;
+            }
+            early.swap(s->early);
+            s->earlyBytes = 0;
+        }
     }
+    // Only this stream's thread delivers, so the held blocks keep their order.
+    for (const auto& b : early) {
+        if (s->stopped) return;
+        data(s->handle, 0, b.data(), int32_t(b.size()), dataUser);
+    }
+    if (!early.empty() && s->stopped) return; // stopped from inside the callback
     if (f.type == MsgData) {
         const auto size = int32_t(f.payload.size());
         if (s->kind == StreamKind::Talk) {
@@ -545,6 +583,18 @@ int32_t openStream(int32_t loginId, StreamKind kind, const AttachArgs& a, Setup 
         return fail(code);
     }
     return s->handle;
+}
+
+AttachArgs fileAttach(int32_t kind, const Tarnix_FileRecord& file)
+{
+    AttachArgs a;
+    a.kind = kind;
+    a.channel = file.channel;
+    a.name = fixedText(file.name, sizeof file.name);
+    a.start = fromTime(file.start);
+    a.end = fromTime(file.end);
+    a.fileId = file.id;
+    return a;
 }
 
 std::shared_ptr<Stream> takeStream(int32_t handle, StreamKind kind)
@@ -764,14 +814,8 @@ int32_t Tarnix_LoginUpgrade(const char* address, uint16_t port, const char* user
 
 int Tarnix_Logout(int32_t loginId)
 {
-    std::shared_ptr<Login> login;
-    {
-        std::lock_guard<std::mutex> lk(lib().mu);
-        const auto it = lib().logins.find(loginId);
-        if (it == lib().logins.end()) return fail(TARNIX_ERR_BAD_PARAMETER);
-        login = it->second;
-        lib().logins.erase(it);
-    }
+    const auto login = takeFrom(lib().logins, loginId);
+    if (!login) return fail(TARNIX_ERR_BAD_PARAMETER);
     login->loggedOut = true;
     if (!login->dropped && login->client->isOpen()) login->client->send(MsgLogout, {});
     login->client->close();
@@ -921,14 +965,7 @@ int32_t Tarnix_PlayFile(int32_t loginId, const Tarnix_FileRecord* file, Tarnix_P
                         Tarnix_DataCallback dataCallback, void* user)
 {
     if (!file) return fail(TARNIX_ERR_BAD_PARAMETER);
-    AttachArgs a;
-    a.kind = MediaPlayFile;
-    a.channel = file->channel;
-    a.name = fixedText(file->name, sizeof file->name);
-    a.start = fromTime(file->start);
-    a.end = fromTime(file->end);
-    a.fileId = file->id;
-    return openStream(loginId, StreamKind::Play, a, [&](Stream& s) {
+    return openStream(loginId, StreamKind::Play, fileAttach(MediaPlayFile, *file), [&](Stream& s) {
         s.pos = posCallback;
         s.posUser = user;
         s.data = dataCallback;
@@ -959,14 +996,7 @@ int32_t Tarnix_DownloadFile(int32_t loginId, const Tarnix_FileRecord* file, cons
     if (!file || !path || !*path) return fail(TARNIX_ERR_BAD_PARAMETER);
     std::FILE* out = std::fopen(path, "wb");
     if (!out) return fail(TARNIX_ERR_OPEN_FILE);
-    AttachArgs a;
-    a.kind = MediaDownloadFile;
-    a.channel = file->channel;
-    a.name = fixedText(file->name, sizeof file->name);
-    a.start = fromTime(file->start);
-    a.end = fromTime(file->end);
-    a.fileId = file->id;
-    return openStream(loginId, StreamKind::Download, a, [&](Stream& s) {
+    return openStream(loginId, StreamKind::Download, fileAttach(MediaDownloadFile, *file), [&](Stream& s) {
         s.pos = posCallback;
         s.posUser = user;
         s.file = out;
@@ -984,10 +1014,18 @@ int32_t Tarnix_DownloadRange(int32_t loginId, Tarnix_FindInfo* query, const char
     a.end = fromTime6(query->end);
     std::string dir = fixedText(folder, 1024);
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    const std::string path = dir + "/ch" + std::to_string(a.channel + 1) + "_" + stamp(std::time_t(a.start)) + "_" +
-                             stamp(std::time_t(a.end)) + ".h264";
-    if (path.size() >= sizeof query->fileName) return fail(TARNIX_ERR_BAD_PARAMETER);
-    std::FILE* out = std::fopen(path.c_str(), "wb");
+    const std::string base = dir + "/ch" + std::to_string(a.channel + 1) + "_" + stamp(std::time_t(a.start)) + "_" +
+                             stamp(std::time_t(a.end));
+    // Two downloads of one range never share a file: the name is created
+    // exclusively, with "_1", "_2", ... when it is taken.
+    std::string path;
+    std::FILE* out = nullptr;
+    for (int n = 0; n < 1000 && !out; ++n) {
+        path = base + (n ? "_" + std::to_string(n) : std::string()) + ".h264";
+        if (path.size() >= sizeof query->fileName) return fail(TARNIX_ERR_BAD_PARAMETER);
+        out = std::fopen(path.c_str(), "wbx");
+        if (!out && errno != EEXIST) return fail(TARNIX_ERR_OPEN_FILE);
+    }
     if (!out) return fail(TARNIX_ERR_OPEN_FILE);
     const int32_t h = openStream(loginId, StreamKind::Download, a, [&](Stream& s) {
         s.pos = posCallback;
@@ -1133,14 +1171,8 @@ int Tarnix_UpgradeState(int32_t handle)
 
 int Tarnix_UpgradeClose(int32_t handle)
 {
-    std::shared_ptr<Upgrade> up;
-    {
-        std::lock_guard<std::mutex> lk(lib().mu);
-        const auto it = lib().upgrades.find(handle);
-        if (it == lib().upgrades.end()) return fail(TARNIX_ERR_BAD_PARAMETER);
-        up = it->second;
-        lib().upgrades.erase(it);
-    }
+    const auto up = takeFrom(lib().upgrades, handle);
+    if (!up) return fail(TARNIX_ERR_BAD_PARAMETER);
     up->close();
     return 1;
 }

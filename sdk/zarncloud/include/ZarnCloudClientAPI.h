@@ -4,8 +4,9 @@
 // device simulator (127.0.0.0/8 only).
 //
 // Results: 1 (or a count) on success; 0 or negative on failure:
-//   -21 unknown account, -22 wrong account password, -9 no connection,
-//   -12 time-out, -10 unknown device, -30 bad request, -100 not initialised.
+//   -21 unknown account, -22 wrong account password, -9 no connection or
+//   the device is already in the account, -10 the device is not in the
+//   account, -12 time-out, -30 bad request, -100 not initialised.
 
 #include <stdint.h>
 

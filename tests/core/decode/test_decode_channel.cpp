@@ -4,7 +4,7 @@
 
 #include "PlayerTestUtil.h"
 #include "TempHome.h"
-#include "X11Window.h"
+#include "X11Test.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,17 +17,6 @@
 using namespace playertest;
 
 namespace {
-
-template <class F>
-bool eventually(F f, int ms = 20000)
-{
-    for (int i = 0; i < ms / 10; ++i) {
-        if (f())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
 
 // Feeds a stream in blocks of the size a network stream arrives in.
 void feed(CDecodeChannel* ch, const std::vector<uint8_t>& s, size_t block = 1400)
@@ -122,41 +111,13 @@ TEST(DecodeChannel, OpenByVendorAndArgumentChecks)
     EXPECT_TRUE(ch.close(0));
 }
 
-class DecodeChannelX11 : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        xvfb_ = new Xvfb;
-        if (!xvfb_->display().empty())
-            setenv("DISPLAY", xvfb_->display().c_str(), 1);
-    }
-    static void TearDownTestSuite()
-    {
-        delete xvfb_;
-        xvfb_ = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_FALSE(xvfb_->display().empty()) << "Xvfb did not start";
-        dpy_ = XOpenDisplay(xvfb_->display().c_str());
-        ASSERT_NE(dpy_, nullptr);
-    }
-    void TearDown() override
-    {
-        if (dpy_)
-            XCloseDisplay(dpy_);
-    }
-    static Xvfb* xvfb_;
-    Display* dpy_ = nullptr;
-};
-
-Xvfb* DecodeChannelX11::xvfb_ = nullptr;
+class DecodeChannelX11 : public ostrel::test::X11Test {};
 
 TEST_F(DecodeChannelX11, StreamDrawsTheChannelIntoItsWindowAndSnapshots)
 {
     TempHome home;
     const int w = 352, h = 288, devChannel = 6;
-    Window win = ostrel::test::makeX11Window(dpy_, 10, 10, w, h);
+    Window win = makeWindow(10, 10, w, h);
     CDecodeChannel* ch = pool()->getChannel(3);
     ASSERT_NE(ch, nullptr);
     ch->SetWindowHandle(static_cast<intptr_t>(win));
@@ -174,7 +135,7 @@ TEST_F(DecodeChannelX11, StreamDrawsTheChannelIntoItsWindowAndSnapshots)
     auto near = [](simmedia::Rgb a, simmedia::Rgb b) {
         return std::abs(a.r - b.r) < 24 && std::abs(a.g - b.g) < 24 && std::abs(a.b - b.b) < 24;
     };
-    ASSERT_TRUE(eventually([&] { return near(ostrel::test::x11Pixel(dpy_, win, px, py), want); }))
+    ASSERT_TRUE(eventually([&] { return near(pixel(win, px, py), want); }))
         << "the window never showed the channel's colour";
 
     const std::string shot = home.file("capture/a/b.bmp").toStdString();

@@ -7,7 +7,7 @@
 
 #include "DevSimProcess.h"
 #include "PlayerTestUtil.h"
-#include "X11Window.h"
+#include "X11Test.h"
 
 #include "bus/CLogicMdl.h"
 #include "bus/CRequestRouter.h"
@@ -43,6 +43,7 @@ height = 576
 )";
 
 using playertest::Bmp;
+using playertest::eventually;
 using playertest::readBmp;
 
 // Snapshot events carry the picture's path only during the call: keep a copy.
@@ -57,17 +58,6 @@ int liveCallback(int category, int code, intptr_t p1, intptr_t p2, intptr_t p3, 
         g_snapshotPaths.push_back(p4 ? reinterpret_cast<const char*>(p4) : "");
     }
     return EventRecorder::callback(category, code, p1, p2, p3, p4, p5, p6, user);
-}
-
-template <class F>
-bool eventually(F f, int ms = 20000)
-{
-    for (int i = 0; i < ms / 10; ++i) {
-        if (f())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
 }
 
 bool near(simmedia::Rgb a, simmedia::Rgb b)
@@ -94,25 +84,13 @@ int positionOf(const EventRecorder& r, int category, int code, intptr_t p3)
     return -1;
 }
 
-class LiveViewTest : public ::testing::Test {
+class LiveViewTest : public ostrel::test::X11Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        xvfb_ = new playertest::Xvfb;
-        if (!xvfb_->display().empty())
-            setenv("DISPLAY", xvfb_->display().c_str(), 1);
-    }
-    static void TearDownTestSuite()
-    {
-        delete xvfb_;
-        xvfb_ = nullptr;
-    }
-
     void SetUp() override
     {
-        ASSERT_FALSE(xvfb_->display().empty()) << "Xvfb did not start";
-        dpy_ = XOpenDisplay(xvfb_->display().c_str());
-        ASSERT_NE(dpy_, nullptr);
+        X11Test::SetUp();
+        if (HasFatalFailure())
+            return;
         {
             QMutexLocker l(&g_pathMutex);
             g_snapshotPaths.clear();
@@ -131,25 +109,19 @@ protected:
         Tamber_Client_UnInit();
         for (Window w : windows_)
             XDestroyWindow(dpy_, w);
-        if (dpy_)
-            XCloseDisplay(dpy_);
+        X11Test::TearDown();
     }
 
     // Adds a simulated device and waits until the login worker has it online.
     int addOnline(const std::string& name, const char* password)
     {
         const auto a = sim.device(name);
-        const int id = Tamber_Client_AddDeviceByIP(a.ip.c_str(), a.port, "admin", password, 0, name.c_str(), 0);
-        if (id <= 0)
-            return id;
-        EXPECT_TRUE(eventually([&] { return CDataCenter::getInstance()->getDeviceState(id) == DeviceStateOnline; }))
-            << name << " never came online";
-        return id;
+        return addDeviceOnline(a.ip, a.port, name, password);
     }
     // A mapped X11 window bound to a live window number.
     Window bindWindow(int number, int w = 352, int h = 288)
     {
-        Window win = ostrel::test::makeX11Window(dpy_, 20 + 30 * (number % 30), 20, w, h);
+        Window win = makeWindow(20 + 30 * (number % 30), 20, w, h);
         windows_.push_back(win);
         Tamber_Client_CreatePlayWindow(number, static_cast<intptr_t>(win), 0);
         return win;
@@ -158,7 +130,7 @@ protected:
     {
         int x, y;
         simmedia::backgroundProbe(w, h, &x, &y);
-        return eventually([&] { return near(ostrel::test::x11Pixel(dpy_, win, x, y), simmedia::channelColour(channel)); });
+        return eventually([&] { return near(pixel(win, x, y), simmedia::channelColour(channel)); });
     }
     bool waitOpened(int window, int ms = 20000)
     {
@@ -178,16 +150,12 @@ protected:
         return g_snapshotPaths;
     }
 
-    static playertest::Xvfb* xvfb_;
-    Display* dpy_ = nullptr;
     std::vector<Window> windows_;
     TempHome home;
     EventRecorder events;
     DevSimProcess sim;
     int gate = 0;
 };
-
-playertest::Xvfb* LiveViewTest::xvfb_ = nullptr;
 
 } // namespace
 
@@ -478,7 +446,7 @@ TEST_F(LiveViewTest, ColourSoundRegionAndRenderSwitchOfAPlayingWindow)
     QThread::msleep(300);
     int px, py;
     simmedia::backgroundProbe(352, 288, &px, &py);
-    EXPECT_TRUE(near(ostrel::test::x11Pixel(dpy_, win, px, py), simmedia::Rgb{0, 0, 0}));
+    EXPECT_TRUE(near(pixel(win, px, py), simmedia::Rgb{0, 0, 0}));
     ASSERT_EQ(Tamber_Client_SetPlayRenderStatus(50, 51, 1), 1);
     EXPECT_TRUE(showsChannel(win, 3));
 
@@ -508,4 +476,41 @@ TEST_F(LiveViewTest, RemovingAPlayingDeviceClosesItsWindowsAndLogsItOut)
     EXPECT_EQ(Tamber_Client_GetDeviceInfo(gate, &d), -2);
     EXPECT_EQ(monitor()->sessionCount(), 0u);
     EXPECT_TRUE(eventually([&] { return sim.stat("Gate", "open_streams") == 0; }));
+}
+
+TEST_F(LiveViewTest, OpenWaitingForALoginRunsOnceTheDeviceIsOnline)
+{
+    // The live-view worker finds the device not logged in: it asks the login
+    // worker first and opens the window after the answer.
+    CDataCenter::getInstance()->setDeviceState(gate, DeviceStateNone);
+    Window win = bindWindow(15);
+    ASSERT_EQ(Tamber_Client_StartPreview(gate, 15, 1, 0), 1);
+    ASSERT_TRUE(waitOpened(15));
+    const auto live = eventsOf(events, TAMBER_CAT_LIVE, TAMBER_LIVE_OPEN_RESULT);
+    ASSERT_EQ(live.size(), 1u);
+    EXPECT_EQ(live[0].p[5], 0);
+    EXPECT_EQ(CDataCenter::getInstance()->getDeviceState(gate), DeviceStateOnline);
+    EXPECT_TRUE(showsChannel(win, 1));
+}
+
+TEST_F(LiveViewTest, QuickOpensAndStopsWhileBlocksArriveLeaveNothingBehind)
+{
+    // Sessions are closed and destroyed while the device's blocks keep
+    // coming; under the sanitizers a block that reached a destroyed session
+    // would end the run.
+    bindWindow(16);
+    bindWindow(17);
+    for (int i = 0; i < 20; ++i) {
+        Tamber_Client_StartPreview(gate, 16, i % 4, i % 2);
+        Tamber_Client_StartPreview(gate, 17, (i + 1) % 4, 0);
+        QThread::msleep(static_cast<unsigned long>((i % 4) * 15));
+        Tamber_Client_StopPreviewByWnd(16);
+        if (i % 3 == 0)
+            Tamber_Client_StopPreview(gate, (i + 1) % 4);
+    }
+    Tamber_Client_StopPreviewByWnd(17);
+    EXPECT_TRUE(eventually([&] { return monitor()->sessionCount() == 0; }));
+    EXPECT_TRUE(eventually([&] { return sim.stat("Gate", "open_streams") == 0; }));
+    EXPECT_EQ(Tamber_Client_IsWindowPlaying(16), 0);
+    EXPECT_EQ(Tamber_Client_IsWindowPlaying(17), 0);
 }

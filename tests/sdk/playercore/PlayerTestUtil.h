@@ -16,6 +16,7 @@
 #include <fstream>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -35,6 +36,24 @@ inline std::shared_ptr<const simmedia::VideoLoop> loopFor(int channel, int w = 3
 inline std::vector<uint8_t> streamFor(int channel, int w = 352, int h = 288, int fps = 25)
 {
     return simmedia::frameLoop(*loopFor(channel, w, h, fps), kStart);
+}
+
+// The stream of a channel with one 40 ms A-law tone frame after each video frame.
+inline std::vector<uint8_t> streamWithTone(int channel)
+{
+    auto video = streamFor(channel);
+    std::vector<uint8_t> out;
+    simmedia::FrameSplitter sp(video.size() + 16);
+    sp.put(video.data(), video.size());
+    simmedia::Frame f;
+    simmedia::ToneSource tone;
+    while (sp.next(f)) {
+        out.insert(out.end(), f.header, f.header + f.totalLen());
+        uint8_t a[simmedia::kAudioBlockBytes];
+        tone.fillAlaw(a, sizeof a);
+        simmedia::appendAudioFrame(out, a, sizeof a);
+    }
+    return out;
 }
 
 inline void writeFile(const std::string& path, const std::vector<uint8_t>& data)
@@ -67,8 +86,9 @@ inline void appId(std::vector<uint8_t>& v, const char* id)
 }
 
 // The local recorder's AVI layout: a 2048-byte header block, "00dc" chunks
-// without padding, key frames prefixed by 00 00 00 FD + date word, "idx1".
-inline std::vector<uint8_t> recorderAvi(const std::vector<uint8_t>& stream, int w, int h, int fps)
+// (padded to even sizes when `pad`), key frames prefixed by 00 00 00 FD +
+// date word, "idx1".
+inline std::vector<uint8_t> recorderAvi(const std::vector<uint8_t>& stream, int w, int h, int fps, bool pad = false)
 {
     std::vector<uint8_t> a(2048, 0);
     std::memcpy(a.data(), "RIFF", 4);
@@ -120,6 +140,8 @@ inline std::vector<uint8_t> recorderAvi(const std::vector<uint8_t>& stream, int 
             app32(a, f.dateWord);
         }
         a.insert(a.end(), f.payload, f.payload + f.payloadLen);
+        if (pad && (a.size() & 1))
+            a.push_back(0);
         appId(idx, "00dc");
         app32(idx, key ? 0x10 : 0);
         app32(idx, offset);
@@ -196,6 +218,18 @@ struct Counter {
         return n;
     }
 };
+
+// Polls a condition every 10 ms for up to ms milliseconds.
+template <class F>
+bool eventually(F f, int ms = 20000)
+{
+    for (int i = 0; i < ms / 10; ++i) {
+        if (f())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
 
 using Xvfb = ostrel::test::Xvfb;
 

@@ -70,6 +70,41 @@ TEST(PlayerStream, DecodesToASnapshotOfTheChannelColourAndSize)
     }
 }
 
+TEST(PlayerStream, PacedModeCatchesUpInsteadOfDropping)
+{
+    const int port = 10;
+    auto s = streamFor(6);
+    std::vector<std::vector<uint8_t>> frames;
+    simmedia::FrameSplitter sp(s.size() + 16);
+    sp.put(s.data(), s.size());
+    simmedia::Frame f;
+    while (sp.next(f))
+        frames.emplace_back(f.header, f.header + f.totalLen());
+    // a ring of one loop, fed three loops at four times the frame rate:
+    // pacing alone would overflow it, catching up keeps every picture
+    ASSERT_TRUE(openStream(port, s.size()));
+    ASSERT_TRUE(setStreamMode(port, StreamMode::Paced));
+    int32_t parts[6];
+    EXPECT_FALSE(currentFrameParts(port, parts));
+    ASSERT_TRUE(play(port, 0));
+    for (int loop = 0; loop < 3; ++loop)
+        for (const auto& fr : frames) {
+            ASSERT_TRUE(inputData(port, fr.data(), fr.size()));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    ASSERT_TRUE(waitDecoded(port, 150, 20000));
+    EXPECT_EQ(stats(port).framesDropped, 0u);
+    ASSERT_TRUE(currentFrameParts(port, parts));
+    std::time_t t = kStart + 1;
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    EXPECT_EQ(parts[0], tm.tm_year + 1900);
+    EXPECT_EQ(parts[1], tm.tm_mon + 1);
+    EXPECT_EQ(parts[2], tm.tm_mday);
+    EXPECT_EQ(parts[3] * 3600 + parts[4] * 60 + parts[5], tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec);
+    EXPECT_TRUE(closeStream(port));
+}
+
 TEST(PlayerStream, SnapshotAndSizeFailWithoutAPicture)
 {
     TempHome home;
@@ -307,7 +342,8 @@ void onFileEnd(int port, void* user)
 
 class PlayerFile : public ::testing::TestWithParam<int> {
 protected:
-    // 0: raw private-framed file, 1: recorder AVI, 2: AVI converted by libavformat
+    // 0: raw private-framed file, 1: recorder AVI, 2: AVI converted by
+    // libavformat, 3: recorder AVI with chunks padded to even sizes
     std::string makeFile(const TempHome& home, int channel = 5)
     {
         auto stream = streamFor(channel);
@@ -316,8 +352,8 @@ protected:
         if (GetParam() == 0)
             return raw;
         const std::string avi = tmp(home, "clip.avi");
-        if (GetParam() == 1) {
-            writeFile(avi, recorderAvi(stream, 352, 288, 25));
+        if (GetParam() == 1 || GetParam() == 3) {
+            writeFile(avi, recorderAvi(stream, 352, 288, 25, GetParam() == 3));
         } else {
             std::string err;
             EXPECT_TRUE(convertToAvi(raw, avi, &err)) << err;
@@ -329,7 +365,7 @@ protected:
 TEST_P(PlayerFile, PlaysToTheEndWithPositionAndCallback)
 {
     TempHome home;
-    const int port = 20 + GetParam();
+    const int port = 20 + GetParam();  // ports 20-23
     const std::string path = makeFile(home);
     EndLog log;
     ASSERT_TRUE(setFileEndCallback(port, onFileEnd, &log));
@@ -416,7 +452,7 @@ TEST_P(PlayerFile, CloseAndReopenFromInsideTheEndCallback)
     setFileEndCallback(port, nullptr, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, PlayerFile, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Formats, PlayerFile, ::testing::Values(0, 1, 2, 3));
 
 TEST(PlayerFileStop, NoCallbackAfterStopReturns)
 {
@@ -506,20 +542,7 @@ void onConvert(int value, void* user)
 TEST(PlayerConvert, ConvertsWithAudioAndReportsOnceAtTheEnd)
 {
     TempHome home;
-    auto loop = loopFor(2);
-    // interleave one A-law block per video frame
-    std::vector<uint8_t> s;
-    simmedia::ToneSource tone;
-    auto video = simmedia::frameLoop(*loop, kStart);
-    simmedia::FrameSplitter sp(video.size() + 16);
-    sp.put(video.data(), video.size());
-    simmedia::Frame f;
-    while (sp.next(f)) {
-        s.insert(s.end(), f.header, f.header + f.totalLen());
-        uint8_t a[320];
-        tone.fillAlaw(a, sizeof a);
-        simmedia::appendAudioFrame(s, a, sizeof a);
-    }
+    const auto s = streamWithTone(2);
     const std::string src = tmp(home, "in.h264");
     const std::string dst = tmp(home, "out/in.avi");
     writeFile(src, s);

@@ -1,6 +1,7 @@
 // The player core drawing into real X11 windows of a private Xvfb.
 #include "PlayerCore.h"
 #include "PlayerTestUtil.h"
+#include "X11Test.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -14,46 +15,8 @@ using namespace playertest;
 
 namespace {
 
-class X11Player : public ::testing::Test {
+class X11Player : public ostrel::test::X11Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        xvfb_ = new Xvfb;
-        if (!xvfb_->display().empty())
-            setenv("DISPLAY", xvfb_->display().c_str(), 1);
-    }
-    static void TearDownTestSuite()
-    {
-        delete xvfb_;
-        xvfb_ = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_FALSE(xvfb_->display().empty()) << "Xvfb did not start";
-        dpy_ = XOpenDisplay(xvfb_->display().c_str());
-        ASSERT_NE(dpy_, nullptr);
-    }
-    void TearDown() override
-    {
-        if (dpy_)
-            XCloseDisplay(dpy_);
-    }
-    Window makeWindow(int x, int y, int w, int h)
-    {
-        Window win = XCreateSimpleWindow(dpy_, DefaultRootWindow(dpy_), x, y, unsigned(w), unsigned(h), 0, 0, 0);
-        XMapWindow(dpy_, win);
-        XSync(dpy_, False);
-        return win;
-    }
-    simmedia::Rgb pixel(Window win, int x, int y)
-    {
-        XImage* img = XGetImage(dpy_, win, x, y, 1, 1, AllPlanes, ZPixmap);
-        if (!img)
-            return {0, 0, 0};
-        unsigned long v = XGetPixel(img, 0, 0);
-        XDestroyImage(img);
-        return {uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
-    }
     // Plays a whole loop of the channel into the window and waits until the
     // last picture has been drawn.
     void playInto(int port, Window win, int channel)
@@ -67,12 +30,7 @@ protected:
         // the renderer draws the newest picture once it is due
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-
-    static Xvfb* xvfb_;
-    Display* dpy_ = nullptr;
 };
-
-Xvfb* X11Player::xvfb_ = nullptr;
 
 }  // namespace
 
@@ -128,6 +86,27 @@ TEST_F(X11Player, RenderOffAndZoomRegion)
     ASSERT_TRUE(waitDecoded(62, 150, 10000));
     EXPECT_EQ(stats(62).framesDrawn, before);
     ASSERT_TRUE(closeStream(62));
+    XDestroyWindow(dpy_, win);
+}
+
+TEST_F(X11Player, BrightnessChangesTheDrawnPicture)
+{
+    Window win = makeWindow(0, 0, 352, 288);
+    playInto(64, win, 2);  // a blue channel: (40, 60, 200)
+    const simmedia::Rgb before = pixel(win, 176, 96);
+    expectColour(before, simmedia::channelColour(2));
+    ASSERT_TRUE(setColour(64, 96, 64, 64, 64));  // brighter by 64 levels
+    auto s = streamFor(2);
+    const uint64_t drawn = stats(64).framesDrawn;
+    ASSERT_TRUE(inputData(64, s.data(), s.size()));
+    ASSERT_TRUE(waitDecoded(64, 100, 20000));
+    ASSERT_TRUE(waitDrawn(64, drawn + 1, 10000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const simmedia::Rgb after = pixel(win, 176, 96);
+    EXPECT_NEAR(after.r, before.r + 64, 8);
+    EXPECT_NEAR(after.g, before.g + 64, 8);
+    EXPECT_GE(after.b, 250);
+    ASSERT_TRUE(closeStream(64));
     XDestroyWindow(dpy_, win);
 }
 

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -160,6 +158,15 @@ protected:
         int err = 0;
         const auto a = sim.device(name);
         return Tarnix_Login(a.ip.c_str(), a.port, "admin", password, info ? info : &local, error ? error : &err, 0);
+    }
+
+    // The upgrade's own second login.
+    int32_t upgradeLogin(const std::string& name, const char* password)
+    {
+        const auto a = sim.device(name);
+        Tarnix_DeviceInfo info{};
+        int err = 0;
+        return Tarnix_LoginUpgrade(a.ip.c_str(), a.port, "admin", password, &info, 1, &err);
     }
 
     DevSimProcess sim;
@@ -453,6 +460,20 @@ TEST_F(TarnixTest, DownloadsWritePrivateFramedFiles)
     std::vector<uint8_t> c2((std::istreambuf_iterator<char>(f2)), {});
     simmedia::FrameSplitter split2(8 << 20);
     EXPECT_EQ(framesOf(c2, split2).size(), 50u);
+
+    // The same range again gets a name of its own instead of the first file's.
+    Tarnix_FindInfo q2 = q;
+    std::memset(q2.fileName, 0, sizeof q2.fileName);
+    Media r2;
+    const int32_t h3 = Tarnix_DownloadRange(id, &q2, folder.c_str(), 1, onPos, &r2, nullptr);
+    ASSERT_NE(h3, 0);
+    EXPECT_NE(std::string(q2.fileName), std::string(q.fileName));
+    EXPECT_EQ(std::string(q2.fileName).substr(std::string(q2.fileName).size() - 7), "_1.h264") << q2.fileName;
+    ASSERT_TRUE(r2.waitFor([&] { return !r2.positions.empty() && r2.positions.back().second == TARNIX_POSITION_END; }));
+    EXPECT_EQ(Tarnix_StopDownload(h3), 1);
+    std::ifstream f3(q.fileName, std::ios::binary);
+    std::vector<uint8_t> c3((std::istreambuf_iterator<char>(f3)), {});
+    EXPECT_EQ(c3.size(), c2.size()); // the first download is untouched
 }
 
 TEST_F(TarnixTest, ConfigurationBlocksAreStoredAndSomeNeedAReboot)
@@ -660,10 +681,7 @@ TEST_F(TarnixTest, FileUpgradeReportsSendingUpgradingAndDone)
         std::ofstream f(path, std::ios::binary);
         f << "SIMFW" << std::string(200000, 'z');
     }
-    const auto a = sim.device("Gate");
-    Tarnix_DeviceInfo info{};
-    int err = 0;
-    const int32_t up = Tarnix_LoginUpgrade(a.ip.c_str(), a.port, "admin", "gate1", &info, 1, &err);
+    const int32_t up = upgradeLogin("Gate", "gate1");
     ASSERT_GT(up, 0);
     UpgradeLog log;
     const int32_t h = Tarnix_UpgradeFile(up, path.c_str(), 0, onUpgrade, &log);
@@ -696,10 +714,7 @@ TEST_F(TarnixTest, BadFirmwareFailsAndOnlineUpgradeDownloadsFirst)
     QTemporaryDir dir;
     const std::string path = dir.filePath("bad.bin").toStdString();
     std::ofstream(path, std::ios::binary) << "NOTFIRMWARE";
-    const auto a = sim.device("Gate");
-    Tarnix_DeviceInfo info{};
-    int err = 0;
-    const int32_t up = Tarnix_LoginUpgrade(a.ip.c_str(), a.port, "admin", "gate1", &info, 1, &err);
+    const int32_t up = upgradeLogin("Gate", "gate1");
     ASSERT_GT(up, 0);
     UpgradeLog bad;
     ASSERT_GT(Tarnix_UpgradeFile(up, path.c_str(), 0, onUpgrade, &bad), 0);
@@ -788,8 +803,6 @@ TEST_F(TarnixTest, LiveStreamAndStopsFromInsideAndOutsideItsCallback)
     const int32_t h = Tarnix_RealPlay(id, &ci);
     ASSERT_NE(h, 0);
     ASSERT_EQ(Tarnix_SetRealDataCallback(h, onData, &m), 1);
-    // Blocks sent before the callback was set are dropped, so the stream seen
-    // may start inside a group of pictures: wait for more than two of them.
     ASSERT_TRUE(m.waitFor([&] { return m.blocks >= 60; }));
     EXPECT_EQ(Tarnix_SetRealDataCallback(h, nullptr, nullptr), 1);
     EXPECT_EQ(Tarnix_StopRealPlay(h, nullptr), 1);
@@ -798,9 +811,11 @@ TEST_F(TarnixTest, LiveStreamAndStopsFromInsideAndOutsideItsCallback)
         std::lock_guard<std::mutex> lk(m.mu);
         simmedia::FrameSplitter split;
         const auto frames = framesOf(m.bytes, split);
-        auto key = std::find_if(frames.begin(), frames.end(),
-                                [](const auto& f) { return f.kind == simmedia::FrameKind::KeyFrame; });
-        ASSERT_NE(key, frames.end());
+        // Blocks that came before the callback was set are handed over
+        // first: the stream starts at its first key frame.
+        ASSERT_FALSE(frames.empty());
+        const auto key = frames.begin();
+        EXPECT_EQ(key->kind, simmedia::FrameKind::KeyFrame);
         EXPECT_EQ(key->width, 176);
         EXPECT_LE(std::llabs(simmedia::timeFromDateWord(key->dateWord) - std::time(nullptr)), 3);
     }

@@ -1,6 +1,7 @@
 // The Velnix player and Dornix reader calls, used the way the decoding
 // channels, the talk and the local playback use them.
 #include "Dornix.h"
+#include "decode/CAviWriter.h"
 #include "PlayerTestUtil.h"
 #include "TempHome.h"
 #include "Velnix.h"
@@ -8,23 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
 using namespace playertest;
 
 namespace {
-
-// Polls a condition for up to 20 s.
-template <class F>
-bool eventually(F f)
-{
-    for (int i = 0; i < 2000; ++i) {
-        if (f())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
 
 void feed(int port, const std::vector<uint8_t>& s, size_t block = 1400)
 {
@@ -257,6 +247,53 @@ TEST(Velnix, ConversionToAviReportsOnce)
     EXPECT_EQ(h, 288);
     EXPECT_NE(VELNIX_CloseFile(port), 0);
     EXPECT_EQ(st.calls.value(), 1);
+}
+
+TEST(Velnix, PlaysTheRecordersAviWithItsKeyFrameTimes)
+{
+    // record the way a decoding channel does: blocks -> Dornix -> AVI writer
+    TempHome home;
+    const std::string path = home.file("Records/1/20260101120000000.avi").toStdString();
+    std::filesystem::create_directories(home.file("Records/1").toStdString());
+    const auto stream = streamWithTone(7);
+    CAviWriter* w = CAviWriter::open(path);
+    ASSERT_NE(w, nullptr);
+    const int32_t reader = DORNIX_Create(768000);
+    for (size_t off = 0; off < stream.size(); off += 1000) {
+        ASSERT_NE(DORNIX_PutData(reader, stream.data() + off, uint32_t(std::min<size_t>(1000, stream.size() - off))), 0);
+        while (const DORNIX_FrameInfo* fi = DORNIX_GetNextFrame(reader)) {
+            ASSERT_EQ(fi->valid, 1);
+            AviFrameInfo info;
+            info.type = fi->frameType;
+            info.subType = fi->subType;
+            info.audioBits = fi->audioBits;
+            info.sampleRate = fi->audioRate;
+            EXPECT_EQ(w->addFrame(fi->data, fi->length, info), 0);
+        }
+    }
+    DORNIX_Destroy(reader);
+    ASSERT_EQ(CAviWriter::close(w), 0);
+
+    const int port = 280;
+    EndState st;
+    ASSERT_NE(VELNIX_SetFileEndCallback(port, onEnd, &st), 0);
+    ASSERT_NE(VELNIX_OpenFile(port, path.c_str()), 0);
+    ASSERT_NE(VELNIX_PlaySound(port), 0);
+    for (int i = 0; i < 3; ++i)
+        VELNIX_Fast(port);
+    ASSERT_NE(VELNIX_Play(port, 0), 0);
+    ASSERT_TRUE(st.ends.waitFor(1));
+    EXPECT_EQ(VELNIX_GetCurrentFrameTime(port), kStart + 1);
+    EXPECT_FLOAT_EQ(VELNIX_GetPlayPos(port), 1.0f);
+    const std::string shot = home.file("shot.bmp").toStdString();
+    ASSERT_NE(VELNIX_CapturePicture(port, shot.c_str(), 0), 0);
+    Bmp b = readBmp(shot);
+    ASSERT_TRUE(b.ok);
+    int x, y;
+    simmedia::backgroundProbe(352, 288, &x, &y);
+    expectColour(b.at(x, y), simmedia::channelColour(7));
+    EXPECT_NE(VELNIX_CloseFile(port), 0);
+    VELNIX_SetFileEndCallback(port, nullptr, nullptr);
 }
 
 // ------------------------------------------------------------------ Dornix

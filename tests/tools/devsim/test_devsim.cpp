@@ -64,6 +64,19 @@ Login login(const DevSimProcess::Address& a, const std::string& user, const std:
     return l;
 }
 
+// Logs in, retrying for a while: a device that just moved, rebooted or came
+// back rebinds its listener within a fraction of a second.
+Login loginEventually(const DevSimProcess::Address& a, const std::string& user, const std::string& pass)
+{
+    Login l;
+    for (int i = 0; i < 100; ++i) {
+        l = login(a, user, pass);
+        if (l.result == ResOk) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return l;
+}
+
 class DevSimTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -123,8 +136,7 @@ TEST_F(DevSimTest, LoginChecksUserAndPasswordAndControlRejects)
     EXPECT_EQ(sim.command("reject Hall 3"), "OK");
     EXPECT_EQ(login(hall, "boss", "hall1").result, ResLocked);
     EXPECT_EQ(sim.command("reset"), "OK");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the listener rebinds after reset
-    EXPECT_EQ(login(hall, "boss", "hall1").result, ResOk);
+    EXPECT_EQ(loginEventually(hall, "boss", "hall1").result, ResOk);
     EXPECT_EQ(sim.stat("Hall", "logins"), 1);  // reset cleared the counters
 }
 
@@ -138,10 +150,10 @@ TEST_F(DevSimTest, DropAndOfflineCloseSessions)
 
     EXPECT_EQ(sim.command("offline Gate 2"), "OK");
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(login(sim.device("Gate"), "admin", "gate1").client, nullptr);  // refused while offline
+    EXPECT_NE(login(sim.device("Gate"), "admin", "gate1").result, ResOk);  // refused while offline
     EXPECT_NE(sim.command("stats Gate").find("\"online\":false"), std::string::npos);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2200));
-    EXPECT_EQ(login(sim.device("Gate"), "admin", "gate1").result, ResOk);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1700));
+    EXPECT_EQ(loginEventually(sim.device("Gate"), "admin", "gate1").result, ResOk);
 }
 
 TEST_F(DevSimTest, SetnetMovesTheDeviceWithinLoopbackAndChecksCredentials)
@@ -151,9 +163,8 @@ TEST_F(DevSimTest, SetnetMovesTheDeviceWithinLoopbackAndChecksCredentials)
     EXPECT_EQ(sim.command("setnet\t02:00:00:00:00:31\t127.0.0.45\t255.0.0.0\t127.0.0.1\t0\tnobody\tgate1"), "ERR 2");
     EXPECT_EQ(sim.command("setnet\t02:00:00:00:00:99\t127.0.0.45\t255.0.0.0\t127.0.0.1\t0\tadmin\tgate1"), "ERR 8");
     EXPECT_EQ(sim.command("setnet\t02:00:00:00:00:31\t127.0.0.45\t255.0.0.0\t127.0.0.1\t0\tadmin\tgate1"), "OK");
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    EXPECT_EQ(login({"127.0.0.45", gate.port}, "admin", "gate1").result, ResOk);
-    EXPECT_EQ(login(gate, "admin", "gate1").client, nullptr);
+    EXPECT_EQ(loginEventually({"127.0.0.45", gate.port}, "admin", "gate1").result, ResOk);
+    EXPECT_NE(login(gate, "admin", "gate1").result, ResOk);  // nothing at the old address
     EXPECT_EQ(sim.command("assigned 127.0.0.45"), "1");
 
     // An address outside 127.0.0.0/8 is accepted but the device is then gone

@@ -2,6 +2,8 @@
 
 #include "simproto/Net.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -117,18 +119,28 @@ bool DevSimProcess::start(const std::string& ini, std::string* error, int timeou
 void DevSimProcess::stop()
 {
     if (m_pid <= 0) return;
-    ::kill(m_pid, SIGTERM);
     int status = 0;
-    for (int i = 0; i < 250; ++i) {
-        if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
-            m_pid = -1;
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // devsim runs until it is told to stop: an earlier end is a crash.
+    if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+        m_pid = -1;
+        ADD_FAILURE() << "devsim ended on its own: " << readFile(folder() + "/devsim.log");
+        return;
     }
-    ::kill(m_pid, SIGKILL);
-    ::waitpid(m_pid, &status, 0);
+    ::kill(m_pid, SIGTERM);
+    bool ended = false;
+    for (int i = 0; i < 250 && !ended; ++i) {
+        ended = ::waitpid(m_pid, &status, WNOHANG) == m_pid;
+        if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!ended) {
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, &status, 0);
+    }
     m_pid = -1;
+    // Sanitizer reports of devsim fail the test that ran it.
+    const std::string log = readFile(folder() + "/devsim.log");
+    if (log.find("Sanitizer") != std::string::npos || log.find("runtime error:") != std::string::npos)
+        ADD_FAILURE() << "devsim reported: " << log;
 }
 
 DevSimProcess::Address DevSimProcess::device(const std::string& name) const
