@@ -9,6 +9,7 @@
 #include "store/CAlarmManager.h"
 #include "store/CDataCenter.h"
 #include "store/CRecordSettingCache.h"
+#include "store/CStorageManager.h"
 #include "store/TextField.h"
 
 #include <cstring>
@@ -97,7 +98,7 @@ int Tamber_Client_RemoveTourProject(int tourIndex)
 
 int Tamber_Client_CreateViewProject(const char* name, int first, int count)
 {
-    if (!name || first < 0 || count < 0 || first + count >= kLiveWindows || count > kProjectWindows)
+    if (!name || first < 0 || count < 0 || int64_t(first) + count >= kLiveWindows || count > kProjectWindows)
         return TAMBER_ERR_PARAM;
     if (dc()->getViewProjectByName(name))
         return TAMBER_ERR_VIEW_EXISTS;
@@ -222,3 +223,49 @@ int Tamber_Client_GetAlarmSettings(int window, AlarmSettings* settings)
 
 int Tamber_Client_GetAlarmArmConfig(int, int, void*, int) { return TAMBER_FAILED; }
 int Tamber_Client_SetAlarmArmConfig(int, int, const void*, int) { return TAMBER_FAILED; }
+
+// ---------------------------------------------------------------- local and device record queries
+
+int Tamber_Client_QureyLocalRecordByChannel(int deviceId, int channel, int64_t from, int64_t to, int kind,
+                                            Tamber_RecordInfo* records, int* count)
+{
+    if (!records || !count)
+        return TAMBER_ERR_PARAM;
+    const int capacity = *count;
+    QList<LocalRecordInfo> found;
+    CStorageManager::getInstance()->queryRecords(deviceId, channel, from, to, found, kind);
+    int written = 0;
+    for (const LocalRecordInfo& r : found) {
+        if (written >= capacity)
+            break;
+        Tamber_RecordInfo& out = records[written++];
+        out.DeviceID = r.DevID;
+        out.Channel = r.Channel;
+        out.Window = r.Wnd;
+        out.Location = 0;
+        out.RecordType = r.Type;
+        out.FileSize = r.FileSize;
+        out.Vendor = r.Provider;
+        setField(out.FileName, r.FilePath);
+        out.StartTime = r.StartTime;
+        out.EndTime = r.EndTime;
+    }
+    *count = written;
+    return found.size();
+}
+
+int Tamber_Client_QureyLocalRecordByWnd(int, int64_t, int64_t, int, Tamber_RecordInfo*, int*, void*, intptr_t)
+{
+    return TAMBER_FAILED;
+}
+
+int Tamber_Client_QureyDeviceRecordByWnd(int, int64_t, int64_t, int, Tamber_RecordInfo*, int*, void*, intptr_t)
+{
+    return TAMBER_FAILED;
+}
+
+int Tamber_Client_QureyDeviceRecordByChannel(int, int, int64_t, int64_t, int, int, int, Tamber_RecordInfo* records,
+                                             int* count)
+{
+    return records && count ? TAMBER_FAILED : TAMBER_ERR_PARAM;
+}

@@ -806,6 +806,24 @@ typedef PlaybackPosCallback DownloadPosCallback;
  * as one event (1, 12) with p3 -1. The last value names the search. 0. */
 TAMBER_API int Tamber_Client_QueryDeviceRecord(int deviceId, uint8_t channel, int64_t start, int64_t end,
                                                uint8_t recordType, int searchId);
+/* Kept for callers of older versions: 0, nothing is searched. */
+TAMBER_API int Tamber_Client_QureyDeviceRecordByWnd(int window, int64_t start, int64_t end, int recordType,
+                                                    Tamber_RecordInfo* records, int* count, void* reserved,
+                                                    intptr_t user);
+/* Kept for callers of older versions: 0 when records and count are given, else -1; nothing is searched. */
+TAMBER_API int Tamber_Client_QureyDeviceRecordByChannel(int deviceId, int channel, int64_t start, int64_t end,
+                                                        int recordType, int window, int reserved,
+                                                        Tamber_RecordInfo* records, int* count);
+/* Local recordings of a device channel overlapping [from, to] (kind 0 any),
+ * from the recording index. *count: in the capacity of records, out the number
+ * copied. Returns the number found, which may exceed the number copied; -1
+ * when records or count is null. */
+TAMBER_API int Tamber_Client_QureyLocalRecordByChannel(int deviceId, int channel, int64_t from, int64_t to, int kind,
+                                                       Tamber_RecordInfo* records, int* count);
+/* Kept for callers of older versions: 0, nothing is searched. */
+TAMBER_API int Tamber_Client_QureyLocalRecordByWnd(int window, int64_t from, int64_t to, int kind,
+                                                   Tamber_RecordInfo* records, int* count, void* reserved,
+                                                   intptr_t user);
 /* Plays recordings (device or local files, in order) in a playback window from
  * a start second (0: the beginning). 1, -1 on null, -37 without that window. */
 TAMBER_API int Tamber_Client_PlaybackByFile(int window, const Tamber_RecordInfo* records, int count, int64_t start,
@@ -861,7 +879,8 @@ TAMBER_API int Tamber_Client_GetAlarmSettings(int window, AlarmSettings* setting
 /* Converts a recorded stream file into an AVI file in the background; its end,
  * or a start that failed, comes as event (3, 23). 1. */
 TAMBER_API int Tamber_Client_ChangedRecordFormatFromH264ToAVI(QString source, QString target);
-/* Writes folder + "/devices.backup" from the device database; 0, -1 when not written. */
+/* Writes folder + "/devices.backup" from the device database; 0, -1 when not
+ * written or the folder is empty. */
 TAMBER_API int Tamber_Client_ExportDevicesDB(QString folder);
 /* Imports folder + "/devices.backup" into the device database in one
  * transaction; 0 imported, -1 missing file or a line that the export does not

@@ -7,6 +7,7 @@
 
 #include "bus/CPlayWindowInfo.h"
 #include "bus/CRequestRouter.h"
+#include "store/CStorageManager.h"
 
 #include <QSettings>
 
@@ -223,4 +224,46 @@ TEST_F(ApiTest, UpdateCheckAnswersFromTheServiceAndLeavesTheRecordOnFailure)
     EXPECT_EQ(Tamber_Client_CheckAppUpdate(&info), -1);
     EXPECT_EQ(std::memcmp(&before, &info, sizeof info), 0);
     ::unsetenv("OSTREL_UPDATE_SERVER");
+}
+
+TEST_F(ProjectExportsTest, LocalRecordSearchCopiesWhatFitsAndCountsAll)
+{
+    for (int i = 0; i < 5; ++i) {
+        LocalRecordInfo r;
+        r.DevID = 6;
+        r.Channel = 1;
+        r.Wnd = 4;
+        r.Type = 2; // the file need not be present
+        r.StartTime = 1000 + 100 * i;
+        r.EndTime = 1050 + 100 * i;
+        r.FilePath = home.file("rec" + QString::number(i) + ".h264").toUtf8();
+        r.FileSize = 10 + i;
+        r.Provider = 0;
+        ASSERT_TRUE(CStorageManager::getInstance()->addRecord(r, home.path()));
+    }
+    Tamber_RecordInfo out[4];
+    std::memset(out, 0x5a, sizeof out);
+    int count = 3;
+    EXPECT_EQ(Tamber_Client_QureyLocalRecordByChannel(6, 1, 0, 5000, 0, out, &count), 5);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(out[0].DeviceID, 6);
+    EXPECT_EQ(out[0].Channel, 1);
+    EXPECT_EQ(out[0].Window, 4);
+    EXPECT_EQ(out[0].Location, 0);
+    EXPECT_EQ(out[2].FileSize, 12);
+    EXPECT_EQ(out[2].StartTime, 1200);
+    EXPECT_EQ(out[2].EndTime, 1250);
+    EXPECT_EQ(QString::fromUtf8(out[1].FileName), home.file("rec1.h264"));
+    const uint8_t* untouched = reinterpret_cast<const uint8_t*>(&out[3]);
+    for (size_t i = 0; i < sizeof out[3]; ++i)
+        ASSERT_EQ(untouched[i], 0x5a) << i;
+
+    count = 10;
+    EXPECT_EQ(Tamber_Client_QureyLocalRecordByChannel(6, 1, 1190, 1210, 0, out, &count), 1);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(Tamber_Client_QureyLocalRecordByChannel(6, 1, 0, 5000, 0, nullptr, &count), -1);
+    EXPECT_EQ(Tamber_Client_QureyLocalRecordByChannel(6, 1, 0, 5000, 0, out, nullptr), -1);
+    count = 0;
+    EXPECT_EQ(Tamber_Client_QureyLocalRecordByChannel(6, 1, 0, 5000, 0, out, &count), 5);
+    EXPECT_EQ(count, 0);
 }
