@@ -56,6 +56,18 @@ bool applySetting(DeviceConf& s, const std::string& key, const std::string& valu
             return true;
         });
     };
+    auto numbers = [](std::set<int>& field) {
+        return Setter([&field](const std::string& v) {
+            std::set<int> cmds;
+            for (const auto& item : splitList(v)) {
+                long long n;
+                if (!toInt(item, n)) return false;
+                cmds.insert(int(n));
+            }
+            field = cmds;
+            return true;
+        });
+    };
     const std::map<std::string, Setter> table = {
         {"name", text(s.name)},
         {"address", Setter([&s](const std::string& v) {
@@ -98,16 +110,8 @@ bool applySetting(DeviceConf& s, const std::string& key, const std::string& valu
         {"download_seconds", num(s.downloadSeconds, 1, 3600)},
         {"upgrade_step_ms", num(s.upgradeStepMs, 0, 10000)},
         {"alarm_every", num(s.alarmEvery, 0, 86400)},
-        {"reboot_commands", Setter([&s](const std::string& v) {
-             std::set<int> cmds;
-             for (const auto& item : splitList(v)) {
-                 long long n;
-                 if (!toInt(item, n)) return false;
-                 cmds.insert(int(n));
-             }
-             s.rebootCommands = cmds;
-             return true;
-         })},
+        {"reboot_commands", numbers(s.rebootCommands)},
+        {"fail_read_commands", numbers(s.failReadCommands)},
         {"vendor", Setter([&s](const std::string& v) {
              const Personality* p = personalityByName(v);
              if (!p) return false;

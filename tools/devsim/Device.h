@@ -65,6 +65,7 @@ struct DeviceConf {
     std::string recordTypes = "RAMH";  // marker of file i is recordTypes[i % size]
     int logCount = 300;
     std::set<int> rebootCommands;  // SET_CFG answers "reboot needed" for these
+    std::set<int> failReadCommands;  // GET_CFG answers "not supported" for these
     int downloadRate = 8 * 1024 * 1024;  // bytes per second
     int downloadSeconds = 10;            // content of a download, seconds of video
     int upgradeStepMs = 40;              // pace of the pushed upgrade percents
