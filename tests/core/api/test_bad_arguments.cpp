@@ -171,7 +171,22 @@ TEST_F(BadArgumentsTest, NullPointers)
         CALL(Tamber_Client_QureyDeviceRecordByWnd, bad, 0, 0, bad, nullptr, nullptr, nullptr, 0),
         CALL(Tamber_Client_QureyDeviceRecordByChannel, bad, bad, 0, 0, bad, bad, bad, nullptr, nullptr),
         CALL(Tamber_Client_PlaybackByTime, bad, bad, bad, INT64_MAX, INT64_MIN, nullptr, 0),
+        CALL(Tamber_Client_SearchDevice, nullptr, nullptr, bad, 10),
+        CALL(Tamber_Client_GetDeviceConfig, bad, bad, bad, nullptr, bad, bad),
+        CALL(Tamber_Client_SetDeviceConfig, bad, bad, bad, nullptr, bad),
+        CALL(Tamber_Client_GetDeviceConfig_V2, bad, bad, bad, nullptr, bad, bad),
+        CALL(Tamber_Client_SetDeviceConfig_V2, bad, bad, bad, nullptr, bad),
+        CALL(Tamber_Client_GetDeviceEncodeConfigBitRateValue, bad, bad, nullptr, bad, bad, nullptr),
+        CALL(Tamber_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged, bad, bad, nullptr, bad, nullptr, bad, bad),
+        CALL(Tamber_Client_GetChannelName, bad, nullptr),
+        CALL(Tamber_Client_SearchWifiDevices, bad, bad, nullptr),
+        CALL(Tamber_Client_QueryDeviceLogInfo, nullptr, bad, bad, INT64_MIN, INT64_MAX, bad),
+        CALL(Tamber_Client_SetFishEyeMode, bad, bad, bad),
+        CALL(Tamber_Client_StartDeviceUpgrade, bad, nullptr, bad, bad),
+        CALL(Tamber_Client_StartDeviceBatchUpgrade, nullptr, bad, nullptr, bad),
+        CALL(Tamber_Client_ModifyIPWithoutLogin, nullptr, nullptr, nullptr),
     });
+    EXPECT_EQ(Tamber_Client_ChangedRecordFormatFromH264ToAVI(QString(), QString()), 1);
     EXPECT_EQ(Tamber_Client_ExportDevicesDB(QString()), -1);
     EXPECT_EQ(Tamber_Client_ImportDevicesDB(QString()), -1);
     EXPECT_GE(Tamber_Client_GetTourProjectsCount(), 0);
