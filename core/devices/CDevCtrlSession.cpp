@@ -107,23 +107,22 @@ bool CDevCtrlSession::stopTalk()
     return true;
 }
 
-bool CDevCtrlSession::reboot()
+namespace {
+// Runs a command on the device through its connector while it is logged in:
+// false without a record, a login handle or a connector.
+bool onLoggedInDevice(int deviceId, bool (ISocketInterFace::*command)(int32_t))
 {
     Tamber_DeviceInfo d;
-    if (!deviceRecord(m_deviceId, &d) || d.LoginHandle <= 0)
+    if (!deviceRecord(deviceId, &d) || d.LoginHandle <= 0)
         return false;
     ISocketInterFace* socket = ISocketInterFace::createConnector(d.DeviceType, d.Vendor);
-    return socket && socket->RebootDevice(d.LoginHandle);
+    return socket && (socket->*command)(d.LoginHandle);
 }
+} // namespace
 
-bool CDevCtrlSession::syncTime()
-{
-    Tamber_DeviceInfo d;
-    if (!deviceRecord(m_deviceId, &d) || d.LoginHandle <= 0)
-        return false;
-    ISocketInterFace* socket = ISocketInterFace::createConnector(d.DeviceType, d.Vendor);
-    return socket && socket->SyncDeviceTime(d.LoginHandle);
-}
+bool CDevCtrlSession::reboot() { return onLoggedInDevice(m_deviceId, &ISocketInterFace::RebootDevice); }
+
+bool CDevCtrlSession::syncTime() { return onLoggedInDevice(m_deviceId, &ISocketInterFace::SyncDeviceTime); }
 
 void CDevCtrlSession::captureProc(const uint8_t* data, uint32_t length, void* user)
 {
