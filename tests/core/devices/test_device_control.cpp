@@ -264,3 +264,21 @@ TEST_F(DeviceControlTest, DirectConfigurationAddressesDevicesByPosition)
     }));
     EXPECT_EQ(Tamber_Client_DevGetConfig(1, 38, back, sizeof back), -3);
 }
+
+// Stopping the library during a talk ends the talk with it: the microphone is
+// free again for the next start.
+TEST_F(DeviceControlTest, StoppingTheLibraryEndsARunningTalk)
+{
+    ASSERT_EQ(Tamber_Client_StartTalk(gate), 1);
+    ASSERT_EQ(waitDeviceEvent(TAMBER_DEV_TALK_STARTED, gate), 0);
+    ASSERT_TRUE(waitUntil([&] { return sim.stat("Gate", "talk_in") >= 3; }, 20000));
+    Tamber_Client_UnInit();
+    events.clear();
+
+    ASSERT_EQ(Tamber_Client_Init(0, &EventRecorder::callback, events.user(), 0), 0);
+    ASSERT_EQ(Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr), 1);
+    ASSERT_TRUE(waitState(gate, DeviceStateOnline));
+    ASSERT_EQ(Tamber_Client_StartTalk(gate), 1);
+    EXPECT_EQ(waitDeviceEvent(TAMBER_DEV_TALK_STARTED, gate), 0);
+    EXPECT_EQ(countDeviceEvents(TAMBER_DEV_CONTROL_RESULT, gate), 0u);
+}
