@@ -21,7 +21,7 @@
 #include "DevSimProcess.h"
 #include "../ProcStatus.h"
 
-#include "PlayerCore.h"
+#include "Velnix.h"
 #include "SimMedia.h"
 
 #include "TamberClient.h"
@@ -51,6 +51,14 @@ extern "C" {
 #include <vector>
 
 namespace {
+
+// Counters of a play window's player port (the library plays window n on port n).
+VELNIX_PortStats portStats(int port)
+{
+    VELNIX_PortStats s{};
+    VELNIX_GetPortStats(port, &s);
+    return s;
+}
 
 using Clock = std::chrono::steady_clock;
 
@@ -212,14 +220,14 @@ void BM_LiveWindows(benchmark::State& state)
         while (g_opened.load() < windows && secondsSince(t0) < 60)
             QThread::msleep(5);
         for (int i = 0; i < windows; ++i)
-            while (playercore::stats(i).framesDrawn == 0 && secondsSince(t0) < 60)
+            while (portStats(i).framesDrawn == 0 && secondsSince(t0) < 60)
                 QThread::msleep(5);
         QThread::sleep(1);
         const long rssOpen = procStatusValue("VmRSS:");
 
-        std::vector<playercore::PortStats> before;
+        std::vector<VELNIX_PortStats> before;
         for (int i = 0; i < windows; ++i)
-            before.push_back(playercore::stats(i));
+            before.push_back(portStats(i));
         const double c0 = cpuNow();
         const auto w0 = Clock::now();
         QThread::sleep(kMeasureSeconds);
@@ -227,7 +235,7 @@ void BM_LiveWindows(benchmark::State& state)
         const double wall = secondsSince(w0);
         uint64_t in = 0, decoded = 0, drawn = 0, dropped = 0;
         for (int i = 0; i < windows; ++i) {
-            const playercore::PortStats a = playercore::stats(i);
+            const VELNIX_PortStats a = portStats(i);
             in += a.framesIn - before[size_t(i)].framesIn;
             decoded += a.framesDecoded - before[size_t(i)].framesDecoded;
             drawn += a.framesDrawn - before[size_t(i)].framesDrawn;
@@ -280,7 +288,7 @@ void BM_FirstPicture(benchmark::State& state)
             const int openedBefore = g_opened.load();
             const auto t0 = Clock::now();
             Tamber_Client_StartPreview(s.ids[0], 5, i % kChannelsPerDevice, 0);
-            while ((g_opened.load() == openedBefore || playercore::stats(5).framesDrawn == 0) && secondsSince(t0) < 10)
+            while ((g_opened.load() == openedBefore || portStats(5).framesDrawn == 0) && secondsSince(t0) < 10)
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             ms.push_back(secondsSince(t0) * 1000.0);
             Tamber_Client_StopPreviewByWnd(5);

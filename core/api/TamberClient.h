@@ -379,8 +379,11 @@ struct AlarmSettings {
 typedef int (*ClientEventCallback)(int category, int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4,
                                    intptr_t p5, intptr_t p6, intptr_t user);
 
-/* Position callback of playbacks and downloads; a position of -1 marks the end. */
-typedef int (*PlaybackPosCallback)(intptr_t a, intptr_t position, intptr_t b, intptr_t reserved, intptr_t user);
+/* Position callback of a playback, called about once a second from the core
+ * library's progress thread: the window, the position in per mille of the
+ * file (-1 when the playback or one of its files has ended), the time shown
+ * (seconds since 1970) and the caller's user value. */
+typedef void (*PlaybackPosCallback)(int window, int position, int64_t currentTime, intptr_t user);
 
 enum ClientEventCategory {
     TAMBER_CAT_DEVICE = 1,  /* device events */
@@ -437,7 +440,8 @@ enum ClientWindowEvent {
     TAMBER_WND_SOUND_LOG = 19,
     TAMBER_WND_COLOR_LOG = 20,
     TAMBER_WND_USER_DATA_LOADED = 21, /* p1 p2 p3 -1 */
-    TAMBER_WND_VIEW_REMOVED = 22    /* p4 removed view project */
+    TAMBER_WND_VIEW_REMOVED = 22,   /* p4 removed view project */
+    TAMBER_WND_CONVERT_ENDED = 23   /* p1 1 converted, 0 failed; p4 source, p5 target path */
 };
 
 /* Category 4: p1 device id. */
@@ -638,7 +642,8 @@ TAMBER_API int Tamber_Client_CaptureByWnd(int window, int reserved, const char* 
 TAMBER_API int Tamber_Client_CaptureByChannel(int deviceId, int channel, int reserved, const char* file);
 
 /* Sound of a live window (a negative window: every live window); 1. The
- * worker's result comes as event (3, 19). */
+ * worker's result comes as event (3, 19). A playback window (256 and up):
+ * 1 done or asked while it plays, else 0. */
 TAMBER_API int Tamber_Client_OpenSound(int window);
 TAMBER_API int Tamber_Client_CloseSound(int window);
 /* 1 while the live window's sound is on. */
@@ -647,12 +652,13 @@ TAMBER_API int Tamber_Client_isSounding(int window);
  * unchanged). Set: event (3, 20) follows. Both return 0. */
 TAMBER_API int Tamber_Client_SetColorInfo(int window, const int32_t* colour);
 TAMBER_API int Tamber_Client_GetColorInfo(int window, int32_t* colour);
-/* Digital zoom of a live window to the rectangle (x1, y1)-(x2, y2) of the
- * picture; enable 0 shows the whole picture again. 1 asked, 0 not live. */
+/* Digital zoom of a live or playback window to the rectangle (x1, y1)-(x2,
+ * y2) of the picture; enable 0 shows the whole picture again. 1 asked, 0 not
+ * live (live windows) or no such window (playback windows). */
 TAMBER_API int Tamber_Client_DisplayRegion(int window, int x1, int y1, int x2, int y2, int a, int b,
                                            unsigned char enable);
-/* Picture size of a live window; 1, 0 when nothing is decoded yet, -1 on a
- * null output. */
+/* Picture size of a live or playing playback window; 1, 0 when nothing is
+ * decoded yet, -1 on a null output. */
 TAMBER_API int Tamber_Client_GetVideoSize(int window, int* width, int* height);
 
 /* Manual recording of a live window's channel into folder/(window+1)/ (null
@@ -705,8 +711,91 @@ TAMBER_API int Tamber_Client_GetDownloadPath(char* buffer, int size);
  * set == 0: copies the record folder into buffer (at least 256 bytes); 1. 0 on null. */
 TAMBER_API int Tamber_Client_RecordPath(char* buffer, int set);
 
+/* ------------------------------------------------------------------------- */
+/* Recordings: search, playback, downloads                                   */
+/* ------------------------------------------------------------------------- */
+
+/* One recording file (160 bytes). In a record given to
+ * Tamber_Client_DownloadByTime, offsets 16-23 hold the start and offsets
+ * 24-31 the end of the range (64-bit seconds since 1970). */
+typedef struct Tamber_RecordInfo {
+    int32_t DeviceID;
+    int32_t Channel;      /* 0-based */
+    int32_t Window;       /* local files: the window that recorded the file */
+    int32_t Location;     /* 0 a file on the local disk, 1 a file on the device */
+    int32_t RecordType;
+    int32_t Extra;        /* device files: the further value the device reports */
+    int32_t FileSize;     /* device files: as reported; local files: KiB */
+    int32_t Vendor;       /* local files: vendor code of the recording device */
+    char FileName[112];   /* device file name or full local path, NUL-terminated */
+    int64_t StartTime;    /* seconds since 1970, device local time */
+    int64_t EndTime;
+} Tamber_RecordInfo;
+TAMBER_STATIC_ASSERT(sizeof(Tamber_RecordInfo) == 160, "Tamber_RecordInfo is 160 bytes");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_RecordInfo, StartTime) == 144, "StartTime at 144");
+
+/* Playback speed codes of a playback window. */
+enum Tamber_PlaySpeed {
+    TAMBER_SPEED_1_8 = 128,
+    TAMBER_SPEED_1_4 = 256,
+    TAMBER_SPEED_1_2 = 512,
+    TAMBER_SPEED_NORMAL = 1024,
+    TAMBER_SPEED_2 = 2048,
+    TAMBER_SPEED_4 = 4096,
+    TAMBER_SPEED_8 = 8192
+};
+
+/* Progress of a download: task id, per mille (1000 at the end), 0, user. */
+typedef PlaybackPosCallback DownloadPosCallback;
+
+/* Searches a device channel's recordings between two times (type 0 any); each
+ * found file comes as event (1, 12) with p4 a Tamber_RecordInfo, nothing found
+ * as one event (1, 12) with p3 -1. The last value names the search. 0. */
+TAMBER_API int Tamber_Client_QueryDeviceRecord(int deviceId, uint8_t channel, int64_t start, int64_t end,
+                                               uint8_t recordType, int searchId);
+/* Plays recordings (device or local files, in order) in a playback window from
+ * a start second (0: the beginning). 1, -1 on null, -37 without that window. */
+TAMBER_API int Tamber_Client_PlaybackByFile(int window, const Tamber_RecordInfo* records, int count, int64_t start,
+                                            PlaybackPosCallback callback, intptr_t user);
+/* Plays a device channel's time range in a playback window. 1, -1 on a bad
+ * range, -37 without that window. */
+TAMBER_API int Tamber_Client_PlaybackByTime(int window, int deviceId, int channel, int64_t start, int64_t end,
+                                            PlaybackPosCallback callback, intptr_t user);
+/* Stops the playback of a window (event (3, 15) with p3 1). 1. */
+TAMBER_API int Tamber_Client_StopPlayback(int window);
+/* -23 when the window does not play; else writes the play state (2 device,
+ * 3 local) and returns the play status (1 playing, 2 paused, 4 stepping). */
+TAMBER_API int Tamber_Client_GetPlayStatus(int window, int* state);
+/* The speed code of a local playback; -23 for any other window. */
+TAMBER_API int Tamber_Client_GetPlaySpeed(int window);
+/* Pauses or resumes a playback (event (3, 14)). 1. */
+TAMBER_API int Tamber_Client_PasuePlayback(int window);
+/* One speed step faster or slower (event (3, 16)); 1 changed, 0 not. */
+TAMBER_API int Tamber_Client_FastPlayback(int window);
+TAMBER_API int Tamber_Client_SlowPlayback(int window);
+/* Moves a playback to a position in per mille of the current file. 1. */
+TAMBER_API int Tamber_Client_SeekPlayback(int window, int position);
+/* The play status of a window (0 none, 1 playing, 2 paused, 4 stepping). */
+TAMBER_API int Tamber_Client_GetPlaybackStatus(int window);
+/* One frame forward or back; the window stays stepping until resumed. 1. */
+TAMBER_API int Tamber_Client_PlaybackNextFrame(int window);
+TAMBER_API int Tamber_Client_PlaybackPreFrame(int window);
+/* Downloads a device file into the download folder; progress as events
+ * (3, 10) with p3 the task id. 1. */
+TAMBER_API int Tamber_Client_StartDownloadRecordFile(const Tamber_RecordInfo* record, DownloadPosCallback callback,
+                                                     intptr_t user);
+/* Downloads a device channel's time range (offsets 16 and 24 of the record)
+ * into the download folder; progress as events (3, 11). 1, -1 on null. */
+TAMBER_API int Tamber_Client_DownloadByTime(const Tamber_RecordInfo* record, DownloadPosCallback callback,
+                                            intptr_t user);
+/* Stops a download by file (event (3, 12) with p3 -2). 1. */
+TAMBER_API int Tamber_Client_StopDownloadRecordFile(int taskId);
+
 #ifdef __cplusplus
 #include <QString>
+/* Converts a recorded stream file into an AVI file in the background; its end,
+ * or a start that failed, comes as event (3, 23). 1. */
+TAMBER_API int Tamber_Client_ChangedRecordFormatFromH264ToAVI(QString source, QString target);
 /* Writes folder + "/devices.backup" from the device database; 0, -1 when not written. */
 TAMBER_API int Tamber_Client_ExportDevicesDB(QString folder);
 /* Imports folder + "/devices.backup" into the device database in one

@@ -94,6 +94,14 @@ uint32_t VELNIX_GetVolume(int port); /* volume in the low 16 bits */
 int VELNIX_SetColor(int port, int region, int brightness, int contrast, int saturation, int hue);
 int VELNIX_GetColor(int port, int region, int* brightness, int* contrast, int* saturation, int* hue);
 int VELNIX_GetPictureSize(int port, int* width, int* height);
+/* Counters of a port since it was opened (diagnostics and benchmarks). */
+typedef struct VELNIX_PortStats {
+    uint64_t framesIn;      /* whole frames taken from the input */
+    uint64_t framesDropped; /* dropped because the input ring was full */
+    uint64_t framesDecoded;
+    uint64_t framesDrawn;
+} VELNIX_PortStats;
+int VELNIX_GetPortStats(int port, VELNIX_PortStats* out);
 /* Seconds since 1970 of the picture shown (local time of the key frames). */
 int64_t VELNIX_GetCurrentFrameTime(int port);
 /* The last picture as a 24-bit BMP at its own size; folders are made. */

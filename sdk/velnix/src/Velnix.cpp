@@ -224,6 +224,18 @@ int VELNIX_GetPictureSize(int port, int* width, int* height)
     return ok(pc::videoSize(port, width, height));
 }
 
+int VELNIX_GetPortStats(int port, VELNIX_PortStats* out)
+{
+    if (!out)
+        return 0;
+    const pc::PortStats s = pc::stats(port);
+    out->framesIn = s.framesIn;
+    out->framesDropped = s.framesDropped;
+    out->framesDecoded = s.framesDecoded;
+    out->framesDrawn = s.framesDrawn;
+    return 1;
+}
+
 int64_t VELNIX_GetCurrentFrameTime(int port)
 {
     return pc::currentFrameTime(port);
