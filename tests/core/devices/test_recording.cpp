@@ -36,6 +36,13 @@ password = yard1
 serial = YARD0081
 analog = 4
 audio = 1
+
+[device.Raw]
+address = 127.0.0.182
+password = raw1
+serial = RAWX0082
+analog = 1
+encoding = 5
 )";
 
 using playertest::eventually;
@@ -97,10 +104,10 @@ protected:
             },
             ms);
     }
-    void openLive(int window, int channel)
+    void openLive(int window, int channel, int device = 0)
     {
         bindWindow(window);
-        ASSERT_EQ(Tamber_Client_StartPreview(yard, window, channel, 0), 1);
+        ASSERT_EQ(Tamber_Client_StartPreview(device ? device : yard, window, channel, 0), 1);
         ASSERT_TRUE(waitEvent(TAMBER_CAT_WINDOW, TAMBER_WND_OPENED, window, 20000));
     }
     void useDisk(int leaveSpace, bool cover)
@@ -203,6 +210,37 @@ TEST_F(RecordingTest, WindowPlanRecordsRotatesStopsAndIndexesItsFiles)
     CStorageManager::getInstance()->queryRecords(yard, 1, 0, INT64_MAX, found);
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(QString::fromUtf8(found.at(0).FilePath), disk + "/Records/6/" + second);
+}
+
+TEST_F(RecordingTest, ARecordingThatTurnsRawIsIndexedUnderItsRealName)
+{
+    // This device asks for its stream to be kept as it is: the planned AVI
+    // file gives way to a ".h264" file, and that file is the one reported.
+    const auto a = sim.device("Raw");
+    const int raw = Tamber_Client_AddDeviceByIP(a.ip.c_str(), a.port, "admin", "raw1", 0, "Raw", 0);
+    ASSERT_GT(raw, 0);
+    ASSERT_TRUE(eventually([&] { return CDataCenter::getInstance()->getDeviceState(raw) == DeviceStateOnline; }));
+    openLive(7, 0, raw);
+    useDisk(0, false);
+    ASSERT_TRUE(setPlan(7, true));
+    ASSERT_TRUE(waitEvent(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_STARTED, 7));
+    const QString folder = disk + "/Records/8";
+    ASSERT_TRUE(eventually([&] {
+        const QStringList f = QDir(folder).entryList({"*.h264"}, QDir::Files);
+        return f.size() == 1 && QFileInfo(folder + "/" + f.at(0)).size() > 20000;
+    }));
+    EXPECT_TRUE(QDir(folder).entryList({"*.avi"}, QDir::Files).isEmpty());
+    EXPECT_EQ(Tamber_Client_isRecording(7), 1) << "the raw file is still this recording";
+    ASSERT_TRUE(setPlan(7, false));
+    ASSERT_TRUE(waitEvent(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_STOPPED, -1));
+    QList<LocalRecordInfo> found;
+    ASSERT_TRUE(eventually([&] {
+        found.clear();
+        CStorageManager::getInstance()->queryRecords(raw, 0, 0, INT64_MAX, found);
+        return found.size() == 1;
+    }));
+    EXPECT_TRUE(found.at(0).FilePath.endsWith(".h264")) << found.at(0).FilePath.constData();
+    EXPECT_TRUE(QFile::exists(QString::fromUtf8(found.at(0).FilePath)));
 }
 
 TEST_F(RecordingTest, ManualRecordingThroughTheExportsAndAFailedSnapshot)
