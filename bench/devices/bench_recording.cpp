@@ -13,7 +13,7 @@
 //    through the request bus per second. The goal is none.
 // Run by hand, best on a build without sanitizers:
 //   build/rel/bin/bench_recording
-#include "DevSimProcess.h"
+#include "DeviceBenchSession.h"
 
 #include "SimMedia.h"
 
@@ -39,19 +39,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
 constexpr int kChannelsPerDevice = 16;
 constexpr int kMeasureSeconds = 5;
 
-double cpuNow()
-{
-    timespec ts;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
-
-double secondsSince(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
 
 std::atomic<int> g_opened{0};
 std::atomic<long> g_dispatched{0};
@@ -86,36 +77,15 @@ qint64 recordedBytes(const QString& folder)
 
 // A started library with `windows` live windows of simulated channels, a
 // record disk and a plan for every window.
-struct Session {
-    QTemporaryDir home;
-    DevSimProcess sim;
-    std::vector<int> ids;
-    std::string error;
+struct Session : DeviceBenchSession {
     QString disk;
 
     bool start(int windows, int w, int h, bool covered)
     {
-        qputenv("OSTREL_HOME", home.path().toLocal8Bit());
         const int devices = (windows + kChannelsPerDevice - 1) / kChannelsPerDevice;
-        if (!sim.start(deviceIni(devices, w, h), &error))
+        if (!DeviceBenchSession::start(deviceIni(devices, w, h), devices, "127.0.5.", "R", &callback))
             return false;
-        Tamber_Client_Init(0, &callback, 0, 0);
-        Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr);
-        CDataCenter::getInstance()->waitLoaderIdle(10000);
-        for (int d = 0; d < devices; ++d) {
-            const std::string ip = "127.0.5." + std::to_string(d + 1);
-            ids.push_back(
-                Tamber_Client_AddDeviceByIP(ip.c_str(), 34567, "admin", "p", 0, ("R" + std::to_string(d)).c_str(), 0));
-        }
         const auto t0 = Clock::now();
-        for (int id : ids)
-            while (CDataCenter::getInstance()->getDeviceState(id) != DeviceStateOnline) {
-                if (secondsSince(t0) > 60) {
-                    error = "devices not online";
-                    return false;
-                }
-                QThread::msleep(5);
-            }
         disk = home.path() + "/disk";
         QDir().mkpath(disk);
         Tamber_RecordSettings s;
@@ -154,12 +124,7 @@ struct Session {
         QThread::sleep(2);
         return true;
     }
-    ~Session()
-    {
-        CAppThread::setDispatchObserver(nullptr, nullptr);
-        Tamber_Client_UnInit();
-        qunsetenv("OSTREL_HOME");
-    }
+    ~Session() { CAppThread::setDispatchObserver(nullptr, nullptr); }
 };
 
 double streamKbps(int w, int h, int channels)

@@ -36,6 +36,25 @@ RequestMsg message(int number, MsgKind kind)
 
 void post(RequestMsg& m) { CAppThread::postMessage(m); }
 
+// The live window's fields when it shows live video.
+bool runningWindow(int window, PlayWindowFields* out)
+{
+    CPlayWindowInfo* rec = window >= 0 ? router()->getPreviewWindow(window) : nullptr;
+    if (!rec)
+        return false;
+    *out = rec->snapshot();
+    return out->playState == 1;
+}
+
+// A request about the channel of a live window.
+RequestMsg channelRequest(int number, const PlayWindowFields& f)
+{
+    RequestMsg m = message(number, MsgKindRequest);
+    m.w[4] = f.channel;
+    m.w[10] = f.deviceId;
+    return m;
+}
+
 } // namespace
 
 void CMonitorHandle::startPreview(int deviceId, int channel, int window, int stream, int pendingOpen, int reserved,
@@ -199,11 +218,8 @@ void CMonitorHandle::postSnapshot(int deviceId, int channel, int window, int sta
 
 int CMonitorHandle::captureByWnd(int window, const char* path)
 {
-    CPlayWindowInfo* rec = router()->getPreviewWindow(window);
-    if (!rec)
-        return 0;
-    const PlayWindowFields f = rec->snapshot();
-    if (f.playState != 1)
+    PlayWindowFields f;
+    if (!runningWindow(window, &f))
         return 0;
     postSnapshot(f.deviceId, f.channel, window, f.playState, path);
     return 1;
@@ -403,9 +419,7 @@ void CMonitorHandle::startManualRecord(CPlayWindowInfo* rec, const char* folder)
     if (!rec)
         return;
     const PlayWindowFields f = rec->snapshot();
-    RequestMsg m = message(157, MsgKindRequest);
-    m.w[4] = f.channel;
-    m.w[10] = f.deviceId;
+    RequestMsg m = channelRequest(157, f);
     m.w[142] = f.index;
     if (folder && *folder)
         m.setText(folder);
@@ -419,25 +433,18 @@ void CMonitorHandle::stopManualRecord(CPlayWindowInfo* rec)
     if (!rec)
         return;
     const PlayWindowFields f = rec->snapshot();
-    RequestMsg m = message(158, MsgKindRequest);
-    m.w[4] = f.channel;
-    m.w[10] = f.deviceId;
+    RequestMsg m = channelRequest(158, f);
     m.w[142] = f.index;
     post(m);
 }
 
 bool CMonitorHandle::startRecordToFile(int window, const QByteArray& folder)
 {
-    CPlayWindowInfo* rec = router()->getPreviewWindow(window);
-    if (!rec || folder.isEmpty())
+    PlayWindowFields f;
+    if (folder.isEmpty() || !runningWindow(window, &f))
         return false;
-    const PlayWindowFields f = rec->snapshot();
-    if (f.playStatus != 1)
-        return false;
-    RequestMsg m = message(159, MsgKindRequest);
-    m.w[4] = f.channel;
+    RequestMsg m = channelRequest(159, f);
     m.w[5] = window;
-    m.w[10] = f.deviceId;
     m.setText(folder.constData());
     post(m);
     return true;
@@ -445,15 +452,10 @@ bool CMonitorHandle::startRecordToFile(int window, const QByteArray& folder)
 
 bool CMonitorHandle::stopRecordToFile(int window)
 {
-    CPlayWindowInfo* rec = router()->getPreviewWindow(window);
-    if (!rec)
+    PlayWindowFields f;
+    if (!runningWindow(window, &f))
         return false;
-    const PlayWindowFields f = rec->snapshot();
-    if (f.playStatus != 1)
-        return false;
-    RequestMsg m = message(160, MsgKindRequest);
-    m.w[4] = f.channel;
-    m.w[10] = f.deviceId;
+    RequestMsg m = channelRequest(160, f);
     post(m);
     return true;
 }
@@ -477,18 +479,11 @@ void CMonitorHandle::startAlarmRecord(int a, int b, int c, int d, int e)
 
 void CMonitorHandle::sendPtzCommand(int window, int code, int speed, int value)
 {
-    if (window < 0)
+    PlayWindowFields f;
+    if (!runningWindow(window, &f))
         return;
-    CPlayWindowInfo* rec = router()->getPreviewWindow(window);
-    if (!rec)
-        return;
-    const PlayWindowFields f = rec->snapshot();
-    if (f.playState != 1)
-        return;
-    RequestMsg m = message(0, MsgKindRequest);
-    m.w[4] = f.channel;
+    RequestMsg m = channelRequest(0, f);
     m.w[5] = code;
-    m.w[10] = f.deviceId;
     if (code >= 0 && code <= 7) {
         m.w[0] = 260;
         m.w[6] = speed;
