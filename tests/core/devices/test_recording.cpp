@@ -36,6 +36,7 @@ password = yard1
 serial = YARD0081
 analog = 4
 audio = 1
+ptz = 1
 
 [device.Raw]
 address = 127.0.0.182
@@ -374,4 +375,67 @@ TEST_F(RecordingTest, TourSwitchesItsProjectsThroughTheWindowsUntilStopped)
     EXPECT_EQ(Tamber_Client_IsWindowPlaying(0), 0);
     EXPECT_EQ(Tamber_Client_IsWindowPlaying(1), 0);
     EXPECT_TRUE(eventually([&] { return sim.stat("Yard", "open_streams") == 0; }));
+}
+
+TEST_F(RecordingTest, PtzCommandsReachTheDeviceAndItsPresetsAndToursAreCached)
+{
+    openLive(3, 2);
+    struct Case {
+        int command, speed, value;
+        const char* logged; // channel, command, p1, p2, p3, stop as the device got them
+    };
+    const Case cases[] = {
+        {Up, 5, 0, "2 0 5 5 0 0"},       // a move starts
+        {Up, 5, 1, "2 0 5 5 0 1"},       // and stops
+        {Zoom, 4, 0, "2 9 0 "},          // the device's zoom takes no speed
+        {AddPoint, 0, 7, "2 17 7 2 3 0"},
+        {AddPoint, 0, 9, "2 17 9 2 3 0"},
+        {AddPointToLoop, 0, 2 | (7 << 8) | (30 << 16), "2 26 2 7 30 0"},
+        {AddPointToLoop, 0, 2 | (9 << 8) | (15 << 16), "2 26 2 9 15 0"},
+        {LoopStart, 0, 2, "2 28 2 1 3 0"},
+        {DelPoint, 0, 9, "2 18 9 2 3 0"},
+        {GotoPoint, 0, 7, "2 19 7 2 3 0"},
+        {DelLoop, 0, 2, "2 30 2 2 3 0"},
+    };
+    // The device's log of PTZ commands, oldest first.
+    auto ptzLog = [&] {
+        const std::string stats = sim.command("stats Yard");
+        std::vector<std::string> log;
+        const size_t at = stats.find("\"ptz\":[");
+        if (at == std::string::npos)
+            return log;
+        const size_t end = stats.find(']', at);
+        for (size_t q = stats.find('"', at + 7); q < end; q = stats.find('"', q + 1)) {
+            const size_t close = stats.find('"', q + 1);
+            log.push_back(stats.substr(q + 1, close - q - 1));
+            q = close;
+        }
+        return log;
+    };
+    size_t n = 0;
+    for (const Case& c : cases) {
+        ASSERT_EQ(Tamber_Client_SendPTZCommand(3, c.command, c.speed, c.value), 1);
+        ++n;
+        std::vector<std::string> log;
+        ASSERT_TRUE(eventually([&] { return (log = ptzLog()).size() == n; })) << c.logged;
+        EXPECT_EQ(log.back().rfind(c.logged, 0), 0u) << log.back() << " for " << c.logged;
+    }
+    // Codes without a message, and a window that shows nothing, send nothing;
+    // a last command shows that the ones before it were passed over.
+    Tamber_Client_SendPTZCommand(3, Alarm, 0, 0);
+    Tamber_Client_SendPTZCommand(3, SpanStart, 0, 0);
+    Tamber_Client_SendPTZCommand(3, 40, 0, 0);
+    Tamber_Client_SendPTZCommand(4, Up, 1, 0);
+    Tamber_Client_SendPTZCommand(3, Down, 1, 1);
+    std::vector<std::string> log;
+    ASSERT_TRUE(eventually([&] { return (log = ptzLog()).size() > n; }));
+    EXPECT_EQ(log.size(), n + 1);
+    EXPECT_EQ(log.back(), "2 1 1 1 0 1");
+
+    // Preset 7 stays, 9 left the presets and tour 2 of the channel.
+    const QByteArray key = QByteArray::number(yard) + ":2";
+    CDataCenter* dc = CDataCenter::getInstance();
+    ASSERT_TRUE(eventually([&] { return dc->getPtzPreset(key, 9) == nullptr; }));
+    ASSERT_NE(dc->getPtzPreset(key, 7), nullptr);
+    EXPECT_EQ(dc->getPtzPreset(key, 7)->Channel, 2);
 }
