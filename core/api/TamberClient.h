@@ -118,6 +118,28 @@ typedef struct Tamber_LanDeviceInfo {
     int32_t Unused[3];
 } Tamber_LanDeviceInfo;
 
+
+/* A log record (376 bytes): a device's own log entry (event (1, 10)) or a
+ * client log. Texts are NUL-terminated within their fields. */
+typedef struct Tamber_LogInfo {
+    int32_t LogType;      /* device logs: 0 read from the device, 1 a page shown again; client logs: type */
+    int32_t SubLogType;   /* device logs: category 1 system, 2 configuration, 3 storage, 4 alarm events,
+                             5 recording, 6 accounts, 7 files, 8 other */
+    int32_t Year;
+    int32_t Month;        /* 1-12 */
+    int32_t Day;
+    int32_t Reserved1;
+    int32_t Hour;
+    int32_t Minute;
+    int32_t Second;
+    int32_t LogID;        /* a page shown again: the page's number of entries */
+    int32_t DeviceID;
+    int32_t ChannelID;    /* client logs */
+    char DeviceName[68];  /* device logs: the object of the entry; client logs: the device's name */
+    char Info[256];       /* the entry's text or key word */
+    int32_t Status;       /* device logs: the sub-code within the category */
+} Tamber_LogInfo;
+
 #ifdef __cplusplus
 #define TAMBER_STATIC_ASSERT static_assert
 #else
@@ -137,6 +159,10 @@ TAMBER_STATIC_ASSERT(sizeof(Tamber_LanDeviceInfo) == 264, "Tamber_LanDeviceInfo 
 TAMBER_STATIC_ASSERT(offsetof(Tamber_LanDeviceInfo, TCPPort) == 208, "TCPPort at 208");
 TAMBER_STATIC_ASSERT(offsetof(Tamber_LanDeviceInfo, Flag) == 240, "Flag at 240");
 TAMBER_STATIC_ASSERT(offsetof(Tamber_LanDeviceInfo, SearchVendor) == 244, "SearchVendor at 244");
+TAMBER_STATIC_ASSERT(sizeof(Tamber_LogInfo) == 376, "Tamber_LogInfo is 376 bytes");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_LogInfo, DeviceName) == 48, "DeviceName at 48");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_LogInfo, Info) == 116, "Info at 116");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_LogInfo, Status) == 372, "Status at 372");
 
 /* The default device record: all zero but UserName "admin", Port 34567,
  * DeviceType 2 and RefCount 1. */
@@ -790,6 +816,77 @@ TAMBER_API int Tamber_Client_DownloadByTime(const Tamber_RecordInfo* record, Dow
                                             intptr_t user);
 /* Stops a download by file (event (3, 12) with p3 -2). 1. */
 TAMBER_API int Tamber_Client_StopDownloadRecordFile(int taskId);
+
+/* ------------------------------------------------------------------------- */
+/* Device configuration, device logs, firmware and the local network         */
+/* ------------------------------------------------------------------------- */
+/*
+ * Configuration blocks cross threads by copy; a caller's buffer is never
+ * written or read by the library after an export has returned.
+ *
+ * Reading: Tamber_Client_GetDeviceConfig returns at once; the answer comes as
+ * event (4, 0) with p1 device, p2 channel, p3 type, p4 the address of a block
+ * of the library's own, p5 its size and p6 the result (1 success, -25 not
+ * supported, other negative codes for failures). The block is valid only
+ * during the callback: copy p5 bytes from p4 there (a GUI then copies it into
+ * its page on its own thread, and only when device, channel and type are the
+ * ones it asked for). p4 is 0 when nothing was read (a type without a read,
+ * or a failure before the read); the caller's buffer stays as it was. The
+ * same holds for the bit-rate lists of events (4, 2) and (4, 3) (p4, 128
+ * bytes) and the channel names of event (4, 4) (p4, 4096 bytes).
+ *
+ * Writing: Tamber_Client_SetDeviceConfig copies the block when it is called;
+ * the caller may reuse or free its buffer at once. The answer is event (4, 1)
+ * with p4 the result; -100 means that the device took the block and applies
+ * it after a reboot.
+ *
+ * Block sizes by type (0 to 67 and 93) are those of the configuration pages;
+ * a buffer smaller than its type's block is refused (-1 in the event).
+ */
+
+/* Searches the local network (loopback here) for devices; found records go
+ * into devices, *count in: capacity, out: number written. includeKnown 0
+ * leaves out devices already added. Returns 0. */
+TAMBER_API int Tamber_Client_SearchDevice(Tamber_LanDeviceInfo* devices, int* count, int includeKnown, int timeoutMs);
+/* Asks for a configuration block; 1 posted, -1 null buffer or negative size. Answer: event (4, 0). */
+TAMBER_API int Tamber_Client_GetDeviceConfig(int deviceId, int channel, int type, char* buffer, int size, int extra);
+/* Saves a copy of a configuration block; 1 posted, -1 null buffer or negative size. Answer: event (4, 1). */
+TAMBER_API int Tamber_Client_SetDeviceConfig(int deviceId, int channel, int type, const char* buffer, int size);
+/* Reads the digital-channel block (type 59 only) into buffer on the caller's thread; the result, -1 otherwise. */
+TAMBER_API int Tamber_Client_GetDeviceConfig_V2(int deviceId, int channel, int type, char* buffer, int size, int extra);
+/* Saves the digital-channel block (type 59 only) on the caller's thread; the result, -1 otherwise. */
+TAMBER_API int Tamber_Client_SetDeviceConfig_V2(int deviceId, int channel, int type, const char* buffer, int size);
+/* Bit-rate choices of a stream of an encode block (type 37, copied at the call; list[7] is read at the call);
+ * 1 posted, -1 bad arguments. Answer: event (4, 3) with p4 the list and p6 the result. */
+TAMBER_API int Tamber_Client_GetDeviceEncodeConfigBitRateValue(int deviceId, int unused, const char* encodeBlock,
+                                                               int channel, int stream, const int32_t* list);
+/* Bit-rate choices after a frame-rate change (format: seven int32, copied at the call); events (4, 3), (4, 0). */
+TAMBER_API int Tamber_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(int deviceId, int unused,
+                                                                              const char* encodeBlock, int channel,
+                                                                              const int32_t* format, int valueE,
+                                                                              int unused2);
+/* Asks for the device's channel names; 1 posted. Answer: event (4, 4) with p3 the result and p4 the names. */
+TAMBER_API int Tamber_Client_GetChannelName(int deviceId, char* buffer);
+/* Wi-Fi search through a device (a read of type 20); 1 posted. */
+TAMBER_API int Tamber_Client_SearchWifiDevices(int deviceId, int channel, char* buffer);
+/* Queries the log of the device of that name between two times (seconds since 1970); kind 0 a new query,
+ * 1 previous page, 2 next page. Records arrive as events (1, 10) (p4 Tamber_LogInfo*), page states as
+ * (1, 11) (p2 previous, p3 next available). 1; 0 when no device has that name. */
+TAMBER_API int Tamber_Client_QueryDeviceLogInfo(const char* deviceName, int a, int b, int64_t start, int64_t end,
+                                                int kind);
+/* Sets a fish-eye mode (0-4) of one of the maker's devices; 1 posted. */
+TAMBER_API int Tamber_Client_SetFishEyeMode(int deviceId, int channel, int mode);
+/* Upgrades a device's firmware: kind 0 a local file (path), 1 an online upgrade (144-byte block in place of
+ * the path); progress arrives as event (4, 6): p2 kind, p3 percent, p4 state (2 started, 4 sending, 5 device
+ * upgrading, 3 device downloading, 6 sent, 1 done, 0 failed), p5 error, p6 upgrade handle. 1 posted. */
+TAMBER_API int Tamber_Client_StartDeviceUpgrade(int deviceId, const char* file, int value, int kind);
+/* Upgrades the listed devices one after the other with one file (kind 2); event (4, 6) with p1 -1 ends the
+ * batch. 1 started, -1 no device or no file. */
+TAMBER_API int Tamber_Client_StartDeviceBatchUpgrade(const char* file, int value, const int* deviceIds, int count);
+/* Changes a found device's network settings without logging in (user and password of the device); the
+ * connector's result (1 success, -7 wrong password), 0 without connector, -1 bad arguments. */
+TAMBER_API int Tamber_Client_ModifyIPWithoutLogin(const Tamber_LanDeviceInfo* device, const char* user,
+                                                  const char* password);
 
 #ifdef __cplusplus
 #include <QString>

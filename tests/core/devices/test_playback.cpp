@@ -11,6 +11,7 @@
 #include "bus/CQueryResultStore.h"
 #include "devices/CPlaybackSession.h"
 #include "devices/ISocketInterFace.h"
+#include "store/TextField.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -34,6 +35,15 @@ record_types = RRRRRRA
 [device.Yard]
 address = 127.0.0.82
 password = yard1
+analog = 2
+record_days = 1
+record_minutes = 1
+download_seconds = 4
+
+[device.Vault]
+vendor = 3
+address = 127.0.0.84
+password = vault1
 analog = 2
 record_days = 1
 record_minutes = 1
@@ -364,6 +374,45 @@ TEST_F(PlaybackTest, DeviceFilesPlayWithControlsAndGoOnToTheNextFileThenClose)
     const auto p = positions.of(256);
     EXPECT_GE(std::count(p.begin(), p.end(), -1), 2) << "one end mark per file";
     EXPECT_TRUE(eventually([&] { return sim.stat("Yard", "open_streams") == 0; }));
+}
+
+TEST_F(PlaybackTest, DahuaRecorderFilesAreFoundPlayedAndDownloaded)
+{
+    const auto a = sim.device("Vault");
+    const int vault = Tamber_Client_AddDeviceByIP(a.ip.c_str(), a.port, "admin", "vault1", 3, "Vault", 0);
+    ASSERT_GT(vault, 0);
+    ASSERT_TRUE(eventually([&] { return CDataCenter::getInstance()->getDeviceState(vault) == DeviceStateOnline; }));
+    const int64_t now = QDateTime::currentSecsSinceEpoch();
+    std::vector<Tamber_RecordInfo> files;
+    for (const auto& r : search(vault, 1, now - 600, now - 60, 8, 901))
+        if (r.EndTime <= now - 5)
+            files.push_back(r);
+    ASSERT_GE(files.size(), 2u);
+    for (const auto& r : files) {
+        const QByteArray name = fieldBytes(r.FileName);
+        EXPECT_TRUE(name.startsWith("/idea0/")) << name.constData();
+        EXPECT_TRUE(name.contains("/001/")) << name.constData();
+    }
+
+    // A file plays in the window through Dahua's player.
+    const Tamber_RecordInfo one[1] = {files.back()};
+    Positions positions;
+    ASSERT_EQ(Tamber_Client_PlaybackByFile(257, one, 1, 0, &positionCallback, reinterpret_cast<intptr_t>(&positions)),
+              1);
+    ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_PLAY_OPENED, 10000), 1u);
+    int width = 0, height = 0;
+    EXPECT_TRUE(eventually([&] { return Tamber_Client_GetVideoSize(257, &width, &height) == 1; }, 10000));
+    EXPECT_EQ(width, 352);
+    EXPECT_EQ(height, 288);
+    EXPECT_EQ(Tamber_Client_StopPlayback(257), 1);
+    EXPECT_TRUE(eventually([&] { return sim.stat("Vault", "open_streams") == 0; }));
+
+    // The same file downloads by its name.
+    ASSERT_EQ(Tamber_Client_StartDownloadRecordFile(&files.back(), nullptr, 0), 1);
+    ASSERT_TRUE(eventually([&] { return targets().size() >= 1; }, 30000)) << "the download never ended";
+    const std::string target = targets()[0];
+    EXPECT_NE(target.find("/Vault_2_"), std::string::npos) << target;
+    EXPECT_EQ(head(target, 4), QByteArray("\x00\x00\x01\xFC", 4));
 }
 
 TEST_F(PlaybackTest, TimeRangeAcrossTwoFilesPlaysToItsEnd)
