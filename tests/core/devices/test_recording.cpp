@@ -14,9 +14,8 @@
 #include "store/CStorageManager.h"
 #include "store/CTourInfoManager.h"
 
-#include "DevSimProcess.h"
+#include "LiveDeviceTest.h"
 #include "PlayerTestUtil.h"
-#include "X11Test.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -60,32 +59,21 @@ std::string run(const std::string& cmd)
     return out;
 }
 
-class RecordingTest : public ostrel::test::X11Test {
+class RecordingTest : public LiveDeviceTest {
 protected:
+    RecordingTest() : LiveDeviceTest(kIni) {}
+
     void SetUp() override
     {
-        X11Test::SetUp();
+        LiveDeviceTest::SetUp();
         if (HasFatalFailure())
             return;
-        std::string error;
-        ASSERT_TRUE(sim.start(kIni, &error)) << error;
-        ASSERT_EQ(Tamber_Client_Init(0, &EventRecorder::callback, events.user(), 0), 0);
-        ASSERT_EQ(Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr), 1);
-        ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_USER_DATA_LOADED, 10000), 1u);
-        ASSERT_TRUE(CDataCenter::getInstance()->waitLoaderIdle(10000));
         const auto a = sim.device("Yard");
         yard = Tamber_Client_AddDeviceByIP(a.ip.c_str(), a.port, "admin", "yard1", 0, "Yard", 0);
         ASSERT_GT(yard, 0);
         ASSERT_TRUE(eventually([&] { return CDataCenter::getInstance()->getDeviceState(yard) == DeviceStateOnline; }));
         disk = home.file("disk");
         ASSERT_TRUE(QDir().mkpath(disk));
-    }
-    void TearDown() override
-    {
-        Tamber_Client_UnInit();
-        for (Window w : windows_)
-            XDestroyWindow(dpy_, w);
-        X11Test::TearDown();
     }
 
     void bindWindow(int number)
@@ -137,10 +125,6 @@ protected:
     }
     CMonitorMdl* monitor() { return CRequestRouter::getInstance()->getLogicMdl()->monitorMdl(); }
 
-    std::vector<Window> windows_;
-    TempHome home;
-    EventRecorder events;
-    DevSimProcess sim;
     int yard = 0;
     QString disk;
 };
