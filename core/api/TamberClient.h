@@ -687,6 +687,41 @@ TAMBER_API int Tamber_Client_DisplayRegion(int window, int x1, int y1, int x2, i
  * decoded yet, -1 on a null output. */
 TAMBER_API int Tamber_Client_GetVideoSize(int window, int* width, int* height);
 
+/* Manual recording of a live window's channel into folder/(window+1)/ (null
+ * or empty folder: the record folder); a negative window starts every
+ * playing window in order and returns -1 at the first that already records.
+ * 1, -1 when the window already records. */
+TAMBER_API int Tamber_Client_StartManualRecord(int window, int reserved, const char* folder);
+/* Stops the manual recording of a window (negative: of every window). 1. */
+TAMBER_API int Tamber_Client_StopManualRecord(int window);
+/* 1 while the channel of the live window records by plan, else 0. */
+TAMBER_API int Tamber_Client_isRecording(int window);
+/* Alarm recording: the five values go to the live-view worker, which
+ * refuses it; 1. The stop does nothing; 1. */
+TAMBER_API int Tamber_Client_StartAlarmRecord(int deviceId, int channel, int window, int start, int end);
+TAMBER_API int Tamber_Client_StopAlarmRecord(int deviceId, int channel, int window, int start, int end);
+
+/* PTZ command codes of Tamber_Client_SendPTZCommand. */
+typedef enum Tamber_PTZCommand {
+    Up = 0, Down = 1, Left = 2, Right = 3, LeftTop = 4, LeftDown = 5, RightTop = 6, RightDown = 7,
+    Narrow = 8, Zoom = 9, FocusFar = 10, Near = 11, IRISOpen = 12, IRISClose = 13,
+    Alarm = 14, LampOn = 15, LampOff = 16, AddPoint = 17, DelPoint = 18, GotoPoint = 19,
+    SpanStart = 20, SpanStop = 21, ScanSetLeftBorder = 22, ScanSetRightBorder = 23, ScanStart = 24,
+    ScanStop = 25, AddPointToLoop = 26, DelPointFromLoop = 27, LoopStart = 28, LoopStop = 29, DelLoop = 30,
+    FastGoto = 31, ExtraSwitch = 32, Menu = 33, Reverse = 34, Reset = 35
+} Tamber_PTZCommand;
+/* A PTZ command for the channel of a playing live window; value 0 starts a
+ * move, 1 stops it (presets and tours: the preset or tour numbers). 1. */
+TAMBER_API int Tamber_Client_SendPTZCommand(int window, int command, int speed, int value);
+
+/* Tours: the tour projects one after the other in 64 live windows from the
+ * first window on, each for its stay time; event (3, 17) at each switch.
+ * Start and stop return 1; the stop stops every live window. */
+TAMBER_API int Tamber_Client_StartTour(int firstWindow);
+TAMBER_API int Tamber_Client_StopTour(void);
+/* 1 while a tour runs. */
+TAMBER_API int Tamber_Client_IsTouring(void);
+
 /* ------------------------------------------------------------------------- */
 /* Device control                                                            */
 /* ------------------------------------------------------------------------- */
