@@ -261,9 +261,12 @@ int Tamber_Client_StartManualRecord(int window, int, const char* folder)
 
 int Tamber_Client_StopManualRecord(int window)
 {
+    // A negative window stops every window; one outside the live windows none.
+    if (window >= CRequestRouter::kPreviewWindows)
+        return 1;
     const int first = window < 0 ? 0 : window;
     const int end = window < 0 ? CRequestRouter::kPreviewWindows : window + 1;
-    for (int w = first; w < end && w < CRequestRouter::kPreviewWindows; ++w) {
+    for (int w = first; w < end; ++w) {
         CPlayWindowInfo* rec = router()->getPreviewWindow(w);
         if (rec && rec->getManualRecord())
             monitor()->stopManualRecord(rec);

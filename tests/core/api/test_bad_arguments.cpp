@@ -85,7 +85,20 @@ TEST_F(BadArgumentsTest, WindowAndIdNumbersOutOfRange)
         CALL(Tamber_Client_SetAlarmArmConfig, bad, bad, nullptr, bad),
         CALL(Tamber_Client_GetRecordPlanTimeByIDandChannel, bad, bad, nullptr),
         CALL(Tamber_Client_QueryCaptureInfo, bad, bad, 0, 0, nullptr, nullptr),
+        CALL(Tamber_Client_isRecording, bad),
+        CALL(Tamber_Client_StartManualRecord, bad, bad, nullptr),
+        CALL(Tamber_Client_StartManualRecord, bad, 0, "folder"),
+        CALL(Tamber_Client_StopManualRecord, bad),
+        CALL(Tamber_Client_StartAlarmRecord, bad, bad, bad, bad, bad),
+        CALL(Tamber_Client_StopAlarmRecord, bad, bad, bad, bad, bad),
+        CALL(Tamber_Client_SendPTZCommand, bad, bad, bad, bad),
+        CALL(Tamber_Client_StartTour, bad),
+        CALL(Tamber_Client_StartPreviewAll, bad),
+        CALL(Tamber_Client_EnableAutoModDeviceIP, bad),
     });
+    Tamber_Client_StopTour();
+    EXPECT_EQ(Tamber_Client_IsTouring(), 0);
+    EXPECT_GE(Tamber_Client_RemoveAllDevice(), 0);
     // Failed talk starts are reported, and the dispatcher still runs.
     EXPECT_GE(events.waitForEvent(TAMBER_CAT_DEVICE, TAMBER_DEV_CONTROL_RESULT, 10000), 1u);
     EXPECT_GE(Tamber_Client_GetTourProjectsCount(), 0);
