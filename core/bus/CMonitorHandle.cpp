@@ -293,7 +293,10 @@ void CMonitorHandle::onAnswer(const RequestMsg& request, const RequestMsg& answe
         onStopChannelAnswer(request);
         break;
     case 154:
-        if (answer.w[3] == 0 && request.w[4] != 0) {
+        // The device is logged out once its streams are closed, and also when
+        // no stream was open (-1): otherwise an online device that shows no
+        // video could never be removed.
+        if ((answer.w[3] == 0 || answer.w[3] == -1) && request.w[4] != 0) {
             RequestMsg m = message(204, MsgKindNotice);
             m.w[10] = request.w[10];
             post(m);

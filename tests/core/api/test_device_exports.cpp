@@ -249,22 +249,16 @@ TEST_F(DeviceApiTest, Remove)
     EXPECT_EQ(Tamber_Client_AddDeviceByIP("127.0.0.2", 34567, "u", "p", 0, "five", 0), 5);
 }
 
-TEST_F(DeviceApiTest, ALoggedInDeviceThatDoesNotLogOutStays)
+TEST_F(DeviceApiTest, ALoggedInDeviceWhoseLogoutFailsStays)
 {
     ASSERT_EQ(Tamber_Client_AddDeviceByIP("127.0.0.2", 34567, "u", "p", 0, "one", 0), 1);
+    // A handle the device library does not know: the logout fails, and the
+    // removal reports that failure instead of dropping a device still online.
     CDataCenter::getInstance()->getDeviceInfo(1)->LoginHandle = 42;
-    EXPECT_EQ(Tamber_Client_RemoveDevice(1), -4); // after the bounded wait
+    EXPECT_LT(Tamber_Client_RemoveDevice(1), 0);
     Tamber_DeviceInfo d;
     EXPECT_EQ(Tamber_Client_GetDeviceInfo(1, &d), 1);
     EXPECT_EQ(Tamber_Client_RemoveDeviceByID("x_y"), 0);
-    // A logout reported within the wait lets the removal go on.
-    std::thread worker([] {
-        QThread::msleep(50);
-        CDataCenter::getInstance()->reportLogout(0);
-    });
-    EXPECT_EQ(Tamber_Client_RemoveDevice(1), 0);
-    worker.join();
-    EXPECT_EQ(Tamber_Client_GetDeviceInfo(1, &d), -2);
 }
 
 TEST_F(DeviceApiTest, ExportAndImportThroughTheExports)

@@ -258,6 +258,18 @@ TEST_F(LoginDevicesTest, AlarmReachesTheCallerAsNoticeAndEvent)
     }
 }
 
+// An online device that no window shows is logged out and removed at once,
+// without waiting for a stream to close.
+TEST_F(LoginDevicesTest, AnOnlineDeviceWithoutVideoIsLoggedOutAndRemoved)
+{
+    const int id = addByAddress("Gate", "gate1");
+    ASSERT_TRUE(waitLoginResult(id, 1));
+    ASSERT_TRUE(waitState(id, DeviceStateOnline));
+    EXPECT_GE(Tamber_Client_RemoveDevice(id), 0); // the logout's own result
+    Tamber_DeviceInfo d;
+    EXPECT_EQ(Tamber_Client_GetDeviceInfo(id, &d), -2);
+}
+
 TEST_F(LoginDevicesTest, VendorWithoutConnectorTouchesNoSdk)
 {
     for (int vendor : {4, 5, 7}) {
