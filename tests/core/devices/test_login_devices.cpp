@@ -399,6 +399,24 @@ TEST_F(LoginDevicesTest, AnEditMadeDuringTheLoginSurvivesIt)
     EXPECT_GT(d.LoginHandle, 0);
 }
 
+// A device queued again while the relogin thread logs it in keeps that entry,
+// whatever the running login ends with: here the running login is refused for
+// the old password, and the entry that the corrected password queued meanwhile
+// still logs the device in.
+TEST_F(LoginDevicesTest, ALoginQueuedWhileTheDeviceLogsInIsKept)
+{
+    ASSERT_EQ(sim.command("set Hall login_delay_ms 1500"), "OK");
+    const int id = addByAddress("Hall", "wrong");
+    ASSERT_TRUE(waitState(id, DeviceStateLoggingIn));
+    Tamber_DeviceInfo edited = record(id);
+    std::strcpy(edited.Password, "hall1");
+    ASSERT_EQ(Tamber_Client_EditDevice(id, &edited), 1);
+    ASSERT_TRUE(waitLoginResult(id, 1));
+    ASSERT_TRUE(waitState(id, DeviceStateOnline));
+    EXPECT_GT(record(id).LoginHandle, 0);
+    EXPECT_EQ(loginMdl()->listOf(id), 0);
+}
+
 TEST_F(LoginDevicesTest, TwoLoginsOfOneDeviceAtOnceOpenOneSession)
 {
     const int id = addByAddress("Gate", "gate1");
