@@ -6,6 +6,7 @@
 
 #include "bus/CAppThread.h"
 #include "bus/CMonitorHandle.h"
+#include "bus/CPlaybackHandle.h"
 #include "bus/CRequestRouter.h"
 #include "decode/CDecodeChannelPool.h"
 #include "store/CDataCenter.h"
@@ -155,12 +156,16 @@ void soundAll(int window, bool on)
 
 int Tamber_Client_OpenSound(int window)
 {
+    if (window >= CRequestRouter::kPreviewWindows)
+        return CPlaybackHandle::getInstance()->openSound(window);
     soundAll(window, true);
     return 1;
 }
 
 int Tamber_Client_CloseSound(int window)
 {
+    if (window >= CRequestRouter::kPreviewWindows)
+        return CPlaybackHandle::getInstance()->closeSound(window);
     soundAll(window, false);
     return 1;
 }
@@ -197,6 +202,10 @@ int Tamber_Client_GetColorInfo(int window, int32_t* colour)
 
 int Tamber_Client_DisplayRegion(int window, int x1, int y1, int x2, int y2, int a, int b, unsigned char enable)
 {
+    if (window >= CRequestRouter::kPreviewWindows) {
+        const int32_t rect[4] = {x1, y1, x2, y2};
+        return CPlaybackHandle::getInstance()->setDisplayRegion(window, rect, a, b, enable != 0) ? 1 : 0;
+    }
     PlayWindowFields f;
     if (!liveWindow(window, &f))
         return 0;
@@ -217,7 +226,9 @@ int Tamber_Client_GetVideoSize(int window, int* width, int* height)
 {
     if (!width || !height)
         return -1;
-    if (window < 0 || window >= CRequestRouter::kPreviewWindows)
+    if (window >= CRequestRouter::kPreviewWindows)
+        return CPlaybackHandle::getInstance()->getVideoSize(window, width, height) ? 1 : 0;
+    if (window < 0)
         return 0;
     CDecodeChannel* ch = CDecodeChannelPool::getInstance()->getChannel(window);
     return ch && ch->isOpened() && ch->GetVideoSize(0, width, height) ? 1 : 0;

@@ -118,6 +118,28 @@ typedef struct Tamber_LanDeviceInfo {
     int32_t Unused[3];
 } Tamber_LanDeviceInfo;
 
+
+/* A log record (376 bytes): a device's own log entry (event (1, 10)) or a
+ * client log. Texts are NUL-terminated within their fields. */
+typedef struct Tamber_LogInfo {
+    int32_t LogType;      /* device logs: 0 read from the device, 1 a page shown again; client logs: type */
+    int32_t SubLogType;   /* device logs: category 1 system, 2 configuration, 3 storage, 4 alarm events,
+                             5 recording, 6 accounts, 7 files, 8 other */
+    int32_t Year;
+    int32_t Month;        /* 1-12 */
+    int32_t Day;
+    int32_t Reserved1;
+    int32_t Hour;
+    int32_t Minute;
+    int32_t Second;
+    int32_t LogID;        /* a page shown again: the page's number of entries */
+    int32_t DeviceID;
+    int32_t ChannelID;    /* client logs */
+    char DeviceName[68];  /* device logs: the object of the entry; client logs: the device's name */
+    char Info[256];       /* the entry's text or key word */
+    int32_t Status;       /* device logs: the sub-code within the category */
+} Tamber_LogInfo;
+
 #ifdef __cplusplus
 #define TAMBER_STATIC_ASSERT static_assert
 #else
@@ -137,6 +159,10 @@ TAMBER_STATIC_ASSERT(sizeof(Tamber_LanDeviceInfo) == 264, "Tamber_LanDeviceInfo 
 TAMBER_STATIC_ASSERT(offsetof(Tamber_LanDeviceInfo, TCPPort) == 208, "TCPPort at 208");
 TAMBER_STATIC_ASSERT(offsetof(Tamber_LanDeviceInfo, Flag) == 240, "Flag at 240");
 TAMBER_STATIC_ASSERT(offsetof(Tamber_LanDeviceInfo, SearchVendor) == 244, "SearchVendor at 244");
+TAMBER_STATIC_ASSERT(sizeof(Tamber_LogInfo) == 376, "Tamber_LogInfo is 376 bytes");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_LogInfo, DeviceName) == 48, "DeviceName at 48");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_LogInfo, Info) == 116, "Info at 116");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_LogInfo, Status) == 372, "Status at 372");
 
 /* The default device record: all zero but UserName "admin", Port 34567,
  * DeviceType 2 and RefCount 1. */
@@ -379,8 +405,11 @@ struct AlarmSettings {
 typedef int (*ClientEventCallback)(int category, int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4,
                                    intptr_t p5, intptr_t p6, intptr_t user);
 
-/* Position callback of playbacks and downloads; a position of -1 marks the end. */
-typedef int (*PlaybackPosCallback)(intptr_t a, intptr_t position, intptr_t b, intptr_t reserved, intptr_t user);
+/* Position callback of a playback, called about once a second from the core
+ * library's progress thread: the window, the position in per mille of the
+ * file (-1 when the playback or one of its files has ended), the time shown
+ * (seconds since 1970) and the caller's user value. */
+typedef void (*PlaybackPosCallback)(int window, int position, int64_t currentTime, intptr_t user);
 
 enum ClientEventCategory {
     TAMBER_CAT_DEVICE = 1,  /* device events */
@@ -437,7 +466,8 @@ enum ClientWindowEvent {
     TAMBER_WND_SOUND_LOG = 19,
     TAMBER_WND_COLOR_LOG = 20,
     TAMBER_WND_USER_DATA_LOADED = 21, /* p1 p2 p3 -1 */
-    TAMBER_WND_VIEW_REMOVED = 22    /* p4 removed view project */
+    TAMBER_WND_VIEW_REMOVED = 22,   /* p4 removed view project */
+    TAMBER_WND_CONVERT_ENDED = 23   /* p1 1 converted, 0 failed; p4 source, p5 target path */
 };
 
 /* Category 4: p1 device id. */
@@ -638,7 +668,8 @@ TAMBER_API int Tamber_Client_CaptureByWnd(int window, int reserved, const char* 
 TAMBER_API int Tamber_Client_CaptureByChannel(int deviceId, int channel, int reserved, const char* file);
 
 /* Sound of a live window (a negative window: every live window); 1. The
- * worker's result comes as event (3, 19). */
+ * worker's result comes as event (3, 19). A playback window (256 and up):
+ * 1 done or asked while it plays, else 0. */
 TAMBER_API int Tamber_Client_OpenSound(int window);
 TAMBER_API int Tamber_Client_CloseSound(int window);
 /* 1 while the live window's sound is on. */
@@ -647,12 +678,13 @@ TAMBER_API int Tamber_Client_isSounding(int window);
  * unchanged). Set: event (3, 20) follows. Both return 0. */
 TAMBER_API int Tamber_Client_SetColorInfo(int window, const int32_t* colour);
 TAMBER_API int Tamber_Client_GetColorInfo(int window, int32_t* colour);
-/* Digital zoom of a live window to the rectangle (x1, y1)-(x2, y2) of the
- * picture; enable 0 shows the whole picture again. 1 asked, 0 not live. */
+/* Digital zoom of a live or playback window to the rectangle (x1, y1)-(x2,
+ * y2) of the picture; enable 0 shows the whole picture again. 1 asked, 0 not
+ * live (live windows) or no such window (playback windows). */
 TAMBER_API int Tamber_Client_DisplayRegion(int window, int x1, int y1, int x2, int y2, int a, int b,
                                            unsigned char enable);
-/* Picture size of a live window; 1, 0 when nothing is decoded yet, -1 on a
- * null output. */
+/* Picture size of a live or playing playback window; 1, 0 when nothing is
+ * decoded yet, -1 on a null output. */
 TAMBER_API int Tamber_Client_GetVideoSize(int window, int* width, int* height);
 
 /* ------------------------------------------------------------------------- */
@@ -670,8 +702,162 @@ TAMBER_API int Tamber_Client_GetDownloadPath(char* buffer, int size);
  * set == 0: copies the record folder into buffer (at least 256 bytes); 1. 0 on null. */
 TAMBER_API int Tamber_Client_RecordPath(char* buffer, int set);
 
+/* ------------------------------------------------------------------------- */
+/* Recordings: search, playback, downloads                                   */
+/* ------------------------------------------------------------------------- */
+
+/* One recording file (160 bytes). In a record given to
+ * Tamber_Client_DownloadByTime, offsets 16-23 hold the start and offsets
+ * 24-31 the end of the range (64-bit seconds since 1970). */
+typedef struct Tamber_RecordInfo {
+    int32_t DeviceID;
+    int32_t Channel;      /* 0-based */
+    int32_t Window;       /* local files: the window that recorded the file */
+    int32_t Location;     /* 0 a file on the local disk, 1 a file on the device */
+    int32_t RecordType;
+    int32_t Extra;        /* device files: the further value the device reports */
+    int32_t FileSize;     /* device files: as reported; local files: KiB */
+    int32_t Vendor;       /* local files: vendor code of the recording device */
+    char FileName[112];   /* device file name or full local path, NUL-terminated */
+    int64_t StartTime;    /* seconds since 1970, device local time */
+    int64_t EndTime;
+} Tamber_RecordInfo;
+TAMBER_STATIC_ASSERT(sizeof(Tamber_RecordInfo) == 160, "Tamber_RecordInfo is 160 bytes");
+TAMBER_STATIC_ASSERT(offsetof(Tamber_RecordInfo, StartTime) == 144, "StartTime at 144");
+
+/* Playback speed codes of a playback window. */
+enum Tamber_PlaySpeed {
+    TAMBER_SPEED_1_8 = 128,
+    TAMBER_SPEED_1_4 = 256,
+    TAMBER_SPEED_1_2 = 512,
+    TAMBER_SPEED_NORMAL = 1024,
+    TAMBER_SPEED_2 = 2048,
+    TAMBER_SPEED_4 = 4096,
+    TAMBER_SPEED_8 = 8192
+};
+
+/* Progress of a download: task id, per mille (1000 at the end), 0, user. */
+typedef PlaybackPosCallback DownloadPosCallback;
+
+/* Searches a device channel's recordings between two times (type 0 any); each
+ * found file comes as event (1, 12) with p4 a Tamber_RecordInfo, nothing found
+ * as one event (1, 12) with p3 -1. The last value names the search. 0. */
+TAMBER_API int Tamber_Client_QueryDeviceRecord(int deviceId, uint8_t channel, int64_t start, int64_t end,
+                                               uint8_t recordType, int searchId);
+/* Plays recordings (device or local files, in order) in a playback window from
+ * a start second (0: the beginning). 1, -1 on null, -37 without that window. */
+TAMBER_API int Tamber_Client_PlaybackByFile(int window, const Tamber_RecordInfo* records, int count, int64_t start,
+                                            PlaybackPosCallback callback, intptr_t user);
+/* Plays a device channel's time range in a playback window. 1, -1 on a bad
+ * range, -37 without that window. */
+TAMBER_API int Tamber_Client_PlaybackByTime(int window, int deviceId, int channel, int64_t start, int64_t end,
+                                            PlaybackPosCallback callback, intptr_t user);
+/* Stops the playback of a window (event (3, 15) with p3 1). 1. */
+TAMBER_API int Tamber_Client_StopPlayback(int window);
+/* -23 when the window does not play; else writes the play state (2 device,
+ * 3 local) and returns the play status (1 playing, 2 paused, 4 stepping). */
+TAMBER_API int Tamber_Client_GetPlayStatus(int window, int* state);
+/* The speed code of a local playback; -23 for any other window. */
+TAMBER_API int Tamber_Client_GetPlaySpeed(int window);
+/* Pauses or resumes a playback (event (3, 14)). 1. */
+TAMBER_API int Tamber_Client_PasuePlayback(int window);
+/* One speed step faster or slower (event (3, 16)); 1 changed, 0 not. */
+TAMBER_API int Tamber_Client_FastPlayback(int window);
+TAMBER_API int Tamber_Client_SlowPlayback(int window);
+/* Moves a playback to a position in per mille of the current file. 1. */
+TAMBER_API int Tamber_Client_SeekPlayback(int window, int position);
+/* The play status of a window (0 none, 1 playing, 2 paused, 4 stepping). */
+TAMBER_API int Tamber_Client_GetPlaybackStatus(int window);
+/* One frame forward or back; the window stays stepping until resumed. 1. */
+TAMBER_API int Tamber_Client_PlaybackNextFrame(int window);
+TAMBER_API int Tamber_Client_PlaybackPreFrame(int window);
+/* Downloads a device file into the download folder; progress as events
+ * (3, 10) with p3 the task id. 1. */
+TAMBER_API int Tamber_Client_StartDownloadRecordFile(const Tamber_RecordInfo* record, DownloadPosCallback callback,
+                                                     intptr_t user);
+/* Downloads a device channel's time range (offsets 16 and 24 of the record)
+ * into the download folder; progress as events (3, 11). 1, -1 on null. */
+TAMBER_API int Tamber_Client_DownloadByTime(const Tamber_RecordInfo* record, DownloadPosCallback callback,
+                                            intptr_t user);
+/* Stops a download by file (event (3, 12) with p3 -2). 1. */
+TAMBER_API int Tamber_Client_StopDownloadRecordFile(int taskId);
+
+/* ------------------------------------------------------------------------- */
+/* Device configuration, device logs, firmware and the local network         */
+/* ------------------------------------------------------------------------- */
+/*
+ * Configuration blocks cross threads by copy; a caller's buffer is never
+ * written or read by the library after an export has returned.
+ *
+ * Reading: Tamber_Client_GetDeviceConfig returns at once; the answer comes as
+ * event (4, 0) with p1 device, p2 channel, p3 type, p4 the address of a block
+ * of the library's own, p5 its size and p6 the result (1 success, -25 not
+ * supported, other negative codes for failures). The block is valid only
+ * during the callback: copy p5 bytes from p4 there (a GUI then copies it into
+ * its page on its own thread, and only when device, channel and type are the
+ * ones it asked for). p4 is 0 when nothing was read (a type without a read,
+ * or a failure before the read); the caller's buffer stays as it was. The
+ * same holds for the bit-rate lists of events (4, 2) and (4, 3) (p4, 128
+ * bytes) and the channel names of event (4, 4) (p4, 4096 bytes).
+ *
+ * Writing: Tamber_Client_SetDeviceConfig copies the block when it is called;
+ * the caller may reuse or free its buffer at once. The answer is event (4, 1)
+ * with p4 the result; -100 means that the device took the block and applies
+ * it after a reboot.
+ *
+ * Block sizes by type (0 to 67 and 93) are those of the configuration pages;
+ * a buffer smaller than its type's block is refused (-1 in the event).
+ */
+
+/* Searches the local network (loopback here) for devices; found records go
+ * into devices, *count in: capacity, out: number written. includeKnown 0
+ * leaves out devices already added. Returns 0. */
+TAMBER_API int Tamber_Client_SearchDevice(Tamber_LanDeviceInfo* devices, int* count, int includeKnown, int timeoutMs);
+/* Asks for a configuration block; 1 posted, -1 null buffer or negative size. Answer: event (4, 0). */
+TAMBER_API int Tamber_Client_GetDeviceConfig(int deviceId, int channel, int type, char* buffer, int size, int extra);
+/* Saves a copy of a configuration block; 1 posted, -1 null buffer or negative size. Answer: event (4, 1). */
+TAMBER_API int Tamber_Client_SetDeviceConfig(int deviceId, int channel, int type, const char* buffer, int size);
+/* Reads the digital-channel block (type 59 only) into buffer on the caller's thread; the result, -1 otherwise. */
+TAMBER_API int Tamber_Client_GetDeviceConfig_V2(int deviceId, int channel, int type, char* buffer, int size, int extra);
+/* Saves the digital-channel block (type 59 only) on the caller's thread; the result, -1 otherwise. */
+TAMBER_API int Tamber_Client_SetDeviceConfig_V2(int deviceId, int channel, int type, const char* buffer, int size);
+/* Bit-rate choices of a stream of an encode block (type 37, copied at the call; list[7] is read at the call);
+ * 1 posted, -1 bad arguments. Answer: event (4, 3) with p4 the list and p6 the result. */
+TAMBER_API int Tamber_Client_GetDeviceEncodeConfigBitRateValue(int deviceId, int unused, const char* encodeBlock,
+                                                               int channel, int stream, const int32_t* list);
+/* Bit-rate choices after a frame-rate change (format: seven int32, copied at the call); events (4, 3), (4, 0). */
+TAMBER_API int Tamber_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(int deviceId, int unused,
+                                                                              const char* encodeBlock, int channel,
+                                                                              const int32_t* format, int valueE,
+                                                                              int unused2);
+/* Asks for the device's channel names; 1 posted. Answer: event (4, 4) with p3 the result and p4 the names. */
+TAMBER_API int Tamber_Client_GetChannelName(int deviceId, char* buffer);
+/* Wi-Fi search through a device (a read of type 20); 1 posted. */
+TAMBER_API int Tamber_Client_SearchWifiDevices(int deviceId, int channel, char* buffer);
+/* Queries the log of the device of that name between two times (seconds since 1970); kind 0 a new query,
+ * 1 previous page, 2 next page. Records arrive as events (1, 10) (p4 Tamber_LogInfo*), page states as
+ * (1, 11) (p2 previous, p3 next available). 1; 0 when no device has that name. */
+TAMBER_API int Tamber_Client_QueryDeviceLogInfo(const char* deviceName, int a, int b, int64_t start, int64_t end,
+                                                int kind);
+/* Sets a fish-eye mode (0-4) of one of the maker's devices; 1 posted. */
+TAMBER_API int Tamber_Client_SetFishEyeMode(int deviceId, int channel, int mode);
+/* Upgrades a device's firmware: kind 0 a local file (path), 1 an online upgrade (144-byte block in place of
+ * the path); progress arrives as event (4, 6): p2 kind, p3 percent, p4 state (2 started, 4 sending, 5 device
+ * upgrading, 3 device downloading, 6 sent, 1 done, 0 failed), p5 error, p6 upgrade handle. 1 posted. */
+TAMBER_API int Tamber_Client_StartDeviceUpgrade(int deviceId, const char* file, int value, int kind);
+/* Upgrades the listed devices one after the other with one file (kind 2); event (4, 6) with p1 -1 ends the
+ * batch. 1 started, -1 no device or no file. */
+TAMBER_API int Tamber_Client_StartDeviceBatchUpgrade(const char* file, int value, const int* deviceIds, int count);
+/* Changes a found device's network settings without logging in (user and password of the device); the
+ * connector's result (1 success, -7 wrong password), 0 without connector, -1 bad arguments. */
+TAMBER_API int Tamber_Client_ModifyIPWithoutLogin(const Tamber_LanDeviceInfo* device, const char* user,
+                                                  const char* password);
+
 #ifdef __cplusplus
 #include <QString>
+/* Converts a recorded stream file into an AVI file in the background; its end,
+ * or a start that failed, comes as event (3, 23). 1. */
+TAMBER_API int Tamber_Client_ChangedRecordFormatFromH264ToAVI(QString source, QString target);
 /* Writes folder + "/devices.backup" from the device database; 0, -1 when not written. */
 TAMBER_API int Tamber_Client_ExportDevicesDB(QString folder);
 /* Imports folder + "/devices.backup" into the device database in one

@@ -2,6 +2,7 @@
 
 #include "CAlarmHandle.h"
 #include "CConfigureHandle.h"
+#include "ConfigBlockTable.h"
 #include "CDevCtrlHandle.h"
 #include "CLogicMdl.h"
 #include "CMonitorHandle.h"
@@ -58,6 +59,7 @@ CAppThread::~CAppThread()
     CMonitorHandle::destroyInstance();
     CPlaybackHandle::destroyInstance();
     CConfigureHandle::destroyInstance();
+    ConfigBlockTable::clear();
     CDevCtrlHandle::destroyInstance();
     CAlarmHandle::destroyInstance();
     CRequestRouter::destroyInstance();

@@ -20,6 +20,7 @@ struct PlaybackFileItem {
     int64_t endTime = 0;
     QByteArray path;        // file name on the device, or full local path (local 8-bit)
     int32_t fileSize = 0;
+    uint8_t picture = 0;    // 1 for a picture record
 };
 
 struct PlaybackFileTask {

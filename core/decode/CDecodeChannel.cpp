@@ -5,7 +5,10 @@
 #include "bus/DebugLog.h"
 
 #include "Dornix.h"
+#include "PlayM4.h"
 #include "Velnix.h"
+#include "dhplay.h"
+#include "store/CommonFunc.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,9 +18,9 @@
 #include <ctime>
 #include <string>
 
-// Players of other makers (PlayCtrl for vendor 2, dhplay for vendor 3) are not
-// part of this client yet: each operation has its branch for them, which
-// answers false until such a player is linked in.
+// Vendor 2 streams play in Hikvision's player (PlayM4_*), vendor 3 streams in
+// Dahua's (DHPLAY_*); each operation has its branch for them. Operations a
+// player lacks answer false.
 
 namespace {
 
@@ -26,6 +29,12 @@ constexpr uint32_t kRecordReaderBuffer = 768000;
 constexpr int kPreviewOption = 8;
 constexpr int kEncodingAvi = 2;     // H.264 that the AVI writer takes
 constexpr int kEncodingRawFile = 5; // H.264 that is kept as a raw stream file
+
+// Stream header that Hikvision's player is opened with: "4HKH", then the
+// stream's description (16000 little-endian at byte 24).
+const uint8_t kHikHeader[40] = {0x34, 0x48, 0x4B, 0x48, 0xFE, 0xB3, 0xD0, 0xD6, 0x08, 0x03, 0x04, 0x20, 0x00, 0x00,
+                                0x00, 0x00, 0x03, 0x10, 0x01, 0x10, 0x01, 0x10, 0x10, 0x00, 0x80, 0x3E, 0x00, 0x00,
+                                0x60, 0x01, 0x20, 0x01, 0x11, 0x10, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00};
 
 bool ok(int r) { return r != 0; }
 
@@ -44,6 +53,10 @@ bool CDecodeSoftChannel::makerPlays() const
     const int v = vendor();
     return v == DecodeVendorMaker || v == DecodeVendorOnvif;
 }
+
+bool CDecodeSoftChannel::dahuaPlays() const { return vendor() == DecodeVendorDahua; }
+
+void CDecodeSoftChannel::ignoreFileEnd(int, void*) {}
 
 bool CDecodeSoftChannel::SetPlayerFlag(int flag)
 {
@@ -84,7 +97,13 @@ bool CDecodeSoftChannel::open(int, int vendor, bool realTime)
         result = true;
         break;
     case DecodeVendorHik:
+        result = ok(PlayM4_OpenStream(GetPort(), kHikHeader, sizeof kHikHeader, kStreamBuffer));
+        PlayM4_SetStreamOpenMode(GetPort(), realTime ? STREAME_REALTIME : STREAME_FILE);
+        break;
     case DecodeVendorDahua:
+        DHPLAY_SetStreamOpenMode(GetPort(), realTime ? DHPLAY_STREAM_REALTIME : DHPLAY_STREAM_FILE);
+        result = ok(DHPLAY_OpenStream(GetPort(), nullptr, 0, kStreamBuffer));
+        break;
     default:
         result = false;
         break;
@@ -101,6 +120,10 @@ bool CDecodeSoftChannel::close(int)
     const int v = vendor();
     if (v == DecodeVendorMaker || v == DecodeVendorOnvif || v == DecodeVendorJc)
         VELNIX_CloseStream(GetPort());
+    else if (v == DecodeVendorHik)
+        PlayM4_CloseStream(GetPort());
+    else if (v == DecodeVendorDahua)
+        DHPLAY_CloseStream(GetPort());
     m_opened.store(false);
     return true;
 }
@@ -117,6 +140,11 @@ bool CDecodeSoftChannel::OpenFile(int, int vendor, const char* path)
         vendor == DecodeVendorFileOnly) {
         VELNIX_SetFileIndexCallback(GetPort(), nullptr, this);
         result = ok(VELNIX_OpenFile(GetPort(), file));
+    } else if (vendor == DecodeVendorHik) {
+        result = ok(PlayM4_OpenFile(GetPort(), file));
+    } else if (vendor == DecodeVendorDahua) {
+        DHPLAY_SetFileEndCallback(GetPort(), &CDecodeSoftChannel::ignoreFileEnd, this);
+        result = ok(DHPLAY_OpenFile(GetPort(), file));
     }
     m_opened.store(result);
     return result;
@@ -128,6 +156,10 @@ bool CDecodeSoftChannel::CloseFile(int)
     bool result = false;
     if (v == DecodeVendorMaker || v == DecodeVendorOnvif || v == DecodeVendorJc || v == DecodeVendorFileOnly)
         result = ok(VELNIX_CloseFile(GetPort()));
+    else if (v == DecodeVendorHik)
+        result = ok(PlayM4_CloseFile(GetPort()));
+    else if (v == DecodeVendorDahua)
+        result = ok(DHPLAY_CloseFile(GetPort()));
     m_opened.store(false);
     return result;
 }
@@ -137,6 +169,11 @@ bool CDecodeSoftChannel::StartPreview(int)
     const int v = vendor();
     if (v == DecodeVendorNone)
         return true;
+    const auto window = static_cast<unsigned long>(GetWindowHandle());
+    if (v == DecodeVendorHik)
+        return ok(PlayM4_Play(GetPort(), window));
+    if (v == DecodeVendorDahua)
+        return ok(DHPLAY_Play(GetPort(), window));
     if (!(makerPlays() || v == DecodeVendorJc || v == DecodeVendorFileOnly))
         return false;
     VELNIX_SetOption(GetPort(), kPreviewOption);
@@ -151,12 +188,22 @@ bool CDecodeSoftChannel::StopPreview(int, int)
     const int v = vendor();
     if (makerPlays() || v == DecodeVendorJc || v == DecodeVendorFileOnly)
         return ok(VELNIX_Stop(GetPort()));
+    if (v == DecodeVendorHik)
+        return ok(PlayM4_Stop(GetPort()));
+    if (v == DecodeVendorDahua)
+        return ok(DHPLAY_Stop(GetPort()));
     return false;
 }
 
 bool CDecodeSoftChannel::InputData(int, const uint8_t* data, uint32_t length, int, int, int, int)
 {
-    if (!makerPlays() || !data || length == 0)
+    if (!data || length == 0)
+        return false;
+    if (vendor() == DecodeVendorHik)
+        return ok(PlayM4_InputData(GetPort(), data, length));
+    if (vendor() == DecodeVendorDahua)
+        return ok(DHPLAY_InputData(GetPort(), data, length));
+    if (!makerPlays())
         return false;
     const bool result = ok(VELNIX_InputData(GetPort(), data, length));
 
@@ -229,16 +276,22 @@ void CDecodeSoftChannel::feedRecorder(const uint8_t* data, uint32_t length)
 
 bool CDecodeSoftChannel::OpenSound(int)
 {
+    if (dahuaPlays())
+        return ok(DHPLAY_PlaySound(GetPort()));
     return makerPlays() && ok(VELNIX_PlaySound(GetPort()));
 }
 
 bool CDecodeSoftChannel::CloseSound(int)
 {
+    if (dahuaPlays())
+        return ok(DHPLAY_StopSound(GetPort()));
     return makerPlays() && ok(VELNIX_StopSound(GetPort()));
 }
 
 bool CDecodeSoftChannel::CapturePicture(int, const char* path)
 {
+    if (path && dahuaPlays())
+        return ok(DHPLAY_CatchPic(GetPort(), path));
     if (!path || !(makerPlays() || vendor() == DecodeVendorJc))
         return false;
     return ok(VELNIX_CapturePicture(GetPort(), path, 0));
@@ -246,19 +299,31 @@ bool CDecodeSoftChannel::CapturePicture(int, const char* path)
 
 bool CDecodeSoftChannel::SetColor(int, int brightness, int contrast, int saturation, int hue)
 {
+    if (dahuaPlays())
+        return ok(DHPLAY_SetColor(GetPort(), 0, brightness, contrast, saturation, hue));
     return makerPlays() && ok(VELNIX_SetColor(GetPort(), 0, brightness, contrast, saturation, hue));
 }
 
 bool CDecodeSoftChannel::GetColor(int, int* brightness, int* contrast, int* saturation, int* hue)
 {
+    if (dahuaPlays())
+        return ok(DHPLAY_GetColor(GetPort(), 0, brightness, contrast, saturation, hue));
     return makerPlays() && ok(VELNIX_GetColor(GetPort(), 0, brightness, contrast, saturation, hue));
 }
 
-bool CDecodeSoftChannel::Fast(int) { return makerPlays() && ok(VELNIX_Fast(GetPort())); }
-bool CDecodeSoftChannel::Slow(int) { return makerPlays() && ok(VELNIX_Slow(GetPort())); }
+bool CDecodeSoftChannel::Fast(int)
+{
+    return dahuaPlays() ? ok(DHPLAY_Fast(GetPort())) : makerPlays() && ok(VELNIX_Fast(GetPort()));
+}
+bool CDecodeSoftChannel::Slow(int)
+{
+    return dahuaPlays() ? ok(DHPLAY_Slow(GetPort())) : makerPlays() && ok(VELNIX_Slow(GetPort()));
+}
 
 bool CDecodeSoftChannel::Pause(int, bool pause)
 {
+    if (dahuaPlays())
+        return ok(DHPLAY_Pause(GetPort(), pause ? 1 : 0));
     if (!makerPlays())
         return false;
     const bool r = ok(VELNIX_Pause(GetPort(), pause ? 1 : 0));
@@ -269,10 +334,17 @@ bool CDecodeSoftChannel::Pause(int, bool pause)
 
 bool CDecodeSoftChannel::SetPlayPos(int, float position)
 {
+    if (dahuaPlays())
+        return ok(DHPLAY_SetPlayPos(GetPort(), position));
     return makerPlays() && ok(VELNIX_SetPlayPos(GetPort(), position));
 }
 
-float CDecodeSoftChannel::GetPlayPos(int) { return makerPlays() ? VELNIX_GetPlayPos(GetPort()) : 0.0f; }
+float CDecodeSoftChannel::GetPlayPos(int)
+{
+    if (dahuaPlays())
+        return DHPLAY_GetPlayPos(GetPort());
+    return makerPlays() ? VELNIX_GetPlayPos(GetPort()) : 0.0f;
+}
 
 int64_t CDecodeSoftChannel::GetPlayTime(int)
 {
@@ -282,18 +354,34 @@ int64_t CDecodeSoftChannel::GetPlayTime(int)
     return t < 0 ? 0 : t;
 }
 
-bool CDecodeSoftChannel::NextFrame(int) { return makerPlays() && ok(VELNIX_OneByOne(GetPort())); }
-bool CDecodeSoftChannel::PrevFrame(int) { return makerPlays() && ok(VELNIX_OneByOneBack(GetPort())); }
+bool CDecodeSoftChannel::NextFrame(int)
+{
+    return dahuaPlays() ? ok(DHPLAY_OneByOne(GetPort())) : makerPlays() && ok(VELNIX_OneByOne(GetPort()));
+}
+bool CDecodeSoftChannel::PrevFrame(int)
+{
+    return dahuaPlays() ? ok(DHPLAY_OneByOneBack(GetPort())) : makerPlays() && ok(VELNIX_OneByOneBack(GetPort()));
+}
 
-bool CDecodeSoftChannel::PlayerPortCall(int) { return makerPlays() && ok(VELNIX_ResetSourceBuffer(GetPort())); }
+bool CDecodeSoftChannel::PlayerPortCall(int)
+{
+    if (dahuaPlays())
+        return ok(DHPLAY_ResetSourceBuffer(GetPort()));
+    return makerPlays() && ok(VELNIX_ResetSourceBuffer(GetPort()));
+}
 
 bool CDecodeSoftChannel::PlayerCodeCall(int)
 {
+    if (dahuaPlays())
+        return ok(DHPLAY_ResetBuffer(GetPort(), DHPLAY_BUF_VIDEO_RENDER)) &&
+               ok(DHPLAY_ResetBuffer(GetPort(), DHPLAY_BUF_VIDEO_SOURCE));
     return makerPlays() && ok(VELNIX_ResetBuffer(GetPort(), 3)) && ok(VELNIX_ResetBuffer(GetPort(), 1));
 }
 
 bool CDecodeSoftChannel::QueryPlayInfo(int, int type, char* buffer, int size, int* needed)
 {
+    if (dahuaPlays() && type == DHPLAY_QUERY_TIME)
+        return ok(DHPLAY_QueryInfo(GetPort(), type, buffer, size, needed));
     if (!makerPlays() || type != 1)
         return false;
     if (needed)
@@ -319,6 +407,11 @@ bool CDecodeSoftChannel::StartSaveStream(int, const char* path, int type)
             m_saveFile = std::fopen(path, "ab+");
         return m_saveFile != nullptr;
     }
+    if (dahuaPlays()) {
+        char local[512] = {};
+        utf8ToLocal(path, std::strlen(path), local, sizeof local);
+        return ok(DHPLAY_StartDataRecord(GetPort(), local, type));
+    }
     return makerPlays() && ok(VELNIX_StartDataRecord(GetPort(), path, type));
 }
 
@@ -332,6 +425,8 @@ bool CDecodeSoftChannel::StopSaveStream(int)
         m_saveFile = nullptr;
         return true;
     }
+    if (dahuaPlays())
+        return ok(DHPLAY_StopDataRecord(GetPort()));
     return makerPlays() && ok(VELNIX_StopDataRecord(GetPort()));
 }
 
@@ -418,23 +513,33 @@ bool CDecodeSoftChannel::IsRecording()
 
 bool CDecodeSoftChannel::SetVolume(int, uint16_t volume)
 {
+    if (dahuaPlays())
+        return ok(DHPLAY_SetVolume(GetPort(), volume));
     return makerPlays() && ok(VELNIX_SetVolume(GetPort(), volume));
 }
 
 uint16_t CDecodeSoftChannel::GetVolume(int)
 {
+    if (dahuaPlays())
+        return static_cast<uint16_t>(DHPLAY_GetVolume(GetPort()) & 0xFFFF);
     return makerPlays() ? static_cast<uint16_t>(VELNIX_GetVolume(GetPort()) & 0xFFFF) : 0;
 }
 
 bool CDecodeSoftChannel::GetVideoSize(int, int* width, int* height)
 {
-    if (!width || !height || vendor() != DecodeVendorMaker)
+    if (!width || !height)
+        return false;
+    if (dahuaPlays())
+        return ok(DHPLAY_GetPictureSize(GetPort(), width, height));
+    if (vendor() != DecodeVendorMaker)
         return false;
     return ok(VELNIX_GetPictureSize(GetPort(), width, height));
 }
 
 bool CDecodeSoftChannel::SetFileEndCallback(int, FileEndCallback fn, void* user)
 {
+    if (dahuaPlays())
+        return ok(DHPLAY_SetFileEndCallback(GetPort(), fn, user));
     return makerPlays() && ok(VELNIX_SetFileEndCallback(GetPort(), fn, user));
 }
 

@@ -18,8 +18,8 @@ class CAviWriter;
 enum DecodeVendor {
     DecodeVendorMaker = 0,  // the maker's player (Velnix) with its stream reader (Dornix)
     DecodeVendorOnvif = 1,  // the maker's player
-    DecodeVendorHik = 2,    // PlayCtrl: not built into this client yet
-    DecodeVendorDahua = 3,  // dhplay: not built into this client yet
+    DecodeVendorHik = 2,    // Hikvision's player (PlayM4_*)
+    DecodeVendorDahua = 3,  // Dahua's player (DHPLAY_*)
     DecodeVendorJc = 5,     // the maker's player for window and file calls; no stream input
     DecodeVendorFileOnly = 6,
     DecodeVendorNone = 7,   // no player; open and preview answer true
@@ -149,6 +149,9 @@ public:
 private:
     // The maker's player serves the stream calls of these vendors.
     bool makerPlays() const;
+    bool dahuaPlays() const;
+    // File-end function registered with Dahua's player when a file opens.
+    static void ignoreFileEnd(int port, void* user);
     // Splits a block into frames for the AVI writer (record lock held).
     void feedRecorder(const uint8_t* data, uint32_t length);
     // Opens a raw or AVI recording (record lock held).

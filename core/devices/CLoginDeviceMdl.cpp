@@ -78,9 +78,13 @@ CLoginDeviceMdl::CLoginDeviceMdl(CProcessBase* parent)
 CLoginDeviceMdl::~CLoginDeviceMdl()
 {
     debugLine("RegisterAllCallback before");
-    if (ISocketInterFace* c = ISocketInterFace::createConnector(0, VendorMaker)) {
-        c->registerDisconnectCallback(nullptr, nullptr);
-        c->registerAlarmCallback(nullptr, nullptr);
+    // Every connector this module registered with forgets it: a device that
+    // drops later must not call into a module that is gone.
+    for (int vendor : {VendorMaker, VendorDahua, VendorOnvif}) {
+        if (ISocketInterFace* c = ISocketInterFace::createConnector(0, vendor)) {
+            c->registerDisconnectCallback(nullptr, nullptr);
+            c->registerAlarmCallback(nullptr, nullptr);
+        }
     }
     debugLine("StopReloginThread() before");
     {

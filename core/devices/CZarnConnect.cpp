@@ -1,5 +1,6 @@
 #include "CZarnConnect.h"
 
+#include "HostAddress.h"
 #include "SdkError.h"
 
 #include "Tarnix.h"
@@ -93,33 +94,6 @@ Tarnix_FileRecord fileRecordOf(const PlaybackFileRecord& f)
     r.start = localSdkTime(f.beginTime, false);
     r.end = localSdkTime(f.endTime, false);
     return r;
-}
-
-bool isDottedIPv4(const QByteArray& text)
-{
-    in_addr a;
-    return !text.isEmpty() && inet_pton(AF_INET, text.constData(), &a) == 1;
-}
-
-// The first IPv4 address of a host name, dotted; empty when it does not resolve.
-QByteArray resolveIPv4(const QByteArray& host)
-{
-    addrinfo hints;
-    std::memset(&hints, 0, sizeof hints);
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* res = nullptr;
-    if (host.isEmpty() || getaddrinfo(host.constData(), nullptr, &hints, &res) != 0 || !res)
-        return QByteArray();
-    char text[INET_ADDRSTRLEN] = {0};
-    QByteArray out;
-    if (res->ai_addr && res->ai_family == AF_INET) {
-        const auto* sin = reinterpret_cast<const sockaddr_in*>(res->ai_addr);
-        if (inet_ntop(AF_INET, &sin->sin_addr, text, sizeof text))
-            out = text;
-    }
-    freeaddrinfo(res);
-    return out;
 }
 
 void ipBytes(const char* text, size_t size, uint8_t out[4])

@@ -1,5 +1,8 @@
 #include "ISocketInterFace.h"
 
+#include "CDHConnect.h"
+#include "CHKConnect.h"
+#include "COnvifConnect.h"
 #include "CZarnConnect.h"
 
 #include <QMutexLocker>
@@ -97,6 +100,17 @@ void ISocketInterFace::deliverRealPlayData(int32_t handle, int32_t dataType, con
     reg.callback(handle, dataType, data, size, reg.user);
 }
 
+void ISocketInterFace::noteLoginCounts(Tamber_DeviceInfo* filled, int videoChannels, int alarmChannels)
+{
+    if (!filled)
+        return;
+    filled->LoginResult = 1;
+    filled->AnalogChan = videoChannels;
+    filled->DigitalChan = 0;
+    filled->AlarmChan = alarmChannels;
+    filled->DeviceType = videoChannels == 1 ? 2 : 0;
+}
+
 // ------------------------------------------------------------------ factory
 
 namespace {
@@ -108,9 +122,13 @@ ISocketInterFace* newConnector(int vendor)
     switch (vendor) {
     case VendorMaker:
         return new CZarnConnect;
+    case VendorOnvif:
+        return new COnvifConnect;
+    case VendorHik:
+        return new CHKConnect;
+    case VendorDahua:
+        return new CDHConnect;
     default:
-        // The ONVIF, Hikvision and Dahua connectors are not part of this
-        // build yet: their devices get no connector.
         return nullptr;
     }
 }

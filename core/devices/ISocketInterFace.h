@@ -204,6 +204,11 @@ public:
     // outside the registry lock, so it may start or stop streams.
     void deliverRealPlayData(int32_t handle, int32_t dataType, const uint8_t* data, int32_t size) const;
 
+    // Writes what a login by a library that reports only video and alarm
+    // channels learned: the last result 1, the video channels as analog
+    // ones, no digital ones, and device type 2 for a single-channel camera.
+    static void noteLoginCounts(Tamber_DeviceInfo* filled, int videoChannels, int alarmChannels);
+
     // The connector of a vendor (0 maker, 1 ONVIF, 2 Hikvision, 3 Dahua),
     // created once on first use, even when several threads ask at once; null
     // for every other vendor and for a vendor whose connector is not built

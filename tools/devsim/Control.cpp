@@ -226,7 +226,7 @@ std::string Simulator::command(const std::string& line)
         out << "{\"name\":" << jsonText(dev->conf.name) << ",\"ip\":" << jsonText(dev->conf.address)
             << ",\"port\":" << dev->conf.port << ",\"online\":" << (dev->availableLocked() ? "true" : "false")
             << ",\"logins\":" << st.logins << ",\"login_failures\":" << st.loginFailures
-            << ",\"time_sets\":" << st.timeSets << ",\"clock_offset\":" << dev->conf.clockOffset
+            << ",\"time_sets\":" << st.timeSets << ",\"time_zone\":" << st.lastTimeZone << ",\"clock_offset\":" << dev->conf.clockOffset
             << ",\"config_writes\":" << st.configWrites << ",\"reboots\":" << st.reboots
             << ",\"alarms\":" << st.alarmsPushed << ",\"talk_in\":" << st.talkFramesIn
             << ",\"talk_bad\":" << st.talkFramesBad << ",\"talk_out\":" << st.talkFramesOut

@@ -12,10 +12,10 @@ namespace devsim {
 namespace {
 // Vendor numbers as the client numbers its connectors.
 const Personality kPersonalities[] = {
-    {0, "maker", 34567},
-    {1, "standard", 8080},
-    {2, "vendor2", 8000},
-    {3, "vendor3", 37777},
+    {0, "maker", 34567, false},
+    {1, "standard", 8080, true},
+    {2, "vendor2", 8000, false},
+    {3, "vendor3", 37777, false},
 };
 
 bool toInt(const std::string& v, long long& out)
@@ -53,6 +53,18 @@ bool applySetting(DeviceConf& s, const std::string& key, const std::string& valu
             long long n;
             if (!toInt(v, n) || n < lo || n > hi) return false;
             field = static_cast<std::remove_reference_t<decltype(field)>>(n);
+            return true;
+        });
+    };
+    auto numbers = [](std::set<int>& field) {
+        return Setter([&field](const std::string& v) {
+            std::set<int> cmds;
+            for (const auto& item : splitList(v)) {
+                long long n;
+                if (!toInt(item, n)) return false;
+                cmds.insert(int(n));
+            }
+            field = cmds;
             return true;
         });
     };
@@ -98,16 +110,9 @@ bool applySetting(DeviceConf& s, const std::string& key, const std::string& valu
         {"download_seconds", num(s.downloadSeconds, 1, 3600)},
         {"upgrade_step_ms", num(s.upgradeStepMs, 0, 10000)},
         {"alarm_every", num(s.alarmEvery, 0, 86400)},
-        {"reboot_commands", Setter([&s](const std::string& v) {
-             std::set<int> cmds;
-             for (const auto& item : splitList(v)) {
-                 long long n;
-                 if (!toInt(item, n)) return false;
-                 cmds.insert(int(n));
-             }
-             s.rebootCommands = cmds;
-             return true;
-         })},
+        {"channel_index", num(s.channelIndex, -100000, 100000)},
+        {"reboot_commands", numbers(s.rebootCommands)},
+        {"fail_read_commands", numbers(s.failReadCommands)},
         {"vendor", Setter([&s](const std::string& v) {
              const Personality* p = personalityByName(v);
              if (!p) return false;

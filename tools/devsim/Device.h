@@ -17,12 +17,15 @@ namespace devsim {
 
 // The kinds of device the simulator can play. Every kind speaks the same
 // wire protocol; the row gives what differs: the vendor number reported at
-// login and in the directory, and the default port. A new kind is a row here
-// plus its SDK stand-in.
+// login and in the directory, the default port and how the device takes a
+// clock setting (local time, or UTC with the zone as ONVIF devices do). The
+// handles, records and error codes of each maker belong to its SDK
+// stand-in. A new kind is a row here plus its SDK stand-in.
 struct Personality {
     int vendor;
     const char* kind;
     uint16_t defaultPort;
+    bool clockInUtc;  // TIME_SET carries UTC and the zone (minutes local + zone = UTC)
 };
 const Personality* personalityByName(const std::string& nameOrNumber);
 const Personality* personalityByVendor(int vendor);
@@ -65,10 +68,12 @@ struct DeviceConf {
     std::string recordTypes = "RAMH";  // marker of file i is recordTypes[i % size]
     int logCount = 300;
     std::set<int> rebootCommands;  // SET_CFG answers "reboot needed" for these
+    std::set<int> failReadCommands;  // GET_CFG answers "not supported" for these
     int downloadRate = 8 * 1024 * 1024;  // bytes per second
     int downloadSeconds = 10;            // content of a download, seconds of video
     int upgradeStepMs = 40;              // pace of the pushed upgrade percents
     int alarmEvery = 0;                  // seconds between scheduled motion alarms (0: none)
+    int channelIndex = 0;                // ONVIF kind: the channel-table entry its block 46 names
 };
 
 // Sets one setting by its INI key; false (and *error) for an unknown key or
@@ -87,6 +92,7 @@ struct DeviceStats {
     int logins = 0;
     int loginFailures = 0;
     int timeSets = 0;
+    int lastTimeZone = 0;  // zone minutes of the last TIME_SET
     int configWrites = 0;
     int reboots = 0;
     int alarmsPushed = 0;

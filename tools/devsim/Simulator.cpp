@@ -4,6 +4,8 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <netinet/in.h>
@@ -236,8 +238,12 @@ namespace {
 // Commands of the blocks that a maker's device fills itself.
 constexpr uint32_t kCmdAbility = 0;
 constexpr uint32_t kCmdVersion = 1;
+constexpr uint32_t kCmdNetwork = 2;
+constexpr uint32_t kCmdEncode = 37;
 constexpr uint32_t kCmdChannelNames = 267;
 constexpr size_t kChannelNameSize = 64;
+// ONVIF kind: the block that names the device's entry of its channel table.
+constexpr uint32_t kCmdOnvifChannelIndex = 46;
 
 void put32(std::vector<uint8_t>& b, size_t off, int32_t v)
 {
@@ -248,6 +254,71 @@ void putString(std::vector<uint8_t>& b, size_t off, size_t field, const std::str
     if (off + field <= b.size()) simproto::putText(reinterpret_cast<char*>(b.data() + off), field, s);
 }
 const std::time_t kStarted = std::time(nullptr);
+
+// An IPv4 text as the four bytes of a block, first part first.
+void putAddress(std::vector<uint8_t>& b, size_t off, const std::string& text)
+{
+    unsigned p[4] = {0, 0, 0, 0};
+    if (std::sscanf(text.c_str(), "%u.%u.%u.%u", &p[0], &p[1], &p[2], &p[3]) != 4) return;
+    for (size_t i = 0; i < 4 && off + i < b.size(); ++i) b[off + i] = uint8_t(p[i]);
+}
+
+// The network settings block (also the RTSP block): addresses, ports, MAC.
+void networkBlock(const DeviceConf& conf, std::vector<uint8_t>& b)
+{
+    if (b.size() > 2) b[0] = b[2] = 1;  // DHCP and ONVIF port supported
+    putAddress(b, 68, conf.address);
+    putAddress(b, 72, conf.mask);
+    putAddress(b, 76, conf.gateway);
+    put32(b, 80, 80);                                  // HTTP port
+    put32(b, 84, conf.port ? conf.port : 34567);       // TCP port
+    put32(b, 108, 0);                                  // transmission policy
+    if (b.size() > 112) b[112] = 1;                    // high-speed download
+    putString(b, 113, 32, conf.mac.empty() ? "00:12:34:56:78:9a" : conf.mac);
+    putAddress(b, 280, "127.0.0.1");                   // DNS servers
+    putAddress(b, 284, "127.0.0.1");
+    put32(b, 512, 8899);                               // ONVIF port
+    if (b.size() > 2568) b[2568] = 1;                  // RTSP on
+    put32(b, 2640, 554);                               // RTSP port
+}
+
+// Resolution index (of the encode block's table) nearest to a picture size.
+int resolutionIndex(int width, int height)
+{
+    static const int kPixels[] = {405504, 202752, 202752, 101376, 25344, 307200, 76800, 230400, 20480, 46080,
+                                  534528, 921600, 1228800, 1920000, 2073600};
+    const long px = long(width) * height;
+    int best = 0;
+    for (int i = 1; i < int(sizeof kPixels / sizeof kPixels[0]); ++i)
+        if (std::labs(kPixels[i] - px) < std::labs(kPixels[best] - px)) best = i;
+    return best;
+}
+
+// The encoding block: channel count, frame-rate limits, supported
+// resolutions and compressions, and each channel's two stream formats.
+void encodeBlock(const DeviceConf& conf, int channels, std::vector<uint8_t>& b)
+{
+    constexpr size_t kChannels = 0x3B32CC, kChannelSize = 396, kStreamSize = 132;
+    constexpr int32_t kH264 = 7;
+    put32(b, 0xC, channels);
+    put32(b, 0x18, conf.main.fps);
+    put32(b, 0x1C, conf.sub.fps);
+    const int mainRes = resolutionIndex(conf.main.width, conf.main.height);
+    const int subRes = resolutionIndex(conf.sub.width, conf.sub.height);
+    put32(b, 0x3BBC84 + 4 * size_t(mainRes), 1);
+    put32(b, 0x3BBD04 + 4 * size_t(subRes), 1);
+    put32(b, 0x3BBD84 + 4 * size_t(kH264), 1);
+    put32(b, 0x3BBDA8 + 4 * size_t(kH264), 1);
+    for (int ch = 0; ch < channels && ch < 64; ++ch) {
+        const size_t rec = kChannels + kChannelSize * size_t(ch);
+        const int32_t mainFormat[7] = {kH264, mainRes, 0, 4, conf.main.fps, 1024, 2};
+        const int32_t subFormat[7] = {kH264, subRes, 0, 4, conf.sub.fps, 256, 2};
+        for (size_t i = 0; i < 7; ++i) {
+            put32(b, rec + 4 * i, mainFormat[i]);
+            put32(b, rec + kStreamSize + 4 * i, subFormat[i]);
+        }
+    }
+}
 }  // namespace
 
 std::vector<uint8_t> Simulator::defaultBlock(const DeviceConf& conf, int channels, uint32_t command, uint32_t size)
@@ -260,6 +331,10 @@ std::vector<uint8_t> Simulator::defaultBlock(const DeviceConf& conf, int channel
             f.read(reinterpret_cast<char*>(block.data()), std::streamsize(size));
             return block;
         }
+    }
+    if (conf.vendor == 1 && command == kCmdOnvifChannelIndex) {
+        put32(block, 0, conf.channelIndex);
+        return block;
     }
     switch (command) {
     case kCmdAbility:  // one byte per ability: every feature on
@@ -280,6 +355,12 @@ std::vector<uint8_t> Simulator::defaultBlock(const DeviceConf& conf, int channel
         putString(block, 504, 128, conf.serial);
         break;
     }
+    case kCmdNetwork:
+        networkBlock(conf, block);
+        break;
+    case kCmdEncode:
+        encodeBlock(conf, channels, block);
+        break;
     case kCmdChannelNames:
         for (int ch = 0; ch < channels && size_t(ch + 1) * kChannelNameSize <= block.size(); ++ch)
             putString(block, size_t(ch) * kChannelNameSize, kChannelNameSize, "CAM" + std::to_string(ch + 1));
@@ -407,19 +488,6 @@ void Simulator::handleConnection(std::shared_ptr<Device> dev, int fd)
 }
 
 namespace {
-std::time_t localFromFields(int y, int mo, int d, int h, int mi, int s)
-{
-    std::tm tm{};
-    tm.tm_year = y - 1900;
-    tm.tm_mon = mo - 1;
-    tm.tm_mday = d;
-    tm.tm_hour = h;
-    tm.tm_min = mi;
-    tm.tm_sec = s;
-    tm.tm_isdst = -1;
-    return std::mktime(&tm);
-}
-
 void putTime(Writer& w, std::time_t t)
 {
     std::tm tm{};
@@ -486,6 +554,10 @@ void Simulator::runSession(const std::shared_ptr<Device>& dev, const std::shared
                 conf = dev->conf;
                 channels = dev->channelsLocked();
             }
+            if (conf.failReadCommands.count(int(cmd))) {
+                result = ResNotSupported;
+                break;
+            }
             if (block.empty()) block = defaultBlock(conf, channels, cmd, size);
             block.resize(std::min<size_t>(block.size(), size));
             w.i32(ResOk).u32(uint32_t(block.size())).bytes(block.data(), block.size());
@@ -541,13 +613,20 @@ void Simulator::runSession(const std::shared_ptr<Device>& dev, const std::shared
         case MsgTimeSet: {
             int v[7];
             for (int& x : v) x = r.i32();
-            const std::time_t t = localFromFields(v[0], v[1], v[2], v[3], v[4], v[5]);
+            bool utc;
+            {
+                std::lock_guard<std::mutex> lk(dev->mu);
+                const Personality* p = personalityByVendor(dev->conf.vendor);
+                utc = p && p->clockInUtc;
+            }
+            const std::time_t t = timeFromFields(v[0], v[1], v[2], v[3], v[4], v[5], utc);
             if (!r.ok() || t == -1 || v[1] < 1 || v[1] > 12 || v[2] < 1 || v[2] > 31) {
                 result = ResBadParameter;
                 break;
             }
             std::lock_guard<std::mutex> lk(dev->mu);
             dev->conf.clockOffset = t - std::time(nullptr);
+            dev->stats.lastTimeZone = v[6];
             ++dev->stats.timeSets;
             break;
         }
@@ -782,7 +861,9 @@ void Simulator::runMedia(const std::shared_ptr<Device>& dev, const std::shared_p
     const int32_t kind = r.i32(), ch = r.i32(), stream = r.i32();
     const std::string name = r.text(108);
     int64_t start = r.i64(), end = r.i64();
-    r.i32();  // file id: files are found by channel and name
+    // Files are found by channel and name, or by their number when a client
+    // names none (the Dahua library keeps only the number).
+    const int32_t fileId = r.i32();
     StreamConf ss;
     uint8_t encoding;
     bool audio;
@@ -804,7 +885,7 @@ void Simulator::runMedia(const std::shared_ptr<Device>& dev, const std::shared_p
         if (result == ResOk && (kind == MediaPlayFile || kind == MediaDownloadFile)) {
             result = ResNotFound;
             for (const auto& rec : dev->recordingsLocked(ch))
-                if (rec.name == name) {
+                if (rec.name == name || (name.empty() && fileId > 0 && rec.id == fileId)) {
                     start = rec.start;
                     end = rec.end;
                     result = ResOk;

@@ -184,4 +184,17 @@ void putText(char* field, size_t n, const std::string& s)
     std::memset(field + len, 0, n - len);
 }
 
+std::time_t timeFromFields(int year, int month, int day, int hour, int minute, int second, bool utc)
+{
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_sec = second;
+    tm.tm_isdst = -1;
+    return utc ? timegm(&tm) : std::mktime(&tm);
+}
+
 }  // namespace simproto

@@ -1,11 +1,12 @@
 #include "Tarnix.h"
 
-#include "simproto/Net.h"
+#include "simproto/DeviceClient.h"
 
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -79,15 +80,7 @@ int32_t mapResult(int32_t r)
 
 std::time_t fromTime6(const Tarnix_Time6& t)
 {
-    std::tm tm{};
-    tm.tm_year = t.year - 1900;
-    tm.tm_mon = t.month - 1;
-    tm.tm_mday = t.day;
-    tm.tm_hour = t.hour;
-    tm.tm_min = t.minute;
-    tm.tm_sec = t.second;
-    tm.tm_isdst = -1;
-    return std::mktime(&tm);
+    return timeFromFields(t.year, t.month, t.day, t.hour, t.minute, t.second);
 }
 std::time_t fromTime(const Tarnix_Time& t)
 {
@@ -406,35 +399,32 @@ int32_t doLogin(const char* address, uint16_t port, const char* user, const char
     client->setPushHandler([weak](const Frame& f) { onSessionPush(weak, f); });
     client->setCloseHandler([weak] { onSessionClosed(weak); });
     client->start();
-    Writer w;
-    w.i32(mode).text(target, 64).text(fixedText(user, 64), 64).text(fixedText(password, 64), 64).i32(upgrade ? 1 : 0);
     Frame reply;
-    if (!client->request(MsgLogin, w.take(), reply, std::max(timeoutMs, 5000))) {
+    if (!client->request(MsgLogin, loginRequest(mode, target, fixedText(user, 64), fixedText(password, 64), upgrade),
+                         reply, std::max(timeoutMs, 5000))) {
         client->close();
         return failLogin(TARNIX_ERR_TIMEOUT);
     }
-    Reader r(reply.payload);
-    const int32_t result = r.i32();
-    login->token = r.u32();
-    const std::string name = r.text(64), serial = r.text(64), uuid = r.text(64), mac = r.text(32);
-    Tarnix_DeviceInfo di{};
-    di.analogChannels = r.i32();
-    di.digitalChannels = r.i32();
-    di.alarmIn = r.i32();
-    di.alarmOut = r.i32();
-    di.deviceType = r.i32();
-    di.vendor = r.i32();
-    di.ptz = r.i32();
-    const std::string firmware = r.text(32);
-    if (!r.ok() || result != ResOk) {
+    LoginAnswer a;
+    const int32_t result = readLoginAnswer(reply, a);
+    if (result != ResOk) {
         client->close();
-        return failLogin(r.ok() ? mapResult(result) : TARNIX_ERR_BAD_PARAMETER);
+        return failLogin(mapResult(result));
     }
-    putText(di.name, sizeof di.name, name);
-    putText(di.serial, sizeof di.serial, serial);
-    putText(di.uuid, sizeof di.uuid, uuid);
-    putText(di.mac, sizeof di.mac, mac);
-    putText(di.firmware, sizeof di.firmware, firmware);
+    login->token = a.token;
+    Tarnix_DeviceInfo di{};
+    di.analogChannels = a.analog;
+    di.digitalChannels = a.digital;
+    di.alarmIn = a.alarmIn;
+    di.alarmOut = a.alarmOut;
+    di.deviceType = a.deviceType;
+    di.vendor = a.vendor;
+    di.ptz = a.ptz;
+    putText(di.name, sizeof di.name, a.name);
+    putText(di.serial, sizeof di.serial, a.serial);
+    putText(di.uuid, sizeof di.uuid, a.uuid);
+    putText(di.mac, sizeof di.mac, a.mac);
+    putText(di.firmware, sizeof di.firmware, a.firmware);
     if (info) *info = di;
     login->ip = ip;
     login->port = port;
@@ -525,15 +515,7 @@ void onMediaClosed(const std::weak_ptr<Stream>& weak)
     if (cb) cb(s->loginId, s->handle, user);
 }
 
-struct AttachArgs {
-    int32_t kind = MediaLive;
-    int32_t channel = 0;
-    int32_t stream = 0;
-    std::string name;
-    int64_t start = 0;
-    int64_t end = 0;
-    int32_t fileId = 0;
-};
+using AttachArgs = MediaStream::Attach;
 
 // Opens a media connection and registers it; the handle, or 0 with the last
 // error set. `setup` fills the callbacks before the first push can arrive.
@@ -562,11 +544,9 @@ int32_t openStream(int32_t loginId, StreamKind kind, const AttachArgs& a, Setup 
         lib().streams[s->handle] = s;
     }
     client->start();
-    Writer w;
-    w.u32(login->token).i32(a.kind).i32(a.channel).i32(a.stream).text(a.name, 108).i64(a.start).i64(a.end).i32(a.fileId);
     Frame reply;
     int32_t code = TARNIX_ERR_TIMEOUT;
-    if (client->request(MsgAttach, w.take(), reply, 5000)) {
+    if (client->request(MsgAttach, MediaStream::attachRequest(login->token, a), reply, 5000)) {
         Reader r(reply.payload);
         const int32_t res = r.i32();
         code = r.ok() ? mapResult(res) : TARNIX_ERR_BAD_PARAMETER;
@@ -627,14 +607,6 @@ std::shared_ptr<Stream> findStream(int32_t handle)
     return it == lib().streams.end() ? nullptr : it->second;
 }
 
-std::string directoryAnswer()
-{
-    std::string ip, answer;
-    uint16_t port = 0;
-    if (!directoryEndpoint(ip, port) || !controlQuery(ip, port, "devices\t0", answer, 3000)) return {};
-    return answer;
-}
-
 bool parseIp(const std::string& text, uint8_t out[4])
 {
     in_addr a{};
@@ -646,28 +618,21 @@ bool parseIp(const std::string& text, uint8_t out[4])
 std::vector<Tarnix_SearchRecord> searchRecords()
 {
     std::vector<Tarnix_SearchRecord> out;
-    std::istringstream in(directoryAnswer());
-    std::string line;
-    while (std::getline(in, line)) {
-        std::vector<std::string> f;
-        std::string item;
-        std::istringstream ls(line);
-        while (std::getline(ls, item, '\t')) f.push_back(item);
-        if (f.size() < 12) continue;
+    for (const DirectoryEntry& e : directoryDevices(0)) {
         Tarnix_SearchRecord rec{};
-        putText(rec.name, sizeof rec.name, f[1]);
-        if (!parseIp(f[2], rec.ip)) continue;
-        parseIp(f[3], rec.mask);
-        parseIp(f[4], rec.gateway);
-        rec.tcpPort = std::atoi(f[5].c_str());
+        putText(rec.name, sizeof rec.name, e.name);
+        if (!parseIp(e.ip, rec.ip)) continue;
+        parseIp(e.mask, rec.mask);
+        parseIp(e.gateway, rec.gateway);
+        rec.tcpPort = e.port;
         rec.httpPort = 80;
         rec.udpPort = rec.tcpPort + 1;
         rec.sslPort = 8443;
         rec.maxBps = 4096;
-        putText(rec.mac, sizeof rec.mac, f[6]);
-        putText(rec.serial, sizeof rec.serial, f[7]);
-        rec.deviceType = std::atoi(f[9].c_str());
-        rec.channels = std::atoi(f[10].c_str());
+        putText(rec.mac, sizeof rec.mac, e.mac);
+        putText(rec.serial, sizeof rec.serial, e.serial);
+        rec.deviceType = e.deviceType;
+        rec.channels = e.channels;
         out.push_back(rec);
     }
     return out;
@@ -1013,10 +978,18 @@ int32_t Tarnix_DownloadRange(int32_t loginId, Tarnix_FindInfo* query, const char
     a.end = fromTime6(query->end);
     std::string dir = fixedText(folder, 1024);
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    const std::string path = dir + "/ch" + std::to_string(a.channel + 1) + "_" + stamp(std::time_t(a.start)) + "_" +
-                             stamp(std::time_t(a.end)) + ".h264";
-    if (path.size() >= sizeof query->fileName) return fail(TARNIX_ERR_BAD_PARAMETER);
-    std::FILE* out = std::fopen(path.c_str(), "wb");
+    const std::string base = dir + "/ch" + std::to_string(a.channel + 1) + "_" + stamp(std::time_t(a.start)) + "_" +
+                             stamp(std::time_t(a.end));
+    // Two downloads of one range never share a file: the name is created
+    // exclusively, with "_1", "_2", ... when it is taken.
+    std::string path;
+    std::FILE* out = nullptr;
+    for (int n = 0; n < 1000 && !out; ++n) {
+        path = base + (n ? "_" + std::to_string(n) : std::string()) + ".h264";
+        if (path.size() >= sizeof query->fileName) return fail(TARNIX_ERR_BAD_PARAMETER);
+        out = std::fopen(path.c_str(), "wbx");
+        if (!out && errno != EEXIST) return fail(TARNIX_ERR_OPEN_FILE);
+    }
     if (!out) return fail(TARNIX_ERR_OPEN_FILE);
     const int32_t h = openStream(loginId, StreamKind::Download, a, [&](Stream& s) {
         s.pos = posCallback;

@@ -10,6 +10,27 @@
 
 #include <gtest/gtest.h>
 
+#include <QThread>
+
+#include <string>
+
+// Adds a device by address and waits up to 20 s until the login worker has it
+// online; its id (0 or below when it was not added).
+inline int addDeviceOnline(const std::string& ip, int port, const std::string& name, const char* password)
+{
+    const int id = Tamber_Client_AddDeviceByIP(ip.c_str(), port, "admin", password, 0, name.c_str(), 0);
+    if (id <= 0)
+        return id;
+    bool online = false;
+    for (int i = 0; i < 2000 && !online; ++i) {
+        online = CDataCenter::getInstance()->getDeviceState(id) == DeviceStateOnline;
+        if (!online)
+            QThread::msleep(10);
+    }
+    EXPECT_TRUE(online) << name << " never came online";
+    return id;
+}
+
 class ApiTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(Tamber_Client_Init(0, &EventRecorder::callback, events.user(), 0), 0); }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 using namespace playertest;
@@ -81,7 +82,7 @@ TEST(DecodeChannel, OpenByVendorAndArgumentChecks)
     struct Case {
         int vendor;
         bool opens;
-    } cases[] = {{0, true}, {1, true}, {2, false}, {3, false}, {4, false}, {6, false}, {7, true}, {9, false}};
+    } cases[] = {{0, true}, {1, true}, {2, true}, {3, true}, {4, false}, {6, false}, {7, true}, {9, false}};
     for (const Case& c : cases) {
         CDecodeSoftChannel ch(40 + c.vendor);
         EXPECT_EQ(ch.open(0, c.vendor, true), c.opens) << c.vendor;
@@ -163,6 +164,66 @@ TEST_F(DecodeChannelX11, StreamDrawsTheChannelIntoItsWindowAndSnapshots)
     EXPECT_TRUE(ch->close(0));
     EXPECT_FALSE(ch->isOpened());
     XDestroyWindow(dpy_, win);
+}
+
+TEST_F(DecodeChannelX11, OtherMakersPlayersDrawTheirStreams)
+{
+    TempHome home;
+    const int w = 352, h = 288;
+    int px, py;
+    simmedia::backgroundProbe(w, h, &px, &py);
+    auto near = [](simmedia::Rgb a, simmedia::Rgb b) {
+        return std::abs(a.r - b.r) < 24 && std::abs(a.g - b.g) < 24 && std::abs(a.b - b.b) < 24;
+    };
+    // Hikvision's player only plays; Dahua's offers the picture's size and
+    // time, snapshots, colour and volume as the maker's does.
+    struct Case {
+        int vendor;
+        int window;
+        int devChannel;
+        bool extras;
+    } cases[] = {{DecodeVendorHik, 12, 2, false}, {DecodeVendorDahua, 13, 5, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vendor);
+        Window win = makeWindow(10, 10, w, h);
+        CDecodeChannel* ch = pool()->getChannel(c.window);
+        ASSERT_NE(ch, nullptr);
+        ch->SetWindowHandle(static_cast<intptr_t>(win));
+        ASSERT_TRUE(ch->open(0, c.vendor, true));
+        ASSERT_TRUE(ch->StartPreview(0));
+        feed(ch, streamFor(c.devChannel, w, h));
+        ASSERT_TRUE(eventually([&] { return near(pixel(win, px, py), simmedia::channelColour(c.devChannel)); }))
+            << "the window never showed the channel's colour";
+        int gw = 0, gh = 0;
+        EXPECT_EQ(ch->GetVideoSize(0, &gw, &gh), c.extras);
+        const std::string shot = home.file(QString("shots/%1.bmp").arg(c.vendor)).toStdString();
+        EXPECT_EQ(ch->CapturePicture(0, shot.c_str()), c.extras);
+        char when[24];
+        int needed = 0;
+        EXPECT_EQ(ch->QueryPlayInfo(0, 1, when, sizeof when, &needed), c.extras);
+        EXPECT_EQ(ch->SetColor(0, 70, 60, 64, 64), c.extras);
+        EXPECT_EQ(ch->SetVolume(0, 100), c.extras);
+        if (c.extras) {
+            EXPECT_EQ(gw, w);
+            EXPECT_EQ(gh, h);
+            Bmp b = readBmp(shot);
+            ASSERT_TRUE(b.ok);
+            expectColour(b.at(px, py), simmedia::channelColour(c.devChannel));
+            int32_t t[6];
+            std::memcpy(t, when, sizeof t);
+            EXPECT_GE(t[0], 2000);
+            EXPECT_GE(t[1], 1);
+            EXPECT_LE(t[1], 12);
+            int col[4] = {};
+            ASSERT_TRUE(ch->GetColor(0, &col[0], &col[1], &col[2], &col[3]));
+            EXPECT_EQ(col[0], 70);
+            EXPECT_EQ(ch->GetVolume(0), 100);
+        }
+        EXPECT_TRUE(ch->StopPreview(0, 0));
+        EXPECT_TRUE(ch->close(0));
+        EXPECT_FALSE(ch->isOpened());
+        XDestroyWindow(dpy_, win);
+    }
 }
 
 TEST(DecodeChannelRecord, AviOfTheStreamOpensInFfprobeFromItsFirstKeyFrame)

@@ -116,12 +116,7 @@ protected:
     int addOnline(const std::string& name, const char* password)
     {
         const auto a = sim.device(name);
-        const int id = Tamber_Client_AddDeviceByIP(a.ip.c_str(), a.port, "admin", password, 0, name.c_str(), 0);
-        if (id <= 0)
-            return id;
-        EXPECT_TRUE(eventually([&] { return CDataCenter::getInstance()->getDeviceState(id) == DeviceStateOnline; }))
-            << name << " never came online";
-        return id;
+        return addDeviceOnline(a.ip, a.port, name, password);
     }
     // A mapped X11 window bound to a live window number.
     Window bindWindow(int number, int w = 352, int h = 288)

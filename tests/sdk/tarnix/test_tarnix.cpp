@@ -460,6 +460,20 @@ TEST_F(TarnixTest, DownloadsWritePrivateFramedFiles)
     std::vector<uint8_t> c2((std::istreambuf_iterator<char>(f2)), {});
     simmedia::FrameSplitter split2(8 << 20);
     EXPECT_EQ(framesOf(c2, split2).size(), 50u);
+
+    // The same range again gets a name of its own instead of the first file's.
+    Tarnix_FindInfo q2 = q;
+    std::memset(q2.fileName, 0, sizeof q2.fileName);
+    Media r2;
+    const int32_t h3 = Tarnix_DownloadRange(id, &q2, folder.c_str(), 1, onPos, &r2, nullptr);
+    ASSERT_NE(h3, 0);
+    EXPECT_NE(std::string(q2.fileName), std::string(q.fileName));
+    EXPECT_EQ(std::string(q2.fileName).substr(std::string(q2.fileName).size() - 7), "_1.h264") << q2.fileName;
+    ASSERT_TRUE(r2.waitFor([&] { return !r2.positions.empty() && r2.positions.back().second == TARNIX_POSITION_END; }));
+    EXPECT_EQ(Tarnix_StopDownload(h3), 1);
+    std::ifstream f3(q.fileName, std::ios::binary);
+    std::vector<uint8_t> c3((std::istreambuf_iterator<char>(f3)), {});
+    EXPECT_EQ(c3.size(), c2.size()); // the first download is untouched
 }
 
 TEST_F(TarnixTest, ConfigurationBlocksAreStoredAndSomeNeedAReboot)

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,10 @@ private:
     size_t m_off = 0;
     bool m_ok = true;
 };
+
+// Seconds since 1970 of a calendar time (month 1-12), taken as local time,
+// or as UTC when utc is set; -1 when it cannot be represented.
+std::time_t timeFromFields(int year, int month, int day, int hour, int minute, int second, bool utc = false);
 
 // Reads a fixed text field of a record: up to the first NUL, never past n.
 std::string fixedText(const char* field, size_t n);

@@ -1,0 +1,669 @@
+// Remote configuration against devsim: blocks by type read and written
+// through the exports, bit-rate lists and channel names, PTZ presets, the
+// device's own log page by page, firmware upgrades singly and in a batch, and
+// the local-network search with the address change without login.
+
+#include "../api/ApiFixture.h"
+
+#include "DeviceTestUtil.h"
+
+#include "bus/CAppThread.h"
+#include "bus/ConfigBlockTable.h"
+#include "devices/CConfigureMdl.h"
+
+#include "Sablix.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+const char* kIni = R"(
+[device.Gate]
+address = 127.0.0.71
+password = gate1
+serial = GATE0071
+mac = 00:12:34:56:00:71
+analog = 4
+ptz = 1
+reboot_commands = 35
+log_count = 300
+upgrade_step_ms = 5
+reboot_seconds = 1
+
+[device.Hall]
+address = 127.0.0.72
+password = hall1
+serial = HALL0072
+mac = 00:12:34:56:00:72
+analog = 2
+upgrade_step_ms = 5
+reboot_seconds = 1
+
+[device.Yard]
+address = 127.0.0.73
+password = yard1
+serial = YARD0073
+mac = 00:12:34:56:00:73
+analog = 1
+upgrade_step_ms = 5
+reboot_seconds = 1
+)";
+
+// An event with a copy of what its pointer parameter pointed to during the
+// callback (the only time the library guarantees it).
+struct CopiedEvent {
+    RecordedEvent e;
+    QByteArray data;
+};
+
+QMutex g_copiesMutex;
+std::vector<CopiedEvent> g_copies;
+
+int copyingCallback(int category, int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4, intptr_t p5,
+                    intptr_t p6, intptr_t user)
+{
+    CopiedEvent c;
+    c.e.category = category;
+    c.e.code = code;
+    const intptr_t p[6] = {p1, p2, p3, p4, p5, p6};
+    std::copy(p, p + 6, c.e.p);
+    const char* at = reinterpret_cast<const char*>(p4);
+    if (at && category == TAMBER_CAT_CONFIG) {
+        if (code == TAMBER_CFG_READ)
+            c.data = QByteArray(at, static_cast<int>(p5));
+        else if (code == TAMBER_CFG_BITRATE || code == TAMBER_CFG_COMPUTED)
+            c.data = QByteArray(at, 128);
+        else if (code == TAMBER_CFG_CHANNEL_NAMES)
+            c.data = QByteArray(at, 4096);
+    } else if (at && category == TAMBER_CAT_DEVICE && code == TAMBER_DEV_LOG_PAGE) {
+        c.data = QByteArray(at, sizeof(Tamber_LogInfo));
+    }
+    {
+        QMutexLocker l(&g_copiesMutex);
+        g_copies.push_back(c);
+    }
+    return EventRecorder::callback(category, code, p1, p2, p3, p4, p5, p6, user);
+}
+
+std::vector<CopiedEvent> copies(int category, int code)
+{
+    QMutexLocker l(&g_copiesMutex);
+    std::vector<CopiedEvent> out;
+    for (const CopiedEvent& c : g_copies)
+        if (c.e.category == category && c.e.code == code)
+            out.push_back(c);
+    return out;
+}
+
+class ConfigureTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        {
+            QMutexLocker l(&g_copiesMutex);
+            g_copies.clear();
+        }
+        std::string error;
+        ASSERT_TRUE(startDevsimForLogins(sim, kIni, &error)) << error;
+        ASSERT_EQ(Tamber_Client_Init(0, &copyingCallback, events.user(), 0), 0);
+        ASSERT_EQ(Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr), 1);
+        ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_USER_DATA_LOADED, 10000), 1u);
+        ASSERT_TRUE(CDataCenter::getInstance()->waitLoaderIdle(10000));
+    }
+    void TearDown() override { Tamber_Client_UnInit(); }
+
+    // Adds a device of the simulator and waits until it is logged in.
+    int addOnline(const std::string& name, const char* password)
+    {
+        const auto a = sim.device(name);
+        const int id = Tamber_Client_AddDeviceByIP(a.ip.c_str(), a.port, "admin", password, 0, name.c_str(), 0);
+        EXPECT_GT(id, 0);
+        EXPECT_TRUE(waitOnline(id));
+        return id;
+    }
+    bool waitOnline(int id, int ms = 20000)
+    {
+        return waitUntil(
+            [id] {
+                Tamber_DeviceInfo d;
+                return CDataCenter::getInstance()->getDeviceState(id) == DeviceStateOnline
+                    && Tamber_Client_GetDeviceInfo(id, &d) == 1 && d.LoginHandle > 0;
+            },
+            ms);
+    }
+    // Waits for the n-th event of a kind with p1 == device and returns it.
+    bool waitCopy(int category, int code, int device, size_t n, CopiedEvent* out, int ms = 20000)
+    {
+        const bool ok = events.waitFor(
+            [&](const std::vector<RecordedEvent>&) {
+                size_t k = 0;
+                for (const CopiedEvent& c : copies(category, code))
+                    if (c.e.p[0] == device && ++k == n) {
+                        *out = c;
+                        return true;
+                    }
+                return false;
+            },
+            ms);
+        return ok;
+    }
+    CopiedEvent read(int device, int channel, int type, int size, int extra = -1)
+    {
+        const size_t before = countFor(TAMBER_CAT_CONFIG, TAMBER_CFG_READ, device);
+        std::vector<char> buffer(static_cast<size_t>(std::max(size, 1)), 'u');
+        EXPECT_EQ(Tamber_Client_GetDeviceConfig(device, channel, type, buffer.data(), size, extra), 1);
+        CopiedEvent c;
+        EXPECT_TRUE(waitCopy(TAMBER_CAT_CONFIG, TAMBER_CFG_READ, device, before + 1, &c)) << type;
+        EXPECT_EQ(std::count(buffer.begin(), buffer.end(), 'u'), static_cast<long>(buffer.size()))
+            << "the caller's buffer is never written";
+        return c;
+    }
+    intptr_t write(int device, int channel, int type, std::vector<char>& block)
+    {
+        const size_t before = countFor(TAMBER_CAT_CONFIG, TAMBER_CFG_SAVED, device);
+        EXPECT_EQ(Tamber_Client_SetDeviceConfig(device, channel, type, block.data(), static_cast<int>(block.size())),
+                  1);
+        // The caller reuses its buffer at once.
+        std::fill(block.begin(), block.end(), '#');
+        CopiedEvent c;
+        EXPECT_TRUE(waitCopy(TAMBER_CAT_CONFIG, TAMBER_CFG_SAVED, device, before + 1, &c)) << type;
+        EXPECT_EQ(c.e.p[2], type);
+        return c.e.p[3];
+    }
+    size_t countFor(int category, int code, int device)
+    {
+        size_t n = 0;
+        for (const CopiedEvent& c : copies(category, code))
+            n += c.e.p[0] == device;
+        return n;
+    }
+
+    TempHome home;
+    DevSimProcess sim;
+    EventRecorder events;
+};
+
+} // namespace
+
+TEST_F(ConfigureTest, BlocksByTypeAreReadIntoTheLibrarysBlockAndWrittenFromACopy)
+{
+    const int id = addOnline("Gate", "gate1");
+
+    // The ability block of the simulator: every feature on.
+    CopiedEvent c = read(id, 0, 0, 148);
+    EXPECT_EQ(c.e.p[1], 0);
+    EXPECT_EQ(c.e.p[2], 0);
+    EXPECT_EQ(c.e.p[4], 148);
+    EXPECT_EQ(c.e.p[5], 1);
+    EXPECT_EQ(c.data, QByteArray(148, '\1'));
+
+    // Version and network blocks describe the simulated device.
+    c = read(id, 0, 1, 632);
+    EXPECT_EQ(c.e.p[5], 1);
+    ASSERT_EQ(c.data.size(), 632);
+    EXPECT_STREQ(c.data.constData(), "V1.0.0.SIM");
+    int32_t analog = 0;
+    std::memcpy(&analog, c.data.constData() + 64, 4);
+    EXPECT_EQ(analog, 4);
+    c = read(id, 0, 2, 2980);
+    ASSERT_EQ(c.data.size(), 2980);
+    EXPECT_EQ(QByteArray(c.data.constData() + 68, 4), QByteArray("\x7f\x00\x00\x47", 4));
+
+    // Types without a read, unknown types and small buffers.
+    struct Refused {
+        int type, size, result;
+    } refused[] = {{1000, 64, 0}, {6, 716, 0}, {62, 220, 0}, {2, 100, -1}, {46, 166432, 0}};
+    for (const Refused& r : refused) {
+        c = read(id, 0, r.type, r.size);
+        EXPECT_EQ(c.e.p[3], 0) << r.type;
+        EXPECT_EQ(c.e.p[5], r.result) << r.type;
+    }
+
+    // Writes: no write for the ability block, a reboot-needed answer, and a
+    // block that the caller overwrote right after the call.
+    std::vector<char> ability(148, 1);
+    EXPECT_EQ(write(id, 0, 0, ability), -25);
+    std::vector<char> general(8812, 'g');
+    EXPECT_EQ(write(id, 0, 35, general), -100);
+    std::vector<char> schedule(1372);
+    for (size_t i = 0; i < schedule.size(); ++i)
+        schedule[i] = static_cast<char>(i * 7);
+    const QByteArray sent(schedule.data(), static_cast<int>(schedule.size()));
+    EXPECT_EQ(write(id, 2, 33, schedule), 1);
+    c = read(id, 2, 33, 1372);
+    EXPECT_EQ(c.e.p[5], 1);
+    EXPECT_EQ(c.data, sent);
+    std::vector<char> tooSmall(100);
+    EXPECT_EQ(write(id, 0, 33, tooSmall), -1);
+    EXPECT_EQ(Tamber_Client_GetDeviceConfig(id, 0, 0, nullptr, 148, -1), -1);
+    EXPECT_EQ(Tamber_Client_SetDeviceConfig(id, 0, 33, nullptr, 1372), -1);
+
+    // The synchronous exports serve the digital-channel block only.
+    std::vector<char> digital(1239336, 'd');
+    EXPECT_EQ(Tamber_Client_GetDeviceConfig_V2(id, 0, 58, digital.data(), 721972, -1), -1);
+    EXPECT_EQ(Tamber_Client_GetDeviceConfig_V2(id, 0, 59, digital.data(), 1000, -1), -1);
+    EXPECT_EQ(std::count(digital.begin(), digital.end(), 'd'), static_cast<long>(digital.size()));
+    EXPECT_EQ(Tamber_Client_SetDeviceConfig_V2(id, 0, 59, digital.data(), 1000), -1);
+    EXPECT_EQ(Tamber_Client_SetDeviceConfig_V2(id, 0, 59, digital.data(), 1239336), 1);
+    std::vector<char> back(1239336, 0);
+    EXPECT_EQ(Tamber_Client_GetDeviceConfig_V2(id, 0, 59, back.data(), 1239336, -1), 1);
+    EXPECT_EQ(back, digital);
+
+    // Every block the library answered with has been freed after its event.
+    EXPECT_TRUE(events.waitFor([](const std::vector<RecordedEvent>&) { return ConfigBlockTable::size() == 0; }));
+}
+
+TEST_F(ConfigureTest, EncodeBlockBitRateListsAndChannelNames)
+{
+    const int id = addOnline("Gate", "gate1");
+    const CopiedEvent encode = read(id, 1, 37, 3915212);
+    EXPECT_EQ(encode.e.p[5], 1);
+    ASSERT_EQ(encode.data.size(), 3915212);
+    CopiedEvent list;
+    for (int stream = 0; stream < 2; ++stream) {
+        ASSERT_TRUE(waitCopy(TAMBER_CAT_CONFIG, TAMBER_CFG_BITRATE, id, size_t(stream) + 1, &list));
+        EXPECT_EQ(list.e.p[5], stream);
+        BitRateValueList values;
+        std::memcpy(&values, list.data.constData(), sizeof values);
+        EXPECT_GT(values.values[0], values.values[5]);
+        EXPECT_GT(values.values[5], 0);
+        EXPECT_EQ(values.flag, 1);
+    }
+
+    // A bit-rate request of the extra stream from the caller's block.
+    int32_t callerList[32] = {};
+    callerList[7] = 1;
+    ASSERT_EQ(Tamber_Client_GetDeviceEncodeConfigBitRateValue(id, 0, encode.data.constData(), 1, 1, callerList), 1);
+    ASSERT_TRUE(waitCopy(TAMBER_CAT_CONFIG, TAMBER_CFG_COMPUTED, id, 1, &list));
+    EXPECT_EQ(list.e.p[2], 1);
+    EXPECT_GE(list.e.p[5], 0);
+    BitRateValueList values;
+    std::memcpy(&values, list.data.constData(), sizeof values);
+    EXPECT_GT(values.values[0], 0);
+    EXPECT_EQ(values.done, 1);
+    EXPECT_EQ(values.flag, 1);
+
+    // After a frame-rate change: a list, then a read answer of type 49.
+    const int32_t format[7] = {7, 3, 0, 4, 12, 512, 2};
+    ASSERT_EQ(Tamber_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(id, 0, encode.data.constData(), 1,
+                                                                            format, 0, 0),
+              1);
+    ASSERT_TRUE(waitCopy(TAMBER_CAT_CONFIG, TAMBER_CFG_COMPUTED, id, 2, &list));
+    CopiedEvent after;
+    ASSERT_TRUE(waitCopy(TAMBER_CAT_CONFIG, TAMBER_CFG_READ, id, 2, &after));
+    EXPECT_EQ(after.e.p[2], 49);
+
+    char names[4096];
+    ASSERT_EQ(Tamber_Client_GetChannelName(id, names), 1);
+    CopiedEvent n;
+    ASSERT_TRUE(waitCopy(TAMBER_CAT_CONFIG, TAMBER_CFG_CHANNEL_NAMES, id, 1, &n));
+    EXPECT_EQ(n.e.p[2], 1);
+    EXPECT_STREQ(n.data.constData(), "CAM1");
+    EXPECT_STREQ(n.data.constData() + 3 * 64, "CAM4");
+    EXPECT_EQ(n.data.at(4 * 64), '\0');
+}
+
+TEST_F(ConfigureTest, PresetsSetCalledAndRemovedReachTheDevice)
+{
+    const int id = addOnline("Gate", "gate1");
+    auto post = [&](int number, int command, int preset) {
+        RequestMsg m;
+        m.w[0] = number;
+        m.w[10] = id;
+        m.w[4] = 1;
+        m.w[5] = command;
+        m.w[11] = preset;
+        ASSERT_EQ(CAppThread::postMessage(m), 0);
+    };
+    auto presets = [&]() {
+        const std::string s = sim.command("stats Gate");
+        const size_t at = s.find("\"presets\":");
+        return at == std::string::npos ? std::string() : s.substr(at);
+    };
+    auto tour = [&](int number, int command, int tourNumber, int preset) {
+        RequestMsg m;
+        m.w[0] = number;
+        m.w[10] = id;
+        m.w[4] = 1;
+        m.w[5] = command;
+        m.w[6] = tourNumber;
+        m.w[7] = preset;
+        m.w[11] = 3; // dwell
+        ASSERT_EQ(CAppThread::postMessage(m), 0);
+    };
+    post(253, 17, 5);
+    post(253, 17, 9);
+    post(255, 19, 5);
+    tour(257, 26, 1, 9);
+    tour(257, 26, 1, 5);
+    tour(257, 26, 2, 7); // never set: only its number
+    post(254, 18, 9);
+    EXPECT_TRUE(waitUntil([&] {
+        return presets().find("\"1\":[5]") != std::string::npos
+            && sim.command("stats Gate").find("\"1 19 5 2 3 0\"") != std::string::npos;
+    })) << presets();
+
+    // The cache holds what the device accepted: the deleted preset has left
+    // the presets and the tours.
+    const QByteArray key = QByteArray::number(id) + ":1";
+    CPtzCache* cache = CDataCenter::getInstance()->ptzCache();
+    EXPECT_TRUE(waitUntil([&] { return cache->presets(key).size() == 1 && cache->tourPresets(key, 1).size() == 1; }));
+    const std::vector<PtzPresetInfo> stored = cache->presets(key);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].Preset, 5);
+    EXPECT_EQ(stored[0].Channel, 1);
+    EXPECT_EQ(cache->tourPresets(key, 1), (std::vector<uint8_t>{5}));
+    EXPECT_EQ(cache->tourPresets(key, 2), (std::vector<uint8_t>{7}));
+    tour(259, 30, 2, 0);
+    EXPECT_TRUE(waitUntil([&] { return cache->tourPresets(key, 2).empty(); }));
+}
+
+TEST_F(ConfigureTest, DeviceLogInPagesOf128)
+{
+    const int id = addOnline("Gate", "gate1");
+    const int64_t now = static_cast<int64_t>(std::time(nullptr));
+    ASSERT_EQ(Tamber_Client_QueryDeviceLogInfo("Gate", 0, 0, now - 86400, now + 60, 0), 1);
+    EXPECT_EQ(Tamber_Client_QueryDeviceLogInfo("Nobody", 0, 0, now - 86400, now + 60, 0), 0);
+    CopiedEvent e;
+    ASSERT_TRUE(waitCopy(TAMBER_CAT_DEVICE, TAMBER_DEV_LOG_RESULT, id, 1, &e));
+    EXPECT_EQ(e.e.p[1], 0);
+    EXPECT_EQ(e.e.p[2], 1);
+    std::vector<CopiedEvent> page = copies(TAMBER_CAT_DEVICE, TAMBER_DEV_LOG_PAGE);
+    ASSERT_EQ(page.size(), 128u);
+    Tamber_LogInfo first;
+    std::memcpy(&first, page[0].data.constData(), sizeof first);
+    EXPECT_EQ(page[0].e.p[2], 128);
+    EXPECT_EQ(first.LogType, 0);
+    EXPECT_EQ(first.DeviceID, id);
+    EXPECT_EQ(first.SubLogType, 1);  // "ShutDown", "Abnormal[1]"
+    EXPECT_STREQ(first.Info, "Abnormal");
+    EXPECT_GE(first.Year, 2020);
+    Tamber_LogInfo login;
+    std::memcpy(&login, page[23].data.constData(), sizeof login); // "LogIn", "admin,203"
+    EXPECT_EQ(login.SubLogType, 6);
+    EXPECT_STREQ(login.DeviceName, "admin");
+    EXPECT_STREQ(login.Info, "Userislocked!");
+
+    // Next page from the device, then the last short page.
+    ASSERT_EQ(Tamber_Client_QueryDeviceLogInfo("Gate", 0, 0, now - 86400, now + 60, 2), 1);
+    ASSERT_TRUE(waitCopy(TAMBER_CAT_DEVICE, TAMBER_DEV_LOG_RESULT, id, 2, &e));
+    EXPECT_EQ(e.e.p[1], 1);
+    EXPECT_EQ(e.e.p[2], 1);
+    ASSERT_EQ(Tamber_Client_QueryDeviceLogInfo("Gate", 0, 0, now - 86400, now + 60, 2), 1);
+    ASSERT_TRUE(waitCopy(TAMBER_CAT_DEVICE, TAMBER_DEV_LOG_RESULT, id, 3, &e));
+    EXPECT_EQ(e.e.p[1], 1);
+    EXPECT_EQ(e.e.p[2], 0);
+    page = copies(TAMBER_CAT_DEVICE, TAMBER_DEV_LOG_PAGE);
+    ASSERT_EQ(page.size(), 128u + 128u + 44u);
+    EXPECT_EQ(page.back().e.p[2], 44);
+
+    // Back one page: replayed from the cache.
+    ASSERT_EQ(Tamber_Client_QueryDeviceLogInfo("Gate", 0, 0, now - 86400, now + 60, 1), 1);
+    ASSERT_TRUE(waitCopy(TAMBER_CAT_DEVICE, TAMBER_DEV_LOG_RESULT, id, 4, &e));
+    EXPECT_EQ(e.e.p[1], 1);
+    EXPECT_EQ(e.e.p[2], 1);
+    page = copies(TAMBER_CAT_DEVICE, TAMBER_DEV_LOG_PAGE);
+    ASSERT_EQ(page.size(), 300u + 128u);
+    Tamber_LogInfo replayed, original;
+    std::memcpy(&replayed, page[300].data.constData(), sizeof replayed);
+    std::memcpy(&original, page[128].data.constData(), sizeof original);
+    EXPECT_EQ(replayed.LogType, 1);
+    EXPECT_EQ(replayed.LogID, 128);
+    EXPECT_EQ(replayed.SubLogType, original.SubLogType);
+    EXPECT_EQ(replayed.Status, original.Status);
+    EXPECT_STREQ(replayed.Info, original.Info);
+    EXPECT_EQ(replayed.Minute, original.Minute);
+}
+
+TEST(DeviceLogDecode, TypeWordsAndDataTexts)
+{
+    struct Case {
+        const char* type;
+        const char* data;
+        int category, subCode;
+        const char* object;
+        const char* info;
+    } cases[] = {
+        {"ModifyTime", "2016-12-01", 1, 2, "", "TimeChanged"},
+        {"ShutDown", "Abnormal[1]", 1, 0, "", "Abnormal"},
+        {"ShutDown", "Normal[2]", 1, 0, "", "Normal"},
+        {"NatServer", "Update host ip 1", 1, 10, "&Update host ip", ""},
+        {"SaveConfig", "Encode:Main", 2, 0, "Encode", ":Main"},
+        {"SetDriverType", "0,ReadWrite", 3, 0, "ReadWrite", "ReadWrite"},
+        {"EventStop", "MotionDetect3", 4, 15, "", "3"},
+        {"EventLatch", "NetAbort", 4, 33, "", ""},
+        {"Record", "Timing,2", 5, 1, "", "2"},
+        {"LogIn", "admin,x,206", 6, 0, "admin", "Ipaddressintheblacklist!"},
+        {"LogIn", "admin,203", 6, 0, "admin", "Userislocked!"},
+        {"LogIn", "admin,web", 6, 0, "admin", "web"},
+        {"LogOut", "admin,web", 6, 1, "admin", "LogOut"},
+        {"FileAccessError", "W,ch01", 7, 0, "", "IWriteFileFailed"},
+        {"FileSearch", "2016-12-01 10:00:00, 2, M", 7, 1, "", "SearchDetect"},
+        {"FileSearch", "2016-12-01 10:00:00, 2", 7, 1, "2016-12-01 10:00:00", " 2"},
+        {"FileAccess", "PlayBack,ch01", 7, 2, "PlayBack", "PlayBack"},
+        {"Unknown", "left,right", 8, 0, "left", "right"},
+    };
+    for (const Case& c : cases) {
+        const LogPageEntry e = CConfigureMdl::decodeLogItem(c.type, std::strlen(c.type), c.data, std::strlen(c.data));
+        EXPECT_EQ(e.category, c.category) << c.type << " " << c.data;
+        EXPECT_EQ(e.subCode, c.subCode) << c.type << " " << c.data;
+        EXPECT_EQ(e.object, c.object) << c.type << " " << c.data;
+        EXPECT_EQ(e.info, c.info) << c.type << " " << c.data;
+    }
+    // Fields without a terminator are read within their sizes.
+    char type[24], data[68];
+    std::memset(type, 'A', sizeof type);
+    std::memset(data, 'B', sizeof data);
+    const LogPageEntry e = CConfigureMdl::decodeLogItem(type, sizeof type, data, sizeof data);
+    EXPECT_EQ(e.category, 8);
+    EXPECT_EQ(e.info, std::string(68, 'B'));
+}
+
+namespace {
+// Progress events (4, 6) of a device: the states in order.
+std::vector<intptr_t> upgradeStates(int device)
+{
+    std::vector<intptr_t> out;
+    for (const CopiedEvent& c : copies(TAMBER_CAT_CONFIG, TAMBER_CFG_UPGRADE_PROGRESS))
+        if (c.e.p[0] == device)
+            out.push_back(c.e.p[3]);
+    return out;
+}
+
+QString firmwareFile(const QTemporaryDir& dir, const char* name, const QByteArray& head, int size)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    QByteArray bytes = head;
+    bytes.append(QByteArray(size - head.size(), 'f'));
+    f.write(bytes);
+    return path;
+}
+} // namespace
+
+TEST_F(ConfigureTest, FirmwareUpgradeOfOneDeviceAndOfABatch)
+{
+    const int gate = addOnline("Gate", "gate1");
+    QTemporaryDir dir;
+    const QByteArray good = firmwareFile(dir, "good.bin", "SIMFW", 300000).toLocal8Bit();
+    const QByteArray bad = firmwareFile(dir, "bad.bin", "NOTFW", 1000).toLocal8Bit();
+
+    ASSERT_EQ(Tamber_Client_StartDeviceUpgrade(gate, good.constData(), 0, 0), 1);
+    auto ended = [&](int device, size_t n) {
+        return events.waitFor(
+            [&](const std::vector<RecordedEvent>&) {
+                size_t k = 0;
+                for (intptr_t s : upgradeStates(device))
+                    k += s == 0 || s == 1;
+                return k >= n;
+            },
+            30000);
+    };
+    ASSERT_TRUE(ended(gate, 1));
+    std::vector<intptr_t> states = upgradeStates(gate);
+    EXPECT_EQ(states.front(), 2);
+    EXPECT_EQ(states.back(), 1);
+    EXPECT_NE(std::find(states.begin(), states.end(), 4), states.end());
+    for (const CopiedEvent& c : copies(TAMBER_CAT_CONFIG, TAMBER_CFG_UPGRADE_PROGRESS))
+        if (c.e.p[3] == 1) {
+            EXPECT_EQ(c.e.p[2], 100);
+        }
+    // No batch was running: a single upgrade's end starts none.
+    for (const CopiedEvent& c : copies(TAMBER_CAT_CONFIG, TAMBER_CFG_UPGRADE_PROGRESS))
+        EXPECT_NE(c.e.p[0], -1);
+    // The device reboots and comes back.
+    EXPECT_TRUE(events.waitFor([&](const std::vector<RecordedEvent>&) { return sim.stat("Gate", "reboots") >= 1; },
+                               20000));
+    EXPECT_EQ(sim.stat("Gate", "upgrades_done"), 1);
+    EXPECT_TRUE(waitOnline(gate, 30000));
+    // The upgrade's own login has ended with the upgrade.
+    EXPECT_TRUE(events.waitFor(
+        [&](const std::vector<RecordedEvent>&) {
+            Tamber_DeviceInfo d;
+            return Tamber_Client_GetDeviceInfo(gate, &d) == 1 && d.UpgradeHandle == 0;
+        },
+        10000));
+
+    // A bad firmware file ends in the failure state with the device's error.
+    ASSERT_EQ(Tamber_Client_StartDeviceUpgrade(gate, bad.constData(), 0, 0), 1);
+    ASSERT_TRUE(ended(gate, 2));
+    states = upgradeStates(gate);
+    EXPECT_EQ(states.back(), 0);
+    EXPECT_LT(copies(TAMBER_CAT_CONFIG, TAMBER_CFG_UPGRADE_PROGRESS).back().e.p[4], 0);
+
+    // Failures before the start: an unknown device (error 0), a kind that
+    // does not exist (the network library's error).
+    ASSERT_EQ(Tamber_Client_StartDeviceUpgrade(999, good.constData(), 0, 0), 1);
+    ASSERT_TRUE(ended(999, 1));
+    EXPECT_EQ(copies(TAMBER_CAT_CONFIG, TAMBER_CFG_UPGRADE_PROGRESS).back().e.p[4], 0);
+    ASSERT_EQ(Tamber_Client_StartDeviceUpgrade(gate, good.constData(), 0, 3), 1);
+    ASSERT_TRUE(ended(gate, 3));
+    EXPECT_EQ(upgradeStates(gate).back(), 0);
+    EXPECT_LT(copies(TAMBER_CAT_CONFIG, TAMBER_CFG_UPGRADE_PROGRESS).back().e.p[4], 0);
+    EXPECT_EQ(sim.stat("Gate", "upgrades_done"), 1);
+
+    // A batch of three, one after the other, then the batch's end.
+    const int hall = addOnline("Hall", "hall1");
+    const int yard = addOnline("Yard", "yard1");
+    ASSERT_TRUE(waitOnline(gate, 30000));
+    const int ids[3] = {gate, hall, yard};
+    ASSERT_EQ(Tamber_Client_StartDeviceBatchUpgrade(good.constData(), 0, ids, 3), 1);
+    ASSERT_TRUE(events.waitFor(
+        [&](const std::vector<RecordedEvent>&) {
+            for (const CopiedEvent& c : copies(TAMBER_CAT_CONFIG, TAMBER_CFG_UPGRADE_PROGRESS))
+                if (c.e.p[0] == -1)
+                    return true;
+            return false;
+        },
+        60000));
+    std::vector<int> order;
+    for (const CopiedEvent& c : copies(TAMBER_CAT_CONFIG, TAMBER_CFG_UPGRADE_PROGRESS)) {
+        if (c.e.p[1] != 2)
+            continue;
+        if (c.e.p[0] == -1) {
+            EXPECT_EQ(c.e.p[5], -1);
+            break;
+        }
+        if (order.empty() || order.back() != c.e.p[0])
+            order.push_back(static_cast<int>(c.e.p[0]));
+        if (c.e.p[3] == 1) {
+            EXPECT_EQ(c.e.p[2], 100);
+        }
+    }
+    EXPECT_EQ(order, (std::vector<int>{gate, hall, yard}));
+    EXPECT_EQ(sim.stat("Hall", "upgrades_done"), 1);
+    EXPECT_EQ(sim.stat("Yard", "upgrades_done"), 1);
+}
+
+TEST_F(ConfigureTest, LocalSearchListsTheDevicesAndAnAddressChangeMovesOne)
+{
+    Tamber_LanDeviceInfo found[64];
+    int count = 64;
+    ASSERT_EQ(Tamber_Client_SearchDevice(found, &count, 1, 3000), 0);
+    ASSERT_GE(count, 3);
+    std::vector<std::string> addresses;
+    const Tamber_LanDeviceInfo* yard = nullptr;
+    for (int i = 0; i < count; ++i) {
+        addresses.push_back(found[i].IPAddress);
+        if (std::string(found[i].MAC) == "00:12:34:56:00:73")
+            yard = &found[i];
+    }
+    EXPECT_TRUE(std::is_sorted(addresses.begin(), addresses.end()));
+    ASSERT_NE(yard, nullptr);
+    EXPECT_STREQ(yard->IPAddress, "127.0.0.73");
+    EXPECT_EQ(yard->SearchVendor, 0);
+
+    // A wrong password is refused; the right one moves the device.
+    Tamber_LanDeviceInfo moved = *yard;
+    std::strcpy(moved.IPAddress, "127.0.0.79");
+    EXPECT_EQ(Tamber_Client_ModifyIPWithoutLogin(&moved, "admin", "wrong"), -7);
+    ASSERT_EQ(Tamber_Client_ModifyIPWithoutLogin(&moved, "admin", "yard1"), 1);
+    const int id = Tamber_Client_AddDeviceByIP("127.0.0.79", yard->TCPPort, "admin", "yard1", 0, "Moved", 0);
+    ASSERT_GT(id, 0);
+    EXPECT_TRUE(waitOnline(id, 30000));
+
+    // Without the include-known flag the added device is left out.
+    count = 64;
+    ASSERT_EQ(Tamber_Client_SearchDevice(found, &count, 0, 3000), 0);
+    for (int i = 0; i < count; ++i)
+        EXPECT_STRNE(found[i].IPAddress, "127.0.0.73");
+}
+
+TEST_F(ConfigureTest, FishEyeModeChangesTheDevicesBlockOnlyAfterAGoodRead)
+{
+    const int id = addOnline("Gate", "gate1");
+    auto setMode = [&](int mode) {
+        ASSERT_EQ(Tamber_Client_SetFishEyeMode(id, 0, mode), 1);
+        // The worker handles its requests in order: the read answer that
+        // follows tells that the mode request is done.
+        read(id, 0, 0, 148);
+    };
+    const long long writes = sim.stat("Gate", "config_writes");
+    setMode(1);
+    EXPECT_EQ(sim.stat("Gate", "config_writes"), writes + 1);
+
+    // A read that the device refuses writes nothing over its settings.
+    ASSERT_EQ(sim.command("set Gate fail_read_commands 224"), "OK");
+    setMode(2);
+    EXPECT_EQ(sim.stat("Gate", "config_writes"), writes + 1);
+}
+
+TEST_F(ConfigureTest, CombinedTypesWriteOnlyTheirPartAndCallerSizedReadsAreBounded)
+{
+    const int id = addOnline("Gate", "gate1");
+    auto pattern = [](size_t n, int seed) {
+        std::vector<char> b(n);
+        for (size_t i = 0; i < n; ++i)
+            b[i] = static_cast<char>((i * 13 + static_cast<size_t>(seed)) % 251 + 1);
+        return b;
+    };
+    // DDNS: only the second service (bytes 324 on) is saved.
+    std::vector<char> ddns = pattern(2004, 1);
+    const QByteArray ddnsSent(ddns.data(), 2004);
+    EXPECT_EQ(write(id, 0, 8, ddns), 1);
+    CopiedEvent c = read(id, 0, 8, 2004);
+    ASSERT_EQ(c.data.size(), 2004);
+    EXPECT_EQ(c.data.left(324), QByteArray(324, '\0'));
+    EXPECT_EQ(c.data.mid(324), ddnsSent.mid(324));
+
+    // Serial port: the caller's 3256 bytes come back whole.
+    std::vector<char> uart = pattern(3256, 2);
+    const QByteArray uartSent(uart.data(), 3256);
+    EXPECT_EQ(write(id, 0, 63, uart), 1);
+    c = read(id, 0, 63, 3256);
+    EXPECT_EQ(c.e.p[4], 3256);
+    EXPECT_EQ(c.data, uartSent);
+
+    // A search through the device answers with a block of the caller's size.
+    c = read(id, 0, 61, 210000);
+    EXPECT_EQ(c.e.p[5], 1);
+    EXPECT_EQ(c.e.p[4], 210000);
+}

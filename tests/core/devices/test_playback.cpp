@@ -1,0 +1,790 @@
+// Recordings end to end against simulated devices: record searches, playback
+// of device files and time ranges in the playback windows with their
+// controls, downloads by file and by time, the AVI conversion of a download
+// and local playback of the downloaded file.
+
+#include "../api/ApiFixture.h"
+
+#include "DevSimProcess.h"
+
+#include "bus/CAppThread.h"
+#include "bus/CQueryResultStore.h"
+#include "devices/CPlaybackSession.h"
+#include "devices/ISocketInterFace.h"
+#include "store/TextField.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+
+#include <thread>
+
+namespace {
+
+const char* kIni = R"(
+[device.Gate]
+address = 127.0.0.81
+password = gate1
+analog = 2
+record_days = 2
+record_minutes = 20
+record_types = RRRRRRA
+
+[device.Yard]
+address = 127.0.0.82
+password = yard1
+analog = 2
+record_days = 1
+record_minutes = 1
+download_seconds = 4
+
+[device.Vault]
+vendor = 3
+address = 127.0.0.84
+password = vault1
+analog = 2
+record_days = 1
+record_minutes = 1
+download_seconds = 4
+
+[device.Slow]
+address = 127.0.0.83
+password = slow1
+analog = 1
+record_days = 1
+record_minutes = 1
+download_rate = 32768
+download_seconds = 30
+)";
+
+// What the events pass by address, copied during the callback.
+struct Captured {
+    QMutex mutex;
+    std::vector<Tamber_RecordInfo> records;        // events (1, 12) with p3 >= 0
+    std::vector<std::string> downloadTargets;      // p5 of events (3, 10) and (3, 11) at 1000
+    std::vector<std::pair<int, std::string>> conversions; // (3, 23): result, target
+};
+Captured g_captured;
+
+int playbackCallback(int category, int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4, intptr_t p5,
+                     intptr_t p6, intptr_t user)
+{
+    {
+        QMutexLocker l(&g_captured.mutex);
+        if (category == TAMBER_CAT_DEVICE && code == TAMBER_DEV_RECORD_FOUND && p3 >= 0 && p4)
+            g_captured.records.push_back(*reinterpret_cast<const Tamber_RecordInfo*>(p4));
+        if (category == TAMBER_CAT_WINDOW &&
+            (code == TAMBER_WND_DOWNLOAD_FILE_PROGRESS || code == TAMBER_WND_DOWNLOAD_TIME_PROGRESS) && p6 == 1000)
+            g_captured.downloadTargets.push_back(p5 ? reinterpret_cast<const char*>(p5) : "");
+        if (category == TAMBER_CAT_WINDOW && code == TAMBER_WND_CONVERT_ENDED)
+            g_captured.conversions.emplace_back(int(p1), p5 ? reinterpret_cast<const char*>(p5) : "");
+    }
+    return EventRecorder::callback(category, code, p1, p2, p3, p4, p5, p6, user);
+}
+
+// Positions that the position callback reported, per window.
+struct Positions {
+    QMutex mutex;
+    std::vector<std::pair<int, int>> seen; // (window, position)
+    std::vector<int> of(int window)
+    {
+        QMutexLocker l(&mutex);
+        std::vector<int> out;
+        for (const auto& p : seen)
+            if (p.first == window)
+                out.push_back(p.second);
+        return out;
+    }
+};
+
+void positionCallback(int window, int position, int64_t, intptr_t user)
+{
+    auto* p = reinterpret_cast<Positions*>(user);
+    QMutexLocker l(&p->mutex);
+    p->seen.emplace_back(window, position);
+}
+
+// Answers of the playback worker that the dispatcher delivered: (number, result).
+struct Answers {
+    QMutex mutex;
+    std::vector<std::pair<int, int>> seen;
+    static void observe(const RequestMsg& m, CAppThread::Receiver, void* user)
+    {
+        auto* a = static_cast<Answers*>(user);
+        if (m.w[1] == MsgKindAnswer && m.w[0] >= 402 && m.w[0] <= 499) {
+            QMutexLocker l(&a->mutex);
+            a->seen.emplace_back(m.w[0], m.w[3]);
+        }
+    }
+    bool has(int number, int result)
+    {
+        QMutexLocker l(&mutex);
+        return std::find(seen.begin(), seen.end(), std::make_pair(number, result)) != seen.end();
+    }
+};
+
+struct SessionEvents : IPlaybackListener {
+    QMutex mutex;
+    std::vector<int> positions;
+    void onPlaybackEvent(int type, CPlaybackSession*, int value) override
+    {
+        QMutexLocker l(&mutex);
+        if (type == PlaybackEventPosition)
+            positions.push_back(value);
+    }
+    int last()
+    {
+        QMutexLocker l(&mutex);
+        return positions.empty() ? -1 : positions.back();
+    }
+};
+
+template <class F> bool eventually(F f, int ms = 20000)
+{
+    for (int i = 0; i < ms / 10; ++i) {
+        if (f())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+int64_t midnight(int daysAgo)
+{
+    return QDateTime(QDate::currentDate().addDays(-daysAgo), QTime(0, 0)).toSecsSinceEpoch();
+}
+
+QByteArray head(const std::string& path, int n)
+{
+    QFile f(QString::fromStdString(path));
+    return f.open(QIODevice::ReadOnly) ? f.read(n) : QByteArray();
+}
+
+std::string ffprobe(const std::string& path)
+{
+    std::string out;
+    if (FILE* p = popen(("ffprobe -v error -show_entries stream=codec_name -of csv=p=0 '" + path + "' 2>&1").c_str(),
+                        "r")) {
+        char buf[256];
+        while (fgets(buf, sizeof buf, p))
+            out += buf;
+        pclose(p);
+    }
+    return out;
+}
+
+class PlaybackTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        {
+            QMutexLocker l(&g_captured.mutex);
+            g_captured.records.clear();
+            g_captured.downloadTargets.clear();
+            g_captured.conversions.clear();
+        }
+        std::string error;
+        ASSERT_TRUE(sim.start(kIni, &error)) << error;
+        ASSERT_EQ(Tamber_Client_Init(0, &playbackCallback, events.user(), 0), 0);
+        ASSERT_EQ(Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr), 1);
+        ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_USER_DATA_LOADED, 10000), 1u);
+        ASSERT_TRUE(CDataCenter::getInstance()->waitLoaderIdle(10000));
+        downloads = home.file("downloads");
+        ASSERT_EQ(Tamber_Client_SetDownloadPath(downloads.toLocal8Bit().constData()), 1);
+        for (int w = 256; w < 260; ++w)
+            Tamber_Client_CreatePlayWindow(w, 0, 1);
+    }
+    void TearDown() override
+    {
+        CAppThread::setDispatchObserver(nullptr, nullptr);
+        Tamber_Client_UnInit();
+    }
+
+    int addOnline(const std::string& name, const char* password)
+    {
+        const auto a = sim.device(name);
+        return addDeviceOnline(a.ip, a.port, name, password);
+    }
+    // Searches and waits until `count` records (or the empty result) came.
+    std::vector<Tamber_RecordInfo> search(int device, int channel, int64_t from, int64_t to, size_t count, int id)
+    {
+        {
+            QMutexLocker l(&g_captured.mutex);
+            g_captured.records.clear();
+        }
+        Tamber_Client_QueryDeviceRecord(device, uint8_t(channel), from, to, 0, id);
+        eventually([&] {
+            QMutexLocker l(&g_captured.mutex);
+            return g_captured.records.size() >= count;
+        });
+        QMutexLocker l(&g_captured.mutex);
+        return g_captured.records;
+    }
+    // The Yard's one-minute recordings of channel 0 that lie in the past.
+    std::vector<Tamber_RecordInfo> yardFiles(int yard)
+    {
+        const int64_t now = QDateTime::currentSecsSinceEpoch();
+        auto all = search(yard, 0, now - 600, now - 60, 8, 900);
+        std::vector<Tamber_RecordInfo> out;
+        for (const auto& r : all)
+            if (r.EndTime <= now - 5)
+                out.push_back(r);
+        return out;
+    }
+    size_t countWith(int code, int p3, int window = -1)
+    {
+        size_t n = 0;
+        for (const RecordedEvent& e : events.events())
+            if (e.category == TAMBER_CAT_WINDOW && e.code == code && e.p[2] == p3 &&
+                (window < 0 || e.p[4] == window))
+                ++n;
+        return n;
+    }
+    bool waitWith(int code, int p3, size_t n = 1, int window = -1, int ms = 30000)
+    {
+        return eventually([&] { return countWith(code, p3, window) >= n; }, ms);
+    }
+    std::vector<std::string> targets()
+    {
+        QMutexLocker l(&g_captured.mutex);
+        return g_captured.downloadTargets;
+    }
+
+    TempHome home;
+    EventRecorder events;
+    DevSimProcess sim;
+    QString downloads;
+};
+
+} // namespace
+
+TEST_F(PlaybackTest, SearchOfADayGivesEveryRecordInTwoPagesAndAnEmptyDayOneEmptyResult)
+{
+    const int gate = addOnline("Gate", "gate1");
+    ASSERT_GT(gate, 0);
+    const int64_t day = midnight(1);
+    // Seventy twenty-minute recordings from the day's start.
+    const auto found = search(gate, 1, day, day + 70 * 1200 - 1, 70, 1);
+    ASSERT_EQ(found.size(), 70u);
+    int normal = 0, alarm = 0;
+    for (size_t i = 0; i < found.size(); ++i) {
+        const Tamber_RecordInfo& r = found[i];
+        EXPECT_EQ(r.DeviceID, gate);
+        EXPECT_EQ(r.Channel, 1);
+        EXPECT_EQ(r.Location, 1);
+        EXPECT_EQ(r.StartTime, day + int64_t(i) * 1200) << i;
+        EXPECT_EQ(r.EndTime, r.StartTime + 1200);
+        EXPECT_EQ(r.Extra, int(i) + 1) << "the device's own value of the file";
+        const std::string name(r.FileName);
+        EXPECT_EQ(name.rfind("ch02_", 0), 0u) << name;
+        const bool isAlarm = name.find("[A]") != std::string::npos;
+        EXPECT_EQ(r.RecordType, isAlarm ? 1 : 3) << name;
+        (isAlarm ? alarm : normal)++;
+    }
+    EXPECT_EQ(normal, 60);
+    EXPECT_EQ(alarm, 10);
+    // The connector asked the device page by page: 64 and then 6.
+    RecordListEntry first, second, none;
+    ASSERT_EQ(CQueryResultStore::getInstance()->getRecordList(0, first), 0);
+    ASSERT_EQ(CQueryResultStore::getInstance()->getRecordList(1, second), 0);
+    EXPECT_EQ(first.count, 64);
+    EXPECT_EQ(second.count, 6);
+    EXPECT_EQ(CQueryResultStore::getInstance()->getRecordList(2, none), -1);
+
+    // A day without recordings: one empty result, and the new search id
+    // dropped the lists of the last search.
+    events.clear();
+    Tamber_Client_QueryDeviceRecord(gate, 1, midnight(5), midnight(4) - 1, 0, 2);
+    ASSERT_GE(events.waitForEvent(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_FOUND, 10000), 1u);
+    QThread::msleep(200);
+    const auto got = events.events();
+    size_t results = 0;
+    for (const RecordedEvent& e : got)
+        if (e.category == TAMBER_CAT_DEVICE && e.code == TAMBER_DEV_RECORD_FOUND) {
+            ++results;
+            EXPECT_EQ(e.p[0], gate);
+            EXPECT_EQ(e.p[2], -1);
+        }
+    EXPECT_EQ(results, 1u);
+    EXPECT_EQ(CQueryResultStore::getInstance()->getRecordList(0, none), -1);
+}
+
+TEST_F(PlaybackTest, DeviceFilesPlayWithControlsAndGoOnToTheNextFileThenClose)
+{
+    const int yard = addOnline("Yard", "yard1");
+    ASSERT_GT(yard, 0);
+    const auto files = yardFiles(yard);
+    ASSERT_GE(files.size(), 2u);
+    const Tamber_RecordInfo pair[2] = {files[files.size() - 2], files[files.size() - 1]};
+    Positions positions;
+    ASSERT_EQ(Tamber_Client_PlaybackByFile(256, pair, 2, 0, &positionCallback, reinterpret_cast<intptr_t>(&positions)),
+              1);
+    ASSERT_TRUE(waitWith(TAMBER_WND_PLAY_STATE, 0, 1, 256));
+    ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_PLAY_OPENED, 10000), 1u);
+    int state = 0;
+    EXPECT_EQ(Tamber_Client_GetPlayStatus(256, &state), 1);
+    EXPECT_EQ(state, 2);
+    EXPECT_EQ(Tamber_Client_GetPlaySpeed(256), TAMBER_ERR_NOT_PLAYING) << "the speed is asked of local playbacks only";
+    EXPECT_EQ(Tamber_Client_OpenSound(256), 1) << "asked of the worker";
+    EXPECT_EQ(Tamber_Client_DisplayRegion(256, 0, 0, 176, 144, 0, 0, 1), 1);
+    int width = 0, height = 0;
+    EXPECT_TRUE(eventually([&] { return Tamber_Client_GetVideoSize(256, &width, &height) == 1; }, 5000));
+    EXPECT_EQ(width, 352);
+
+    // Positions rise while it plays.
+    ASSERT_TRUE(eventually([&] {
+        const auto p = positions.of(256);
+        return p.size() >= 3 && p.back() > p.front();
+    })) << "positions never rose";
+
+    // Pause and resume.
+    EXPECT_EQ(Tamber_Client_PasuePlayback(256), 1);
+    EXPECT_EQ(Tamber_Client_GetPlaybackStatus(256), 2);
+    EXPECT_EQ(Tamber_Client_FastPlayback(256), 0) << "no speed change while paused";
+    EXPECT_EQ(Tamber_Client_PasuePlayback(256), 1);
+    EXPECT_EQ(Tamber_Client_GetPlaybackStatus(256), 1);
+    EXPECT_EQ(countWith(TAMBER_WND_PLAY_PAUSED, 1), 1u);
+    EXPECT_EQ(countWith(TAMBER_WND_PLAY_PAUSED, 0), 1u);
+
+    // Faster, back, slower.
+    EXPECT_EQ(Tamber_Client_FastPlayback(256), 1);
+    EXPECT_EQ(Tamber_Client_SlowPlayback(256), 1);
+    EXPECT_EQ(Tamber_Client_SlowPlayback(256), 1);
+    EXPECT_EQ(countWith(TAMBER_WND_PLAY_SPEED, 2048), 1u);
+    EXPECT_EQ(countWith(TAMBER_WND_PLAY_SPEED, 1024), 1u);
+    EXPECT_EQ(countWith(TAMBER_WND_PLAY_SPEED, 512), 1u);
+    EXPECT_EQ(Tamber_Client_FastPlayback(256), 1);
+
+    // A seek near the end: the first file ends and the second one plays.
+    EXPECT_EQ(Tamber_Client_SeekPlayback(256, 960), 1);
+    ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_PLAY_CLOSED, 20000), 1u);
+    ASSERT_TRUE(eventually([&] { return events.countOf(TAMBER_CAT_WINDOW, TAMBER_WND_PLAY_OPENED) >= 2; }));
+    EXPECT_EQ(Tamber_Client_GetPlaybackStatus(256), 1);
+    PlaybackFileTask task;
+    ASSERT_TRUE(CQueryResultStore::getInstance()->getFileTask(256, task));
+    EXPECT_EQ(task.currentFile, 1);
+    EXPECT_EQ(countWith(TAMBER_WND_PLAY_STATE, 1, 256), 0u) << "the window goes on without a stop";
+
+    // The end of the last file closes the playback.
+    EXPECT_EQ(Tamber_Client_SeekPlayback(256, 960), 1);
+    ASSERT_TRUE(waitWith(TAMBER_WND_PLAY_STATE, 1, 1, 256));
+    EXPECT_EQ(Tamber_Client_GetPlayStatus(256, &state), TAMBER_ERR_NOT_PLAYING);
+    const auto p = positions.of(256);
+    EXPECT_GE(std::count(p.begin(), p.end(), -1), 2) << "one end mark per file";
+    EXPECT_TRUE(eventually([&] { return sim.stat("Yard", "open_streams") == 0; }));
+}
+
+TEST_F(PlaybackTest, DahuaRecorderFilesAreFoundPlayedAndDownloaded)
+{
+    const auto a = sim.device("Vault");
+    const int vault = Tamber_Client_AddDeviceByIP(a.ip.c_str(), a.port, "admin", "vault1", 3, "Vault", 0);
+    ASSERT_GT(vault, 0);
+    ASSERT_TRUE(eventually([&] { return CDataCenter::getInstance()->getDeviceState(vault) == DeviceStateOnline; }));
+    const int64_t now = QDateTime::currentSecsSinceEpoch();
+    std::vector<Tamber_RecordInfo> files;
+    for (const auto& r : search(vault, 1, now - 600, now - 60, 8, 901))
+        if (r.EndTime <= now - 5)
+            files.push_back(r);
+    ASSERT_GE(files.size(), 2u);
+    for (const auto& r : files) {
+        const QByteArray name = fieldBytes(r.FileName);
+        EXPECT_TRUE(name.startsWith("/idea0/")) << name.constData();
+        EXPECT_TRUE(name.contains("/001/")) << name.constData();
+    }
+
+    // A file plays in the window through Dahua's player.
+    const Tamber_RecordInfo one[1] = {files.back()};
+    Positions positions;
+    ASSERT_EQ(Tamber_Client_PlaybackByFile(257, one, 1, 0, &positionCallback, reinterpret_cast<intptr_t>(&positions)),
+              1);
+    ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_PLAY_OPENED, 10000), 1u);
+    int width = 0, height = 0;
+    EXPECT_TRUE(eventually([&] { return Tamber_Client_GetVideoSize(257, &width, &height) == 1; }, 10000));
+    EXPECT_EQ(width, 352);
+    EXPECT_EQ(height, 288);
+    EXPECT_EQ(Tamber_Client_StopPlayback(257), 1);
+    EXPECT_TRUE(eventually([&] { return sim.stat("Vault", "open_streams") == 0; }));
+
+    // The same file downloads by its name.
+    ASSERT_EQ(Tamber_Client_StartDownloadRecordFile(&files.back(), nullptr, 0), 1);
+    ASSERT_TRUE(eventually([&] { return targets().size() >= 1; }, 30000)) << "the download never ended";
+    const std::string target = targets()[0];
+    EXPECT_NE(target.find("/Vault_2_"), std::string::npos) << target;
+    EXPECT_EQ(head(target, 4), QByteArray("\x00\x00\x01\xFC", 4));
+}
+
+TEST_F(PlaybackTest, TimeRangeAcrossTwoFilesPlaysToItsEnd)
+{
+    const int yard = addOnline("Yard", "yard1");
+    ASSERT_GT(yard, 0);
+    const auto files = yardFiles(yard);
+    ASSERT_GE(files.size(), 2u);
+    const Tamber_RecordInfo& a = files[files.size() - 2];
+    const Tamber_RecordInfo& b = files[files.size() - 1];
+    ASSERT_EQ(a.EndTime, b.StartTime);
+    Positions positions;
+    EXPECT_EQ(Tamber_Client_PlaybackByTime(257, yard, 0, b.StartTime, b.StartTime - 1, nullptr, 0), -1);
+    EXPECT_EQ(Tamber_Client_PlaybackByTime(400, yard, 0, a.EndTime - 3, b.StartTime + 3, nullptr, 0), -37);
+    ASSERT_EQ(Tamber_Client_PlaybackByTime(257, yard, 0, a.EndTime - 3, b.StartTime + 3, &positionCallback,
+                                           reinterpret_cast<intptr_t>(&positions)),
+              1);
+    ASSERT_TRUE(waitWith(TAMBER_WND_PLAY_STATE, 0, 1, 257));
+    ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_PLAY_OPENED, 10000), 1u);
+    int state = 0;
+    EXPECT_EQ(Tamber_Client_GetPlayStatus(257, &state), 1);
+    EXPECT_EQ(state, 2);
+    // Six seconds of video across the boundary, then the range's end stops it.
+    ASSERT_TRUE(waitWith(TAMBER_WND_PLAY_STATE, 1, 1, 257, 30000));
+    ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_PLAY_CLOSED, 10000), 1u);
+    const auto p = positions.of(257);
+    ASSERT_FALSE(p.empty());
+    EXPECT_TRUE(std::any_of(p.begin(), p.end(), [](int v) { return v > 0 && v <= 1000; }));
+    EXPECT_TRUE(eventually([&] { return sim.stat("Yard", "open_streams") == 0; }));
+}
+
+TEST_F(PlaybackTest, DownloadsByFileAndByTimeWriteTheStreamWithProgressAndConvertToAvi)
+{
+    const int yard = addOnline("Yard", "yard1");
+    ASSERT_GT(yard, 0);
+    const auto files = yardFiles(yard);
+    ASSERT_GE(files.size(), 2u);
+    const Tamber_RecordInfo file = files.back();
+
+    // Files of this second and the next ones exist already: the download
+    // takes another name and leaves them as they are.
+    QDir().mkpath(downloads);
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int s = 0; s < 3; ++s) {
+        QFile f(downloads + "/Yard_1_" + now.addSecs(s).toString("yyyyMMddhhmmss") + ".h264");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("keep");
+    }
+    EXPECT_EQ(Tamber_Client_StartDownloadRecordFile(nullptr, nullptr, 0), 1);
+    ASSERT_EQ(Tamber_Client_StartDownloadRecordFile(&file, nullptr, 0), 1);
+    ASSERT_TRUE(eventually([&] { return targets().size() >= 1; }, 30000)) << "the download never ended";
+    const std::string byFile = targets()[0];
+    EXPECT_EQ(QFileInfo(QString::fromStdString(byFile)).absolutePath(), QFileInfo(downloads).absoluteFilePath());
+    EXPECT_NE(byFile.find("/Yard_1_"), std::string::npos) << byFile;
+    EXPECT_NE(byFile.find("_1.h264"), std::string::npos) << "a free name: " << byFile;
+    for (int s = 0; s < 3; ++s) {
+        QFile f(downloads + "/Yard_1_" + now.addSecs(s).toString("yyyyMMddhhmmss") + ".h264");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("keep"));
+    }
+    EXPECT_EQ(head(byFile, 4), QByteArray("\x00\x00\x01\xFC", 4));
+    // Progress rose to 1000 for one task id; the stop that followed ended it.
+    std::vector<int> progress;
+    intptr_t task = -1;
+    for (const RecordedEvent& e : events.events())
+        if (e.category == TAMBER_CAT_WINDOW && e.code == TAMBER_WND_DOWNLOAD_FILE_PROGRESS) {
+            progress.push_back(int(e.p[5]));
+            EXPECT_EQ(e.p[0], yard);
+            EXPECT_EQ(e.p[1], 0);
+            if (task < 0)
+                task = e.p[2];
+            EXPECT_EQ(e.p[2], task);
+        }
+    ASSERT_FALSE(progress.empty());
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(progress.back(), 1000);
+    ASSERT_TRUE(waitWith(TAMBER_WND_DOWNLOAD_FILE_ENDED, -2));
+
+    // By time, across the last two files.
+    Tamber_RecordInfo range;
+    std::memset(&range, 0, sizeof range);
+    range.DeviceID = yard;
+    range.Channel = 0;
+    const int64_t from = files[files.size() - 2].EndTime - 2, to = from + 4;
+    std::memcpy(reinterpret_cast<char*>(&range) + 16, &from, sizeof from);
+    std::memcpy(reinterpret_cast<char*>(&range) + 24, &to, sizeof to);
+    std::strcpy(range.FileName, "yard range");
+    EXPECT_EQ(Tamber_Client_DownloadByTime(nullptr, nullptr, 0), -1);
+    ASSERT_EQ(Tamber_Client_DownloadByTime(&range, nullptr, 0), 1);
+    ASSERT_TRUE(eventually([&] { return targets().size() >= 2; }, 30000)) << "the range download never ended";
+    const std::string byTime = targets()[1];
+    EXPECT_NE(byTime, byFile);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(byTime)).suffix(), "h264");
+    EXPECT_EQ(head(byTime, 4), QByteArray("\x00\x00\x01\xFC", 4));
+    EXPECT_GE(events.countOf(TAMBER_CAT_WINDOW, TAMBER_WND_DOWNLOAD_TIME_PROGRESS), 1u);
+
+    // The downloaded stream converts into an AVI that ffprobe reads as H.264,
+    // with its own end event.
+    const std::string avi = (downloads + "/converted.avi").toStdString();
+    EXPECT_EQ(Tamber_Client_ChangedRecordFormatFromH264ToAVI(QString::fromStdString(byFile), QString::fromStdString(avi)),
+              1);
+    ASSERT_TRUE(eventually([&] {
+        QMutexLocker l(&g_captured.mutex);
+        return !g_captured.conversions.empty();
+    }, 30000));
+    {
+        QMutexLocker l(&g_captured.mutex);
+        EXPECT_EQ(g_captured.conversions[0].first, 1);
+        EXPECT_EQ(g_captured.conversions[0].second, avi);
+    }
+    EXPECT_NE(ffprobe(avi).find("h264"), std::string::npos) << ffprobe(avi);
+    // A source that is no stream ends as a failed conversion.
+    Tamber_Client_ChangedRecordFormatFromH264ToAVI(downloads + "/missing.h264", downloads + "/missing.avi");
+    ASSERT_TRUE(eventually([&] {
+        QMutexLocker l(&g_captured.mutex);
+        return g_captured.conversions.size() >= 2;
+    }));
+    QMutexLocker l(&g_captured.mutex);
+    EXPECT_EQ(g_captured.conversions[1].first, 0);
+    EXPECT_EQ(countWith(TAMBER_WND_PLAY_STATE, 1), 0u) << "a conversion never stops a window";
+}
+
+TEST_F(PlaybackTest, LocalFilesPlayInOrderWithSpeedSeekAndFrameSteps)
+{
+    const int yard = addOnline("Yard", "yard1");
+    ASSERT_GT(yard, 0);
+    const auto files = yardFiles(yard);
+    ASSERT_FALSE(files.empty());
+    ASSERT_EQ(Tamber_Client_StartDownloadRecordFile(&files.back(), nullptr, 0), 1);
+    ASSERT_TRUE(eventually([&] { return targets().size() >= 1; }, 30000));
+    const std::string path = targets()[0];
+
+    // The four seconds of the download, twice, from the local disk.
+    Tamber_RecordInfo local;
+    std::memset(&local, 0, sizeof local);
+    local.DeviceID = yard;
+    local.Location = 0;
+    local.RecordType = 3;
+    local.StartTime = files.back().StartTime;
+    local.EndTime = local.StartTime + 4;
+    std::strncpy(local.FileName, path.c_str(), sizeof local.FileName - 1);
+    const Tamber_RecordInfo two[2] = {local, local};
+
+    // The window plays from the device first: the local playback replaces it
+    // once the worker has stopped the device's stream.
+    ASSERT_EQ(Tamber_Client_PlaybackByFile(258, &files.back(), 1, 0, nullptr, 0), 1);
+    ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_PLAY_OPENED, 10000), 1u);
+    Positions positions;
+    ASSERT_EQ(Tamber_Client_PlaybackByFile(258, two, 2, 0, &positionCallback, reinterpret_cast<intptr_t>(&positions)),
+              1);
+    EXPECT_GE(events.countOf(TAMBER_CAT_WINDOW, TAMBER_WND_PLAY_CLOSED), 1u) << "the device playback was stopped first";
+    EXPECT_TRUE(eventually([&] { return sim.stat("Yard", "open_streams") == 0; }));
+    int state = 0;
+    ASSERT_EQ(Tamber_Client_GetPlayStatus(258, &state), 1);
+    EXPECT_EQ(state, 3);
+    EXPECT_EQ(countWith(TAMBER_WND_PLAY_STATE, 0, 258), 2u);
+    EXPECT_EQ(countWith(TAMBER_WND_PLAY_STATE, 1, 258), 1u);
+
+    // The window's picture, sound and zoom.
+    int width = 0, height = 0;
+    EXPECT_TRUE(eventually([&] { return Tamber_Client_GetVideoSize(258, &width, &height) == 1; }, 5000));
+    EXPECT_EQ(width, 352);
+    EXPECT_EQ(height, 288);
+    EXPECT_EQ(Tamber_Client_GetVideoSize(259, &width, &height), 0) << "a window that does not play";
+    EXPECT_EQ(Tamber_Client_OpenSound(258), 1);
+    EXPECT_EQ(Tamber_Client_CloseSound(258), 1);
+    EXPECT_EQ(Tamber_Client_OpenSound(259), 0);
+    EXPECT_EQ(Tamber_Client_DisplayRegion(258, 0, 0, 176, 144, 0, 0, 1), 1);
+    EXPECT_EQ(Tamber_Client_DisplayRegion(258, 0, 0, 0, 0, 0, 0, 0), 1);
+    EXPECT_EQ(Tamber_Client_DisplayRegion(300, 0, 0, 176, 144, 0, 0, 1), 0) << "no such playback window";
+
+    // Slower down to an eighth, then back to normal.
+    const int slower[] = {512, 256, 128};
+    for (int speed : slower) {
+        EXPECT_EQ(Tamber_Client_SlowPlayback(258), 1);
+        EXPECT_EQ(Tamber_Client_GetPlaySpeed(258), speed);
+    }
+    EXPECT_EQ(Tamber_Client_SlowPlayback(258), 0);
+    EXPECT_EQ(Tamber_Client_GetPlaySpeed(258), 128);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Tamber_Client_FastPlayback(258), 1);
+    EXPECT_EQ(Tamber_Client_GetPlaySpeed(258), 1024);
+
+    // A seek to the middle: the reported position follows.
+    EXPECT_EQ(Tamber_Client_SeekPlayback(258, 500), 1);
+    EXPECT_TRUE(eventually([&] {
+        const auto p = positions.of(258);
+        return !p.empty() && p.back() >= 450 && p.back() < 1000;
+    }, 5000)) << "no position near the middle";
+
+    // Frame steps hold the picture; pause leaves the steps and plays on.
+    EXPECT_EQ(Tamber_Client_PlaybackNextFrame(258), 1);
+    EXPECT_EQ(Tamber_Client_GetPlaybackStatus(258), 4);
+    EXPECT_EQ(Tamber_Client_PlaybackPreFrame(258), 1);
+    EXPECT_EQ(Tamber_Client_GetPlaybackStatus(258), 4);
+    EXPECT_EQ(Tamber_Client_PasuePlayback(258), 1);
+    EXPECT_EQ(Tamber_Client_GetPlaybackStatus(258), 1);
+
+    // Faster up to eight times; a pause sets the speed back to normal.
+    const int faster[] = {2048, 4096, 8192};
+    for (int speed : faster) {
+        EXPECT_EQ(Tamber_Client_FastPlayback(258), 1);
+        EXPECT_EQ(Tamber_Client_GetPlaySpeed(258), speed);
+    }
+    EXPECT_EQ(Tamber_Client_FastPlayback(258), 0);
+    EXPECT_EQ(Tamber_Client_PasuePlayback(258), 1);
+    EXPECT_EQ(Tamber_Client_GetPlaybackStatus(258), 2);
+    EXPECT_EQ(Tamber_Client_GetPlaySpeed(258), 1024);
+    EXPECT_EQ(Tamber_Client_PasuePlayback(258), 1);
+
+    // Both files play to their ends (after the stop of the device playback,
+    // one stop is the change of files and one the end); then the window
+    // stays stopped.
+    ASSERT_TRUE(waitWith(TAMBER_WND_PLAY_STATE, 1, 3, 258, 30000)) << "the local playback never ended";
+    EXPECT_EQ(Tamber_Client_GetPlayStatus(258, &state), TAMBER_ERR_NOT_PLAYING);
+    const auto p = positions.of(258);
+    EXPECT_EQ(std::count(p.begin(), p.end(), -1), 2) << "one end mark per file";
+    EXPECT_EQ(countWith(TAMBER_WND_PLAY_STATE, 0, 258), 3u);
+}
+
+TEST(PlaybackNames, DownloadNamesAreSafeZeroPaddedAndNeverReused)
+{
+    const QDateTime when(QDate(2026, 3, 5), QTime(9, 7, 3));
+    struct Case {
+        const char* device;
+        int channel;
+        const char* suffix;
+        const char* name;
+    } cases[] = {
+        {"Gate", 0, ".h264", "Gate_1_20260305090703.h264"},
+        {"Gate", 15, ".bmp", "Gate_16_20260305090703.bmp"},
+        {"../up", 0, ".h264", "___up_1_20260305090703.h264"},
+        {"a/b\\c", 1, ".h264", "a_b_c_2_20260305090703.h264"},
+        {".hidden", 0, ".h264", "hidden_1_20260305090703.h264"},
+        {"", 0, ".h264", "device_1_20260305090703.h264"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CPlaybackSession::downloadName(c.device, c.channel, when, c.suffix), QByteArray(c.name)) << c.device;
+
+    QTemporaryDir dir;
+    const QByteArray folder = dir.path().toLocal8Bit() + "/sub";
+    const QByteArray first = CPlaybackSession::reserveDownloadPath(folder, "Gate_1_20260305090703.h264");
+    const QByteArray second = CPlaybackSession::reserveDownloadPath(folder + "/", "Gate_1_20260305090703.h264");
+    EXPECT_EQ(first, folder + "/Gate_1_20260305090703.h264");
+    EXPECT_EQ(second, folder + "/Gate_1_20260305090703_1.h264");
+    EXPECT_TRUE(QFile::exists(QString::fromLocal8Bit(first)));
+    EXPECT_TRUE(CPlaybackSession::reserveDownloadPath(folder, "../escape.h264").isEmpty());
+    EXPECT_TRUE(CPlaybackSession::reserveDownloadPath(QByteArray(), "x.h264").isEmpty());
+}
+
+TEST(PlaybackEnd, ATimePlaybackStandingStillNearItsEndEndsAfterThirtySeconds)
+{
+    SessionEvents listener;
+    CPlaybackSession s(&listener);
+    const std::time_t t0 = 1000000;
+    EXPECT_EQ(s.checkEnd(950, t0), 950);
+    EXPECT_EQ(s.checkEnd(950, t0 + 30), 950) << "30 s still runs";
+    EXPECT_EQ(s.checkEnd(950, t0 + 31), 1000) << "more than 30 s ends it";
+    EXPECT_EQ(s.checkEnd(950, t0 + 90), 950) << "the end is declared once";
+
+    // A position that keeps moving, or one below 900, never ends.
+    CPlaybackSession moving(&listener);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_NE(moving.checkEnd(901 + (i % 2), t0 + i * 10), 1000);
+    CPlaybackSession low(&listener);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_NE(low.checkEnd(800, t0 + i * 40), 1000);
+}
+
+TEST_F(PlaybackTest, SessionSeeksInTheFileThatPlaysAndStopsItsSpeedStepsAtTheThirdLevel)
+{
+    const int yard = addOnline("Yard", "yard1");
+    ASSERT_GT(yard, 0);
+    const auto files = yardFiles(yard);
+    ASSERT_FALSE(files.empty());
+    PlaybackFileTask task;
+    task.taskId = 259;
+    task.deviceId = yard;
+    task.window = 259;
+    PlaybackFileItem item;
+    item.deviceId = yard;
+    item.startTime = files.back().StartTime;
+    item.endTime = files.back().EndTime;
+    item.path = files.back().FileName;
+    item.fileSize = files.back().FileSize;
+    // A first file ten times as long as the one that plays: a seek that took
+    // the list's first file would go past the end of the playing one.
+    PlaybackFileItem longer = item;
+    longer.endTime = longer.startTime + 600;
+    task.files = {longer, item};
+    task.currentFile = 1;
+    SessionEvents listener;
+    CPlaybackSession s(&listener);
+    ASSERT_GT(s.startByFile(false, task, 0, QByteArray()), 0);
+    ASSERT_TRUE(eventually([&] { return listener.last() >= 0; }, 5000));
+    ASSERT_LT(listener.last(), 200);
+    EXPECT_TRUE(s.seekByFile(500, task, false));
+    EXPECT_TRUE(eventually([&] { return listener.last() >= 490 && listener.last() < 700; }, 5000))
+        << "the position after the seek: " << listener.last();
+    for (int level = 1; level <= 3; ++level) {
+        EXPECT_TRUE(s.changeSpeed(2)) << level;
+        EXPECT_EQ(s.speedLevel(), level);
+    }
+    EXPECT_FALSE(s.changeSpeed(2)) << "a fourth step makes no call";
+    EXPECT_TRUE(s.changeSpeed(1)) << "one step back is the third level faster";
+    EXPECT_EQ(s.speedDirection(), 2);
+    EXPECT_EQ(s.speedLevel(), 3);
+    EXPECT_TRUE(s.changeSpeed(0));
+    EXPECT_EQ(s.speedLevel(), 0);
+    EXPECT_TRUE(s.pause());
+    EXPECT_TRUE(s.pause());
+    EXPECT_TRUE(s.stopPlayback());
+    EXPECT_FALSE(s.busy());
+    EXPECT_FALSE(s.changeSpeed(2)) << "an idle session refuses";
+    EXPECT_FALSE(s.pause());
+}
+
+TEST_F(PlaybackTest, BusyChannelsRefuseAndUnknownTasksAnswerMinusOne)
+{
+    Answers answers;
+    CAppThread::setDispatchObserver(&Answers::observe, &answers);
+    const int yard = addOnline("Yard", "yard1");
+    const int slow = addOnline("Slow", "slow1");
+    ASSERT_GT(yard, 0);
+    ASSERT_GT(slow, 0);
+
+    // A task the worker does not know.
+    RequestMsg m;
+    m.w[0] = 403;
+    m.w[1] = MsgKindRequest;
+    m.w[4] = 987654;
+    m.w[5] = 0;
+    CAppThread::postMessage(m);
+    EXPECT_TRUE(eventually([&] { return answers.has(403, -1); }));
+
+    // One channel plays in one window: a second window is refused and freed.
+    const auto files = yardFiles(yard);
+    ASSERT_FALSE(files.empty());
+    ASSERT_EQ(Tamber_Client_PlaybackByFile(256, &files.back(), 1, 0, nullptr, 0), 1);
+    ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_PLAY_OPENED, 10000), 1u);
+    ASSERT_EQ(Tamber_Client_PlaybackByFile(257, &files.back(), 1, 0, nullptr, 0), 1);
+    EXPECT_TRUE(eventually([&] { return answers.has(403, 2); }));
+    EXPECT_TRUE(waitWith(TAMBER_WND_PLAY_STATE, 1, 1, 257));
+    int state = 0;
+    EXPECT_EQ(Tamber_Client_GetPlayStatus(257, &state), TAMBER_ERR_NOT_PLAYING);
+    EXPECT_EQ(Tamber_Client_GetPlayStatus(256, &state), 1);
+    Tamber_Client_StopPlayback(256);
+    EXPECT_TRUE(waitWith(TAMBER_WND_PLAY_STATE, 1, 1, 256));
+
+    // A slow download by file: a time download of its channel is refused,
+    // and stopping the file download ends it with -2.
+    const int64_t now = QDateTime::currentSecsSinceEpoch();
+    const auto slowFiles = search(slow, 0, now - 300, now - 60, 2, 901);
+    ASSERT_FALSE(slowFiles.empty());
+    ASSERT_EQ(Tamber_Client_StartDownloadRecordFile(&slowFiles.back(), nullptr, 0), 1);
+    intptr_t task = -1;
+    ASSERT_TRUE(eventually([&] {
+        for (const RecordedEvent& e : events.events())
+            if (e.category == TAMBER_CAT_WINDOW && e.code == TAMBER_WND_DOWNLOAD_FILE_PROGRESS)
+                task = e.p[2];
+        return task >= 0;
+    }));
+    Tamber_RecordInfo range;
+    std::memset(&range, 0, sizeof range);
+    range.DeviceID = slow;
+    const int64_t from = slowFiles.back().StartTime, to = from + 10;
+    std::memcpy(reinterpret_cast<char*>(&range) + 16, &from, sizeof from);
+    std::memcpy(reinterpret_cast<char*>(&range) + 24, &to, sizeof to);
+    ASSERT_EQ(Tamber_Client_DownloadByTime(&range, nullptr, 0), 1);
+    EXPECT_TRUE(waitWith(TAMBER_WND_DOWNLOAD_TIME_ENDED, -1));
+    ASSERT_EQ(Tamber_Client_StopDownloadRecordFile(int(task)), 1);
+    EXPECT_TRUE(waitWith(TAMBER_WND_DOWNLOAD_FILE_ENDED, -2));
+    EXPECT_TRUE(eventually([&] { return sim.stat("Slow", "open_streams") == 0; }));
+    EXPECT_TRUE(targets().empty()) << "the stopped download never reached its end";
+}
