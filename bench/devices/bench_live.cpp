@@ -18,7 +18,7 @@
 //
 // BM_FirstPicture: median and 90th percentile over 50 opens of one window of
 // the time from the StartPreview call to the first picture drawn.
-#include "DevSimProcess.h"
+#include "DeviceBenchSession.h"
 #include "../ProcStatus.h"
 
 #include "Velnix.h"
@@ -60,7 +60,6 @@ VELNIX_PortStats portStats(int port)
     return s;
 }
 
-using Clock = std::chrono::steady_clock;
 
 constexpr int kChannelsPerDevice = 16;
 constexpr int kMeasureSeconds = 5;
@@ -72,14 +71,6 @@ struct Res {
 };
 const Res kRes[] = {{352, 288, "CIF"}, {704, 576, "D1"}};
 
-double cpuNow()
-{
-    timespec ts;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
-
-double secondsSince(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
 
 std::atomic<int> g_opened{0};
 
@@ -132,40 +123,10 @@ double plainDecodeCpuPerPicture(const Res& r, int channels)
 }
 
 // A started library with a logged-in user and `devices` simulated devices online.
-struct Session {
-    QTemporaryDir home;
-    DevSimProcess sim;
-    std::vector<int> ids;
-    std::string error;
-
+struct Session : DeviceBenchSession {
     bool start(int devices, const Res& r)
     {
-        qputenv("OSTREL_HOME", home.path().toLocal8Bit());
-        if (!sim.start(deviceIni(devices, r), &error))
-            return false;
-        Tamber_Client_Init(0, &callback, 0, 0);
-        Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr);
-        CDataCenter::getInstance()->waitLoaderIdle(10000);
-        for (int d = 0; d < devices; ++d) {
-            const std::string ip = "127.0.3." + std::to_string(d + 1);
-            ids.push_back(
-                Tamber_Client_AddDeviceByIP(ip.c_str(), 34567, "admin", "p", 0, ("V" + std::to_string(d)).c_str(), 0));
-        }
-        const auto t0 = Clock::now();
-        for (int id : ids)
-            while (CDataCenter::getInstance()->getDeviceState(id) != DeviceStateOnline) {
-                if (secondsSince(t0) > 60) {
-                    error = "devices not online";
-                    return false;
-                }
-                QThread::msleep(5);
-            }
-        return true;
-    }
-    ~Session()
-    {
-        Tamber_Client_UnInit();
-        qunsetenv("OSTREL_HOME");
+        return DeviceBenchSession::start(deviceIni(devices, r), devices, "127.0.3.", "V", &callback);
     }
 };
 

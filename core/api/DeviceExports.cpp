@@ -311,9 +311,10 @@ int Tamber_Client_RemoveDeviceByID(const char* idText)
 
 int Tamber_Client_RemoveAllDevice(void) { return dc()->removeAllDevice() ? TAMBER_OK : TAMBER_FAILED; }
 
-int Tamber_Client_ExportDevicesDB(QString folder) { return dc()->exportDevicesDB(folder); }
+// An empty folder would name "/devices.backup" at the file system's root.
+int Tamber_Client_ExportDevicesDB(QString folder) { return folder.isEmpty() ? -1 : dc()->exportDevicesDB(folder); }
 
-int Tamber_Client_ImportDevicesDB(QString folder) { return dc()->importDevicesDB(folder); }
+int Tamber_Client_ImportDevicesDB(QString folder) { return folder.isEmpty() ? -1 : dc()->importDevicesDB(folder); }
 
 int Tamber_Client_EnableAutoModDeviceIP(int enable)
 {

@@ -5,6 +5,7 @@
 #include "TamberClient.h"
 
 #include "bus/CAppThread.h"
+#include "bus/CLogicMdl.h"
 #include "bus/CMonitorHandle.h"
 #include "bus/CPlaybackHandle.h"
 #include "bus/CRequestRouter.h"
@@ -233,3 +234,72 @@ int Tamber_Client_GetVideoSize(int window, int* width, int* height)
     CDecodeChannel* ch = CDecodeChannelPool::getInstance()->getChannel(window);
     return ch && ch->isOpened() && ch->GetVideoSize(0, width, height) ? 1 : 0;
 }
+
+// ------------------------------------------------------------------ recording
+
+int Tamber_Client_StartManualRecord(int window, int, const char* folder)
+{
+    if (window < 0) {
+        for (int w = 0; w < CRequestRouter::kPreviewWindows; ++w) {
+            CPlayWindowInfo* rec = router()->getPreviewWindow(w);
+            if (!rec || rec->snapshot().playStatus != 1)
+                continue;
+            if (rec->getManualRecord())
+                return -1;
+            monitor()->startManualRecord(rec, folder);
+        }
+        return 1;
+    }
+    CPlayWindowInfo* rec = window < CRequestRouter::kPreviewWindows ? router()->getPreviewWindow(window) : nullptr;
+    if (!rec)
+        return 1;
+    if (rec->getManualRecord())
+        return -1;
+    monitor()->startManualRecord(rec, folder);
+    return 1;
+}
+
+int Tamber_Client_StopManualRecord(int window)
+{
+    const int first = window < 0 ? 0 : window;
+    const int end = window < 0 ? CRequestRouter::kPreviewWindows : window + 1;
+    for (int w = first; w < end && w < CRequestRouter::kPreviewWindows; ++w) {
+        CPlayWindowInfo* rec = router()->getPreviewWindow(w);
+        if (rec && rec->getManualRecord())
+            monitor()->stopManualRecord(rec);
+    }
+    return 1;
+}
+
+int Tamber_Client_isRecording(int window)
+{
+    CPlayWindowInfo* rec = window >= 0 && window < CRequestRouter::kPreviewWindows ? router()->getPreviewWindow(window)
+                                                                                    : nullptr;
+    CLogicMdl* logic = router()->logicMdlIfAny();
+    if (!rec || !logic)
+        return 0;
+    const PlayWindowFields f = rec->snapshot();
+    return logic->isRecording(f.deviceId, f.channel) ? 1 : 0;
+}
+
+int Tamber_Client_StartAlarmRecord(int deviceId, int channel, int window, int start, int end)
+{
+    monitor()->startAlarmRecord(deviceId, channel, window, start, end);
+    return 1;
+}
+
+int Tamber_Client_StopAlarmRecord(int, int, int, int, int) { return 1; }
+
+int Tamber_Client_SendPTZCommand(int window, int command, int speed, int value)
+{
+    monitor()->sendPtzCommand(window, command, speed, value);
+    return 1;
+}
+
+// ------------------------------------------------------------------ tours
+
+int Tamber_Client_StartTour(int firstWindow) { return monitor()->startTour(firstWindow) ? 1 : 0; }
+
+int Tamber_Client_StopTour() { return monitor()->stopTour() ? 1 : 0; }
+
+int Tamber_Client_IsTouring() { return monitor()->isTouring() == 1 ? 1 : 0; }

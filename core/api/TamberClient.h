@@ -687,6 +687,129 @@ TAMBER_API int Tamber_Client_DisplayRegion(int window, int x1, int y1, int x2, i
  * decoded yet, -1 on a null output. */
 TAMBER_API int Tamber_Client_GetVideoSize(int window, int* width, int* height);
 
+/* Manual recording of a live window's channel into folder/(window+1)/ (null
+ * or empty folder: the record folder); a negative window starts every
+ * playing window in order and returns -1 at the first that already records.
+ * 1, -1 when the window already records. */
+TAMBER_API int Tamber_Client_StartManualRecord(int window, int reserved, const char* folder);
+/* Stops the manual recording of a window (negative: of every window). 1. */
+TAMBER_API int Tamber_Client_StopManualRecord(int window);
+/* 1 while the channel of the live window records by plan, else 0. */
+TAMBER_API int Tamber_Client_isRecording(int window);
+/* Alarm recording: the five values go to the live-view worker, which
+ * refuses it; 1. The stop does nothing; 1. */
+TAMBER_API int Tamber_Client_StartAlarmRecord(int deviceId, int channel, int window, int start, int end);
+TAMBER_API int Tamber_Client_StopAlarmRecord(int deviceId, int channel, int window, int start, int end);
+
+/* PTZ command codes of Tamber_Client_SendPTZCommand. */
+typedef enum Tamber_PTZCommand {
+    Up = 0, Down = 1, Left = 2, Right = 3, LeftTop = 4, LeftDown = 5, RightTop = 6, RightDown = 7,
+    Narrow = 8, Zoom = 9, FocusFar = 10, Near = 11, IRISOpen = 12, IRISClose = 13,
+    Alarm = 14, LampOn = 15, LampOff = 16, AddPoint = 17, DelPoint = 18, GotoPoint = 19,
+    SpanStart = 20, SpanStop = 21, ScanSetLeftBorder = 22, ScanSetRightBorder = 23, ScanStart = 24,
+    ScanStop = 25, AddPointToLoop = 26, DelPointFromLoop = 27, LoopStart = 28, LoopStop = 29, DelLoop = 30,
+    FastGoto = 31, ExtraSwitch = 32, Menu = 33, Reverse = 34, Reset = 35
+} Tamber_PTZCommand;
+/* A PTZ command for the channel of a playing live window; value 0 starts a
+ * move, 1 stops it (presets and tours: the preset or tour numbers). 1. */
+TAMBER_API int Tamber_Client_SendPTZCommand(int window, int command, int speed, int value);
+
+/* Tours: the tour projects one after the other in 64 live windows from the
+ * first window on, each for its stay time; event (3, 17) at each switch.
+ * Start and stop return 1; the stop stops every live window. */
+TAMBER_API int Tamber_Client_StartTour(int firstWindow);
+TAMBER_API int Tamber_Client_StopTour(void);
+/* 1 while a tour runs. */
+TAMBER_API int Tamber_Client_IsTouring(void);
+
+/* ------------------------------------------------------------------------- */
+/* Device control                                                            */
+/* ------------------------------------------------------------------------- */
+
+/* Starts two-way talk with a device of the maker (G.711 A-law to the device,
+ * its audio to this computer's talk player); 1. Event (1, 5) reports the start.
+ * A start that fails (unknown device, device not online, a vendor without
+ * talk, the microphone already in use by another device's talk, the device
+ * refusing) is reported by event (1, 8) with p3 < 0: -1 unknown device,
+ * -3 talk could not start. Only one device talks at a time. */
+TAMBER_API int Tamber_Client_StartTalk(int deviceId);
+/* Stops the device's talk; 1. Event (1, 6) when it stopped. */
+TAMBER_API int Tamber_Client_StopTalk(int deviceId);
+/* Reboots the device; 1. Event (1, 7): p3 1 done, 0 failed. */
+TAMBER_API int Tamber_Client_RebootDevice(int deviceId);
+/* Sets the device clock to this computer's; 1. Event (1, 9): p3 1 done, 0 failed. */
+TAMBER_API int Tamber_Client_SycDeviceTime(int deviceId);
+/* Reads a configuration block of the device at a 0-based position of the
+ * device list (in id order) on the caller's thread: the connector's result;
+ * -1 null buffer, -2 no device there, -3 not logged in, 0 no connector. */
+TAMBER_API int Tamber_Client_DevGetConfig(int position, int command, void* buffer, int size);
+/* Writes a configuration block the same way; the same results. */
+TAMBER_API int Tamber_Client_DevSetConfig(int position, int command, const void* buffer, int size);
+
+/* The application update question and answer (1184 bytes). */
+typedef struct Tamber_AppUpdateInfo {
+    char Version[32];       /* in: the running version; out: the offered version */
+    char Download[128];     /* out: where the offered version is published */
+    char Description[1024]; /* out: what it brings */
+} Tamber_AppUpdateInfo;
+TAMBER_STATIC_ASSERT(sizeof(Tamber_AppUpdateInfo) == 1184, "Tamber_AppUpdateInfo is 1184 bytes");
+
+/* Asks the update service (OSTREL_UPDATE_SERVER, "address[:port]", default
+ * 127.0.0.1:15010) whether a newer version exists: > 0 yes, 0 no; -1 on null
+ * or when the service fails (the record is then unchanged). Nothing is
+ * downloaded or run: only the texts come back. */
+TAMBER_API int Tamber_Client_CheckAppUpdate(Tamber_AppUpdateInfo* info);
+
+/* ------------------------------------------------------------------------- */
+/* Tour and view projects                                                    */
+/* ------------------------------------------------------------------------- */
+
+/* Number of tour projects of the logged-in user. */
+TAMBER_API int Tamber_Client_GetTourProjectsCount(void);
+/* Copies the first / next tour project (one cursor for all callers); 1, -1 on null, -2 none (more). */
+TAMBER_API int Tamber_Client_GetFirstTourProject(Tamber_ProjectInfo* project);
+TAMBER_API int Tamber_Client_GetNextTourProject(Tamber_ProjectInfo* project);
+/* Copies the tour project of that index; 1, -1 on null, 0 unknown. */
+TAMBER_API int Tamber_Client_GetTourProject(int tourIndex, Tamber_ProjectInfo* project);
+/* Appends a tour project (its TourIndex is set); 1, 0 failed, -1 on null. */
+TAMBER_API int Tamber_Client_AppendTourProject(Tamber_ProjectInfo* project);
+/* Replaces the tour project of that index; 1, 0 failed, -1 on null. */
+TAMBER_API int Tamber_Client_EditTourProject(int tourIndex, const Tamber_ProjectInfo* project);
+/* Removes the tour project; 1 or 0. */
+TAMBER_API int Tamber_Client_RemoveTourProject(int tourIndex);
+/* Saves the playing live windows first .. first + count - 1 as a view named
+ * name: the new view's id (> 0); -1 bad arguments (count above 64, first +
+ * count 500 or more), -33 the name exists, -23 none of the windows plays. */
+TAMBER_API int Tamber_Client_CreateViewProject(const char* name, int first, int count);
+/* Copies the first / next view project; 1, -1 on null, -2 none (more). */
+TAMBER_API int Tamber_Client_GetFirstViewProject(Tamber_ProjectInfo* project);
+TAMBER_API int Tamber_Client_GetNextViewProject(Tamber_ProjectInfo* project);
+/* Copies the view project of that id; 1, -1 on null, 0 unknown. */
+TAMBER_API int Tamber_Client_GetViewProject(int projectId, Tamber_ProjectInfo* project);
+/* Removes the view project; event (3, 22) with p4 the removed record; 1 or 0. */
+TAMBER_API int Tamber_Client_RemoveViewProject(int projectId);
+
+/* ------------------------------------------------------------------------- */
+/* Local record plans (kept for callers of older versions)                   */
+/* ------------------------------------------------------------------------- */
+
+/* Sets the live window's record plan (plan->Wnd 0-255) and saves it; 1, 0 not saved, -1 bad plan. */
+TAMBER_API int Tamber_Client_SetRecordPlan(const RecordPlanInfo* plan);
+/* Copies the window's record plan; 1, -1 when the window has none or plan is null. */
+TAMBER_API int Tamber_Client_GetRecordPlan(int window, RecordPlanInfo* plan);
+/* Not supported: return 0 and do nothing. */
+TAMBER_API int Tamber_Client_AddRecordPlanDevice(RecordPlanDeviceInfo device);
+TAMBER_API int Tamber_Client_GetAllRecordPlanDevices(RecordPlanDeviceInfo* devices, int* count);
+TAMBER_API int Tamber_Client_AddRecordPlanTime(const RecordPlanTimeInfo* time);
+TAMBER_API int Tamber_Client_GetRecordPlanTimeByIDandChannel(int deviceId, int channel, RecordPlanTimeInfo* time);
+/* Not supported: return 0. */
+TAMBER_API int Tamber_Client_GetAlarmArmConfig(int deviceId, int channel, void* buffer, int size);
+TAMBER_API int Tamber_Client_SetAlarmArmConfig(int deviceId, int channel, const void* buffer, int size);
+/* Snapshot records are not kept: -25. */
+TAMBER_API int Tamber_Client_SaveCaptureInfo(const void* info);
+TAMBER_API int Tamber_Client_QueryCaptureInfo(int deviceId, int channel, int64_t from, int64_t to, void* infos,
+                                              int* count);
+
 /* ------------------------------------------------------------------------- */
 /* Folders                                                                   */
 /* ------------------------------------------------------------------------- */
@@ -744,6 +867,24 @@ typedef PlaybackPosCallback DownloadPosCallback;
  * as one event (1, 12) with p3 -1. The last value names the search. 0. */
 TAMBER_API int Tamber_Client_QueryDeviceRecord(int deviceId, uint8_t channel, int64_t start, int64_t end,
                                                uint8_t recordType, int searchId);
+/* Kept for callers of older versions: 0, nothing is searched. */
+TAMBER_API int Tamber_Client_QureyDeviceRecordByWnd(int window, int64_t start, int64_t end, int recordType,
+                                                    Tamber_RecordInfo* records, int* count, void* reserved,
+                                                    intptr_t user);
+/* Kept for callers of older versions: 0 when records and count are given, else -1; nothing is searched. */
+TAMBER_API int Tamber_Client_QureyDeviceRecordByChannel(int deviceId, int channel, int64_t start, int64_t end,
+                                                        int recordType, int window, int reserved,
+                                                        Tamber_RecordInfo* records, int* count);
+/* Local recordings of a device channel overlapping [from, to] (kind 0 any),
+ * from the recording index. *count: in the capacity of records, out the number
+ * copied. Returns the number found, which may exceed the number copied; -1
+ * when records or count is null. */
+TAMBER_API int Tamber_Client_QureyLocalRecordByChannel(int deviceId, int channel, int64_t from, int64_t to, int kind,
+                                                       Tamber_RecordInfo* records, int* count);
+/* Kept for callers of older versions: 0, nothing is searched. */
+TAMBER_API int Tamber_Client_QureyLocalRecordByWnd(int window, int64_t from, int64_t to, int kind,
+                                                   Tamber_RecordInfo* records, int* count, void* reserved,
+                                                   intptr_t user);
 /* Plays recordings (device or local files, in order) in a playback window from
  * a start second (0: the beginning). 1, -1 on null, -37 without that window. */
 TAMBER_API int Tamber_Client_PlaybackByFile(int window, const Tamber_RecordInfo* records, int count, int64_t start,
@@ -855,10 +996,23 @@ TAMBER_API int Tamber_Client_ModifyIPWithoutLogin(const Tamber_LanDeviceInfo* de
 
 #ifdef __cplusplus
 #include <QString>
+/* Sets the local recording settings and writes their "Record" keys to the user's config.ini; 1, -1 on null. */
+TAMBER_API int Tamber_Client_SetRecordSettings(const Tamber_RecordSettings* settings);
+/* Copies the local recording settings; 1, 0 on null. */
+TAMBER_API int Tamber_Client_GetRecordSettings(Tamber_RecordSettings* settings);
+/* Sets the alarm reactions of the channel that live window `window` shows
+ * (DevID and Channel of the record are not read) and writes them to
+ * "alarmSetting.db"; 1, -1 when the window has no record or settings is null,
+ * 0 when the database write failed (the settings in memory are unchanged). */
+TAMBER_API int Tamber_Client_SetAlarmSettings(int window, const AlarmSettings* settings);
+/* Copies the alarm reactions of the window's channel; 1, -2 null record or
+ * unknown window, -1 when the channel has none. */
+TAMBER_API int Tamber_Client_GetAlarmSettings(int window, AlarmSettings* settings);
 /* Converts a recorded stream file into an AVI file in the background; its end,
  * or a start that failed, comes as event (3, 23). 1. */
 TAMBER_API int Tamber_Client_ChangedRecordFormatFromH264ToAVI(QString source, QString target);
-/* Writes folder + "/devices.backup" from the device database; 0, -1 when not written. */
+/* Writes folder + "/devices.backup" from the device database; 0, -1 when not
+ * written or the folder is empty. */
 TAMBER_API int Tamber_Client_ExportDevicesDB(QString folder);
 /* Imports folder + "/devices.backup" into the device database in one
  * transaction; 0 imported, -1 missing file or a line that the export does not

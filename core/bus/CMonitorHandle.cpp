@@ -5,14 +5,22 @@
 
 #include "store/CDataCenter.h"
 #include "store/CDeviceInfoManager.h"
+#include "store/CRecordSettingCache.h"
+#include "store/CStorageManager.h"
+#include "store/CTourInfoManager.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 namespace {
 
 constexpr int kWindowLookups = 5;
 constexpr int kWindowLookupSleepMs = 5;
+// Record files this small hold no picture: they are deleted, not indexed.
+constexpr qint64 kSmallestRecording = 2048;
+constexpr int kTourWindows = 64;
 
 CRequestRouter* router() { return CRequestRouter::getInstance(); }
 
@@ -27,6 +35,25 @@ RequestMsg message(int number, MsgKind kind)
 }
 
 void post(RequestMsg& m) { CAppThread::postMessage(m); }
+
+// The live window's fields when it shows live video.
+bool runningWindow(int window, PlayWindowFields* out)
+{
+    CPlayWindowInfo* rec = window >= 0 ? router()->getPreviewWindow(window) : nullptr;
+    if (!rec)
+        return false;
+    *out = rec->snapshot();
+    return out->playState == 1;
+}
+
+// A request about the channel of a live window.
+RequestMsg channelRequest(int number, const PlayWindowFields& f)
+{
+    RequestMsg m = message(number, MsgKindRequest);
+    m.w[4] = f.channel;
+    m.w[10] = f.deviceId;
+    return m;
+}
 
 } // namespace
 
@@ -191,11 +218,8 @@ void CMonitorHandle::postSnapshot(int deviceId, int channel, int window, int sta
 
 int CMonitorHandle::captureByWnd(int window, const char* path)
 {
-    CPlayWindowInfo* rec = router()->getPreviewWindow(window);
-    if (!rec)
-        return 0;
-    const PlayWindowFields f = rec->snapshot();
-    if (f.playState != 1)
+    PlayWindowFields f;
+    if (!runningWindow(window, &f))
         return 0;
     postSnapshot(f.deviceId, f.channel, window, f.playState, path);
     return 1;
@@ -277,8 +301,13 @@ void CMonitorHandle::onAnswer(const RequestMsg& request, const RequestMsg& answe
         break;
     case 168:
         // p6 carries the outcome: 0 written, -1 failed.
+        // A picture that was not written has no path to report.
         router()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_SNAPSHOT, answer.w[10], answer.w[4], answer.w[5],
-                               reinterpret_cast<intptr_t>(answer.text()), 0, answer.w[3]);
+                               answer.w[3] == 0 ? reinterpret_cast<intptr_t>(answer.text()) : 0, 0, answer.w[3]);
+        break;
+    case 157:
+    case 158:
+        copyManualFlag(request);
         break;
     case 202:
         router()->notifyClient(TAMBER_CAT_DEVICE, TAMBER_DEV_LOGIN_RESULT, request.w[10], 0, answer.w[3]);
@@ -320,6 +349,10 @@ void CMonitorHandle::onOpenResult(const RequestMsg& n)
         }
         after = f;
     });
+    // A window that opens again asks its record plan afresh.
+    if (result == 0 && !aux)
+        if (CRecordSettingCache* c = CRecordSettingCache::instanceIfAny())
+            c->resetPlanState(window);
     router()->notifyClient(TAMBER_CAT_LIVE, TAMBER_LIVE_OPEN_RESULT, deviceId, channel, stream, 0, 0, result);
     if (result >= 0)
         router()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_OPENED, after.deviceId, after.channel, after.index, 0, 0,
@@ -371,7 +404,255 @@ void CMonitorHandle::onNotice(const RequestMsg& notice)
     case 3:
         onOpenResult(notice);
         break;
+    case 10:
+        onRecordFile(notice);
+        break;
     default:
         break;
+    }
+}
+
+// ------------------------------------------------------------------ recording
+
+void CMonitorHandle::startManualRecord(CPlayWindowInfo* rec, const char* folder)
+{
+    if (!rec)
+        return;
+    const PlayWindowFields f = rec->snapshot();
+    RequestMsg m = channelRequest(157, f);
+    m.w[142] = f.index;
+    if (folder && *folder)
+        m.setText(folder);
+    else
+        m.setText(CDataCenter::getInstance()->recordPath().toLocal8Bit().constData());
+    post(m);
+}
+
+void CMonitorHandle::stopManualRecord(CPlayWindowInfo* rec)
+{
+    if (!rec)
+        return;
+    const PlayWindowFields f = rec->snapshot();
+    RequestMsg m = channelRequest(158, f);
+    m.w[142] = f.index;
+    post(m);
+}
+
+bool CMonitorHandle::startRecordToFile(int window, const QByteArray& folder)
+{
+    PlayWindowFields f;
+    if (folder.isEmpty() || !runningWindow(window, &f))
+        return false;
+    RequestMsg m = channelRequest(159, f);
+    m.w[5] = window;
+    m.setText(folder.constData());
+    post(m);
+    return true;
+}
+
+bool CMonitorHandle::stopRecordToFile(int window)
+{
+    PlayWindowFields f;
+    if (!runningWindow(window, &f))
+        return false;
+    RequestMsg m = channelRequest(160, f);
+    post(m);
+    return true;
+}
+
+void CMonitorHandle::stopAllRecording()
+{
+    RequestMsg m = message(161, MsgKindRequest);
+    post(m);
+}
+
+void CMonitorHandle::startAlarmRecord(int a, int b, int c, int d, int e)
+{
+    RequestMsg m = message(162, MsgKindRequest);
+    m.w[10] = a;
+    m.w[4] = b;
+    m.w[5] = c;
+    m.w[11] = d;
+    m.w[12] = e;
+    post(m);
+}
+
+void CMonitorHandle::sendPtzCommand(int window, int code, int speed, int value)
+{
+    PlayWindowFields f;
+    if (!runningWindow(window, &f))
+        return;
+    RequestMsg m = channelRequest(0, f);
+    m.w[5] = code;
+    if (code >= 0 && code <= 7) {
+        m.w[0] = 260;
+        m.w[6] = speed;
+        m.w[12] = value;
+    } else if (code >= 8 && code <= 13) {
+        m.w[0] = 261;
+        m.w[6] = speed;
+        m.w[12] = value;
+    } else if (code >= 17 && code <= 19) {
+        m.w[0] = 253 + (code - 17);
+        m.w[11] = value;
+    } else if (code == 26 || code == 27) {
+        m.w[0] = code == 26 ? 257 : 258;
+        m.w[6] = value & 0xff;
+        m.w[7] = (value >> 8) & 0xff;
+        m.w[11] = value >> 16;
+    } else if (code == 28 || code == 29) {
+        m.w[0] = 262;
+        m.w[6] = value;
+    } else if (code == 30) {
+        m.w[0] = 259;
+        m.w[6] = value & 0xff;
+    } else {
+        return;
+    }
+    post(m);
+}
+
+void CMonitorHandle::copyManualFlag(const RequestMsg& request)
+{
+    const bool on = CDataCenter::getInstance()->isManualRecording(channelKey(request.w[10], request.w[4]));
+    if (CPlayWindowInfo* rec = router()->getPreviewWindow(request.w[142]))
+        rec->setManualRecord(on ? 1 : 0);
+}
+
+void CMonitorHandle::onRecordFile(const RequestMsg& n)
+{
+    const int channel = n.w[4];
+    const int state = n.w[5];
+    const int window = n.w[6];
+    const int deviceId = n.w[10];
+    Tamber_DeviceInfo d;
+    if (!CDeviceInfoManager::getInstance()->copyDevice(deviceId, &d))
+        return;
+    const QByteArray key = channelKey(deviceId, channel);
+    const bool recording = state != 0 && state != 2;
+    CDataCenter::getInstance()->setManualRecording(key, recording);
+    for (int i = 0; i < CRequestRouter::kPreviewWindows; ++i) {
+        CPlayWindowInfo* rec = router()->getPreviewWindow(i);
+        if (!rec)
+            continue;
+        const PlayWindowFields f = rec->snapshot();
+        if (f.playState == 1 && f.deviceId == deviceId && f.channel == channel) {
+            rec->setManualRecord(recording ? 1 : 0);
+            break;
+        }
+    }
+    const QString folder = QString::fromUtf8(n.textAt(RequestMsg::kSecondTextWord));
+    const QString name = QString::fromUtf8(n.text());
+    if (name.isEmpty())
+        return;
+    const QString path = QString("%1/%2/%3").arg(folder).arg(window + 1).arg(name);
+    const QFileInfo fi(path);
+    if (!fi.exists())
+        return;
+    if (fi.size() <= kSmallestRecording) {
+        QFile::remove(path);
+        return;
+    }
+    LocalRecordInfo r;
+    r.DevID = deviceId;
+    r.Type = n.w[7];
+    r.Channel = channel;
+    r.Wnd = window;
+    r.StartTime = static_cast<uint32_t>(n.w[11]);
+    r.EndTime = static_cast<uint32_t>(n.w[12]);
+    r.FilePath = path.toUtf8();
+    r.FileSize = static_cast<int32_t>(fi.size() / 1024);
+    r.DeviceAddress = QByteArray(d.Address, static_cast<int>(qstrnlen(d.Address, sizeof d.Address)));
+    r.Provider = d.Vendor;
+    CStorageManager::getInstance()->addRecord(r);
+}
+
+// ------------------------------------------------------------------ tours
+
+namespace {
+// The moment after which the next project shows; kept for the life of the
+// process, across stops and starts of the tour.
+std::atomic<int64_t> g_nextSwitch{0};
+std::atomic<bool> g_nextSwitchSet{false};
+} // namespace
+
+CMonitorHandle::~CMonitorHandle()
+{
+    m_tour.runFlag.store(false);
+    m_tour.wait();
+}
+
+bool CMonitorHandle::startTour(int firstWindow)
+{
+    stopTour();
+    m_tour.firstWindow.store(firstWindow);
+    m_tour.runFlag.store(true);
+    m_tour.start(QThread::InheritPriority);
+    router()->setTouring(1);
+    return true;
+}
+
+bool CMonitorHandle::stopTour()
+{
+    m_tour.runFlag.store(false);
+    m_tour.wait();
+    m_tour.firstWindow.store(0);
+    stopAllPreview();
+    router()->setTouring(0);
+    return true;
+}
+
+int CMonitorHandle::isTouring() const { return router()->touring(); }
+
+void CMonitorProcess::step()
+{
+    // Short slices, so that a stop is seen at once.
+    for (int i = 0; i < kStepMs / 10 && runFlag.load(); ++i)
+        QThread::msleep(10);
+}
+
+void CMonitorProcess::run()
+{
+    while (runFlag.load()) {
+        advance();
+        step();
+    }
+}
+
+void CMonitorProcess::advance()
+{
+    if (!g_nextSwitchSet.exchange(true))
+        g_nextSwitch.store(QDateTime::currentSecsSinceEpoch());
+    CTourInfoManager* store = CTourInfoManager::getInstance();
+    Tamber_ProjectInfo project;
+    const Tamber_ProjectInfo* p = store->getFirstProject();
+    if (!p)
+        return;
+    project = *p;
+    CMonitorHandle* handle = CMonitorHandle::getInstance();
+    const int first = firstWindow.load();
+    for (;;) {
+        if (!runFlag.load())
+            return;
+        const int64_t now = QDateTime::currentSecsSinceEpoch();
+        if (now <= g_nextSwitch.load()) {
+            step();
+            continue;
+        }
+        const Tamber_TourProjectLayout& t = project.Tour;
+        for (int i = 0; i < kTourWindows; ++i)
+            if (t.Windows[i].isValid == 0)
+                handle->stopPreviewByWnd(first + i, 0);
+        router()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_TOUR_SWITCHED, 0, 0, t.WindowMode);
+        for (int i = 0; i < kTourWindows; ++i)
+            if (t.Windows[i].isValid != 0)
+                handle->startPreview(t.Windows[i].DeviceID, t.Windows[i].Channel, first + i, t.Windows[i].Stream, 1,
+                                     1, 1);
+        g_nextSwitch.store(now + t.StayTime);
+        p = store->getNextProject();
+        if (!p)
+            return;
+        project = *p;
+        step();
     }
 }

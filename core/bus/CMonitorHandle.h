@@ -7,9 +7,33 @@
 #include "RequestMsg.h"
 #include "Singleton.h"
 
+#include <QByteArray>
+
+#include <QThread>
+
+#include <atomic>
 #include <cstdint>
 
 class CPlayWindowInfo;
+
+// The tour: shows the stored tour projects one after the other in a block of
+// 64 live windows, each for its stay time, then starts again.
+class CMonitorProcess : public QThread {
+public:
+    static constexpr int kStepMs = 100;
+    std::atomic<bool> runFlag{false};
+    std::atomic<int> firstWindow{0};
+
+protected:
+    void run() override;
+
+private:
+    // Shows the projects whose time has come; returns at the end of the list
+    // or when the run flag is cleared.
+    void advance();
+    // Sleeps one step, or less when the run flag is cleared meanwhile.
+    void step();
+};
 
 class CMonitorHandle {
 public:
@@ -38,20 +62,46 @@ public:
     int captureByWnd(int window, const char* path);
     int captureByChannel(int deviceId, int channel, const char* path);
 
+    // Manual recording of the window's channel (requests 157, 158); the folder
+    // is the data store's record path when none is given.
+    void startManualRecord(CPlayWindowInfo* rec, const char* folder);
+    void stopManualRecord(CPlayWindowInfo* rec);
+    // Planned recording into a folder (requests 159, 160) for a window that
+    // shows live video; true when the request was posted.
+    bool startRecordToFile(int window, const QByteArray& folder);
+    bool stopRecordToFile(int window);
+    // Stops every planned recording (request 161).
+    void stopAllRecording();
+    // Request 162 with the caller's five values.
+    void startAlarmRecord(int a, int b, int c, int d, int e);
+    // PTZ command of a live window (requests 253-262); codes that carry no
+    // message post nothing.
+    void sendPtzCommand(int window, int code, int speed, int value);
+
+    // Tours.
+    bool startTour(int firstWindow);
+    bool stopTour();
+    int isTouring() const;
+
     void onAnswer(const RequestMsg& request, const RequestMsg& answer);
     void onNotice(const RequestMsg& notice);
 
 private:
     friend class Singleton<CMonitorHandle>;
     CMonitorHandle() = default;
+    ~CMonitorHandle();
 
     // Request 152 for a live window, whose record is reset; nothing for a
     // window that shows no live video.
     void stopWindow(int window, int callerFlag, bool sendManualFlag);
     void onOpenResult(const RequestMsg& n);
+    void onRecordFile(const RequestMsg& n);
+    void copyManualFlag(const RequestMsg& request);
     void onConnectionLost(const RequestMsg& n);
     void onStopAnswer(const RequestMsg& request);
     void onStopChannelAnswer(const RequestMsg& request);
     static bool channelPlays(int deviceId, int channel);
     static void postSnapshot(int deviceId, int channel, int window, int state, const char* path);
+
+    CMonitorProcess m_tour;
 };

@@ -499,16 +499,26 @@ bool CDecodeSoftChannel::StopRecord(int)
 {
     QMutexLocker l(&m_recordLock);
     m_videoEncoding = -1;
-    const bool hadAvi = m_avi != nullptr;
+    // A recording that switched to a raw file is still the recording stopped here.
+    const bool had = m_avi != nullptr || (m_switchedToRaw && m_recordFile);
     closeRecorderLocked();
     m_aviMode = false;
-    return hadAvi;
+    m_switchedToRaw = false;
+    return had;
 }
 
 bool CDecodeSoftChannel::IsRecording()
 {
     QMutexLocker l(&m_recordLock);
-    return m_avi != nullptr;
+    return m_avi != nullptr || (m_switchedToRaw && m_recordFile);
+}
+
+std::string CDecodeSoftChannel::CurrentRecordFile()
+{
+    QMutexLocker l(&m_recordLock);
+    if (!m_avi && !m_recordFile)
+        return std::string();
+    return std::string(m_recordFileName);
 }
 
 bool CDecodeSoftChannel::SetVolume(int, uint16_t volume)

@@ -9,6 +9,7 @@
 #include <QMutex>
 
 #include <atomic>
+#include <string>
 #include <cstdint>
 #include <cstdio>
 
@@ -94,6 +95,15 @@ public:
     int vendor() const { return m_vendor.load(); }
     // Path of the AVI file being recorded (empty before the first).
     const char* GetRecordFileName() const { return m_recordFileName; }
+    // Path of the file the running recording really writes: the AVI file, or
+    // the raw ".h264" file it gave way to; empty when none runs.
+    virtual std::string CurrentRecordFile() = 0;
+    // True for the vendors whose live stream is in the maker's framing, which
+    // the stream reader splits into frames for the AVI writer.
+    static bool streamWritesAvi(int vendor)
+    {
+        return vendor == DecodeVendorMaker || vendor == DecodeVendorOnvif || vendor == DecodeVendorJc;
+    }
 
 protected:
     std::atomic<bool> m_opened{false};
@@ -138,6 +148,7 @@ public:
     bool StopSaveStream(int reserved) override;
     bool StartRecord(int reserved, const char* path) override;
     bool StopRecord(int reserved) override;
+    std::string CurrentRecordFile() override;
     bool IsRecording() override;
     bool SetVolume(int reserved, uint16_t volume) override;
     uint16_t GetVolume(int reserved) override;

@@ -7,7 +7,9 @@
 #include "decode/CDecodeChannelPool.h"
 #include "store/CDataCenter.h"
 #include "store/CDeviceInfoManager.h"
+#include "store/CRecordSettingCache.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -22,6 +24,8 @@ constexpr int kSnapshotPollMs = 20;
 // very first decoded frame.
 constexpr int kSnapshotSettleMs = 80;
 constexpr int kCloseRefused = -100;
+constexpr int kRotationPeriodMs = 1000;
+constexpr int kNoDiskWaitMs = 1000;
 
 std::atomic<int> g_closedChannels{0};
 
@@ -39,6 +43,7 @@ CMonitorMdl::CMonitorMdl(CProcessBase* parent) : CWorkerModule(parent) {}
 
 CMonitorMdl::~CMonitorMdl()
 {
+    stopRotationThread();
     // Sessions close their streams as they go.
     std::map<QByteArray, std::unique_ptr<CRealPlaySession>> all;
     {
@@ -148,12 +153,12 @@ void CMonitorMdl::requestLogin(const ModuleMsg& msg)
     postRequest(r);
 }
 
-void CMonitorMdl::postRecordFileNotice(CRealPlaySession* s, bool manual)
+void CMonitorMdl::postRecordFileNotice(CRealPlaySession* s, bool manual, int state)
 {
     ModuleMsg n;
     n.w[0] = 10;
     n.w[4] = s->channel();
-    n.w[5] = 0;
+    n.w[5] = state;
     n.w[6] = s->recordWindow();
     n.w[10] = s->deviceId();
     n.w[11] = static_cast<int32_t>(manual ? s->manualStart() : s->planStart());
@@ -177,6 +182,18 @@ void CMonitorMdl::stopRecordings(CRealPlaySession* s, bool manual)
 
 int CMonitorMdl::HandleRequest(ModuleMsg& msg)
 {
+    QMutexLocker l(&m_workLock);
+    return dispatchRequest(msg);
+}
+
+int CMonitorMdl::HandleNotice(ModuleMsg& msg)
+{
+    QMutexLocker l(&m_workLock);
+    return dispatchNotice(msg);
+}
+
+int CMonitorMdl::dispatchRequest(ModuleMsg& msg)
+{
     switch (msg.w[0]) {
     case 152:
         return HandleStopVideo(msg, true);
@@ -184,15 +201,25 @@ int CMonitorMdl::HandleRequest(ModuleMsg& msg)
         return HandleStopVideo(msg, false);
     case 154:
         return HandleCloseDevice(msg);
+    case 157:
+        return HandleStartManualRecord(msg);
+    case 158:
+        return HandleStopManualRecord(msg);
+    case 159:
+        return HandleStartRecordToFile(msg);
+    case 160:
+        return HandleStopRecordToFile(msg);
+    case 161:
+        return HandleStopAllRecord();
     case 168:
         return HandleCapture(msg, false);
     default:
-        // Recording requests and the numbers nothing handles.
+        // Alarm recording (162) and the numbers nothing handles.
         return -1;
     }
 }
 
-int CMonitorMdl::HandleNotice(ModuleMsg& msg)
+int CMonitorMdl::dispatchNotice(ModuleMsg& msg)
 {
     switch (msg.w[0]) {
     case 166:
@@ -230,6 +257,7 @@ int CMonitorMdl::HandleNotice(ModuleMsg& msg)
 
 int CMonitorMdl::HandleAnswer(ModuleMsg& answer, ModuleMsg& request)
 {
+    QMutexLocker l(&m_workLock);
     if (request.w[0] == 202) {
         HandleLoginAnswer(answer, request);
         return 0;
@@ -474,5 +502,175 @@ void CMonitorMdl::HandleRenderStatus(ModuleMsg& msg)
         for (const auto& kv : m_sessions)
             if (kv.second->currentWindow() == w)
                 kv.second->SetRenderStatus(render);
+    }
+}
+
+// ------------------------------------------------------------------ recording
+
+int CMonitorMdl::HandleStartManualRecord(ModuleMsg& msg)
+{
+    const QByteArray key = sessionKey(msg.w[10], msg.w[4]);
+    CRealPlaySession* s = find(key);
+    if (!s || s->isManualRecording())
+        return -1;
+    const bool ok = s->StartManualRecord(0, QByteArray(msg.text()));
+    CDataCenter::getInstance()->setManualRecording(key, ok);
+    if (!ok)
+        return -1;
+    startRotationThread();
+    answer(msg, 0);
+    return 0;
+}
+
+int CMonitorMdl::HandleStopManualRecord(ModuleMsg& msg)
+{
+    CRealPlaySession* s = find(sessionKey(msg.w[10], msg.w[4]));
+    if (!s || !s->isManualRecording())
+        return -1;
+    s->StopManualRecord();
+    answer(msg, 0);
+    postRecordFileNotice(s, true);
+    return 0;
+}
+
+bool CMonitorMdl::recordDiskHasRoom()
+{
+    CRecordSettingCache* c = CRecordSettingCache::getInstance();
+    QStringList disks = c->disks();
+    if (disks.isEmpty()) {
+        QThread::msleep(kNoDiskWaitMs);
+        disks = c->disks();
+    }
+    Tamber_RecordSettings settings;
+    c->getSettings(&settings);
+    for (const QString& disk : disks)
+        if (RecordDisks::freeMegabytes(disk) > settings.LeaveSpace)
+            return true;
+    return false;
+}
+
+int CMonitorMdl::HandleStartRecordToFile(ModuleMsg& msg)
+{
+    const int deviceId = msg.w[10];
+    const int channel = msg.w[4];
+    const int window = msg.w[5];
+    if (!recordDiskHasRoom())
+        return -1;
+    CRealPlaySession* s = find(sessionKey(deviceId, channel));
+    if (!s)
+        return -1;
+    if (s->IsPlanRecording()) {
+        if (s->recordWindow() == window)
+            return -1;
+        // The channel moved to another window: close the old window's file;
+        // the next files go to the new window's folder.
+        s->StopPlanRecord();
+        postRecordFileNotice(s, false);
+    }
+    s->SetRecordWindow(window);
+    router()->notifyClient(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_STARTED, deviceId, channel, window);
+    if (!s->StartPlanRecord(QByteArray(msg.text())))
+        return -1;
+    startRotationThread();
+    answer(msg, 0);
+    return 0;
+}
+
+int CMonitorMdl::HandleStopRecordToFile(ModuleMsg& msg)
+{
+    const int deviceId = msg.w[10];
+    const int channel = msg.w[4];
+    CRealPlaySession* s = find(sessionKey(deviceId, channel));
+    if (!s || !s->IsPlanRecording())
+        return -1;
+    s->StopPlanRecord();
+    router()->notifyClient(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_STOPPED, deviceId, channel, -1);
+    answer(msg, 0);
+    postRecordFileNotice(s, false);
+    return 0;
+}
+
+int CMonitorMdl::HandleStopAllRecord()
+{
+    std::vector<CRealPlaySession*> all;
+    {
+        QMutexLocker l(&m_tableLock);
+        for (const auto& kv : m_sessions)
+            all.push_back(kv.second.get());
+    }
+    // Sessions leave the table only on this thread, which runs this handler.
+    for (CRealPlaySession* s : all)
+        if (s->IsPlanRecording() && s->StopPlanRecord())
+            postRecordFileNotice(s, false);
+    return 1;
+}
+
+void CMonitorMdl::rotateRecordFiles(uint32_t now)
+{
+    QMutexLocker work(&m_workLock);
+    const uint32_t manualPeriod = kManualPeriodMinutes * 60u;
+    const uint32_t planPeriod = static_cast<uint32_t>(CRecordSettingCache::getInstance()->packageMinutes()) * 60u;
+    std::vector<CRealPlaySession*> all;
+    {
+        QMutexLocker l(&m_tableLock);
+        for (const auto& kv : m_sessions)
+            all.push_back(kv.second.get());
+    }
+    for (CRealPlaySession* s : all) {
+        // Unsigned differences: a clock set back before a file's start cuts it.
+        if (s->isManualRecording() && now - s->manualStart() >= manualPeriod) {
+            const QByteArray root = s->manualRoot();
+            s->StopManualRecord();
+            postRecordFileNotice(s, true, 1);
+            s->StartManualRecord(0, root);
+        }
+        // The plan check starts the next planned file: its window asks again.
+        if (s->IsPlanRecording() && now - s->planStart() >= planPeriod) {
+            s->StopPlanRecord();
+            postRecordFileNotice(s, false, 1);
+            CRecordSettingCache::getInstance()->resetPlanState(s->recordWindow());
+        }
+    }
+}
+
+void CMonitorMdl::startRotationThread()
+{
+    QMutexLocker l(&m_rotationLock);
+    if (m_rotation)
+        return;
+    m_rotationStop = false;
+    m_rotation = QThread::create([this] { rotationLoop(); });
+    m_rotation->start(QThread::InheritPriority);
+}
+
+void CMonitorMdl::stopRotationThread()
+{
+    QThread* t = nullptr;
+    {
+        QMutexLocker l(&m_rotationLock);
+        m_rotationStop = true;
+        m_rotationWake.wakeAll();
+        t = m_rotation;
+        m_rotation = nullptr;
+    }
+    if (t) {
+        t->wait();
+        delete t;
+    }
+}
+
+void CMonitorMdl::rotationLoop()
+{
+    for (;;) {
+        {
+            QMutexLocker l(&m_rotationLock);
+            if (m_rotationStop)
+                return;
+        }
+        rotateRecordFiles(static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch()));
+        QMutexLocker l(&m_rotationLock);
+        if (m_rotationStop)
+            return;
+        m_rotationWake.wait(&m_rotationLock, kRotationPeriodMs);
     }
 }

@@ -4,20 +4,25 @@
 // live-view handle; snapshots, sound, colour, display region and render
 // switch of open sessions. Results go back as answers and notices.
 //
-// Handlers run on the module's thread only. The session table's structure is
-// changed there under a short table lock, which is all that callers from
-// other threads (isRecording) take: they never wait for a device call.
+// Handlers run on the module's thread under the work lock; the rotation
+// thread, which cuts record files once a second, takes the same lock, so a
+// cut never overlaps a request. The session table's structure is changed
+// under a short table lock, which is all that callers from other threads
+// (isRecording) take: they never wait for a device call.
 
 #include "bus/CWorkerModule.h"
 
 #include <QByteArray>
 #include <QMutex>
+#include <QWaitCondition>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
 
 class CRealPlaySession;
+class QThread;
 
 class CMonitorMdl : public CWorkerModule {
 public:
@@ -35,6 +40,12 @@ public:
 
     static QByteArray sessionKey(int deviceId, int channel);
 
+    // Minutes after which a manual recording file is cut.
+    static constexpr int kManualPeriodMinutes = 3;
+    // Cuts the record files that reached their length (manual: 3 minutes,
+    // planned: the record settings' file length) at `now` (seconds since 1970).
+    void rotateRecordFiles(uint32_t now);
+
 private:
     // replay: the message comes back after the login answer and must not ask
     // for a login again.
@@ -50,6 +61,20 @@ private:
     void HandleDisplayRegion(ModuleMsg& msg);
     void HandleRenderStatus(ModuleMsg& msg);
     void HandleLoginAnswer(ModuleMsg& answer, ModuleMsg& request);
+    int dispatchRequest(ModuleMsg& msg);
+    int dispatchNotice(ModuleMsg& msg);
+    int HandleStartManualRecord(ModuleMsg& msg);
+    int HandleStopManualRecord(ModuleMsg& msg);
+    int HandleStartRecordToFile(ModuleMsg& msg);
+    int HandleStopRecordToFile(ModuleMsg& msg);
+    int HandleStopAllRecord();
+    // A record disk with room beyond the space to keep free (waits a second
+    // first when no disk is configured).
+    static bool recordDiskHasRoom();
+
+    void startRotationThread();
+    void stopRotationThread();
+    void rotationLoop();
 
     void requestLogin(const ModuleMsg& msg);
     void postOpenResult(int deviceId, int channel, int window, int stream, int result);
@@ -58,7 +83,8 @@ private:
     // Stops a running manual (when asked) and planned recording and reports
     // each closed file.
     void stopRecordings(CRealPlaySession* s, bool manual);
-    void postRecordFileNotice(CRealPlaySession* s, bool manual);
+    // Notice 10 for the file just closed; state 0 stopped, 1 cut by rotation.
+    void postRecordFileNotice(CRealPlaySession* s, bool manual, int state = 0);
 
     CRealPlaySession* find(const QByteArray& key) const;
     CRealPlaySession* findOrCreate(const QByteArray& key, int deviceId, int channel, int window, bool* created);
@@ -67,6 +93,12 @@ private:
     // Takes the session out of the table and destroys it outside the lock.
     void remove(const QByteArray& key);
 
+    QMutex m_workLock;
     mutable QMutex m_tableLock;
+    // Rotation thread: started with the first recording, stopped by the destructor.
+    QMutex m_rotationLock;
+    QWaitCondition m_rotationWake;
+    bool m_rotationStop = false;
+    QThread* m_rotation = nullptr;
     std::map<QByteArray, std::unique_ptr<CRealPlaySession>> m_sessions;
 };

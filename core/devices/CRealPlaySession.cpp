@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -234,6 +235,11 @@ bool CRealPlaySession::StartPlanRecord(const QByteArray& root)
     m_planRoot = root;
     QByteArray folder = recordFolder(root);
     folder.replace("//", "/");
+    // Only a stream in the maker's framing can be written as AVI; for other
+    // vendors nothing would be written, so the recording is refused.
+    Tamber_DeviceInfo d;
+    if (!deviceRecord(m_deviceId, &d) || !CDecodeChannel::streamWritesAvi(d.Vendor))
+        return false;
     CDecodeChannel* ch = recordChannel(folder);
     if (!ch)
         return false;
@@ -260,6 +266,11 @@ bool CRealPlaySession::StopPlanRecord()
         return false;
     m_planRecording.store(false);
     m_planEnd = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
+    // The channel may have given the AVI file up for a raw ".h264" file: the
+    // report names the file that was really written.
+    const std::string written = ch->CurrentRecordFile();
+    if (!written.empty())
+        m_planFile = QFileInfo(QString::fromLocal8Bit(written.c_str())).fileName().toLocal8Bit();
     const bool ok = ch->StopRecord(0);
     if (ok)
         CRequestRouter::getInstance()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_RECORD_STOPPED, m_deviceId,

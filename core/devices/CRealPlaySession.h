@@ -67,6 +67,8 @@ public:
     int deviceId() const { return m_deviceId; }
     int channel() const { return m_channel; }
     int recordWindow() const { return m_recordWindow; }
+    // The window whose folder the next record files go to.
+    void SetRecordWindow(int window) { m_recordWindow = window; }
     int currentWindow() const { return m_currentWindow.load(); }
 
     void OnStreamData(int32_t handle, int32_t dataType, const uint8_t* data, int32_t size);

@@ -67,7 +67,11 @@ QString guessDisk(const QByteArray& path)
             return d;
     }
     const int at = file.lastIndexOf(QStringLiteral("/Records/"));
-    return at > 0 ? RecordDisks::normalize(file.left(at)) : at == 0 ? QStringLiteral("/") : QString();
+    if (at >= 0)
+        return at > 0 ? RecordDisks::normalize(file.left(at)) : QStringLiteral("/");
+    // A recording outside any record disk (a manual recording into a folder of
+    // the user's): its own folder stands for the disk.
+    return RecordDisks::normalize(QFileInfo(file).path());
 }
 } // namespace
 

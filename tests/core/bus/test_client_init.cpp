@@ -50,10 +50,15 @@ TEST(ClientInit, SecondInitKeepsTheDispatcherAndReplacesTheCallback)
     EXPECT_EQ(CAppThread::current(), dispatcher);
     EXPECT_EQ(CDataCenter::getInstance()->clientMode(), 1);
 
+    // Only the alarm is looked at: the library may send other events of its
+    // own (the data center's start, for one) at any time.
     pushAlarmNotice(4);
     EXPECT_EQ(second.waitForEvent(8, 1), 1u);
-    EXPECT_EQ(first.count(), 0u);
-    const RecordedEvent e = second.events()[0];
+    EXPECT_EQ(first.countOf(8, 1), 0u);
+    RecordedEvent e;
+    for (const RecordedEvent& x : second.events())
+        if (x.category == 8 && x.code == 1)
+            e = x;
     EXPECT_EQ(e.p[0], 4);
     EXPECT_EQ(e.user, second.user());
 

@@ -69,8 +69,9 @@ TEST(LogicRouting, NumberRanges)
 }
 
 // Every worker answers the requests it does not handle yet with -25 (the
-// live-view and playback workers answer -1: no such device or number), through CLogicMdl
-// back to the application sink; numbers of no range get no answer.
+// live-view, device-control and playback workers answer -1: no such device or
+// number), through CLogicMdl back to the application sink; numbers of no range
+// get no answer.
 TEST(LogicRouting, RequestsReachTheirWorkerAndComeBackToTheSink)
 {
     Collected got;
@@ -82,7 +83,7 @@ TEST(LogicRouting, RequestsReachTheirWorkerAndComeBackToTheSink)
         int worker;
         int result;
     } answered[] = {{152, ModuleMonitor, -1},    {199, ModuleMonitor, -1},    {249, ModuleLoginDevice, -25},
-                    {252, ModuleConfigure, -25}, {349, ModuleConfigure, -25}, {352, ModuleDevControl, -25},
+                    {252, ModuleConfigure, -25}, {349, ModuleConfigure, -25}, {399, ModuleDevControl, -1},
                     {402, ModulePlayback, -1},   {499, ModulePlayback, -1}};
     const int unanswered[] = {151, 200, 250, 251, 350, 401, 500};
 

@@ -286,10 +286,15 @@ TEST(DecodeChannelRecord, RawEncodingTurnsTheAviIntoAnH264File)
     const QString avi = home.file("rec/20160305080910000.avi");
     ASSERT_TRUE(ch->StartRecord(0, avi.toLocal8Bit().constData()));
     feed(ch, s);
-    EXPECT_FALSE(ch->IsRecording());
-    EXPECT_FALSE(QFile::exists(avi));
+    // The raw file is the same recording: it runs on, under its real name,
+    // until it is stopped.
     const QString raw = home.file("rec/20160305080910000.h264");
-    ch->StopRecord(0);
+    EXPECT_TRUE(ch->IsRecording());
+    EXPECT_EQ(ch->CurrentRecordFile(), raw.toStdString());
+    EXPECT_FALSE(QFile::exists(avi));
+    EXPECT_TRUE(ch->StopRecord(0));
+    EXPECT_FALSE(ch->IsRecording());
+    EXPECT_EQ(ch->CurrentRecordFile(), std::string());
     ch->StopPreview(0, 0);
     ch->close(0);
     ASSERT_TRUE(QFile::exists(raw));

@@ -336,7 +336,8 @@ TEST_F(LiveViewTest, SnapshotsOfWindowsAndOfChannelsNobodyWatches)
         const RecordedEvent& e = shots.back();
         EXPECT_EQ(e.p[0], gate) << c.what;
         EXPECT_EQ(e.p[5], c.ok ? 0 : -1) << c.what;
-        EXPECT_EQ(snapshotPaths().back(), path) << c.what;
+        // A picture that was not written is reported without a path.
+        EXPECT_EQ(snapshotPaths().back(), c.ok ? path : std::string()) << c.what;
         if (!c.ok) {
             EXPECT_FALSE(QFile::exists(QString::fromStdString(path))) << c.what;
             continue;

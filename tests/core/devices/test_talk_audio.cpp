@@ -1,4 +1,5 @@
 #include "decode/G711.h"
+#include "devices/CDevCtrlSession.h"
 #include "devices/TalkAudio.h"
 
 #include <gtest/gtest.h>
@@ -63,4 +64,28 @@ TEST(TalkAudio, FramesByFormat)
 
     EXPECT_EQ(buildTalkFrame(TalkNone, 0, block.data(), 640, out.data()), 0);
     EXPECT_EQ(buildTalkFrame(9, 0, block.data(), 640, out.data()), 0);
+}
+
+// Captured blocks of any length are framed inside the session's 4096-byte send
+// buffer; the caller's block is never changed, even by the PCM formats.
+TEST(TalkAudio, SessionFramesStayInsideTheSendBuffer)
+{
+    struct Case {
+        int32_t format;
+        int length;
+        int frame;
+    } cases[] = {
+        {TalkALaw, 640, 328},    {TalkALaw, 10000, 8 + 2044}, {TalkMuLaw, 9001, 8 + 2044},
+        {TalkPcm0, 10000, 4096}, {TalkPcm1, 4089, 4096},      {TalkNone, 640, 0},
+        {TalkALaw, 1, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> block(static_cast<size_t>(c.length), 0x11);
+        const std::vector<uint8_t> original = block;
+        std::vector<uint8_t> frame, scratch;
+        EXPECT_EQ(CDevCtrlSession::frameBlock(c.format, 0, block.data(), c.length, frame, scratch), c.frame)
+            << c.format << "/" << c.length;
+        EXPECT_EQ(frame.size(), 4096u);
+        EXPECT_EQ(block, original);
+    }
 }

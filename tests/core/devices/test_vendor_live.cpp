@@ -3,11 +3,8 @@
 // decoded by that maker's player and drawn into a real X11 window of a
 // private Xvfb.
 
-#include "DevSimProcess.h"
-#include "EventRecorder.h"
+#include "LiveDeviceTest.h"
 #include "PlayerTestUtil.h"
-#include "TempHome.h"
-#include "X11Test.h"
 
 #include "TamberClient.h"
 
@@ -50,27 +47,9 @@ bool near(simmedia::Rgb a, simmedia::Rgb b)
     return std::abs(a.r - b.r) < 24 && std::abs(a.g - b.g) < 24 && std::abs(a.b - b.b) < 24;
 }
 
-class VendorLiveTest : public ostrel::test::X11Test {
+class VendorLiveTest : public LiveDeviceTest {
 protected:
-    void SetUp() override
-    {
-        X11Test::SetUp();
-        if (HasFatalFailure())
-            return;
-        std::string error;
-        ASSERT_TRUE(sim.start(kIni, &error)) << error;
-        ASSERT_EQ(Tamber_Client_Init(0, &EventRecorder::callback, events.user(), 0), 0);
-        ASSERT_EQ(Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr), 1);
-        ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_USER_DATA_LOADED, 10000), 1u);
-        ASSERT_TRUE(CDataCenter::getInstance()->waitLoaderIdle(10000));
-    }
-    void TearDown() override
-    {
-        Tamber_Client_UnInit();
-        for (Window w : windows_)
-            XDestroyWindow(dpy_, w);
-        X11Test::TearDown();
-    }
+    VendorLiveTest() : LiveDeviceTest(kIni) {}
     int add(const std::string& name, const char* password, int vendor)
     {
         const auto a = sim.device(name);
@@ -80,11 +59,6 @@ protected:
     {
         return eventually([&] { return CDataCenter::getInstance()->getDeviceState(id) == DeviceStateOnline; });
     }
-
-    TempHome home;
-    EventRecorder events;
-    std::vector<Window> windows_;
-    DevSimProcess sim;
 };
 
 } // namespace

@@ -1,0 +1,69 @@
+#pragma once
+// The common start of the device benchmarks: a started library in a temporary
+// data root with the administrator logged in and simulated devices online.
+// Device d is "<name prefix><d>" at "<address prefix><d + 1>", port 34567,
+// password "p", as the benchmark's devsim configuration gives them.
+
+#include "DevSimProcess.h"
+
+#include "TamberClient.h"
+
+#include "store/CDataCenter.h"
+
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <chrono>
+#include <ctime>
+#include <string>
+#include <vector>
+
+using Clock = std::chrono::steady_clock;
+
+// CPU seconds of this process so far.
+inline double cpuNow()
+{
+    timespec ts;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+inline double secondsSince(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+
+struct DeviceBenchSession {
+    QTemporaryDir home;
+    DevSimProcess sim;
+    std::vector<int> ids;
+    std::string error;
+
+    bool start(const std::string& ini, int devices, const std::string& addressPrefix, const std::string& namePrefix,
+               ClientEventCallback callback)
+    {
+        qputenv("OSTREL_HOME", home.path().toLocal8Bit());
+        if (!sim.start(ini, &error))
+            return false;
+        Tamber_Client_Init(0, callback, 0, 0);
+        Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr);
+        CDataCenter::getInstance()->waitLoaderIdle(10000);
+        for (int d = 0; d < devices; ++d) {
+            const std::string ip = addressPrefix + std::to_string(d + 1);
+            ids.push_back(Tamber_Client_AddDeviceByIP(ip.c_str(), 34567, "admin", "p", 0,
+                                                      (namePrefix + std::to_string(d)).c_str(), 0));
+        }
+        const auto t0 = Clock::now();
+        for (int id : ids)
+            while (CDataCenter::getInstance()->getDeviceState(id) != DeviceStateOnline) {
+                if (secondsSince(t0) > 60) {
+                    error = "devices not online";
+                    return false;
+                }
+                QThread::msleep(5);
+            }
+        return true;
+    }
+    ~DeviceBenchSession()
+    {
+        Tamber_Client_UnInit();
+        qunsetenv("OSTREL_HOME");
+    }
+};

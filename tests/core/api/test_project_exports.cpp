@@ -1,0 +1,269 @@
+// Exports of projects, record settings and plans, alarm settings and the
+// application update check, through a started library with a logged-in user.
+
+#include "ApiFixture.h"
+
+#include "DevSimProcess.h"
+
+#include "bus/CPlayWindowInfo.h"
+#include "bus/CRequestRouter.h"
+#include "store/CStorageManager.h"
+
+#include <QSettings>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+class ProjectExportsTest : public ApiTest {
+protected:
+    void SetUp() override
+    {
+        ApiTest::SetUp();
+        loginAdmin();
+    }
+    // Makes live window `window` show the device channel (as a playing window).
+    static void showOn(int window, int deviceId, int channel, int stream = 0)
+    {
+        CRequestRouter::getInstance()->getPreviewWindow(window)->update([&](PlayWindowFields& f) {
+            f.deviceId = deviceId;
+            f.channel = channel;
+            f.streamType = stream;
+            f.playStatus = 1;
+            f.playState = 1;
+        });
+    }
+    static Tamber_ProjectInfo tour(const char* name, int stay)
+    {
+        Tamber_ProjectInfo p;
+        std::memset(&p, 0, sizeof p);
+        std::strncpy(p.Tour.Name, name, sizeof p.Tour.Name - 1);
+        p.Tour.StayTime = stay;
+        p.Tour.WindowMode = 4;
+        p.Tour.Windows[1].isValid = 1;
+        p.Tour.Windows[1].DeviceID = 5;
+        p.Tour.Windows[1].Channel = 3;
+        return p;
+    }
+};
+
+} // namespace
+
+TEST_F(ProjectExportsTest, ToursAreAppendedEnumeratedEditedAndRemoved)
+{
+    EXPECT_EQ(Tamber_Client_GetTourProjectsCount(), 0);
+    Tamber_ProjectInfo out;
+    EXPECT_EQ(Tamber_Client_GetFirstTourProject(&out), -2);
+    Tamber_ProjectInfo a = tour("north", 10), b = tour("south", 20);
+    ASSERT_EQ(Tamber_Client_AppendTourProject(&a), 1);
+    ASSERT_EQ(Tamber_Client_AppendTourProject(&b), 1);
+    EXPECT_EQ(Tamber_Client_GetTourProjectsCount(), 2);
+
+    ASSERT_EQ(Tamber_Client_GetFirstTourProject(&out), 1);
+    EXPECT_STREQ(out.Tour.Name, "north");
+    ASSERT_EQ(Tamber_Client_GetNextTourProject(&out), 1);
+    EXPECT_STREQ(out.Tour.Name, "south");
+    EXPECT_EQ(Tamber_Client_GetNextTourProject(&out), -2);
+
+    ASSERT_EQ(Tamber_Client_GetTourProject(b.Tour.TourIndex, &out), 1);
+    EXPECT_EQ(out.Tour.StayTime, 20);
+    EXPECT_EQ(out.Tour.Windows[1].Channel, 3);
+    b.Tour.StayTime = 45;
+    ASSERT_EQ(Tamber_Client_EditTourProject(b.Tour.TourIndex, &b), 1);
+    ASSERT_EQ(Tamber_Client_GetTourProject(b.Tour.TourIndex, &out), 1);
+    EXPECT_EQ(out.Tour.StayTime, 45);
+
+    EXPECT_EQ(Tamber_Client_RemoveTourProject(a.Tour.TourIndex), 1);
+    EXPECT_EQ(Tamber_Client_GetTourProject(a.Tour.TourIndex, &out), 0);
+    EXPECT_EQ(Tamber_Client_GetTourProjectsCount(), 1);
+}
+
+TEST_F(ProjectExportsTest, ViewsAreMadeFromPlayingWindowsAndRemovedWithAnEvent)
+{
+    struct Case {
+        const char* name;
+        int first, count, result;
+    } refused[] = {
+        {nullptr, 0, 4, -1}, {"v", -1, 4, -1}, {"v", 0, -1, -1}, {"v", 250, 250, -1}, {"v", 0, 65, -1},
+        {"v", 100, 4, -23}, // nothing plays there
+    };
+    for (const Case& c : refused)
+        EXPECT_EQ(Tamber_Client_CreateViewProject(c.name, c.first, c.count), c.result) << c.first << "+" << c.count;
+
+    showOn(9, 7, 2, 1);
+    showOn(11, 8, 0);
+    const int id = Tamber_Client_CreateViewProject("lobby", 8, 4);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Tamber_Client_CreateViewProject("lobby", 8, 4), -33);
+
+    Tamber_ProjectInfo v;
+    ASSERT_EQ(Tamber_Client_GetViewProject(id, &v), 1);
+    EXPECT_STREQ(v.View.Name, "lobby");
+    EXPECT_EQ(v.View.WindowMode, 4);
+    EXPECT_EQ(v.View.Windows[0].isValid, 0);
+    EXPECT_EQ(v.View.Windows[1].isValid, 1);
+    EXPECT_EQ(v.View.Windows[1].DeviceID, 7);
+    EXPECT_EQ(v.View.Windows[1].Channel, 2);
+    EXPECT_EQ(v.View.Windows[1].Stream, 1);
+    EXPECT_EQ(v.View.Windows[3].DeviceID, 8);
+    ASSERT_EQ(Tamber_Client_GetFirstViewProject(&v), 1);
+    EXPECT_EQ(v.View.ProjectID, id);
+    EXPECT_EQ(Tamber_Client_GetNextViewProject(&v), -2);
+
+    EXPECT_EQ(Tamber_Client_RemoveViewProject(id), 1);
+    EXPECT_EQ(events.countOf(TAMBER_CAT_WINDOW, TAMBER_WND_VIEW_REMOVED), 1u);
+    EXPECT_EQ(Tamber_Client_RemoveViewProject(id), 0);
+    EXPECT_EQ(Tamber_Client_GetViewProject(id, &v), 0);
+}
+
+TEST_F(ProjectExportsTest, RecordSettingsAndPlansRoundTrip)
+{
+    Tamber_RecordSettings s;
+    s.IsCover = 1;
+    s.LeaveSpace = 1234;
+    s.PackageTime = 15;
+    s.Disks = {home.path().toStdString() + "/disk1", home.path().toStdString() + "/disk2"};
+    ASSERT_EQ(Tamber_Client_SetRecordSettings(&s), 1);
+    Tamber_RecordSettings got;
+    ASSERT_EQ(Tamber_Client_GetRecordSettings(&got), 1);
+    EXPECT_EQ(got.IsCover, 1);
+    EXPECT_EQ(got.LeaveSpace, 1234);
+    EXPECT_EQ(got.PackageTime, 15);
+    EXPECT_EQ(got.Disks, s.Disks);
+    QSettings ini(CDataCenter::getInstance()->settingsFile(), QSettings::IniFormat);
+    EXPECT_EQ(ini.value("Record/LeaveSpace").toInt(), 1234);
+    EXPECT_EQ(ini.value("Record/PackageTime").toInt(), 15);
+    EXPECT_TRUE(ini.value("Record/IsCover").toBool());
+    EXPECT_EQ(ini.value("Record/Disks").toStringList().size(), 2);
+    EXPECT_EQ(Tamber_Client_SetRecordSettings(nullptr), -1);
+    EXPECT_EQ(Tamber_Client_GetRecordSettings(nullptr), 0);
+
+    RecordPlanInfo plan;
+    EXPECT_EQ(Tamber_Client_GetRecordPlan(12, &plan), -1);
+    plan.Wnd = 12;
+    plan.Enable = 1;
+    plan.Begin = 3600;
+    plan.End = 7200;
+    plan.bTue = 1;
+    ASSERT_EQ(Tamber_Client_SetRecordPlan(&plan), 1);
+    RecordPlanInfo back;
+    ASSERT_EQ(Tamber_Client_GetRecordPlan(12, &back), 1);
+    EXPECT_EQ(back.Enable, 1);
+    EXPECT_EQ(back.Begin, 3600);
+    EXPECT_EQ(back.End, 7200);
+    EXPECT_EQ(back.bTue, 1);
+    plan.Wnd = 256;
+    EXPECT_EQ(Tamber_Client_SetRecordPlan(&plan), -1);
+}
+
+TEST_F(ProjectExportsTest, AlarmSettingsOfAWindowsChannelSurviveARestart)
+{
+    showOn(3, 7, 150); // a channel number that device id x 100 + channel would mix up
+    showOn(4, 8, 50);
+    AlarmSettings s;
+    s.Entries[2].Enable = 1;
+    s.Entries[2].SoundFile = "/tmp/bell.wav";
+    s.Entries[5].MaxWnd = 1;
+    ASSERT_EQ(Tamber_Client_SetAlarmSettings(3, &s), 1);
+    AlarmSettings other;
+    other.Entries[0].Enable = 1;
+    ASSERT_EQ(Tamber_Client_SetAlarmSettings(4, &other), 1);
+    EXPECT_EQ(Tamber_Client_SetAlarmSettings(3, nullptr), -1);
+    EXPECT_EQ(Tamber_Client_SetAlarmSettings(300, &s), -1);
+    EXPECT_EQ(Tamber_Client_GetAlarmSettings(3, nullptr), -2);
+    EXPECT_EQ(Tamber_Client_GetAlarmSettings(-1, &s), -2);
+    AlarmSettings none;
+    EXPECT_EQ(Tamber_Client_GetAlarmSettings(5, &none), -1); // nothing set for that channel
+
+    restart();
+    loginAdmin();
+    showOn(3, 7, 150);
+    showOn(4, 8, 50);
+    AlarmSettings back;
+    ASSERT_EQ(Tamber_Client_GetAlarmSettings(3, &back), 1);
+    EXPECT_EQ(back.DevID, 7);
+    EXPECT_EQ(back.Channel, 150);
+    EXPECT_EQ(back.Entries[2].Enable, 1);
+    EXPECT_EQ(back.Entries[2].SoundFile, "/tmp/bell.wav");
+    EXPECT_EQ(back.Entries[5].MaxWnd, 1);
+    EXPECT_EQ(back.Entries[0].Enable, 0);
+    ASSERT_EQ(Tamber_Client_GetAlarmSettings(4, &back), 1);
+    EXPECT_EQ(back.Entries[0].Enable, 1);
+    EXPECT_EQ(back.Entries[2].Enable, 0);
+}
+
+TEST_F(ApiTest, UpdateCheckAnswersFromTheServiceAndLeavesTheRecordOnFailure)
+{
+    DevSimProcess sim;
+    std::string error;
+    ASSERT_TRUE(sim.start("[update]\nversion = V2.0.0.0.0\ndownload = http://127.0.0.1/u/new.tar\n"
+                          "description = Newer.\n",
+                          &error))
+        << error;
+    const std::string server = sim.cloud().ip + ":" + std::to_string(sim.cloud().port);
+    ::setenv("OSTREL_UPDATE_SERVER", server.c_str(), 1);
+
+    EXPECT_EQ(Tamber_Client_CheckAppUpdate(nullptr), -1);
+    Tamber_AppUpdateInfo info;
+    std::memset(&info, 0, sizeof info);
+    std::strcpy(info.Version, "V1.0.0.0.0");
+    EXPECT_GT(Tamber_Client_CheckAppUpdate(&info), 0);
+    EXPECT_STREQ(info.Version, "V2.0.0.0.0");
+    EXPECT_STREQ(info.Download, "http://127.0.0.1/u/new.tar");
+    EXPECT_STREQ(info.Description, "Newer.");
+
+    std::strcpy(info.Version, "V3.0.0.0.0");
+    EXPECT_EQ(Tamber_Client_CheckAppUpdate(&info), 0);
+
+    // No service: a failure, and the caller's record stays as it was.
+    sim.stop();
+    std::memset(&info, 0x5a, sizeof info);
+    std::strcpy(info.Version, "V1.0.0.0.0");
+    Tamber_AppUpdateInfo before = info;
+    EXPECT_EQ(Tamber_Client_CheckAppUpdate(&info), -1);
+    EXPECT_EQ(std::memcmp(&before, &info, sizeof info), 0);
+    ::unsetenv("OSTREL_UPDATE_SERVER");
+}
+
+TEST_F(ProjectExportsTest, LocalRecordSearchCopiesWhatFitsAndCountsAll)
+{
+    for (int i = 0; i < 5; ++i) {
+        LocalRecordInfo r;
+        r.DevID = 6;
+        r.Channel = 1;
+        r.Wnd = 4;
+        r.Type = 2; // the file need not be present
+        r.StartTime = 1000 + 100 * i;
+        r.EndTime = 1050 + 100 * i;
+        r.FilePath = home.file("rec" + QString::number(i) + ".h264").toUtf8();
+        r.FileSize = 10 + i;
+        r.Provider = 0;
+        ASSERT_TRUE(CStorageManager::getInstance()->addRecord(r, home.path()));
+    }
+    Tamber_RecordInfo out[4];
+    std::memset(out, 0x5a, sizeof out);
+    int count = 3;
+    EXPECT_EQ(Tamber_Client_QureyLocalRecordByChannel(6, 1, 0, 5000, 0, out, &count), 5);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(out[0].DeviceID, 6);
+    EXPECT_EQ(out[0].Channel, 1);
+    EXPECT_EQ(out[0].Window, 4);
+    EXPECT_EQ(out[0].Location, 0);
+    EXPECT_EQ(out[2].FileSize, 12);
+    EXPECT_EQ(out[2].StartTime, 1200);
+    EXPECT_EQ(out[2].EndTime, 1250);
+    EXPECT_EQ(QString::fromUtf8(out[1].FileName), home.file("rec1.h264"));
+    const uint8_t* untouched = reinterpret_cast<const uint8_t*>(&out[3]);
+    for (size_t i = 0; i < sizeof out[3]; ++i)
+        ASSERT_EQ(untouched[i], 0x5a) << i;
+
+    count = 10;
+    EXPECT_EQ(Tamber_Client_QureyLocalRecordByChannel(6, 1, 1190, 1210, 0, out, &count), 1);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(Tamber_Client_QureyLocalRecordByChannel(6, 1, 0, 5000, 0, nullptr, &count), -1);
+    EXPECT_EQ(Tamber_Client_QureyLocalRecordByChannel(6, 1, 0, 5000, 0, out, nullptr), -1);
+    count = 0;
+    EXPECT_EQ(Tamber_Client_QureyLocalRecordByChannel(6, 1, 0, 5000, 0, out, &count), 5);
+    EXPECT_EQ(count, 0);
+}

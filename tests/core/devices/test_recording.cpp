@@ -1,0 +1,425 @@
+// Local recording end to end: record plans start and stop the recording of
+// live windows of simulated devices into real AVI files under the record
+// disk, rotation cuts them, the closed files are indexed and searchable,
+// recycling deletes the oldest first, manual recording through the exports,
+// failed snapshots, and tours that switch their projects through the windows.
+
+#include "../api/ApiFixture.h"
+
+// Qt and store headers before the X11 ones, whose macros clash with Qt names.
+#include "bus/CLogicMdl.h"
+#include "bus/CRequestRouter.h"
+#include "devices/CMonitorMdl.h"
+#include "store/CRecordSettingCache.h"
+#include "store/CStorageManager.h"
+#include "store/CTourInfoManager.h"
+
+#include "LiveDeviceTest.h"
+#include "PlayerTestUtil.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+const char* kIni = R"(
+[device.Yard]
+address = 127.0.0.181
+password = yard1
+serial = YARD0081
+analog = 4
+audio = 1
+ptz = 1
+
+[device.Raw]
+address = 127.0.0.182
+password = raw1
+serial = RAWX0082
+analog = 1
+encoding = 5
+)";
+
+using playertest::eventually;
+
+std::string run(const std::string& cmd)
+{
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[256];
+        while (fgets(buf, sizeof buf, p))
+            out += buf;
+        pclose(p);
+    }
+    return out;
+}
+
+class RecordingTest : public LiveDeviceTest {
+protected:
+    RecordingTest() : LiveDeviceTest(kIni) {}
+
+    void SetUp() override
+    {
+        LiveDeviceTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        const auto a = sim.device("Yard");
+        yard = Tamber_Client_AddDeviceByIP(a.ip.c_str(), a.port, "admin", "yard1", 0, "Yard", 0);
+        ASSERT_GT(yard, 0);
+        ASSERT_TRUE(eventually([&] { return CDataCenter::getInstance()->getDeviceState(yard) == DeviceStateOnline; }));
+        disk = home.file("disk");
+        ASSERT_TRUE(QDir().mkpath(disk));
+    }
+
+    void bindWindow(int number)
+    {
+        Window win = makeWindow(20 + 30 * number, 20, 352, 288);
+        windows_.push_back(win);
+        Tamber_Client_CreatePlayWindow(number, static_cast<intptr_t>(win), 0);
+    }
+    bool waitEvent(int category, int code, intptr_t p3, int ms = 10000)
+    {
+        return events.waitFor(
+            [&](const std::vector<RecordedEvent>& all) {
+                for (const RecordedEvent& e : all)
+                    if (e.category == category && e.code == code && e.p[2] == p3)
+                        return true;
+                return false;
+            },
+            ms);
+    }
+    void openLive(int window, int channel, int device = 0)
+    {
+        bindWindow(window);
+        ASSERT_EQ(Tamber_Client_StartPreview(device ? device : yard, window, channel, 0), 1);
+        ASSERT_TRUE(waitEvent(TAMBER_CAT_WINDOW, TAMBER_WND_OPENED, window, 20000));
+    }
+    void useDisk(int leaveSpace, bool cover)
+    {
+        Tamber_RecordSettings s;
+        s.LeaveSpace = leaveSpace;
+        s.PackageTime = 30;
+        s.IsCover = cover ? 1 : 0;
+        s.Disks.push_back(disk.toStdString());
+        CRecordSettingCache::getInstance()->setSettings(s);
+    }
+    static bool setPlan(int window, bool enable)
+    {
+        RecordPlanInfo p;
+        p.Wnd = window;
+        p.Enable = enable ? 1 : 0;
+        p.bDaysWeek = 1;
+        p.Begin = 0;
+        p.End = 0; // the whole day
+        return CRecordSettingCache::getInstance()->setPlan(p);
+    }
+    QStringList aviFiles(int window) const
+    {
+        return QDir(disk + "/Records/" + QString::number(window + 1))
+            .entryList({"*.avi", "*.h264"}, QDir::Files, QDir::Name);
+    }
+    CMonitorMdl* monitor() { return CRequestRouter::getInstance()->getLogicMdl()->monitorMdl(); }
+
+    int yard = 0;
+    QString disk;
+};
+
+} // namespace
+
+TEST_F(RecordingTest, WindowPlanRecordsRotatesStopsAndIndexesItsFiles)
+{
+    openLive(5, 1);
+    useDisk(0, false);
+    ASSERT_TRUE(setPlan(5, true));
+
+    // The plan check starts the planned recording of the playing window.
+    ASSERT_TRUE(waitEvent(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_STARTED, 5));
+    ASSERT_TRUE(waitEvent(TAMBER_CAT_WINDOW, TAMBER_WND_RECORD_STATE, 5));
+    EXPECT_TRUE(eventually([&] { return Tamber_Client_isRecording(5) == 1; }));
+    ASSERT_TRUE(eventually([&] { return aviFiles(5).size() == 1; }));
+    const QString first = aviFiles(5).at(0);
+    EXPECT_TRUE(QRegularExpression("^\\d{17}\\.avi$").match(first).hasMatch()) << first.toStdString();
+    const QString firstPath = disk + "/Records/6/" + first;
+    ASSERT_TRUE(eventually([&] { return QFileInfo(firstPath).size() > 20000; })) << "the file does not grow";
+    EXPECT_EQ(Tamber_Client_isRecording(6), 0);
+
+    // A pass before the file's length changes nothing; one after it cuts the
+    // file, and the plan starts the next at once.
+    const uint32_t now = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
+    monitor()->rotateRecordFiles(now);
+    EXPECT_EQ(aviFiles(5).size(), 1);
+    QThread::msleep(1100); // the next file needs a name of a later millisecond and second
+    monitor()->rotateRecordFiles(now + 31 * 60);
+    ASSERT_TRUE(eventually([&] { return aviFiles(5).size() == 2; }));
+    const QString second = aviFiles(5).at(1);
+    ASSERT_TRUE(eventually([&] { return QFileInfo(disk + "/Records/6/" + second).size() > 20000; }));
+
+    // Disabling the plan stops the recording.
+    ASSERT_TRUE(setPlan(5, false));
+    ASSERT_TRUE(waitEvent(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_STOPPED, -1));
+    ASSERT_TRUE(waitEvent(TAMBER_CAT_WINDOW, TAMBER_WND_RECORD_STOPPED, 5));
+    EXPECT_TRUE(eventually([&] { return Tamber_Client_isRecording(5) == 0; }));
+
+    // Both closed files are in the index; the search leaves a deleted file out.
+    QList<LocalRecordInfo> found;
+    ASSERT_TRUE(eventually([&] {
+        found.clear();
+        CStorageManager::getInstance()->queryRecords(yard, 1, 0, INT64_MAX, found);
+        return found.size() == 2;
+    })) << found.size();
+    QStringList paths;
+    for (const LocalRecordInfo& r : found) {
+        paths << QString::fromUtf8(r.FilePath);
+        EXPECT_EQ(r.Wnd, 5);
+        EXPECT_GT(r.FileSize, 10);
+        EXPECT_LE(r.StartTime, r.EndTime);
+    }
+    paths.sort();
+    EXPECT_EQ(paths, QStringList({firstPath, disk + "/Records/6/" + second}));
+    found.clear();
+    CStorageManager::getInstance()->queryRecords(yard, 0, 0, INT64_MAX, found);
+    EXPECT_TRUE(found.isEmpty()) << "channel 0 recorded nothing";
+
+    // The closed AVI file is readable: H.264 video of the channel's size.
+    const std::string probe = run("ffprobe -v error -show_entries stream=codec_type,codec_name,width,height -of csv=p=0 '" +
+                                  firstPath.toStdString() + "' 2>&1");
+    EXPECT_NE(probe.find("h264,video,352,288"), std::string::npos) << probe;
+
+    ASSERT_TRUE(QFile::remove(firstPath));
+    found.clear();
+    CStorageManager::getInstance()->queryRecords(yard, 1, 0, INT64_MAX, found);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(QString::fromUtf8(found.at(0).FilePath), disk + "/Records/6/" + second);
+}
+
+TEST_F(RecordingTest, ARecordingThatTurnsRawIsIndexedUnderItsRealName)
+{
+    // This device asks for its stream to be kept as it is: the planned AVI
+    // file gives way to a ".h264" file, and that file is the one reported.
+    const auto a = sim.device("Raw");
+    const int raw = Tamber_Client_AddDeviceByIP(a.ip.c_str(), a.port, "admin", "raw1", 0, "Raw", 0);
+    ASSERT_GT(raw, 0);
+    ASSERT_TRUE(eventually([&] { return CDataCenter::getInstance()->getDeviceState(raw) == DeviceStateOnline; }));
+    openLive(7, 0, raw);
+    useDisk(0, false);
+    ASSERT_TRUE(setPlan(7, true));
+    ASSERT_TRUE(waitEvent(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_STARTED, 7));
+    const QString folder = disk + "/Records/8";
+    ASSERT_TRUE(eventually([&] {
+        const QStringList f = QDir(folder).entryList({"*.h264"}, QDir::Files);
+        return f.size() == 1 && QFileInfo(folder + "/" + f.at(0)).size() > 20000;
+    }));
+    EXPECT_TRUE(QDir(folder).entryList({"*.avi"}, QDir::Files).isEmpty());
+    EXPECT_EQ(Tamber_Client_isRecording(7), 1) << "the raw file is still this recording";
+    ASSERT_TRUE(setPlan(7, false));
+    ASSERT_TRUE(waitEvent(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_STOPPED, -1));
+    QList<LocalRecordInfo> found;
+    ASSERT_TRUE(eventually([&] {
+        found.clear();
+        CStorageManager::getInstance()->queryRecords(raw, 0, 0, INT64_MAX, found);
+        return found.size() == 1;
+    }));
+    EXPECT_TRUE(found.at(0).FilePath.endsWith(".h264")) << found.at(0).FilePath.constData();
+    EXPECT_TRUE(QFile::exists(QString::fromUtf8(found.at(0).FilePath)));
+}
+
+TEST_F(RecordingTest, ManualRecordingThroughTheExportsAndAFailedSnapshot)
+{
+    openLive(2, 0);
+    const QString root = home.file("manual");
+    ASSERT_EQ(Tamber_Client_StartManualRecord(2, 0, root.toLocal8Bit().constData()), 1);
+    CPlayWindowInfo* rec = CRequestRouter::getInstance()->getPreviewWindow(2);
+    ASSERT_TRUE(eventually([&] { return rec->getManualRecord() != 0; }));
+    EXPECT_EQ(Tamber_Client_StartManualRecord(2, 0, root.toLocal8Bit().constData()), -1) << "already records";
+    EXPECT_EQ(Tamber_Client_StartManualRecord(9, 0, nullptr), 1) << "a window without a record";
+    const QString folder = root + "/3";
+    ASSERT_TRUE(eventually([&] {
+        const QStringList f = QDir(folder).entryList(QDir::Files);
+        return f.size() == 1 && QFileInfo(folder + "/" + f.at(0)).size() > 20000;
+    }));
+    EXPECT_EQ(Tamber_Client_StopManualRecord(2), 1);
+    ASSERT_TRUE(eventually([&] { return rec->getManualRecord() == 0; }));
+    QList<LocalRecordInfo> found;
+    ASSERT_TRUE(eventually([&] {
+        found.clear();
+        CStorageManager::getInstance()->queryRecordsByWindow(2, 0, INT64_MAX, found);
+        return found.size() == 1;
+    })) << QDir(folder).entryList(QDir::Files).join(",").toStdString() << " pending "
+        << CStorageManager::getInstance()->pendingCount();
+
+    // A snapshot that cannot be taken reports no path.
+    events.clear();
+    ASSERT_EQ(Tamber_Client_CaptureByChannel(yard + 100, 0, 0, home.file("x.bmp").toLocal8Bit().constData()), 1);
+    ASSERT_TRUE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_SNAPSHOT, 10000) >= 1);
+    for (const RecordedEvent& e : events.events())
+        if (e.category == TAMBER_CAT_WINDOW && e.code == TAMBER_WND_SNAPSHOT) {
+            EXPECT_EQ(e.p[3], 0);
+            EXPECT_NE(e.p[5], 0);
+        }
+    EXPECT_FALSE(QFile::exists(home.file("x.bmp")));
+}
+
+TEST_F(RecordingTest, FullDiskWithOverwriteRecyclesTheOldestFirst)
+{
+    // Fifteen indexed recordings of one minute each on the record disk.
+    const QString folder = disk + "/Records/1";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QStringList oldestFirst;
+    for (int i = 0; i < 15; ++i) {
+        LocalRecordInfo r;
+        r.DevID = yard;
+        r.Channel = 0;
+        r.Wnd = 0;
+        r.StartTime = 1700000000 + i * 60;
+        r.EndTime = r.StartTime + 60;
+        const QString path = folder + QString("/%1.avi").arg(r.StartTime);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+        f.close();
+        r.FilePath = path.toUtf8();
+        r.FileSize = 4;
+        ASSERT_TRUE(CStorageManager::getInstance()->addRecord(r, disk));
+        oldestFirst << path;
+    }
+    // The disk keeps less than 1 GiB beyond its reserve.
+    const qint64 freeMb = RecordDisks::freeMegabytes(disk);
+    ASSERT_GT(freeMb, 600);
+    useDisk(static_cast<int>(freeMb - 500), true);
+
+    // At every look, what is left is the newest part of the list.
+    bool suffix = true;
+    int left = 15;
+    for (int i = 0; i < 1000 && left > 5; ++i) {
+        int firstLeft = -1;
+        left = 0;
+        for (int k = 0; k < oldestFirst.size(); ++k)
+            if (QFile::exists(oldestFirst.at(k))) {
+                if (firstLeft < 0)
+                    firstLeft = k;
+                ++left;
+            }
+        if (firstLeft >= 0 && left != oldestFirst.size() - firstLeft)
+            suffix = false;
+        QThread::msleep(10);
+    }
+    EXPECT_TRUE(suffix) << "a newer recording went before an older one";
+    EXPECT_LE(left, 5) << "nothing was recycled";
+    EXPECT_TRUE(QFile::exists(oldestFirst.last()) || left == 0);
+}
+
+TEST_F(RecordingTest, TourSwitchesItsProjectsThroughTheWindowsUntilStopped)
+{
+    bindWindow(0);
+    bindWindow(1);
+    CTourInfoManager* tours = CTourInfoManager::getInstance();
+    Tamber_ProjectInfo a;
+    std::memset(&a, 0, sizeof a);
+    std::strcpy(a.Tour.Name, "first");
+    a.Tour.StayTime = 2;
+    a.Tour.WindowMode = 4;
+    a.Tour.Windows[0] = {1, {0, 0, 0}, yard, 0, 0};
+    a.Tour.Windows[1] = {1, {0, 0, 0}, yard, 1, 0};
+    Tamber_ProjectInfo b = a;
+    std::strcpy(b.Tour.Name, "second");
+    b.Tour.WindowMode = 1;
+    b.Tour.Windows[0] = {1, {0, 0, 0}, yard, 2, 0};
+    b.Tour.Windows[1] = {0, {0, 0, 0}, 0, 0, 0};
+    ASSERT_TRUE(tours->appendProject(&a));
+    ASSERT_TRUE(tours->appendProject(&b));
+
+    EXPECT_EQ(Tamber_Client_IsTouring(), 0);
+    ASSERT_EQ(Tamber_Client_StartTour(0), 1);
+    EXPECT_EQ(Tamber_Client_IsTouring(), 1);
+    auto shows = [&](int window, int channel) {
+        int dev = -1, ch = -1;
+        return Tamber_Client_GetWndChannelInfo(window, &dev, &ch) == 1 && dev == yard && ch == channel;
+    };
+    // The first project: channels 0 and 1; after its stay, the second:
+    // channel 2 in window 0, window 1 stopped; then the first again.
+    ASSERT_TRUE(eventually([&] { return shows(0, 0) && shows(1, 1); }));
+    ASSERT_TRUE(eventually([&] { return shows(0, 2) && Tamber_Client_IsWindowPlaying(1) == 0; }));
+    ASSERT_TRUE(eventually([&] { return shows(0, 0) && shows(1, 1); }));
+    std::vector<intptr_t> modes;
+    for (const RecordedEvent& e : events.events())
+        if (e.category == TAMBER_CAT_WINDOW && e.code == TAMBER_WND_TOUR_SWITCHED)
+            modes.push_back(e.p[2]);
+    ASSERT_GE(modes.size(), 3u);
+    EXPECT_EQ(modes[0], 4);
+    EXPECT_EQ(modes[1], 1);
+    EXPECT_EQ(modes[2], 4);
+
+    ASSERT_EQ(Tamber_Client_StopTour(), 1);
+    EXPECT_EQ(Tamber_Client_IsTouring(), 0);
+    EXPECT_EQ(Tamber_Client_IsWindowPlaying(0), 0);
+    EXPECT_EQ(Tamber_Client_IsWindowPlaying(1), 0);
+    EXPECT_TRUE(eventually([&] { return sim.stat("Yard", "open_streams") == 0; }));
+}
+
+TEST_F(RecordingTest, PtzCommandsReachTheDeviceAndItsPresetsAndToursAreCached)
+{
+    openLive(3, 2);
+    struct Case {
+        int command, speed, value;
+        const char* logged; // channel, command, p1, p2, p3, stop as the device got them
+    };
+    const Case cases[] = {
+        {Up, 5, 0, "2 0 5 5 0 0"},       // a move starts
+        {Up, 5, 1, "2 0 5 5 0 1"},       // and stops
+        {Zoom, 4, 0, "2 9 0 "},          // the device's zoom takes no speed
+        {AddPoint, 0, 7, "2 17 7 2 3 0"},
+        {AddPoint, 0, 9, "2 17 9 2 3 0"},
+        {AddPointToLoop, 0, 2 | (7 << 8) | (30 << 16), "2 26 2 7 30 0"},
+        {AddPointToLoop, 0, 2 | (9 << 8) | (15 << 16), "2 26 2 9 15 0"},
+        {LoopStart, 0, 2, "2 28 2 1 3 0"},
+        {DelPoint, 0, 9, "2 18 9 2 3 0"},
+        {GotoPoint, 0, 7, "2 19 7 2 3 0"},
+        {DelLoop, 0, 2, "2 30 2 2 3 0"},
+    };
+    // The device's log of PTZ commands, oldest first.
+    auto ptzLog = [&] {
+        const std::string stats = sim.command("stats Yard");
+        std::vector<std::string> log;
+        const size_t at = stats.find("\"ptz\":[");
+        if (at == std::string::npos)
+            return log;
+        const size_t end = stats.find(']', at);
+        for (size_t q = stats.find('"', at + 7); q < end; q = stats.find('"', q + 1)) {
+            const size_t close = stats.find('"', q + 1);
+            log.push_back(stats.substr(q + 1, close - q - 1));
+            q = close;
+        }
+        return log;
+    };
+    size_t n = 0;
+    for (const Case& c : cases) {
+        ASSERT_EQ(Tamber_Client_SendPTZCommand(3, c.command, c.speed, c.value), 1);
+        ++n;
+        std::vector<std::string> log;
+        ASSERT_TRUE(eventually([&] { return (log = ptzLog()).size() == n; })) << c.logged;
+        EXPECT_EQ(log.back().rfind(c.logged, 0), 0u) << log.back() << " for " << c.logged;
+    }
+    // Codes without a message, and a window that shows nothing, send nothing;
+    // a last command shows that the ones before it were passed over.
+    Tamber_Client_SendPTZCommand(3, Alarm, 0, 0);
+    Tamber_Client_SendPTZCommand(3, SpanStart, 0, 0);
+    Tamber_Client_SendPTZCommand(3, 40, 0, 0);
+    Tamber_Client_SendPTZCommand(4, Up, 1, 0);
+    Tamber_Client_SendPTZCommand(3, Down, 1, 1);
+    std::vector<std::string> log;
+    ASSERT_TRUE(eventually([&] { return (log = ptzLog()).size() > n; }));
+    EXPECT_EQ(log.size(), n + 1);
+    EXPECT_EQ(log.back(), "2 1 1 1 0 1");
+
+    // Preset 7 stays, 9 left the presets and tour 2 of the channel.
+    const QByteArray key = QByteArray::number(yard) + ":2";
+    CDataCenter* dc = CDataCenter::getInstance();
+    ASSERT_TRUE(eventually([&] { return dc->getPtzPreset(key, 9) == nullptr; }));
+    ASSERT_NE(dc->getPtzPreset(key, 7), nullptr);
+    EXPECT_EQ(dc->getPtzPreset(key, 7)->Channel, 2);
+}
