@@ -324,10 +324,21 @@ void CLoginDeviceMdl::onSdkDisconnect(int32_t, int32_t loginHandle, void* user)
 
 void CLoginDeviceMdl::removeFromListsLocked(int id)
 {
+    m_queuedAt.erase(id);
     m_loginList.erase(std::remove(m_loginList.begin(), m_loginList.end(), id), m_loginList.end());
     m_retryList.erase(std::remove_if(m_retryList.begin(), m_retryList.end(),
                                      [id](const RetryEntry& e) { return e.id == id; }),
                       m_retryList.end());
+}
+
+void CLoginDeviceMdl::queueRetryLocked(int id)
+{
+    removeFromListsLocked(id);
+    const auto it = m_failures.find(id);
+    const int failures = it == m_failures.end() ? 0 : it->second;
+    m_retryList.push_back(RetryEntry{id, nowMs() + retryDelayMs(failures)});
+    m_queuedAt[id] = ++m_queueCount;
+    m_listCond.wakeAll();
 }
 
 void CLoginDeviceMdl::addLoginDevice(int id)
@@ -335,17 +346,14 @@ void CLoginDeviceMdl::addLoginDevice(int id)
     QMutexLocker l(&m_listMutex);
     removeFromListsLocked(id);
     m_loginList.push_back(id);
+    m_queuedAt[id] = ++m_queueCount;
     m_listCond.wakeAll();
 }
 
 void CLoginDeviceMdl::addOfflineDevice(int id)
 {
     QMutexLocker l(&m_listMutex);
-    removeFromListsLocked(id);
-    const auto it = m_failures.find(id);
-    const int failures = it == m_failures.end() ? 0 : it->second;
-    m_retryList.push_back(RetryEntry{id, nowMs() + retryDelayMs(failures)});
-    m_listCond.wakeAll();
+    queueRetryLocked(id);
 }
 
 int CLoginDeviceMdl::retryDelayMs(int failures)
@@ -427,8 +435,10 @@ void CLoginDeviceMdl::reloginLoop()
 {
     while (!m_reloginStop.load()) {
         int id = 0;
+        uint64_t taken = 0;
         {
             QMutexLocker l(&m_listMutex);
+            taken = m_queueCount;
             if (!m_loginList.empty()) {
                 id = m_loginList.front();
                 m_loginList.pop_front();
@@ -460,11 +470,11 @@ void CLoginDeviceMdl::reloginLoop()
             }
         }
         if (id != 0)
-            reloginOne(id);
+            reloginOne(id, taken);
     }
 }
 
-void CLoginDeviceMdl::reloginOne(int id)
+void CLoginDeviceMdl::reloginOne(int id, uint64_t taken)
 {
     CDeviceInfoManager* m = deviceManager();
     Tamber_DeviceInfo d;
@@ -483,24 +493,25 @@ void CLoginDeviceMdl::reloginOne(int id)
     }
     bool changed = false;
     const int result = loginDevice(id, &changed);
+    if (result == 100)
+        postDeviceState(id, 0);
     QMutexLocker l(&m_listMutex);
-    if (result > 0 || result == TAMBER_ERR_NOT_FOUND) {
-        removeFromListsLocked(id);
-        m_failures.erase(id);
-        l.unlock();
-        if (result == 100)
-            postDeviceState(id, 0);
+    // Queued again while this login ran (a logout of a dropped session, an
+    // edit of its credentials, the link check): that newer entry stands and
+    // its own login decides what comes next.
+    const auto queued = m_queuedAt.find(id);
+    if (queued != m_queuedAt.end() && queued->second > taken)
         return;
-    }
-    if (result == TAMBER_ERR_PASSWORD || result == TAMBER_ERR_NO_USER) {
-        // Refused credentials: not tried again until something queues it.
+    if (result > 0 || result == TAMBER_ERR_NOT_FOUND
+        || result == TAMBER_ERR_PASSWORD || result == TAMBER_ERR_NO_USER) {
+        // Logged in, gone, or refused credentials: not tried again until
+        // something queues it.
         removeFromListsLocked(id);
         m_failures.erase(id);
         return;
     }
     ++m_failures[id];
-    l.unlock();
-    addOfflineDevice(id);
+    queueRetryLocked(id);
 }
 
 // The automatic address change: a device of the maker that does not answer at

@@ -91,10 +91,13 @@ private:
     void linkCheckLoop();
     void reloginLoop();
     void alarmLoop();
-    void reloginOne(int deviceId);
+    // Logs in a device taken from a list when the queueing count stood at
+    // `taken`; queueings after that are newer requests that it leaves alone.
+    void reloginOne(int deviceId, uint64_t taken);
     // False when the address check has put the device aside for this pass.
     bool checkAddress(const Tamber_DeviceInfo& device);
     void removeFromListsLocked(int deviceId);
+    void queueRetryLocked(int deviceId);
     void postToApplication(ModuleMsg& msg);
     void postDeviceState(int deviceId, int loginHandle);
 
@@ -110,6 +113,12 @@ private:
     std::deque<int> m_loginList;
     std::deque<RetryEntry> m_retryList;
     std::map<int, int> m_failures; // failed attempts in a row per device
+    // Every queueing of a device (login or retry list) is numbered; a device
+    // holds at most one entry, and m_queuedAt keeps the number of its latest
+    // queueing. A login that the relogin thread runs only settles the lists
+    // when the device was not queued again while it ran.
+    uint64_t m_queueCount = 0;
+    std::map<int, uint64_t> m_queuedAt;
 
     // Devices whose login runs on some thread: a second login of the same
     // device waits for the first and then finds it online, instead of

@@ -111,6 +111,22 @@ protected:
         EXPECT_EQ(Tamber_Client_GetDeviceInfo(id, &d), 1);
         return d;
     }
+    // Adds Hall, whose logins take 1.5 s, and edits its record while that
+    // first login runs.
+    ::testing::AssertionResult addHallAndEditDuringLogin(const char* password, int* id,
+                                                        const std::function<void(Tamber_DeviceInfo&)>& edit)
+    {
+        if (sim.command("set Hall login_delay_ms 1500") != "OK")
+            return ::testing::AssertionFailure() << "the login delay was not set";
+        *id = addByAddress("Hall", password);
+        if (*id <= 0 || !waitState(*id, DeviceStateLoggingIn))
+            return ::testing::AssertionFailure() << "Hall did not start to log in";
+        Tamber_DeviceInfo edited = record(*id);
+        edit(edited);
+        if (Tamber_Client_EditDevice(*id, &edited) != 1)
+            return ::testing::AssertionFailure() << "the edit was refused";
+        return ::testing::AssertionSuccess();
+    }
     CLoginDeviceMdl* loginMdl() { return CRequestRouter::getInstance()->getLogicMdl()->loginDeviceMdl(); }
 
     TempHome home;
@@ -396,19 +412,32 @@ TEST_F(LoginDevicesTest, MessageTwoHundredTwoAnswersAndNotices)
 
 TEST_F(LoginDevicesTest, AnEditMadeDuringTheLoginSurvivesIt)
 {
-    ASSERT_EQ(sim.command("set Hall login_delay_ms 1500"), "OK");
-    const int id = addByAddress("Hall", "hall1");
-    ASSERT_TRUE(waitState(id, DeviceStateLoggingIn));
-    Tamber_DeviceInfo edited = record(id);
-    std::strcpy(edited.Name, "Renamed");
-    edited.GroupID = 0;
-    ASSERT_EQ(Tamber_Client_EditDevice(id, &edited), 1);
+    int id = 0;
+    ASSERT_TRUE(addHallAndEditDuringLogin("hall1", &id, [](Tamber_DeviceInfo& edited) {
+        std::strcpy(edited.Name, "Renamed");
+        edited.GroupID = 0;
+    }));
     ASSERT_TRUE(waitLoginResult(id, 1));
     const Tamber_DeviceInfo d = record(id);
     EXPECT_STREQ(d.Name, "Renamed");
     EXPECT_EQ(d.AnalogChan, 8);
     EXPECT_STREQ(d.CloudID, "HALL0002");
     EXPECT_GT(d.LoginHandle, 0);
+}
+
+// A device queued again while the relogin thread logs it in keeps that entry,
+// whatever the running login ends with: here the running login is refused for
+// the old password, and the entry that the corrected password queued meanwhile
+// still logs the device in.
+TEST_F(LoginDevicesTest, ALoginQueuedWhileTheDeviceLogsInIsKept)
+{
+    int id = 0;
+    ASSERT_TRUE(addHallAndEditDuringLogin("wrong", &id,
+                                          [](Tamber_DeviceInfo& edited) { std::strcpy(edited.Password, "hall1"); }));
+    ASSERT_TRUE(waitLoginResult(id, 1));
+    ASSERT_TRUE(waitState(id, DeviceStateOnline));
+    EXPECT_GT(record(id).LoginHandle, 0);
+    EXPECT_EQ(loginMdl()->listOf(id), 0);
 }
 
 TEST_F(LoginDevicesTest, TwoLoginsOfOneDeviceAtOnceOpenOneSession)
