@@ -1,8 +1,9 @@
 #pragma once
 // The common start of the device benchmarks: a started library in a temporary
 // data root with the administrator logged in and simulated devices online.
-// Device d is "<name prefix><d>" at "<address prefix><d + 1>", port 34567,
-// password "p", as the benchmark's devsim configuration gives them.
+// Device d is "<name prefix><d>" at "<address prefix><d + 1>" and the given
+// port (34567 unless said), password "p", as the benchmark's devsim
+// configuration gives them.
 
 #include "DevSimProcess.h"
 
@@ -37,7 +38,7 @@ struct DeviceBenchSession {
     std::string error;
 
     bool start(const std::string& ini, int devices, const std::string& addressPrefix, const std::string& namePrefix,
-               ClientEventCallback callback)
+               ClientEventCallback callback, int port = 34567)
     {
         qputenv("OSTREL_HOME", home.path().toLocal8Bit());
         if (!sim.start(ini, &error))
@@ -47,7 +48,7 @@ struct DeviceBenchSession {
         CDataCenter::getInstance()->waitLoaderIdle(10000);
         for (int d = 0; d < devices; ++d) {
             const std::string ip = addressPrefix + std::to_string(d + 1);
-            ids.push_back(Tamber_Client_AddDeviceByIP(ip.c_str(), 34567, "admin", "p", 0,
+            ids.push_back(Tamber_Client_AddDeviceByIP(ip.c_str(), port, "admin", "p", 0,
                                                       (namePrefix + std::to_string(d)).c_str(), 0));
         }
         const auto t0 = Clock::now();

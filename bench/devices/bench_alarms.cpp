@@ -5,7 +5,7 @@
 // the time from the last alarm raised to the last one received.
 // Run by hand, best on a build without sanitizers:
 //   build/rel/bin/bench_alarms
-#include "DevSimProcess.h"
+#include "DeviceBenchSession.h"
 
 #include "TamberClient.h"
 
@@ -30,8 +30,6 @@ constexpr int kAlarmsPerDevice = 50;
 constexpr int kPushers = 8;
 constexpr int kWaitLimitMs = 120000;
 
-using Clock = std::chrono::steady_clock;
-
 std::atomic<long> g_alarms{0};
 std::atomic<int64_t> g_lastAlarmNs{0};
 
@@ -53,41 +51,14 @@ std::string deviceIni()
     return ini;
 }
 
-bool waitAllOnline()
-{
-    for (int waited = 0; waited < kWaitLimitMs; waited += 10) {
-        int n = 0;
-        for (int id = 1; id <= kDevices; ++id)
-            n += CDataCenter::getInstance()->getDeviceState(id) == DeviceStateOnline;
-        if (n == kDevices)
-            return true;
-        QThread::msleep(10);
-    }
-    return false;
-}
-
 void BM_AlarmsToCallback(benchmark::State& state)
 {
-    QTemporaryDir home;
-    qputenv("OSTREL_HOME", home.path().toLocal8Bit());
-    DevSimProcess sim;
-    std::string error;
-    if (!sim.start(deviceIni(), &error)) {
-        state.SkipWithError(error.c_str());
+    DeviceBenchSession s;
+    if (!s.start(deviceIni(), kDevices, "127.0.3.", "A", &callback, 34569)) {
+        state.SkipWithError(s.error.c_str());
         return;
     }
-    Tamber_Client_Init(0, &callback, 0, 0);
-    Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr);
-    CDataCenter::getInstance()->waitLoaderIdle(10000);
-    for (int d = 0; d < kDevices; ++d) {
-        const std::string ip = "127.0.3." + std::to_string(d + 1);
-        Tamber_Client_AddDeviceByIP(ip.c_str(), 34569, "admin", "p", 0, ("A" + std::to_string(d)).c_str(), 0);
-    }
-    if (!waitAllOnline()) {
-        state.SkipWithError("devices did not come online");
-        Tamber_Client_UnInit();
-        return;
-    }
+    DevSimProcess& sim = s.sim;
 
     const long total = long(kDevices) * kAlarmsPerDevice;
     for (auto _ : state) {
@@ -117,8 +88,6 @@ void BM_AlarmsToCallback(benchmark::State& state)
         state.counters["received_per_s"] = g_alarms.load() / deliverS;
         state.counters["drain_after_last_raise_ms"] = std::chrono::duration<double, std::milli>(last - pushed).count();
     }
-    Tamber_Client_UnInit();
-    qunsetenv("OSTREL_HOME");
 }
 BENCHMARK(BM_AlarmsToCallback)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
