@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <atomic>
+
 namespace {
 
 constexpr int kWindowLookups = 5;
@@ -23,6 +25,23 @@ constexpr qint64 kSmallestRecording = 2048;
 constexpr int kTourWindows = 64;
 
 CRequestRouter* router() { return CRequestRouter::getInstance(); }
+
+// Every live open gets a fresh token, kept in the window's playHandle and
+// carried by the open request and its result. A result or a stop answer
+// changes a window only when it belongs to what the window asked last: a
+// window stopped or given another channel meanwhile is left as it is.
+std::atomic<int32_t> g_lastOpenToken{0};
+
+int32_t nextOpenToken()
+{
+    int32_t t = g_lastOpenToken.fetch_add(1) + 1;
+    if (t <= 0) {
+        // Wrapped after 2^31 opens: start again at 1.
+        g_lastOpenToken.store(1);
+        t = 1;
+    }
+    return t;
+}
 
 QByteArray channelKey(int deviceId, int channel) { return QByteArray::number(deviceId) + ':' + QByteArray::number(channel); }
 
@@ -80,8 +99,11 @@ void CMonitorHandle::startPreview(int deviceId, int channel, int window, int str
     m.w[7] = tourFlag;
     m.w[10] = deviceId;
     m.w[12] = window;
+    const int32_t token = nextOpenToken();
+    m.w[9] = token;
     rec->update([&](PlayWindowFields& f) {
         m.setPtr(8, f.handle);
+        f.playHandle = token;
         f.deviceId = deviceId;
         f.channel = channel;
         f.streamType = stream;
@@ -122,15 +144,12 @@ void CMonitorHandle::stopPreviewByWnd(int window, int callerFlag) { stopWindow(w
 void CMonitorHandle::stopPreviewByChannel(int deviceId, int channel)
 {
     bool found = false;
-    int playHandle = 0;
     auto scan = [&](CPlayWindowInfo* rec) {
         if (!rec)
             return;
         const PlayWindowFields f = rec->snapshot();
-        if (f.deviceId == deviceId && f.channel == channel) {
+        if (f.deviceId == deviceId && f.channel == channel)
             found = true;
-            playHandle = f.playHandle;
-        }
     };
     for (int i = 0; i < CRequestRouter::kPreviewWindows; ++i)
         scan(router()->getPreviewWindow(i));
@@ -141,7 +160,9 @@ void CMonitorHandle::stopPreviewByChannel(int deviceId, int channel)
     RequestMsg m = message(153, MsgKindRequest);
     m.w[4] = channel;
     m.w[10] = deviceId;
-    m.w[12] = playHandle;
+    // Windows opened up to now are closed by this stop; later opens of the
+    // channel come after it and stay open.
+    m.w[12] = g_lastOpenToken.load();
     post(m);
 }
 
@@ -259,8 +280,9 @@ void CMonitorHandle::onStopChannelAnswer(const RequestMsg& request)
 {
     const int deviceId = request.w[10];
     const int channel = request.w[4];
+    const int32_t lastClosedToken = request.w[12];
     Tamber_DeviceInfo d;
-    if (!CDeviceInfoManager::getInstance()->copyDevice(deviceId, &d) || channelPlays(deviceId, channel))
+    if (!CDeviceInfoManager::getInstance()->copyDevice(deviceId, &d))
         return;
     auto closeIf = [&](CPlayWindowInfo* rec, int number) {
         if (!rec)
@@ -268,6 +290,9 @@ void CMonitorHandle::onStopChannelAnswer(const RequestMsg& request)
         bool match = false;
         rec->update([&](PlayWindowFields& f) {
             if (f.deviceId != deviceId || f.channel != channel)
+                return;
+            // Opened after the stop was asked: its session is (or will be) open.
+            if (f.playState == 1 && f.playHandle > lastClosedToken)
                 return;
             match = true;
             f = PlayWindowFields(); // handle and number stay (update keeps them)
@@ -332,11 +357,19 @@ void CMonitorHandle::onOpenResult(const RequestMsg& n)
     const int channel = n.w[7];
     const int deviceId = n.w[13];
     const bool aux = n.w[10] != 0;
+    const int32_t token = n.w[9];
     CPlayWindowInfo* rec = aux ? router()->getAuxWindow(window) : router()->getPreviewWindow(window);
     if (!rec)
         return;
     PlayWindowFields after;
+    bool current = true;
     rec->update([&](PlayWindowFields& f) {
+        // The result of an open the window no longer waits for (stopped or
+        // given another channel since): the stop posted then closes it.
+        if (token != 0 && (f.playHandle != token || f.playState != 1)) {
+            current = false;
+            return;
+        }
         if (result != 0) {
             if (f.deviceId == deviceId && f.channel == channel) {
                 f = PlayWindowFields(); // handle and number stay (update keeps them)
@@ -353,11 +386,11 @@ void CMonitorHandle::onOpenResult(const RequestMsg& n)
         after = f;
     });
     // A window that opens again asks its record plan afresh.
-    if (result == 0 && !aux)
+    if (result == 0 && !aux && current)
         if (CRecordSettingCache* c = CRecordSettingCache::instanceIfAny())
             c->resetPlanState(window);
     router()->notifyClient(TAMBER_CAT_LIVE, TAMBER_LIVE_OPEN_RESULT, deviceId, channel, stream, 0, 0, result);
-    if (result >= 0)
+    if (result >= 0 && current)
         router()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_OPENED, after.deviceId, after.channel, after.index, 0, 0,
                                result);
 }

@@ -129,10 +129,11 @@ void CMonitorMdl::answer(const ModuleMsg& request, int result)
     postRequest(a);
 }
 
-void CMonitorMdl::postOpenResult(int deviceId, int channel, int window, int stream, int result)
+void CMonitorMdl::postOpenResult(int deviceId, int channel, int window, int stream, int result, int32_t token)
 {
     ModuleMsg n;
     n.w[0] = 3;
+    n.w[9] = token;
     n.w[4] = result;
     n.w[5] = stream;
     n.w[6] = window;
@@ -275,10 +276,11 @@ void CMonitorMdl::HandleOpenVideo(ModuleMsg& msg, bool replay)
     const int deviceId = msg.w[10];
     const bool snapshot = msg.w[11] != 0;
     const int window = msg.w[12];
+    const int32_t token = msg.w[9];
     const QByteArray path(msg.text());
 
     if (!deviceExists(deviceId)) {
-        postOpenResult(deviceId, channel, window, stream, -1);
+        postOpenResult(deviceId, channel, window, stream, -1, token);
         return;
     }
     const int state = CDataCenter::getInstance()->getDeviceState(deviceId);
@@ -289,7 +291,7 @@ void CMonitorMdl::HandleOpenVideo(ModuleMsg& msg, bool replay)
         if (state == DeviceStateNone && !replay)
             requestLogin(msg);
         else
-            postOpenResult(deviceId, channel, window, stream, -1);
+            postOpenResult(deviceId, channel, window, stream, -1, token);
         return;
     }
 
@@ -300,7 +302,7 @@ void CMonitorMdl::HandleOpenVideo(ModuleMsg& msg, bool replay)
         s->SetWindowHandle(nativeWindow);
         if (snapshot && !path.isEmpty())
             s->CapturePicture(path.constData());
-        postOpenResult(deviceId, channel, window, stream, 0);
+        postOpenResult(deviceId, channel, window, stream, 0, token);
         return;
     }
     s->SetStreamType(stream);
@@ -312,7 +314,7 @@ void CMonitorMdl::HandleOpenVideo(ModuleMsg& msg, bool replay)
             s->CapturePicture(path.constData());
         CDataCenter::getInstance()->setChannelPlayState(key, 1, stream);
     }
-    postOpenResult(deviceId, channel, window, stream, opened ? 0 : -1);
+    postOpenResult(deviceId, channel, window, stream, opened ? 0 : -1, token);
 }
 
 void CMonitorMdl::HandleLoginAnswer(ModuleMsg& answerMsg, ModuleMsg& request)

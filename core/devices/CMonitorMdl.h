@@ -77,7 +77,8 @@ private:
     void rotationLoop();
 
     void requestLogin(const ModuleMsg& msg);
-    void postOpenResult(int deviceId, int channel, int window, int stream, int result);
+    // token: the open's token from the request, returned with its result.
+    void postOpenResult(int deviceId, int channel, int window, int stream, int result, int32_t token);
     void postNotice(ModuleMsg& n);
     void answer(const ModuleMsg& request, int result);
     // Stops a running manual (when asked) and planned recording and reports

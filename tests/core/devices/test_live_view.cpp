@@ -10,6 +10,7 @@
 #include "X11Test.h"
 
 #include "bus/CLogicMdl.h"
+#include "bus/CMonitorHandle.h"
 #include "bus/CRequestRouter.h"
 #include "decode/CDecodeChannelPool.h"
 #include "devices/CMonitorMdl.h"
@@ -514,4 +515,34 @@ TEST_F(LiveViewTest, QuickOpensAndStopsWhileBlocksArriveLeaveNothingBehind)
     EXPECT_TRUE(eventually([&] { return sim.stat("Gate", "open_streams") == 0; }));
     EXPECT_EQ(Tamber_Client_IsWindowPlaying(16), 0);
     EXPECT_EQ(Tamber_Client_IsWindowPlaying(17), 0);
+}
+
+TEST_F(LiveViewTest, ALateOpenResultDoesNotTakeBackAWindowGivenAnotherChannel)
+{
+    // The result of an open that the window gave up (another channel was
+    // started there since) arrives late: the window keeps its new channel,
+    // and stopping it closes the channel it really shows.
+    bindWindow(18);
+    ASSERT_EQ(Tamber_Client_StartPreview(gate, 18, 0, 0), 1);
+    ASSERT_TRUE(waitOpened(18));
+    CPlayWindowInfo* rec = CRequestRouter::getInstance()->getPreviewWindow(18);
+    ASSERT_NE(rec, nullptr);
+    const int32_t firstOpen = rec->snapshot().playHandle;
+    events.clear();
+    ASSERT_EQ(Tamber_Client_StartPreview(gate, 18, 2, 0), 1);
+    ASSERT_TRUE(waitOpened(18));
+
+    RequestMsg late;
+    late.w[0] = 3;
+    late.w[4] = 0; // opened
+    late.w[6] = 18;
+    late.w[7] = 0; // the first channel
+    late.w[9] = firstOpen;
+    late.w[13] = gate;
+    CMonitorHandle::getInstance()->onNotice(late);
+    EXPECT_EQ(rec->snapshot().channel, 2);
+
+    Tamber_Client_StopPreviewByWnd(18);
+    EXPECT_TRUE(eventually([&] { return monitor()->sessionCount() == 0; }));
+    EXPECT_TRUE(eventually([&] { return sim.stat("Gate", "open_streams") == 0; }));
 }
