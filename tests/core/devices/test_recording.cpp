@@ -287,10 +287,13 @@ TEST_F(RecordingTest, FullDiskWithOverwriteRecyclesTheOldestFirst)
         ASSERT_TRUE(CStorageManager::getInstance()->addRecord(r, disk));
         oldestFirst << path;
     }
-    // The disk keeps less than 1 GiB beyond its reserve.
+    // The disk has no room beyond its reserve. The reserve lies far above the
+    // free space, so that other programs writing or freeing space on the same
+    // file system meanwhile cannot give it room again.
     const qint64 freeMb = RecordDisks::freeMegabytes(disk);
-    ASSERT_GT(freeMb, 600);
-    useDisk(static_cast<int>(freeMb - 500), true);
+    ASSERT_GT(freeMb, 0);
+    ASSERT_LT(freeMb, 1000000000);
+    useDisk(static_cast<int>(freeMb + 1000000), true);
 
     // At every look, what is left is the newest part of the list.
     bool suffix = true;
