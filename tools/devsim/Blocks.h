@@ -40,11 +40,16 @@ struct DeviceConf;
 constexpr uint32_t kCmdDigitalChannels = 59;   // channel settings and remote device lists
 constexpr uint32_t kCmdRemoteChannelInfo = 60;  // what the recorder allows for a remote device
 constexpr uint32_t kCmdDigitalStatus = 66;     // connection state of every digital channel
+constexpr uint32_t kCmdChannelModes = 67;      // the analog/network mixes the recorder offers
 
 // The digital-channel settings as a recorder holds them before any write:
 // one enabled, unconfigured record per declared digital channel.
 void digitalChannelBlock(const DeviceConf& conf, std::vector<uint8_t>& b);
 // What the recorder allows when a remote device is set up, with its own address.
 void remoteChannelInfoBlock(const DeviceConf& conf, std::vector<uint8_t>& b);
+// The channel modes: the declared mix of analog and network channels (the
+// current mode) and, for a recorder with analog channels, all of them as
+// network channels.
+void channelModesBlock(const DeviceConf& conf, std::vector<uint8_t>& b);
 
 }  // namespace devsim

@@ -89,6 +89,27 @@ void remoteChannelInfoBlock(const DeviceConf& conf, std::vector<uint8_t>& b)
     putAddress(b, 144, conf.gateway);
 }
 
+void channelModesBlock(const DeviceConf& conf, std::vector<uint8_t>& b)
+{
+    constexpr size_t kModeCountAt = 132, kModesAt = 136, kModeSize = 64, kCurrentAt = 2184;
+    constexpr size_t kNetwork1080p = 3, kAnalogD1 = 32 + 0, kPlaybackMax = 6, kPlaybackDefault = 38;
+    const int channels = std::min(conf.analog + conf.digital, 255);
+    auto mode = [&](size_t i, int analog, int network) {
+        const size_t m = kModesAt + kModeSize * i;
+        if (m + kModeSize > b.size()) return;
+        b[m + kNetwork1080p] = uint8_t(network);
+        b[m + kAnalogD1] = uint8_t(analog);
+        b[m + kPlaybackMax] = uint8_t(std::min(channels, 16));
+        b[m + kPlaybackDefault] = uint8_t(std::min(channels, 4));
+    };
+    if (!b.empty()) b[0] = 1;  // playback counts shown
+    mode(0, std::min(conf.analog, 255), std::min(conf.digital, 255));
+    int modes = 1;
+    if (conf.analog > 0) mode(size_t(modes++), 0, channels);
+    put32(b, kModeCountAt, modes);
+    put32(b, kCurrentAt, 0);
+}
+
 std::vector<uint8_t> Simulator::channelSearch(const std::shared_ptr<Device>& dev, int kind)
 {
     std::vector<std::string> names;

@@ -349,6 +349,9 @@ std::vector<uint8_t> Simulator::defaultBlock(const std::shared_ptr<Device>& dev,
     case kCmdDigitalStatus:
         digitalStatusBlock(dev, conf, block);
         break;
+    case kCmdChannelModes:
+        channelModesBlock(conf, block);
+        break;
     case kCmdVersion: {
         putString(block, 0, 64, conf.firmware);
         put32(block, 64, conf.analog);

@@ -561,6 +561,14 @@ TEST_F(RecorderTest, DigitalChannelBlocksFollowTheCountsAndTheChosenCameras)
     const auto info = getConfig(nvr, 60, 216);
     ASSERT_EQ(info.size(), 216u);
     EXPECT_EQ(std::vector<uint8_t>(info.begin() + 136, info.begin() + 140), (std::vector<uint8_t>{127, 0, 0, 41}));
+    // Channel modes: the declared 2 analog + 4 network channels (current),
+    // then all six as network channels.
+    const auto modes = getConfig(nvr, 67, 2188);
+    ASSERT_EQ(modes.size(), 2188u);
+    EXPECT_EQ(get32(modes, 132), 2);
+    EXPECT_EQ(get32(modes, 2184), 0);
+    EXPECT_EQ((std::vector<int>{modes[136 + 32], modes[136 + 3], modes[200 + 32], modes[200 + 3]}),
+              (std::vector<int>{2, 4, 0, 6}));
 
     auto states = [&] {
         const auto b = getConfig(nvr, 66, 13696);
