@@ -24,6 +24,7 @@ namespace {
 constexpr int kLogPage = 128;
 constexpr int kFishEyeCommand = 224;
 constexpr int kFishEyeBlock = 64;
+constexpr int kLoggedInNow = 100; // the login worker's answer to a login it has just made
 
 // One entry of the device's log answer (160 bytes).
 struct DeviceLogItem {
@@ -424,7 +425,10 @@ int CConfigureMdl::HandleAnswer(ModuleMsg& answer, ModuleMsg& request)
     if (saved.w[0] != 262)
         return 0;
     int r = -1;
-    if (answer.w[3] == 0 || answer.w[3] == 1) {
+    // The login worker answers 100 for a device it has just logged in and 1
+    // for one that was online already (0: its maker has no connector, which
+    // the connector lookup below refuses); any other answer is a failed login.
+    if (answer.w[3] == kLoggedInNow || answer.w[3] == 0 || answer.w[3] == 1) {
         // The login module has the device now; run the tour command once.
         Tamber_DeviceInfo d;
         ISocketInterFace* c = connectorOf(saved.w[10], &d, false);

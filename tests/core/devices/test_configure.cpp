@@ -1,15 +1,22 @@
 // Remote configuration against devsim: blocks by type read and written
-// through the exports, bit-rate lists and channel names, PTZ presets, the
-// device's own log page by page, firmware upgrades singly and in a batch, and
-// the local-network search with the address change without login.
+// through the exports (raw blocks and Wi-Fi searches included), bit-rate
+// lists and channel names, PTZ presets and tours (also of a device that must
+// log in first), the device's own log page by page, firmware upgrades singly
+// and in a batch, and the local-network search of every kind of device with
+// the address change without login.
 
 #include "../api/ApiFixture.h"
 
 #include "DeviceTestUtil.h"
 
 #include "bus/CAppThread.h"
+#include "bus/CLogicMdl.h"
+#include "bus/CRequestRouter.h"
 #include "bus/ConfigBlockTable.h"
 #include "devices/CConfigureMdl.h"
+#include "devices/CLoginDeviceMdl.h"
+#include "devices/ISocketInterFace.h"
+#include "store/TextField.h"
 
 #include "Sablix.h"
 
@@ -17,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -33,6 +41,7 @@ analog = 4
 ptz = 1
 reboot_commands = 35
 log_count = 300
+wifi_networks = Office, Lobby, Garden
 upgrade_step_ms = 5
 reboot_seconds = 1
 
@@ -53,6 +62,21 @@ mac = 00:12:34:56:00:73
 analog = 1
 upgrade_step_ms = 5
 reboot_seconds = 1
+
+[device.Store]
+vendor = 1
+address = 127.0.0.74
+password = store1
+serial = ONV0074
+mac = 00:12:34:56:00:74
+analog = 1
+
+[device.Vault]
+vendor = 3
+address = 127.0.0.75
+password = vault1
+mac = 00:12:34:56:00:75
+analog = 1
 )";
 
 // An event with a copy of what its pointer parameter pointed to during the
@@ -110,19 +134,21 @@ protected:
             g_copies.clear();
         }
         std::string error;
-        ASSERT_TRUE(startDevsimForLogins(sim, kIni, &error)) << error;
+        ASSERT_TRUE(startDevsimForLogins(sim, ini(), &error)) << error;
         ASSERT_EQ(Tamber_Client_Init(0, &copyingCallback, events.user(), 0), 0);
         ASSERT_EQ(Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr), 1);
         ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_USER_DATA_LOADED, 10000), 1u);
         ASSERT_TRUE(CDataCenter::getInstance()->waitLoaderIdle(10000));
     }
     void TearDown() override { Tamber_Client_UnInit(); }
+    // The simulator's devices of the test.
+    virtual const char* ini() const { return kIni; }
 
     // Adds a device of the simulator and waits until it is logged in.
-    int addOnline(const std::string& name, const char* password)
+    int addOnline(const std::string& name, const char* password, int vendor = VendorMaker)
     {
         const auto a = sim.device(name);
-        const int id = Tamber_Client_AddDeviceByIP(a.ip.c_str(), a.port, "admin", password, 0, name.c_str(), 0);
+        const int id = Tamber_Client_AddDeviceByIP(a.ip.c_str(), a.port, "admin", password, vendor, name.c_str(), 0);
         EXPECT_GT(id, 0);
         EXPECT_TRUE(waitOnline(id));
         return id;
@@ -666,4 +692,121 @@ TEST_F(ConfigureTest, CombinedTypesWriteOnlyTheirPartAndCallerSizedReadsAreBound
     c = read(id, 0, 61, 210000);
     EXPECT_EQ(c.e.p[5], 1);
     EXPECT_EQ(c.e.p[4], 210000);
+}
+
+// ------------------------------------------------------------------ tours that log the device in first
+
+namespace {
+// Answers of requests that the dispatcher saw, collected on its thread.
+struct SeenAnswers {
+    QMutex mutex;
+    std::vector<RequestMsg> answers;
+
+    static void observe(const RequestMsg& msg, CAppThread::Receiver, void* user)
+    {
+        auto* self = static_cast<SeenAnswers*>(user);
+        if (msg.w[1] != MsgKindAnswer)
+            return;
+        QMutexLocker l(&self->mutex);
+        self->answers.push_back(msg);
+    }
+    // The result of the n-th answer to a request number for a device.
+    bool result(int number, int device, size_t n, int* out)
+    {
+        return waitUntil(
+            [&] {
+                QMutexLocker l(&mutex);
+                size_t k = 0;
+                for (const RequestMsg& m : answers)
+                    if (m.w[0] == number && m.w[10] == device && ++k == n) {
+                        *out = m.w[3];
+                        return true;
+                    }
+                return false;
+            },
+            30000);
+    }
+};
+
+// Watches the dispatcher for one scope.
+struct AnswerWatch {
+    explicit AnswerWatch(SeenAnswers* seen) { CAppThread::setDispatchObserver(&SeenAnswers::observe, seen); }
+    ~AnswerWatch() { CAppThread::setDispatchObserver(nullptr, nullptr); }
+};
+} // namespace
+
+TEST_F(ConfigureTest, TourCommandOfADeviceNotLoggedInLogsItInFirst)
+{
+    const int gate = addOnline("Gate", "gate1");
+    const int nowhere = Tamber_Client_AddDeviceByIP("127.0.0.76", 34567, "admin", "x", 5, "Nowhere", 0);
+    ASSERT_GT(nowhere, 0);
+    CLoginDeviceMdl* login = CRequestRouter::getInstance()->getLogicMdl()->loginDeviceMdl();
+    SeenAnswers seen;
+    AnswerWatch watch(&seen);
+    auto tour = [&](int device, int command, int number) {
+        RequestMsg m;
+        m.w[0] = 262;
+        m.w[1] = MsgKindRequest;
+        m.w[10] = device;
+        m.w[4] = 1;
+        m.w[5] = command;
+        m.w[6] = number;
+        ASSERT_EQ(CAppThread::postMessage(m), 0);
+    };
+    auto tourCommands = [&] {
+        const std::string s = sim.command("stats Gate");
+        size_t n = 0;
+        for (size_t at = s.find("\"1 2"); at != std::string::npos; at = s.find("\"1 2", at + 1))
+            n += s.compare(at, 6, "\"1 28 ") == 0 || s.compare(at, 6, "\"1 29 ") == 0;
+        return n;
+    };
+    auto reached = [&](const std::string& entry) {
+        return sim.command("stats Gate").find("\"" + entry + "\"") != std::string::npos;
+    };
+    int result = 99;
+
+    // Online: the command goes to the device at once.
+    tour(gate, 28, 7);
+    ASSERT_TRUE(seen.result(262, gate, 1, &result));
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(reached("1 28 7 1 3 0"));
+
+    // Never logged in (or logged out): a preset command is refused without a
+    // login, a tour command logs the device in first and follows the login.
+    ASSERT_EQ(login->logoutDevice(gate, 0), 1);
+    ASSERT_EQ(CDataCenter::getInstance()->getDeviceState(gate), DeviceStateNone);
+    RequestMsg preset;
+    preset.w[0] = 255;
+    preset.w[1] = MsgKindRequest;
+    preset.w[10] = gate;
+    preset.w[4] = 1;
+    preset.w[5] = 19;
+    preset.w[11] = 3;
+    ASSERT_EQ(CAppThread::postMessage(preset), 0);
+    ASSERT_TRUE(seen.result(255, gate, 1, &result));
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(CDataCenter::getInstance()->getDeviceState(gate), DeviceStateNone);
+    tour(gate, 29, 7);
+    ASSERT_TRUE(seen.result(262, gate, 2, &result));
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(reached("1 29 7 1 3 0"));
+    EXPECT_EQ(CDataCenter::getInstance()->getDeviceState(gate), DeviceStateOnline);
+    EXPECT_EQ(tourCommands(), 2u);
+
+    // A login that fails sends nothing and answers -1.
+    ASSERT_EQ(login->logoutDevice(gate, 0), 1);
+    ASSERT_EQ(sim.command("set Gate password changed"), "OK");
+    tour(gate, 28, 8);
+    ASSERT_TRUE(seen.result(262, gate, 3, &result));
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(tourCommands(), 2u);
+
+    // A device whose maker has no connector, and one that does not exist.
+    ASSERT_EQ(CDataCenter::getInstance()->getDeviceState(nowhere), DeviceStateNone);
+    tour(nowhere, 28, 1);
+    ASSERT_TRUE(seen.result(262, nowhere, 1, &result));
+    EXPECT_EQ(result, -1);
+    tour(999, 28, 1);
+    ASSERT_TRUE(seen.result(262, 999, 1, &result));
+    EXPECT_EQ(result, -1);
 }
