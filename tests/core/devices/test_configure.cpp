@@ -694,6 +694,150 @@ TEST_F(ConfigureTest, CombinedTypesWriteOnlyTheirPartAndCallerSizedReadsAreBound
     EXPECT_EQ(c.e.p[4], 210000);
 }
 
+// ------------------------------------------------------------------ raw blocks and Wi-Fi searches
+
+TEST_F(ConfigureTest, RawBlockOfType93GoesToTheDevicesOwnConnector)
+{
+    const int gate = addOnline("Gate", "gate1");
+    const int store = addOnline("Store", "store1", VendorOnvif);
+    const int vault = addOnline("Vault", "vault1", VendorDahua);
+    auto pattern = [](size_t n, int seed) {
+        std::vector<char> b(n);
+        for (size_t i = 0; i < n; ++i)
+            b[i] = static_cast<char>((i * 31 + static_cast<size_t>(seed)) % 253 + 1);
+        return b;
+    };
+    // What the maker's device holds for command 93 on a channel, read back
+    // through its own network library.
+    auto held = [&](int channel, size_t size) {
+        Tamber_DeviceInfo d;
+        EXPECT_EQ(Tamber_Client_GetDeviceInfo(gate, &d), 1);
+        QByteArray out(static_cast<int>(size), '\0');
+        uint32_t got = 0;
+        const int r = ISocketInterFace::createConnector(0, VendorMaker)
+                          ->GetDevConfig(d.LoginHandle, gate, 93, channel, out.data(), static_cast<uint32_t>(size),
+                                         &got, false);
+        EXPECT_EQ(r, 1);
+        out.truncate(static_cast<int>(got));
+        return out;
+    };
+
+    // Any size goes to the device as it is, for the channel asked.
+    struct Sent {
+        int channel;
+        size_t size;
+    } sent[] = {{2, 37}, {0, 5000}, {3, 1}};
+    for (const Sent& c : sent) {
+        SCOPED_TRACE(c.size);
+        std::vector<char> block = pattern(c.size, c.channel);
+        const QByteArray expected(block.data(), static_cast<int>(block.size()));
+        const long long writes = sim.stat("Gate", "config_writes");
+        EXPECT_EQ(write(gate, c.channel, 93, block), 1);
+        EXPECT_EQ(sim.stat("Gate", "config_writes"), writes + 1);
+        EXPECT_EQ(held(c.channel, c.size), expected);
+    }
+    // The device's own answer comes through: a block that needs a reboot.
+    ASSERT_EQ(sim.command("set Gate reboot_commands 35,93"), "OK");
+    std::vector<char> block = pattern(64, 9);
+    EXPECT_EQ(write(gate, 1, 93, block), -100);
+
+    // Devices whose connector has no raw write, and a device that is not
+    // there, answer "not supported" and nothing reaches a device.
+    struct Refused {
+        int device;
+        const char* name;
+    } refused[] = {{store, "Store"}, {vault, "Vault"}, {999, nullptr}};
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.device);
+        const long long writes = r.name ? sim.stat(r.name, "config_writes") : 0;
+        block = pattern(64, 1);
+        EXPECT_EQ(write(r.device, 0, 93, block), -25);
+        if (r.name) {
+            EXPECT_EQ(sim.stat(r.name, "config_writes"), writes);
+        }
+    }
+    // An empty block is refused; a raw block is never read.
+    EXPECT_EQ(Tamber_Client_SetDeviceConfig(gate, 0, 93, block.data(), -1), -1);
+    std::vector<char> empty(1);
+    const size_t before = countFor(TAMBER_CAT_CONFIG, TAMBER_CFG_SAVED, gate);
+    ASSERT_EQ(Tamber_Client_SetDeviceConfig(gate, 0, 93, empty.data(), 0), 1);
+    CopiedEvent saved;
+    ASSERT_TRUE(waitCopy(TAMBER_CAT_CONFIG, TAMBER_CFG_SAVED, gate, before + 1, &saved));
+    EXPECT_EQ(saved.e.p[3], -1);
+    const CopiedEvent c = read(gate, 0, 93, 64);
+    EXPECT_EQ(c.e.p[3], 0);
+    EXPECT_EQ(c.e.p[5], 0);
+
+    // A device that was logged out takes nothing and the save reports it.
+    CRequestRouter::getInstance()->getLogicMdl()->loginDeviceMdl()->logoutDevice(gate, 0);
+    const long long writes = sim.stat("Gate", "config_writes");
+    block = pattern(64, 2);
+    EXPECT_LT(write(gate, 0, 93, block), 0);
+    EXPECT_EQ(sim.stat("Gate", "config_writes"), writes);
+}
+
+TEST_F(ConfigureTest, WifiSearchAnswersWithTheAccessPointsTheDeviceSees)
+{
+    const int gate = addOnline("Gate", "gate1");
+    const int store = addOnline("Store", "store1", VendorOnvif);
+    auto search = [&](int device) {
+        const size_t before = countFor(TAMBER_CAT_CONFIG, TAMBER_CFG_READ, device);
+        std::vector<char> buffer(4484, 'u');
+        EXPECT_EQ(Tamber_Client_SearchWifiDevices(device, 0, buffer.data()), 1);
+        CopiedEvent c;
+        EXPECT_TRUE(waitCopy(TAMBER_CAT_CONFIG, TAMBER_CFG_READ, device, before + 1, &c));
+        EXPECT_EQ(std::count(buffer.begin(), buffer.end(), 'u'), 4484) << "the caller's buffer is never written";
+        EXPECT_EQ(c.e.p[2], 20);
+        return c;
+    };
+    auto ssid = [](const QByteArray& block, int i) { return QByteArray(block.constData() + 4 + 140 * i); };
+    auto count = [](const QByteArray& block) {
+        int32_t n = -1;
+        std::memcpy(&n, block.constData(), 4);
+        return n;
+    };
+
+    CopiedEvent c = search(gate);
+    EXPECT_EQ(c.e.p[5], 1);
+    ASSERT_EQ(c.e.p[4], 4484);
+    ASSERT_EQ(c.data.size(), 4484);
+    EXPECT_EQ(count(c.data), 3);
+    EXPECT_EQ(ssid(c.data, 0), "Office");
+    EXPECT_EQ(ssid(c.data, 1), "Lobby");
+    EXPECT_EQ(ssid(c.data, 2), "Garden");
+    int32_t signal = 0;
+    std::memcpy(&signal, c.data.constData() + 4 + 36, 4);
+    EXPECT_EQ(signal, 5);
+    EXPECT_EQ(QByteArray(c.data.constData() + 4 + 108), "WPA2PSK");
+
+    // The search answers the type's whole block whatever the caller's size,
+    // and refuses a buffer that cannot hold it.
+    c = read(gate, 0, 20, 8000);
+    EXPECT_EQ(c.e.p[5], 1);
+    EXPECT_EQ(c.e.p[4], 4484);
+    EXPECT_EQ(count(c.data), 3);
+    c = read(gate, 0, 20, 4483);
+    EXPECT_EQ(c.e.p[5], -1);
+    EXPECT_EQ(c.e.p[3], 0);
+    EXPECT_EQ(Tamber_Client_SearchWifiDevices(gate, 0, nullptr), -1);
+
+    // A search is no setting: it cannot be written.
+    std::vector<char> block(4484, 1);
+    EXPECT_EQ(write(gate, 0, 20, block), -25);
+
+    // Failures come back as failures, never as an empty list that succeeded:
+    // a device refusing the search, an ONVIF device (no such read), a device
+    // that was logged out.
+    ASSERT_EQ(sim.command("set Gate fail_read_commands 20"), "OK");
+    EXPECT_LT(search(gate).e.p[5], 1);
+    EXPECT_LT(search(store).e.p[5], 1);
+    ASSERT_EQ(sim.command("set Gate fail_read_commands 224"), "OK");
+    CRequestRouter::getInstance()->getLogicMdl()->loginDeviceMdl()->logoutDevice(gate, 0);
+    EXPECT_LT(search(gate).e.p[5], 1);
+
+    EXPECT_TRUE(events.waitFor([](const std::vector<RecordedEvent>&) { return ConfigBlockTable::size() == 0; }));
+}
+
 // ------------------------------------------------------------------ tours that log the device in first
 
 namespace {
