@@ -954,3 +954,221 @@ TEST_F(ConfigureTest, TourCommandOfADeviceNotLoggedInLogsItInFirst)
     ASSERT_TRUE(seen.result(262, 999, 1, &result));
     EXPECT_EQ(result, -1);
 }
+
+// ------------------------------------------------------------------ the local-network search of every kind
+
+namespace {
+const char* kSearchIni = R"(
+[device.Gate]
+address = 127.0.0.81
+password = gate1
+serial = GATE0081
+mac = 00:12:34:56:00:81
+
+[device.Hall]
+address = 127.0.0.82
+password = hall1
+serial = HALL0082
+mac = 00:12:34:56:00:82
+
+[device.Yard]
+address = 127.0.0.83
+password = yard1
+serial = YARD0083
+mac = 00:12:34:56:00:83
+
+[device.Shed]
+address = 127.0.0.84
+password = shed1
+serial = SHED0084
+mac = 00:12:34:56:00:84
+
+[device.Vault]
+vendor = 3
+address = 127.0.0.91
+password = vault1
+mask = 255.255.0.0
+gateway = 127.0.0.254
+mac = 00:12:34:56:00:91
+
+[device.Porch]
+vendor = 3
+address = 127.0.0.92
+password = porch1
+mac = 00:12:34:56:00:92
+
+[device.Store]
+vendor = 1
+address = 127.0.0.101
+password = store1
+serial = ONV0101
+mac = 00:12:34:56:00:a1
+
+[device.Lane]
+vendor = 1
+address = 127.0.0.102
+password = lane1
+serial = ONV0102
+mac = 00:12:34:56:00:a2
+
+[device.Twin]
+vendor = 3
+address = 127.0.0.93
+password = twin1
+mac = 00:12:34:56:00:81
+
+[device.Dual]
+vendor = 1
+address = 127.0.0.82
+password = dual1
+serial = ONV0082
+mac = 00:12:34:56:00:b2
+)";
+
+const Tamber_LanDeviceInfo* findByMac(const std::vector<Tamber_LanDeviceInfo>& found, const char* mac)
+{
+    for (const Tamber_LanDeviceInfo& d : found)
+        if (fieldBytes(d.MAC) == mac)
+            return &d;
+    return nullptr;
+}
+
+class LocalSearchTest : public ConfigureTest {
+protected:
+    const char* ini() const override { return kSearchIni; }
+
+    std::vector<Tamber_LanDeviceInfo> search(int capacity, int includeKnown = 1)
+    {
+        std::vector<Tamber_LanDeviceInfo> found(static_cast<size_t>(capacity) + 1);
+        std::memset(found.data(), 0x5a, found.size() * sizeof(Tamber_LanDeviceInfo));
+        int count = capacity;
+        EXPECT_EQ(Tamber_Client_SearchDevice(found.data(), &count, includeKnown, 3000), 0);
+        EXPECT_EQ(static_cast<uint8_t>(found[size_t(capacity)].IPAddress[0]), 0x5a) << "written past the capacity";
+        found.resize(static_cast<size_t>(std::max(0, std::min(count, capacity))));
+        return found;
+    }
+};
+} // namespace
+
+TEST_F(LocalSearchTest, EveryKindIsFoundWithItsAddressesAndListedOnce)
+{
+    const std::vector<Tamber_LanDeviceInfo> found = search(64);
+    std::vector<std::string> addresses;
+    for (const Tamber_LanDeviceInfo& d : found)
+        addresses.push_back(d.IPAddress);
+    EXPECT_TRUE(std::is_sorted(addresses.begin(), addresses.end()));
+
+    struct Expected {
+        const char* name;
+        const char* mac;
+        int vendor;
+        const char* serial;
+        const char* mask;
+        const char* gateway;
+    } expected[] = {
+        {"Gate", "00:12:34:56:00:81", VendorMaker, "GATE0081", "255.0.0.0", "127.0.0.1"},
+        {"Hall", "00:12:34:56:00:82", VendorMaker, "HALL0082", "255.0.0.0", "127.0.0.1"},
+        {"Yard", "00:12:34:56:00:83", VendorMaker, "YARD0083", "255.0.0.0", "127.0.0.1"},
+        {"Shed", "00:12:34:56:00:84", VendorMaker, "SHED0084", "255.0.0.0", "127.0.0.1"},
+        {"Vault", "00:12:34:56:00:91", VendorDahua, "00:12:34:56:00:91", "255.255.0.0", "127.0.0.254"},
+        {"Porch", "00:12:34:56:00:92", VendorDahua, "00:12:34:56:00:92", "255.0.0.0", "127.0.0.1"},
+        {"Store", "00:12:34:56:00:a1", VendorOnvif, "ONV0101", "255.0.0.0", "127.0.0.1"},
+        {"Lane", "00:12:34:56:00:a2", VendorOnvif, "ONV0102", "255.0.0.0", "127.0.0.1"},
+    };
+    // Twin (a Dahua device with Gate's MAC) and Dual (an ONVIF device at
+    // Hall's address) are the maker's devices seen twice: not listed again.
+    EXPECT_EQ(found.size(), sizeof expected / sizeof expected[0]);
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.name);
+        const Tamber_LanDeviceInfo* d = findByMac(found, e.mac);
+        ASSERT_NE(d, nullptr);
+        const auto at = sim.device(e.name);
+        EXPECT_EQ(fieldBytes(d->IPAddress), QByteArray::fromStdString(at.ip));
+        EXPECT_EQ(d->TCPPort, at.port);
+        EXPECT_EQ(d->SearchVendor, e.vendor);
+        EXPECT_EQ(fieldBytes(d->SerialNo), QByteArray(e.serial));
+        EXPECT_EQ(fieldBytes(d->SubMask), QByteArray(e.mask));
+        EXPECT_EQ(fieldBytes(d->Gateway), QByteArray(e.gateway));
+    }
+    for (const Tamber_LanDeviceInfo& d : found) {
+        EXPECT_STRNE(d.IPAddress, "127.0.0.93");
+        EXPECT_STRNE(d.SerialNo, "ONV0082");
+    }
+
+    // Each is remembered under its kind's key, for the automatic address change.
+    struct Remembered {
+        const char* key;
+        const char* ip;
+    } remembered[] = {{"GATE0081_00:12:34:56:00:81", "127.0.0.81"},
+                      {"00:12:34:56:00:91_00:12:34:56:00:91", "127.0.0.91"},
+                      {"ONV0101_ONV0101", "127.0.0.101"}};
+    for (const Remembered& r : remembered) {
+        Tamber_LanDeviceInfo d;
+        ASSERT_EQ(CDataCenter::getInstance()->getSearchedDevice(r.key, &d), 1) << r.key;
+        EXPECT_EQ(fieldBytes(d.IPAddress), QByteArray(r.ip)) << r.key;
+    }
+}
+
+TEST_F(LocalSearchTest, CapacityIsSharedAmongTheKinds)
+{
+    // Six places: three for the maker's search, one each for ONVIF and Dahua.
+    struct Case {
+        int capacity;
+        size_t maker, onvif, dahua;
+    } cases[] = {{6, 3, 1, 1}, {12, 4, 2, 2}, {1, 0, 0, 0}, {0, 0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.capacity);
+        size_t byVendor[4] = {0, 0, 0, 0};
+        for (const Tamber_LanDeviceInfo& d : search(c.capacity))
+            if (d.SearchVendor >= 0 && d.SearchVendor < 4)
+                ++byVendor[d.SearchVendor];
+        EXPECT_EQ(byVendor[VendorMaker], c.maker);
+        EXPECT_EQ(byVendor[VendorOnvif], c.onvif);
+        EXPECT_EQ(byVendor[VendorDahua], c.dahua);
+    }
+}
+
+TEST_F(LocalSearchTest, AddressChangeMovesOnlyTheMakersDevices)
+{
+    const std::vector<Tamber_LanDeviceInfo> found = search(64);
+    // The change goes through the maker's own address change: Dahua and ONVIF
+    // devices do not take it and stay where they are.
+    struct Case {
+        const char* name;
+        const char* mac;
+        const char* password;
+        const char* to;
+        bool moves;
+    } cases[] = {
+        {"Vault", "00:12:34:56:00:91", "vault1", "127.0.0.95", false},
+        {"Store", "00:12:34:56:00:a1", "store1", "127.0.0.105", false},
+        {"Shed", "00:12:34:56:00:84", "shed1", "127.0.0.88", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Tamber_LanDeviceInfo* d = findByMac(found, c.mac);
+        ASSERT_NE(d, nullptr);
+        Tamber_LanDeviceInfo moved = *d;
+        setField(moved.IPAddress, c.to);
+        const int r = Tamber_Client_ModifyIPWithoutLogin(&moved, "admin", c.password);
+        const std::string stats = sim.command(std::string("stats ") + c.name);
+        if (c.moves) {
+            EXPECT_EQ(r, 1);
+            EXPECT_NE(stats.find(std::string("\"ip\":\"") + c.to + "\""), std::string::npos) << stats;
+        } else {
+            EXPECT_LT(r, 1);
+            EXPECT_NE(stats.find("\"ip\":\"" + sim.device(c.name).ip + "\""), std::string::npos) << stats;
+        }
+    }
+    // A new search finds each where it now is.
+    const std::vector<Tamber_LanDeviceInfo> again = search(64);
+    for (const Case& c : cases) {
+        const Tamber_LanDeviceInfo* d = findByMac(again, c.mac);
+        ASSERT_NE(d, nullptr) << c.name;
+        EXPECT_EQ(fieldBytes(d->IPAddress), QByteArray(c.moves ? c.to : sim.device(c.name).ip.c_str())) << c.name;
+    }
+    // The moved device logs in at its new address.
+    const int id = Tamber_Client_AddDeviceByIP("127.0.0.88", sim.device("Shed").port, "admin", "shed1", 0, "Shed", 0);
+    ASSERT_GT(id, 0);
+    EXPECT_TRUE(waitOnline(id, 30000));
+}
