@@ -783,7 +783,9 @@ int CConfigureMdl::deviceLog(ModuleMsg& msg)
 
 // ------------------------------------------------------------------ firmware upgrade
 
-void CConfigureMdl::postUpgrade(int device, int handle, int kind, int percent, int state, int error)
+namespace {
+// Notice 28: one step of a firmware upgrade.
+ModuleMsg upgradeNotice(int device, int handle, int kind, int percent, int state, int error)
 {
     ModuleMsg n;
     n.w[0] = 28;
@@ -793,6 +795,13 @@ void CConfigureMdl::postUpgrade(int device, int handle, int kind, int percent, i
     n.w[5] = percent;
     n.w[6] = state;
     n.w[7] = error;
+    return n;
+}
+} // namespace
+
+void CConfigureMdl::postUpgrade(int device, int handle, int kind, int percent, int state, int error)
+{
+    ModuleMsg n = upgradeNotice(device, handle, kind, percent, state, error);
     postNotice(n);
 }
 
@@ -904,15 +913,9 @@ void CConfigureMdl::onUpgradeProgress(int32_t loginId, int32_t handle, int32_t t
 void CConfigureMdl::relayUpgrade(int32_t login, int device, int handle, int kind, int percent, int state, int error,
                                  bool ended)
 {
-    ModuleMsg n;
+    ModuleMsg n = upgradeNotice(device, handle, kind, percent, state, error);
     n.w[0] = kUpgradeStep;
     n.w[1] = MsgKindNotice;
-    n.w[10] = device;
-    n.w[11] = handle;
-    n.w[4] = kind;
-    n.w[5] = percent;
-    n.w[6] = state;
-    n.w[7] = error;
     n.w[8] = login;
     n.w[9] = ended ? 1 : 0;
     n.source = ModuleConfigure;

@@ -115,6 +115,15 @@ int copyingCallback(int category, int code, intptr_t p1, intptr_t p2, intptr_t p
     return EventRecorder::callback(category, code, p1, p2, p3, p4, p5, p6, user);
 }
 
+// A block of n bytes without zeros whose content depends on the seed.
+std::vector<char> patternBlock(size_t n, int seed)
+{
+    std::vector<char> b(n);
+    for (size_t i = 0; i < n; ++i)
+        b[i] = static_cast<char>((i * 13 + static_cast<size_t>(seed)) % 251 + 1);
+    return b;
+}
+
 std::vector<CopiedEvent> copies(int category, int code)
 {
     QMutexLocker l(&g_copiesMutex);
@@ -665,14 +674,8 @@ TEST_F(ConfigureTest, FishEyeModeChangesTheDevicesBlockOnlyAfterAGoodRead)
 TEST_F(ConfigureTest, CombinedTypesWriteOnlyTheirPartAndCallerSizedReadsAreBounded)
 {
     const int id = addOnline("Gate", "gate1");
-    auto pattern = [](size_t n, int seed) {
-        std::vector<char> b(n);
-        for (size_t i = 0; i < n; ++i)
-            b[i] = static_cast<char>((i * 13 + static_cast<size_t>(seed)) % 251 + 1);
-        return b;
-    };
     // DDNS: only the second service (bytes 324 on) is saved.
-    std::vector<char> ddns = pattern(2004, 1);
+    std::vector<char> ddns = patternBlock(2004, 1);
     const QByteArray ddnsSent(ddns.data(), 2004);
     EXPECT_EQ(write(id, 0, 8, ddns), 1);
     CopiedEvent c = read(id, 0, 8, 2004);
@@ -681,7 +684,7 @@ TEST_F(ConfigureTest, CombinedTypesWriteOnlyTheirPartAndCallerSizedReadsAreBound
     EXPECT_EQ(c.data.mid(324), ddnsSent.mid(324));
 
     // Serial port: the caller's 3256 bytes come back whole.
-    std::vector<char> uart = pattern(3256, 2);
+    std::vector<char> uart = patternBlock(3256, 2);
     const QByteArray uartSent(uart.data(), 3256);
     EXPECT_EQ(write(id, 0, 63, uart), 1);
     c = read(id, 0, 63, 3256);
@@ -701,12 +704,6 @@ TEST_F(ConfigureTest, RawBlockOfType93GoesToTheDevicesOwnConnector)
     const int gate = addOnline("Gate", "gate1");
     const int store = addOnline("Store", "store1", VendorOnvif);
     const int vault = addOnline("Vault", "vault1", VendorDahua);
-    auto pattern = [](size_t n, int seed) {
-        std::vector<char> b(n);
-        for (size_t i = 0; i < n; ++i)
-            b[i] = static_cast<char>((i * 31 + static_cast<size_t>(seed)) % 253 + 1);
-        return b;
-    };
     // What the maker's device holds for command 93 on a channel, read back
     // through its own network library.
     auto held = [&](int channel, size_t size) {
@@ -729,7 +726,7 @@ TEST_F(ConfigureTest, RawBlockOfType93GoesToTheDevicesOwnConnector)
     } sent[] = {{2, 37}, {0, 5000}, {3, 1}};
     for (const Sent& c : sent) {
         SCOPED_TRACE(c.size);
-        std::vector<char> block = pattern(c.size, c.channel);
+        std::vector<char> block = patternBlock(c.size, c.channel);
         const QByteArray expected(block.data(), static_cast<int>(block.size()));
         const long long writes = sim.stat("Gate", "config_writes");
         EXPECT_EQ(write(gate, c.channel, 93, block), 1);
@@ -738,7 +735,7 @@ TEST_F(ConfigureTest, RawBlockOfType93GoesToTheDevicesOwnConnector)
     }
     // The device's own answer comes through: a block that needs a reboot.
     ASSERT_EQ(sim.command("set Gate reboot_commands 35,93"), "OK");
-    std::vector<char> block = pattern(64, 9);
+    std::vector<char> block = patternBlock(64, 9);
     EXPECT_EQ(write(gate, 1, 93, block), -100);
 
     // Devices whose connector has no raw write, and a device that is not
@@ -750,7 +747,7 @@ TEST_F(ConfigureTest, RawBlockOfType93GoesToTheDevicesOwnConnector)
     for (const Refused& r : refused) {
         SCOPED_TRACE(r.device);
         const long long writes = r.name ? sim.stat(r.name, "config_writes") : 0;
-        block = pattern(64, 1);
+        block = patternBlock(64, 1);
         EXPECT_EQ(write(r.device, 0, 93, block), -25);
         if (r.name) {
             EXPECT_EQ(sim.stat(r.name, "config_writes"), writes);
@@ -771,7 +768,7 @@ TEST_F(ConfigureTest, RawBlockOfType93GoesToTheDevicesOwnConnector)
     // A device that was logged out takes nothing and the save reports it.
     CRequestRouter::getInstance()->getLogicMdl()->loginDeviceMdl()->logoutDevice(gate, 0);
     const long long writes = sim.stat("Gate", "config_writes");
-    block = pattern(64, 2);
+    block = patternBlock(64, 2);
     EXPECT_LT(write(gate, 0, 93, block), 0);
     EXPECT_EQ(sim.stat("Gate", "config_writes"), writes);
 }
