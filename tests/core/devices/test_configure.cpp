@@ -769,7 +769,7 @@ TEST_F(ConfigureTest, RawBlockOfType93GoesToTheDevicesOwnConnector)
     CRequestRouter::getInstance()->getLogicMdl()->loginDeviceMdl()->logoutDevice(gate, 0);
     const long long writes = sim.stat("Gate", "config_writes");
     block = patternBlock(64, 2);
-    EXPECT_LT(write(gate, 0, 93, block), 0);
+    EXPECT_LT(write(gate, 0, 93, block), 0); // the network library refuses the handle
     EXPECT_EQ(sim.stat("Gate", "config_writes"), writes);
 }
 
@@ -826,11 +826,11 @@ TEST_F(ConfigureTest, WifiSearchAnswersWithTheAccessPointsTheDeviceSees)
     // a device refusing the search, an ONVIF device (no such read), a device
     // that was logged out.
     ASSERT_EQ(sim.command("set Gate fail_read_commands 20"), "OK");
-    EXPECT_LT(search(gate).e.p[5], 1);
+    EXPECT_EQ(search(gate).e.p[5], TAMBER_ERR_NOT_SUPPORTED);
     EXPECT_LT(search(store).e.p[5], 1);
     ASSERT_EQ(sim.command("set Gate fail_read_commands 224"), "OK");
     CRequestRouter::getInstance()->getLogicMdl()->loginDeviceMdl()->logoutDevice(gate, 0);
-    EXPECT_LT(search(gate).e.p[5], 1);
+    EXPECT_EQ(search(gate).e.p[5], TAMBER_ERR_OFFLINE);
 
     EXPECT_TRUE(events.waitFor([](const std::vector<RecordedEvent>&) { return ConfigBlockTable::size() == 0; }));
 }
@@ -1153,7 +1153,8 @@ TEST_F(LocalSearchTest, AddressChangeMovesOnlyTheMakersDevices)
             EXPECT_EQ(r, 1);
             EXPECT_NE(stats.find(std::string("\"ip\":\"") + c.to + "\""), std::string::npos) << stats;
         } else {
-            EXPECT_LT(r, 1);
+            // No device of the maker answers to that MAC.
+            EXPECT_EQ(r, TAMBER_ERR_NOT_FOUND);
             EXPECT_NE(stats.find("\"ip\":\"" + sim.device(c.name).ip + "\""), std::string::npos) << stats;
         }
     }
