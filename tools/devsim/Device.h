@@ -75,7 +75,29 @@ struct DeviceConf {
     int upgradeStepMs = 40;              // pace of the pushed upgrade percents
     int alarmEvery = 0;                  // seconds between scheduled motion alarms (0: none)
     int channelIndex = 0;                // ONVIF kind: the channel-table entry its block 46 names
+    // Abilities the device reports in its ability block: every one, or the
+    // listed ones (names of abilityNames() or byte numbers); featuresOff
+    // takes some away again. Hardware the device lacks (PTZ, alarm inputs,
+    // alarm outputs) is never reported, whatever the list says.
+    bool allFeatures = true;
+    std::set<int> features;
+    std::set<int> featuresOff;
+    // Devices its channel search finds, by name: empty finds every other
+    // device of the simulator; camerasNone finds none.
+    std::vector<std::string> cameras;
+    bool camerasNone = false;
 };
+
+// Size of the ability block: one byte per ability, non-zero = supported.
+constexpr size_t kAbilityBlockSize = 148;
+// The ability names an INI may list, with their byte in the block.
+struct AbilityName {
+    const char* name;
+    int byte;
+};
+const std::vector<AbilityName>& abilityNames();
+// The device's ability block (kAbilityBlockSize bytes).
+std::vector<uint8_t> abilityBlock(const DeviceConf& conf);
 
 // Sets one setting by its INI key; false (and *error) for an unknown key or
 // a bad value.
