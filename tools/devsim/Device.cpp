@@ -156,6 +156,14 @@ bool applySetting(DeviceConf& s, const std::string& key, const std::string& valu
         {"channel_index", num(s.channelIndex, -100000, 100000)},
         {"reboot_commands", numbers(s.rebootCommands)},
         {"fail_read_commands", numbers(s.failReadCommands)},
+        {"wifi_networks", Setter([&s](const std::string& v) {
+             const auto names = splitList(v);
+             if (names.size() > 32) return false;  // the search block holds 32 access points
+             for (const auto& n : names)
+                 if (n.size() > 35) return false;  // an SSID field holds 35 characters
+             s.wifiNetworks = names;
+             return true;
+         })},
         {"features", Setter([&s](const std::string& v) {
              if (trim(v) == "all") {
                  s.allFeatures = true;

@@ -69,6 +69,7 @@ struct DeviceConf {
     int logCount = 300;
     std::set<int> rebootCommands;  // SET_CFG answers "reboot needed" for these
     std::set<int> failReadCommands;  // GET_CFG answers "not supported" for these
+    std::vector<std::string> wifiNetworks;  // access points its Wi-Fi search finds (SSIDs, strongest first)
     int downloadRate = 8 * 1024 * 1024;  // bytes per second
     int downloadSeconds = 10;            // content of a download, seconds of video
     int upgradeStepMs = 40;              // pace of the pushed upgrade percents

@@ -255,6 +255,7 @@ constexpr uint32_t kCmdNetwork = 2;
 constexpr uint32_t kCmdEncode = 37;
 constexpr uint32_t kCmdChannelNames = 267;
 constexpr size_t kChannelNameSize = 64;
+constexpr uint32_t kCmdWifiSearch = 20;
 // ONVIF kind: the block that names the device's entry of its channel table.
 constexpr uint32_t kCmdOnvifChannelIndex = 46;
 
@@ -277,6 +278,25 @@ void networkBlock(const DeviceConf& conf, std::vector<uint8_t>& b)
     put32(b, 512, 8899);                               // ONVIF port
     if (b.size() > 2568) b[2568] = 1;                  // RTSP on
     put32(b, 2640, 554);                               // RTSP port
+}
+
+// The Wi-Fi search answer: the number of access points, then a 140-byte
+// record each (SSID, signal level 0-5, network kind, encryption and
+// authentication texts).
+void wifiSearchBlock(const DeviceConf& conf, std::vector<uint8_t>& b)
+{
+    constexpr size_t kRecords = 4, kRecordSize = 140, kMaxRecords = 32;
+    const size_t n = std::min(conf.wifiNetworks.size(), kMaxRecords);
+    if (b.size() < kRecords + n * kRecordSize) return;
+    put32(b, 0, int32_t(n));
+    for (size_t i = 0; i < n; ++i) {
+        const size_t rec = kRecords + kRecordSize * i;
+        putString(b, rec, 36, conf.wifiNetworks[i]);
+        put32(b, rec + 36, int32_t(5 - std::min<size_t>(i, 5)));
+        putString(b, rec + 44, 32, "Infra");
+        putString(b, rec + 76, 32, "AES");
+        putString(b, rec + 108, 32, "WPA2PSK");
+    }
 }
 
 // Resolution index (of the encode block's table) nearest to a picture size.
@@ -376,6 +396,9 @@ std::vector<uint8_t> Simulator::defaultBlock(const std::shared_ptr<Device>& dev,
     case kCmdChannelNames:
         for (int ch = 0; ch < channels && size_t(ch + 1) * kChannelNameSize <= block.size(); ++ch)
             putString(block, size_t(ch) * kChannelNameSize, kChannelNameSize, "CAM" + std::to_string(ch + 1));
+        break;
+    case kCmdWifiSearch:
+        wifiSearchBlock(conf, block);
         break;
     default:
         break;

@@ -193,6 +193,72 @@ TEST_F(DevSimTest, SetnetMovesTheDeviceWithinLoopbackAndChecksCredentials)
     EXPECT_EQ(sim.command("devices").find("Gate"), std::string::npos);
 }
 
+TEST(DevSimSetnet, OnlyTheMakersDevicesTakeTheAddressChange)
+{
+    // A Dahua device and an ONVIF device with the MAC of a maker's device:
+    // the maker's address change moves only its own device.
+    DevSimProcess sim;
+    std::string error;
+    ASSERT_TRUE(sim.start("[device.Own]\naddress = 127.0.0.35\npassword = p\nmac = 02:00:00:00:00:35\n"
+                          "[device.Other]\nvendor = 3\naddress = 127.0.0.36\npassword = p\nmac = 02:00:00:00:00:36\n"
+                          "[device.Onvif]\nvendor = 1\naddress = 127.0.0.37\npassword = p\nmac = 02:00:00:00:00:36\n",
+                          &error))
+        << error;
+    EXPECT_EQ(sim.command("setnet\t02:00:00:00:00:36\t127.0.0.46\t255.0.0.0\t127.0.0.1\t0\tadmin\tp"), "ERR 8");
+    EXPECT_EQ(sim.command("assigned 127.0.0.46"), "0");
+    EXPECT_NE(sim.command("devices 3").find("127.0.0.36"), std::string::npos);
+    EXPECT_NE(sim.command("devices 1").find("127.0.0.37"), std::string::npos);
+    EXPECT_EQ(login(sim.device("Other"), "admin", "p").result, ResOk);
+    EXPECT_EQ(sim.command("setnet\t02:00:00:00:00:35\t127.0.0.46\t255.0.0.0\t127.0.0.1\t0\tadmin\tp"), "OK");
+    EXPECT_EQ(loginEventually({"127.0.0.46", sim.device("Own").port}, "admin", "p").result, ResOk);
+}
+
+TEST(DevSimBlocks, WifiSearchListsTheConfiguredAccessPoints)
+{
+    DevSimProcess sim;
+    std::string error;
+    ASSERT_TRUE(sim.start("[device.Gate]\naddress = 127.0.0.38\npassword = p\nwifi_networks = Office, Lobby\n"
+                          "[device.Hall]\naddress = 127.0.0.39\npassword = p\n",
+                          &error))
+        << error;
+    auto search = [&](const std::string& name, std::vector<uint8_t>* block) {
+        auto l = login(sim.device(name), "admin", "p");
+        ASSERT_EQ(l.result, ResOk);
+        Frame reply;
+        ASSERT_TRUE(l.client->request(MsgGetConfig, Writer().u32(20).i32(-1).u32(4484).take(), reply, 5000));
+        Reader r(reply.payload);
+        ASSERT_EQ(r.i32(), ResOk);
+        const uint32_t n = r.u32();
+        *block = r.bytes(n);
+    };
+    std::vector<uint8_t> b;
+    search("Gate", &b);
+    ASSERT_EQ(b.size(), 4484u);
+    int32_t count = 0, signal = 0;
+    std::memcpy(&count, b.data(), 4);
+    EXPECT_EQ(count, 2);
+    // 140-byte records from byte 4: SSID, signal level, kind, encryption, authentication.
+    EXPECT_STREQ(reinterpret_cast<const char*>(b.data() + 4), "Office");
+    std::memcpy(&signal, b.data() + 4 + 36, 4);
+    EXPECT_EQ(signal, 5);
+    EXPECT_STREQ(reinterpret_cast<const char*>(b.data() + 4 + 140), "Lobby");
+    std::memcpy(&signal, b.data() + 4 + 140 + 36, 4);
+    EXPECT_EQ(signal, 4);
+    EXPECT_STREQ(reinterpret_cast<const char*>(b.data() + 4 + 140 + 108), "WPA2PSK");
+    EXPECT_EQ(b[4 + 2 * 140], 0);
+    // A device that sees no access point answers an empty list.
+    search("Hall", &b);
+    EXPECT_EQ(b, std::vector<uint8_t>(4484, 0));
+    // More than the block holds, or an SSID longer than its field, is refused.
+    std::string many;
+    for (int i = 0; i < 33; ++i) many += "N" + std::to_string(i) + ",";
+    EXPECT_EQ(sim.command("set Hall wifi_networks " + many).rfind("ERR 10", 0), 0u);
+    EXPECT_EQ(sim.command("set Hall wifi_networks " + std::string(36, 's')).rfind("ERR 10", 0), 0u);
+    EXPECT_EQ(sim.command("set Hall wifi_networks Attic"), "OK");
+    search("Hall", &b);
+    EXPECT_STREQ(reinterpret_cast<const char*>(b.data() + 4), "Attic");
+}
+
 TEST_F(DevSimTest, FindFilesHonoursTheMaximumAndTheRange)
 {
     auto l = login(sim.device("Gate"), "admin", "gate1");
