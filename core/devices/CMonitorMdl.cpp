@@ -578,9 +578,11 @@ int CMonitorMdl::HandleStartRecordToFile(ModuleMsg& msg)
         postRecordFileNotice(s, false);
     }
     s->SetRecordWindow(window);
-    router()->notifyClient(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_STARTED, deviceId, channel, window);
+    // A refused start (a stream that cannot be written as AVI, a folder that
+    // cannot be made) writes nothing and is not reported as started.
     if (!s->StartPlanRecord(QByteArray(msg.text())))
         return -1;
+    router()->notifyClient(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_STARTED, deviceId, channel, window);
     startRotationThread();
     answer(msg, 0);
     return 0;
