@@ -725,6 +725,7 @@ TEST_F(RecordingTest, PlannedRecordingIsRefusedForStreamsThatCannotBeWrittenAsAv
         ASSERT_TRUE(eventually([&] { return answered(c.records ? 0 : -1) == 1; }, 30000)) << c.name;
         if (c.records) {
             EXPECT_TRUE(eventually([&] { return holdsGrowingFiles(folder, 1); })) << c.name;
+            EXPECT_TRUE(filesIn(folder).value(0).endsWith(".avi")) << c.name;
             EXPECT_EQ(Tamber_Client_isRecording(c.window), 1) << c.name;
             EXPECT_EQ(countEvents(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_STARTED, c.window), 1) << c.name;
             EXPECT_GE(countEvents(TAMBER_CAT_WINDOW, TAMBER_WND_RECORD_STATE, c.window), 1) << c.name;
