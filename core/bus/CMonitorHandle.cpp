@@ -564,17 +564,21 @@ void CMonitorHandle::onRecordFile(const RequestMsg& n)
     Tamber_DeviceInfo d;
     if (!CDeviceInfoManager::getInstance()->copyDevice(deviceId, &d))
         return;
-    const QByteArray key = channelKey(deviceId, channel);
-    const bool recording = state != 0 && state != 2;
-    CDataCenter::getInstance()->setManualRecording(key, recording);
-    for (int i = 0; i < CRequestRouter::kPreviewWindows; ++i) {
-        CPlayWindowInfo* rec = router()->getPreviewWindow(i);
-        if (!rec)
-            continue;
-        const PlayWindowFields f = rec->snapshot();
-        if (f.playState == 1 && f.deviceId == deviceId && f.channel == channel) {
-            rec->setManualRecord(recording ? 1 : 0);
-            break;
+    // Only a manual file's report tells whether the channel still records
+    // manually; a planned file closing leaves the manual flag as it is.
+    if (n.w[kRecordFileManualWord] == 1) {
+        const QByteArray key = channelKey(deviceId, channel);
+        const bool recording = state != 0 && state != 2;
+        CDataCenter::getInstance()->setManualRecording(key, recording);
+        for (int i = 0; i < CRequestRouter::kPreviewWindows; ++i) {
+            CPlayWindowInfo* rec = router()->getPreviewWindow(i);
+            if (!rec)
+                continue;
+            const PlayWindowFields f = rec->snapshot();
+            if (f.playState == 1 && f.deviceId == deviceId && f.channel == channel) {
+                rec->setManualRecord(recording ? 1 : 0);
+                break;
+            }
         }
     }
     const QString folder = QString::fromUtf8(n.textAt(RequestMsg::kSecondTextWord));

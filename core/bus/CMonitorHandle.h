@@ -37,6 +37,10 @@ private:
 
 class CMonitorHandle {
 public:
+    // Word of notice 10 (a record file was closed) that is 1 when the file is
+    // a manual recording and 0 when it is a planned one.
+    static constexpr int kRecordFileManualWord = 8;
+
     static CMonitorHandle* getInstance() { return Singleton<CMonitorHandle>::getInstance(); }
     static void destroyInstance() { Singleton<CMonitorHandle>::destroyInstance(); }
 

@@ -2,6 +2,7 @@
 
 #include "CRealPlaySession.h"
 
+#include "bus/CMonitorHandle.h"
 #include "bus/CRequestRouter.h"
 #include "bus/DebugLog.h"
 #include "decode/CDecodeChannelPool.h"
@@ -156,17 +157,24 @@ void CMonitorMdl::requestLogin(const ModuleMsg& msg)
 
 void CMonitorMdl::postRecordFileNotice(CRealPlaySession* s, bool manual, int state)
 {
+    ModuleMsg n = recordFileNotice(s, manual, state);
+    postNotice(n);
+}
+
+ModuleMsg CMonitorMdl::recordFileNotice(CRealPlaySession* s, bool manual, int state)
+{
     ModuleMsg n;
     n.w[0] = 10;
     n.w[4] = s->channel();
     n.w[5] = state;
     n.w[6] = s->recordWindow();
+    n.w[CMonitorHandle::kRecordFileManualWord] = manual ? 1 : 0;
     n.w[10] = s->deviceId();
     n.w[11] = static_cast<int32_t>(manual ? s->manualStart() : s->planStart());
     n.w[12] = static_cast<int32_t>(manual ? s->manualEnd() : s->planEnd());
     n.setText(manual ? s->manualFileName().constData() : s->planFileName().constData());
     n.setText(manual ? s->manualRoot().constData() : s->planRoot().constData(), RequestMsg::kSecondTextWord);
-    postNotice(n);
+    return n;
 }
 
 void CMonitorMdl::stopRecordings(CRealPlaySession* s, bool manual)
@@ -570,9 +578,11 @@ int CMonitorMdl::HandleStartRecordToFile(ModuleMsg& msg)
         postRecordFileNotice(s, false);
     }
     s->SetRecordWindow(window);
-    router()->notifyClient(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_STARTED, deviceId, channel, window);
+    // A refused start (a stream that cannot be written as AVI, a folder that
+    // cannot be made) writes nothing and is not reported as started.
     if (!s->StartPlanRecord(QByteArray(msg.text())))
         return -1;
+    router()->notifyClient(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_STARTED, deviceId, channel, window);
     startRotationThread();
     answer(msg, 0);
     return 0;
@@ -623,8 +633,13 @@ void CMonitorMdl::rotateRecordFiles(uint32_t now)
         if (s->isManualRecording() && now - s->manualStart() >= manualPeriod) {
             const QByteArray root = s->manualRoot();
             s->StopManualRecord();
-            postRecordFileNotice(s, true, 1);
-            s->StartManualRecord(0, root);
+            ModuleMsg closed = recordFileNotice(s, true, 1);
+            // When the next file cannot be started the manual recording has
+            // ended: the report says so, so that the window does not go on
+            // showing a recording that writes nothing.
+            if (!s->StartManualRecord(0, root))
+                closed.w[5] = 0;
+            postNotice(closed);
         }
         // The plan check starts the next planned file: its window asks again.
         if (s->IsPlanRecording() && now - s->planStart() >= planPeriod) {

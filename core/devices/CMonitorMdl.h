@@ -86,6 +86,7 @@ private:
     void stopRecordings(CRealPlaySession* s, bool manual);
     // Notice 10 for the file just closed; state 0 stopped, 1 cut by rotation.
     void postRecordFileNotice(CRealPlaySession* s, bool manual, int state = 0);
+    static ModuleMsg recordFileNotice(CRealPlaySession* s, bool manual, int state);
 
     CRealPlaySession* find(const QByteArray& key) const;
     CRealPlaySession* findOrCreate(const QByteArray& key, int deviceId, int channel, int window, bool* created);

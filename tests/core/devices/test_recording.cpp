@@ -1,12 +1,15 @@
 // Local recording end to end: record plans start and stop the recording of
 // live windows of simulated devices into real AVI files under the record
 // disk, rotation cuts them, the closed files are indexed and searchable,
-// recycling deletes the oldest first, manual recording through the exports,
-// failed snapshots, and tours that switch their projects through the windows.
+// recycling deletes the oldest first, a disk without room or no disk at all
+// stops planned recording, streams that cannot be written as AVI are refused,
+// manual recording through the exports and its three-minute files, failed
+// snapshots, and tours that switch their projects through the windows.
 
 #include "../api/ApiFixture.h"
 
 // Qt and store headers before the X11 ones, whose macros clash with Qt names.
+#include "bus/CAppThread.h"
 #include "bus/CLogicMdl.h"
 #include "bus/CRequestRouter.h"
 #include "devices/CMonitorMdl.h"
@@ -25,6 +28,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -43,6 +47,25 @@ password = raw1
 serial = RAWX0082
 analog = 1
 encoding = 5
+
+[device.Hik]
+vendor = 2
+address = 127.0.0.183
+password = hik1
+analog = 1
+
+[device.Dahua]
+vendor = 3
+address = 127.0.0.184
+password = dh1
+analog = 1
+
+[device.Onvif]
+vendor = 1
+address = 127.0.0.185
+password = onv1
+serial = ONV0085
+analog = 1
 )";
 
 using playertest::eventually;
@@ -59,6 +82,38 @@ std::string run(const std::string& cmd)
     return out;
 }
 
+// The recording messages that the dispatcher received from the workers:
+// notices 10 (a file closed) and 12 (no disk room), answers 159 to 162.
+struct BusLog {
+    static void observe(const RequestMsg& m, CAppThread::Receiver, void* user)
+    {
+        const int n = m.w[0];
+        if (n != 10 && n != 12 && (n < 159 || n > 162))
+            return;
+        auto* log = static_cast<BusLog*>(user);
+        QMutexLocker l(&log->mutex);
+        log->msgs.push_back(m);
+    }
+    // Messages of that kind and number for which pred holds.
+    int count(int kind, int number, const std::function<bool(const RequestMsg&)>& pred = nullptr) const
+    {
+        QMutexLocker l(&mutex);
+        int n = 0;
+        for (const RequestMsg& m : msgs)
+            if (m.w[1] == kind && m.w[0] == number && (!pred || pred(m)))
+                ++n;
+        return n;
+    }
+    void clear()
+    {
+        QMutexLocker l(&mutex);
+        msgs.clear();
+    }
+
+    mutable QMutex mutex;
+    std::vector<RequestMsg> msgs;
+};
+
 class RecordingTest : public LiveDeviceTest {
 protected:
     RecordingTest() : LiveDeviceTest(kIni) {}
@@ -74,6 +129,12 @@ protected:
         ASSERT_TRUE(eventually([&] { return CDataCenter::getInstance()->getDeviceState(yard) == DeviceStateOnline; }));
         disk = home.file("disk");
         ASSERT_TRUE(QDir().mkpath(disk));
+        CAppThread::setDispatchObserver(&BusLog::observe, &bus);
+    }
+    void TearDown() override
+    {
+        CAppThread::setDispatchObserver(nullptr, nullptr);
+        LiveDeviceTest::TearDown();
     }
 
     void bindWindow(int number)
@@ -108,6 +169,119 @@ protected:
         s.Disks.push_back(disk.toStdString());
         CRecordSettingCache::getInstance()->setSettings(s);
     }
+    // The disk has no room beyond its reserve. The reserve lies far above the
+    // free space, so that other programs writing or freeing space on the same
+    // file system meanwhile cannot give it room again.
+    void useFullDisk(bool cover)
+    {
+        const qint64 freeMb = RecordDisks::freeMegabytes(disk);
+        ASSERT_GT(freeMb, 0);
+        ASSERT_LT(freeMb, 1000000000);
+        useDisk(static_cast<int>(freeMb + 1000000), cover);
+    }
+    // Indexed recordings of one minute each in window 1's folder of the disk,
+    // oldest first.
+    QStringList seedRecordings(int count)
+    {
+        const QString folder = disk + "/Records/1";
+        QStringList oldestFirst;
+        if (!QDir().mkpath(folder))
+            return oldestFirst;
+        for (int i = 0; i < count; ++i) {
+            LocalRecordInfo r;
+            r.DevID = yard;
+            r.Channel = 0;
+            r.Wnd = 0;
+            r.StartTime = 1700000000 + i * 60;
+            r.EndTime = r.StartTime + 60;
+            const QString path = folder + QString("/%1.avi").arg(r.StartTime);
+            QFile f(path);
+            if (!f.open(QIODevice::WriteOnly))
+                return QStringList();
+            f.write(QByteArray(4096, 'x'));
+            f.close();
+            r.FilePath = path.toUtf8();
+            r.FileSize = 4;
+            if (!CStorageManager::getInstance()->addRecord(r, disk))
+                return QStringList();
+            oldestFirst << path;
+        }
+        return oldestFirst;
+    }
+    static int existing(const QStringList& paths)
+    {
+        return static_cast<int>(
+            std::count_if(paths.begin(), paths.end(), [](const QString& p) { return QFile::exists(p); }));
+    }
+    // The files of a folder, by name.
+    static QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files, QDir::Name); }
+    // The folder holds n files, and the newest (the last by name) has grown
+    // past what a recording writes in its first moments.
+    static bool holdsGrowingFiles(const QString& folder, int n)
+    {
+        const QStringList f = filesIn(folder);
+        return f.size() == n && QFileInfo(folder + "/" + f.last()).size() > 20000;
+    }
+    // Indexed recordings of the device channel whose path lies in `folder`.
+    QStringList indexedIn(int device, int channel, const QString& folder) const
+    {
+        QList<LocalRecordInfo> found;
+        CStorageManager::getInstance()->queryRecords(device, channel, 0, INT64_MAX, found);
+        QStringList paths;
+        for (const LocalRecordInfo& r : found) {
+            const QString p = QString::fromUtf8(r.FilePath);
+            if (p.startsWith(folder + "/"))
+                paths << p;
+        }
+        paths.sort();
+        return paths;
+    }
+    // Opens the window live, gives it an all-day plan on the disk with room
+    // and waits until its first planned file grows; the path of that file.
+    void startPlanned(int window, int channel, QString* firstFile)
+    {
+        openLive(window, channel);
+        if (HasFatalFailure())
+            return;
+        useDisk(0, false);
+        ASSERT_TRUE(setPlan(window, true));
+        const QString folder = planFolder(window);
+        ASSERT_TRUE(eventually([&] { return holdsGrowingFiles(folder, 1); }, 30000));
+        *firstFile = folder + "/" + filesIn(folder).at(0);
+    }
+    QString planFolder(int window) const { return disk + "/Records/" + QString::number(window + 1); }
+    // A manual recording of a window: its folder, its window record, the
+    // name of its first file and that file's start (seconds since 1970).
+    struct ManualRun {
+        QString folder;
+        CPlayWindowInfo* rec = nullptr;
+        QString first;
+        uint32_t start = 0;
+    };
+    // Starts the manual recording of a playing window under root and waits
+    // until its first file grows.
+    void startManual(int window, const QString& root, ManualRun* run)
+    {
+        ASSERT_EQ(Tamber_Client_StartManualRecord(window, 0, root.toLocal8Bit().constData()), 1);
+        run->rec = CRequestRouter::getInstance()->getPreviewWindow(window);
+        ASSERT_TRUE(eventually([&] { return run->rec->getManualRecord() != 0; }));
+        run->folder = root + "/" + QString::number(window + 1);
+        ASSERT_TRUE(eventually([&] { return holdsGrowingFiles(run->folder, 1); }));
+        run->first = filesIn(run->folder).at(0);
+        // The file is named by its local start time.
+        const QDateTime t = QDateTime::fromString(run->first.left(17), "yyyyMMddhhmmsszzz");
+        ASSERT_TRUE(t.isValid()) << run->first.toStdString();
+        run->start = static_cast<uint32_t>(t.toSecsSinceEpoch());
+    }
+    int countEvents(int category, int code, intptr_t p3) const
+    {
+        int n = 0;
+        for (const RecordedEvent& e : events.events())
+            if (e.category == category && e.code == code && e.p[2] == p3)
+                ++n;
+        return n;
+    }
+    static bool diskReady() { return CRecordSettingCache::getInstance()->isRecordDiskReady(); }
     static bool setPlan(int window, bool enable)
     {
         RecordPlanInfo p;
@@ -127,6 +301,7 @@ protected:
 
     int yard = 0;
     QString disk;
+    BusLog bus;
 };
 
 } // namespace
@@ -158,6 +333,11 @@ TEST_F(RecordingTest, WindowPlanRecordsRotatesStopsAndIndexesItsFiles)
     ASSERT_TRUE(eventually([&] { return aviFiles(5).size() == 2; }));
     const QString second = aviFiles(5).at(1);
     ASSERT_TRUE(eventually([&] { return QFileInfo(disk + "/Records/6/" + second).size() > 20000; }));
+    // The cut file's report went through (it is indexed) and left the
+    // window's manual-recording flag alone: nothing records manually there.
+    ASSERT_TRUE(eventually([&] { return indexedIn(yard, 1, disk + "/Records/6") == QStringList{firstPath}; }));
+    EXPECT_EQ(CRequestRouter::getInstance()->getPreviewWindow(5)->getManualRecord(), 0);
+    EXPECT_FALSE(CDataCenter::getInstance()->isManualRecording(QByteArray::number(yard) + ":1"));
 
     // Disabling the plan stops the recording.
     ASSERT_TRUE(setPlan(5, false));
@@ -266,34 +446,13 @@ TEST_F(RecordingTest, ManualRecordingThroughTheExportsAndAFailedSnapshot)
 
 TEST_F(RecordingTest, FullDiskWithOverwriteRecyclesTheOldestFirst)
 {
-    // Fifteen indexed recordings of one minute each on the record disk.
-    const QString folder = disk + "/Records/1";
-    ASSERT_TRUE(QDir().mkpath(folder));
-    QStringList oldestFirst;
-    for (int i = 0; i < 15; ++i) {
-        LocalRecordInfo r;
-        r.DevID = yard;
-        r.Channel = 0;
-        r.Wnd = 0;
-        r.StartTime = 1700000000 + i * 60;
-        r.EndTime = r.StartTime + 60;
-        const QString path = folder + QString("/%1.avi").arg(r.StartTime);
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(4096, 'x'));
-        f.close();
-        r.FilePath = path.toUtf8();
-        r.FileSize = 4;
-        ASSERT_TRUE(CStorageManager::getInstance()->addRecord(r, disk));
-        oldestFirst << path;
-    }
-    // The disk has no room beyond its reserve. The reserve lies far above the
-    // free space, so that other programs writing or freeing space on the same
-    // file system meanwhile cannot give it room again.
-    const qint64 freeMb = RecordDisks::freeMegabytes(disk);
-    ASSERT_GT(freeMb, 0);
-    ASSERT_LT(freeMb, 1000000000);
-    useDisk(static_cast<int>(freeMb + 1000000), true);
+    // Fifteen indexed recordings of one minute each on the record disk, and
+    // no room beyond its reserve.
+    const QStringList oldestFirst = seedRecordings(15);
+    ASSERT_EQ(oldestFirst.size(), 15);
+    useFullDisk(true);
+    if (HasFatalFailure())
+        return;
 
     // At every look, what is left is the newest part of the list.
     bool suffix = true;
@@ -425,4 +584,259 @@ TEST_F(RecordingTest, PtzCommandsReachTheDeviceAndItsPresetsAndToursAreCached)
     ASSERT_TRUE(eventually([&] { return dc->getPtzPreset(key, 9) == nullptr; }));
     ASSERT_NE(dc->getPtzPreset(key, 7), nullptr);
     EXPECT_EQ(dc->getPtzPreset(key, 7)->Channel, 2);
+}
+
+TEST_F(RecordingTest, NoRoomOnTheRecordDiskStopsPlannedRecordingOnceUntilRoomReturns)
+{
+    // Old indexed recordings on the disk: with overwrite on, every pass of the
+    // disk watch without room recycles ten of them, which tells how many
+    // passes have run.
+    const QStringList old = seedRecordings(60);
+    ASSERT_EQ(old.size(), 60);
+    QString first;
+    startPlanned(5, 1, &first);
+    if (HasFatalFailure())
+        return;
+    const QString folder = planFolder(5);
+    EXPECT_TRUE(diskReady());
+    // Counted from here: the disk watch may have found no room on the disks
+    // that the settings named before this test chose its disk.
+    bus.clear();
+
+    useFullDisk(true);
+    if (HasFatalFailure())
+        return;
+    // The planned recording stops, its file is closed and indexed, and the
+    // record disk is no longer ready.
+    ASSERT_TRUE(waitEvent(TAMBER_CAT_WINDOW, TAMBER_WND_RECORD_STOPPED, 5, 30000));
+    EXPECT_TRUE(eventually([&] { return Tamber_Client_isRecording(5) == 0; }));
+    EXPECT_TRUE(eventually([&] { return indexedIn(yard, 1, folder) == QStringList{first}; }));
+    EXPECT_TRUE(eventually([&] { return bus.count(MsgKindAnswer, 161) == 1 && bus.count(MsgKindNotice, 12) == 1; }));
+    // Three passes without room later, the stop and the notice went out once.
+    ASSERT_TRUE(eventually([&] { return existing(old) <= 60 - 21; }, 30000)) << existing(old);
+    EXPECT_FALSE(diskReady());
+    EXPECT_EQ(bus.count(MsgKindAnswer, 161, [](const RequestMsg& m) { return m.w[3] == 1; }), 1);
+    EXPECT_EQ(bus.count(MsgKindAnswer, 161), 1);
+    EXPECT_EQ(bus.count(MsgKindNotice, 12), 1);
+    EXPECT_EQ(filesIn(folder).size(), 1) << "a recording started without room";
+    EXPECT_EQ(countEvents(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_STARTED, 5), 1);
+
+    // Room again: the disk is ready and the plan starts a new file.
+    useDisk(0, false);
+    ASSERT_TRUE(eventually([&] { return diskReady(); }, 30000));
+    ASSERT_TRUE(eventually([&] { return holdsGrowingFiles(folder, 2); }, 30000));
+    EXPECT_TRUE(eventually([&] { return Tamber_Client_isRecording(5) == 1; }));
+    EXPECT_EQ(countEvents(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_STARTED, 5), 2);
+    EXPECT_EQ(bus.count(MsgKindNotice, 12), 1);
+    EXPECT_TRUE(QFile::exists(first)) << "the recycling reached a recording newer than the old ones";
+}
+
+TEST_F(RecordingTest, WithoutRoomThePlannedRecordingStopsAndTheManualOneGoesOn)
+{
+    QString planned;
+    startPlanned(4, 2, &planned);
+    if (HasFatalFailure())
+        return;
+    ManualRun manual;
+    startManual(4, home.file("manual"), &manual);
+    if (HasFatalFailure())
+        return;
+    const QString manualFolder = manual.folder;
+    const QString manualFile = manualFolder + "/" + manual.first;
+    CPlayWindowInfo* rec = manual.rec;
+
+    useFullDisk(false);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitEvent(TAMBER_CAT_WINDOW, TAMBER_WND_RECORD_STOPPED, 4, 30000));
+    EXPECT_TRUE(eventually([&] { return Tamber_Client_isRecording(4) == 0; }));
+    ASSERT_TRUE(eventually([&] { return indexedIn(yard, 2, planFolder(4)) == QStringList{planned}; }));
+
+    // The manual recording goes on, and the window still knows it records.
+    EXPECT_EQ(rec->getManualRecord(), 1);
+    EXPECT_TRUE(CDataCenter::getInstance()->isManualRecording(QByteArray::number(yard) + ":2"));
+    const qint64 size = QFileInfo(manualFile).size();
+    EXPECT_TRUE(eventually([&] { return QFileInfo(manualFile).size() > size + 20000; })) << "the manual file stopped";
+    EXPECT_TRUE(indexedIn(yard, 2, manualFolder).isEmpty());
+
+    // So the user can stop it, and its file is indexed.
+    EXPECT_EQ(Tamber_Client_StopManualRecord(4), 1);
+    EXPECT_TRUE(eventually([&] { return indexedIn(yard, 2, manualFolder) == QStringList{manualFile}; }));
+    EXPECT_TRUE(eventually([&] { return rec->getManualRecord() == 0; }));
+}
+
+TEST_F(RecordingTest, RemovingEveryRecordDiskStopsPlannedRecordingUntilADiskIsBack)
+{
+    QString first;
+    startPlanned(6, 0, &first);
+    if (HasFatalFailure())
+        return;
+    const QString folder = planFolder(6);
+    bus.clear(); // as in the test before: counted from the chosen disk on
+
+    Tamber_RecordSettings none;
+    none.LeaveSpace = 0;
+    none.PackageTime = 30;
+    CRecordSettingCache::getInstance()->setSettings(none);
+    ASSERT_TRUE(waitEvent(TAMBER_CAT_WINDOW, TAMBER_WND_RECORD_STOPPED, 6, 30000));
+    EXPECT_TRUE(eventually([&] { return Tamber_Client_isRecording(6) == 0; }));
+    EXPECT_TRUE(eventually([&] { return indexedIn(yard, 0, folder) == QStringList{first}; }));
+    EXPECT_FALSE(diskReady());
+
+    // A disk again: planned recording starts in a new file.
+    useDisk(0, false);
+    ASSERT_TRUE(eventually([&] { return holdsGrowingFiles(folder, 2); }, 30000));
+    EXPECT_TRUE(diskReady());
+    EXPECT_TRUE(eventually([&] { return Tamber_Client_isRecording(6) == 1; }));
+    EXPECT_EQ(bus.count(MsgKindAnswer, 161), 1);
+    EXPECT_EQ(bus.count(MsgKindNotice, 12), 0) << "no disk is not a full disk";
+}
+
+TEST_F(RecordingTest, PlannedRecordingIsRefusedForStreamsThatCannotBeWrittenAsAvi)
+{
+    struct Case {
+        const char* name;
+        const char* password;
+        int vendor;
+        int window;
+        bool records;
+    };
+    const Case cases[] = {
+        {"Hik", "hik1", 2, 10, false},
+        {"Dahua", "dh1", 3, 11, false},
+        {"Onvif", "onv1", 1, 12, true}, // the maker's framing: written as AVI
+    };
+    useDisk(0, false);
+    for (const Case& c : cases) {
+        const auto a = sim.device(c.name);
+        const int id = Tamber_Client_AddDeviceByIP(a.ip.c_str(), a.port, "admin", c.password, c.vendor, c.name, 0);
+        ASSERT_GT(id, 0) << c.name;
+        ASSERT_TRUE(eventually([&] { return CDataCenter::getInstance()->getDeviceState(id) == DeviceStateOnline; }))
+            << c.name;
+        openLive(c.window, 0, id);
+        ASSERT_TRUE(setPlan(c.window, true));
+    }
+    for (const Case& c : cases) {
+        const QString folder = planFolder(c.window);
+        auto answered = [&](int result) {
+            return bus.count(MsgKindAnswer, 159,
+                             [&](const RequestMsg& m) { return m.w[5] == c.window && m.w[3] == result; });
+        };
+        ASSERT_TRUE(eventually([&] { return answered(c.records ? 0 : -1) == 1; }, 30000)) << c.name;
+        if (c.records) {
+            EXPECT_TRUE(eventually([&] { return holdsGrowingFiles(folder, 1); })) << c.name;
+            EXPECT_TRUE(filesIn(folder).value(0).endsWith(".avi")) << c.name;
+            EXPECT_EQ(Tamber_Client_isRecording(c.window), 1) << c.name;
+            EXPECT_EQ(countEvents(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_STARTED, c.window), 1) << c.name;
+            EXPECT_GE(countEvents(TAMBER_CAT_WINDOW, TAMBER_WND_RECORD_STATE, c.window), 1) << c.name;
+        }
+    }
+    // By now the recording window wrote a file: the refused ones wrote none,
+    // were not reported as recording and were not asked again.
+    for (const Case& c : cases) {
+        if (c.records)
+            continue;
+        EXPECT_TRUE(filesIn(planFolder(c.window)).isEmpty()) << c.name;
+        EXPECT_EQ(Tamber_Client_isRecording(c.window), 0) << c.name;
+        EXPECT_EQ(countEvents(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_STARTED, c.window), 0) << c.name;
+        EXPECT_EQ(countEvents(TAMBER_CAT_WINDOW, TAMBER_WND_RECORD_STATE, c.window), 0) << c.name;
+        EXPECT_EQ(bus.count(MsgKindAnswer, 159, [&](const RequestMsg& m) { return m.w[5] == c.window; }), 1) << c.name;
+    }
+}
+
+TEST_F(RecordingTest, AlarmRecordingIsAnsweredMinusOneAndRecordsNothing)
+{
+    openLive(1, 0);
+    useDisk(0, false);
+    ASSERT_EQ(Tamber_Client_StartAlarmRecord(yard, 0, 1, 0, 0), 1);
+    ASSERT_TRUE(eventually([&] { return bus.count(MsgKindAnswer, 162) == 1; }));
+    EXPECT_EQ(bus.count(MsgKindAnswer, 162, [](const RequestMsg& m) { return m.w[3] == -1; }), 1);
+    EXPECT_EQ(Tamber_Client_isRecording(1), 0);
+    EXPECT_EQ(countEvents(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_STARTED, 1), 0);
+    EXPECT_FALSE(QDir(disk + "/Records").exists());
+}
+
+TEST_F(RecordingTest, ManualRecordingFileIsCutEveryThreeMinutes)
+{
+    openLive(2, 0);
+    ManualRun m;
+    startManual(2, home.file("manual"), &m);
+    if (HasFatalFailure())
+        return;
+    const QString& folder = m.folder;
+    const QString& first = m.first;
+
+    // A second short of three minutes nothing is cut; at three minutes the
+    // file is closed, reported as cut and indexed, and the next one starts in
+    // the same folder while the window goes on recording.
+    monitor()->rotateRecordFiles(m.start + 179);
+    EXPECT_EQ(filesIn(folder).size(), 1);
+    EXPECT_EQ(bus.count(MsgKindNotice, 10), 0);
+    monitor()->rotateRecordFiles(m.start + 180);
+    ASSERT_TRUE(eventually([&] {
+        return bus.count(MsgKindNotice, 10, [&](const RequestMsg& m) {
+                   return m.w[5] == 1 && m.w[6] == 2 && QString::fromUtf8(m.text()) == first;
+               }) == 1;
+    }));
+    ASSERT_TRUE(eventually([&] { return indexedIn(yard, 0, folder) == QStringList{folder + "/" + first}; }));
+    QList<LocalRecordInfo> found;
+    CStorageManager::getInstance()->queryRecords(yard, 0, 0, INT64_MAX, found);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.at(0).StartTime, static_cast<int64_t>(m.start));
+    EXPECT_GE(found.at(0).EndTime, found.at(0).StartTime);
+    ASSERT_TRUE(eventually([&] { return holdsGrowingFiles(folder, 2); }));
+    const QString second = filesIn(folder).at(1);
+    EXPECT_EQ(m.rec->getManualRecord(), 1);
+    EXPECT_TRUE(CDataCenter::getInstance()->isManualRecording(QByteArray::number(yard) + ":0"));
+
+    // Stopping closes the second file, which is indexed too.
+    EXPECT_EQ(Tamber_Client_StopManualRecord(2), 1);
+    ASSERT_TRUE(eventually([&] { return m.rec->getManualRecord() == 0; }));
+    EXPECT_TRUE(eventually([&] {
+        return indexedIn(yard, 0, folder) == QStringList({folder + "/" + first, folder + "/" + second});
+    }));
+    // The dispatcher shows a message to the log after it handled it.
+    EXPECT_TRUE(eventually(
+        [&] { return bus.count(MsgKindNotice, 10, [](const RequestMsg& m) { return m.w[5] == 0; }) == 1; }));
+    EXPECT_EQ(filesIn(folder).size(), 2);
+}
+
+TEST_F(RecordingTest, AManualRecordingWhoseNextFileCannotStartEndsAndCanBeStartedAgain)
+{
+    openLive(3, 1);
+    const QString root = home.file("manual");
+    ManualRun m;
+    startManual(3, root, &m);
+    if (HasFatalFailure())
+        return;
+    const QString& folder = m.folder;
+    const QString& first = m.first;
+
+    // The folder goes away and a file takes its name: the next file of the
+    // cut cannot be made, and the cut is reported as the end of the recording.
+    const QString moved = folder + "-moved";
+    ASSERT_TRUE(QDir().rename(folder, moved));
+    {
+        QFile blocker(folder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    monitor()->rotateRecordFiles(m.start + 180);
+    ASSERT_TRUE(eventually([&] {
+        return bus.count(MsgKindNotice, 10, [&](const RequestMsg& m) {
+                   return m.w[6] == 3 && QString::fromUtf8(m.text()) == first;
+               }) == 1;
+    }));
+    EXPECT_EQ(bus.count(MsgKindNotice, 10, [](const RequestMsg& m) { return m.w[5] == 0; }), 1);
+    EXPECT_TRUE(eventually([&] { return m.rec->getManualRecord() == 0; }));
+    EXPECT_FALSE(CDataCenter::getInstance()->isManualRecording(QByteArray::number(yard) + ":1"));
+    EXPECT_EQ(filesIn(moved), QStringList{first});
+
+    // With the folder back, the user starts the recording again.
+    ASSERT_TRUE(QFile::remove(folder));
+    ManualRun again;
+    startManual(3, root, &again);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(Tamber_Client_StopManualRecord(3), 1);
+    EXPECT_TRUE(eventually([&] { return indexedIn(yard, 1, folder).size() == 1; }));
 }
