@@ -130,7 +130,7 @@ bool CPlaybackHandle::playLocalFile(PlaybackFileTask task, bool start)
     }
     if (task.currentFile < 0 || task.currentFile >= static_cast<int>(task.files.size()))
         return false;
-    const PlaybackFileItem& item = task.files[static_cast<size_t>(task.currentFile)];
+    PlaybackFileItem& item = task.files[static_cast<size_t>(task.currentFile)];
     CDecodeChannel* ch = channelOf(task.window);
     if (!ch || !ch->OpenFile(0, task.vendor, item.path.constData()))
         return false;
@@ -144,12 +144,25 @@ bool CPlaybackHandle::playLocalFile(PlaybackFileTask task, bool start)
                                              double(item.endTime - item.startTime)));
     } else if (start && item.recordType == 2) {
         // A recording of the local index: its span comes from the index entry
-        // that starts at the time its file name carries.
+        // that starts at the time its file name carries. The task keeps that
+        // span, so that the end of the recording is known while it plays.
         int64_t from = 0, to = 0;
         const int64_t named = fileStartTime(item.path);
         if (named > 0 && CStorageManager::getInstance()->queryRecordSpans(task.deviceId, task.channel, named, &from, &to)
-            && task.startPosition > from && to > from)
-            ch->SetPlayPos(0, static_cast<float>(double(task.startPosition - from) / double(to - from)));
+            && to > from) {
+            item.startTime = from;
+            item.endTime = to;
+            const int index = task.currentFile;
+            CQueryResultStore::getInstance()->updateFileTask(task.taskId, [&](PlaybackFileTask& t) {
+                if (index < static_cast<int>(t.files.size())) {
+                    t.files[static_cast<size_t>(index)].startTime = from;
+                    t.files[static_cast<size_t>(index)].endTime = to;
+                }
+            });
+            // A start outside the recording plays it from its beginning.
+            if (task.startPosition > from && task.startPosition < to)
+                ch->SetPlayPos(0, static_cast<float>(double(task.startPosition - from) / double(to - from)));
+        }
     }
     ch->SetFileEndCallback(0, &CPlaybackHandle::fileEndCallback, this);
     rec->update([&](PlayWindowFields& f) {
@@ -572,8 +585,11 @@ void CPlaybackHandle::progressPass()
         const int64_t now = ch->GetPlayTime(0);
         if (f.playState == 3) {
             cb(k, static_cast<int>(ch->GetPlayPos(0) * 1000.0f), now, user);
-            if (ft.files.size() == 1 && ft.files[0].recordType == 2 && now >= ft.files[0].endTime)
-                stopPlayback(k);
+            // The recording's span has been played: it ends as at the end of
+            // its file, on the handle's thread, so that the end is handled once.
+            if (ft.files.size() == 1 && ft.files[0].recordType == 2 && ft.files[0].endTime > 0 &&
+                now >= ft.files[0].endTime)
+                emit Sig_FileEnd(k);
             continue;
         }
         // A device playback: the place of the picture shown in the file that
@@ -681,7 +697,9 @@ void CPlaybackHandle::onAnswer(const RequestMsg& request, const RequestMsg& answ
     const int n = request.w[0];
     const int mode = request.w[5];
     if (n == 403 && (mode == kModeFile || mode == kModeTime) && answer.w[3] != 0) {
-        // The worker could not start the playback: the window is free again.
+        // The worker could not start the playback: the window is free again,
+        // and the stop event carries the worker's reason (-25: the device
+        // cannot play back).
         for (int w = 256; w < 320; ++w) {
             CPlayWindowInfo* rec = windowOf(w);
             if (!rec)
@@ -690,7 +708,7 @@ void CPlaybackHandle::onAnswer(const RequestMsg& request, const RequestMsg& answ
             if (f.playState == 2 && f.playId == request.w[4] && (f.byTime != 0) == (mode == kModeTime)) {
                 watch(w, false);
                 rec->reset();
-                notify(TAMBER_WND_PLAY_STATE, f.deviceId, f.channel, 1, 0, w, 1);
+                notify(TAMBER_WND_PLAY_STATE, f.deviceId, f.channel, 1, answer.w[3], w, 1);
             }
         }
     }
