@@ -23,6 +23,9 @@ constexpr int kModeFile = 0;
 constexpr int kModeTime = 1;
 constexpr int kModeDownloadFile = 2;
 constexpr int kModeDownloadTime = 3;
+// Notice 7 of a download whose data stopped, and p3 of the event that ends it.
+constexpr int kStalled = 9;
+constexpr int kDownloadStalled = -4;
 
 CPlayWindowInfo* windowOf(int window) { return CRequestRouter::getInstance()->getPlaybackWindow(window); }
 
@@ -724,12 +727,31 @@ void CPlaybackHandle::onAnswer(const RequestMsg& request, const RequestMsg& answ
 void CPlaybackHandle::onNotice(const RequestMsg& m)
 {
     const int kind = m.w[4];
-    if (kind != 3 && kind != 4)
-        return;
     const int mode = m.w[5];
     const int32_t taskId = m.w[10];
     const int progress = m.w[11];
     CQueryResultStore* store = CQueryResultStore::getInstance();
+    if (kind == kStalled) {
+        // A download whose data stopped below 95 %: it is ended, and the
+        // client hears why (p3 -4), with what had arrived.
+        if (mode == kModeDownloadFile) {
+            PlaybackFileTask task;
+            if (!store->getFileTask(taskId, task))
+                return;
+            const Tamber_RecordInfo r = recordInfoOfTask(task);
+            notify(TAMBER_WND_DOWNLOAD_FILE_ENDED, m.w[12], m.w[6], kDownloadStalled, reinterpret_cast<intptr_t>(&r));
+            stopDownloadByFile(taskId);
+        } else if (mode == kModeDownloadTime) {
+            PlaybackTimeTask task;
+            if (!store->getTimeTask(taskId, task))
+                return;
+            notify(TAMBER_WND_DOWNLOAD_TIME_ENDED, m.w[12], m.w[6], kDownloadStalled, 0);
+            stopDownloadByTime(taskId);
+        }
+        return;
+    }
+    if (kind != 3 && kind != 4)
+        return;
     switch (mode) {
     case kModeFile: {
         PlaybackFileTask task;

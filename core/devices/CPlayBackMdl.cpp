@@ -50,26 +50,6 @@ Tamber_RecordInfo recordInfoOf(int deviceId, const RecordFileEntry& e)
     return r;
 }
 
-// The client's record of a task's file, for the events of ended downloads.
-Tamber_RecordInfo recordInfoOf(const PlaybackFileTask& task)
-{
-    Tamber_RecordInfo r;
-    std::memset(&r, 0, sizeof r);
-    r.DeviceID = task.deviceId;
-    r.Channel = task.channel;
-    r.Location = 1;
-    if (task.currentFile >= 0 && task.currentFile < static_cast<int>(task.files.size())) {
-        const PlaybackFileItem& f = task.files[static_cast<size_t>(task.currentFile)];
-        r.Channel = f.channel;
-        r.RecordType = f.recordType;
-        r.FileSize = f.fileSize;
-        setFieldBytes(r.FileName, sizeof r.FileName, f.path);
-        r.StartTime = f.startTime;
-        r.EndTime = f.endTime;
-    }
-    return r;
-}
-
 bool fileKind(int kind) { return kind == PlaybackByFile || kind == DownloadByFile; }
 
 void notify(int code, int deviceId, int channel, intptr_t p3, intptr_t p4, intptr_t p6 = 0)
@@ -306,7 +286,7 @@ int CPlayBackMdl::openByFile(ModuleMsg& msg)
     if (kind == DownloadByFile) {
         CPlaybackSession* other = find(sessionKey(task.deviceId, task.channel, DownloadByTime));
         if (other && other->busy()) {
-            const Tamber_RecordInfo r = recordInfoOf(task);
+            const Tamber_RecordInfo r = recordInfoOfTask(task);
             notify(TAMBER_WND_DOWNLOAD_FILE_ENDED, task.deviceId, task.channel, -1, reinterpret_cast<intptr_t>(&r));
             return 2;
         }
@@ -317,7 +297,7 @@ int CPlayBackMdl::openByFile(ModuleMsg& msg)
         if (kind == PlaybackByFile)
             return 2;
         if (s->downloadState() == 4 && inList) {
-            const Tamber_RecordInfo r = recordInfoOf(task);
+            const Tamber_RecordInfo r = recordInfoOfTask(task);
             notify(TAMBER_WND_DOWNLOAD_FILE_ENDED, task.deviceId, task.channel, -1, reinterpret_cast<intptr_t>(&r));
             return 2;
         }
@@ -329,7 +309,7 @@ int CPlayBackMdl::openByFile(ModuleMsg& msg)
     if (result != 0 && kind == DownloadByFile) {
         // Nobody waits for the answer of a download: the event tells the
         // client that this one never started.
-        const Tamber_RecordInfo r = recordInfoOf(task);
+        const Tamber_RecordInfo r = recordInfoOfTask(task);
         notify(TAMBER_WND_DOWNLOAD_FILE_ENDED, task.deviceId, task.channel, kDownloadNotStarted,
                reinterpret_cast<intptr_t>(&r), result);
     }
@@ -389,7 +369,7 @@ int CPlayBackMdl::stopFileSession(ModuleMsg& msg)
     const bool ok = s->stopPlayback();
     if (kind == DownloadByFile && ok) {
         s->setState(DownloadByFileStopped);
-        const Tamber_RecordInfo r = recordInfoOf(task);
+        const Tamber_RecordInfo r = recordInfoOfTask(task);
         notify(TAMBER_WND_DOWNLOAD_FILE_ENDED, deviceId, channel, -2, reinterpret_cast<intptr_t>(&r));
     }
     remove(key);

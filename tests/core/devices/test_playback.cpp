@@ -59,6 +59,15 @@ record_minutes = 1
 download_rate = 32768
 download_seconds = 30
 
+[device.Stall]
+address = 127.0.0.87
+password = stall1
+analog = 1
+record_days = 1
+record_minutes = 1
+download_seconds = 4
+download_stall_at = 500
+
 [device.Porch]
 vendor = 2
 address = 127.0.0.85
@@ -1083,4 +1092,60 @@ TEST_F(PlaybackTest, LocalRecordingOfTheIndexPlaysFromItsStartPositionToItsEnd)
         EXPECT_EQ(Tamber_Client_GetPlayStatus(258, &state), TAMBER_ERR_NOT_PLAYING);
         EXPECT_EQ(countWith(TAMBER_WND_PLAY_STATE, 0, 258), 1u);
     }
+}
+
+// A download whose device stops sending halfway is ended once its stall limit
+// (shortened here) has passed: the client hears why and keeps what arrived,
+// and the device's stream is closed.
+TEST_F(PlaybackTest, ADownloadWhoseDataStopsIsEndedAfterItsStallLimit)
+{
+    struct ShortStallLimit {
+        ShortStallLimit() { CPlaybackSession::setDownloadStallSeconds(2); }
+        ~ShortStallLimit() { CPlaybackSession::setDownloadStallSeconds(CPlaybackSession::kStallSeconds); }
+    } limit;
+    const int stall = addOnline("Stall", "stall1");
+    ASSERT_GT(stall, 0);
+    const int64_t now = QDateTime::currentSecsSinceEpoch();
+    std::vector<Tamber_RecordInfo> files;
+    for (const auto& r : search(stall, 0, now - 300, now - 60, 2, 902))
+        if (r.EndTime <= now - 5)
+            files.push_back(r);
+    ASSERT_FALSE(files.empty());
+
+    // By file: progress up to the half, then the stall, then the stop.
+    ASSERT_EQ(Tamber_Client_StartDownloadRecordFile(&files.back(), nullptr, 0), 1);
+    ASSERT_TRUE(waitWith(TAMBER_WND_DOWNLOAD_FILE_ENDED, -4)) << "the stalled download was never ended";
+    ASSERT_TRUE(waitWith(TAMBER_WND_DOWNLOAD_FILE_ENDED, -2)) << "the stop follows";
+    std::vector<int> progress;
+    for (const RecordedEvent& e : events.events()) {
+        if (e.category == TAMBER_CAT_WINDOW && e.code == TAMBER_WND_DOWNLOAD_FILE_PROGRESS)
+            progress.push_back(int(e.p[5]));
+        if (e.category == TAMBER_CAT_WINDOW && e.code == TAMBER_WND_DOWNLOAD_FILE_ENDED && e.p[2] == -4) {
+            EXPECT_EQ(e.p[0], stall);
+            EXPECT_EQ(e.p[1], 0);
+        }
+    }
+    ASSERT_FALSE(progress.empty());
+    EXPECT_GE(*std::max_element(progress.begin(), progress.end()), 400);
+    EXPECT_LT(*std::max_element(progress.begin(), progress.end()), 1000);
+    EXPECT_TRUE(eventually([&] { return sim.stat("Stall", "open_streams") == 0; }));
+    EXPECT_TRUE(targets().empty()) << "a stalled download never counts as done";
+    const QStringList written = QDir(downloads).entryList({"Stall_1_*.h264"}, QDir::Files);
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_EQ(head((downloads + "/" + written.at(0)).toStdString(), 4), QByteArray("\x00\x00\x01\xFC", 4))
+        << "what arrived is kept";
+
+    // By time: the same.
+    Tamber_RecordInfo range;
+    std::memset(&range, 0, sizeof range);
+    range.DeviceID = stall;
+    const int64_t from = files.back().StartTime, to = from + 10;
+    std::memcpy(reinterpret_cast<char*>(&range) + 16, &from, sizeof from);
+    std::memcpy(reinterpret_cast<char*>(&range) + 24, &to, sizeof to);
+    ASSERT_EQ(Tamber_Client_DownloadByTime(&range, nullptr, 0), 1);
+    ASSERT_TRUE(waitWith(TAMBER_WND_DOWNLOAD_TIME_ENDED, -4)) << "the stalled download was never ended";
+    EXPECT_TRUE(eventually([&] { return sim.stat("Stall", "open_streams") == 0; }));
+    EXPECT_EQ(countWith(TAMBER_WND_DOWNLOAD_FILE_ENDED, -4), 1u) << "each stall is reported once";
+    EXPECT_EQ(countWith(TAMBER_WND_DOWNLOAD_TIME_ENDED, -4), 1u);
+    EXPECT_TRUE(targets().empty());
 }
