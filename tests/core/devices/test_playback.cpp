@@ -175,6 +175,19 @@ template <class F> bool eventually(F f, int ms = 20000)
     return false;
 }
 
+// The record that Tamber_Client_DownloadByTime reads: device, channel, and
+// the range at offsets 16 and 24 as two 64-bit values.
+Tamber_RecordInfo timeRange(int device, int channel, int64_t from, int64_t to)
+{
+    Tamber_RecordInfo r;
+    std::memset(&r, 0, sizeof r);
+    r.DeviceID = device;
+    r.Channel = channel;
+    std::memcpy(reinterpret_cast<char*>(&r) + 16, &from, sizeof from);
+    std::memcpy(reinterpret_cast<char*>(&r) + 24, &to, sizeof to);
+    return r;
+}
+
 int64_t midnight(int daysAgo)
 {
     return QDateTime(QDate::currentDate().addDays(-daysAgo), QTime(0, 0)).toSecsSinceEpoch();
@@ -540,13 +553,8 @@ TEST_F(PlaybackTest, DownloadsByFileAndByTimeWriteTheStreamWithProgressAndConver
     ASSERT_TRUE(waitWith(TAMBER_WND_DOWNLOAD_FILE_ENDED, -2));
 
     // By time, across the last two files.
-    Tamber_RecordInfo range;
-    std::memset(&range, 0, sizeof range);
-    range.DeviceID = yard;
-    range.Channel = 0;
-    const int64_t from = files[files.size() - 2].EndTime - 2, to = from + 4;
-    std::memcpy(reinterpret_cast<char*>(&range) + 16, &from, sizeof from);
-    std::memcpy(reinterpret_cast<char*>(&range) + 24, &to, sizeof to);
+    const int64_t from = files[files.size() - 2].EndTime - 2;
+    Tamber_RecordInfo range = timeRange(yard, 0, from, from + 4);
     std::strcpy(range.FileName, "yard range");
     EXPECT_EQ(Tamber_Client_DownloadByTime(nullptr, nullptr, 0), -1);
     ASSERT_EQ(Tamber_Client_DownloadByTime(&range, nullptr, 0), 1);
@@ -823,12 +831,7 @@ TEST_F(PlaybackTest, BusyChannelsRefuseAndUnknownTasksAnswerMinusOne)
                 task = e.p[2];
         return task >= 0;
     }));
-    Tamber_RecordInfo range;
-    std::memset(&range, 0, sizeof range);
-    range.DeviceID = slow;
-    const int64_t from = slowFiles.back().StartTime, to = from + 10;
-    std::memcpy(reinterpret_cast<char*>(&range) + 16, &from, sizeof from);
-    std::memcpy(reinterpret_cast<char*>(&range) + 24, &to, sizeof to);
+    const Tamber_RecordInfo range = timeRange(slow, 0, slowFiles.back().StartTime, slowFiles.back().StartTime + 10);
     ASSERT_EQ(Tamber_Client_DownloadByTime(&range, nullptr, 0), 1);
     EXPECT_TRUE(waitWith(TAMBER_WND_DOWNLOAD_TIME_ENDED, -1));
     ASSERT_EQ(Tamber_Client_StopDownloadRecordFile(int(task)), 1);
@@ -909,10 +912,7 @@ TEST_F(PlaybackTest, DevicesThatCannotPlayBackAnswerUnsupportedAndLeaveNothingRu
 
         // Downloads by file (twice: the first leaves the channel free) and by
         // time end at once with "not started" and the reason; no file stays.
-        Tamber_RecordInfo range = file;
-        const int64_t from = day + 600, to = day + 660;
-        std::memcpy(reinterpret_cast<char*>(&range) + 16, &from, sizeof from);
-        std::memcpy(reinterpret_cast<char*>(&range) + 24, &to, sizeof to);
+        const Tamber_RecordInfo range = timeRange(c.device, 0, day + 600, day + 660);
         ASSERT_EQ(Tamber_Client_StartDownloadRecordFile(&file, nullptr, 0), 1);
         ASSERT_EQ(Tamber_Client_StartDownloadRecordFile(&file, nullptr, 0), 1);
         ASSERT_EQ(Tamber_Client_DownloadByTime(&range, nullptr, 0), 1);
@@ -1136,12 +1136,7 @@ TEST_F(PlaybackTest, ADownloadWhoseDataStopsIsEndedAfterItsStallLimit)
         << "what arrived is kept";
 
     // By time: the same.
-    Tamber_RecordInfo range;
-    std::memset(&range, 0, sizeof range);
-    range.DeviceID = stall;
-    const int64_t from = files.back().StartTime, to = from + 10;
-    std::memcpy(reinterpret_cast<char*>(&range) + 16, &from, sizeof from);
-    std::memcpy(reinterpret_cast<char*>(&range) + 24, &to, sizeof to);
+    const Tamber_RecordInfo range = timeRange(stall, 0, files.back().StartTime, files.back().StartTime + 10);
     ASSERT_EQ(Tamber_Client_DownloadByTime(&range, nullptr, 0), 1);
     ASSERT_TRUE(waitWith(TAMBER_WND_DOWNLOAD_TIME_ENDED, -4)) << "the stalled download was never ended";
     EXPECT_TRUE(eventually([&] { return sim.stat("Stall", "open_streams") == 0; }));
