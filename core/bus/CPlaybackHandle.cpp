@@ -229,8 +229,10 @@ void CPlaybackHandle::beginDevicePlayback(CPlayWindowInfo* rec, int window, int 
         f.speed = 1024;
     });
     watch(window, true);
-    postPlay(taskId, byTime ? kModeTime : kModeFile);
+    // The start is told before the worker is asked: its answer may stop the
+    // window again at once, and the client must hear the stop last.
     notify(TAMBER_WND_PLAY_STATE, deviceId, channel, 0, 0, window, 1);
+    postPlay(taskId, byTime ? kModeTime : kModeFile);
 }
 
 void CPlaybackHandle::postPlay(int32_t taskId, int mode, const QByteArray& folder, const QByteArray& label)
