@@ -1034,9 +1034,9 @@ TEST_F(PlaybackTest, LocalRecordingOfTheIndexPlaysFromItsStartPositionToItsEnd)
         int64_t start;      // start position
         int lowest, highest; // the first position reported, per mille
     } cases[] = {
-        {"span of the record", 0, true, recorded.StartTime + 3, 200, 900},
-        {"span of the index", 2, false, recorded.StartTime + 3, 200, 900},
-        {"start past the recording", 2, false, recorded.EndTime + 60, 0, 200},
+        {"span of the record", 0, true, recorded.StartTime + 3, 300, 700},
+        {"span of the index", 2, false, recorded.StartTime + 3, 300, 700},
+        {"start past the recording", 2, false, recorded.EndTime + 60, 0, 150},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1061,14 +1061,19 @@ TEST_F(PlaybackTest, LocalRecordingOfTheIndexPlaysFromItsStartPositionToItsEnd)
         };
         ASSERT_EQ(Tamber_Client_PlaybackByFile(258, &r, 1, c.start, onPosition, reinterpret_cast<intptr_t>(&reports)),
                   1);
+        // Held at once, so that the first report shows where it started
+        // however late the report comes.
+        ASSERT_EQ(Tamber_Client_PasuePlayback(258), 1);
         int state = 0;
-        ASSERT_EQ(Tamber_Client_GetPlayStatus(258, &state), 1);
+        ASSERT_EQ(Tamber_Client_GetPlayStatus(258, &state), 2);
         EXPECT_EQ(state, 3);
         // The first report: where the start position lies in the recording.
         ASSERT_TRUE(eventually([&] { return !seen().empty(); }));
         const int first = seen().front().first;
         EXPECT_GE(first, c.lowest);
         EXPECT_LE(first, c.highest);
+        ASSERT_EQ(Tamber_Client_PasuePlayback(258), 1);
+        ASSERT_EQ(Tamber_Client_GetPlayStatus(258, &state), 1);
         // Positions and picture times rise while it plays.
         ASSERT_TRUE(eventually([&] {
             const auto s = seen();
