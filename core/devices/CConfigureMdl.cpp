@@ -24,6 +24,7 @@ namespace {
 constexpr int kLogPage = 128;
 constexpr int kFishEyeCommand = 224;
 constexpr int kFishEyeBlock = 64;
+constexpr int kLoggedInNow = 100; // the login worker's answer to a login it has just made
 
 // One entry of the device's log answer (160 bytes).
 struct DeviceLogItem {
@@ -201,8 +202,8 @@ int CConfigureMdl::answered(ModuleMsg& msg, int result)
 
 int CConfigureMdl::HandleNotice(ModuleMsg& msg)
 {
-    if (msg.w[0] == kUpgradeEnded && msg.source == ModuleConfigure)
-        upgradeEnded(msg);
+    if (msg.w[0] == kUpgradeStep && msg.source == ModuleConfigure)
+        upgradeStep(msg);
     return 0;
 }
 
@@ -424,7 +425,10 @@ int CConfigureMdl::HandleAnswer(ModuleMsg& answer, ModuleMsg& request)
     if (saved.w[0] != 262)
         return 0;
     int r = -1;
-    if (answer.w[3] == 0 || answer.w[3] == 1) {
+    // The login worker answers 100 for a device it has just logged in and 1
+    // for one that was online already (0: its maker has no connector, which
+    // the connector lookup below refuses); any other answer is a failed login.
+    if (answer.w[3] == kLoggedInNow || answer.w[3] == 0 || answer.w[3] == 1) {
         // The login module has the device now; run the tour command once.
         Tamber_DeviceInfo d;
         ISocketInterFace* c = connectorOf(saved.w[10], &d, false);
@@ -779,7 +783,9 @@ int CConfigureMdl::deviceLog(ModuleMsg& msg)
 
 // ------------------------------------------------------------------ firmware upgrade
 
-void CConfigureMdl::postUpgrade(int device, int handle, int kind, int percent, int state, int error)
+namespace {
+// Notice 28: one step of a firmware upgrade.
+ModuleMsg upgradeNotice(int device, int handle, int kind, int percent, int state, int error)
 {
     ModuleMsg n;
     n.w[0] = 28;
@@ -789,6 +795,13 @@ void CConfigureMdl::postUpgrade(int device, int handle, int kind, int percent, i
     n.w[5] = percent;
     n.w[6] = state;
     n.w[7] = error;
+    return n;
+}
+} // namespace
+
+void CConfigureMdl::postUpgrade(int device, int handle, int kind, int percent, int state, int error)
+{
+    ModuleMsg n = upgradeNotice(device, handle, kind, percent, state, error);
     postNotice(n);
 }
 
@@ -870,50 +883,56 @@ void CConfigureMdl::onUpgradeProgress(int32_t loginId, int32_t handle, int32_t t
     const int status = Tarnix_UpgradeState(handle);
     debugLine(QStringLiteral("Upgrade  nStatus:%1   lUpgradechannel:%2  nTotalSize:%3  nSendSize:%4")
                   .arg(status).arg(handle).arg(total).arg(sent));
-    bool ended = false;
+    auto step = [&](int percent, int state, int error, bool ended) {
+        relayUpgrade(loginId, device, handle, kind, percent, state, error, ended);
+    };
     if (status == TARNIX_UPGRADE_DONE) {
-        postUpgrade(device, handle, kind, 100, 1, 0);
-        ended = true;
+        step(100, 1, 0, true);
     } else if (status == TARNIX_UPGRADE_FAILED) {
         if (sent != -2 && total == 0)
             debugLine(QStringLiteral("Upgrade Failed :%1").arg(sent));
-        postUpgrade(device, handle, kind, 0, 0, (sent != -2 && total == 0) ? sent : 0);
-        ended = true;
+        step(0, 0, (sent != -2 && total == 0) ? sent : 0, true);
     } else if (status == TARNIX_UPGRADE_RUNNING) {
         if (sent == -1) {
-            postUpgrade(device, handle, kind, 100, 6, 0);
+            step(100, 6, 0, false);
         } else if (sent == -2) {
-            postUpgrade(device, handle, kind, 0, 0, 0);
-            ended = true;
+            step(0, 0, 0, true);
         } else if (total == -1) {
-            postUpgrade(device, handle, kind, sent, 5, 0);
+            step(sent, 5, 0, false);
         } else if (total == -2) {
-            postUpgrade(device, handle, kind, sent, 3, 0);
+            step(sent, 3, 0, false);
         } else if (total == 0) {
             debugLine(QStringLiteral("Upgrade Failed :%1").arg(sent));
-            postUpgrade(device, handle, kind, 0, 0, sent);
-            ended = true;
+            step(0, 0, sent, true);
         } else if (total > 0) {
-            postUpgrade(device, handle, kind, static_cast<int>(int64_t(sent) * 100 / total), 4, 0);
+            step(static_cast<int>(int64_t(sent) * 100 / total), 4, 0, false);
         }
-    }
-    if (ended) {
-        // The clean-up (closing the upgrade, logging its login out and
-        // answering the request) runs on the worker thread.
-        ModuleMsg n;
-        n.w[0] = kUpgradeEnded;
-        n.w[1] = MsgKindNotice;
-        n.w[4] = handle;
-        n.w[5] = loginId;
-        n.source = ModuleConfigure;
-        n.destination = ModuleConfigure;
-        pushMessage(n);
     }
 }
 
-void CConfigureMdl::upgradeEnded(const ModuleMsg& notice)
+void CConfigureMdl::relayUpgrade(int32_t login, int device, int handle, int kind, int percent, int state, int error,
+                                 bool ended)
 {
-    const int32_t handle = notice.w[4], login = notice.w[5];
+    ModuleMsg n = upgradeNotice(device, handle, kind, percent, state, error);
+    n.w[0] = kUpgradeStep;
+    n.w[1] = MsgKindNotice;
+    n.w[8] = login;
+    n.w[9] = ended ? 1 : 0;
+    n.source = ModuleConfigure;
+    n.destination = ModuleConfigure;
+    pushMessage(n);
+}
+
+void CConfigureMdl::upgradeStep(const ModuleMsg& step)
+{
+    // The worker posted the upgrade's start before it took this step from its
+    // queue, so the client sees the start first.
+    postUpgrade(step.w[10], step.w[11], step.w[4], step.w[5], step.w[6], step.w[7]);
+    if (step.w[9] == 0)
+        return;
+    // The clean-up (closing the upgrade, logging its login out and answering
+    // the request) of an ended upgrade.
+    const int32_t handle = step.w[11], login = step.w[8];
     Upgrade u;
     {
         QMutexLocker l(&m_upgradeMutex);

@@ -34,9 +34,11 @@ struct LogPageEntry {
 
 class CConfigureMdl : public CWorkerModule {
 public:
-    // Internal notice that a firmware upgrade has ended (posted to itself from
-    // the SDK's thread so that the clean-up runs on the worker thread).
-    static constexpr int kUpgradeEnded = 268;
+    // Internal notice of one firmware upgrade step, posted to itself from the
+    // SDK's thread: the worker posts the step's notice 28 after the upgrade's
+    // start (the SDK may report progress before its start call returns) and
+    // runs the clean-up of an ended upgrade on its own thread.
+    static constexpr int kUpgradeStep = 268;
 
     explicit CConfigureMdl(CProcessBase* parent);
     ~CConfigureMdl() override;
@@ -67,7 +69,7 @@ private:
     int fishEye(ModuleMsg& msg);
     int deviceLog(ModuleMsg& msg);
     int upgrade(ModuleMsg& msg);
-    void upgradeEnded(const ModuleMsg& notice);
+    void upgradeStep(const ModuleMsg& step);
     void postBitRateList(int number, int device, int channel, int w5, int w6, const BitRateValueList& list);
 
     // Device log paging.
@@ -79,6 +81,9 @@ private:
     static void upgradeCallback(int32_t loginId, int32_t handle, int32_t total, int32_t sent, void* user);
     void onUpgradeProgress(int32_t loginId, int32_t handle, int32_t total, int32_t sent);
     void postUpgrade(int device, int handle, int kind, int percent, int state, int error);
+    // Hands a step reported on the SDK's thread to the worker thread.
+    void relayUpgrade(int32_t login, int device, int handle, int kind, int percent, int state, int error,
+                      bool ended);
 
     QMutex m_sessionMutex;
     std::map<std::string, std::unique_ptr<CDevConfigSession>> m_sessions;

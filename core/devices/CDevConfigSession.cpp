@@ -135,8 +135,14 @@ int CDevConfigSession::readBlock(int type, int channel, int extra, int callerSiz
     *read = true;
     const int id = getDeviceId();
     int size = ConfigTypes::blockSize(type);
-    if (type == 61)
+    if (type == 61) {
+        // A search answer fills a whole record list: a smaller block cannot hold it.
+        if (callerSize < (extra == -1 ? SABLIX_LOCAL_SEARCH_SIZE : SABLIX_PROTOCOL_SEARCH_SIZE)) {
+            *read = false;
+            return TAMBER_ERR_PARAM;
+        }
         size = callerSize;
+    }
     const auto service = kNetServiceOfType.find(type);
     const bool noRead = size <= 0 || type == 6 || type == 23 || (type >= 51 && type <= 57) || type == 62
         || type == 48 || type == 49 || type >= 68;

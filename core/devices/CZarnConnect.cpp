@@ -3,6 +3,7 @@
 #include "HostAddress.h"
 #include "SdkError.h"
 
+#include "Sablix.h"
 #include "Tarnix.h"
 
 #include "bus/DebugLog.h"
@@ -368,6 +369,10 @@ int CZarnConnect::GetDevConfig(int32_t loginHandle, int, uint32_t command, int c
         // A search for the channels the device can reach, not a read.
         if (bytesReturned)
             *bytesReturned = 0;
+        // The SDK fills its whole answer list: a smaller buffer cannot hold it.
+        const uint32_t needed = searchKind == 1 ? SABLIX_LOCAL_SEARCH_SIZE : SABLIX_PROTOCOL_SEARCH_SIZE;
+        if (!buffer || size < needed)
+            return rawResult ? 0 : TAMBER_ERR_PARAM;
         const bool ok = Tarnix_SearchChannels(loginHandle, buffer, searchKind, timeout) != 0;
         debugLine(QStringLiteral("Get Dev Config Type = %1 lRet=%2").arg(command).arg(ok ? 1 : 0));
         if (rawResult)

@@ -145,7 +145,9 @@ std::string Simulator::command(const std::string& line)
         for (const auto& d : devices) {
             std::lock_guard<std::mutex> lk(d->mu);
             auto& s = d->conf;
-            if (lower(s.mac) != lower(args[1]) || d->unreachable) continue;
+            // The maker's own address change: devices of other makers do
+            // not take it, whatever their MAC.
+            if (s.vendor != 0 || lower(s.mac) != lower(args[1]) || d->unreachable) continue;
             if (args[6] != s.user) return "ERR 2\n";
             if (args[7] != s.password) return "ERR 1\n";
             s.mask = args[3];

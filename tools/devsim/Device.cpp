@@ -4,6 +4,7 @@
 
 #include "simproto/Net.h"
 
+#include <algorithm>
 #include <functional>
 #include <sys/socket.h>
 
@@ -28,7 +29,49 @@ bool toInt(const std::string& v, long long& out)
         return false;
     }
 }
+// A list of ability names or byte numbers; false on an unknown entry.
+bool parseAbilities(const std::string& v, std::set<int>& out)
+{
+    std::set<int> bytes;
+    for (const auto& item : splitList(v)) {
+        const auto& names = abilityNames();
+        const auto it = std::find_if(names.begin(), names.end(), [&](const AbilityName& a) { return item == a.name; });
+        long long n;
+        if (it != names.end())
+            bytes.insert(it->byte);
+        else if (toInt(item, n) && n >= 0 && n < static_cast<long long>(kAbilityBlockSize))
+            bytes.insert(int(n));
+        else
+            return false;
+    }
+    out = bytes;
+    return true;
+}
 }  // namespace
+
+const std::vector<AbilityName>& abilityNames()
+{
+    // The bytes the client reads; the other bytes of the block carry no
+    // named feature and follow "all" or the byte numbers listed.
+    static const std::vector<AbilityName> names = {
+        {"snapshot", 2},  {"motion", 7}, {"blind", 8},  {"video_loss", 9}, {"alarm_out", 10},
+        {"alarm_in", 11}, {"ddns", 24},  {"email", 25}, {"pppoe", 28},     {"ftp", 34},
+        {"rtsp", 41},     {"das", 44},   {"cloud", 47}, {"ptz", 74},       {"digital_encode", 119},
+    };
+    return names;
+}
+
+std::vector<uint8_t> abilityBlock(const DeviceConf& conf)
+{
+    std::vector<uint8_t> b(kAbilityBlockSize, conf.allFeatures ? 1 : 0);
+    for (int i : conf.features) b[size_t(i)] = 1;
+    for (int i : conf.featuresOff) b[size_t(i)] = 0;
+    // What the hardware lacks is not offered.
+    if (!conf.ptz) b[74] = 0;
+    if (conf.alarmIn <= 0) b[11] = 0;
+    if (conf.alarmOut <= 0) b[10] = 0;
+    return b;
+}
 
 const Personality* personalityByName(const std::string& nameOrNumber)
 {
@@ -114,6 +157,29 @@ bool applySetting(DeviceConf& s, const std::string& key, const std::string& valu
         {"channel_index", num(s.channelIndex, -100000, 100000)},
         {"reboot_commands", numbers(s.rebootCommands)},
         {"fail_read_commands", numbers(s.failReadCommands)},
+        {"wifi_networks", Setter([&s](const std::string& v) {
+             const auto names = splitList(v);
+             if (names.size() > 32) return false;  // the search block holds 32 access points
+             for (const auto& n : names)
+                 if (n.size() > 35) return false;  // an SSID field holds 35 characters
+             s.wifiNetworks = names;
+             return true;
+         })},
+        {"features", Setter([&s](const std::string& v) {
+             if (trim(v) == "all") {
+                 s.allFeatures = true;
+                 s.features.clear();
+                 return true;
+             }
+             s.allFeatures = false;
+             return parseAbilities(v, s.features);
+         })},
+        {"features_off", Setter([&s](const std::string& v) { return parseAbilities(v, s.featuresOff); })},
+        {"cameras", Setter([&s](const std::string& v) {
+             s.camerasNone = trim(v) == "none";
+             s.cameras = s.camerasNone ? std::vector<std::string>{} : splitList(v);
+             return true;
+         })},
         {"vendor", Setter([&s](const std::string& v) {
              const Personality* p = personalityByName(v);
              if (!p) return false;

@@ -69,13 +69,36 @@ struct DeviceConf {
     int logCount = 300;
     std::set<int> rebootCommands;  // SET_CFG answers "reboot needed" for these
     std::set<int> failReadCommands;  // GET_CFG answers "not supported" for these
+    std::vector<std::string> wifiNetworks;  // access points its Wi-Fi search finds (SSIDs, strongest first)
     int downloadRate = 8 * 1024 * 1024;  // bytes per second
     int downloadSeconds = 10;            // content of a download, seconds of video
     int downloadStallAt = 0;             // per mille of a download after which nothing more is sent (0: none)
     int upgradeStepMs = 40;              // pace of the pushed upgrade percents
     int alarmEvery = 0;                  // seconds between scheduled motion alarms (0: none)
     int channelIndex = 0;                // ONVIF kind: the channel-table entry its block 46 names
+    // Abilities the device reports in its ability block: every one, or the
+    // listed ones (names of abilityNames() or byte numbers); featuresOff
+    // takes some away again. Hardware the device lacks (PTZ, alarm inputs,
+    // alarm outputs) is never reported, whatever the list says.
+    bool allFeatures = true;
+    std::set<int> features;
+    std::set<int> featuresOff;
+    // Devices its channel search finds, by name: empty finds every other
+    // device of the simulator; camerasNone finds none.
+    std::vector<std::string> cameras;
+    bool camerasNone = false;
 };
+
+// Size of the ability block: one byte per ability, non-zero = supported.
+constexpr size_t kAbilityBlockSize = 148;
+// The ability names an INI may list, with their byte in the block.
+struct AbilityName {
+    const char* name;
+    int byte;
+};
+const std::vector<AbilityName>& abilityNames();
+// The device's ability block (kAbilityBlockSize bytes).
+std::vector<uint8_t> abilityBlock(const DeviceConf& conf);
 
 // Sets one setting by its INI key; false (and *error) for an unknown key or
 // a bad value.

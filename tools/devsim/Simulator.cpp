@@ -1,7 +1,10 @@
 #include "Simulator.h"
 
+#include "Blocks.h"
+
 #include "simproto/Net.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstdio>
@@ -104,6 +107,16 @@ bool Simulator::configure(const IniFile& ini, std::string* error)
             devices.push_back(std::make_shared<Device>(conf));
         }
     }
+    // A channel search names devices of this simulator, never the searcher.
+    for (const auto& dev : devices)
+        for (const auto& cam : dev->conf.cameras) {
+            const bool known = std::any_of(devices.begin(), devices.end(),
+                                           [&](const std::shared_ptr<Device>& d) { return d->conf.name == cam; });
+            if (!known || cam == dev->conf.name) {
+                if (error) *error = "device." + dev->conf.name + ": cameras names no other device: " + cam;
+                return false;
+            }
+        }
     m_initialAccounts = m_accounts;
     return true;
 }
@@ -242,26 +255,11 @@ constexpr uint32_t kCmdNetwork = 2;
 constexpr uint32_t kCmdEncode = 37;
 constexpr uint32_t kCmdChannelNames = 267;
 constexpr size_t kChannelNameSize = 64;
+constexpr uint32_t kCmdWifiSearch = 20;
 // ONVIF kind: the block that names the device's entry of its channel table.
 constexpr uint32_t kCmdOnvifChannelIndex = 46;
 
-void put32(std::vector<uint8_t>& b, size_t off, int32_t v)
-{
-    if (off + 4 <= b.size()) std::memcpy(b.data() + off, &v, 4);
-}
-void putString(std::vector<uint8_t>& b, size_t off, size_t field, const std::string& s)
-{
-    if (off + field <= b.size()) simproto::putText(reinterpret_cast<char*>(b.data() + off), field, s);
-}
 const std::time_t kStarted = std::time(nullptr);
-
-// An IPv4 text as the four bytes of a block, first part first.
-void putAddress(std::vector<uint8_t>& b, size_t off, const std::string& text)
-{
-    unsigned p[4] = {0, 0, 0, 0};
-    if (std::sscanf(text.c_str(), "%u.%u.%u.%u", &p[0], &p[1], &p[2], &p[3]) != 4) return;
-    for (size_t i = 0; i < 4 && off + i < b.size(); ++i) b[off + i] = uint8_t(p[i]);
-}
 
 // The network settings block (also the RTSP block): addresses, ports, MAC.
 void networkBlock(const DeviceConf& conf, std::vector<uint8_t>& b)
@@ -280,6 +278,25 @@ void networkBlock(const DeviceConf& conf, std::vector<uint8_t>& b)
     put32(b, 512, 8899);                               // ONVIF port
     if (b.size() > 2568) b[2568] = 1;                  // RTSP on
     put32(b, 2640, 554);                               // RTSP port
+}
+
+// The Wi-Fi search answer: the number of access points, then a 140-byte
+// record each (SSID, signal level 0-5, network kind, encryption and
+// authentication texts).
+void wifiSearchBlock(const DeviceConf& conf, std::vector<uint8_t>& b)
+{
+    constexpr size_t kRecords = 4, kRecordSize = 140, kMaxRecords = 32;
+    const size_t n = std::min(conf.wifiNetworks.size(), kMaxRecords);
+    if (b.size() < kRecords + n * kRecordSize) return;
+    put32(b, 0, int32_t(n));
+    for (size_t i = 0; i < n; ++i) {
+        const size_t rec = kRecords + kRecordSize * i;
+        putString(b, rec, 36, conf.wifiNetworks[i]);
+        put32(b, rec + 36, int32_t(5 - std::min<size_t>(i, 5)));
+        putString(b, rec + 44, 32, "Infra");
+        putString(b, rec + 76, 32, "AES");
+        putString(b, rec + 108, 32, "WPA2PSK");
+    }
 }
 
 // Resolution index (of the encode block's table) nearest to a picture size.
@@ -321,7 +338,8 @@ void encodeBlock(const DeviceConf& conf, int channels, std::vector<uint8_t>& b)
 }
 }  // namespace
 
-std::vector<uint8_t> Simulator::defaultBlock(const DeviceConf& conf, int channels, uint32_t command, uint32_t size)
+std::vector<uint8_t> Simulator::defaultBlock(const std::shared_ptr<Device>& dev, const DeviceConf& conf, int channels,
+                                             uint32_t command, uint32_t size)
 {
     std::vector<uint8_t> block(size, 0);
     if (!blocksDir.empty()) {
@@ -337,8 +355,22 @@ std::vector<uint8_t> Simulator::defaultBlock(const DeviceConf& conf, int channel
         return block;
     }
     switch (command) {
-    case kCmdAbility:  // one byte per ability: every feature on
-        std::fill(block.begin(), block.end(), 1);
+    case kCmdAbility: {  // one byte per ability; past the known bytes, "all" says
+        const auto ability = abilityBlock(conf);
+        for (size_t i = 0; i < block.size(); ++i) block[i] = i < ability.size() ? ability[i] : conf.allFeatures;
+        break;
+    }
+    case kCmdDigitalChannels:
+        digitalChannelBlock(conf, block);
+        break;
+    case kCmdRemoteChannelInfo:
+        remoteChannelInfoBlock(conf, block);
+        break;
+    case kCmdDigitalStatus:
+        digitalStatusBlock(dev, conf, block);
+        break;
+    case kCmdChannelModes:
+        channelModesBlock(conf, block);
         break;
     case kCmdVersion: {
         putString(block, 0, 64, conf.firmware);
@@ -364,6 +396,9 @@ std::vector<uint8_t> Simulator::defaultBlock(const DeviceConf& conf, int channel
     case kCmdChannelNames:
         for (int ch = 0; ch < channels && size_t(ch + 1) * kChannelNameSize <= block.size(); ++ch)
             putString(block, size_t(ch) * kChannelNameSize, kChannelNameSize, "CAM" + std::to_string(ch + 1));
+        break;
+    case kCmdWifiSearch:
+        wifiSearchBlock(conf, block);
         break;
     default:
         break;
@@ -558,7 +593,7 @@ void Simulator::runSession(const std::shared_ptr<Device>& dev, const std::shared
                 result = ResNotSupported;
                 break;
             }
-            if (block.empty()) block = defaultBlock(conf, channels, cmd, size);
+            if (block.empty()) block = defaultBlock(dev, conf, channels, cmd, size);
             block.resize(std::min<size_t>(block.size(), size));
             w.i32(ResOk).u32(uint32_t(block.size())).bytes(block.data(), block.size());
             conn->sendFrame(f.type, FlagResponse, f.seq, w.take());
@@ -579,10 +614,17 @@ void Simulator::runSession(const std::shared_ptr<Device>& dev, const std::shared
             if (dev->conf.rebootCommands.count(int(cmd))) result = ResRebootNeeded;
             break;
         }
-        case MsgChannelSearch:
-            w.i32(ResOk).u32(0);
+        case MsgChannelSearch: {
+            const int32_t kind = r.i32();
+            if (!r.ok() || (kind != SearchLocal && kind != SearchAllProtocols && kind != SearchOwnProtocol)) {
+                result = ResBadParameter;
+                break;
+            }
+            const auto found = channelSearch(dev, kind);
+            w.i32(ResOk).bytes(found.data(), found.size());
             conn->sendFrame(f.type, FlagResponse, f.seq, w.take());
             continue;
+        }
         case MsgPtz: {
             const int32_t ch = r.i32(), cmd = r.i32(), p1 = r.i32(), p2 = r.i32(), p3 = r.i32(), stop = r.i32();
             if (!r.ok()) {
@@ -901,9 +943,18 @@ void Simulator::runMedia(const std::shared_ptr<Device>& dev, const std::shared_p
         }
     }
     const bool download = kind == MediaDownloadFile || kind == MediaDownloadRange;
+    // A digital channel connected to a camera carries that camera's picture.
+    int picture = ch;
+    if (result == ResOk && kind != MediaTalk) {
+        const DigitalSource src = digitalSource(dev, ch);
+        if (src.camera) {
+            ss = src.stream;
+            picture = src.remoteChannel;
+        }
+    }
     LoopCursor cur;
     if (result == ResOk && kind != MediaTalk) {
-        cur.loop = loopFor(ss.width, ss.height, ss.fps, ch);
+        cur.loop = loopFor(ss.width, ss.height, ss.fps, picture);
         cur.encoding = encoding;
         if (!cur.loop || cur.loop->frames.empty()) result = ResBusy;
     }

@@ -41,6 +41,19 @@ struct UpdateOffer {
     std::string description;
 };
 
+// Where a recorder's digital channel takes its video from, as the recorder
+// sees it now.
+struct DigitalSource {
+    // Connection state code: "None" (no digital channel, or disabled),
+    // "NoConfig", "NoConnect", "Offline", "LoginFailed", "ForbitLocalIP" or
+    // "Connected".
+    std::string state = "None";
+    std::shared_ptr<Device> camera;  // set when Connected
+    int remoteChannel = 0;           // the camera's channel
+    StreamConf stream;               // the camera's stream the channel takes
+    StreamConf mainStream;           // the camera's main stream (its best picture)
+};
+
 class Simulator {
 public:
     // Reads the configuration; false and *error on a bad file.
@@ -81,7 +94,12 @@ private:
     void prepareVideo();
     std::shared_ptr<const simmedia::VideoLoop> loopFor(int width, int height, int fps, int channel);
     void alarmTicker();
-    std::vector<uint8_t> defaultBlock(const DeviceConf& conf, int channels, uint32_t command, uint32_t size);
+    std::vector<uint8_t> defaultBlock(const std::shared_ptr<Device>& dev, const DeviceConf& conf, int channels,
+                                      uint32_t command, uint32_t size);
+    // The devices a recorder's channel search finds (CHAN_SEARCH answer after the result).
+    std::vector<uint8_t> channelSearch(const std::shared_ptr<Device>& dev, int kind);
+    DigitalSource digitalSource(const std::shared_ptr<Device>& dev, int channel);
+    void digitalStatusBlock(const std::shared_ptr<Device>& dev, const DeviceConf& conf, std::vector<uint8_t>& b);
 
     std::mutex m_loopMu;
     std::map<std::tuple<int, int, int, int>, std::shared_ptr<const simmedia::VideoLoop>> m_busyLoops;

@@ -26,6 +26,16 @@ typedef int (*Sablix_WriteCallback)(uint32_t command, int channel, const char* b
 #define SABLIX_CMD_SEARCH_PROTOCOL0 65535
 #define SABLIX_CMD_SEARCH_OTHER 65536
 #define SABLIX_CMD_CHANNEL_NAMES 267
+
+// Searches through a device: the local search fills an array of up to 500
+// 144-byte host records, a search by protocol a count and up to 256 400-byte
+// entries. The caller's block must hold these sizes.
+#define SABLIX_LOCAL_SEARCH_SIZE 72000
+#define SABLIX_PROTOCOL_SEARCH_SIZE 102404
+// Search protocols: the maker's own (by address or by MAC); any other value
+// searches every protocol.
+#define SABLIX_SEARCH_OWN 129
+#define SABLIX_SEARCH_MAC 65535
 #define SABLIX_CMD_UPGRADE_CONFIG 164
 
 typedef struct SDK_VIDEO_FORMAT {  // 28 bytes

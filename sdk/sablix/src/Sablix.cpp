@@ -249,13 +249,14 @@ int Sablix_DeleteGroupInfo(const char* name, int deviceId) { return deleteByName
 
 int Sablix_SearchDeviceList(char* block, int protocol, int deviceId)
 {
-    const Block b{uint32_t(protocol == 0 ? SABLIX_CMD_SEARCH_PROTOCOL0 : SABLIX_CMD_SEARCH_OTHER), 0};
+    const bool own = protocol == 0 || protocol == SABLIX_SEARCH_OWN || protocol == SABLIX_SEARCH_MAC;
+    const Block b{uint32_t(own ? SABLIX_CMD_SEARCH_PROTOCOL0 : SABLIX_CMD_SEARCH_OTHER), SABLIX_PROTOCOL_SEARCH_SIZE};
     return readBlock(b, block, -1, deviceId);
 }
 
 int Sablix_SearchLocalDeviceList(char* block, int, int deviceId)
 {
-    return readBlock(Block{SABLIX_CMD_SEARCH_LOCAL, 0}, block, -1, deviceId);
+    return readBlock(Block{SABLIX_CMD_SEARCH_LOCAL, SABLIX_LOCAL_SEARCH_SIZE}, block, -1, deviceId);
 }
 
 int Sablix_GetAutoMaintainConfigInfo(char* block, int deviceId)

@@ -215,6 +215,27 @@ void MediaStream::stop() { m_client->close(); }
 
 // ------------------------------------------------------------------ directory
 
+std::vector<DirectoryEntry> channelSearchEntries(Reader& r, int max)
+{
+    std::vector<DirectoryEntry> out;
+    const int32_t n = r.i32();
+    for (int32_t i = 0; r.ok() && i < n && int(out.size()) < max; ++i) {
+        DirectoryEntry e;
+        e.name = r.text(64);
+        e.ip = r.text(16);
+        e.mask = r.text(16);
+        e.gateway = r.text(16);
+        e.port = r.i32();
+        e.mac = r.text(32);
+        e.serial = r.text(64);
+        e.vendor = r.i32();
+        e.deviceType = r.i32();
+        e.channels = r.i32();
+        if (r.ok() && isLoopbackAddress(e.ip)) out.push_back(e);
+    }
+    return out;
+}
+
 std::vector<DirectoryEntry> directoryDevices(int vendor)
 {
     std::vector<DirectoryEntry> out;

@@ -141,7 +141,7 @@ typedef struct Tarnix_SearchRecord {  // one device found, 400 bytes
     int32_t sslPort;      // @244
     int32_t udpPort;      // @248
     int32_t maxBps;       // @252
-    int32_t reserved2;    // @256
+    int32_t protocol;     // @256: 0 the maker's own protocol, 1 another (ONVIF)
     int32_t deviceType;   // @260
     int32_t channels;     // @264
     uint8_t dhcp;         // @268
@@ -149,6 +149,29 @@ typedef struct Tarnix_SearchRecord {  // one device found, 400 bytes
     char serial[32];      // @301
     char reserved3[67];   // @333
 } Tarnix_SearchRecord;
+
+typedef struct Tarnix_NetCommon {  // one device of a local channel search, 144 bytes
+    char hostName[64];       // @0
+    uint8_t ip[4];           // @64
+    uint8_t mask[4];         // @68
+    uint8_t gateway[4];      // @72
+    int32_t httpPort;        // @76
+    int32_t tcpPort;         // @80
+    int32_t sslPort;         // @84
+    int32_t udpPort;         // @88
+    int32_t maxConnections;  // @92
+    int32_t kind;            // @96: 0 the maker's own device, 1 a device of another protocol
+    int32_t reserved1[2];    // @100
+    uint8_t reserved2;       // @108
+    char mac[35];            // @109
+} Tarnix_NetCommon;
+
+#define TARNIX_LOCAL_SEARCH_MAX 500
+#define TARNIX_PROTOCOL_SEARCH_MAX 256
+typedef struct Tarnix_SearchList {  // answer of a channel search by protocol, 102404 bytes
+    int32_t count;
+    Tarnix_SearchRecord entries[TARNIX_PROTOCOL_SEARCH_MAX];
+} Tarnix_SearchList;
 
 typedef struct Tarnix_NetSetRecord {  // address change without login, 400 bytes
     char name[64];        // @0
@@ -223,6 +246,12 @@ int Tarnix_GetDevConfig(int32_t loginId, uint32_t command, int channel, char* bu
                         uint32_t* bytesReturned, int timeoutMs);
 int Tarnix_SetDevConfig(int32_t loginId, uint32_t command, int channel, const char* buffer, uint32_t size,
                         int timeoutMs);
+// Channel search through a recorder: the devices on its network that it can
+// take as digital channels. Kind 1 (local search) writes one Tarnix_NetCommon
+// per device found, at most TARNIX_LOCAL_SEARCH_MAX (the buffer must hold
+// 72000 bytes; records after the last found are not written). Kinds 7 (the
+// maker's own protocol) and 2 (every protocol) write a Tarnix_SearchList
+// (the buffer must hold 102404 bytes). Non-zero on success.
 int Tarnix_SearchChannels(int32_t loginId, char* buffer, int kind, int timeoutMs);
 
 int Tarnix_PtzControl(int32_t loginId, int channel, int command, int stop, int speed);

@@ -33,6 +33,12 @@ static_assert(sizeof(Tarnix_SearchRecord) == 400 && offsetof(Tarnix_SearchRecord
                   offsetof(Tarnix_SearchRecord, deviceType) == 260 && offsetof(Tarnix_SearchRecord, dhcp) == 268 &&
                   offsetof(Tarnix_SearchRecord, mac) == 269 && offsetof(Tarnix_SearchRecord, serial) == 301,
               "search record layout");
+static_assert(offsetof(Tarnix_SearchRecord, protocol) == 256 && sizeof(Tarnix_SearchList) == 102404,
+              "channel search list layout");
+static_assert(sizeof(Tarnix_NetCommon) == 144 && offsetof(Tarnix_NetCommon, httpPort) == 76 &&
+                  offsetof(Tarnix_NetCommon, tcpPort) == 80 && offsetof(Tarnix_NetCommon, kind) == 96 &&
+                  offsetof(Tarnix_NetCommon, mac) == 109 && 500 * sizeof(Tarnix_NetCommon) == 72000,
+              "channel search host layout");
 static_assert(sizeof(Tarnix_NetSetRecord) == 400 && offsetof(Tarnix_NetSetRecord, values) == 76 &&
                   offsetof(Tarnix_NetSetRecord, dhcp) == 108 && offsetof(Tarnix_NetSetRecord, mac) == 109 &&
                   offsetof(Tarnix_NetSetRecord, user) == 141 && offsetof(Tarnix_NetSetRecord, password) == 205 &&
@@ -615,25 +621,33 @@ bool parseIp(const std::string& text, uint8_t out[4])
     return true;
 }
 
+// The 400-byte search record of a device; false when its address is no IPv4 text.
+bool searchRecordOf(const DirectoryEntry& e, Tarnix_SearchRecord& rec)
+{
+    rec = Tarnix_SearchRecord{};
+    putText(rec.name, sizeof rec.name, e.name);
+    if (!parseIp(e.ip, rec.ip)) return false;
+    parseIp(e.mask, rec.mask);
+    parseIp(e.gateway, rec.gateway);
+    rec.tcpPort = e.port;
+    rec.httpPort = 80;
+    rec.udpPort = rec.tcpPort + 1;
+    rec.sslPort = 8443;
+    rec.maxBps = 4096;
+    rec.protocol = e.vendor == 0 ? 0 : 1;
+    putText(rec.mac, sizeof rec.mac, e.mac);
+    putText(rec.serial, sizeof rec.serial, e.serial);
+    rec.deviceType = e.deviceType;
+    rec.channels = e.channels;
+    return true;
+}
+
 std::vector<Tarnix_SearchRecord> searchRecords()
 {
     std::vector<Tarnix_SearchRecord> out;
     for (const DirectoryEntry& e : directoryDevices(0)) {
-        Tarnix_SearchRecord rec{};
-        putText(rec.name, sizeof rec.name, e.name);
-        if (!parseIp(e.ip, rec.ip)) continue;
-        parseIp(e.mask, rec.mask);
-        parseIp(e.gateway, rec.gateway);
-        rec.tcpPort = e.port;
-        rec.httpPort = 80;
-        rec.udpPort = rec.tcpPort + 1;
-        rec.sslPort = 8443;
-        rec.maxBps = 4096;
-        putText(rec.mac, sizeof rec.mac, e.mac);
-        putText(rec.serial, sizeof rec.serial, e.serial);
-        rec.deviceType = e.deviceType;
-        rec.channels = e.channels;
-        out.push_back(rec);
+        Tarnix_SearchRecord rec;
+        if (searchRecordOf(e, rec)) out.push_back(rec);
     }
     return out;
 }
@@ -845,10 +859,42 @@ int Tarnix_SetDevConfig(int32_t loginId, uint32_t command, int channel, const ch
 
 int Tarnix_SearchChannels(int32_t loginId, char* buffer, int kind, int timeoutMs)
 {
-    // The caller's buffer has no size here, so nothing is written into it.
-    (void)buffer;
+    if (!buffer || (kind != SearchLocal && kind != SearchAllProtocols && kind != SearchOwnProtocol))
+        return fail(TARNIX_ERR_BAD_PARAMETER);
     Frame reply;
-    return sessionCall(loginId, MsgChannelSearch, Writer().i32(kind).take(), reply, timeoutMs) ? 1 : 0;
+    if (!sessionCall(loginId, MsgChannelSearch, Writer().i32(kind).take(), reply, timeoutMs)) return 0;
+    Reader r(reply.payload);
+    r.i32();  // result, checked by the call
+    if (kind == SearchLocal) {
+        // Only the records of the devices found are written.
+        const auto found = channelSearchEntries(r, TARNIX_LOCAL_SEARCH_MAX);
+        size_t n = 0;
+        for (const DirectoryEntry& e : found) {
+            Tarnix_NetCommon host{};
+            putText(host.hostName, sizeof host.hostName, e.name);
+            if (!parseIp(e.ip, host.ip)) continue;
+            parseIp(e.mask, host.mask);
+            parseIp(e.gateway, host.gateway);
+            host.httpPort = 80;
+            host.tcpPort = e.port;
+            host.sslPort = 8443;
+            host.udpPort = e.port + 1;
+            host.maxConnections = 10;
+            host.kind = e.vendor == 0 ? 0 : 1;
+            putText(host.mac, sizeof host.mac, e.mac);
+            std::memcpy(buffer + n++ * sizeof host, &host, sizeof host);
+        }
+        return 1;
+    }
+    const auto found = channelSearchEntries(r, TARNIX_PROTOCOL_SEARCH_MAX);
+    int32_t n = 0;
+    const size_t entries = offsetof(Tarnix_SearchList, entries);
+    for (const DirectoryEntry& e : found) {
+        Tarnix_SearchRecord rec;
+        if (searchRecordOf(e, rec)) std::memcpy(buffer + entries + size_t(n++) * sizeof rec, &rec, sizeof rec);
+    }
+    std::memcpy(buffer, &n, sizeof n);
+    return 1;
 }
 
 int Tarnix_PtzControl(int32_t loginId, int channel, int command, int stop, int speed)

@@ -252,9 +252,13 @@ TEST_F(DeviceApiTest, Remove)
 TEST_F(DeviceApiTest, ALoggedInDeviceWhoseLogoutFailsStays)
 {
     ASSERT_EQ(Tamber_Client_AddDeviceByIP("127.0.0.2", 34567, "u", "p", 0, "one", 0), 1);
+    // The login worker's first attempt (nothing answers there) is over before
+    // the record is made to look logged in, so that it cannot change it back.
+    ASSERT_GE(events.waitForEvent(TAMBER_CAT_DEVICE, TAMBER_DEV_LOGIN_RESULT, 20000), 1u);
     // A handle the device library does not know: the logout fails, and the
     // removal reports that failure instead of dropping a device still online.
     CDataCenter::getInstance()->getDeviceInfo(1)->LoginHandle = 42;
+    CDataCenter::getInstance()->setDeviceState(1, DeviceStateOnline);
     EXPECT_LT(Tamber_Client_RemoveDevice(1), 0);
     Tamber_DeviceInfo d;
     EXPECT_EQ(Tamber_Client_GetDeviceInfo(1, &d), 1);

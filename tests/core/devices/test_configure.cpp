@@ -1,15 +1,22 @@
 // Remote configuration against devsim: blocks by type read and written
-// through the exports, bit-rate lists and channel names, PTZ presets, the
-// device's own log page by page, firmware upgrades singly and in a batch, and
-// the local-network search with the address change without login.
+// through the exports (raw blocks and Wi-Fi searches included), bit-rate
+// lists and channel names, PTZ presets and tours (also of a device that must
+// log in first), the device's own log page by page, firmware upgrades singly
+// and in a batch, and the local-network search of every kind of device with
+// the address change without login.
 
 #include "../api/ApiFixture.h"
 
 #include "DeviceTestUtil.h"
 
 #include "bus/CAppThread.h"
+#include "bus/CLogicMdl.h"
+#include "bus/CRequestRouter.h"
 #include "bus/ConfigBlockTable.h"
 #include "devices/CConfigureMdl.h"
+#include "devices/CLoginDeviceMdl.h"
+#include "devices/ISocketInterFace.h"
+#include "store/TextField.h"
 
 #include "Sablix.h"
 
@@ -17,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -33,6 +41,7 @@ analog = 4
 ptz = 1
 reboot_commands = 35
 log_count = 300
+wifi_networks = Office, Lobby, Garden
 upgrade_step_ms = 5
 reboot_seconds = 1
 
@@ -53,6 +62,21 @@ mac = 00:12:34:56:00:73
 analog = 1
 upgrade_step_ms = 5
 reboot_seconds = 1
+
+[device.Store]
+vendor = 1
+address = 127.0.0.74
+password = store1
+serial = ONV0074
+mac = 00:12:34:56:00:74
+analog = 1
+
+[device.Vault]
+vendor = 3
+address = 127.0.0.75
+password = vault1
+mac = 00:12:34:56:00:75
+analog = 1
 )";
 
 // An event with a copy of what its pointer parameter pointed to during the
@@ -91,6 +115,15 @@ int copyingCallback(int category, int code, intptr_t p1, intptr_t p2, intptr_t p
     return EventRecorder::callback(category, code, p1, p2, p3, p4, p5, p6, user);
 }
 
+// A block of n bytes without zeros whose content depends on the seed.
+std::vector<char> patternBlock(size_t n, int seed)
+{
+    std::vector<char> b(n);
+    for (size_t i = 0; i < n; ++i)
+        b[i] = static_cast<char>((i * 13 + static_cast<size_t>(seed)) % 251 + 1);
+    return b;
+}
+
 std::vector<CopiedEvent> copies(int category, int code)
 {
     QMutexLocker l(&g_copiesMutex);
@@ -110,19 +143,21 @@ protected:
             g_copies.clear();
         }
         std::string error;
-        ASSERT_TRUE(startDevsimForLogins(sim, kIni, &error)) << error;
+        ASSERT_TRUE(startDevsimForLogins(sim, ini(), &error)) << error;
         ASSERT_EQ(Tamber_Client_Init(0, &copyingCallback, events.user(), 0), 0);
         ASSERT_EQ(Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr), 1);
         ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_USER_DATA_LOADED, 10000), 1u);
         ASSERT_TRUE(CDataCenter::getInstance()->waitLoaderIdle(10000));
     }
     void TearDown() override { Tamber_Client_UnInit(); }
+    // The simulator's devices of the test.
+    virtual const char* ini() const { return kIni; }
 
     // Adds a device of the simulator and waits until it is logged in.
-    int addOnline(const std::string& name, const char* password)
+    int addOnline(const std::string& name, const char* password, int vendor = VendorMaker)
     {
         const auto a = sim.device(name);
-        const int id = Tamber_Client_AddDeviceByIP(a.ip.c_str(), a.port, "admin", password, 0, name.c_str(), 0);
+        const int id = Tamber_Client_AddDeviceByIP(a.ip.c_str(), a.port, "admin", password, vendor, name.c_str(), 0);
         EXPECT_GT(id, 0);
         EXPECT_TRUE(waitOnline(id));
         return id;
@@ -639,14 +674,8 @@ TEST_F(ConfigureTest, FishEyeModeChangesTheDevicesBlockOnlyAfterAGoodRead)
 TEST_F(ConfigureTest, CombinedTypesWriteOnlyTheirPartAndCallerSizedReadsAreBounded)
 {
     const int id = addOnline("Gate", "gate1");
-    auto pattern = [](size_t n, int seed) {
-        std::vector<char> b(n);
-        for (size_t i = 0; i < n; ++i)
-            b[i] = static_cast<char>((i * 13 + static_cast<size_t>(seed)) % 251 + 1);
-        return b;
-    };
     // DDNS: only the second service (bytes 324 on) is saved.
-    std::vector<char> ddns = pattern(2004, 1);
+    std::vector<char> ddns = patternBlock(2004, 1);
     const QByteArray ddnsSent(ddns.data(), 2004);
     EXPECT_EQ(write(id, 0, 8, ddns), 1);
     CopiedEvent c = read(id, 0, 8, 2004);
@@ -655,7 +684,7 @@ TEST_F(ConfigureTest, CombinedTypesWriteOnlyTheirPartAndCallerSizedReadsAreBound
     EXPECT_EQ(c.data.mid(324), ddnsSent.mid(324));
 
     // Serial port: the caller's 3256 bytes come back whole.
-    std::vector<char> uart = pattern(3256, 2);
+    std::vector<char> uart = patternBlock(3256, 2);
     const QByteArray uartSent(uart.data(), 3256);
     EXPECT_EQ(write(id, 0, 63, uart), 1);
     c = read(id, 0, 63, 3256);
@@ -666,4 +695,478 @@ TEST_F(ConfigureTest, CombinedTypesWriteOnlyTheirPartAndCallerSizedReadsAreBound
     c = read(id, 0, 61, 210000);
     EXPECT_EQ(c.e.p[5], 1);
     EXPECT_EQ(c.e.p[4], 210000);
+}
+
+// ------------------------------------------------------------------ raw blocks and Wi-Fi searches
+
+TEST_F(ConfigureTest, RawBlockOfType93GoesToTheDevicesOwnConnector)
+{
+    const int gate = addOnline("Gate", "gate1");
+    const int store = addOnline("Store", "store1", VendorOnvif);
+    const int vault = addOnline("Vault", "vault1", VendorDahua);
+    // What the maker's device holds for command 93 on a channel, read back
+    // through its own network library.
+    auto held = [&](int channel, size_t size) {
+        Tamber_DeviceInfo d;
+        EXPECT_EQ(Tamber_Client_GetDeviceInfo(gate, &d), 1);
+        QByteArray out(static_cast<int>(size), '\0');
+        uint32_t got = 0;
+        const int r = ISocketInterFace::createConnector(0, VendorMaker)
+                          ->GetDevConfig(d.LoginHandle, gate, 93, channel, out.data(), static_cast<uint32_t>(size),
+                                         &got, false);
+        EXPECT_EQ(r, 1);
+        out.truncate(static_cast<int>(got));
+        return out;
+    };
+
+    // Any size goes to the device as it is, for the channel asked.
+    struct Sent {
+        int channel;
+        size_t size;
+    } sent[] = {{2, 37}, {0, 5000}, {3, 1}};
+    for (const Sent& c : sent) {
+        SCOPED_TRACE(c.size);
+        std::vector<char> block = patternBlock(c.size, c.channel);
+        const QByteArray expected(block.data(), static_cast<int>(block.size()));
+        const long long writes = sim.stat("Gate", "config_writes");
+        EXPECT_EQ(write(gate, c.channel, 93, block), 1);
+        EXPECT_EQ(sim.stat("Gate", "config_writes"), writes + 1);
+        EXPECT_EQ(held(c.channel, c.size), expected);
+    }
+    // The device's own answer comes through: a block that needs a reboot.
+    ASSERT_EQ(sim.command("set Gate reboot_commands 35,93"), "OK");
+    std::vector<char> block = patternBlock(64, 9);
+    EXPECT_EQ(write(gate, 1, 93, block), -100);
+
+    // Devices whose connector has no raw write, and a device that is not
+    // there, answer "not supported" and nothing reaches a device.
+    struct Refused {
+        int device;
+        const char* name;
+    } refused[] = {{store, "Store"}, {vault, "Vault"}, {999, nullptr}};
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.device);
+        const long long writes = r.name ? sim.stat(r.name, "config_writes") : 0;
+        block = patternBlock(64, 1);
+        EXPECT_EQ(write(r.device, 0, 93, block), -25);
+        if (r.name) {
+            EXPECT_EQ(sim.stat(r.name, "config_writes"), writes);
+        }
+    }
+    // An empty block is refused; a raw block is never read.
+    EXPECT_EQ(Tamber_Client_SetDeviceConfig(gate, 0, 93, block.data(), -1), -1);
+    std::vector<char> empty(1);
+    const size_t before = countFor(TAMBER_CAT_CONFIG, TAMBER_CFG_SAVED, gate);
+    ASSERT_EQ(Tamber_Client_SetDeviceConfig(gate, 0, 93, empty.data(), 0), 1);
+    CopiedEvent saved;
+    ASSERT_TRUE(waitCopy(TAMBER_CAT_CONFIG, TAMBER_CFG_SAVED, gate, before + 1, &saved));
+    EXPECT_EQ(saved.e.p[3], -1);
+    const CopiedEvent c = read(gate, 0, 93, 64);
+    EXPECT_EQ(c.e.p[3], 0);
+    EXPECT_EQ(c.e.p[5], 0);
+
+    // A device that was logged out takes nothing and the save reports it.
+    CRequestRouter::getInstance()->getLogicMdl()->loginDeviceMdl()->logoutDevice(gate, 0);
+    const long long writes = sim.stat("Gate", "config_writes");
+    block = patternBlock(64, 2);
+    EXPECT_LT(write(gate, 0, 93, block), 0); // the network library refuses the handle
+    EXPECT_EQ(sim.stat("Gate", "config_writes"), writes);
+}
+
+TEST_F(ConfigureTest, WifiSearchAnswersWithTheAccessPointsTheDeviceSees)
+{
+    const int gate = addOnline("Gate", "gate1");
+    const int store = addOnline("Store", "store1", VendorOnvif);
+    auto search = [&](int device) {
+        const size_t before = countFor(TAMBER_CAT_CONFIG, TAMBER_CFG_READ, device);
+        std::vector<char> buffer(4484, 'u');
+        EXPECT_EQ(Tamber_Client_SearchWifiDevices(device, 0, buffer.data()), 1);
+        CopiedEvent c;
+        EXPECT_TRUE(waitCopy(TAMBER_CAT_CONFIG, TAMBER_CFG_READ, device, before + 1, &c));
+        EXPECT_EQ(std::count(buffer.begin(), buffer.end(), 'u'), 4484) << "the caller's buffer is never written";
+        EXPECT_EQ(c.e.p[2], 20);
+        return c;
+    };
+    auto ssid = [](const QByteArray& block, int i) { return QByteArray(block.constData() + 4 + 140 * i); };
+    auto count = [](const QByteArray& block) {
+        int32_t n = -1;
+        std::memcpy(&n, block.constData(), 4);
+        return n;
+    };
+
+    CopiedEvent c = search(gate);
+    EXPECT_EQ(c.e.p[5], 1);
+    ASSERT_EQ(c.e.p[4], 4484);
+    ASSERT_EQ(c.data.size(), 4484);
+    EXPECT_EQ(count(c.data), 3);
+    EXPECT_EQ(ssid(c.data, 0), "Office");
+    EXPECT_EQ(ssid(c.data, 1), "Lobby");
+    EXPECT_EQ(ssid(c.data, 2), "Garden");
+    int32_t signal = 0;
+    std::memcpy(&signal, c.data.constData() + 4 + 36, 4);
+    EXPECT_EQ(signal, 5);
+    EXPECT_EQ(QByteArray(c.data.constData() + 4 + 108), "WPA2PSK");
+
+    // The search answers the type's whole block whatever the caller's size,
+    // and refuses a buffer that cannot hold it.
+    c = read(gate, 0, 20, 8000);
+    EXPECT_EQ(c.e.p[5], 1);
+    EXPECT_EQ(c.e.p[4], 4484);
+    EXPECT_EQ(count(c.data), 3);
+    c = read(gate, 0, 20, 4483);
+    EXPECT_EQ(c.e.p[5], -1);
+    EXPECT_EQ(c.e.p[3], 0);
+    EXPECT_EQ(Tamber_Client_SearchWifiDevices(gate, 0, nullptr), -1);
+
+    // A search is no setting: it cannot be written.
+    std::vector<char> block(4484, 1);
+    EXPECT_EQ(write(gate, 0, 20, block), -25);
+
+    // Failures come back as failures, never as an empty list that succeeded:
+    // a device refusing the search, an ONVIF device (no such read), a device
+    // that was logged out.
+    ASSERT_EQ(sim.command("set Gate fail_read_commands 20"), "OK");
+    EXPECT_EQ(search(gate).e.p[5], TAMBER_ERR_NOT_SUPPORTED);
+    EXPECT_LT(search(store).e.p[5], 1);
+    ASSERT_EQ(sim.command("set Gate fail_read_commands 224"), "OK");
+    CRequestRouter::getInstance()->getLogicMdl()->loginDeviceMdl()->logoutDevice(gate, 0);
+    EXPECT_EQ(search(gate).e.p[5], TAMBER_ERR_OFFLINE);
+
+    EXPECT_TRUE(events.waitFor([](const std::vector<RecordedEvent>&) { return ConfigBlockTable::size() == 0; }));
+}
+
+// ------------------------------------------------------------------ tours that log the device in first
+
+namespace {
+// Answers of requests that the dispatcher saw, collected on its thread.
+struct SeenAnswers {
+    QMutex mutex;
+    std::vector<RequestMsg> answers;
+
+    static void observe(const RequestMsg& msg, CAppThread::Receiver, void* user)
+    {
+        auto* self = static_cast<SeenAnswers*>(user);
+        if (msg.w[1] != MsgKindAnswer)
+            return;
+        QMutexLocker l(&self->mutex);
+        self->answers.push_back(msg);
+    }
+    // The result of the n-th answer to a request number for a device.
+    bool result(int number, int device, size_t n, int* out)
+    {
+        return waitUntil(
+            [&] {
+                QMutexLocker l(&mutex);
+                size_t k = 0;
+                for (const RequestMsg& m : answers)
+                    if (m.w[0] == number && m.w[10] == device && ++k == n) {
+                        *out = m.w[3];
+                        return true;
+                    }
+                return false;
+            },
+            30000);
+    }
+};
+
+// Watches the dispatcher for one scope.
+struct AnswerWatch {
+    explicit AnswerWatch(SeenAnswers* seen) { CAppThread::setDispatchObserver(&SeenAnswers::observe, seen); }
+    ~AnswerWatch() { CAppThread::setDispatchObserver(nullptr, nullptr); }
+};
+} // namespace
+
+TEST_F(ConfigureTest, TourCommandOfADeviceNotLoggedInLogsItInFirst)
+{
+    const int gate = addOnline("Gate", "gate1");
+    const int nowhere = Tamber_Client_AddDeviceByIP("127.0.0.76", 34567, "admin", "x", 5, "Nowhere", 0);
+    ASSERT_GT(nowhere, 0);
+    CLoginDeviceMdl* login = CRequestRouter::getInstance()->getLogicMdl()->loginDeviceMdl();
+    SeenAnswers seen;
+    AnswerWatch watch(&seen);
+    auto tour = [&](int device, int command, int number) {
+        RequestMsg m;
+        m.w[0] = 262;
+        m.w[1] = MsgKindRequest;
+        m.w[10] = device;
+        m.w[4] = 1;
+        m.w[5] = command;
+        m.w[6] = number;
+        ASSERT_EQ(CAppThread::postMessage(m), 0);
+    };
+    auto tourCommands = [&] {
+        const std::string s = sim.command("stats Gate");
+        size_t n = 0;
+        for (size_t at = s.find("\"1 2"); at != std::string::npos; at = s.find("\"1 2", at + 1))
+            n += s.compare(at, 6, "\"1 28 ") == 0 || s.compare(at, 6, "\"1 29 ") == 0;
+        return n;
+    };
+    auto reached = [&](const std::string& entry) {
+        return sim.command("stats Gate").find("\"" + entry + "\"") != std::string::npos;
+    };
+    int result = 99;
+
+    // Online: the command goes to the device at once.
+    tour(gate, 28, 7);
+    ASSERT_TRUE(seen.result(262, gate, 1, &result));
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(reached("1 28 7 1 3 0"));
+
+    // Never logged in (or logged out): a preset command is refused without a
+    // login, a tour command logs the device in first and follows the login.
+    ASSERT_EQ(login->logoutDevice(gate, 0), 1);
+    ASSERT_EQ(CDataCenter::getInstance()->getDeviceState(gate), DeviceStateNone);
+    RequestMsg preset;
+    preset.w[0] = 255;
+    preset.w[1] = MsgKindRequest;
+    preset.w[10] = gate;
+    preset.w[4] = 1;
+    preset.w[5] = 19;
+    preset.w[11] = 3;
+    ASSERT_EQ(CAppThread::postMessage(preset), 0);
+    ASSERT_TRUE(seen.result(255, gate, 1, &result));
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(CDataCenter::getInstance()->getDeviceState(gate), DeviceStateNone);
+    tour(gate, 29, 7);
+    ASSERT_TRUE(seen.result(262, gate, 2, &result));
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(reached("1 29 7 1 3 0"));
+    EXPECT_EQ(CDataCenter::getInstance()->getDeviceState(gate), DeviceStateOnline);
+    EXPECT_EQ(tourCommands(), 2u);
+
+    // A login that fails sends nothing and answers -1.
+    ASSERT_EQ(login->logoutDevice(gate, 0), 1);
+    ASSERT_EQ(sim.command("set Gate password changed"), "OK");
+    tour(gate, 28, 8);
+    ASSERT_TRUE(seen.result(262, gate, 3, &result));
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(tourCommands(), 2u);
+
+    // A device whose maker has no connector, and one that does not exist.
+    ASSERT_EQ(CDataCenter::getInstance()->getDeviceState(nowhere), DeviceStateNone);
+    tour(nowhere, 28, 1);
+    ASSERT_TRUE(seen.result(262, nowhere, 1, &result));
+    EXPECT_EQ(result, -1);
+    tour(999, 28, 1);
+    ASSERT_TRUE(seen.result(262, 999, 1, &result));
+    EXPECT_EQ(result, -1);
+}
+
+// ------------------------------------------------------------------ the local-network search of every kind
+
+namespace {
+const char* kSearchIni = R"(
+[device.Gate]
+address = 127.0.0.81
+password = gate1
+serial = GATE0081
+mac = 00:12:34:56:00:81
+
+[device.Hall]
+address = 127.0.0.82
+password = hall1
+serial = HALL0082
+mac = 00:12:34:56:00:82
+
+[device.Yard]
+address = 127.0.0.83
+password = yard1
+serial = YARD0083
+mac = 00:12:34:56:00:83
+
+[device.Shed]
+address = 127.0.0.84
+password = shed1
+serial = SHED0084
+mac = 00:12:34:56:00:84
+
+[device.Vault]
+vendor = 3
+address = 127.0.0.91
+password = vault1
+mask = 255.255.0.0
+gateway = 127.0.0.254
+mac = 00:12:34:56:00:91
+
+[device.Porch]
+vendor = 3
+address = 127.0.0.92
+password = porch1
+mac = 00:12:34:56:00:92
+
+[device.Store]
+vendor = 1
+address = 127.0.0.101
+password = store1
+serial = ONV0101
+mac = 00:12:34:56:00:a1
+
+[device.Lane]
+vendor = 1
+address = 127.0.0.102
+password = lane1
+serial = ONV0102
+mac = 00:12:34:56:00:a2
+
+[device.Twin]
+vendor = 3
+address = 127.0.0.93
+password = twin1
+mac = 00:12:34:56:00:81
+
+[device.Dual]
+vendor = 1
+address = 127.0.0.82
+password = dual1
+serial = ONV0082
+mac = 00:12:34:56:00:b2
+)";
+
+const Tamber_LanDeviceInfo* findByMac(const std::vector<Tamber_LanDeviceInfo>& found, const char* mac)
+{
+    for (const Tamber_LanDeviceInfo& d : found)
+        if (fieldBytes(d.MAC) == mac)
+            return &d;
+    return nullptr;
+}
+
+class LocalSearchTest : public ConfigureTest {
+protected:
+    const char* ini() const override { return kSearchIni; }
+
+    std::vector<Tamber_LanDeviceInfo> search(int capacity, int includeKnown = 1)
+    {
+        std::vector<Tamber_LanDeviceInfo> found(static_cast<size_t>(capacity) + 1);
+        std::memset(found.data(), 0x5a, found.size() * sizeof(Tamber_LanDeviceInfo));
+        int count = capacity;
+        EXPECT_EQ(Tamber_Client_SearchDevice(found.data(), &count, includeKnown, 3000), 0);
+        EXPECT_EQ(static_cast<uint8_t>(found[size_t(capacity)].IPAddress[0]), 0x5a) << "written past the capacity";
+        found.resize(static_cast<size_t>(std::max(0, std::min(count, capacity))));
+        return found;
+    }
+};
+} // namespace
+
+TEST_F(LocalSearchTest, EveryKindIsFoundWithItsAddressesAndListedOnce)
+{
+    const std::vector<Tamber_LanDeviceInfo> found = search(64);
+    std::vector<std::string> addresses;
+    for (const Tamber_LanDeviceInfo& d : found)
+        addresses.push_back(d.IPAddress);
+    EXPECT_TRUE(std::is_sorted(addresses.begin(), addresses.end()));
+
+    struct Expected {
+        const char* name;
+        const char* mac;
+        int vendor;
+        const char* serial;
+        const char* mask;
+        const char* gateway;
+    } expected[] = {
+        {"Gate", "00:12:34:56:00:81", VendorMaker, "GATE0081", "255.0.0.0", "127.0.0.1"},
+        {"Hall", "00:12:34:56:00:82", VendorMaker, "HALL0082", "255.0.0.0", "127.0.0.1"},
+        {"Yard", "00:12:34:56:00:83", VendorMaker, "YARD0083", "255.0.0.0", "127.0.0.1"},
+        {"Shed", "00:12:34:56:00:84", VendorMaker, "SHED0084", "255.0.0.0", "127.0.0.1"},
+        {"Vault", "00:12:34:56:00:91", VendorDahua, "00:12:34:56:00:91", "255.255.0.0", "127.0.0.254"},
+        {"Porch", "00:12:34:56:00:92", VendorDahua, "00:12:34:56:00:92", "255.0.0.0", "127.0.0.1"},
+        {"Store", "00:12:34:56:00:a1", VendorOnvif, "ONV0101", "255.0.0.0", "127.0.0.1"},
+        {"Lane", "00:12:34:56:00:a2", VendorOnvif, "ONV0102", "255.0.0.0", "127.0.0.1"},
+    };
+    // Twin (a Dahua device with Gate's MAC) and Dual (an ONVIF device at
+    // Hall's address) are the maker's devices seen twice: not listed again.
+    EXPECT_EQ(found.size(), sizeof expected / sizeof expected[0]);
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.name);
+        const Tamber_LanDeviceInfo* d = findByMac(found, e.mac);
+        ASSERT_NE(d, nullptr);
+        const auto at = sim.device(e.name);
+        EXPECT_EQ(fieldBytes(d->IPAddress), QByteArray::fromStdString(at.ip));
+        EXPECT_EQ(d->TCPPort, at.port);
+        EXPECT_EQ(d->SearchVendor, e.vendor);
+        EXPECT_EQ(fieldBytes(d->SerialNo), QByteArray(e.serial));
+        EXPECT_EQ(fieldBytes(d->SubMask), QByteArray(e.mask));
+        EXPECT_EQ(fieldBytes(d->Gateway), QByteArray(e.gateway));
+    }
+    for (const Tamber_LanDeviceInfo& d : found) {
+        EXPECT_STRNE(d.IPAddress, "127.0.0.93");
+        EXPECT_STRNE(d.SerialNo, "ONV0082");
+    }
+
+    // Each is remembered under its kind's key, for the automatic address change.
+    struct Remembered {
+        const char* key;
+        const char* ip;
+    } remembered[] = {{"GATE0081_00:12:34:56:00:81", "127.0.0.81"},
+                      {"00:12:34:56:00:91_00:12:34:56:00:91", "127.0.0.91"},
+                      {"ONV0101_ONV0101", "127.0.0.101"}};
+    for (const Remembered& r : remembered) {
+        Tamber_LanDeviceInfo d;
+        ASSERT_EQ(CDataCenter::getInstance()->getSearchedDevice(r.key, &d), 1) << r.key;
+        EXPECT_EQ(fieldBytes(d.IPAddress), QByteArray(r.ip)) << r.key;
+    }
+}
+
+TEST_F(LocalSearchTest, CapacityIsSharedAmongTheKinds)
+{
+    // Six places: three for the maker's search, one each for ONVIF and Dahua.
+    struct Case {
+        int capacity;
+        size_t maker, onvif, dahua;
+    } cases[] = {{6, 3, 1, 1}, {12, 4, 2, 2}, {1, 0, 0, 0}, {0, 0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.capacity);
+        size_t byVendor[4] = {0, 0, 0, 0};
+        for (const Tamber_LanDeviceInfo& d : search(c.capacity))
+            if (d.SearchVendor >= 0 && d.SearchVendor < 4)
+                ++byVendor[d.SearchVendor];
+        EXPECT_EQ(byVendor[VendorMaker], c.maker);
+        EXPECT_EQ(byVendor[VendorOnvif], c.onvif);
+        EXPECT_EQ(byVendor[VendorDahua], c.dahua);
+    }
+}
+
+TEST_F(LocalSearchTest, AddressChangeMovesOnlyTheMakersDevices)
+{
+    const std::vector<Tamber_LanDeviceInfo> found = search(64);
+    // The change goes through the maker's own address change: Dahua and ONVIF
+    // devices do not take it and stay where they are.
+    struct Case {
+        const char* name;
+        const char* mac;
+        const char* password;
+        const char* to;
+        bool moves;
+    } cases[] = {
+        {"Vault", "00:12:34:56:00:91", "vault1", "127.0.0.95", false},
+        {"Store", "00:12:34:56:00:a1", "store1", "127.0.0.105", false},
+        {"Shed", "00:12:34:56:00:84", "shed1", "127.0.0.88", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Tamber_LanDeviceInfo* d = findByMac(found, c.mac);
+        ASSERT_NE(d, nullptr);
+        Tamber_LanDeviceInfo moved = *d;
+        setField(moved.IPAddress, c.to);
+        const int r = Tamber_Client_ModifyIPWithoutLogin(&moved, "admin", c.password);
+        const std::string stats = sim.command(std::string("stats ") + c.name);
+        if (c.moves) {
+            EXPECT_EQ(r, 1);
+            EXPECT_NE(stats.find(std::string("\"ip\":\"") + c.to + "\""), std::string::npos) << stats;
+        } else {
+            // No device of the maker answers to that MAC.
+            EXPECT_EQ(r, TAMBER_ERR_NOT_FOUND);
+            EXPECT_NE(stats.find("\"ip\":\"" + sim.device(c.name).ip + "\""), std::string::npos) << stats;
+        }
+    }
+    // A new search finds each where it now is.
+    const std::vector<Tamber_LanDeviceInfo> again = search(64);
+    for (const Case& c : cases) {
+        const Tamber_LanDeviceInfo* d = findByMac(again, c.mac);
+        ASSERT_NE(d, nullptr) << c.name;
+        EXPECT_EQ(fieldBytes(d->IPAddress), QByteArray(c.moves ? c.to : sim.device(c.name).ip.c_str())) << c.name;
+    }
+    // The moved device logs in at its new address.
+    const int id = Tamber_Client_AddDeviceByIP("127.0.0.88", sim.device("Shed").port, "admin", "shed1", 0, "Shed", 0);
+    ASSERT_GT(id, 0);
+    EXPECT_TRUE(waitOnline(id, 30000));
 }

@@ -9,6 +9,8 @@
 #include "store/PasswordCipher.h"
 #include "store/TextField.h"
 
+#include "Sablix.h"
+
 #include <gtest/gtest.h>
 
 #include <QMutex>
@@ -231,11 +233,14 @@ TEST_F(ZarnConnectTest, FailedCallsAreFailures)
     ASSERT_GT(handle, 0);
     char buf[256];
     uint32_t got = 7;
-    // A channel search that fails is no success, translated or raw.
-    EXPECT_LT(connector->GetDevConfig(9999, 1, 65534, 0, buf, sizeof buf, &got, false), 1);
+    // A channel search that fails is no success, translated or raw; its
+    // buffer holds the SDK's whole answer list.
+    std::vector<char> found(SABLIX_LOCAL_SEARCH_SIZE);
+    EXPECT_LT(connector->GetDevConfig(9999, 1, 65534, 0, found.data(), found.size(), &got, false), 1);
     EXPECT_EQ(got, 0u);
-    EXPECT_EQ(connector->GetDevConfig(9999, 1, 65534, 0, buf, sizeof buf, &got, true), 0);
-    EXPECT_EQ(connector->GetDevConfig(handle, 1, 65534, 0, buf, sizeof buf, &got, false), 1);
+    EXPECT_EQ(connector->GetDevConfig(9999, 1, 65534, 0, found.data(), found.size(), &got, true), 0);
+    EXPECT_EQ(connector->GetDevConfig(handle, 1, 65534, 0, found.data(), found.size(), &got, false), 1);
+    EXPECT_EQ(connector->GetDevConfig(handle, 1, 65534, 0, buf, sizeof buf, &got, false), TAMBER_ERR_PARAM);
     EXPECT_LT(connector->GetDevConfig(9999, 1, 10, 0, buf, sizeof buf, &got, false), 1);
     // A write that needs a reboot.
     EXPECT_EQ(connector->SetDevConfig(handle, 1, 37, 0, buf, 64, false), TAMBER_ERR_REBOOT_OR_LIMIT);

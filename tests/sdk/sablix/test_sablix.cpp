@@ -132,12 +132,23 @@ TEST_F(SablixTest, ReservedCommandsAndRebootAnswer)
     EXPECT_EQ(session.calls.back().command, uint32_t(SABLIX_CMD_NET_SERVICE + 1001));
     EXPECT_EQ(session.calls.back().size, 324u);
     EXPECT_EQ(Sablix_GetNetServiceConfigInfo(block.data(), 4242, kDevice), TARNIX_ERR_BAD_PARAMETER);
-    Sablix_SearchLocalDeviceList(block.data(), -1, kDevice);
+    // Searches through the device: the maker's own protocol (by address or
+    // MAC) or every protocol, each into a block of its answer's size.
+    std::vector<char> found(SABLIX_PROTOCOL_SEARCH_SIZE);
+    Sablix_SearchLocalDeviceList(found.data(), -1, kDevice);
     EXPECT_EQ(session.calls.back().command, uint32_t(SABLIX_CMD_SEARCH_LOCAL));
-    Sablix_SearchDeviceList(block.data(), 0, kDevice);
-    EXPECT_EQ(session.calls.back().command, uint32_t(SABLIX_CMD_SEARCH_PROTOCOL0));
-    Sablix_SearchDeviceList(block.data(), 1, kDevice);
-    EXPECT_EQ(session.calls.back().command, uint32_t(SABLIX_CMD_SEARCH_OTHER));
+    EXPECT_EQ(session.calls.back().size, uint32_t(SABLIX_LOCAL_SEARCH_SIZE));
+    const struct {
+        int protocol;
+        uint32_t command;
+    } searches[] = {{0, SABLIX_CMD_SEARCH_PROTOCOL0},     {SABLIX_SEARCH_OWN, SABLIX_CMD_SEARCH_PROTOCOL0},
+                    {SABLIX_SEARCH_MAC, SABLIX_CMD_SEARCH_PROTOCOL0}, {1, SABLIX_CMD_SEARCH_OTHER},
+                    {65534, SABLIX_CMD_SEARCH_OTHER},     {65536, SABLIX_CMD_SEARCH_OTHER}};
+    for (const auto& c : searches) {
+        Sablix_SearchDeviceList(found.data(), c.protocol, kDevice);
+        EXPECT_EQ(session.calls.back().command, c.command) << c.protocol;
+        EXPECT_EQ(session.calls.back().size, uint32_t(SABLIX_PROTOCOL_SEARCH_SIZE)) << c.protocol;
+    }
 
     // Maintenance: the upgrade part is the block's tail from byte 96.
     const auto maintain = pattern(3084, 5);

@@ -1,4 +1,5 @@
 // The frame codec and payload reader against hostile and truncated input.
+#include "simproto/DeviceClient.h"
 #include "simproto/Net.h"
 #include "simproto/Protocol.h"
 
@@ -150,4 +151,34 @@ TEST(SimprotoNet, RefusesAddressesOutsideLoopback)
     EXPECT_FALSE(isLoopbackAddress("localhost"));
     EXPECT_FALSE(isLoopbackAddress(""));
     EXPECT_EQ(connectTcp("8.8.8.8", 53, 100), -1);
+}
+
+TEST(SimprotoChannelSearch, AnswersAreBoundedAndStayOnLoopback)
+{
+    auto entry = [](Writer& w, const std::string& name, const std::string& ip) {
+        w.text(name, 64).text(ip, 16).text("255.0.0.0", 16).text("127.0.0.1", 16).i32(34567);
+        w.text("02:00:00:00:00:01", 32).text("SER", 64).i32(0).i32(1).i32(4);
+    };
+    Writer w;
+    w.i32(1000);  // more than the answer holds
+    entry(w, "Door", "127.0.0.82");
+    entry(w, "Far", "far.away");  // not on the loopback network: left out
+    entry(w, "Dock", "127.0.0.83");
+    entry(w, "Last", "127.0.0.84");
+    const auto whole = w.take();
+
+    Reader r(whole);
+    const auto found = channelSearchEntries(r, 2);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].name, "Door");
+    EXPECT_EQ(found[1].name, "Dock");
+    EXPECT_EQ(found[1].port, 34567);
+    EXPECT_EQ(found[1].channels, 4);
+
+    // A cut answer gives the whole entries before the cut, and no crash.
+    const std::vector<uint8_t> truncated(whole.begin(), whole.end() - 10);
+    Reader t(truncated);
+    EXPECT_EQ(channelSearchEntries(t, 100).size(), 2u);
+    Reader empty(nullptr, 0);
+    EXPECT_TRUE(channelSearchEntries(empty, 100).empty());
 }

@@ -139,6 +139,13 @@ TEST(Velnix, LocalFilesPlayWithPositionStepsAndEnd)
         ASSERT_NE(VELNIX_Pause(port, 1), 0);
         ASSERT_NE(VELNIX_OneByOne(port), 0);
         ASSERT_NE(VELNIX_OneByOne(port), 0);
+        // Steps are taken by the player's thread: the position counts only
+        // once both pictures are out (after the first one alone, a step back
+        // lands where it already is).
+        ASSERT_TRUE(eventually([&] {
+            VELNIX_PortStats stats{};
+            return VELNIX_GetPortStats(port, &stats) != 0 && stats.framesDecoded >= 2;
+        }));
         ASSERT_TRUE(eventually([&] { return VELNIX_GetPlayPos(port) > 0.0f; }));
         const float p2 = VELNIX_GetPlayPos(port);
         ASSERT_NE(VELNIX_OneByOneBack(port), 0);

@@ -2,11 +2,14 @@
 #include "DevSimProcess.h"
 
 #include "SimMedia.h"
+#include "simproto/DeviceClient.h"
 #include "simproto/Net.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <fstream>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -75,6 +78,23 @@ Login loginEventually(const DevSimProcess::Address& a, const std::string& user, 
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return l;
+}
+
+// Opens a live stream of a channel; the connection, or -1 when the device
+// did not answer the attach with OK.
+int openLive(const DevSimProcess::Address& a, uint32_t token, int32_t channel, FrameParser& parser)
+{
+    const int fd = connectTcp(a.ip, a.port, 2000);
+    if (fd < 0) return -1;
+    Writer w;
+    w.u32(token).i32(MediaLive).i32(channel).i32(0).text("", 108).i64(0).i64(0).i32(0);
+    Frame f;
+    if (!sendFrame(fd, MsgAttach, 0, 1, w.take()) || !readFrame(fd, parser, f, 5000) ||
+        Reader(f.payload).i32() != ResOk) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 class DevSimTest : public ::testing::Test {
@@ -173,6 +193,72 @@ TEST_F(DevSimTest, SetnetMovesTheDeviceWithinLoopbackAndChecksCredentials)
     EXPECT_EQ(sim.command("devices").find("Gate"), std::string::npos);
 }
 
+TEST(DevSimSetnet, OnlyTheMakersDevicesTakeTheAddressChange)
+{
+    // A Dahua device and an ONVIF device with the MAC of a maker's device:
+    // the maker's address change moves only its own device.
+    DevSimProcess sim;
+    std::string error;
+    ASSERT_TRUE(sim.start("[device.Own]\naddress = 127.0.0.35\npassword = p\nmac = 02:00:00:00:00:35\n"
+                          "[device.Other]\nvendor = 3\naddress = 127.0.0.36\npassword = p\nmac = 02:00:00:00:00:36\n"
+                          "[device.Onvif]\nvendor = 1\naddress = 127.0.0.37\npassword = p\nmac = 02:00:00:00:00:36\n",
+                          &error))
+        << error;
+    EXPECT_EQ(sim.command("setnet\t02:00:00:00:00:36\t127.0.0.46\t255.0.0.0\t127.0.0.1\t0\tadmin\tp"), "ERR 8");
+    EXPECT_EQ(sim.command("assigned 127.0.0.46"), "0");
+    EXPECT_NE(sim.command("devices 3").find("127.0.0.36"), std::string::npos);
+    EXPECT_NE(sim.command("devices 1").find("127.0.0.37"), std::string::npos);
+    EXPECT_EQ(login(sim.device("Other"), "admin", "p").result, ResOk);
+    EXPECT_EQ(sim.command("setnet\t02:00:00:00:00:35\t127.0.0.46\t255.0.0.0\t127.0.0.1\t0\tadmin\tp"), "OK");
+    EXPECT_EQ(loginEventually({"127.0.0.46", sim.device("Own").port}, "admin", "p").result, ResOk);
+}
+
+TEST(DevSimBlocks, WifiSearchListsTheConfiguredAccessPoints)
+{
+    DevSimProcess sim;
+    std::string error;
+    ASSERT_TRUE(sim.start("[device.Gate]\naddress = 127.0.0.38\npassword = p\nwifi_networks = Office, Lobby\n"
+                          "[device.Hall]\naddress = 127.0.0.39\npassword = p\n",
+                          &error))
+        << error;
+    auto search = [&](const std::string& name, std::vector<uint8_t>* block) {
+        auto l = login(sim.device(name), "admin", "p");
+        ASSERT_EQ(l.result, ResOk);
+        Frame reply;
+        ASSERT_TRUE(l.client->request(MsgGetConfig, Writer().u32(20).i32(-1).u32(4484).take(), reply, 5000));
+        Reader r(reply.payload);
+        ASSERT_EQ(r.i32(), ResOk);
+        const uint32_t n = r.u32();
+        *block = r.bytes(n);
+    };
+    std::vector<uint8_t> b;
+    search("Gate", &b);
+    ASSERT_EQ(b.size(), 4484u);
+    int32_t count = 0, signal = 0;
+    std::memcpy(&count, b.data(), 4);
+    EXPECT_EQ(count, 2);
+    // 140-byte records from byte 4: SSID, signal level, kind, encryption, authentication.
+    EXPECT_STREQ(reinterpret_cast<const char*>(b.data() + 4), "Office");
+    std::memcpy(&signal, b.data() + 4 + 36, 4);
+    EXPECT_EQ(signal, 5);
+    EXPECT_STREQ(reinterpret_cast<const char*>(b.data() + 4 + 140), "Lobby");
+    std::memcpy(&signal, b.data() + 4 + 140 + 36, 4);
+    EXPECT_EQ(signal, 4);
+    EXPECT_STREQ(reinterpret_cast<const char*>(b.data() + 4 + 140 + 108), "WPA2PSK");
+    EXPECT_EQ(b[4 + 2 * 140], 0);
+    // A device that sees no access point answers an empty list.
+    search("Hall", &b);
+    EXPECT_EQ(b, std::vector<uint8_t>(4484, 0));
+    // More than the block holds, or an SSID longer than its field, is refused.
+    std::string many;
+    for (int i = 0; i < 33; ++i) many += "N" + std::to_string(i) + ",";
+    EXPECT_EQ(sim.command("set Hall wifi_networks " + many).rfind("ERR 10", 0), 0u);
+    EXPECT_EQ(sim.command("set Hall wifi_networks " + std::string(36, 's')).rfind("ERR 10", 0), 0u);
+    EXPECT_EQ(sim.command("set Hall wifi_networks Attic"), "OK");
+    search("Hall", &b);
+    EXPECT_STREQ(reinterpret_cast<const char*>(b.data() + 4), "Attic");
+}
+
 TEST_F(DevSimTest, FindFilesHonoursTheMaximumAndTheRange)
 {
     auto l = login(sim.device("Gate"), "admin", "gate1");
@@ -211,15 +297,10 @@ TEST_F(DevSimTest, LiveStreamCarriesKeyFramesWithSizeAndDeviceClock)
     const auto hall = sim.device("Hall");
     auto l = login(hall, "boss", "hall1");
     ASSERT_EQ(l.result, ResOk);
-    const int fd = connectTcp(hall.ip, hall.port, 2000);
-    ASSERT_GE(fd, 0);
-    Writer w;
-    w.u32(l.token).i32(MediaLive).i32(0).i32(0).text("", 108).i64(0).i64(0).i32(0);
-    ASSERT_TRUE(sendFrame(fd, MsgAttach, 0, 1, w.take()));
     FrameParser parser;
+    const int fd = openLive(hall, l.token, 0, parser);
+    ASSERT_GE(fd, 0);
     Frame f;
-    ASSERT_TRUE(readFrame(fd, parser, f, 5000));
-    EXPECT_EQ(Reader(f.payload).i32(), ResOk);
     simmedia::FrameSplitter split;
     int keys = 0, frames = 0, audio = 0;
     while (frames < 25 && readFrame(fd, parser, f, 5000)) {
@@ -348,6 +429,10 @@ TEST(DevSimConfig, BadConfigurationsAreRefusedWithAReason)
         {"[device.A]\ncolour = red\n", "colour"},
         {"[device.A]\nvendor = nobody\n", "vendor"},
         {"[device.A\n", "section"},
+        {"[device.A]\nfeatures = teleport\n", "features"},
+        {"[device.A]\nfeatures_off = 148\n", "features_off"},
+        {"[device.A]\ncameras = B\n", "cameras"},
+        {"[device.A]\ncameras = A\n", "cameras"},
     };
     for (const auto& c : cases) {
         DevSimProcess sim;
@@ -355,4 +440,249 @@ TEST(DevSimConfig, BadConfigurationsAreRefusedWithAReason)
         EXPECT_FALSE(sim.start(c.ini, &error)) << c.ini;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
+}
+
+// ------------------------------------------------------------------ recorders
+
+namespace {
+const char* kRecorderIni = R"(
+[device.Nvr]
+address = 127.0.0.41
+password = n1
+mac = 02:00:00:00:00:41
+analog = 2
+digital = 4
+dev_type = 3
+
+[device.CamA]
+address = 127.0.0.42
+password = a1
+mac = 02:00:00:00:00:42
+analog = 1
+width = 176
+height = 144
+fps = 10
+ptz = 0
+alarm_in = 0
+alarm_out = 0
+
+[device.CamB]
+address = 127.0.0.43
+vendor = standard
+password = b1
+analog = 1
+
+[device.Small]
+address = 127.0.0.44
+password = s1
+analog = 1
+cameras = CamA
+features = motion,video_loss,rtsp,12
+features_off = rtsp
+)";
+
+std::vector<uint8_t> getConfig(Login& l, uint32_t command, uint32_t size)
+{
+    Frame reply;
+    if (!l.client->request(MsgGetConfig, Writer().u32(command).i32(-1).u32(size).take(), reply, 5000)) return {};
+    Reader r(reply.payload);
+    if (r.i32() != ResOk) return {};
+    return r.bytes(r.u32());
+}
+
+int32_t setConfig(Login& l, uint32_t command, const std::vector<uint8_t>& block)
+{
+    Frame reply;
+    Writer w;
+    w.u32(command).i32(-1).u32(uint32_t(block.size())).bytes(block.data(), block.size());
+    if (!l.client->request(MsgSetConfig, w.take(), reply, 5000)) return -1;
+    return Reader(reply.payload).i32();
+}
+
+// Names and addresses of the devices a channel search of this kind finds.
+std::vector<std::string> searchChannels(Login& l, int32_t kind, int32_t* result = nullptr)
+{
+    std::vector<std::string> out;
+    Frame reply;
+    if (!l.client->request(MsgChannelSearch, Writer().i32(kind).take(), reply, 5000)) return out;
+    Reader r(reply.payload);
+    const int32_t res = r.i32();
+    if (result) *result = res;
+    for (const auto& e : channelSearchEntries(r, kMaxLocalSearchHosts))
+        out.push_back(e.name + "@" + e.ip + ":" + std::to_string(e.port));
+    return out;
+}
+
+std::string text(const std::vector<uint8_t>& b, size_t off, size_t n)
+{
+    return off + n <= b.size() ? Reader(b.data() + off, n).text(n) : std::string("(outside)");
+}
+
+int32_t get32(const std::vector<uint8_t>& b, size_t off)
+{
+    int32_t v = -1;
+    if (off + 4 <= b.size()) std::memcpy(&v, b.data() + off, 4);
+    return v;
+}
+
+void put32(std::vector<uint8_t>& b, size_t off, int32_t v) { std::memcpy(b.data() + off, &v, 4); }
+
+void putText(std::vector<uint8_t>& b, size_t off, size_t n, const std::string& s)
+{
+    simproto::putText(reinterpret_cast<char*>(b.data() + off), n, s);
+}
+
+// Digital channel i of the settings block takes slot 0 as its remote device.
+void chooseRemote(std::vector<uint8_t>& b, int i, const std::string& address, int port, const std::string& password)
+{
+    const size_t rec = 296 + 19356 * size_t(i);
+    const size_t slot = rec + 20;
+    putText(b, slot + 1, 64, "admin");
+    putText(b, slot + 65, 64, password);
+    putText(b, slot + 129, 131, address);
+    put32(b, slot + 260, 0);  // the maker's protocol
+    put32(b, slot + 264, port);
+    put32(b, slot + 268, 0);  // the camera's first channel
+    put32(b, rec + 12, 1);    // single link on slot 0
+}
+
+class RecorderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(sim.start(kRecorderIni, &error)) << error;
+    }
+    std::string at(const std::string& name)
+    {
+        const auto a = sim.device(name);
+        return name + "@" + a.ip + ":" + std::to_string(a.port);
+    }
+    DevSimProcess sim;
+};
+}  // namespace
+
+TEST_F(RecorderTest, ChannelSearchFindsTheOtherDevicesOnLoopback)
+{
+    auto nvr = login(sim.device("Nvr"), "admin", "n1");
+    ASSERT_EQ(nvr.result, ResOk);
+    // Every other device, never the recorder itself; by the maker's protocol
+    // only the maker's devices.
+    int32_t result = -1;
+    EXPECT_EQ(searchChannels(nvr, SearchLocal, &result),
+              (std::vector<std::string>{at("CamA"), at("CamB"), at("Small")}));
+    EXPECT_EQ(result, ResOk);
+    EXPECT_EQ(searchChannels(nvr, SearchAllProtocols),
+              (std::vector<std::string>{at("CamA"), at("CamB"), at("Small")}));
+    EXPECT_EQ(searchChannels(nvr, SearchOwnProtocol), (std::vector<std::string>{at("CamA"), at("Small")}));
+    // A device with its own camera list finds only those.
+    auto small = login(sim.device("Small"), "admin", "s1");
+    ASSERT_EQ(small.result, ResOk);
+    EXPECT_EQ(searchChannels(small, SearchLocal), std::vector<std::string>{at("CamA")});
+    // A device that is down does not answer; an unknown kind is refused.
+    ASSERT_EQ(sim.command("offline CamA 60"), "OK");
+    EXPECT_EQ(searchChannels(nvr, SearchLocal), (std::vector<std::string>{at("CamB"), at("Small")}));
+    EXPECT_TRUE(searchChannels(nvr, 3, &result).empty());
+    EXPECT_EQ(result, ResBadParameter);
+}
+
+TEST_F(RecorderTest, AbilityBlockFollowsTheDeclaredFeaturesAndHardware)
+{
+    struct Case {
+        const char* device;
+        const char* password;
+        std::vector<int> off;  // bytes 0 of the 148; every other byte 1
+        bool onlyListed;       // only the bytes in `on` are 1
+        std::vector<int> on;
+    } cases[] = {
+        {"Nvr", "n1", {}, false, {}},                            // every feature (the default)
+        {"CamA", "a1", {10, 11, 74}, false, {}},                 // no alarms, no PTZ
+        {"Small", "s1", {}, true, {7, 9, 12}},                   // listed, RTSP taken off again
+    };
+    for (const auto& c : cases) {
+        auto l = login(sim.device(c.device), "admin", c.password);
+        ASSERT_EQ(l.result, ResOk) << c.device;
+        const auto block = getConfig(l, 0, 148);
+        ASSERT_EQ(block.size(), 148u) << c.device;
+        for (int i = 0; i < 148; ++i) {
+            const bool on = c.onlyListed ? std::count(c.on.begin(), c.on.end(), i) > 0
+                                         : std::count(c.off.begin(), c.off.end(), i) == 0;
+            EXPECT_EQ(block[size_t(i)], on ? 1 : 0) << c.device << " byte " << i;
+        }
+    }
+    // Switching PTZ off at run time takes its ability away.
+    ASSERT_EQ(sim.command("set Nvr ptz 0"), "OK");
+    auto nvr = login(sim.device("Nvr"), "admin", "n1");
+    EXPECT_EQ(getConfig(nvr, 0, 148).at(74), 0);
+}
+
+TEST_F(RecorderTest, DigitalChannelBlocksFollowTheCountsAndTheChosenCameras)
+{
+    auto nvr = login(sim.device("Nvr"), "admin", "n1");
+    ASSERT_EQ(nvr.result, ResOk);
+    auto settings = getConfig(nvr, 59, 1239336);
+    ASSERT_EQ(settings.size(), 1239336u);
+    EXPECT_EQ(get32(settings, 4), 4);  // digital channels
+    EXPECT_EQ(get32(settings, 8), 2);  // numbered after the analog ones
+    const auto info = getConfig(nvr, 60, 216);
+    ASSERT_EQ(info.size(), 216u);
+    EXPECT_EQ(std::vector<uint8_t>(info.begin() + 136, info.begin() + 140), (std::vector<uint8_t>{127, 0, 0, 41}));
+    // Channel modes: the declared 2 analog + 4 network channels (current),
+    // then all six as network channels.
+    const auto modes = getConfig(nvr, 67, 2188);
+    ASSERT_EQ(modes.size(), 2188u);
+    EXPECT_EQ(get32(modes, 132), 2);
+    EXPECT_EQ(get32(modes, 2184), 0);
+    EXPECT_EQ((std::vector<int>{modes[136 + 32], modes[136 + 3], modes[200 + 32], modes[200 + 3]}),
+              (std::vector<int>{2, 4, 0, 6}));
+
+    auto states = [&] {
+        const auto b = getConfig(nvr, 66, 13696);
+        std::vector<std::string> out;
+        for (size_t i = 0; i < 5; ++i)
+            out.push_back(text(b, 214 * i, 64) + "|" + text(b, 214 * i + 64, 50) + "|" + text(b, 214 * i + 114, 50) +
+                          "|" + text(b, 214 * i + 164, 50));
+        return out;
+    };
+    EXPECT_EQ(states(), (std::vector<std::string>{"CAM3|Unknown|0x0|NoConfig", "CAM4|Unknown|0x0|NoConfig",
+                                                  "CAM5|Unknown|0x0|NoConfig", "CAM6|Unknown|0x0|NoConfig", "|||"}));
+
+    // The four channels get: the recorder itself, a found camera, a camera
+    // with a wrong password and an address where nothing answers.
+    const auto camA = sim.device("CamA"), camB = sim.device("CamB");
+    chooseRemote(settings, 0, "127.0.0.41", sim.device("Nvr").port, "n1");
+    chooseRemote(settings, 1, camA.ip, camA.port, "a1");
+    chooseRemote(settings, 2, camB.ip, camB.port, "wrong");
+    chooseRemote(settings, 3, "127.0.0.99", 34567, "x");
+    ASSERT_EQ(setConfig(nvr, 59, settings), ResOk);
+    EXPECT_EQ(getConfig(nvr, 59, 1239336), settings);
+    EXPECT_EQ(states(), (std::vector<std::string>{"CAM3|Unknown|0x0|ForbitLocalIP", "CAM4|176x144|176x144|Connected",
+                                                  "CAM5|Unknown|0x0|LoginFailed", "CAM6|Unknown|0x0|NoConnect",
+                                                  "|||"}));
+
+    // The connected channel (recorder channel 3) carries the camera's picture.
+    FrameParser parser;
+    const int fd = openLive(sim.device("Nvr"), nvr.token, 3, parser);
+    ASSERT_GE(fd, 0);
+    Frame f;
+    simmedia::FrameSplitter split;
+    int keys = 0;
+    for (int n = 0; n < 100 && keys == 0 && readFrame(fd, parser, f, 5000); ++n) {
+        if (f.type != MsgData) continue;
+        ASSERT_TRUE(split.put(f.payload.data(), f.payload.size()));
+        simmedia::Frame mf;
+        while (split.next(mf))
+            if (mf.kind == simmedia::FrameKind::KeyFrame) {
+                ++keys;
+                EXPECT_EQ(mf.width, 176);
+                EXPECT_EQ(mf.height, 144);
+                EXPECT_EQ(mf.fps, 10);
+            }
+    }
+    EXPECT_EQ(keys, 1);
+    ::close(fd);
+
+    // A camera that goes down shows as offline.
+    ASSERT_EQ(sim.command("offline CamA 60"), "OK");
+    EXPECT_EQ(states().at(1), "CAM4|Unknown|0x0|Offline");
 }

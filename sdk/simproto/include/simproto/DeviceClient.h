@@ -116,6 +116,9 @@ struct DirectoryEntry {
 // The devices of one vendor in the local-network directory; empty when the
 // directory does not answer.
 std::vector<DirectoryEntry> directoryDevices(int vendor);
+// The devices of a CHAN_SEARCH answer (the payload after its result), at
+// most `max`; entries whose address is not on 127.0.0.0/8 are left out.
+std::vector<DirectoryEntry> channelSearchEntries(Reader& r, int max);
 
 // A recording found on a device.
 struct FoundFile {

@@ -69,6 +69,19 @@ enum Result : int32_t {
     ResFirmwareBadHardware = 14,
 };
 
+// Channel search kinds (CHAN_SEARCH {kind}): the devices on a recorder's own
+// network that it could take as digital channels. The answer is {result,
+// count, count x {name[64], ip[16], mask[16], gateway[16], port, mac[32],
+// serial[64], vendor, device type, channels}}; the local search lists at most
+// kMaxLocalSearchHosts devices, the searches by protocol kMaxProtocolSearchHosts.
+enum ChannelSearchKind : int32_t {
+    SearchLocal = 1,
+    SearchAllProtocols = 2,
+    SearchOwnProtocol = 7,  // devices that speak the maker's own protocol
+};
+constexpr int kMaxLocalSearchHosts = 500;
+constexpr int kMaxProtocolSearchHosts = 256;
+
 // Media connection kinds (ATTACH).
 enum MediaKind : int32_t {
     MediaLive = 1,
