@@ -456,10 +456,15 @@ enum ClientWindowEvent {
     TAMBER_WND_PLAY_CLOSED = 9,
     TAMBER_WND_DOWNLOAD_FILE_PROGRESS = 10, /* p3 task id, p4 p5 texts, p6 progress (1000 = done) */
     TAMBER_WND_DOWNLOAD_TIME_PROGRESS = 11, /* as 10 */
-    TAMBER_WND_DOWNLOAD_FILE_ENDED = 12,    /* p3 -1 replaced / -2 stopped, p4 file record */
-    TAMBER_WND_DOWNLOAD_TIME_ENDED = 13,    /* p3 -1, p4 position */
+    TAMBER_WND_DOWNLOAD_FILE_ENDED = 12,    /* p3 -1 replaced / -2 stopped / -3 not started (p6 the reason,
+                                               -25 the device cannot download) / -4 stalled (no data within
+                                               the stall limit; the stop follows), p4 file record */
+    TAMBER_WND_DOWNLOAD_TIME_ENDED = 13,    /* p3 -1 replaced, p4 position / -3 not started, p6 the reason /
+                                               -4 stalled */
     TAMBER_WND_PLAY_PAUSED = 14,    /* p3 1 paused, 0 resumed */
-    TAMBER_WND_PLAY_STATE = 15,     /* p3 0 started, 1 stopped; p5 window; p6 1 device, 0 local */
+    TAMBER_WND_PLAY_STATE = 15,     /* p3 0 started, 1 stopped; p4 0, or the reason a device playback could
+                                       not start (-25 the device cannot play back); p5 window;
+                                       p6 1 device, 0 local */
     TAMBER_WND_PLAY_SPEED = 16,     /* p3 speed code; p6 1 device, 0 local */
     TAMBER_WND_TOUR_SWITCHED = 17,  /* p3 window mode */
     TAMBER_WND_PTZ_LOG = 18,

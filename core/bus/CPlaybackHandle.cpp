@@ -23,6 +23,9 @@ constexpr int kModeFile = 0;
 constexpr int kModeTime = 1;
 constexpr int kModeDownloadFile = 2;
 constexpr int kModeDownloadTime = 3;
+// Notice 7 of a download whose data stopped, and p3 of the event that ends it.
+constexpr int kStalled = 9;
+constexpr int kDownloadStalled = -4;
 
 CPlayWindowInfo* windowOf(int window) { return CRequestRouter::getInstance()->getPlaybackWindow(window); }
 
@@ -130,7 +133,7 @@ bool CPlaybackHandle::playLocalFile(PlaybackFileTask task, bool start)
     }
     if (task.currentFile < 0 || task.currentFile >= static_cast<int>(task.files.size()))
         return false;
-    const PlaybackFileItem& item = task.files[static_cast<size_t>(task.currentFile)];
+    PlaybackFileItem& item = task.files[static_cast<size_t>(task.currentFile)];
     CDecodeChannel* ch = channelOf(task.window);
     if (!ch || !ch->OpenFile(0, task.vendor, item.path.constData()))
         return false;
@@ -144,12 +147,25 @@ bool CPlaybackHandle::playLocalFile(PlaybackFileTask task, bool start)
                                              double(item.endTime - item.startTime)));
     } else if (start && item.recordType == 2) {
         // A recording of the local index: its span comes from the index entry
-        // that starts at the time its file name carries.
+        // that starts at the time its file name carries. The task keeps that
+        // span, so that the end of the recording is known while it plays.
         int64_t from = 0, to = 0;
         const int64_t named = fileStartTime(item.path);
         if (named > 0 && CStorageManager::getInstance()->queryRecordSpans(task.deviceId, task.channel, named, &from, &to)
-            && task.startPosition > from && to > from)
-            ch->SetPlayPos(0, static_cast<float>(double(task.startPosition - from) / double(to - from)));
+            && to > from) {
+            item.startTime = from;
+            item.endTime = to;
+            const int index = task.currentFile;
+            CQueryResultStore::getInstance()->updateFileTask(task.taskId, [&](PlaybackFileTask& t) {
+                if (index < static_cast<int>(t.files.size())) {
+                    t.files[static_cast<size_t>(index)].startTime = from;
+                    t.files[static_cast<size_t>(index)].endTime = to;
+                }
+            });
+            // A start outside the recording plays it from its beginning.
+            if (task.startPosition > from && task.startPosition < to)
+                ch->SetPlayPos(0, static_cast<float>(double(task.startPosition - from) / double(to - from)));
+        }
     }
     ch->SetFileEndCallback(0, &CPlaybackHandle::fileEndCallback, this);
     rec->update([&](PlayWindowFields& f) {
@@ -213,8 +229,10 @@ void CPlaybackHandle::beginDevicePlayback(CPlayWindowInfo* rec, int window, int 
         f.speed = 1024;
     });
     watch(window, true);
-    postPlay(taskId, byTime ? kModeTime : kModeFile);
+    // The start is told before the worker is asked: its answer may stop the
+    // window again at once, and the client must hear the stop last.
     notify(TAMBER_WND_PLAY_STATE, deviceId, channel, 0, 0, window, 1);
+    postPlay(taskId, byTime ? kModeTime : kModeFile);
 }
 
 void CPlaybackHandle::postPlay(int32_t taskId, int mode, const QByteArray& folder, const QByteArray& label)
@@ -572,8 +590,11 @@ void CPlaybackHandle::progressPass()
         const int64_t now = ch->GetPlayTime(0);
         if (f.playState == 3) {
             cb(k, static_cast<int>(ch->GetPlayPos(0) * 1000.0f), now, user);
-            if (ft.files.size() == 1 && ft.files[0].recordType == 2 && now >= ft.files[0].endTime)
-                stopPlayback(k);
+            // The recording's span has been played: it ends as at the end of
+            // its file, on the handle's thread, so that the end is handled once.
+            if (ft.files.size() == 1 && ft.files[0].recordType == 2 && ft.files[0].endTime > 0 &&
+                now >= ft.files[0].endTime)
+                emit Sig_FileEnd(k);
             continue;
         }
         // A device playback: the place of the picture shown in the file that
@@ -681,7 +702,9 @@ void CPlaybackHandle::onAnswer(const RequestMsg& request, const RequestMsg& answ
     const int n = request.w[0];
     const int mode = request.w[5];
     if (n == 403 && (mode == kModeFile || mode == kModeTime) && answer.w[3] != 0) {
-        // The worker could not start the playback: the window is free again.
+        // The worker could not start the playback: the window is free again,
+        // and the stop event carries the worker's reason (-25: the device
+        // cannot play back).
         for (int w = 256; w < 320; ++w) {
             CPlayWindowInfo* rec = windowOf(w);
             if (!rec)
@@ -690,7 +713,7 @@ void CPlaybackHandle::onAnswer(const RequestMsg& request, const RequestMsg& answ
             if (f.playState == 2 && f.playId == request.w[4] && (f.byTime != 0) == (mode == kModeTime)) {
                 watch(w, false);
                 rec->reset();
-                notify(TAMBER_WND_PLAY_STATE, f.deviceId, f.channel, 1, 0, w, 1);
+                notify(TAMBER_WND_PLAY_STATE, f.deviceId, f.channel, 1, answer.w[3], w, 1);
             }
         }
     }
@@ -706,12 +729,31 @@ void CPlaybackHandle::onAnswer(const RequestMsg& request, const RequestMsg& answ
 void CPlaybackHandle::onNotice(const RequestMsg& m)
 {
     const int kind = m.w[4];
-    if (kind != 3 && kind != 4)
-        return;
     const int mode = m.w[5];
     const int32_t taskId = m.w[10];
     const int progress = m.w[11];
     CQueryResultStore* store = CQueryResultStore::getInstance();
+    if (kind == kStalled) {
+        // A download whose data stopped below 95 %: it is ended, and the
+        // client hears why (p3 -4), with what had arrived.
+        if (mode == kModeDownloadFile) {
+            PlaybackFileTask task;
+            if (!store->getFileTask(taskId, task))
+                return;
+            const Tamber_RecordInfo r = recordInfoOfTask(task);
+            notify(TAMBER_WND_DOWNLOAD_FILE_ENDED, m.w[12], m.w[6], kDownloadStalled, reinterpret_cast<intptr_t>(&r));
+            stopDownloadByFile(taskId);
+        } else if (mode == kModeDownloadTime) {
+            PlaybackTimeTask task;
+            if (!store->getTimeTask(taskId, task))
+                return;
+            notify(TAMBER_WND_DOWNLOAD_TIME_ENDED, m.w[12], m.w[6], kDownloadStalled, 0);
+            stopDownloadByTime(taskId);
+        }
+        return;
+    }
+    if (kind != 3 && kind != 4)
+        return;
     switch (mode) {
     case kModeFile: {
         PlaybackFileTask task;

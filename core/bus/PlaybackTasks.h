@@ -3,11 +3,13 @@
 // share under a task id in the query result store.
 
 #include "api/TamberClient.h"
+#include "store/TextField.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 // One recording file of a playback or download task.
@@ -50,3 +52,24 @@ struct PlaybackTimeTask {
     PlaybackPosCallback callback = nullptr;
     intptr_t user = 0;
 };
+
+// The client's record of a download task's current file, for the events of
+// downloads that end early.
+inline Tamber_RecordInfo recordInfoOfTask(const PlaybackFileTask& task)
+{
+    Tamber_RecordInfo r;
+    std::memset(&r, 0, sizeof r);
+    r.DeviceID = task.deviceId;
+    r.Channel = task.channel;
+    r.Location = 1;
+    if (task.currentFile >= 0 && task.currentFile < static_cast<int>(task.files.size())) {
+        const PlaybackFileItem& f = task.files[static_cast<size_t>(task.currentFile)];
+        r.Channel = f.channel;
+        r.RecordType = f.recordType;
+        r.FileSize = f.fileSize;
+        setFieldBytes(r.FileName, sizeof r.FileName, f.path);
+        r.StartTime = f.startTime;
+        r.EndTime = f.endTime;
+    }
+    return r;
+}

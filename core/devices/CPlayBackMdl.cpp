@@ -5,7 +5,6 @@
 #include "bus/CQueryResultStore.h"
 #include "bus/CRequestRouter.h"
 #include "bus/DebugLog.h"
-#include "store/CDataCenter.h"
 #include "store/CDeviceInfoManager.h"
 #include "store/TextField.h"
 
@@ -22,6 +21,10 @@ constexpr int kSearchPageSize = 512;
 // callback finds the module here, under the lock, or drops the result.
 QMutex g_searchMutex;
 CPlayBackMdl* g_searchModule = nullptr;
+// Failed searches that the callback reported on this thread. A connector that
+// fails at once may or may not report through the callback first; the search
+// reports the failure itself only when the callback did not.
+thread_local int t_failuresReported = 0;
 
 bool deviceRecord(int id, Tamber_DeviceInfo* out) { return CDeviceInfoManager::getInstance()->copyDevice(id, out); }
 
@@ -47,32 +50,15 @@ Tamber_RecordInfo recordInfoOf(int deviceId, const RecordFileEntry& e)
     return r;
 }
 
-// The client's record of a task's file, for the events of ended downloads.
-Tamber_RecordInfo recordInfoOf(const PlaybackFileTask& task)
-{
-    Tamber_RecordInfo r;
-    std::memset(&r, 0, sizeof r);
-    r.DeviceID = task.deviceId;
-    r.Channel = task.channel;
-    r.Location = 1;
-    if (task.currentFile >= 0 && task.currentFile < static_cast<int>(task.files.size())) {
-        const PlaybackFileItem& f = task.files[static_cast<size_t>(task.currentFile)];
-        r.Channel = f.channel;
-        r.RecordType = f.recordType;
-        r.FileSize = f.fileSize;
-        setFieldBytes(r.FileName, sizeof r.FileName, f.path);
-        r.StartTime = f.startTime;
-        r.EndTime = f.endTime;
-    }
-    return r;
-}
-
 bool fileKind(int kind) { return kind == PlaybackByFile || kind == DownloadByFile; }
 
-void notify(int code, int deviceId, int channel, intptr_t p3, intptr_t p4)
+void notify(int code, int deviceId, int channel, intptr_t p3, intptr_t p4, intptr_t p6 = 0)
 {
-    CRequestRouter::getInstance()->notifyClient(TAMBER_CAT_WINDOW, code, deviceId, channel, p3, p4);
+    CRequestRouter::getInstance()->notifyClient(TAMBER_CAT_WINDOW, code, deviceId, channel, p3, p4, 0, p6);
 }
+
+// p3 of the events of downloads that could not start; p6 carries the reason.
+constexpr int kDownloadNotStarted = -3;
 
 } // namespace
 
@@ -226,18 +212,33 @@ int CPlayBackMdl::queryRecordFiles(ModuleMsg& msg)
     q.endTime = msg.w[13];
     q.recordType = msg.w[6];
     q.pageSize = kSearchPageSize;
-    return socket->FindRecordFile(q, &CPlayBackMdl::onRecordFilesFound, &g_searchMutex);
+    // The results name the device by the user value: login handles of
+    // different makers' libraries count separately and may be equal.
+    const int reported = t_failuresReported;
+    const int result = socket->FindRecordFile(q, &CPlayBackMdl::onRecordFilesFound,
+                                              reinterpret_cast<void*>(static_cast<intptr_t>(d.ID)));
+    if (result < 0 && t_failuresReported == reported) {
+        // The connector refused without a result (a device that cannot
+        // search answers -25): the caller still hears of it.
+        ModuleMsg n;
+        n.w[0] = 402;
+        n.w[3] = result;
+        n.w[10] = d.ID;
+        n.w[11] = 0;
+        postNotice(n);
+    }
+    return result;
 }
 
-void CPlayBackMdl::onRecordFilesFound(int32_t loginHandle, RecordFileEntry* entries, int32_t count, void*)
+void CPlayBackMdl::onRecordFilesFound(int32_t, RecordFileEntry* entries, int32_t count, void* user)
 {
     QMutexLocker l(&g_searchMutex);
     CPlayBackMdl* self = g_searchModule;
     if (!self)
         return;
-    const Tamber_DeviceInfo* dev = CDataCenter::getInstance()->getDeviceByLoginHandle(loginHandle);
-    const int deviceId = dev ? dev->ID : 0;
-    if (deviceId < 1)
+    const int deviceId = static_cast<int>(reinterpret_cast<intptr_t>(user));
+    Tamber_DeviceInfo d;
+    if (deviceId < 1 || !deviceRecord(deviceId, &d))
         return;
     if (count <= 0 || !entries) {
         ModuleMsg n;
@@ -246,6 +247,7 @@ void CPlayBackMdl::onRecordFilesFound(int32_t loginHandle, RecordFileEntry* entr
         n.w[10] = deviceId;
         n.w[11] = entries ? entries[0].channel : 0;
         self->postNotice(n);
+        ++t_failuresReported;
         return;
     }
     RecordListEntry list;
@@ -284,7 +286,7 @@ int CPlayBackMdl::openByFile(ModuleMsg& msg)
     if (kind == DownloadByFile) {
         CPlaybackSession* other = find(sessionKey(task.deviceId, task.channel, DownloadByTime));
         if (other && other->busy()) {
-            const Tamber_RecordInfo r = recordInfoOf(task);
+            const Tamber_RecordInfo r = recordInfoOfTask(task);
             notify(TAMBER_WND_DOWNLOAD_FILE_ENDED, task.deviceId, task.channel, -1, reinterpret_cast<intptr_t>(&r));
             return 2;
         }
@@ -295,7 +297,7 @@ int CPlayBackMdl::openByFile(ModuleMsg& msg)
         if (kind == PlaybackByFile)
             return 2;
         if (s->downloadState() == 4 && inList) {
-            const Tamber_RecordInfo r = recordInfoOf(task);
+            const Tamber_RecordInfo r = recordInfoOfTask(task);
             notify(TAMBER_WND_DOWNLOAD_FILE_ENDED, task.deviceId, task.channel, -1, reinterpret_cast<intptr_t>(&r));
             return 2;
         }
@@ -303,9 +305,15 @@ int CPlayBackMdl::openByFile(ModuleMsg& msg)
     if (!s)
         s = findOrCreate(key);
     const int32_t h = s->startByFile(kind == DownloadByFile, task, 0, QByteArray(msg.textAt(RequestMsg::kTextWord)));
-    if (h == CWorkerModule::kNotSupported)
-        return CWorkerModule::kNotSupported;
-    return h > 0 ? 0 : -1;
+    const int result = h > 0 ? 0 : h == CWorkerModule::kNotSupported ? CWorkerModule::kNotSupported : -1;
+    if (result != 0 && kind == DownloadByFile) {
+        // Nobody waits for the answer of a download: the event tells the
+        // client that this one never started.
+        const Tamber_RecordInfo r = recordInfoOfTask(task);
+        notify(TAMBER_WND_DOWNLOAD_FILE_ENDED, task.deviceId, task.channel, kDownloadNotStarted,
+               reinterpret_cast<intptr_t>(&r), result);
+    }
+    return result;
 }
 
 int CPlayBackMdl::openByTime(ModuleMsg& msg)
@@ -335,9 +343,10 @@ int CPlayBackMdl::openByTime(ModuleMsg& msg)
         s = findOrCreate(key);
     const int32_t h = s->startByTime(kind == DownloadByTime, task, 0, QByteArray(msg.textAt(RequestMsg::kTextWord)),
                                      label);
-    if (h == CWorkerModule::kNotSupported)
-        return CWorkerModule::kNotSupported;
-    return h > 0 ? 0 : -1;
+    const int result = h > 0 ? 0 : h == CWorkerModule::kNotSupported ? CWorkerModule::kNotSupported : -1;
+    if (result != 0 && kind == DownloadByTime)
+        notify(TAMBER_WND_DOWNLOAD_TIME_ENDED, task.deviceId, task.channel, kDownloadNotStarted, 0, result);
+    return result;
 }
 
 // ------------------------------------------------------------------ stop
@@ -360,7 +369,7 @@ int CPlayBackMdl::stopFileSession(ModuleMsg& msg)
     const bool ok = s->stopPlayback();
     if (kind == DownloadByFile && ok) {
         s->setState(DownloadByFileStopped);
-        const Tamber_RecordInfo r = recordInfoOf(task);
+        const Tamber_RecordInfo r = recordInfoOfTask(task);
         notify(TAMBER_WND_DOWNLOAD_FILE_ENDED, deviceId, channel, -2, reinterpret_cast<intptr_t>(&r));
     }
     remove(key);

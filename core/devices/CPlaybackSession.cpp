@@ -33,7 +33,16 @@ ISocketInterFace* connectorOf(const Tamber_DeviceInfo& d) { return ISocketInterF
 
 std::time_t nowSeconds() { return std::time(nullptr); }
 
+std::atomic<int> g_downloadStallSeconds{CPlaybackSession::kStallSeconds};
+
 } // namespace
+
+void CPlaybackSession::setDownloadStallSeconds(int seconds)
+{
+    g_downloadStallSeconds.store(seconds > 0 ? seconds : kStallSeconds);
+}
+
+int CPlaybackSession::downloadStallSeconds() { return g_downloadStallSeconds.load(); }
 
 void fillPlaybackFileRecord(const PlaybackFileItem& item, PlaybackFileRecord* out)
 {
@@ -81,6 +90,7 @@ void CPlaybackSession::reset()
     m_endSeen = false;
     m_fileDownload = true;
     m_endReported.store(false);
+    m_stallReported.store(false);
 }
 
 QByteArray CPlaybackSession::name() const
@@ -609,13 +619,14 @@ void CPlaybackSession::progressPass(std::time_t now)
     if (!busy() || !m_listener || now == m_lastReport)
         return;
     const int64_t last = m_lastProgress.load();
-    if (last != 0 && now - last >= kStallSeconds && m_download.load()) {
+    if (last != 0 && now - last >= downloadStallSeconds() && m_download.load()) {
+        // Each is reported once: the application side ends the download.
         if (downloadPerMille() > 950) {
             if (!m_endReported.exchange(true))
                 m_listener->onPlaybackEvent(PlaybackEventPosition, this, 1000);
-        }
-        else
+        } else if (!m_stallReported.exchange(true)) {
             m_listener->onPlaybackEvent(PlaybackEventStalled, this, 0);
+        }
     }
     if (m_download.load())
         return;

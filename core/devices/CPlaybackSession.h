@@ -49,6 +49,10 @@ public:
     // Seconds without progress after which a download counts as stalled, and
     // a time playback standing still near its end counts as ended.
     static constexpr int kStallSeconds = 30;
+    // The download's stall limit, kStallSeconds unless set (kept so that the
+    // stall of a download can be seen without waiting the whole limit).
+    static void setDownloadStallSeconds(int seconds);
+    static int downloadStallSeconds();
 
     explicit CPlaybackSession(IPlaybackListener* listener);
     ~CPlaybackSession();
@@ -137,6 +141,7 @@ private:
     std::atomic<uint32_t> m_total{0};
     std::atomic<uint32_t> m_done{0};
     std::atomic<bool> m_endReported{false};
+    std::atomic<bool> m_stallReported{false};
     // Held while a start calls the connector: callbacks that come before the
     // start has stored its handle and target wait for it.
     QMutex m_startGate;

@@ -151,6 +151,7 @@ bool applySetting(DeviceConf& s, const std::string& key, const std::string& valu
         {"log_count", num(s.logCount, 0, 100000)},
         {"download_rate", num(s.downloadRate, 1024, 1 << 30)},
         {"download_seconds", num(s.downloadSeconds, 1, 3600)},
+        {"download_stall_at", num(s.downloadStallAt, 0, 999)},
         {"upgrade_step_ms", num(s.upgradeStepMs, 0, 10000)},
         {"alarm_every", num(s.alarmEvery, 0, 86400)},
         {"channel_index", num(s.channelIndex, -100000, 100000)},

@@ -72,6 +72,7 @@ struct DeviceConf {
     std::vector<std::string> wifiNetworks;  // access points its Wi-Fi search finds (SSIDs, strongest first)
     int downloadRate = 8 * 1024 * 1024;  // bytes per second
     int downloadSeconds = 10;            // content of a download, seconds of video
+    int downloadStallAt = 0;             // per mille of a download after which nothing more is sent (0: none)
     int upgradeStepMs = 40;              // pace of the pushed upgrade percents
     int alarmEvery = 0;                  // seconds between scheduled motion alarms (0: none)
     int channelIndex = 0;                // ONVIF kind: the channel-table entry its block 46 names

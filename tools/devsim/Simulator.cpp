@@ -909,7 +909,7 @@ void Simulator::runMedia(const std::shared_ptr<Device>& dev, const std::shared_p
     StreamConf ss;
     uint8_t encoding;
     bool audio;
-    int downloadRate, downloadSeconds;
+    int downloadRate, downloadSeconds, downloadStallAt;
     int32_t result = ResOk;
     {
         std::lock_guard<std::mutex> lk(dev->mu);
@@ -924,6 +924,7 @@ void Simulator::runMedia(const std::shared_ptr<Device>& dev, const std::shared_p
         audio = dev->conf.audio;
         downloadRate = dev->conf.downloadRate;
         downloadSeconds = dev->conf.downloadSeconds;
+        downloadStallAt = dev->conf.downloadStallAt;
         if (result == ResOk && (kind == MediaPlayFile || kind == MediaDownloadFile)) {
             result = ResNotFound;
             for (const auto& rec : dev->recordingsLocked(ch))
@@ -973,15 +974,31 @@ void Simulator::runMedia(const std::shared_ptr<Device>& dev, const std::shared_p
     simmedia::ToneSource tone;
     if (download) {
         const size_t chunk = 64 * 1024;
+        // A stalling device stops after that share of the content and keeps
+        // the connection open, silent, until the client closes it.
+        const size_t stallAt = downloadStallAt > 0 ? content.size() * size_t(downloadStallAt) / 1000 : content.size();
         const auto t0 = Clock::now();
-        for (size_t off = 0; off < content.size(); off += chunk) {
-            const size_t n = std::min(chunk, content.size() - off);
+        bool sent = true;
+        for (size_t off = 0; off < stallAt; off += chunk) {
+            const size_t n = std::min(chunk, stallAt - off);
             if (!conn->sendFrame(MsgData, FlagPush, 0, std::vector<uint8_t>(content.begin() + long(off), content.begin() + long(off + n))) ||
-                !sendPos(uint32_t(off + n)))
+                !sendPos(uint32_t(off + n))) {
+                sent = false;
                 break;
+            }
             std::this_thread::sleep_until(t0 + std::chrono::microseconds(int64_t((off + n) * 1e6 / downloadRate)));
         }
-        sendPos(kPositionEnd);
+        if (stallAt < content.size()) {
+            uint8_t tmp[512];
+            while (sent) {
+                pollfd p{conn->fd, POLLIN, 0};
+                const int pr = ::poll(&p, 1, 200);
+                if (pr < 0 && errno != EINTR) break;
+                if (pr == 1 && ::recv(conn->fd, tmp, sizeof tmp, 0) <= 0) break;
+            }
+        } else {
+            sendPos(kPositionEnd);
+        }
     } else {
         // Live, playback and talk: one paced loop that also reads the
         // client's controls.

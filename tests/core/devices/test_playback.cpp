@@ -9,6 +9,7 @@
 
 #include "bus/CAppThread.h"
 #include "bus/CQueryResultStore.h"
+#include "decode/CDecodeChannelPool.h"
 #include "devices/CPlaybackSession.h"
 #include "devices/ISocketInterFace.h"
 #include "store/TextField.h"
@@ -57,6 +58,28 @@ record_days = 1
 record_minutes = 1
 download_rate = 32768
 download_seconds = 30
+
+[device.Stall]
+address = 127.0.0.87
+password = stall1
+analog = 1
+record_days = 1
+record_minutes = 1
+download_seconds = 4
+download_stall_at = 500
+
+[device.Porch]
+vendor = 2
+address = 127.0.0.85
+password = porch1
+analog = 1
+
+[device.Store]
+vendor = 1
+address = 127.0.0.86
+password = store1
+serial = ONV0086
+analog = 1
 )";
 
 // What the events pass by address, copied during the callback.
@@ -118,10 +141,11 @@ struct Answers {
             a->seen.emplace_back(m.w[0], m.w[3]);
         }
     }
-    bool has(int number, int result)
+    bool has(int number, int result) { return count(number, result) > 0; }
+    size_t count(int number, int result)
     {
         QMutexLocker l(&mutex);
-        return std::find(seen.begin(), seen.end(), std::make_pair(number, result)) != seen.end();
+        return size_t(std::count(seen.begin(), seen.end(), std::make_pair(number, result)));
     }
 };
 
@@ -149,6 +173,19 @@ template <class F> bool eventually(F f, int ms = 20000)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
+}
+
+// The record that Tamber_Client_DownloadByTime reads: device, channel, and
+// the range at offsets 16 and 24 as two 64-bit values.
+Tamber_RecordInfo timeRange(int device, int channel, int64_t from, int64_t to)
+{
+    Tamber_RecordInfo r;
+    std::memset(&r, 0, sizeof r);
+    r.DeviceID = device;
+    r.Channel = channel;
+    std::memcpy(reinterpret_cast<char*>(&r) + 16, &from, sizeof from);
+    std::memcpy(reinterpret_cast<char*>(&r) + 24, &to, sizeof to);
+    return r;
 }
 
 int64_t midnight(int daysAgo)
@@ -206,6 +243,30 @@ protected:
     {
         const auto a = sim.device(name);
         return addDeviceOnline(a.ip, a.port, name, password);
+    }
+    // A device of another maker (vendor 1 ONVIF, 2 Hikvision, 3 Dahua), online.
+    int addVendorOnline(const std::string& name, const char* password, int vendor)
+    {
+        const auto a = sim.device(name);
+        const int id = Tamber_Client_AddDeviceByIP(a.ip.c_str(), a.port, "admin", password, vendor, name.c_str(), 0);
+        EXPECT_GT(id, 0) << name;
+        EXPECT_TRUE(eventually([&] { return CDataCenter::getInstance()->getDeviceState(id) == DeviceStateOnline; }))
+            << name << " never came online";
+        return id;
+    }
+    int loginHandleOf(int device)
+    {
+        Tamber_DeviceInfo d;
+        return Tamber_Client_GetDeviceInfo(device, &d) == 1 ? d.LoginHandle : 0;
+    }
+    // Events of category 3 with that code for the device.
+    std::vector<RecordedEvent> windowEvents(int code, int device)
+    {
+        std::vector<RecordedEvent> out;
+        for (const RecordedEvent& e : events.events())
+            if (e.category == TAMBER_CAT_WINDOW && e.code == code && e.p[0] == device)
+                out.push_back(e);
+        return out;
     }
     // Searches and waits until `count` records (or the empty result) came.
     std::vector<Tamber_RecordInfo> search(int device, int channel, int64_t from, int64_t to, size_t count, int id)
@@ -492,13 +553,8 @@ TEST_F(PlaybackTest, DownloadsByFileAndByTimeWriteTheStreamWithProgressAndConver
     ASSERT_TRUE(waitWith(TAMBER_WND_DOWNLOAD_FILE_ENDED, -2));
 
     // By time, across the last two files.
-    Tamber_RecordInfo range;
-    std::memset(&range, 0, sizeof range);
-    range.DeviceID = yard;
-    range.Channel = 0;
-    const int64_t from = files[files.size() - 2].EndTime - 2, to = from + 4;
-    std::memcpy(reinterpret_cast<char*>(&range) + 16, &from, sizeof from);
-    std::memcpy(reinterpret_cast<char*>(&range) + 24, &to, sizeof to);
+    const int64_t from = files[files.size() - 2].EndTime - 2;
+    Tamber_RecordInfo range = timeRange(yard, 0, from, from + 4);
     std::strcpy(range.FileName, "yard range");
     EXPECT_EQ(Tamber_Client_DownloadByTime(nullptr, nullptr, 0), -1);
     ASSERT_EQ(Tamber_Client_DownloadByTime(&range, nullptr, 0), 1);
@@ -775,16 +831,321 @@ TEST_F(PlaybackTest, BusyChannelsRefuseAndUnknownTasksAnswerMinusOne)
                 task = e.p[2];
         return task >= 0;
     }));
-    Tamber_RecordInfo range;
-    std::memset(&range, 0, sizeof range);
-    range.DeviceID = slow;
-    const int64_t from = slowFiles.back().StartTime, to = from + 10;
-    std::memcpy(reinterpret_cast<char*>(&range) + 16, &from, sizeof from);
-    std::memcpy(reinterpret_cast<char*>(&range) + 24, &to, sizeof to);
+    const Tamber_RecordInfo range = timeRange(slow, 0, slowFiles.back().StartTime, slowFiles.back().StartTime + 10);
     ASSERT_EQ(Tamber_Client_DownloadByTime(&range, nullptr, 0), 1);
     EXPECT_TRUE(waitWith(TAMBER_WND_DOWNLOAD_TIME_ENDED, -1));
     ASSERT_EQ(Tamber_Client_StopDownloadRecordFile(int(task)), 1);
     EXPECT_TRUE(waitWith(TAMBER_WND_DOWNLOAD_FILE_ENDED, -2));
     EXPECT_TRUE(eventually([&] { return sim.stat("Slow", "open_streams") == 0; }));
     EXPECT_TRUE(targets().empty()) << "the stopped download never reached its end";
+}
+
+// What the connectors of Hikvision and ONVIF devices lack (record search,
+// playback and downloads) is refused: each caller hears of it once, the
+// window and its decoding channel are free again, no file or stream is left.
+TEST_F(PlaybackTest, DevicesThatCannotPlayBackAnswerUnsupportedAndLeaveNothingRunning)
+{
+    Answers answers;
+    CAppThread::setDispatchObserver(&Answers::observe, &answers);
+    const int porch = addVendorOnline("Porch", "porch1", 2);
+    const int store = addVendorOnline("Store", "store1", 1);
+    ASSERT_GT(porch, 0);
+    ASSERT_GT(store, 0);
+    const int64_t day = midnight(1);
+    struct Case {
+        const char* name;
+        int device;
+        int timeDownloadReason; // what the connector answers a download by time
+    } cases[] = {{"Porch", porch, -1}, {"Store", store, -1}};
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++round;
+        events.clear();
+
+        // The search: one failed result (1, 12) with -25, also where the
+        // connector does not call back.
+        const size_t searches = answers.count(402, TAMBER_ERR_NOT_SUPPORTED);
+        Tamber_Client_QueryDeviceRecord(c.device, 0, day, day + 3600, 0, round + 10);
+        ASSERT_TRUE(eventually([&] { return answers.count(402, TAMBER_ERR_NOT_SUPPORTED) > searches; }));
+        size_t results = 0;
+        for (const RecordedEvent& e : events.events())
+            if (e.category == TAMBER_CAT_DEVICE && e.code == TAMBER_DEV_RECORD_FOUND) {
+                ++results;
+                EXPECT_EQ(e.p[0], c.device);
+                EXPECT_EQ(e.p[2], TAMBER_ERR_NOT_SUPPORTED);
+            }
+        EXPECT_EQ(results, 1u) << "one result per search";
+
+        // A file and a time range: the window starts, is stopped again with
+        // the reason, and never opens a stream.
+        Tamber_RecordInfo file;
+        std::memset(&file, 0, sizeof file);
+        file.DeviceID = c.device;
+        file.Location = 1;
+        file.RecordType = 3;
+        file.FileSize = 1000;
+        file.StartTime = day + 600;
+        file.EndTime = day + 1200;
+        std::strcpy(file.FileName, "ch01_0001.264");
+        const size_t refused = answers.count(403, TAMBER_ERR_NOT_SUPPORTED);
+        ASSERT_EQ(Tamber_Client_PlaybackByFile(256, &file, 1, 0, nullptr, 0), 1);
+        ASSERT_EQ(Tamber_Client_PlaybackByTime(257, c.device, 0, day + 600, day + 900, nullptr, 0), 1);
+        ASSERT_TRUE(eventually([&] { return answers.count(403, TAMBER_ERR_NOT_SUPPORTED) >= refused + 2; }));
+        for (int window : {256, 257}) {
+            SCOPED_TRACE(window);
+            int state = 0;
+            EXPECT_EQ(Tamber_Client_GetPlayStatus(window, &state), TAMBER_ERR_NOT_PLAYING);
+            EXPECT_EQ(Tamber_Client_GetPlaybackStatus(window), 0);
+            EXPECT_FALSE(CDecodeChannelPool::getInstance()->getChannel(window)->isOpened());
+            std::vector<int> states, reasons;
+            for (const RecordedEvent& e : windowEvents(TAMBER_WND_PLAY_STATE, c.device))
+                if (e.p[4] == window) {
+                    states.push_back(int(e.p[2]));
+                    reasons.push_back(int(e.p[3]));
+                }
+            EXPECT_EQ(states, std::vector<int>({0, 1}));
+            EXPECT_EQ(reasons, std::vector<int>({0, TAMBER_ERR_NOT_SUPPORTED}));
+        }
+        EXPECT_TRUE(windowEvents(TAMBER_WND_PLAY_OPENED, c.device).empty());
+        EXPECT_TRUE(windowEvents(TAMBER_WND_PLAY_CLOSED, c.device).empty());
+
+        // Downloads by file (twice: the first leaves the channel free) and by
+        // time end at once with "not started" and the reason; no file stays.
+        const Tamber_RecordInfo range = timeRange(c.device, 0, day + 600, day + 660);
+        ASSERT_EQ(Tamber_Client_StartDownloadRecordFile(&file, nullptr, 0), 1);
+        ASSERT_EQ(Tamber_Client_StartDownloadRecordFile(&file, nullptr, 0), 1);
+        ASSERT_EQ(Tamber_Client_DownloadByTime(&range, nullptr, 0), 1);
+        ASSERT_TRUE(eventually([&] {
+            return windowEvents(TAMBER_WND_DOWNLOAD_FILE_ENDED, c.device).size() >= 2 &&
+                   !windowEvents(TAMBER_WND_DOWNLOAD_TIME_ENDED, c.device).empty();
+        }));
+        for (const RecordedEvent& e : windowEvents(TAMBER_WND_DOWNLOAD_FILE_ENDED, c.device)) {
+            EXPECT_EQ(e.p[2], -3);
+            EXPECT_EQ(e.p[5], TAMBER_ERR_NOT_SUPPORTED);
+        }
+        for (const RecordedEvent& e : windowEvents(TAMBER_WND_DOWNLOAD_TIME_ENDED, c.device)) {
+            EXPECT_EQ(e.p[2], -3);
+            EXPECT_EQ(e.p[5], c.timeDownloadReason);
+        }
+        EXPECT_FALSE(answers.has(403, 2)) << "a refused download leaves its channel free";
+        EXPECT_EQ(events.countOf(TAMBER_CAT_WINDOW, TAMBER_WND_DOWNLOAD_FILE_PROGRESS), 0u);
+        EXPECT_TRUE(QDir(downloads).entryList(QDir::Files).isEmpty()) << "no file of a download that never started";
+        EXPECT_EQ(sim.stat(c.name, "open_streams"), 0);
+    }
+
+    // The windows serve the next playback: a file of the maker's device.
+    const int yard = addOnline("Yard", "yard1");
+    ASSERT_GT(yard, 0);
+    const auto files = yardFiles(yard);
+    ASSERT_FALSE(files.empty());
+    ASSERT_EQ(Tamber_Client_PlaybackByFile(256, &files.back(), 1, 0, nullptr, 0), 1);
+    ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_PLAY_OPENED, 10000), 1u);
+    int state = 0;
+    EXPECT_EQ(Tamber_Client_GetPlayStatus(256, &state), 1);
+    EXPECT_EQ(state, 2);
+}
+
+// Login handles of different makers' libraries count separately: a search of
+// one device never reports as another device that has the same handle.
+TEST_F(PlaybackTest, SearchResultsNameTheSearchedDeviceWhenLoginHandlesAreEqual)
+{
+    Answers answers;
+    CAppThread::setDispatchObserver(&Answers::observe, &answers);
+    int yard = addOnline("Yard", "yard1");
+    int store = addVendorOnline("Store", "store1", 1);
+    ASSERT_GT(yard, 0);
+    ASSERT_GT(store, 0);
+    // Each new login takes the next handle of its library: log the device
+    // with the lower handle in again until both are equal.
+    for (int i = 0; i < 64 && loginHandleOf(yard) != loginHandleOf(store); ++i) {
+        if (loginHandleOf(yard) < loginHandleOf(store)) {
+            ASSERT_EQ(Tamber_Client_RemoveDevice(yard), 1);
+            yard = addOnline("Yard", "yard1");
+        } else {
+            ASSERT_EQ(Tamber_Client_RemoveDevice(store), 1);
+            store = addVendorOnline("Store", "store1", 1);
+        }
+        ASSERT_GT(yard, 0);
+        ASSERT_GT(store, 0);
+    }
+    ASSERT_EQ(loginHandleOf(yard), loginHandleOf(store));
+    ASSERT_GT(loginHandleOf(yard), 0);
+
+    events.clear();
+    const int64_t day = midnight(1);
+    Tamber_Client_QueryDeviceRecord(store, 0, day, day + 3600, 0, 30);
+    ASSERT_TRUE(eventually([&] { return answers.has(402, TAMBER_ERR_NOT_SUPPORTED); }));
+    std::vector<intptr_t> devices;
+    for (const RecordedEvent& e : events.events())
+        if (e.category == TAMBER_CAT_DEVICE && e.code == TAMBER_DEV_RECORD_FOUND)
+            devices.push_back(e.p[0]);
+    EXPECT_EQ(devices, std::vector<intptr_t>({store}));
+
+    // The maker's device finds its own files under its own id.
+    const int64_t now = QDateTime::currentSecsSinceEpoch();
+    const auto found = search(yard, 0, now - 600, now - 60, 4, 31);
+    ASSERT_FALSE(found.empty());
+    for (const Tamber_RecordInfo& r : found)
+        EXPECT_EQ(r.DeviceID, yard);
+}
+
+// A recording made from a live window of the simulated device, found in the
+// local recording index and played from a start position: from the record's
+// own span, from the span the index keeps for the file's name (a record that
+// carries no times), and from the start when the position lies past the
+// recording. Positions and picture times rise and the end is reported.
+TEST_F(PlaybackTest, LocalRecordingOfTheIndexPlaysFromItsStartPositionToItsEnd)
+{
+    const int yard = addOnline("Yard", "yard1");
+    ASSERT_GT(yard, 0);
+    // Live video of channel 0 in window 5, recorded by hand for six seconds.
+    ASSERT_EQ(Tamber_Client_CreatePlayWindow(5, 0, 0), 0);
+    ASSERT_EQ(Tamber_Client_StartPreview(yard, 5, 0, 0), 1);
+    ASSERT_TRUE(eventually([&] {
+        for (const RecordedEvent& e : events.events())
+            if (e.category == TAMBER_CAT_WINDOW && e.code == TAMBER_WND_OPENED && e.p[2] == 5)
+                return true;
+        return false;
+    }));
+    const QString root = home.file("records");
+    const int64_t began = QDateTime::currentSecsSinceEpoch();
+    ASSERT_EQ(Tamber_Client_StartManualRecord(5, 0, root.toLocal8Bit().constData()), 1);
+    ASSERT_TRUE(eventually([&] { return QDateTime::currentSecsSinceEpoch() >= began + 7; }, 30000));
+    ASSERT_EQ(Tamber_Client_StopManualRecord(5), 1);
+    Tamber_RecordInfo found[4];
+    int count = 0;
+    ASSERT_TRUE(eventually([&] {
+        count = 4;
+        std::memset(found, 0, sizeof found);
+        return Tamber_Client_QureyLocalRecordByChannel(yard, 0, began - 5, began + 60, 0, found, &count) == 1;
+    })) << "the recording never reached the index";
+    Tamber_Client_StopPreview(yard, 0);
+    const Tamber_RecordInfo recorded = found[0];
+    ASSERT_EQ(count, 1);
+    ASSERT_EQ(recorded.Location, 0);
+    ASSERT_GE(recorded.EndTime - recorded.StartTime, 5);
+    ASSERT_TRUE(QFile::exists(QString::fromLocal8Bit(recorded.FileName))) << recorded.FileName;
+
+    struct Case {
+        const char* what;
+        int recordType;
+        bool times;         // the record carries the recording's span
+        int64_t start;      // start position
+        int lowest, highest; // the first position reported, per mille
+    } cases[] = {
+        {"span of the record", 0, true, recorded.StartTime + 3, 300, 700},
+        {"span of the index", 2, false, recorded.StartTime + 3, 300, 700},
+        {"start past the recording", 2, false, recorded.EndTime + 60, 0, 150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        events.clear();
+        Tamber_RecordInfo r = recorded;
+        r.RecordType = c.recordType;
+        if (!c.times)
+            r.StartTime = r.EndTime = 0;
+        struct Reports {
+            QMutex mutex;
+            std::vector<std::pair<int, int64_t>> seen; // (position, time)
+        } reports;
+        auto onPosition = [](int window, int position, int64_t time, intptr_t user) {
+            auto* rep = reinterpret_cast<Reports*>(user);
+            QMutexLocker l(&rep->mutex);
+            if (window == 258)
+                rep->seen.emplace_back(position, time);
+        };
+        auto seen = [&] {
+            QMutexLocker l(&reports.mutex);
+            return reports.seen;
+        };
+        ASSERT_EQ(Tamber_Client_PlaybackByFile(258, &r, 1, c.start, onPosition, reinterpret_cast<intptr_t>(&reports)),
+                  1);
+        // Held at once, so that the first report shows where it started
+        // however late the report comes.
+        ASSERT_EQ(Tamber_Client_PasuePlayback(258), 1);
+        int state = 0;
+        ASSERT_EQ(Tamber_Client_GetPlayStatus(258, &state), 2);
+        EXPECT_EQ(state, 3);
+        // The first report: where the start position lies in the recording.
+        ASSERT_TRUE(eventually([&] { return !seen().empty(); }));
+        const int first = seen().front().first;
+        EXPECT_GE(first, c.lowest);
+        EXPECT_LE(first, c.highest);
+        ASSERT_EQ(Tamber_Client_PasuePlayback(258), 1);
+        ASSERT_EQ(Tamber_Client_GetPlayStatus(258, &state), 1);
+        // Positions and picture times rise while it plays.
+        ASSERT_TRUE(eventually([&] {
+            const auto s = seen();
+            return s.size() >= 2 && s.back().first > s.front().first && s.back().second > 0;
+        })) << "no progress";
+        for (const auto& s : seen())
+            if (s.first >= 0 && s.second > 0) {
+                EXPECT_GE(s.second, recorded.StartTime - 2);
+                EXPECT_LE(s.second, recorded.EndTime + 2);
+            }
+        if (!c.times) {
+            PlaybackFileTask task;
+            ASSERT_TRUE(CQueryResultStore::getInstance()->getFileTask(258, task));
+            EXPECT_EQ(task.files.at(0).startTime, recorded.StartTime) << "the span the index keeps";
+            EXPECT_EQ(task.files.at(0).endTime, recorded.EndTime);
+        }
+        // The end: the callback's end mark and the stop of the window.
+        ASSERT_TRUE(waitWith(TAMBER_WND_PLAY_STATE, 1, 1, 258, 30000)) << "the playback never ended";
+        const auto s = seen();
+        EXPECT_EQ(std::count_if(s.begin(), s.end(), [](const auto& p) { return p.first == -1; }), 1);
+        EXPECT_EQ(Tamber_Client_GetPlayStatus(258, &state), TAMBER_ERR_NOT_PLAYING);
+        EXPECT_EQ(countWith(TAMBER_WND_PLAY_STATE, 0, 258), 1u);
+    }
+}
+
+// A download whose device stops sending halfway is ended once its stall limit
+// (shortened here) has passed: the client hears why and keeps what arrived,
+// and the device's stream is closed.
+TEST_F(PlaybackTest, ADownloadWhoseDataStopsIsEndedAfterItsStallLimit)
+{
+    struct ShortStallLimit {
+        ShortStallLimit() { CPlaybackSession::setDownloadStallSeconds(2); }
+        ~ShortStallLimit() { CPlaybackSession::setDownloadStallSeconds(CPlaybackSession::kStallSeconds); }
+    } limit;
+    const int stall = addOnline("Stall", "stall1");
+    ASSERT_GT(stall, 0);
+    const int64_t now = QDateTime::currentSecsSinceEpoch();
+    std::vector<Tamber_RecordInfo> files;
+    for (const auto& r : search(stall, 0, now - 300, now - 60, 2, 902))
+        if (r.EndTime <= now - 5)
+            files.push_back(r);
+    ASSERT_FALSE(files.empty());
+
+    // By file: progress up to the half, then the stall, then the stop.
+    ASSERT_EQ(Tamber_Client_StartDownloadRecordFile(&files.back(), nullptr, 0), 1);
+    ASSERT_TRUE(waitWith(TAMBER_WND_DOWNLOAD_FILE_ENDED, -4)) << "the stalled download was never ended";
+    ASSERT_TRUE(waitWith(TAMBER_WND_DOWNLOAD_FILE_ENDED, -2)) << "the stop follows";
+    std::vector<int> progress;
+    for (const RecordedEvent& e : events.events()) {
+        if (e.category == TAMBER_CAT_WINDOW && e.code == TAMBER_WND_DOWNLOAD_FILE_PROGRESS)
+            progress.push_back(int(e.p[5]));
+        if (e.category == TAMBER_CAT_WINDOW && e.code == TAMBER_WND_DOWNLOAD_FILE_ENDED && e.p[2] == -4) {
+            EXPECT_EQ(e.p[0], stall);
+            EXPECT_EQ(e.p[1], 0);
+        }
+    }
+    ASSERT_FALSE(progress.empty());
+    EXPECT_GE(*std::max_element(progress.begin(), progress.end()), 400);
+    EXPECT_LT(*std::max_element(progress.begin(), progress.end()), 1000);
+    EXPECT_TRUE(eventually([&] { return sim.stat("Stall", "open_streams") == 0; }));
+    EXPECT_TRUE(targets().empty()) << "a stalled download never counts as done";
+    const QStringList written = QDir(downloads).entryList({"Stall_1_*.h264"}, QDir::Files);
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_EQ(head((downloads + "/" + written.at(0)).toStdString(), 4), QByteArray("\x00\x00\x01\xFC", 4))
+        << "what arrived is kept";
+
+    // By time: the same.
+    const Tamber_RecordInfo range = timeRange(stall, 0, files.back().StartTime, files.back().StartTime + 10);
+    ASSERT_EQ(Tamber_Client_DownloadByTime(&range, nullptr, 0), 1);
+    ASSERT_TRUE(waitWith(TAMBER_WND_DOWNLOAD_TIME_ENDED, -4)) << "the stalled download was never ended";
+    EXPECT_TRUE(eventually([&] { return sim.stat("Stall", "open_streams") == 0; }));
+    EXPECT_EQ(countWith(TAMBER_WND_DOWNLOAD_FILE_ENDED, -4), 1u) << "each stall is reported once";
+    EXPECT_EQ(countWith(TAMBER_WND_DOWNLOAD_TIME_ENDED, -4), 1u);
+    EXPECT_TRUE(targets().empty());
 }
