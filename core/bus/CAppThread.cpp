@@ -14,6 +14,7 @@
 #include "decode/CDecodeChannelPool.h"
 #include "devices/ISocketInterFace.h"
 #include "store/CDataCenter.h"
+#include "store/CRecordSettingCache.h"
 
 namespace {
 std::atomic<CAppThread*> g_current{nullptr};
@@ -64,6 +65,10 @@ CAppThread::~CAppThread()
     CAlarmHandle::destroyInstance();
     CRequestRouter::destroyInstance();
     CDataCenter::destroyInstance();
+    // The record settings, disk state and plans belong to the user who was
+    // logged in: a later start loads its own user's (the record workers that
+    // used them ended with the router's logic module).
+    CRecordSettingCache::destroyInstance();
     ISocketInterFace::cleanupSdk(0, VendorMaker);
     ISocketInterFace::cleanupSdk(0, 5);
 }

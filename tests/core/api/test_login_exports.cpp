@@ -1,6 +1,7 @@
 #include "ApiFixture.h"
 
 #include "store/CDatabase.h"
+#include "store/CRecordSettingCache.h"
 #include "store/CWriteLogThread.h"
 #include "store/PasswordCipher.h"
 
@@ -226,4 +227,26 @@ TEST_F(ApiTest, StopDuringALoadEndsTheLoadFirst)
         ASSERT_EQ(Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr), 1);
         restart(); // at once, while the load may still run
     }
+}
+
+TEST_F(ApiTest, RecordSettingsEndWithTheLibrary)
+{
+    // The record disks belong to the user who was logged in: after a restart,
+    // nothing measures or records on them before a user's own settings load.
+    loginAdmin();
+    Tamber_RecordSettings s;
+    s.Disks.push_back(home.file("disk").toStdString());
+    ASSERT_EQ(Tamber_Client_SetRecordSettings(&s), 1);
+    ASSERT_FALSE(CRecordSettingCache::getInstance()->disks().isEmpty());
+    restart();
+    Tamber_RecordSettings after;
+    ASSERT_EQ(Tamber_Client_GetRecordSettings(&after), 1);
+    EXPECT_TRUE(after.Disks.empty());
+    EXPECT_FALSE(CRecordSettingCache::getInstance()->isRecordDiskReady());
+    EXPECT_TRUE(CRecordSettingCache::getInstance()->recordFolder().isEmpty());
+    // The user's own settings come back with the login.
+    loginAdmin();
+    ASSERT_EQ(Tamber_Client_GetRecordSettings(&after), 1);
+    ASSERT_EQ(after.Disks.size(), 1u);
+    EXPECT_EQ(after.Disks.front(), s.Disks.front());
 }
