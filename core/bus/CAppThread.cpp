@@ -16,15 +16,21 @@
 #include "store/CDataCenter.h"
 #include "store/CRecordSettingCache.h"
 
+#include <QMutex>
+
 namespace {
 std::atomic<CAppThread*> g_current{nullptr};
 std::atomic<CAppThread::DispatchObserver> g_observer{nullptr};
 std::atomic<void*> g_observerUser{nullptr};
+// Held around a call of the observer and while it is changed: once the
+// setter returns, no call of the previous observer is running.
+QMutex g_observerMutex;
 constexpr int kInheritPriority = 7;
 } // namespace
 
 void CAppThread::setDispatchObserver(DispatchObserver fn, void* user)
 {
+    QMutexLocker l(&g_observerMutex);
     g_observerUser.store(user);
     g_observer.store(fn);
 }
@@ -104,8 +110,11 @@ void CAppThread::run()
     while (!m_stop.load()) {
         if (router->popResponse(msg) == 0) {
             const Receiver r = dispatch(msg);
-            if (DispatchObserver obs = g_observer.load())
-                obs(msg, r, g_observerUser.load());
+            if (g_observer.load()) {
+                QMutexLocker l(&g_observerMutex);
+                if (DispatchObserver obs = g_observer.load())
+                    obs(msg, r, g_observerUser.load());
+            }
             continue;
         }
         const int poll = BusWait::pollingMs();

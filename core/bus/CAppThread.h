@@ -45,7 +45,8 @@ public:
     static Receiver dispatch(const RequestMsg& msg);
 
     // Called on the dispatcher thread after each message it dispatched
-    // (diagnostics and benchmarks); null to remove.
+    // (diagnostics, tests and benchmarks); null to remove. Once it returns, no
+    // call of the previous observer is still running.
     typedef void (*DispatchObserver)(const RequestMsg& msg, Receiver receiver, void* user);
     static void setDispatchObserver(DispatchObserver fn, void* user);
 

@@ -3,6 +3,7 @@
 
 #include "TamberClient.h"
 
+#include "bus/CAppThread.h"
 #include "store/CDataCenter.h"
 
 #include "EventRecorder.h"
@@ -30,6 +31,16 @@ inline int addDeviceOnline(const std::string& ip, int port, const std::string& n
     EXPECT_TRUE(online) << name << " never came online";
     return id;
 }
+
+// Watches what the application thread dispatches for as long as it lives; once
+// it is gone, the observer is no longer called.
+class DispatchWatch {
+public:
+    DispatchWatch(CAppThread::DispatchObserver fn, void* user) { CAppThread::setDispatchObserver(fn, user); }
+    ~DispatchWatch() { CAppThread::setDispatchObserver(nullptr, nullptr); }
+    DispatchWatch(const DispatchWatch&) = delete;
+    DispatchWatch& operator=(const DispatchWatch&) = delete;
+};
 
 class ApiTest : public ::testing::Test {
 protected:

@@ -870,10 +870,6 @@ struct SeenAnswers {
 };
 
 // Watches the dispatcher for one scope.
-struct AnswerWatch {
-    explicit AnswerWatch(SeenAnswers* seen) { CAppThread::setDispatchObserver(&SeenAnswers::observe, seen); }
-    ~AnswerWatch() { CAppThread::setDispatchObserver(nullptr, nullptr); }
-};
 } // namespace
 
 TEST_F(ConfigureTest, TourCommandOfADeviceNotLoggedInLogsItInFirst)
@@ -883,7 +879,7 @@ TEST_F(ConfigureTest, TourCommandOfADeviceNotLoggedInLogsItInFirst)
     ASSERT_GT(nowhere, 0);
     CLoginDeviceMdl* login = CRequestRouter::getInstance()->getLogicMdl()->loginDeviceMdl();
     SeenAnswers seen;
-    AnswerWatch watch(&seen);
+    DispatchWatch watch(&SeenAnswers::observe, &seen);
     auto tour = [&](int device, int command, int number) {
         RequestMsg m;
         m.w[0] = 262;

@@ -351,7 +351,7 @@ TEST_F(LoginDevicesTest, MessageTwoHundredTwoAnswersAndNotices)
     ASSERT_GT(other, 0);
 
     Dispatched seen;
-    CAppThread::setDispatchObserver(&observe, &seen);
+    DispatchWatch watch(&observe, &seen);
     auto ask = [&](int device) {
         RequestMsg m;
         m.w[0] = 202;
@@ -405,7 +405,6 @@ TEST_F(LoginDevicesTest, MessageTwoHundredTwoAnswersAndNotices)
     ASSERT_TRUE(answerOf(id, &result));
     EXPECT_EQ(result, 100);
     EXPECT_TRUE(waitUntil([&] { return noticed(8, id); }));
-    CAppThread::setDispatchObserver(nullptr, nullptr);
     EXPECT_EQ(record(id).AnalogChan, 8);
     EXPECT_EQ(CDataCenter::getInstance()->getDeviceState(id), DeviceStateOnline);
 }

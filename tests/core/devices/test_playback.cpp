@@ -789,7 +789,7 @@ TEST_F(PlaybackTest, SessionSeeksInTheFileThatPlaysAndStopsItsSpeedStepsAtTheThi
 TEST_F(PlaybackTest, BusyChannelsRefuseAndUnknownTasksAnswerMinusOne)
 {
     Answers answers;
-    CAppThread::setDispatchObserver(&Answers::observe, &answers);
+    DispatchWatch watch(&Answers::observe, &answers);
     const int yard = addOnline("Yard", "yard1");
     const int slow = addOnline("Slow", "slow1");
     ASSERT_GT(yard, 0);
@@ -846,7 +846,7 @@ TEST_F(PlaybackTest, BusyChannelsRefuseAndUnknownTasksAnswerMinusOne)
 TEST_F(PlaybackTest, DevicesThatCannotPlayBackAnswerUnsupportedAndLeaveNothingRunning)
 {
     Answers answers;
-    CAppThread::setDispatchObserver(&Answers::observe, &answers);
+    DispatchWatch watch(&Answers::observe, &answers);
     const int porch = addVendorOnline("Porch", "porch1", 2);
     const int store = addVendorOnline("Store", "store1", 1);
     ASSERT_GT(porch, 0);
@@ -951,7 +951,7 @@ TEST_F(PlaybackTest, DevicesThatCannotPlayBackAnswerUnsupportedAndLeaveNothingRu
 TEST_F(PlaybackTest, SearchResultsNameTheSearchedDeviceWhenLoginHandlesAreEqual)
 {
     Answers answers;
-    CAppThread::setDispatchObserver(&Answers::observe, &answers);
+    DispatchWatch watch(&Answers::observe, &answers);
     int yard = addOnline("Yard", "yard1");
     int store = addVendorOnline("Store", "store1", 1);
     ASSERT_GT(yard, 0);
