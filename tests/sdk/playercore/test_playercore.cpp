@@ -238,13 +238,7 @@ TEST(PlayerTalk, TalkPortPlaysSoundOnly)
     ASSERT_TRUE(openStream(port, 1024000));
     ASSERT_TRUE(setSound(port, true));
     ASSERT_TRUE(play(port, 0));
-    std::vector<uint8_t> data;
-    simmedia::ToneSource tone;
-    for (int i = 0; i < 10; ++i) {
-        uint8_t a[320];
-        tone.fillAlaw(a, sizeof a);
-        simmedia::appendAudioFrame(data, a, sizeof a);
-    }
+    std::vector<uint8_t> data = toneAudioFrames(10);
     auto video = streamFor(0);
     data.insert(data.end(), video.begin(), video.begin() + 5000);
     feed(port, data, 328);
@@ -272,13 +266,7 @@ TEST(PlayerTalk, SoundPlaysOnTheNamedOutputDevice)
         ASSERT_TRUE(setVolume(port, 0xFFFF));
         ASSERT_TRUE(setSound(port, true));
         ASSERT_TRUE(play(port, 0));
-        std::vector<uint8_t> data;
-        simmedia::ToneSource tone;
-        for (int i = 0; i < 10; ++i) {
-            uint8_t a[320];
-            tone.fillAlaw(a, sizeof a);
-            simmedia::appendAudioFrame(data, a, sizeof a);
-        }
+        const std::vector<uint8_t> data = toneAudioFrames(10);
         feed(port, data, 328);
         ASSERT_TRUE(eventually([&] { return stats(port).audioSamples >= 3200; }));
         ASSERT_TRUE(setSound(port, false));

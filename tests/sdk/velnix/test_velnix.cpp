@@ -195,13 +195,7 @@ TEST(Velnix, TalkPlayerAndMicrophone)
     ASSERT_NE(VELNIX_SetOption(port, 6), 0);
     ASSERT_NE(VELNIX_Play(port, 0), 0);
     ASSERT_NE(VELNIX_PlaySound(port), 0);
-    simmedia::ToneSource tone;
-    std::vector<uint8_t> talk;
-    for (int i = 0; i < 5; ++i) {
-        uint8_t a[320];
-        tone.fillAlaw(a, sizeof a);
-        simmedia::appendAudioFrame(talk, a, sizeof a);
-    }
+    const std::vector<uint8_t> talk = toneAudioFrames(5);
     feed(port, talk, 328);
     ASSERT_NE(VELNIX_StopTalkSound(), 0);
     ASSERT_NE(VELNIX_Stop(port), 0);
