@@ -120,7 +120,7 @@ struct Port {
     int brightness = 64, contrast = 64, saturation = 64, hue = 64;
     bool sound = false;
     uint16_t vol = 0x7FFF;
-    SoundOut out;  // written by the worker only; closed when sound stops
+    SoundOut out;  // on while sound is on; closed when the worker stops
     FILE* save = nullptr;
 
     int error = kOk;
@@ -854,8 +854,7 @@ bool setSound(int port, bool on)
     PORT_OR_FAIL(p, port);
     std::lock_guard<std::mutex> lk(p->m);
     p->sound = on;
-    if (!on)
-        p->out.close();
+    p->out.setOn(on);
     return true;
 }
 

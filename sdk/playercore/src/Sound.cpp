@@ -24,6 +24,8 @@ SoundOut::~SoundOut()
 size_t SoundOut::play(const int16_t* samples, size_t n)
 {
     std::lock_guard<std::mutex> lk(m_);
+    if (!on_)
+        return 0;
     if (!pcm_ && !failed_) {
         const std::string name = alsa::deviceName("OSTREL_AUDIO_OUTPUT");
         std::string why;
@@ -56,9 +58,22 @@ size_t SoundOut::play(const int16_t* samples, size_t n)
     return done;
 }
 
+void SoundOut::setOn(bool on)
+{
+    std::lock_guard<std::mutex> lk(m_);
+    on_ = on;
+    if (!on)
+        closeLocked();
+}
+
 void SoundOut::close()
 {
     std::lock_guard<std::mutex> lk(m_);
+    closeLocked();
+}
+
+void SoundOut::closeLocked()
+{
     if (pcm_) {
         snd_pcm_drop(pcm_);
         alsa::close(pcm_);

@@ -22,13 +22,20 @@ public:
     SoundOut& operator=(const SoundOut&) = delete;
     ~SoundOut();
 
-    // Returns the number of samples the device took.
+    // Returns the number of samples the device took; 0 while switched off.
     size_t play(const int16_t* samples, size_t n);
+    // Switched off, the device is closed and no sample opens it again (a
+    // decode thread may still hand over a frame it took before the switch).
+    void setOn(bool on);
+    // Closes the device; the next samples open it again.
     void close();
 
 private:
+    void closeLocked();
+
     std::mutex m_;
     snd_pcm_t* pcm_ = nullptr;
+    bool on_ = false;
     bool failed_ = false;
 };
 
