@@ -12,6 +12,7 @@ PKGS=(
   # players, device simulator
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libx264-dev
   libx11-dev libxext-dev libxtst-dev
+  libasound2-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick ffmpeg

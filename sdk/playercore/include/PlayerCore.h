@@ -53,6 +53,7 @@ struct PortStats {
     uint64_t framesDrawn = 0;    // pictures put into the window
     uint64_t audioFrames = 0;
     uint64_t audioSamples = 0;   // PCM samples produced while sound is on
+    uint64_t audioPlayed = 0;    // of those, samples the sound output device took
     uint64_t fileEnds = 0;
     int width = 0;
     int height = 0;
@@ -119,7 +120,12 @@ void setMaxDrawRate(int perSecond);
 // True once the renderer has an X display (DISPLAY set and reachable).
 bool displayAvailable();
 
-// ---- microphone stand-in: a 1 kHz tone, 16-bit mono 8 kHz
+// ---- microphone: 16-bit mono 8 kHz blocks of blockBytes on a capture thread,
+// from the ALSA capture device named by OSTREL_AUDIO_CAPTURE ("default" when
+// unset), else (no such device, format refused, device failed) from a 1 kHz
+// tone; the debug output (stderr) says once when the tone stands in. One
+// capture at a time; the stop waits for the capture thread unless called from
+// inside the callback, and no block comes after it returned.
 using CaptureCallback = void (*)(const uint8_t* data, size_t len, void* user);
 bool startToneCapture(CaptureCallback cb, void* user, size_t blockBytes = 640, int periodMs = 40);
 bool stopToneCapture();

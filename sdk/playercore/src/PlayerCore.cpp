@@ -2,12 +2,14 @@
 #include "Internal.h"
 #include "MediaFile.h"
 #include "SimMedia.h"
+#include "Sound.h"
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -118,6 +120,7 @@ struct Port {
     int brightness = 64, contrast = 64, saturation = 64, hue = 64;
     bool sound = false;
     uint16_t vol = 0x7FFF;
+    SoundOut out;  // on while sound is on; closed when the worker stops
     FILE* save = nullptr;
 
     int error = kOk;
@@ -240,24 +243,33 @@ int decodePacket(int idx, Port& p, uint64_t gen, Session& s, const uint8_t* data
 
 void handleAudio(Port& p, const uint8_t* data, size_t len, bool pcm, bool sound)
 {
-    uint64_t samples = 0;
+    uint64_t samples = 0, played = 0;
     if (sound) {
-        // decode for the sound sink; without an audio device the samples
-        // are only counted (scaled by the volume like a real sink would)
-        if (pcm) {
-            samples = len / 2;
-        } else {
-            int16_t buf[512];
-            for (size_t off = 0; off < len; off += 512) {
-                size_t n = std::min<size_t>(512, len - off);
+        // decode for the sound output, scaled by the port's volume
+        // (0xFFFF = full scale); what the device has no room for is dropped
+        uint16_t vol;
+        {
+            std::lock_guard<std::mutex> lk(p.m);
+            vol = p.vol;
+        }
+        int16_t buf[512];
+        const size_t unit = pcm ? 2 : 1;
+        for (size_t off = 0; off + unit <= len; off += 512 * unit) {
+            const size_t n = std::min<size_t>(512, (len - off) / unit);
+            if (pcm)
+                std::memcpy(buf, data + off, n * 2);
+            else
                 simmedia::alawDecode(data + off, n, buf);
-                samples += n;
-            }
+            for (size_t i = 0; i < n; ++i)
+                buf[i] = int16_t(int32_t(buf[i]) * vol / 0xFFFF);
+            played += p.out.play(buf, n);
+            samples += n;
         }
     }
     std::lock_guard<std::mutex> lk(p.m);
     p.st.audioFrames++;
     p.st.audioSamples += samples;
+    p.st.audioPlayed += played;
 }
 
 void streamLoop(int idx, Port& p, uint64_t gen, std::shared_ptr<Session> s)
@@ -404,6 +416,7 @@ void stopWorker(int idx, Port& p, std::unique_lock<std::mutex>& lk)
     render::forget(idx);
     if (t.joinable())
         t.join();
+    p.out.close();  // the worker plays no more sound
     lk.lock();
 }
 
@@ -841,6 +854,7 @@ bool setSound(int port, bool on)
     PORT_OR_FAIL(p, port);
     std::lock_guard<std::mutex> lk(p->m);
     p->sound = on;
+    p->out.setOn(on);
     return true;
 }
 

@@ -38,6 +38,19 @@ inline std::vector<uint8_t> streamFor(int channel, int w = 352, int h = 288, int
     return simmedia::frameLoop(*loopFor(channel, w, h, fps), kStart);
 }
 
+// n audio frames of 40 ms A-law tone (320 samples each), nothing else.
+inline std::vector<uint8_t> toneAudioFrames(int n)
+{
+    std::vector<uint8_t> out;
+    simmedia::ToneSource tone;
+    for (int i = 0; i < n; ++i) {
+        uint8_t a[simmedia::kAudioBlockBytes];
+        tone.fillAlaw(a, sizeof a);
+        simmedia::appendAudioFrame(out, a, sizeof a);
+    }
+    return out;
+}
+
 // The stream of a channel with one 40 ms A-law tone frame after each video frame.
 inline std::vector<uint8_t> streamWithTone(int channel)
 {
@@ -217,6 +230,31 @@ struct Counter {
         std::lock_guard<std::mutex> lk(m);
         return n;
     }
+};
+
+// Sets an environment variable for one scope and puts back what was there.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name)
+    {
+        const char* old = std::getenv(name);
+        had_ = old != nullptr;
+        if (had_)
+            old_ = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv()
+    {
+        if (had_)
+            setenv(name_, old_.c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_ = false;
+    std::string old_;
 };
 
 // Polls a condition every 10 ms for up to ms milliseconds.

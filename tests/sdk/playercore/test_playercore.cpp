@@ -1,6 +1,6 @@
 // The player core without a display: stream decode and snapshots, the input
 // ring, file playback (raw and AVI), callbacks and stops, hostile input, the
-// talk port, the tone source, stream saving and the AVI conversion.
+// talk port, the microphone (ALSA or tone), stream saving and the AVI conversion.
 #include "PlayerCore.h"
 #include "PlayerTestUtil.h"
 #include "TempHome.h"
@@ -238,13 +238,7 @@ TEST(PlayerTalk, TalkPortPlaysSoundOnly)
     ASSERT_TRUE(openStream(port, 1024000));
     ASSERT_TRUE(setSound(port, true));
     ASSERT_TRUE(play(port, 0));
-    std::vector<uint8_t> data;
-    simmedia::ToneSource tone;
-    for (int i = 0; i < 10; ++i) {
-        uint8_t a[320];
-        tone.fillAlaw(a, sizeof a);
-        simmedia::appendAudioFrame(data, a, sizeof a);
-    }
+    std::vector<uint8_t> data = toneAudioFrames(10);
     auto video = streamFor(0);
     data.insert(data.end(), video.begin(), video.begin() + 5000);
     feed(port, data, 328);
@@ -255,13 +249,44 @@ TEST(PlayerTalk, TalkPortPlaysSoundOnly)
     EXPECT_TRUE(closeStream(port));
 }
 
+// Sound goes to the ALSA output that OSTREL_AUDIO_OUTPUT names: ALSA's
+// "null" device takes every sample; without the device the samples are only
+// counted. Turning the sound off and on again opens the device again.
+TEST(PlayerTalk, SoundPlaysOnTheNamedOutputDevice)
+{
+    struct Case {
+        const char* device;
+        bool played;
+    };
+    for (const Case& c : {Case{"null", true}, Case{"ostrel_no_such_speaker", false}}) {
+        SCOPED_TRACE(c.device);
+        ScopedEnv env("OSTREL_AUDIO_OUTPUT", c.device);
+        const int port = 499;
+        ASSERT_TRUE(openStream(port, 1024000));
+        ASSERT_TRUE(setVolume(port, 0xFFFF));
+        ASSERT_TRUE(setSound(port, true));
+        ASSERT_TRUE(play(port, 0));
+        const std::vector<uint8_t> data = toneAudioFrames(10);
+        feed(port, data, 328);
+        ASSERT_TRUE(eventually([&] { return stats(port).audioSamples >= 3200; }));
+        ASSERT_TRUE(setSound(port, false));
+        ASSERT_TRUE(setSound(port, true));
+        feed(port, data, 328);
+        ASSERT_TRUE(eventually([&] { return stats(port).audioSamples >= 6400; }));
+        EXPECT_EQ(stats(port).audioSamples, 6400u);
+        EXPECT_EQ(stats(port).audioPlayed, c.played ? 6400u : 0u);
+        EXPECT_TRUE(closeStream(port));
+    }
+}
+
 namespace {
 
 struct CaptureLog {
     Counter blocks;
     std::mutex m;
     std::vector<size_t> sizes;
-    int16_t peak = 0;
+    int peak = 0;              // largest sample magnitude seen
+    size_t nonZeroSamples = 0;
     bool stopInside = false;
     std::atomic<bool> stopResult{false};
 };
@@ -272,19 +297,47 @@ void onCapture(const uint8_t* data, size_t len, void* user)
     {
         std::lock_guard<std::mutex> lk(log->m);
         log->sizes.push_back(len);
-        int16_t s[4];
-        std::memcpy(s, data, sizeof s);
-        log->peak = std::max<int16_t>(log->peak, std::max(s[2], s[1]));
+        for (size_t i = 0; i + 1 < len; i += 2) {
+            int16_t s;
+            std::memcpy(&s, data + i, 2);
+            log->peak = std::max(log->peak, std::abs(int(s)));
+            log->nonZeroSamples += s != 0;
+        }
     }
     if (log->stopInside && log->blocks.value() == 1)
         log->stopResult = stopToneCapture();
     log->blocks.bump();
 }
 
+// The microphone's device, and what its samples show: ALSA's "null" device
+// opens without a sound card and records silence; a device that does not
+// exist leaves the 1 kHz tone (amplitude 8000) in its place.
+struct MicCase {
+    const char* name;
+    const char* device;
+    bool tone;
+};
+
+class PlayerMic : public ::testing::TestWithParam<MicCase> {};
+
 }  // namespace
 
-TEST(PlayerTalk, ToneCaptureGivesBlocksOnItsThreadAndStopsFromInside)
+TEST_P(PlayerMic, GivesBlocksOnItsThreadStopsFromInsideAndRestarts)
 {
+    const MicCase mc = GetParam();
+    ScopedEnv env("OSTREL_AUDIO_CAPTURE", mc.device);
+    auto checkSamples = [&](CaptureLog& log, size_t blockBytes) {
+        std::lock_guard<std::mutex> lk(log.m);
+        ASSERT_FALSE(log.sizes.empty());
+        for (size_t s : log.sizes)
+            EXPECT_EQ(s, blockBytes);
+        if (mc.tone) {
+            EXPECT_EQ(log.peak, 8000) << "the tone stands in";
+        } else {
+            EXPECT_EQ(log.nonZeroSamples, 0u) << "silence from the device, not the tone";
+        }
+    };
+
     CaptureLog log;
     ASSERT_TRUE(startToneCapture(onCapture, &log, 640, 40));
     EXPECT_FALSE(startToneCapture(onCapture, &log)) << "one capture at a time";
@@ -292,12 +345,7 @@ TEST(PlayerTalk, ToneCaptureGivesBlocksOnItsThreadAndStopsFromInside)
     ASSERT_TRUE(stopToneCapture());
     const int after = log.blocks.value();
     EXPECT_FALSE(stopToneCapture());
-    {
-        std::lock_guard<std::mutex> lk(log.m);
-        for (size_t s : log.sizes)
-            EXPECT_EQ(s, 640u);
-        EXPECT_EQ(log.peak, 8000);
-    }
+    checkSamples(log, 640);
     EXPECT_EQ(log.blocks.value(), after) << "no block after the stop returned";
 
     CaptureLog inside;
@@ -305,12 +353,38 @@ TEST(PlayerTalk, ToneCaptureGivesBlocksOnItsThreadAndStopsFromInside)
     ASSERT_TRUE(startToneCapture(onCapture, &inside, 640, 5));
     ASSERT_TRUE(inside.blocks.waitFor(2));
     EXPECT_TRUE(inside.stopResult.load());
-    // a new capture can start once the old thread has let go
+    // a new capture can start once the old thread has let go; an odd block
+    // size comes whole as well
     CaptureLog again;
-    ASSERT_TRUE(startToneCapture(onCapture, &again, 640, 5));
-    ASSERT_TRUE(again.blocks.waitFor(1));
+    ASSERT_TRUE(startToneCapture(onCapture, &again, 321, 5));
+    ASSERT_TRUE(again.blocks.waitFor(4));
     EXPECT_TRUE(stopToneCapture());
     EXPECT_EQ(inside.blocks.value(), 2);
+    checkSamples(inside, 640);
+    checkSamples(again, 321);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, PlayerMic,
+                         ::testing::Values(MicCase{"AlsaNullDevice", "null", false},
+                                           MicCase{"MissingDeviceTone", "ostrel_no_such_microphone", true}),
+                         [](const ::testing::TestParamInfo<MicCase>& i) { return std::string(i.param.name); });
+
+TEST(PlayerTalk, MissingMicrophoneIsReportedOnce)
+{
+    ScopedEnv env("OSTREL_AUDIO_CAPTURE", "ostrel_missing_microphone_once");
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 2; ++i) {
+        CaptureLog log;
+        ASSERT_TRUE(startToneCapture(onCapture, &log, 640, 5));
+        ASSERT_TRUE(log.blocks.waitFor(1));
+        ASSERT_TRUE(stopToneCapture());
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string line = "no microphone \"ostrel_missing_microphone_once\"";
+    const size_t first = err.find(line);
+    ASSERT_NE(first, std::string::npos) << err;
+    EXPECT_EQ(err.find(line, first + 1), std::string::npos) << "said once: " << err;
+    EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << "alsa-lib's own diagnostics stay quiet: " << err;
 }
 
 // ------------------------------------------------------------------ files

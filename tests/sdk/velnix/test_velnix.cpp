@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <thread>
@@ -194,13 +195,7 @@ TEST(Velnix, TalkPlayerAndMicrophone)
     ASSERT_NE(VELNIX_SetOption(port, 6), 0);
     ASSERT_NE(VELNIX_Play(port, 0), 0);
     ASSERT_NE(VELNIX_PlaySound(port), 0);
-    simmedia::ToneSource tone;
-    std::vector<uint8_t> talk;
-    for (int i = 0; i < 5; ++i) {
-        uint8_t a[320];
-        tone.fillAlaw(a, sizeof a);
-        simmedia::appendAudioFrame(talk, a, sizeof a);
-    }
+    const std::vector<uint8_t> talk = toneAudioFrames(5);
     feed(port, talk, 328);
     ASSERT_NE(VELNIX_StopTalkSound(), 0);
     ASSERT_NE(VELNIX_Stop(port), 0);
@@ -217,6 +212,37 @@ TEST(Velnix, TalkPlayerAndMicrophone)
     ASSERT_NE(VELNIX_OpenAudioRecord(onMic, 16, 8000, 640, &again), 0);
     ASSERT_TRUE(again.blocks.waitFor(3));
     EXPECT_EQ(st.blocks.value(), 3);
+}
+
+namespace {
+
+struct SilenceState {
+    Counter blocks;
+    std::atomic<uint32_t> length{0};
+    std::atomic<size_t> nonZero{0};
+};
+
+void onSilence(const uint8_t* data, uint32_t length, void* user)
+{
+    auto* st = static_cast<SilenceState*>(user);
+    st->length = length;
+    st->nonZero += size_t(std::count_if(data, data + length, [](uint8_t b) { return b != 0; }));
+    st->blocks.bump();
+}
+
+}  // namespace
+
+// The microphone records from the ALSA device that OSTREL_AUDIO_CAPTURE names:
+// ALSA's "null" device gives silence in the asked block size, not the tone.
+TEST(Velnix, MicrophoneRecordsFromTheNamedAlsaDevice)
+{
+    ScopedEnv env("OSTREL_AUDIO_CAPTURE", "null");
+    SilenceState st;
+    ASSERT_NE(VELNIX_OpenAudioRecord(onSilence, 16, 8000, 640, &st), 0);
+    ASSERT_TRUE(st.blocks.waitFor(3));
+    ASSERT_NE(VELNIX_CloseAudioRecord(), 0);
+    EXPECT_EQ(st.length.load(), 640u);
+    EXPECT_EQ(st.nonZero.load(), 0u);
 }
 
 namespace {
