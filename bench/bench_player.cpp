@@ -25,6 +25,9 @@
 #include "Xvfb.h"
 
 #include <X11/Xlib.h>
+#include <dirent.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
@@ -34,8 +37,12 @@ extern "C" {
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <map>
+#include <string>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -58,6 +65,47 @@ double cpuNow()
 double wallNow()
 {
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+// CPU seconds of this process's threads by name (the player names its decode
+// threads "pc-decode" and its renderer "pc-render"; the benchmark's own thread
+// is "input"), from the scheduler's per-thread run time in nanoseconds.
+std::map<std::string, double> threadCpu()
+{
+    std::map<std::string, double> out;
+    DIR* d = opendir("/proc/self/task");
+    if (!d)
+        return out;
+    const std::string self = std::to_string(getpid());
+    while (dirent* e = readdir(d)) {
+        if (e->d_name[0] == '.')
+            continue;
+        const std::string dir = std::string("/proc/self/task/") + e->d_name;
+        char name[64] = "";
+        unsigned long long ns = 0;
+        if (FILE* f = std::fopen((dir + "/comm").c_str(), "r")) {
+            if (!std::fgets(name, sizeof name, f))
+                name[0] = 0;
+            std::fclose(f);
+        }
+        name[std::strcspn(name, "\n")] = 0;
+        if (FILE* f = std::fopen((dir + "/schedstat").c_str(), "r")) {
+            if (std::fscanf(f, "%llu", &ns) != 1)
+                ns = 0;
+            std::fclose(f);
+        }
+        out[self == e->d_name ? std::string("input") : std::string(name)] += double(ns) * 1e-9;
+    }
+    closedir(d);
+    return out;
+}
+
+// Context switches (voluntary + involuntary) of the whole process so far.
+double contextSwitches()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_nvcsw + u.ru_nivcsw);
 }
 
 // One framed frame per entry.
@@ -120,7 +168,7 @@ std::pair<double, double> plainDecode(const std::vector<std::vector<uint8_t>>& f
 // Plain decoding under the same rhythm as the paced player test: `streams`
 // decoders, each given one frame every 40 ms (cold caches, like a live
 // player). Returns CPU seconds per picture.
-double plainPaced(const std::vector<std::vector<uint8_t>>& frames, int streams)
+double plainPaced(const std::vector<std::vector<uint8_t>>& frames, int streams, double* switchesPerPicture = nullptr)
 {
     const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
     std::vector<AVCodecContext*> ctx;
@@ -134,6 +182,7 @@ double plainPaced(const std::vector<std::vector<uint8_t>>& frames, int streams)
     AVFrame* fr = av_frame_alloc();
     int pictures = 0;
     const double c0 = cpuNow();
+    const double s0 = contextSwitches();
     auto due = Clock::now();
     for (const auto& f : frames) {
         simmedia::Frame pf;
@@ -150,6 +199,8 @@ double plainPaced(const std::vector<std::vector<uint8_t>>& frames, int streams)
         std::this_thread::sleep_until(due);
     }
     const double cpu = cpuNow() - c0;
+    if (switchesPerPicture)
+        *switchesPerPicture = (contextSwitches() - s0) / std::max(1, pictures);
     av_frame_free(&fr);
     av_packet_free(&pkt);
     for (AVCodecContext*& c : ctx)
@@ -244,14 +295,16 @@ void BM_PacedFourPorts(benchmark::State& state)
     }
     auto frames = framedFrames(r.w, r.h);
     constexpr int kPorts = 4;
-    const double plain = plainPaced(frames, kPorts);
+    double plainSwitches = 0;
+    const double plain = plainPaced(frames, kPorts, &plainSwitches);
     std::vector<unsigned long> wins;
     for (int i = 0; i < kPorts; ++i) {
         wins.push_back(x11().window(r.w, r.h));
         playercore::openStream(140 + i, 8 << 20);
         playercore::play(140 + i, wins.back());
     }
-    double cpu = 0;
+    double cpu = 0, switches = 0;
+    std::map<std::string, double> byThread;
     uint64_t decoded = 0, drawn = 0;
     for (auto _ : state) {
         uint64_t d0 = 0, n0 = 0;
@@ -260,6 +313,8 @@ void BM_PacedFourPorts(benchmark::State& state)
             n0 += playercore::stats(140 + i).framesDrawn;
         }
         const double c0 = cpuNow();
+        const double s0 = contextSwitches();
+        const auto t0 = threadCpu();
         auto due = Clock::now();
         for (const auto& f : frames) {
             for (int i = 0; i < kPorts; ++i)
@@ -270,6 +325,11 @@ void BM_PacedFourPorts(benchmark::State& state)
         for (int i = 0; i < kPorts; ++i)
             playercore::waitDecoded(140 + i, d0 / kPorts + frames.size(), 5000);
         cpu += cpuNow() - c0;
+        switches += contextSwitches() - s0;
+        for (const auto& t : threadCpu()) {
+            auto before = t0.find(t.first);
+            byThread[t.first] += t.second - (before == t0.end() ? 0.0 : before->second);
+        }
         for (int i = 0; i < kPorts; ++i) {
             decoded += playercore::stats(140 + i).framesDecoded;
             drawn += playercore::stats(140 + i).framesDrawn;
@@ -285,6 +345,12 @@ void BM_PacedFourPorts(benchmark::State& state)
     state.counters["cpu_us"] = cpu / double(decoded) * 1e6;
     state.counters["cpu_ratio"] = (cpu / double(decoded)) / plain;
     state.counters["drawn_share"] = double(drawn) / double(decoded);
+    state.counters["csw_per_pic"] = switches / double(decoded);
+    state.counters["plain_csw_per_pic"] = plainSwitches;
+    // where the CPU goes, per picture decoded
+    state.counters["input_us"] = byThread["input"] / double(decoded) * 1e6;
+    state.counters["decode_us"] = byThread["pc-decode"] / double(decoded) * 1e6;
+    state.counters["render_us"] = byThread["pc-render"] / double(decoded) * 1e6;
     state.SetLabel(std::to_string(r.w) + "x" + std::to_string(r.h) + " x4 ports at 25 fps");
 }
 BENCHMARK(BM_PacedFourPorts)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

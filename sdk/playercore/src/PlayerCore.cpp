@@ -11,6 +11,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <pthread.h>
 #include <thread>
 #include <vector>
 
@@ -262,6 +263,7 @@ void handleAudio(Port& p, const uint8_t* data, size_t len, bool pcm, bool sound)
 
 void streamLoop(int idx, Port& p, uint64_t gen, std::shared_ptr<Session> s)
 {
+    pthread_setname_np(pthread_self(), "pc-decode");
     std::unique_lock<std::mutex> lk(p.m);
     while (!p.stopReq && p.gen == gen) {
         if (p.queue.empty() || (p.paused && p.steps <= 0 && p.queue.front().kind != simmedia::FrameKind::Audio)) {
@@ -297,6 +299,7 @@ void streamLoop(int idx, Port& p, uint64_t gen, std::shared_ptr<Session> s)
 
 void fileLoop(int idx, Port& p, uint64_t gen, std::shared_ptr<Session> s)
 {
+    pthread_setname_np(pthread_self(), "pc-decode");
     MediaFile& mf = *s->file;
     const auto& frames = mf.frames();
     std::vector<uint8_t> buf;

@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
+#include <pthread.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
@@ -114,6 +115,7 @@ public:
 private:
     void run()
     {
+        pthread_setname_np(pthread_self(), "pc-render");
         {
             std::lock_guard<std::mutex> lock(m_);
             threadId_ = std::this_thread::get_id();
