@@ -100,12 +100,13 @@ std::map<std::string, double> threadCpu()
     return out;
 }
 
-// Context switches (voluntary + involuntary) of the whole process so far.
-double contextSwitches()
+// Context switches of the whole process so far: voluntary (a thread waits)
+// or, with `involuntary`, those where a thread was preempted.
+double contextSwitches(bool involuntary = false)
 {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_nvcsw + u.ru_nivcsw);
+    return double(involuntary ? u.ru_nivcsw : u.ru_nvcsw);
 }
 
 // One framed frame per entry.
@@ -303,7 +304,7 @@ void BM_PacedFourPorts(benchmark::State& state)
         playercore::openStream(140 + i, 8 << 20);
         playercore::play(140 + i, wins.back());
     }
-    double cpu = 0, switches = 0;
+    double cpu = 0, switches = 0, preempted = 0;
     std::map<std::string, double> byThread;
     uint64_t decoded = 0, drawn = 0;
     for (auto _ : state) {
@@ -314,6 +315,7 @@ void BM_PacedFourPorts(benchmark::State& state)
         }
         const double c0 = cpuNow();
         const double s0 = contextSwitches();
+        const double i0 = contextSwitches(true);
         const auto t0 = threadCpu();
         auto due = Clock::now();
         for (const auto& f : frames) {
@@ -326,6 +328,7 @@ void BM_PacedFourPorts(benchmark::State& state)
             playercore::waitDecoded(140 + i, d0 / kPorts + frames.size(), 5000);
         cpu += cpuNow() - c0;
         switches += contextSwitches() - s0;
+        preempted += contextSwitches(true) - i0;
         for (const auto& t : threadCpu()) {
             auto before = t0.find(t.first);
             byThread[t.first] += t.second - (before == t0.end() ? 0.0 : before->second);
@@ -346,6 +349,7 @@ void BM_PacedFourPorts(benchmark::State& state)
     state.counters["cpu_ratio"] = (cpu / double(decoded)) / plain;
     state.counters["drawn_share"] = double(drawn) / double(decoded);
     state.counters["csw_per_pic"] = switches / double(decoded);
+    state.counters["preempt_per_pic"] = preempted / double(decoded);
     state.counters["plain_csw_per_pic"] = plainSwitches;
     // where the CPU goes, per picture decoded
     state.counters["input_us"] = byThread["input"] / double(decoded) * 1e6;

@@ -227,8 +227,8 @@ int decodePacket(int idx, Port& p, uint64_t gen, Session& s, const uint8_t* data
             p.st.width = p.last->width;
             p.st.height = p.last->height;
             draw = p.window != 0 && p.renderOn && !p.stopReq;
-            p.progress.notify_all();
         }
+        p.progress.notify_all();  // after unlocking: a waiter needs the lock
         if (draw)
             render::markDirty(idx);
     }
@@ -501,8 +501,10 @@ void frameDrawn(int port)
     Port* p = portOf(port);
     if (!p)
         return;
-    std::lock_guard<std::mutex> lk(p->m);
-    p->st.framesDrawn++;
+    {
+        std::lock_guard<std::mutex> lk(p->m);
+        p->st.framesDrawn++;
+    }
     p->progress.notify_all();
 }
 
@@ -553,7 +555,7 @@ bool closeStream(int port)
 bool inputData(int port, const uint8_t* data, size_t len)
 {
     PORT_OR_FAIL(p, port);
-    std::lock_guard<std::mutex> lk(p->m);
+    std::unique_lock<std::mutex> lk(p->m);
     if (p->kind != Kind::Stream)
         return fail(*p, kErrState);
     if (!data || len == 0)
@@ -571,8 +573,12 @@ bool inputData(int port, const uint8_t* data, size_t len)
     simmedia::Frame f;
     while (p->splitter->next(f))
         enqueue(*p, f);
-    if (p->queue.size() != before)
+    if (p->queue.size() != before) {
+        // wake the decode thread after unlocking, so that it does not wake
+        // only to wait for the lock this thread still holds
+        lk.unlock();
         p->wake.notify_all();
+    }
     return true;
 }
 

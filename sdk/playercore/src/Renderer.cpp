@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -32,6 +33,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 std::atomic<int> g_maxRate{30};
+
+// How long the renderer waits for the pictures of other windows before it
+// draws a pass: live streams fed together decode within a few milliseconds.
+constexpr std::chrono::milliseconds kGather{4};
 
 // Set by the Xlib error handler, which runs on the renderer thread while it
 // reads from its display; the renderer looks at them after each read.
@@ -91,11 +96,19 @@ public:
 
     void markDirty(int port)
     {
-        std::lock_guard<std::mutex> lock(m_);
+        std::unique_lock<std::mutex> lock(m_);
         if (!dpy_)
             return;
-        dirty_.insert(port);
-        cv_.notify_all();
+        const auto now = Clock::now();
+        dirty_.emplace(port, now);  // an older mark keeps its time
+        // Wake the renderer only when it would otherwise sleep past the
+        // gathering time of this picture: pictures of several windows that
+        // come close together are then drawn in one pass, on one wake-up.
+        if (sleeping_ && wakeAt_ > now + kGather) {
+            wakeAt_ = now + kGather;
+            lock.unlock();  // not woken only to wait for this lock
+            cv_.notify_all();
+        }
     }
 
     void forget(int port)
@@ -107,9 +120,10 @@ public:
         release_.insert(port);
         cv_.notify_all();
         // when this returns, the renderer holds nothing of the port any more
-        // (no draw in progress, its image and X resources released)
+        // (no draw in progress or waiting to be reported, its image and X
+        // resources released)
         if (std::this_thread::get_id() != threadId_)
-            idle_.wait(lock, [&] { return drawing_ != port && release_.count(port) == 0; });
+            idle_.wait(lock, [&] { return !inPass(port) && release_.count(port) == 0; });
     }
 
 private:
@@ -143,6 +157,7 @@ private:
         }
         std::vector<PortView> views(kMaxPorts);
         views_ = &views;
+        std::vector<int> ready;
         std::unique_lock<std::mutex> lock(m_);
         for (;;) {
             for (int p : release_)
@@ -153,34 +168,63 @@ private:
             const int rate = g_maxRate.load();
             const auto now = Clock::now();
             const auto period = rate > 0 ? std::chrono::microseconds(1000000 / rate) : std::chrono::microseconds(0);
-            std::vector<int> ready;
+            ready.clear();
             Clock::time_point wake = Clock::time_point::max();
-            for (int p : dirty_) {
-                auto due = views[size_t(p)].slot;
-                if (period.count() == 0 || due <= now)
-                    ready.push_back(p);
-                else
+            Clock::time_point oldest = Clock::time_point::max();
+            for (const auto& d : dirty_) {
+                auto due = views[size_t(d.first)].slot;
+                if (period.count() == 0 || due <= now) {
+                    ready.push_back(d.first);
+                    oldest = std::min(oldest, d.second);
+                } else {
                     wake = std::min(wake, due);
+                }
+            }
+            // While other windows may still get their pictures (several live
+            // streams are fed together), wait a moment to draw them all in
+            // one pass; a lone window is drawn at once.
+            if (!ready.empty() && ready.size() < size_t(activeViews_) && oldest + kGather > now) {
+                wake = std::min(wake, oldest + kGather);
+                ready.clear();
             }
             if (ready.empty()) {
+                sleeping_ = true;
+                wakeAt_ = wake;
                 if (wake == Clock::time_point::max())
                     cv_.wait(lock);
                 else
                     cv_.wait_until(lock, wake);
+                sleeping_ = false;
                 continue;
             }
+            // One pass: read the server's events once, draw every ready
+            // port, send the requests with one flush, then count the draws.
+            lock.unlock();
+            drainEvents();
+            lock.lock();
             for (int p : ready) {
                 if (!dirty_.erase(p))
                     continue;  // forgotten meanwhile
-                drawing_ = p;
+                pass_.push_back(p);
                 lock.unlock();
-                draw(p, views[size_t(p)], period);
+                const bool drawn = draw(p, views[size_t(p)], period);
                 lock.lock();
-                drawing_ = -1;
-                idle_.notify_all();
+                if (!drawn)
+                    pass_.pop_back();
             }
+            if (pass_.empty())
+                continue;
+            lock.unlock();
+            XFlush(dpy_);
+            for (int p : pass_)
+                frameDrawn(p);
+            lock.lock();
+            pass_.clear();
+            idle_.notify_all();
         }
     }
+
+    bool inPass(int port) const { return std::find(pass_.begin(), pass_.end(), port) != pass_.end(); }
 
     // Reads what the server sent: completions of shared-image puts and
     // errors, which mark the windows they name as vanished.
@@ -245,6 +289,8 @@ private:
         if (forgetWindow) {
             if (v.sws)
                 sws_freeContext(v.sws);
+            if (v.window)
+                --activeViews_;
             v = PortView{};
         }
     }
@@ -284,11 +330,13 @@ private:
         return v.image != nullptr;
     }
 
-    void draw(int port, PortView& v, std::chrono::microseconds period)
+    // Draws the port's newest picture; true when a put was sent (flushed and
+    // counted by the caller).
+    bool draw(int port, PortView& v, std::chrono::microseconds period)
     {
         DrawJob job;
         if (!takeFrameForDraw(port, job))
-            return;
+            return false;
         struct FrameGuard {
             AVFrame*& f;
             ~FrameGuard() { av_frame_free(&f); }
@@ -296,10 +344,11 @@ private:
         if (v.window != job.window) {
             releaseView(v, true);
             v.window = job.window;
+            if (v.window)
+                ++activeViews_;
         }
-        drainEvents();
         if (v.vanished)
-            return;
+            return false;
         const auto now = Clock::now();
         if (v.width <= 0 || now - v.attrTime > std::chrono::milliseconds(500)) {
             XWindowAttributes wa;
@@ -308,7 +357,7 @@ private:
             if (!ok || g_xerror != 0) {
                 v.vanished = true;
                 releaseView(v, false);
-                return;
+                return false;
             }
             v.attrTime = now;
             if (wa.width != v.width || wa.height != v.height) {
@@ -318,12 +367,12 @@ private:
             }
         }
         if (v.width <= 0 || v.height <= 0)
-            return;
+            return false;
         if (!v.image && !makeImage(v, v.width, v.height))
-            return;
+            return false;
         settle(v);
         if (v.vanished)
-            return;
+            return false;
 
         // crop to the display region (even offsets for the chroma planes)
         const AVFrame* f = job.frame;
@@ -347,7 +396,7 @@ private:
         v.sws = sws_getCachedContext(v.sws, sw, sh, AVPixelFormat(f->format), v.width, v.height, AV_PIX_FMT_BGRA,
                                      SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
         if (!v.sws)
-            return;
+            return false;
         uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(v.image->data), nullptr, nullptr, nullptr};
         int dstStride[4] = {v.image->bytes_per_line, 0, 0, 0};
         sws_scale(v.sws, src, srcStride, 0, sh, dst, dstStride);
@@ -365,11 +414,10 @@ private:
         } else {
             XPutImage(dpy_, Window(v.window), gc_, v.image, 0, 0, 0, 0, unsigned(v.width), unsigned(v.height));
         }
-        XFlush(dpy_);
         // at most one draw per period on average, but a picture that comes
         // up to half a period early (input jitter) is not held back
         v.slot = std::max(v.slot + period, Clock::now() + period / 2);
-        frameDrawn(port);
+        return true;
     }
 
     static void applyColour(PortView& v, int brightness, int contrast)
@@ -403,9 +451,12 @@ private:
     bool useShm_ = false;
     int shmCompletion_ = -1;
     std::vector<PortView>* views_ = nullptr;
-    std::set<int> dirty_;
+    std::map<int, Clock::time_point> dirty_;  // port -> when its picture came
     std::set<int> release_;
-    int drawing_ = -1;
+    std::vector<int> pass_;  // ports drawn in the current pass, not yet counted
+    bool sleeping_ = false;
+    Clock::time_point wakeAt_{};
+    int activeViews_ = 0;  // windows the renderer draws (renderer thread only)
 };
 
 }  // namespace
