@@ -25,6 +25,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kTalkPort = 499;
+// Payload buffers a stream port keeps for reuse, and the largest one kept.
+constexpr size_t kSpareBuffers = 2;
+constexpr size_t kSpareMaxBytes = 1 << 20;
 
 struct QueuedFrame {
     std::vector<uint8_t> data;  // payload only
@@ -91,6 +94,7 @@ struct Port {
     size_t capacity = 0;
     size_t queued = 0;
     std::deque<QueuedFrame> queue;
+    std::vector<std::vector<uint8_t>> spare;  // payload buffers kept for reuse
     std::unique_ptr<simmedia::FrameSplitter> splitter;
     bool dropping = false;
 
@@ -294,6 +298,11 @@ void streamLoop(int idx, Port& p, uint64_t gen, std::shared_ptr<Session> s)
         else
             handleAudio(p, f.data.data(), f.data.size(), false, sound);
         lk.lock();
+        // keep the buffer for a later frame: no allocation per frame
+        if (p.spare.size() < kSpareBuffers && f.data.capacity() <= kSpareMaxBytes) {
+            f.data.clear();
+            p.spare.push_back(std::move(f.data));
+        }
     }
 }
 
@@ -425,6 +434,7 @@ void closePort(int idx, Port& p, std::unique_lock<std::mutex>& lk)
     p.kind = Kind::Closed;
     p.session.reset();
     p.queue.clear();
+    p.spare.clear();
     p.queued = 0;
     p.splitter.reset();
     p.dropping = false;
@@ -465,6 +475,10 @@ void enqueue(Port& p, const simmedia::Frame& f)
     if (key)
         p.dropping = false;
     QueuedFrame q;
+    if (!p.spare.empty()) {
+        q.data = std::move(p.spare.back());
+        p.spare.pop_back();
+    }
     q.kind = f.kind;
     q.dateWord = f.dateWord;
     q.fps = f.fps;
@@ -485,8 +499,7 @@ bool takeFrameForDraw(int port, DrawJob& job)
     std::lock_guard<std::mutex> lk(p->m);
     if (!p->last || !p->window || !p->renderOn || p->stopReq)
         return false;
-    job.frame = av_frame_clone(p->last);
-    if (!job.frame)
+    if (!job.frame || av_frame_ref(job.frame, p->last) < 0)
         return false;
     job.window = p->window;
     job.regionOn = p->regionOn;

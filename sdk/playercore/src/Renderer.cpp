@@ -334,13 +334,16 @@ private:
     // counted by the caller).
     bool draw(int port, PortView& v, std::chrono::microseconds period)
     {
+        if (!frame_ && !(frame_ = av_frame_alloc()))
+            return false;
         DrawJob job;
+        job.frame = frame_;
         if (!takeFrameForDraw(port, job))
             return false;
         struct FrameGuard {
-            AVFrame*& f;
-            ~FrameGuard() { av_frame_free(&f); }
-        } guard{job.frame};
+            AVFrame* f;
+            ~FrameGuard() { av_frame_unref(f); }
+        } guard{frame_};
         if (v.window != job.window) {
             releaseView(v, true);
             v.window = job.window;
@@ -457,6 +460,7 @@ private:
     bool sleeping_ = false;
     Clock::time_point wakeAt_{};
     int activeViews_ = 0;  // windows the renderer draws (renderer thread only)
+    AVFrame* frame_ = nullptr;  // the picture being drawn (renderer thread only)
 };
 
 }  // namespace
