@@ -14,7 +14,7 @@
 //    hand-offs and the X round trip), divided by plain decoding time per
 //    picture measured in the same run (cpu: this process's CPU time, the X
 //    server's not counted);
-//  - BM_PacedFourPorts cpu_ratio: the same under a live-like load, next to
+//  - BM_PacedPorts cpu_ratio: the same under a live-like load, next to
 //    plain decoding paced the same way;
 //  - p50_us / p99_us: input of one frame to its picture drawn, frames fed at
 //    25 fps with the default 30 draws/s limit.
@@ -69,8 +69,9 @@ double wallNow()
 
 // CPU seconds of this process's threads by name (the player names its decode
 // threads "pc-decode" and its renderer "pc-render"; the benchmark's own thread
-// is "input"), from the scheduler's per-thread run time in nanoseconds.
-std::map<std::string, double> threadCpu()
+// is "input"), from the scheduler's per-thread run time in nanoseconds; with
+// `switches`, their voluntary context switches instead.
+std::map<std::string, double> threadCpu(bool switches = false)
 {
     std::map<std::string, double> out;
     DIR* d = opendir("/proc/self/task");
@@ -89,12 +90,22 @@ std::map<std::string, double> threadCpu()
             std::fclose(f);
         }
         name[std::strcspn(name, "\n")] = 0;
-        if (FILE* f = std::fopen((dir + "/schedstat").c_str(), "r")) {
-            if (std::fscanf(f, "%llu", &ns) != 1)
-                ns = 0;
+        double value = 0;
+        if (!switches) {
+            if (FILE* f = std::fopen((dir + "/schedstat").c_str(), "r")) {
+                if (std::fscanf(f, "%llu", &ns) != 1)
+                    ns = 0;
+                std::fclose(f);
+            }
+            value = double(ns) * 1e-9;
+        } else if (FILE* f = std::fopen((dir + "/status").c_str(), "r")) {
+            char line[256];
+            while (std::fgets(line, sizeof line, f))
+                if (std::sscanf(line, "voluntary_ctxt_switches: %llu", &ns) == 1)
+                    value = double(ns);
             std::fclose(f);
         }
-        out[self == e->d_name ? std::string("input") : std::string(name)] += double(ns) * 1e-9;
+        out[self == e->d_name ? std::string("input") : std::string(name)] += value;
     }
     closedir(d);
     return out;
@@ -283,11 +294,12 @@ BENCHMARK(BM_PlayerPerPicture)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Live-like load: 4 ports, each fed its stream at 25 fps and drawing into its
+// Live-like load: 4 or 16 ports, each fed its stream at 25 fps (the ports'
+// frames spread over the 40 ms, as independent cameras send them) and drawing into its
 // own window with the default 30 draws/s limit, for 2 s. CPU time of this
 // process per picture decoded, next to plain decoding's CPU per picture
 // under the same rhythm (4 decoders, one frame each every 40 ms).
-void BM_PacedFourPorts(benchmark::State& state)
+void BM_PacedPorts(benchmark::State& state)
 {
     const Res r = kRes[state.range(0)];
     if (!x11().dpy) {
@@ -295,7 +307,7 @@ void BM_PacedFourPorts(benchmark::State& state)
         return;
     }
     auto frames = framedFrames(r.w, r.h);
-    constexpr int kPorts = 4;
+    const int kPorts = int(state.range(1));
     double plainSwitches = 0;
     const double plain = plainPaced(frames, kPorts, &plainSwitches);
     std::vector<unsigned long> wins;
@@ -305,7 +317,7 @@ void BM_PacedFourPorts(benchmark::State& state)
         playercore::play(140 + i, wins.back());
     }
     double cpu = 0, switches = 0, preempted = 0;
-    std::map<std::string, double> byThread;
+    std::map<std::string, double> byThread, waitsByThread;
     uint64_t decoded = 0, drawn = 0;
     for (auto _ : state) {
         uint64_t d0 = 0, n0 = 0;
@@ -317,10 +329,13 @@ void BM_PacedFourPorts(benchmark::State& state)
         const double s0 = contextSwitches();
         const double i0 = contextSwitches(true);
         const auto t0 = threadCpu();
+        const auto w0 = threadCpu(true);
         auto due = Clock::now();
         for (const auto& f : frames) {
-            for (int i = 0; i < kPorts; ++i)
+            for (int i = 0; i < kPorts; ++i) {
+                std::this_thread::sleep_until(due + std::chrono::microseconds(40000 * i / kPorts));
                 playercore::inputData(140 + i, f.data(), f.size());
+            }
             due += std::chrono::milliseconds(40);
             std::this_thread::sleep_until(due);
         }
@@ -332,6 +347,10 @@ void BM_PacedFourPorts(benchmark::State& state)
         for (const auto& t : threadCpu()) {
             auto before = t0.find(t.first);
             byThread[t.first] += t.second - (before == t0.end() ? 0.0 : before->second);
+        }
+        for (const auto& t : threadCpu(true)) {
+            auto before = w0.find(t.first);
+            waitsByThread[t.first] += t.second - (before == w0.end() ? 0.0 : before->second);
         }
         for (int i = 0; i < kPorts; ++i) {
             decoded += playercore::stats(140 + i).framesDecoded;
@@ -355,9 +374,21 @@ void BM_PacedFourPorts(benchmark::State& state)
     state.counters["input_us"] = byThread["input"] / double(decoded) * 1e6;
     state.counters["decode_us"] = byThread["pc-decode"] / double(decoded) * 1e6;
     state.counters["render_us"] = byThread["pc-render"] / double(decoded) * 1e6;
-    state.SetLabel(std::to_string(r.w) + "x" + std::to_string(r.h) + " x4 ports at 25 fps");
+    // and where the threads wait (voluntary switches per picture decoded)
+    state.counters["input_csw"] = waitsByThread["input"] / double(decoded);
+    state.counters["decode_csw"] = waitsByThread["pc-decode"] / double(decoded);
+    state.counters["render_csw"] = waitsByThread["pc-render"] / double(decoded);
+    state.SetLabel(std::to_string(r.w) + "x" + std::to_string(r.h) + " x" + std::to_string(kPorts) + " ports at 25 fps");
 }
-BENCHMARK(BM_PacedFourPorts)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PacedPorts)
+    ->Args({0, 4})
+    ->Args({1, 4})
+    ->Args({2, 4})
+    ->Args({0, 16})
+    ->Args({1, 16})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Input of a frame to its picture drawn, frames fed at 25 fps.
 void BM_InputToDrawnLatency(benchmark::State& state)

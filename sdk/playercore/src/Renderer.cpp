@@ -15,7 +15,6 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -34,9 +33,10 @@ using Clock = std::chrono::steady_clock;
 
 std::atomic<int> g_maxRate{30};
 
-// How long the renderer waits for the pictures of other windows before it
-// draws a pass: live streams fed together decode within a few milliseconds.
-constexpr std::chrono::milliseconds kGather{4};
+// While it draws several windows, the renderer draws at most one pass per
+// display refresh: the pictures that come meanwhile wait for the next pass,
+// so many live windows cost one wake-up per refresh, not one per picture.
+constexpr std::chrono::microseconds kRefresh{16667};
 
 // Set by the Xlib error handler, which runs on the renderer thread while it
 // reads from its display; the renderer looks at them after each read.
@@ -100,12 +100,12 @@ public:
         if (!dpy_)
             return;
         const auto now = Clock::now();
-        dirty_.emplace(port, now);  // an older mark keeps its time
-        // Wake the renderer only when it would otherwise sleep past the
-        // gathering time of this picture: pictures of several windows that
-        // come close together are then drawn in one pass, on one wake-up.
-        if (sleeping_ && wakeAt_ > now + kGather) {
-            wakeAt_ = now + kGather;
+        dirty_.insert(port);
+        // Wake the renderer only when it would otherwise sleep past the time
+        // this picture may be drawn (its next pass while it draws several
+        // windows, else now).
+        if (sleeping_ && wakeAt_ > std::max(now, nextPass())) {
+            wakeAt_ = std::max(now, nextPass());
             lock.unlock();  // not woken only to wait for this lock
             cv_.notify_all();
         }
@@ -170,21 +170,20 @@ private:
             const auto period = rate > 0 ? std::chrono::microseconds(1000000 / rate) : std::chrono::microseconds(0);
             ready.clear();
             Clock::time_point wake = Clock::time_point::max();
-            Clock::time_point oldest = Clock::time_point::max();
-            for (const auto& d : dirty_) {
-                auto due = views[size_t(d.first)].slot;
+            for (int p : dirty_) {
+                auto due = views[size_t(p)].slot;
                 if (period.count() == 0 || due <= now) {
-                    ready.push_back(d.first);
-                    oldest = std::min(oldest, d.second);
+                    ready.push_back(p);
                 } else {
                     wake = std::min(wake, due);
                 }
             }
-            // While other windows may still get their pictures (several live
-            // streams are fed together), wait a moment to draw them all in
-            // one pass; a lone window is drawn at once.
-            if (!ready.empty() && ready.size() < size_t(activeViews_) && oldest + kGather > now) {
-                wake = std::min(wake, oldest + kGather);
+            // Several windows: one pass per refresh, and after a pass the
+            // renderer wakes once more at the next refresh for the pictures
+            // that came meanwhile (then sleeps until a picture wakes it). A
+            // lone window is drawn at once.
+            if (nextPass() > now) {
+                wake = std::min(wake, nextPass());
                 ready.clear();
             }
             if (ready.empty()) {
@@ -199,6 +198,7 @@ private:
             }
             // One pass: read the server's events once, draw every ready
             // port, send the requests with one flush, then count the draws.
+            lastPass_ = now;
             lock.unlock();
             drainEvents();
             lock.lock();
@@ -222,6 +222,13 @@ private:
             pass_.clear();
             idle_.notify_all();
         }
+    }
+
+    // The earliest time of the next pass: a refresh after the last one
+    // while several windows are drawn.
+    Clock::time_point nextPass() const
+    {
+        return activeViews_ >= 2 ? lastPass_ + kRefresh : Clock::time_point::min();
     }
 
     bool inPass(int port) const { return std::find(pass_.begin(), pass_.end(), port) != pass_.end(); }
@@ -454,12 +461,13 @@ private:
     bool useShm_ = false;
     int shmCompletion_ = -1;
     std::vector<PortView>* views_ = nullptr;
-    std::map<int, Clock::time_point> dirty_;  // port -> when its picture came
+    std::set<int> dirty_;
+    Clock::time_point lastPass_{};
     std::set<int> release_;
     std::vector<int> pass_;  // ports drawn in the current pass, not yet counted
     bool sleeping_ = false;
     Clock::time_point wakeAt_{};
-    int activeViews_ = 0;  // windows the renderer draws (renderer thread only)
+    std::atomic<int> activeViews_{0};  // windows the renderer draws (changed by its thread)
     AVFrame* frame_ = nullptr;  // the picture being drawn (renderer thread only)
 };
 
