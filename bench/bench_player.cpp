@@ -14,8 +14,13 @@
 //    hand-offs and the X round trip), divided by plain decoding time per
 //    picture measured in the same run (cpu: this process's CPU time, the X
 //    server's not counted);
-//  - BM_PacedPorts cpu_ratio: the same under a live-like load, next to
-//    plain decoding paced the same way;
+//  - BM_PacedPorts cpu_ratio: the same under a live-like load (4 or 16
+//    ports, frames at 25 fps spread over the period), next to plain decoding
+//    of as many streams at 25 fps; input_us / decode_us / render_us split the
+//    CPU per picture by thread (the feeding thread, the ports' decode
+//    threads, the renderer), csw_per_pic and *_csw count the voluntary
+//    context switches per picture (all threads / by thread), preempt_per_pic
+//    the involuntary ones;
 //  - p50_us / p99_us: input of one frame to its picture drawn, frames fed at
 //    25 fps with the default 30 draws/s limit.
 
