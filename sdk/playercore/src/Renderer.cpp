@@ -54,8 +54,9 @@ int onXError(Display*, XErrorEvent* e)
 struct PortView {
     unsigned long window = 0;
     bool vanished = false;
-    int width = 0, height = 0;
-    Clock::time_point attrTime{};
+    int width = 0, height = 0;  // of the image
+    bool sized = false;         // the window's size is known and followed
+    int winWidth = 0, winHeight = 0;
     Clock::time_point slot{};  // earliest time of the next draw
     XImage* image = nullptr;
     XShmSegmentInfo shm{};
@@ -245,6 +246,18 @@ private:
                 for (PortView& v : *views_)
                     if (v.window == c->drawable)
                         v.inFlight = false;
+            } else if (ev.type == ConfigureNotify) {
+                for (PortView& v : *views_)
+                    if (v.window && v.window == ev.xconfigure.window) {
+                        v.winWidth = ev.xconfigure.width;
+                        v.winHeight = ev.xconfigure.height;
+                    }
+            } else if (ev.type == DestroyNotify) {
+                for (PortView& v : *views_)
+                    if (v.window && v.window == ev.xdestroywindow.window) {
+                        v.vanished = true;
+                        v.inFlight = false;
+                    }
             }
         }
         applyErrors();
@@ -359,8 +372,11 @@ private:
         }
         if (v.vanished)
             return false;
-        const auto now = Clock::now();
-        if (v.width <= 0 || now - v.attrTime > std::chrono::milliseconds(500)) {
+        if (!v.sized) {
+            // The window's size is read once; its changes (and its end) then
+            // come as events, read with the others at each pass, so there
+            // is no round trip to the server while the window plays.
+            XSelectInput(dpy_, Window(v.window), StructureNotifyMask);
             XWindowAttributes wa;
             g_xerror = 0;
             Status ok = XGetWindowAttributes(dpy_, Window(v.window), &wa);
@@ -369,12 +385,14 @@ private:
                 releaseView(v, false);
                 return false;
             }
-            v.attrTime = now;
-            if (wa.width != v.width || wa.height != v.height) {
-                v.width = wa.width;
-                v.height = wa.height;
-                releaseView(v, false);
-            }
+            v.sized = true;
+            v.winWidth = wa.width;
+            v.winHeight = wa.height;
+        }
+        if (v.winWidth != v.width || v.winHeight != v.height) {
+            releaseView(v, false);
+            v.width = v.winWidth;
+            v.height = v.winHeight;
         }
         if (v.width <= 0 || v.height <= 0)
             return false;
