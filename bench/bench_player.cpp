@@ -14,8 +14,13 @@
 //    hand-offs and the X round trip), divided by plain decoding time per
 //    picture measured in the same run (cpu: this process's CPU time, the X
 //    server's not counted);
-//  - BM_PacedFourPorts cpu_ratio: the same under a live-like load, next to
-//    plain decoding paced the same way;
+//  - BM_PacedPorts cpu_ratio: the same under a live-like load (4 or 16
+//    ports, frames at 25 fps spread over the period), next to plain decoding
+//    of as many streams at 25 fps; input_us / decode_us / render_us split the
+//    CPU per picture by thread (the feeding thread, the ports' decode
+//    threads, the renderer), csw_per_pic and *_csw count the voluntary
+//    context switches per picture (all threads / by thread), preempt_per_pic
+//    the involuntary ones;
 //  - p50_us / p99_us: input of one frame to its picture drawn, frames fed at
 //    25 fps with the default 30 draws/s limit.
 
@@ -25,6 +30,9 @@
 #include "Xvfb.h"
 
 #include <X11/Xlib.h>
+#include <dirent.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
@@ -34,8 +42,12 @@ extern "C" {
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <map>
+#include <string>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -58,6 +70,59 @@ double cpuNow()
 double wallNow()
 {
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+// CPU seconds of this process's threads by name (the player names its decode
+// threads "pc-decode" and its renderer "pc-render"; the benchmark's own thread
+// is "input"), from the scheduler's per-thread run time in nanoseconds; with
+// `switches`, their voluntary context switches instead.
+std::map<std::string, double> threadCpu(bool switches = false)
+{
+    std::map<std::string, double> out;
+    DIR* d = opendir("/proc/self/task");
+    if (!d)
+        return out;
+    const std::string self = std::to_string(getpid());
+    while (dirent* e = readdir(d)) {
+        if (e->d_name[0] == '.')
+            continue;
+        const std::string dir = std::string("/proc/self/task/") + e->d_name;
+        char name[64] = "";
+        unsigned long long ns = 0;
+        if (FILE* f = std::fopen((dir + "/comm").c_str(), "r")) {
+            if (!std::fgets(name, sizeof name, f))
+                name[0] = 0;
+            std::fclose(f);
+        }
+        name[std::strcspn(name, "\n")] = 0;
+        double value = 0;
+        if (!switches) {
+            if (FILE* f = std::fopen((dir + "/schedstat").c_str(), "r")) {
+                if (std::fscanf(f, "%llu", &ns) != 1)
+                    ns = 0;
+                std::fclose(f);
+            }
+            value = double(ns) * 1e-9;
+        } else if (FILE* f = std::fopen((dir + "/status").c_str(), "r")) {
+            char line[256];
+            while (std::fgets(line, sizeof line, f))
+                if (std::sscanf(line, "voluntary_ctxt_switches: %llu", &ns) == 1)
+                    value = double(ns);
+            std::fclose(f);
+        }
+        out[self == e->d_name ? std::string("input") : std::string(name)] += value;
+    }
+    closedir(d);
+    return out;
+}
+
+// Context switches of the whole process so far: voluntary (a thread waits)
+// or, with `involuntary`, those where a thread was preempted.
+double contextSwitches(bool involuntary = false)
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(involuntary ? u.ru_nivcsw : u.ru_nvcsw);
 }
 
 // One framed frame per entry.
@@ -120,7 +185,7 @@ std::pair<double, double> plainDecode(const std::vector<std::vector<uint8_t>>& f
 // Plain decoding under the same rhythm as the paced player test: `streams`
 // decoders, each given one frame every 40 ms (cold caches, like a live
 // player). Returns CPU seconds per picture.
-double plainPaced(const std::vector<std::vector<uint8_t>>& frames, int streams)
+double plainPaced(const std::vector<std::vector<uint8_t>>& frames, int streams, double* switchesPerPicture = nullptr)
 {
     const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
     std::vector<AVCodecContext*> ctx;
@@ -134,6 +199,7 @@ double plainPaced(const std::vector<std::vector<uint8_t>>& frames, int streams)
     AVFrame* fr = av_frame_alloc();
     int pictures = 0;
     const double c0 = cpuNow();
+    const double s0 = contextSwitches();
     auto due = Clock::now();
     for (const auto& f : frames) {
         simmedia::Frame pf;
@@ -150,6 +216,8 @@ double plainPaced(const std::vector<std::vector<uint8_t>>& frames, int streams)
         std::this_thread::sleep_until(due);
     }
     const double cpu = cpuNow() - c0;
+    if (switchesPerPicture)
+        *switchesPerPicture = (contextSwitches() - s0) / std::max(1, pictures);
     av_frame_free(&fr);
     av_packet_free(&pkt);
     for (AVCodecContext*& c : ctx)
@@ -231,11 +299,12 @@ BENCHMARK(BM_PlayerPerPicture)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Live-like load: 4 ports, each fed its stream at 25 fps and drawing into its
+// Live-like load: 4 or 16 ports, each fed its stream at 25 fps (the ports'
+// frames spread over the 40 ms, as independent cameras send them) and drawing into its
 // own window with the default 30 draws/s limit, for 2 s. CPU time of this
 // process per picture decoded, next to plain decoding's CPU per picture
 // under the same rhythm (4 decoders, one frame each every 40 ms).
-void BM_PacedFourPorts(benchmark::State& state)
+void BM_PacedPorts(benchmark::State& state)
 {
     const Res r = kRes[state.range(0)];
     if (!x11().dpy) {
@@ -243,15 +312,17 @@ void BM_PacedFourPorts(benchmark::State& state)
         return;
     }
     auto frames = framedFrames(r.w, r.h);
-    constexpr int kPorts = 4;
-    const double plain = plainPaced(frames, kPorts);
+    const int kPorts = int(state.range(1));
+    double plainSwitches = 0;
+    const double plain = plainPaced(frames, kPorts, &plainSwitches);
     std::vector<unsigned long> wins;
     for (int i = 0; i < kPorts; ++i) {
         wins.push_back(x11().window(r.w, r.h));
         playercore::openStream(140 + i, 8 << 20);
         playercore::play(140 + i, wins.back());
     }
-    double cpu = 0;
+    double cpu = 0, switches = 0, preempted = 0;
+    std::map<std::string, double> byThread, waitsByThread;
     uint64_t decoded = 0, drawn = 0;
     for (auto _ : state) {
         uint64_t d0 = 0, n0 = 0;
@@ -260,16 +331,32 @@ void BM_PacedFourPorts(benchmark::State& state)
             n0 += playercore::stats(140 + i).framesDrawn;
         }
         const double c0 = cpuNow();
+        const double s0 = contextSwitches();
+        const double i0 = contextSwitches(true);
+        const auto t0 = threadCpu();
+        const auto w0 = threadCpu(true);
         auto due = Clock::now();
         for (const auto& f : frames) {
-            for (int i = 0; i < kPorts; ++i)
+            for (int i = 0; i < kPorts; ++i) {
+                std::this_thread::sleep_until(due + std::chrono::microseconds(40000 * i / kPorts));
                 playercore::inputData(140 + i, f.data(), f.size());
+            }
             due += std::chrono::milliseconds(40);
             std::this_thread::sleep_until(due);
         }
         for (int i = 0; i < kPorts; ++i)
             playercore::waitDecoded(140 + i, d0 / kPorts + frames.size(), 5000);
         cpu += cpuNow() - c0;
+        switches += contextSwitches() - s0;
+        preempted += contextSwitches(true) - i0;
+        for (const auto& t : threadCpu()) {
+            auto before = t0.find(t.first);
+            byThread[t.first] += t.second - (before == t0.end() ? 0.0 : before->second);
+        }
+        for (const auto& t : threadCpu(true)) {
+            auto before = w0.find(t.first);
+            waitsByThread[t.first] += t.second - (before == w0.end() ? 0.0 : before->second);
+        }
         for (int i = 0; i < kPorts; ++i) {
             decoded += playercore::stats(140 + i).framesDecoded;
             drawn += playercore::stats(140 + i).framesDrawn;
@@ -285,9 +372,28 @@ void BM_PacedFourPorts(benchmark::State& state)
     state.counters["cpu_us"] = cpu / double(decoded) * 1e6;
     state.counters["cpu_ratio"] = (cpu / double(decoded)) / plain;
     state.counters["drawn_share"] = double(drawn) / double(decoded);
-    state.SetLabel(std::to_string(r.w) + "x" + std::to_string(r.h) + " x4 ports at 25 fps");
+    state.counters["csw_per_pic"] = switches / double(decoded);
+    state.counters["preempt_per_pic"] = preempted / double(decoded);
+    state.counters["plain_csw_per_pic"] = plainSwitches;
+    // where the CPU goes, per picture decoded
+    state.counters["input_us"] = byThread["input"] / double(decoded) * 1e6;
+    state.counters["decode_us"] = byThread["pc-decode"] / double(decoded) * 1e6;
+    state.counters["render_us"] = byThread["pc-render"] / double(decoded) * 1e6;
+    // and where the threads wait (voluntary switches per picture decoded)
+    state.counters["input_csw"] = waitsByThread["input"] / double(decoded);
+    state.counters["decode_csw"] = waitsByThread["pc-decode"] / double(decoded);
+    state.counters["render_csw"] = waitsByThread["pc-render"] / double(decoded);
+    state.SetLabel(std::to_string(r.w) + "x" + std::to_string(r.h) + " x" + std::to_string(kPorts) + " ports at 25 fps");
 }
-BENCHMARK(BM_PacedFourPorts)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PacedPorts)
+    ->Args({0, 4})
+    ->Args({1, 4})
+    ->Args({2, 4})
+    ->Args({0, 16})
+    ->Args({1, 16})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Input of a frame to its picture drawn, frames fed at 25 fps.
 void BM_InputToDrawnLatency(benchmark::State& state)

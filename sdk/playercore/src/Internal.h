@@ -13,7 +13,7 @@ namespace playercore {
 
 // What the renderer needs to draw one picture of a port.
 struct DrawJob {
-    AVFrame* frame = nullptr;  // a reference owned by the job
+    AVFrame* frame = nullptr;  // the caller's empty frame, given a reference to the picture
     unsigned long window = 0;
     bool regionOn = false;
     Rect region{0, 0, 0, 0};

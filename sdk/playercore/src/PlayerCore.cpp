@@ -13,6 +13,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <pthread.h>
 #include <thread>
 #include <vector>
 
@@ -26,6 +27,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kTalkPort = 499;
+// Payload buffers a stream port keeps for reuse, and the largest one kept.
+constexpr size_t kSpareBuffers = 2;
+constexpr size_t kSpareMaxBytes = 1 << 20;
 
 struct QueuedFrame {
     std::vector<uint8_t> data;  // payload only
@@ -92,6 +96,7 @@ struct Port {
     size_t capacity = 0;
     size_t queued = 0;
     std::deque<QueuedFrame> queue;
+    std::vector<std::vector<uint8_t>> spare;  // payload buffers kept for reuse
     std::unique_ptr<simmedia::FrameSplitter> splitter;
     bool dropping = false;
 
@@ -229,8 +234,8 @@ int decodePacket(int idx, Port& p, uint64_t gen, Session& s, const uint8_t* data
             p.st.width = p.last->width;
             p.st.height = p.last->height;
             draw = p.window != 0 && p.renderOn && !p.stopReq;
-            p.progress.notify_all();
         }
+        p.progress.notify_all();  // after unlocking: a waiter needs the lock
         if (draw)
             render::markDirty(idx);
     }
@@ -274,6 +279,7 @@ void handleAudio(Port& p, const uint8_t* data, size_t len, bool pcm, bool sound)
 
 void streamLoop(int idx, Port& p, uint64_t gen, std::shared_ptr<Session> s)
 {
+    pthread_setname_np(pthread_self(), "pc-decode");
     std::unique_lock<std::mutex> lk(p.m);
     while (!p.stopReq && p.gen == gen) {
         if (p.queue.empty() || (p.paused && p.steps <= 0 && p.queue.front().kind != simmedia::FrameKind::Audio)) {
@@ -304,11 +310,17 @@ void streamLoop(int idx, Port& p, uint64_t gen, std::shared_ptr<Session> s)
         else
             handleAudio(p, f.data.data(), f.data.size(), false, sound);
         lk.lock();
+        // keep the buffer for a later frame: no allocation per frame
+        if (p.spare.size() < kSpareBuffers && f.data.capacity() <= kSpareMaxBytes) {
+            f.data.clear();
+            p.spare.push_back(std::move(f.data));
+        }
     }
 }
 
 void fileLoop(int idx, Port& p, uint64_t gen, std::shared_ptr<Session> s)
 {
+    pthread_setname_np(pthread_self(), "pc-decode");
     MediaFile& mf = *s->file;
     const auto& frames = mf.frames();
     std::vector<uint8_t> buf;
@@ -435,6 +447,7 @@ void closePort(int idx, Port& p, std::unique_lock<std::mutex>& lk)
     p.kind = Kind::Closed;
     p.session.reset();
     p.queue.clear();
+    p.spare.clear();
     p.queued = 0;
     p.splitter.reset();
     p.dropping = false;
@@ -475,6 +488,10 @@ void enqueue(Port& p, const simmedia::Frame& f)
     if (key)
         p.dropping = false;
     QueuedFrame q;
+    if (!p.spare.empty()) {
+        q.data = std::move(p.spare.back());
+        p.spare.pop_back();
+    }
     q.kind = f.kind;
     q.dateWord = f.dateWord;
     q.fps = f.fps;
@@ -495,8 +512,7 @@ bool takeFrameForDraw(int port, DrawJob& job)
     std::lock_guard<std::mutex> lk(p->m);
     if (!p->last || !p->window || !p->renderOn || p->stopReq)
         return false;
-    job.frame = av_frame_clone(p->last);
-    if (!job.frame)
+    if (!job.frame || av_frame_ref(job.frame, p->last) < 0)
         return false;
     job.window = p->window;
     job.regionOn = p->regionOn;
@@ -511,8 +527,10 @@ void frameDrawn(int port)
     Port* p = portOf(port);
     if (!p)
         return;
-    std::lock_guard<std::mutex> lk(p->m);
-    p->st.framesDrawn++;
+    {
+        std::lock_guard<std::mutex> lk(p->m);
+        p->st.framesDrawn++;
+    }
     p->progress.notify_all();
 }
 
@@ -563,7 +581,7 @@ bool closeStream(int port)
 bool inputData(int port, const uint8_t* data, size_t len)
 {
     PORT_OR_FAIL(p, port);
-    std::lock_guard<std::mutex> lk(p->m);
+    std::unique_lock<std::mutex> lk(p->m);
     if (p->kind != Kind::Stream)
         return fail(*p, kErrState);
     if (!data || len == 0)
@@ -581,8 +599,12 @@ bool inputData(int port, const uint8_t* data, size_t len)
     simmedia::Frame f;
     while (p->splitter->next(f))
         enqueue(*p, f);
-    if (p->queue.size() != before)
+    if (p->queue.size() != before) {
+        // wake the decode thread after unlocking, so that it does not wake
+        // only to wait for the lock this thread still holds
+        lk.unlock();
         p->wake.notify_all();
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
+#include <pthread.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
@@ -32,6 +33,11 @@ using Clock = std::chrono::steady_clock;
 
 std::atomic<int> g_maxRate{30};
 
+// While it draws several windows, the renderer draws at most one pass per
+// display refresh: the pictures that come meanwhile wait for the next pass,
+// so many live windows cost one wake-up per refresh, not one per picture.
+constexpr std::chrono::microseconds kRefresh{16667};
+
 // Set by the Xlib error handler, which runs on the renderer thread while it
 // reads from its display; the renderer looks at them after each read.
 int g_xerror = 0;
@@ -48,8 +54,9 @@ int onXError(Display*, XErrorEvent* e)
 struct PortView {
     unsigned long window = 0;
     bool vanished = false;
-    int width = 0, height = 0;
-    Clock::time_point attrTime{};
+    int width = 0, height = 0;  // of the image
+    bool sized = false;         // the window's size is known and followed
+    int winWidth = 0, winHeight = 0;
     Clock::time_point slot{};  // earliest time of the next draw
     XImage* image = nullptr;
     XShmSegmentInfo shm{};
@@ -90,11 +97,19 @@ public:
 
     void markDirty(int port)
     {
-        std::lock_guard<std::mutex> lock(m_);
+        std::unique_lock<std::mutex> lock(m_);
         if (!dpy_)
             return;
+        const auto now = Clock::now();
         dirty_.insert(port);
-        cv_.notify_all();
+        // Wake the renderer only when it would otherwise sleep past the time
+        // this picture may be drawn (its next pass while it draws several
+        // windows, else now).
+        if (sleeping_ && wakeAt_ > std::max(now, nextPass())) {
+            wakeAt_ = std::max(now, nextPass());
+            lock.unlock();  // not woken only to wait for this lock
+            cv_.notify_all();
+        }
     }
 
     void forget(int port)
@@ -106,14 +121,16 @@ public:
         release_.insert(port);
         cv_.notify_all();
         // when this returns, the renderer holds nothing of the port any more
-        // (no draw in progress, its image and X resources released)
+        // (no draw in progress or waiting to be reported, its image and X
+        // resources released)
         if (std::this_thread::get_id() != threadId_)
-            idle_.wait(lock, [&] { return drawing_ != port && release_.count(port) == 0; });
+            idle_.wait(lock, [&] { return !inPass(port) && release_.count(port) == 0; });
     }
 
 private:
     void run()
     {
+        pthread_setname_np(pthread_self(), "pc-render");
         {
             std::lock_guard<std::mutex> lock(m_);
             threadId_ = std::this_thread::get_id();
@@ -141,6 +158,7 @@ private:
         }
         std::vector<PortView> views(kMaxPorts);
         views_ = &views;
+        std::vector<int> ready;
         std::unique_lock<std::mutex> lock(m_);
         for (;;) {
             for (int p : release_)
@@ -151,34 +169,70 @@ private:
             const int rate = g_maxRate.load();
             const auto now = Clock::now();
             const auto period = rate > 0 ? std::chrono::microseconds(1000000 / rate) : std::chrono::microseconds(0);
-            std::vector<int> ready;
+            ready.clear();
             Clock::time_point wake = Clock::time_point::max();
             for (int p : dirty_) {
                 auto due = views[size_t(p)].slot;
-                if (period.count() == 0 || due <= now)
+                if (period.count() == 0 || due <= now) {
                     ready.push_back(p);
-                else
+                } else {
                     wake = std::min(wake, due);
+                }
+            }
+            // Several windows: one pass per refresh, and after a pass the
+            // renderer wakes once more at the next refresh for the pictures
+            // that came meanwhile (then sleeps until a picture wakes it). A
+            // lone window is drawn at once.
+            if (nextPass() > now) {
+                wake = std::min(wake, nextPass());
+                ready.clear();
             }
             if (ready.empty()) {
+                sleeping_ = true;
+                wakeAt_ = wake;
                 if (wake == Clock::time_point::max())
                     cv_.wait(lock);
                 else
                     cv_.wait_until(lock, wake);
+                sleeping_ = false;
                 continue;
             }
+            // One pass: read the server's events once, draw every ready
+            // port, send the requests with one flush, then count the draws.
+            lastPass_ = now;
+            lock.unlock();
+            drainEvents();
+            lock.lock();
             for (int p : ready) {
                 if (!dirty_.erase(p))
                     continue;  // forgotten meanwhile
-                drawing_ = p;
+                pass_.push_back(p);
                 lock.unlock();
-                draw(p, views[size_t(p)], period);
+                const bool drawn = draw(p, views[size_t(p)], period);
                 lock.lock();
-                drawing_ = -1;
-                idle_.notify_all();
+                if (!drawn)
+                    pass_.pop_back();
             }
+            if (pass_.empty())
+                continue;
+            lock.unlock();
+            XFlush(dpy_);
+            for (int p : pass_)
+                frameDrawn(p);
+            lock.lock();
+            pass_.clear();
+            idle_.notify_all();
         }
     }
+
+    // The earliest time of the next pass: a refresh after the last one
+    // while several windows are drawn.
+    Clock::time_point nextPass() const
+    {
+        return activeViews_ >= 2 ? lastPass_ + kRefresh : Clock::time_point::min();
+    }
+
+    bool inPass(int port) const { return std::find(pass_.begin(), pass_.end(), port) != pass_.end(); }
 
     // Reads what the server sent: completions of shared-image puts and
     // errors, which mark the windows they name as vanished.
@@ -192,6 +246,18 @@ private:
                 for (PortView& v : *views_)
                     if (v.window == c->drawable)
                         v.inFlight = false;
+            } else if (ev.type == ConfigureNotify) {
+                for (PortView& v : *views_)
+                    if (v.window && v.window == ev.xconfigure.window) {
+                        v.winWidth = ev.xconfigure.width;
+                        v.winHeight = ev.xconfigure.height;
+                    }
+            } else if (ev.type == DestroyNotify) {
+                for (PortView& v : *views_)
+                    if (v.window && v.window == ev.xdestroywindow.window) {
+                        v.vanished = true;
+                        v.inFlight = false;
+                    }
             }
         }
         applyErrors();
@@ -243,6 +309,8 @@ private:
         if (forgetWindow) {
             if (v.sws)
                 sws_freeContext(v.sws);
+            if (v.window)
+                --activeViews_;
             v = PortView{};
         }
     }
@@ -282,46 +350,57 @@ private:
         return v.image != nullptr;
     }
 
-    void draw(int port, PortView& v, std::chrono::microseconds period)
+    // Draws the port's newest picture; true when a put was sent (flushed and
+    // counted by the caller).
+    bool draw(int port, PortView& v, std::chrono::microseconds period)
     {
+        if (!frame_ && !(frame_ = av_frame_alloc()))
+            return false;
         DrawJob job;
+        job.frame = frame_;
         if (!takeFrameForDraw(port, job))
-            return;
+            return false;
         struct FrameGuard {
-            AVFrame*& f;
-            ~FrameGuard() { av_frame_free(&f); }
-        } guard{job.frame};
+            AVFrame* f;
+            ~FrameGuard() { av_frame_unref(f); }
+        } guard{frame_};
         if (v.window != job.window) {
             releaseView(v, true);
             v.window = job.window;
+            if (v.window)
+                ++activeViews_;
         }
-        drainEvents();
         if (v.vanished)
-            return;
-        const auto now = Clock::now();
-        if (v.width <= 0 || now - v.attrTime > std::chrono::milliseconds(500)) {
+            return false;
+        if (!v.sized) {
+            // The window's size is read once; its changes (and its end) then
+            // come as events, read with the others at each pass, so there
+            // is no round trip to the server while the window plays.
+            XSelectInput(dpy_, Window(v.window), StructureNotifyMask);
             XWindowAttributes wa;
             g_xerror = 0;
             Status ok = XGetWindowAttributes(dpy_, Window(v.window), &wa);
             if (!ok || g_xerror != 0) {
                 v.vanished = true;
                 releaseView(v, false);
-                return;
+                return false;
             }
-            v.attrTime = now;
-            if (wa.width != v.width || wa.height != v.height) {
-                v.width = wa.width;
-                v.height = wa.height;
-                releaseView(v, false);
-            }
+            v.sized = true;
+            v.winWidth = wa.width;
+            v.winHeight = wa.height;
+        }
+        if (v.winWidth != v.width || v.winHeight != v.height) {
+            releaseView(v, false);
+            v.width = v.winWidth;
+            v.height = v.winHeight;
         }
         if (v.width <= 0 || v.height <= 0)
-            return;
+            return false;
         if (!v.image && !makeImage(v, v.width, v.height))
-            return;
+            return false;
         settle(v);
         if (v.vanished)
-            return;
+            return false;
 
         // crop to the display region (even offsets for the chroma planes)
         const AVFrame* f = job.frame;
@@ -345,7 +424,7 @@ private:
         v.sws = sws_getCachedContext(v.sws, sw, sh, AVPixelFormat(f->format), v.width, v.height, AV_PIX_FMT_BGRA,
                                      SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
         if (!v.sws)
-            return;
+            return false;
         uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(v.image->data), nullptr, nullptr, nullptr};
         int dstStride[4] = {v.image->bytes_per_line, 0, 0, 0};
         sws_scale(v.sws, src, srcStride, 0, sh, dst, dstStride);
@@ -363,11 +442,10 @@ private:
         } else {
             XPutImage(dpy_, Window(v.window), gc_, v.image, 0, 0, 0, 0, unsigned(v.width), unsigned(v.height));
         }
-        XFlush(dpy_);
         // at most one draw per period on average, but a picture that comes
         // up to half a period early (input jitter) is not held back
         v.slot = std::max(v.slot + period, Clock::now() + period / 2);
-        frameDrawn(port);
+        return true;
     }
 
     static void applyColour(PortView& v, int brightness, int contrast)
@@ -402,8 +480,13 @@ private:
     int shmCompletion_ = -1;
     std::vector<PortView>* views_ = nullptr;
     std::set<int> dirty_;
+    Clock::time_point lastPass_{};
     std::set<int> release_;
-    int drawing_ = -1;
+    std::vector<int> pass_;  // ports drawn in the current pass, not yet counted
+    bool sleeping_ = false;
+    Clock::time_point wakeAt_{};
+    std::atomic<int> activeViews_{0};  // windows the renderer draws (changed by its thread)
+    AVFrame* frame_ = nullptr;  // the picture being drawn (renderer thread only)
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <thread>
 
 using namespace playercore;
@@ -134,4 +135,32 @@ TEST_F(X11Player, AVanishedWindowIsSkippedWithoutHarm)
     ASSERT_TRUE(waitDrawn(63, drawn + 1, 10000));
     ASSERT_TRUE(closeStream(63));
     XDestroyWindow(dpy_, again);
+}
+
+TEST_F(X11Player, AResizedWindowIsFilledAtItsNewSize)
+{
+    Window win = makeWindow(0, 0, 200, 150);
+    playInto(65, win, 6);
+    // the window grows: the picture must follow it, so a point outside the
+    // old size shows the channel colour (not the window's black background)
+    XResizeWindow(dpy_, win, 480, 360);
+    XSync(dpy_, False);
+    int x = 0, y = 0;
+    simmedia::backgroundProbe(480, 360, &x, &y);
+    ASSERT_GE(x, 200) << "the probe lies outside the old size";
+    auto s = streamFor(6);
+    bool filled = false;
+    for (int round = 0; round < 20 && !filled; ++round) {
+        const uint64_t drawn = stats(65).framesDrawn;
+        ASSERT_TRUE(inputData(65, s.data(), s.size()));
+        ASSERT_TRUE(waitDrawn(65, drawn + 1, 10000));
+        ASSERT_TRUE(waitDecoded(65, 50u * uint64_t(round + 2), 20000));
+        // read back until the server has handled the put (another connection)
+        const simmedia::Rgb c = pixel(win, x, y);
+        const simmedia::Rgb want = simmedia::channelColour(6);
+        filled = std::abs(c.r - want.r) <= 16 && std::abs(c.g - want.g) <= 16 && std::abs(c.b - want.b) <= 16;
+    }
+    expectColour(pixel(win, x, y), simmedia::channelColour(6));
+    ASSERT_TRUE(closeStream(65));
+    XDestroyWindow(dpy_, win);
 }
