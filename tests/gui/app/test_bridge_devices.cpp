@@ -188,6 +188,18 @@ TEST_F(DeviceTest, LiveViewSignalsLogsAndReopensAfterADrop)
     EXPECT_FALSE(CGlobalData::instance()->findReconnectWindow(static_cast<int>(id), 0, &window, nullptr));
 }
 
+TEST_F(DeviceTest, AChannelTheDeviceDoesNotHaveLeavesNoPlayingWindow)
+{
+    const long id = addGateOnline();
+    QSignalSpy state(logic, &CGlobalLogic::updateRealPlayStatus);
+    ASSERT_EQ(logic->startPreview(id, 7, 9, 0), 1);
+    ASSERT_TRUE(waitFor([&] { return state.size() >= 1; }, 20000));
+    EXPECT_EQ(state.at(0).at(1).toInt(), 7);
+    EXPECT_EQ(state.at(0).at(2).toInt(), -1);
+    ASSERT_TRUE(waitFor([&] { return CGlobalData::instance()->previewWindows().isEmpty(); }));
+    EXPECT_FALSE(logic->isWindowPlaying(9));
+}
+
 TEST_F(DeviceTest, SavedPreviewIsWrittenAndReopenedOnceWhenTheDeviceComesOnline)
 {
     const long id = addGateOnline();

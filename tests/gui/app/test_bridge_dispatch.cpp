@@ -280,25 +280,58 @@ TEST_F(DispatchTest, TextsOverwrittenAfterTheCallbackArriveWhole)
     EXPECT_EQ(names, QByteArray(4096, 'c'));
 }
 
-TEST_F(DispatchTest, PlaybackStopLogIsWrittenOnceForADevicePlayback)
+TEST_F(DispatchTest, TheEndOfAPlaybackIsLoggedOnce)
 {
-    // A device playback starts (3/15 p3 0, p6 1) and is paused (3/14): its end
-    // (-1) writes one "Stop Playback" with "Device Playback", then nothing more.
+    // A device playback starts (3/15 p3 0, p6 1); a local one is paused (3/14,
+    // p6 0). Each end (-1) writes one "Stop Playback" with its source, then the
+    // pending stop is back at 0 and a further end writes nothing.
+    struct Case {
+        const char* name;
+        int code;
+        intptr_t p6;
+        int pending;
+        const char* info;
+    };
+    const Case cases[] = {{"device playback", 15, 1, 1, "Device Playback"}, {"local playback", 14, 0, 2, "Local Playback"}};
     const intptr_t self = reinterpret_cast<intptr_t>(logic);
-    CGlobalLogic::clientEventCallback(3, 15, 5, 1, 0, 0, 256, 1, self);
-    EXPECT_EQ(logic->pendingStopLog(), 1);
-    CGlobalLogic::playbackPosCallback(256, -1, 0, self);
-    EXPECT_EQ(logic->pendingStopLog(), 0);
-    CGlobalLogic::playbackPosCallback(256, -1, 0, self);
-    ASSERT_TRUE(CSqlLogManager::instance()->flush(5000));
-    QSignalSpy rows(CSqlLogManager::instance(), &CSqlLogManager::emitGetBackupLogInfo);
-    CSqlLogManager::instance()->getBackupLogInfo(QDateTime::currentDateTime().addDays(-1),
-                                                 QDateTime::currentDateTime().addDays(1), 0, 8);
-    ASSERT_EQ(rows.size(), 1);
-    const auto row = rows.at(0).at(0).value<Tamber_LogInfo>();
-    EXPECT_EQ(row.DeviceID, 5);
-    EXPECT_EQ(row.ChannelID, 1);
-    EXPECT_STREQ(row.Info, "Device Playback");
+    int device = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.code == 14) // a local playback started first, so the device is known
+            CGlobalLogic::clientEventCallback(3, 15, device, 1, 0, 0, 256, 0, self);
+        CGlobalLogic::clientEventCallback(3, c.code, device, 1, 0, 0, 256, c.p6, self);
+        EXPECT_EQ(logic->pendingStopLog(), c.pending);
+        CGlobalLogic::playbackPosCallback(256, -1, 0, self);
+        EXPECT_EQ(logic->pendingStopLog(), 0);
+        CGlobalLogic::playbackPosCallback(256, -1, 0, self);
+        ASSERT_TRUE(CSqlLogManager::instance()->flush(5000));
+        QList<Tamber_LogInfo> stops;
+        QObject receiver;
+        QObject::connect(CSqlLogManager::instance(), &CSqlLogManager::emitGetBackupLogInfo, &receiver,
+                         [&](Tamber_LogInfo r, int) {
+                             if (r.DeviceID == device)
+                                 stops.append(r);
+                         });
+        CSqlLogManager::instance()->getBackupLogInfo(QDateTime::currentDateTime().addDays(-1),
+                                                     QDateTime::currentDateTime().addDays(1), 0, 8);
+        ASSERT_EQ(stops.size(), 1);
+        EXPECT_EQ(stops.at(0).ChannelID, 1);
+        EXPECT_STREQ(stops.at(0).Info, c.info);
+        ++device;
+    }
+}
+
+TEST_F(DispatchTest, AWindowWhoseOpenFailedLeavesThePreviewList)
+{
+    CGlobalData* data = CGlobalData::instance();
+    data->addPreviewWindow(kUnknownDevice, 1, 5, 0, false, false);
+    data->addPreviewWindow(kUnknownDevice, 2, 6, 0, false, false);
+    std::thread core([this] {
+        CGlobalLogic::clientEventCallback(2, 0, kUnknownDevice, 1, 0, 0, 0, -1, reinterpret_cast<intptr_t>(logic));
+    });
+    core.join();
+    ASSERT_TRUE(waitFor([&] { return data->previewWindows().size() == 1; }));
+    EXPECT_EQ(data->previewWindows().at(0).WndNo, 6);
 }
 
 TEST_F(DispatchTest, ErrorTexts)
