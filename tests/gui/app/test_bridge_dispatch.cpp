@@ -391,3 +391,67 @@ TEST_F(DispatchTest, WrappersGuardTheirArguments)
     EXPECT_EQ(logic->displayRegion(0, 0, 0, 4096, 4096, 0, 0, true), -1);
     EXPECT_EQ(logic->getCapturePath().isEmpty(), false);
 }
+
+TEST_F(DispatchTest, ListWrappersFrameTheirEntries)
+{
+    // A local search that finds nothing gives one entry with -1.
+    QSignalSpy found(logic, &CGlobalLogic::recordSearched);
+    const QDateTime now = QDateTime::currentDateTime();
+    logic->qureyLocalRecordByChannel(3, 1, now.addDays(-1), now, 0);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.at(0).at(0).toLongLong(), 3);
+    EXPECT_EQ(found.at(0).at(1).toLongLong(), 1);
+    EXPECT_EQ(found.at(0).at(3).toInt(), -1);
+
+    // Groups and devices: a cleared list, then each group with its devices.
+    const int group = logic->addGroup(QStringLiteral("North"));
+    ASSERT_GT(group, 0);
+    // A cloud serial login type with another maker's vendor is added by address.
+    const int device = logic->addDevice(group, 2, QStringLiteral("127.0.0.50"), 37777, QStringLiteral("SERIAL1"),
+                                        QStringLiteral("admin"), QStringLiteral("x"), QStringLiteral("Dock"), 3);
+    ASSERT_GT(device, 0);
+    Tamber_DeviceInfo record;
+    Tamber_DeviceInfo_SetDefault(&record);
+    ASSERT_EQ(logic->getDeviceInfo(device, &record), 1);
+    EXPECT_EQ(record.LoginType, 0);
+    EXPECT_EQ(FixedText::read(record.Address), QStringLiteral("127.0.0.50"));
+
+    QSignalSpy cleared(logic, &CGlobalLogic::clearAddedDevice);
+    QSignalSpy groups(logic, &CGlobalLogic::groupAdded);
+    QSignalSpy devices(logic, &CGlobalLogic::deviceAdded);
+    logic->getLocalDeviceList();
+    EXPECT_EQ(cleared.size(), 1);
+    ASSERT_EQ(groups.size(), 2); // the default group and North
+    EXPECT_EQ(groups.at(1).at(0).value<Tamber_DeviceGroupInfo>().ID, group);
+    EXPECT_STREQ(groups.at(1).at(0).value<Tamber_DeviceGroupInfo>().Name, "North");
+    ASSERT_EQ(devices.size(), 1);
+    EXPECT_EQ(devices.at(0).at(0).value<Tamber_DeviceInfo>().ID, device);
+
+    QSignalSpy removed(logic, &CGlobalLogic::deviceRemoved);
+    QSignalSpy groupGone(logic, &CGlobalLogic::groupRemoved);
+    EXPECT_EQ(logic->removeGroup(group), 1);
+    ASSERT_EQ(removed.size(), 1);
+    EXPECT_EQ(removed.at(0).at(0).value<Tamber_DeviceInfo>().ID, device);
+    ASSERT_EQ(groupGone.size(), 1);
+    EXPECT_EQ(groupGone.at(0).at(0).toLongLong(), group);
+}
+
+TEST_F(DispatchTest, ViewNamesAreLoggedAsTyped)
+{
+    // Creating a view needs a playing window; the log text is what the writer builds.
+    const QString name = QStringLiteral("50% %1 view");
+    Tamber_ProjectInfo project;
+    std::memset(&project, 0, sizeof project);
+    FixedText::write(project.View.Name, name);
+    logic->writeRemoveViewLog(project);
+    ASSERT_TRUE(CSqlLogManager::instance()->flush(5000));
+    QList<Tamber_LogInfo> rows;
+    QObject receiver;
+    QObject::connect(CSqlLogManager::instance(), &CSqlLogManager::emitGetBackupLogInfo, &receiver,
+                     [&](Tamber_LogInfo r, int) { rows.append(r); });
+    CSqlLogManager::instance()->getBackupLogInfo(QDateTime::currentDateTime().addDays(-1),
+                                                 QDateTime::currentDateTime().addDays(1), 0, 17);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(QString::fromUtf8(rows.at(0).Info), QStringLiteral("View Name : 50% %1 view"));
+    EXPECT_EQ(rows.at(0).DeviceID, -1);
+}
