@@ -131,6 +131,7 @@ TEST_F(DispatchTest, EveryEventGivesItsSignalsAndNothingElse)
         {"2/0 open failed", 2, 0, {5, 1, 0, 0, 0, -1}, {{"updateRealPlayStatus", {5, 1, -1}}}},
         {"2/1 closed", 2, 1, {5, 1, 3, 0, 0, 0},
          {{"updateRealPlayStatus", {5, 1, 2}}, {"realPlayStoped", {5, 1}}}},
+        {"2/3 closed by a disconnect", 2, 3, {5, 1, 3, 0, 0, 1}, {{"closeVideoByDeviceDisConnect", {5, 1, 3, 1}}}},
         {"3/0 window opened", 3, 0, {5, 2, 7, 0, 0, 0},
          {{"showVideoRsp", {7, 5 | (2 << 24)}}, {"showFishEyeEnable", {7, 5, 2}}}},
         {"3/2 channel snapshot", 3, 2, {5, 0, -1, text(kPath), 0, 0},
