@@ -456,3 +456,13 @@ TEST_F(DispatchTest, ViewNamesAreLoggedAsTyped)
     EXPECT_EQ(QString::fromUtf8(rows.at(0).Info), QStringLiteral("View Name : 50% %1 view"));
     EXPECT_EQ(rows.at(0).DeviceID, -1);
 }
+
+TEST_F(DispatchTest, OneBridgeAndNothingAfterItIsGone)
+{
+    EXPECT_EQ(CGlobalLogic::instance(), logic);
+    ASSERT_TRUE(CSqlLogManager::exists());
+    CGlobalLogic::destroy();
+    EXPECT_FALSE(CGlobalLogic::exists());
+    // The client log's writer stopped with the bridge.
+    EXPECT_FALSE(CSqlLogManager::exists());
+}
