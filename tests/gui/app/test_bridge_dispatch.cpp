@@ -466,3 +466,17 @@ TEST_F(DispatchTest, OneBridgeAndNothingAfterItIsGone)
     // The client log's writer stopped with the bridge.
     EXPECT_FALSE(CSqlLogManager::exists());
 }
+
+TEST_F(DispatchTest, TourSwitchesReachTheTouringPageOnly)
+{
+    QSignalSpy mode(logic, &CGlobalLogic::tourChangeWindowMode);
+    const intptr_t self = reinterpret_cast<intptr_t>(logic);
+    CGlobalLogic::clientEventCallback(3, 17, 0, 0, 9, 0, 0, 0, self);
+    EXPECT_EQ(mode.size(), 0);
+    QObject page;
+    logic->setTourOwner(&page);
+    CGlobalLogic::clientEventCallback(3, 17, 0, 0, 9, 0, 0, 0, self);
+    logic->setTourOwner(nullptr);
+    ASSERT_EQ(mode.size(), 1);
+    EXPECT_EQ(mode.at(0).at(0).toInt(), 9);
+}
