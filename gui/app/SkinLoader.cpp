@@ -1,5 +1,8 @@
 #include "SkinLoader.h"
 
+#include "CLocalSettings.h"
+#include "DataRoot.h"
+
 #include <QFile>
 #include <QMap>
 #include <QStringList>
@@ -93,6 +96,16 @@ void loadSkinFrom(const QString& appFolder, const QString& theme)
     }
     for (const NamedColor& named : kNamedColors)
         g_colors.insert(named.id, skinColorFromText(g_colorTexts.value(QLatin1String(named.name))));
+}
+
+void loadSkin()
+{
+    // The theme names a folder below skin/: a name that could leave it
+    // falls back to the default skin.
+    QString theme = CLocalSettings::getTheme();
+    if (!DataRoot::isSafeName(theme))
+        theme = QStringLiteral("default");
+    loadSkinFrom(DataRoot::path(), theme);
 }
 
 QColor getSkinColor(int id)
