@@ -3,6 +3,7 @@
 #include "app/CGlobalLogic.h"
 
 #include "DevSimProcess.h"
+#include "GuiResources.h"
 #include "TempHome.h"
 
 #include <QDir>
@@ -93,6 +94,14 @@ TEST(AppVersionRecord, ReadsTheVersionFile)
         writeText(file, QByteArray("[info]\nreleasedate=") + date + "\n");
         EXPECT_FALSE(readAppVersionFile(file).releaseDate.isValid()) << date;
     }
+
+    // the version file the program ships
+    r = readAppVersionFile(GuiResources::builtFolder() + "/version.txt");
+    EXPECT_EQ(r.appName, "Ostrel");
+    EXPECT_TRUE(r.versionText.startsWith('V'));
+    EXPECT_GT(r.version[0] + r.version[1] + r.version[2] + r.version[3] + r.version[4], 0u);
+    EXPECT_TRUE(r.releaseDate.isValid());
+    EXPECT_FALSE(r.homePage.isEmpty());
 
     r = readAppVersionFile(home.file("missing.txt"));
     EXPECT_TRUE(r.appName.isEmpty());

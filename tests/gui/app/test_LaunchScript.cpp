@@ -151,6 +151,10 @@ protected:
         ASSERT_EQ(kids.count("Ostrel"), 1u);
         m_devsim = kids.at("devsim");
         m_ostrel = kids.at("Ostrel");
+        // the program finds the simulator's directory through the control port
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(m_ostrel));
+        ASSERT_TRUE(environ.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(environ.readAll().split('\0').contains("OSTREL_DEVSIM_CONTROL=127.0.0.1:34499"));
     }
     void TearDown() override
     {
