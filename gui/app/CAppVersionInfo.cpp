@@ -78,6 +78,8 @@ bool CAppVersionInfo::runUpdater()
     bool started = false;
     if (QFileInfo(program).isExecutable())
         started = QProcess::startDetached(program, {offered().downloadText, updates, m_info.appName, root});
+    else if (CGlobalLogic::exists())
+        emit CGlobalLogic::instance()->tipMessage(tr("The updater AppUpdate is not installed beside the program"));
     m_updateAvailable.store(false);
     m_running.store(false);
     emit appUpdated(false);

@@ -46,7 +46,8 @@ public:
     // Starts "AppUpdate" from the data root when an update is offered, with
     // the download text, the "updates/" folder (created), the application
     // name and the data root; stops the checks and emits appUpdated(false).
-    // False when nothing is offered or the program could not be started.
+    // False when nothing is offered or the program could not be started (a
+    // missing updater is said in a tip).
     bool runUpdater();
     // Starts the check loop in the object's thread.
     void startCheck();

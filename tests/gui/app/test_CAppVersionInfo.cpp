@@ -145,6 +145,19 @@ TEST(AppVersionInfo, NewerOfferGivesAppUpdatedAfterTheFirstCheck)
         QTRY_VERIFY_WITH_TIMEOUT(version.isFinished(), 5000);
         EXPECT_FALSE(version.runUpdater());
     }
+    {
+        // without the updater: a tip says so, and the checks stop all the same
+        QFile::remove(home.file("AppUpdate"));
+        CAppVersionInfo version(home.file("version.txt"));
+        QSignalSpy updated(&version, &CAppVersionInfo::appUpdated);
+        QSignalSpy tips(CGlobalLogic::instance(), &CGlobalLogic::tipMessage);
+        ASSERT_TRUE(version.checkUpdate());
+        EXPECT_FALSE(version.runUpdater());
+        ASSERT_EQ(tips.count(), 1);
+        EXPECT_TRUE(tips.at(0).at(0).toString().contains("AppUpdate"));
+        ASSERT_EQ(updated.count(), 1);
+        EXPECT_FALSE(updated.at(0).at(0).toBool());
+    }
     CGlobalLogic::destroy();
 }
 
