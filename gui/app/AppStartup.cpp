@@ -79,6 +79,7 @@ void applySkin(QApplication& app)
 {
     loadSkin();
     QApplication::setWindowIcon(QIcon(skinPath() + QLatin1String("/icons/ostrel.png")));
+    QApplication::setPalette(skinPalette(QApplication::palette()));
     app.setStyleSheet(skinStyleSheet());
 }
 
