@@ -1,6 +1,10 @@
 #include "AppStartup.h"
 
+#include "CAppVersionInfo.h"
+#include "CAutoCapture.h"
+#include "CFuncWidgetManager.h"
 #include "CGlobalData.h"
+#include "CGlobalLogic.h"
 #include "CLocalSettings.h"
 #include "CrashHandler.h"
 #include "DataRoot.h"
@@ -12,6 +16,7 @@
 #include <QIcon>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTextCodec>
 #include <QTranslator>
 
@@ -106,6 +111,28 @@ int startUp(QApplication& app, std::unique_ptr<QLockFile>* lock)
     QCoreApplication::addLibraryPath(root + QLatin1String("/plugins"));
     applySkin(app);
     return -1;
+}
+
+void shutDown()
+{
+    // The user folder comes from the core's logged-in user: before the
+    // bridge goes. The value read now counts, not the one of the start.
+    if (CGlobalLogic::exists()) {
+        const QString userFolder = DataRoot::currentUserFolder();
+        if (!userFolder.isEmpty()) {
+            const QSettings userSettings(userFolder + QLatin1String("/config.ini"), QSettings::IniFormat);
+            if (userSettings.value(QStringLiteral("Monitor/ResumePreview"), false).toBool())
+                CGlobalData::savePreview(userFolder);
+        }
+    }
+    CAutoCapture::destroy();
+    // The check thread asks the core through the bridge: it ends first.
+    if (CAppVersionInfo::exists())
+        CAppVersionInfo::instance()->stopCheck();
+    if (CGlobalLogic::exists())
+        CGlobalLogic::destroy();
+    CLocalSettings::saveAll();
+    CFuncWidgetManager::destroy();
 }
 
 void restartProgram(const QString& programPath)

@@ -45,6 +45,14 @@ void applySkin(QApplication& app);
 // to end with (0 after the box of a second copy).
 int startUp(QApplication& app, std::unique_ptr<QLockFile>* lock);
 
+// The end of the run that the frame owns, in this order: the open live views
+// are saved into the user's "preview.xml" when the logged-in user's
+// Monitor/ResumePreview is true at this moment; the snapshot timer stops;
+// the version checks end; the bridge goes (and with it the core library);
+// the client settings are written back; the function-window manager goes.
+// The shared item models are ended by their own owner after this.
+void shutDown();
+
 // Replaces the running process by a new copy of the program (same process
 // id), after the caller's shut-down released the lock. Returns only when
 // the program could not be started again.

@@ -10,9 +10,17 @@
 
 #include <cstring>
 
+namespace {
+CAppVersionInfo* s_instance = nullptr;
+}
+
+bool CAppVersionInfo::exists()
+{
+    return s_instance != nullptr;
+}
+
 CAppVersionInfo* CAppVersionInfo::instance()
 {
-    static CAppVersionInfo* s_instance = nullptr;
     if (!s_instance) {
         // The bridge is made here, in the GUI thread, before the check
         // thread first uses it.

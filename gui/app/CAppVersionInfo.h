@@ -30,6 +30,8 @@ public:
     // Built on first use: reads the data root's "version.txt" and starts the
     // check thread. Never destroyed.
     static CAppVersionInfo* instance();
+    // True once instance() made the object (for code that must not make it).
+    static bool exists();
 
     // A version object of that file, checks not started (tests make their own).
     explicit CAppVersionInfo(const QString& versionFile, QObject* parent = nullptr);

@@ -1,6 +1,10 @@
 // The start-up before the login: the application name, the data root's
 // single-instance lock and the translations.
 #include "app/AppStartup.h"
+#include "app/CFuncWidgetManager.h"
+#include "app/CGlobalLogic.h"
+#include "app/CLocalSettings.h"
+#include "app/DataRoot.h"
 
 #include "TempHome.h"
 
@@ -10,6 +14,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -81,4 +86,27 @@ TEST(AppStartup, MissingTranslationsTranslateNothing)
     QFile::copy(QStringLiteral(":/nothing"), home.file("x/evil.qm"));
     EXPECT_EQ(AppStartup::installTranslations(home.path(), QStringLiteral("../x/evil")), 0);
     EXPECT_EQ(AppStartup::alreadyRunningText(QStringLiteral("Ostrel")), QStringLiteral("Ostrel is running"));
+}
+
+TEST(AppStartup, ShutDownSavesTheLiveViewsByTheSettingOfTheEnd)
+{
+    for (const bool resume : {true, false}) {
+        TempHome home;
+        CLocalSettings::load();
+        CGlobalLogic* bridge = CGlobalLogic::instance();
+        ASSERT_EQ(bridge->userLogin(QStringLiteral("admin"), QStringLiteral("tuvek"), 0, QString()), 1);
+        const QString userFolder = DataRoot::currentUserFolder(true);
+        ASSERT_FALSE(userFolder.isEmpty());
+        CFuncWidgetManager::instance();
+        {
+            // switched on (or off) during the run
+            QSettings user(userFolder + "/config.ini", QSettings::IniFormat);
+            user.setValue(QStringLiteral("Monitor/ResumePreview"), resume);
+        }
+        AppStartup::shutDown();
+        EXPECT_EQ(QFile::exists(userFolder + "/preview.xml"), resume);
+        EXPECT_FALSE(CGlobalLogic::exists());
+        EXPECT_FALSE(CFuncWidgetManager::exists());
+        EXPECT_TRUE(QFile::exists(home.file("config.ini"))); // the client settings written back
+    }
 }
