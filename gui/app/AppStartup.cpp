@@ -17,11 +17,28 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QSettings>
+#include <QSocketNotifier>
 #include <QTextCodec>
 #include <QTranslator>
 
+#include <csignal>
 #include <cstdio>
+#include <sys/socket.h>
 #include <unistd.h>
+
+namespace {
+
+// The write end of the pipe from the signal handler into the event loop.
+int g_quitSignalFd = -1;
+
+void quitSignalHandler(int)
+{
+    const char byte = 1;
+    if (g_quitSignalFd >= 0)
+        (void)!::write(g_quitSignalFd, &byte, 1);
+}
+
+} // namespace
 
 namespace AppStartup {
 
@@ -91,6 +108,7 @@ void applySkin(QApplication& app)
 int startUp(QApplication& app, std::unique_ptr<QLockFile>* lock)
 {
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    quitOnTerminationSignals();
     QCoreApplication::setApplicationName(applicationNameFromPath(QCoreApplication::applicationFilePath()));
     // The crash report's arguments are prepared now: the handler itself may
     // only make async-signal-safe calls.
@@ -111,6 +129,29 @@ int startUp(QApplication& app, std::unique_ptr<QLockFile>* lock)
     QCoreApplication::addLibraryPath(root + QLatin1String("/plugins"));
     applySkin(app);
     return -1;
+}
+
+void quitOnTerminationSignals()
+{
+    if (g_quitSignalFd >= 0)
+        return;
+    int fds[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
+        return;
+    g_quitSignalFd = fds[0];
+    // The handler only writes a byte; the event loop reads it and quits.
+    auto* notifier = new QSocketNotifier(fds[1], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [fd = fds[1]] {
+        char byte;
+        (void)!::read(fd, &byte, 1);
+        QCoreApplication::exit(0);
+    });
+    struct sigaction sa {};
+    sa.sa_handler = quitSignalHandler;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(sig, &sa, nullptr);
 }
 
 void shutDown()
