@@ -21,6 +21,7 @@
 #include <QTextCodec>
 #include <QTranslator>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <sys/socket.h>
@@ -33,9 +34,11 @@ int g_quitSignalFd = -1;
 
 void quitSignalHandler(int)
 {
+    const int savedErrno = errno;
     const char byte = 1;
     if (g_quitSignalFd >= 0)
         (void)!::write(g_quitSignalFd, &byte, 1);
+    errno = savedErrno;
 }
 
 } // namespace
