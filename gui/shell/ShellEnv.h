@@ -1,14 +1,13 @@
 #pragma once
 // What the shared widgets take from the rest of the program: the loaded
 // skin's folder and colours, the main windows' frame setting and a device's
-// address. The shared widgets ask only through these functions, so that they
-// follow whatever the program has loaded.
+// address. The shared widgets ask only through these functions.
 
 #include <QColor>
 #include <QString>
 
-// Colour ids of the skin (named colours of "skin.xml").
-enum ShellSkinColor {
+// The colour ids that widgets ask for (named colours of the skin's "skin.xml").
+enum SkinColorId {
     SkinStaticText = 0,
     SkinButtonText = 2,
     SkinBorder = 3,

@@ -3,7 +3,7 @@
 #include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
 
-#include "TempHome.h"
+#include "ShellSkin.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -64,7 +64,7 @@ QFont tipFont()
 
 TEST(CMessageBoxTest, QuestionResultCodes)
 {
-    TempHome home;
+    SkinnedHome home;
     QWidget parent;
     parent.setGeometry(100, 100, 400, 300);
     parent.show();
@@ -94,7 +94,7 @@ TEST(CMessageBoxTest, QuestionResultCodes)
 
 TEST(CMessageBoxTest, EmptyFirstTextGivesOneOkAndNullParentIsAllowed)
 {
-    TempHome home;
+    SkinnedHome home;
     QStringList texts;
     whenBoxShows([&texts](CMessageBox* b) {
         for (QAbstractButton* button : b->buttons())
@@ -107,7 +107,7 @@ TEST(CMessageBoxTest, EmptyFirstTextGivesOneOkAndNullParentIsAllowed)
 
 TEST(CMessageBoxTest, WithoutCompositorTheBoxIsOpaqueAndOverItsParent)
 {
-    TempHome home;
+    SkinnedHome home;
     QWidget parent;
     parent.setGeometry(50, 60, 600, 400);
     parent.show();
@@ -135,7 +135,7 @@ protected:
         tip = FancyMessageBox::instance();
     }
     void TearDown() override { FancyMessageBox::destroyInstance(); }
-    TempHome home;
+    SkinnedHome home;
     FancyMessageBox* tip = nullptr;
 };
 

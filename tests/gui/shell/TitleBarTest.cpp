@@ -3,7 +3,7 @@
 #include "shell/CDialogTitle.h"
 #include "shell/CWaitingWidget.h"
 
-#include "TempHome.h"
+#include "ShellSkin.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -46,7 +46,7 @@ QRect workArea()
 
 TEST(CDialogTitleTest, MaximiseAndRestoreTwiceReturnsTheFirstGeometry)
 {
-    TempHome home;
+    SkinnedHome home;
     TitledWindow w;
     const QRect first = w.window.geometry();
     QToolButton* max = w.title->maxButton();
@@ -67,7 +67,7 @@ TEST(CDialogTitleTest, MaximiseAndRestoreTwiceReturnsTheFirstGeometry)
 
 TEST(CDialogTitleTest, CloseHidesAndEmitsClosedWithoutDestroying)
 {
-    TempHome home;
+    SkinnedHome home;
     TitledWindow w;
     QSignalSpy closed(w.title, &CDialogTitle::closed);
     QPointer<QWidget> window(&w.window);
@@ -79,7 +79,7 @@ TEST(CDialogTitleTest, CloseHidesAndEmitsClosedWithoutDestroying)
 
 TEST(CDialogTitleTest, DefaultsNamesAndButtonPlaces)
 {
-    TempHome home;
+    SkinnedHome home;
     TitledWindow w;
     EXPECT_EQ(w.title->title(), "test title");
     EXPECT_EQ(w.title->objectName(), "DlgTitleBar");
@@ -93,7 +93,7 @@ TEST(CDialogTitleTest, DefaultsNamesAndButtonPlaces)
 
 TEST(CDialogTitleTest, DragMovesTheWindowAndRestoresAMaximisedOne)
 {
-    TempHome home;
+    SkinnedHome home;
     TitledWindow w;
     const QPoint first = w.window.pos();
     QTest::mousePress(w.title, Qt::LeftButton, Qt::NoModifier, QPoint(40, 10));
@@ -113,7 +113,7 @@ TEST(CDialogTitleTest, DragMovesTheWindowAndRestoresAMaximisedOne)
 
 TEST(CDialogTitleTest, DoubleClicksOffWhenTheMinimiseButtonIsHidden)
 {
-    TempHome home;
+    SkinnedHome home;
     TitledWindow w;
     QTest::mouseDClick(w.title, Qt::LeftButton, Qt::NoModifier, QPoint(60, 10));
     EXPECT_TRUE(w.title->isMaximized());
@@ -129,7 +129,7 @@ TEST(CDialogTitleTest, DoubleClicksOffWhenTheMinimiseButtonIsHidden)
 
 TEST(CDialogTitleTest, WithoutAParentNothingChanges)
 {
-    TempHome home;
+    SkinnedHome home;
     CDialogTitle title(nullptr);
     QSignalSpy closed(&title, &CDialogTitle::closed);
     title.maxButton()->click();
@@ -139,7 +139,7 @@ TEST(CDialogTitleTest, WithoutAParentNothingChanges)
 
 TEST(CWaitingWidgetTest, CountsDownAndTimesOutOnce)
 {
-    TempHome home;
+    SkinnedHome home;
     const struct {
         int seconds;
         QString lastLabel;
@@ -163,7 +163,7 @@ TEST(CWaitingWidgetTest, CountsDownAndTimesOutOnce)
 
 TEST(CWaitingWidgetTest, CancelHidesAndEmitsNothing)
 {
-    TempHome home;
+    SkinnedHome home;
     CWaitingWidget dialog(1, "Adding devices");
     QSignalSpy timeout(&dialog, &CWaitingWidget::sig_timeout);
     dialog.show();
