@@ -23,6 +23,7 @@ CListWidget::CListWidget(QWidget* parent) : QTreeWidget(parent)
     header()->hide();
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    header()->setMinimumSectionSize(0);
     header()->setSectionResizeMode(1, QHeaderView::Fixed);
     header()->resizeSection(1, 16);
     setContextMenuPolicy(Qt::CustomContextMenu);
