@@ -15,7 +15,7 @@ PKGS=(
   libasound2-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils imagemagick ffmpeg
+  xvfb xauth x11-utils imagemagick ffmpeg xdotool openbox
   fonts-liberation2
 )
 
