@@ -17,6 +17,10 @@ PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick ffmpeg xdotool openbox
   fonts-liberation2
+  xvfb xauth x11-utils imagemagick ffmpeg
+  # GUI program: fonts, and for whole-program runs a window manager and
+  # keystrokes from outside
+  fonts-liberation2 openbox xdotool
 )
 
 missing=()

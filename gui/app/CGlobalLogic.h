@@ -1,0 +1,354 @@
+#pragma once
+// The GUI's one bridge to the core library: it starts the core when it is
+// made and stops it when it goes, turns every core event into a Qt signal,
+// wraps every export the pages use, writes the client's operation and alarm
+// log and plays the alarm sounds.
+//
+// Every signal carries copies (QString, QByteArray, records by value): the
+// event callback copies what a pointer parameter points to before it returns,
+// so a receiver in the GUI thread never reads core memory or a stack buffer.
+//
+// Texts handed to the core are UTF-8 (the local 8-bit code of the program).
+
+#include <TamberClient.h>
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QMetaType>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <cstdint>
+
+class QSoundEffect;
+
+Q_DECLARE_METATYPE(Tamber_LanDeviceInfo)
+Q_DECLARE_METATYPE(Tamber_DeviceInfo)
+Q_DECLARE_METATYPE(Tamber_DeviceGroupInfo)
+Q_DECLARE_METATYPE(Tamber_UserInfo)
+Q_DECLARE_METATYPE(Tamber_LogInfo)
+Q_DECLARE_METATYPE(Tamber_RecordInfo)
+Q_DECLARE_METATYPE(Tamber_ProjectInfo)
+
+class CGlobalLogic : public QObject {
+    Q_OBJECT
+
+public:
+    // Created on first use (in the GUI thread, before any core thread runs).
+    static CGlobalLogic* instance();
+    // Stops the core library, then the client log; no callback arrives after.
+    static void destroy();
+    // True while an instance exists (for code that must not create one).
+    static bool exists();
+
+    // User texts of core result codes and of firmware-upgrade results.
+    static QString errorText(int code);
+    static QString upgradeResultText(int code);
+
+    // The two callbacks handed to the core library.
+    static int clientEventCallback(int category, int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4,
+                                   intptr_t p5, intptr_t p6, intptr_t user);
+    static void playbackPosCallback(int window, int position, int64_t currentTime, intptr_t user);
+
+    // Progress helpers of the event dispatch; texts are copied before return.
+    void notifyPlaybackTimePos(long window, long position, long time);
+    void notifyDownloadFilesPos(long x1, int x2, int x3, const char* text1, const char* text2, long pos);
+    void notifyDownloadByTimePos(long x1, int x2, int x3, const char* text1, const char* text2, long pos);
+
+    // The live-view page that runs a tour (written by that page, read by the
+    // event callback on core threads).
+    void setTourOwner(QObject* owner) { m_tourOwner.store(owner); }
+    QObject* tourOwner() const { return m_tourOwner.load(); }
+
+    // ---- Wrappers of the exports --------------------------------------------
+    // Capabilities
+    int getVendorCap();
+    int getPlatformCap();
+
+    // Windows and live view
+    void createPlayWindow(int window, quintptr nativeWindow, int type);
+    int getWndChannelInfo(int window, int* device, int* channel);
+    bool isWindowPlaying(int window);
+    // The region is given on the pages' 8192 x 8192 scale; it is turned into
+    // picture pixels by the window's video size. -1 without calling the core
+    // while no size is known.
+    int displayRegion(int window, int x1, int y1, int x2, int y2, int a, int b, bool enable);
+    int getVideoSize(int window, int* width, int* height);
+    int startPreview(long device, int channel, int window, int stream);
+    int stopPreviewByWnd(int window);
+    int stopPreview(long device, int channel);
+    int startPreviewByDevice(long device, int firstWindow, int windowBase, int stream, int windowCount);
+    int stopPreviewByDevice(long device);
+    // Reopens the windows of a device that came online: the windows saved in
+    // the last run's preview file (once), else those closed by a disconnect.
+    void reconnectPreview(long device);
+    int setPlayRenderStatus(int firstWindow, int endWindow, bool enable);
+    int captureByWnd(int window, int reserved, const QString& file);
+    int captureByChannel(long device, int channel, int reserved);
+    int openSound(int window);
+    int closeSound(int window);
+    int switchSound(int window);
+    int setColorInfo(int window, const int* values);
+    int getColorInfo(int window, int* values);
+    int sendPTZCommand(int window, int command, int speed, int value);
+    int setFishEyeMode(int window, int mode);
+    int startTour(int firstWindow);
+    int stopTour();
+    int isTouring();
+
+    // Local recording
+    bool isRecording(int window);
+    int startRecord(int window);
+    int stopRecord(int window);
+    int switchRecord(int window);
+    int startManualRecord(int window, const QString& folder);
+    int stopManualRecord(int window);
+    int startAlarmRecord(long device, int channel, int window);
+    int stopAlarmRecord(long device, int channel, int window);
+    void getRecordSettings(Tamber_RecordSettings* settings);
+    int setRecordSettings(const Tamber_RecordSettings& settings);
+    int getAlarmSettings(int window, AlarmSettings* settings);
+    int setAlarmSettings(int window, const AlarmSettings& settings);
+
+    // Users
+    int userLogin(const QString& name, const QString& password, int accountType, const QString& server);
+    int getLoginedUser(Tamber_UserInfo* user);
+    int getUsers();
+    int addUser(const QString& name, const QString& password, int rights);
+    int editUser(const QString& name, const QString& newName, const QString& password, int rights);
+    bool removeUser(const QString& name);
+    int getUserPower(int right);
+    bool checkUserExist(const QString& name);
+
+    // Devices and groups
+    void searchDevice(int timeOut, int flag);
+    int getLocalDeviceList();
+    int getGroupList(Tamber_DeviceGroupInfo* groups, int* count);
+    int getGroupInfo(int group, Tamber_DeviceGroupInfo* out);
+    int addGroup(const QString& name);
+    int removeGroup(int group);
+    int getDeviceInfo(long device, Tamber_DeviceInfo* out);
+    int getFirstDevice(Tamber_DeviceInfo* out, int reserved);
+    int getNextDevice(Tamber_DeviceInfo* out, int reserved);
+    int addDevice(int group, int loginType, const QString& address, int port, const QString& serial,
+                  const QString& user, const QString& password, const QString& name, int vendor);
+    int editDevice(long device, const Tamber_DeviceInfo& record);
+    int removeDevice(long device);
+    void enableAutoModDeviceIP(bool enable);
+    int modifyIPWithoutLogin(const Tamber_LanDeviceInfo& found, const QString& user, const QString& password);
+    int exportDevicesDB(const QString& folder);
+    int importDevicesDB(const QString& folder);
+
+    // Device control
+    void startTalk(long device);
+    void stopTalk(long device);
+    int rebootDevice(long device);
+    int sycDeviceTime(long device);
+
+    // Recordings, playback and downloads
+    int queryDeviceRecord(long device, int channel, const QDateTime& start, const QDateTime& end, int recordType,
+                          int searchId);
+    int qureyLocalRecordByChannel(long device, int channel, const QDateTime& start, const QDateTime& end, int type);
+    int playbackByFile(int window, const QList<Tamber_RecordInfo>& records, const QDateTime& start);
+    int playbackByTime(int window, long device, int channel, const QDateTime& start, const QDateTime& end);
+    int stopPlayback(int window);
+    int pasuePlayback(int window);
+    int fastPlayback(int window);
+    int slowPlayback(int window);
+    int seekPlayback(int window, int position);
+    int getPlaybackStatus(int window);
+    int getPlayStatus(int window, int* state);
+    int getPlaySpeed(int window);
+    int playbackNextFrame(int window);
+    int playbackPreFrame(int window);
+    int startDownloadRecordFile(const Tamber_RecordInfo& record);
+    int downloadByTime(const Tamber_RecordInfo& range);
+    int stopDownloadRecordFile(int taskId);
+    int changedRecordFormatFromH264ToAVI(const QString& source, const QString& target);
+
+    // Folders
+    int setCapturePath(const QString& folder);
+    int setDownloadPath(const QString& folder);
+    QString getCapturePath();
+    QString getDownloadPath();
+
+    // Device configuration, logs and firmware
+    int getDeviceConfig(long device, int channel, int type, char* buffer, int size, int extra);
+    int setDeviceConfig(long device, int channel, int type, const char* buffer, int size);
+    int getDeviceConfigV2(long device, int channel, int type, char* buffer, int size, int extra);
+    int setDeviceConfigV2(long device, int channel, int type, const char* buffer, int size);
+    int getDeviceEncodeConfigBitRateValue(long device, int unused, const char* encodeBlock, int channel, int stream,
+                                          const int32_t* list);
+    int getDeviceEncodeConfigBitRateValueByFrameChanged(long device, int unused, const char* encodeBlock,
+                                                        int channel, const int32_t* format, int valueE,
+                                                        int unused2);
+    int setSplitMode(long device, int windowCount, int value);
+    int searchWifiDevices(long device, int channel, char* buffer);
+    int queryDeviceLogInfo(const QString& deviceName, int a, int b, const QDateTime& start, const QDateTime& end,
+                           int kind);
+    int startDeviceUpgrade(long device, const QString& file, int value, int kind);
+    int startDeviceBatchUpgrade(const QString& file, int value, const QList<int>& devices);
+    bool checkAppUpdate(Tamber_AppUpdateInfo* info);
+
+    // Tour and view projects
+    int getTourProjectsCount();
+    int getTourProjects();
+    int getTourProject(int index, Tamber_ProjectInfo* out);
+    int appendTourProject(Tamber_ProjectInfo* project);
+    int editTourProject(int index, const Tamber_ProjectInfo* project);
+    int removeTourProject(int index);
+    int getViewProjects();
+    int createViewProject(const QString& name, int firstWindow, int windowCount);
+    int getViewProject(int index, Tamber_ProjectInfo* out);
+    int removeViewProject(int index);
+
+    // ---- Client log writers (any thread) ------------------------------------
+    void writeRecordLog(long device, int channel, int subType, int unused);
+    void writePlaybackLog(long device, int channel, int kind, int source);
+    void writePtzLog(long device, int channel, int unused1, int unused2);
+    void writeSoundLog(long device, int channel, int state, int unused);
+    void writeVideoColorLog(long device, int channel, int unused);
+    void writeRemoveViewLog(const Tamber_ProjectInfo& project);
+    void updateLogSavingDays();
+
+    // ---- For tests ------------------------------------------------------------
+    // The one player of the alarm sounds (silent without an audio device).
+    QSoundEffect* alarmPlayer() const { return m_alarmPlayer; }
+    // Calls whose effect no getter shows ("enableAutoModDeviceIP(1)" ...),
+    // recorded while enabled.
+    void setCallLogEnabled(bool enabled);
+    QStringList callLog() const;
+    int pendingStopLog() const { return m_pendingStopLog.load(); }
+
+signals:
+    // Device search (searchDevice)
+    void searchDeviceStarted();
+    void searchedOneDevice(Tamber_LanDeviceInfo device);
+    void searchDeviceEnded();
+
+    // Device and group wrappers
+    void clearAddedDevice();
+    void groupAdded(Tamber_DeviceGroupInfo group);
+    void deviceAdded(Tamber_DeviceInfo device);
+    void deviceRemoved(Tamber_DeviceInfo device);
+    void groupRemoved(long group);
+
+    // Category 1
+    void updateDeviceInfo(Tamber_DeviceInfo device);
+    void updateDeviceStatus(long device, int status);
+    void deviceConnected(long device);
+    void deviceDisconected(long device);
+    void updateDeviceDisconnectStatus(long device, int status);
+    void notifyRebootResult(long device, int result);
+    void deviceLogInfoSearch(Tamber_LogInfo log, int count);
+    void emitLoginfoDeviceBtnState(long device, int previous, int next);
+    void recordSearched(long device, long channel, Tamber_RecordInfo record, int result);
+    // A talk start that failed: -1 unknown device, -3 could not start.
+    void talkStartFailed(long device, int result);
+
+    // Category 2
+    void updateRealPlayStatus(long device, int channel, int state);
+    void closeVideoByDeviceDisConnect(long device, int channel, int window, int stream);
+    void realPlayStarted(long device, int channel, int stream);
+    void realPlayStoped(long device, int channel);
+
+    // Category 3
+    void showVideoRsp(int window, long packed);
+    void closeVideoRsp(int window);
+    void showFishEyeEnable(int window, long device, int channel);
+    void capturePicture(long device, int channel, int window, QString path);
+    void capturePictureByDeviceConfig(long device, int channel, int window, QString path);
+    void updateRecordStatus(long device, int channel, int window, bool recording);
+    void resolutionChanged(int window, int width, int height);
+    void openPlaybackRsp(int window, long packed);
+    void closePlayBackRsp(int window);
+    // Record-file download progress: p1, p2, task id, two texts, per mille.
+    void updateDownloadFilesPos(long x1, int x2, int taskId, QString text1, QString text2, long pos);
+    // Time-range download progress: the path written (p5) comes first.
+    void downloadByTimePosChanged(long x1, int x2, int taskId, QString path, QString text2, long pos);
+    // A record-file download ended (p3 -1 replaced, -2 stopped, -3 not
+    // started, -4 stalled): the file record's FileName.
+    void updateDownloadFileState(long x1, int x2, QString fileName, int state);
+    // A time-range download ended: state p3 (-1 replaced, -3 not started,
+    // -4 stalled), the per mille reached (p4) and the reason (p6).
+    void downloadByTimeState(long x1, int x2, int state, int perMille, int reason);
+    // Playback stopped or started (receivers may connect to playbackStoped(bool)).
+    void playbackStoped(bool stopped, long device = 0, int channel = 0, int window = 0);
+    // Why a device playback did not start (3/15's p4), when it is not 0.
+    void playbackStartFailed(int window, int reason);
+    void emitChangedPausedStyle(bool paused);
+    void emitChangedStopedStyle(bool stopped);
+    void playbackFastedSpeed(int speed);
+    void playbackSlowedSpeed(int speed);
+    void playbackTimePos(long window, long position, long time);
+    void tourChangeWindowMode(int mode);
+    // A conversion of a recorded stream into AVI ended.
+    void recordFormatChanged(bool done, QString source, QString target);
+    // Kept for its receivers; the core sends no picture event.
+    void showVideoPicture(int window, QByteArray picture, int width, int height, int type);
+
+    // Category 4 (blocks are copies of the core's, valid as long as held)
+    void deviceConfigUpdated(long device, int channel, int type, QByteArray block, int size, int result);
+    void deviceConfigSaved(long device, int channel, int type, int result);
+    void outputModeConfigChanged(long device, int channel);
+    void getQualifiedRate(long device, int channel, int stream, QByteArray list);
+    void deviceConfigGetEncodeBitRateValue(long device, int channel, int stream, QByteArray list, int result);
+    void updateChannelNames(long device, QByteArray names, int value);
+    void updateFishEyeEnable(long device, bool enabled, int channel, int value);
+    void updateDeviceUpgradeProgress(long device, long handle, int kind, int percent, int state, int error);
+    void updateDeviceBatchUpgradeProgress(long device, long handle, int kind, int percent, int state, int error);
+
+    // Category 7 and failed snapshots: a tip to show in the GUI thread (the
+    // fading tip connects to it).
+    void tipMessage(QString text);
+
+    // Category 8
+    void alarmInfo(Tamber_LogInfo alarm);
+
+    // Users and projects
+    void userAdded(Tamber_UserInfo user);
+    void projectAdded(Tamber_ProjectInfo project);
+    void projectRemoved(int index);
+    void viewProjectAdded(int id, QString name);
+    void clearViewProjects();
+
+    // Re-emitted for the main window (the device tree connects its own config(long)).
+    void config(long device);
+
+public slots:
+    void onUpdateDeviceStatus(long device, int status);
+    void onUpdateRealPlayStatus(long device, int channel, int state);
+    void onCloseVideoByDeviceDisConnect(long device, int channel, int window, int stream);
+    void onAlarmInfo(Tamber_LogInfo alarm);
+    void onNotifyRebootResult(long device, int result);
+    void onGetChannelName(long device);
+    void onUpdateTalkStatus(long device, int status);
+
+private:
+    explicit CGlobalLogic(QObject* parent = nullptr);
+    ~CGlobalLogic() override;
+
+    void dispatch(int category, int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4, intptr_t p5,
+                  intptr_t p6);
+    void dispatchDevice(int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4, intptr_t p5, intptr_t p6);
+    void dispatchWindow(int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4, intptr_t p5, intptr_t p6);
+    void dispatchConfig(int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4, intptr_t p5, intptr_t p6);
+    void dispatchAlarm(int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4);
+    void updatePendingStopLog(intptr_t p6);
+    void writeOperateLog(int subType, long device, int channel, const QString& info = QString(),
+                         int maxInfoBytes = 64);
+    void recordCall(const QString& call);
+
+    std::atomic<QObject*> m_tourOwner{nullptr};
+    std::atomic<int> m_playbackLogDevice{0};
+    std::atomic<int> m_playbackLogChannel{0};
+    std::atomic<int> m_pendingStopLog{0};
+    QSoundEffect* m_alarmPlayer = nullptr;
+    std::atomic<bool> m_callLogEnabled{false};
+    mutable QMutex m_callLogMutex;
+    QStringList m_callLog;
+};

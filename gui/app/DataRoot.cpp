@@ -1,0 +1,95 @@
+#include "DataRoot.h"
+
+#include "FixedText.h"
+
+#include <TamberClient.h>
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstring>
+
+namespace DataRoot {
+
+QString path()
+{
+    const QString home = qEnvironmentVariable("OSTREL_HOME");
+    if (!home.isEmpty())
+        return QDir::cleanPath(home);
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QDir::currentPath();
+}
+
+QString file(const QString& relative)
+{
+    return path() + QLatin1Char('/') + relative;
+}
+
+static bool isControl(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control;
+}
+
+bool isSafeName(const QString& name)
+{
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
+        return false;
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1String("..")))
+        return false;
+    for (const QChar c : name) {
+        if (isControl(c))
+            return false;
+    }
+    return true;
+}
+
+QString userFolder(const QString& name, int accountType)
+{
+    if (!isSafeName(name))
+        return QString();
+    if (accountType == 0)
+        return path() + QLatin1String("/data/users/") + name;
+    if (accountType == 1)
+        return path() + QLatin1String("/data/cloudusers/") + name;
+    return QString();
+}
+
+QString currentUserFolder(bool create)
+{
+    Tamber_UserInfo user;
+    std::memset(&user, 0, sizeof user);
+    if (Tamber_Client_GetLoginedUser(&user) != 1)
+        return QString();
+    const QString folder = userFolder(FixedText::read(user.Name), user.AccountType);
+    if (!folder.isEmpty() && create)
+        QDir().mkpath(folder);
+    return folder;
+}
+
+QString currentUserFile(const QString& fileName, bool createFolder)
+{
+    if (!isSafeName(fileName))
+        return QString();
+    const QString folder = currentUserFolder(createFolder);
+    if (folder.isEmpty())
+        return QString();
+    return folder + QLatin1Char('/') + fileName;
+}
+
+QString safeFolderName(const QString& name)
+{
+    QString out;
+    out.reserve(name.size());
+    for (const QChar c : name)
+        out.append((c == QLatin1Char('/') || c == QLatin1Char('\\') || isControl(c)) ? QChar(QLatin1Char('_')) : c);
+    while (out.contains(QLatin1String("..")))
+        out.replace(QLatin1String(".."), QLatin1String("_."));
+    if (out.startsWith(QLatin1Char('.')))
+        out[0] = QLatin1Char('_');
+    if (out.isEmpty())
+        out = QStringLiteral("_");
+    return out;
+}
+
+} // namespace DataRoot

@@ -1,0 +1,139 @@
+#include "SkinLoader.h"
+
+#include "CLocalSettings.h"
+#include "DataRoot.h"
+
+#include <QFile>
+#include <QMap>
+#include <QStringList>
+
+#include <tinyxml.h>
+
+namespace {
+
+QString g_skinFolder;
+QMap<QString, QString> g_colorTexts; // name -> value text, sorted by name
+QMap<int, QColor> g_colors;          // id -> colour (invalid when none)
+
+struct NamedColor {
+    int id;
+    const char* name;
+};
+
+// The order in which the named ids are filled.
+const NamedColor kNamedColors[] = {
+    {SkinStaticText, "#StaticText"},
+    {SkinButtonText, "#ButtonText"},
+    {SkinTitleBackBegin, "#TitleBackBegin"},
+    {SkinTitleBackEnd, "#TitleBackEnd"},
+    {SkinMainTitleBackBegin, "#MainTitleBackBegin"},
+    {SkinMainTitleBackEnd, "#MainTitleBackEnd"},
+    {SkinLoginBack, "#LoginBack"},
+    {SkinVideoWidgetSelected, "#VideoWidgetSelected"},
+    {SkinVideoWidgetUnSelected, "#VideoWidgetUnSelected"},
+    {SkinBorder, "#Border"},
+    {SkinDarkBorder, "#DarkBorder"},
+    {SkinTitleTextColor, "#TitleTextColor"},
+    {SkinRecordMannal, "#RecordMannal"},
+    {SkinRecordRegular, "#RecordRegular"},
+    {SkinRecordMotion, "#RecordMotion"},
+    {SkinRecordIOAlarm, "#RecordIOAlarm"},
+    {SkinLoginTitleBackBegin, "#LoginTitleBackBegin"},
+    {SkinLoginTitleBackEnd, "#LoginTitleBackEnd"},
+    {SkinLoginTitlePartBack, "#LoginTitlePartBack"},
+};
+
+QColor colorFromComponents(uint r, uint g, uint b)
+{
+    if (r > 255 || g > 255 || b > 255)
+        return QColor();
+    return QColor(int(r), int(g), int(b), 255);
+}
+
+} // namespace
+
+QColor skinColorFromText(const QString& rawText)
+{
+    const QString text = rawText.trimmed();
+    if (text.size() == 7 && text.startsWith(QLatin1Char('#'))) {
+        // a pair that is no hexadecimal number reads as 0
+        return colorFromComponents(text.mid(1, 2).toUInt(nullptr, 16), text.mid(3, 2).toUInt(nullptr, 16),
+                                   text.mid(5, 2).toUInt(nullptr, 16));
+    }
+    if (text.left(3).compare(QLatin1String("rgb"), Qt::CaseInsensitive) == 0) {
+        QString rest = text.mid(3);
+        rest.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+        const QStringList parts = rest.split(QLatin1Char(','), Qt::KeepEmptyParts);
+        if (parts.size() != 3)
+            return QColor();
+        return colorFromComponents(parts[0].trimmed().toUInt(), parts[1].trimmed().toUInt(),
+                                   parts[2].trimmed().toUInt());
+    }
+    return QColor();
+}
+
+void loadSkinFrom(const QString& appFolder, const QString& theme)
+{
+    // The folder is set first, so images are looked for there even when the
+    // colours cannot be read.
+    g_skinFolder = appFolder + QLatin1String("/skin/") + theme;
+
+    TiXmlDocument doc;
+    const QByteArray file = QString(g_skinFolder + QLatin1String("/skin.xml")).toLocal8Bit();
+    if (!doc.LoadFile(file.constData()))
+        return;
+    const TiXmlElement* root = doc.FirstChildElement();
+    if (!root)
+        return;
+    const TiXmlElement* colors = root->FirstChildElement("Color");
+    if (!colors)
+        return;
+    for (const TiXmlElement* e = colors->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        const char* name = e->Attribute("name");
+        const char* value = e->Attribute("value");
+        if (name && value)
+            g_colorTexts.insert(QString::fromLocal8Bit(name), QString::fromLocal8Bit(value));
+    }
+    for (const NamedColor& named : kNamedColors)
+        g_colors.insert(named.id, skinColorFromText(g_colorTexts.value(QLatin1String(named.name))));
+}
+
+void loadSkin()
+{
+    // The theme names a folder below skin/: a name that could leave it
+    // falls back to the default skin.
+    QString theme = CLocalSettings::getTheme();
+    if (!DataRoot::isSafeName(theme))
+        theme = QStringLiteral("default");
+    loadSkinFrom(DataRoot::path(), theme);
+}
+
+QColor getSkinColor(int id)
+{
+    const QColor color = g_colors.value(id);
+    return color.isValid() ? color : QColor(Qt::darkBlue);
+}
+
+void applySkinPath(QString& styleSheet)
+{
+    // QMap iterates in ascending name order: a name that begins a longer one
+    // is replaced inside the longer name too, as the style sheets expect.
+    for (auto it = g_colorTexts.constBegin(); it != g_colorTexts.constEnd(); ++it)
+        styleSheet.replace(it.key(), it.value(), Qt::CaseSensitive);
+    styleSheet.replace(QLatin1String("@skinpath"), g_skinFolder, Qt::CaseSensitive);
+}
+
+QString skinPath()
+{
+    return g_skinFolder;
+}
+
+QString skinStyleSheet()
+{
+    QFile file(g_skinFolder + QLatin1String("/style.ss"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QString text = QString::fromUtf8(file.readAll());
+    applySkinPath(text);
+    return text;
+}

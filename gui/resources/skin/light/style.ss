@@ -1,0 +1,90 @@
+/* Style sheet of the skin. Colour names (#Border, ...) come from skin.xml;
+   @skinpath is this skin's folder. */
+QWidget {
+    color: #StaticText;
+    font-family: "Arial";
+    font-size: 12px;
+}
+QDialog, QMainWindow, QStackedWidget {
+    background-color: #WindowBack;
+}
+QLabel {
+    background: transparent;
+}
+QPushButton {
+    color: #ButtonText;
+    background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #TitleBackBegin, stop:1 #TitleBackEnd);
+    border: 1px solid #DarkBorder;
+    border-radius: 3px;
+    padding: 4px 12px;
+    min-height: 18px;
+}
+QPushButton:hover {
+    background-color: #Hover;
+    border-color: #Border;
+}
+QPushButton:pressed {
+    background-color: #TitleBackEnd;
+}
+QPushButton:disabled {
+    color: #DarkBorder;
+}
+QLineEdit, QComboBox, QSpinBox, QDateTimeEdit, QTextEdit, QPlainTextEdit {
+    background-color: #EditBack;
+    border: 1px solid #DarkBorder;
+    border-radius: 2px;
+    padding: 2px 4px;
+    selection-background-color: #Border;
+}
+QLineEdit:focus, QComboBox:focus, QSpinBox:focus {
+    border-color: #Border;
+}
+QComboBox::down-arrow {
+    image: url(@skinpath/icons/arrow_down.png);
+}
+QCheckBox::indicator, QRadioButton::indicator {
+    width: 14px;
+    height: 14px;
+}
+QTableView, QTreeView, QListView {
+    background-color: #EditBack;
+    alternate-background-color: #WindowBack;
+    border: 1px solid #DarkBorder;
+    selection-background-color: #Border;
+    selection-color: #ButtonText;
+}
+QHeaderView::section {
+    color: #TitleTextColor;
+    background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #MainTitleBackBegin, stop:1 #MainTitleBackEnd);
+    border: 0px;
+    border-right: 1px solid #DarkBorder;
+    padding: 3px;
+}
+QTabBar::tab {
+    color: #TitleTextColor;
+    background-color: #MainTitleBackEnd;
+    padding: 5px 14px;
+    border: 1px solid #DarkBorder;
+}
+QTabBar::tab:selected {
+    background-color: #Border;
+}
+QScrollBar:vertical, QScrollBar:horizontal {
+    background-color: #WindowBack;
+}
+QScrollBar::handle {
+    background-color: #DarkBorder;
+    border-radius: 3px;
+}
+QToolTip {
+    color: #StaticText;
+    background-color: #LoginBack;
+    border: 1px solid #Border;
+}
+QMenu {
+    background-color: #LoginBack;
+    border: 1px solid #Border;
+}
+QMenu::item:selected {
+    background-color: #Hover;
+}
