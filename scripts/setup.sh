@@ -15,7 +15,7 @@ PKGS=(
   libasound2-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils imagemagick ffmpeg xdotool openbox
+  xvfb xauth x11-utils imagemagick ffmpeg
   fonts-liberation2
   xvfb xauth x11-utils imagemagick ffmpeg
   # GUI program: fonts, and for whole-program runs a window manager and

@@ -1,7 +1,7 @@
 #include "CFramelessDialog.h"
 
 #include "RoundedMask.h"
-#include "ShellEnv.h"
+#include "app/SkinLoader.h"
 
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -26,9 +26,9 @@ CFramelessDialog::TitleBand CFramelessDialog::loginBand()
 {
     TitleBand band;
     band.gradientEndY = 65;
-    band.gradientBegin = shellSkinColor(SkinLoginTitleBackBegin);
-    band.gradientEnd = shellSkinColor(SkinLoginTitleBackEnd);
-    band.lineColor = shellSkinColor(SkinLoginTitlePartBack);
+    band.gradientBegin = getSkinColor(SkinLoginTitleBackBegin);
+    band.gradientEnd = getSkinColor(SkinLoginTitleBackEnd);
+    band.lineColor = getSkinColor(SkinLoginTitlePartBack);
     band.titleFont = boldFont(11);
     return band;
 }
@@ -56,12 +56,12 @@ CFramelessDialog::TitleBand CFramelessDialog::windowBand()
 {
     TitleBand band;
     band.gradientEndY = 55;
-    band.gradientBegin = shellSkinColor(SkinTitleBackBegin);
-    band.gradientEnd = shellSkinColor(SkinTitleBackEnd);
-    band.bodyColor = shellSkinColor(SkinLoginBack);
+    band.gradientBegin = getSkinColor(SkinTitleBackBegin);
+    band.gradientEnd = getSkinColor(SkinTitleBackEnd);
+    band.bodyColor = getSkinColor(SkinLoginBack);
     band.bodyTop = 56;
     band.lineLeft = 1;
-    band.lineColor = shellSkinColor(SkinBorder);
+    band.lineColor = getSkinColor(SkinBorder);
     band.lineOpacity = 0.6;
     band.titleFont = boldFont(15);
     band.titleColor = QColor(57, 57, 57);

@@ -1,6 +1,6 @@
 #include "CTitleBar.h"
 
-#include "ShellEnv.h"
+#include "app/CLocalSettings.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -29,7 +29,7 @@ CTitleBar::CTitleBar(QWidget* parent) : QFrame(parent), m_window(parent)
     connect(m_maxButton, &QToolButton::clicked, this, [this](bool checked) { onMaxNormal(checked); });
     connect(m_closeButton, &QToolButton::clicked, this, [this] { onClose(); });
 
-    if (shellHasFrame()) {
+    if (CLocalSettings::getHasFrame()) {
         m_minButton->hide();
         m_maxButton->hide();
         m_closeButton->hide();

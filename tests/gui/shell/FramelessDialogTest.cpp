@@ -4,7 +4,7 @@
 #include "shell/CFancyDialog.h"
 #include "shell/CFramelessDialog.h"
 #include "shell/CWindow.h"
-#include "shell/ShellEnv.h"
+#include "app/SkinLoader.h"
 
 #include "ShellSkin.h"
 
@@ -53,7 +53,7 @@ TEST(CFramelessDialogTest, LoginBandPixels)
     // still between the two colours.
     const QColor last = image.pixelColor(150, 54);
     EXPECT_FALSE(near(last, band.gradientEnd, 1));
-    EXPECT_TRUE(near(image.pixelColor(150, 56), shellSkinColor(SkinLoginTitlePartBack)))
+    EXPECT_TRUE(near(image.pixelColor(150, 56), getSkinColor(SkinLoginTitlePartBack)))
         << text(image.pixelColor(150, 56));
     EXPECT_FALSE(near(image.pixelColor(150, 120), band.gradientBegin, 1)) << "nothing below the line";
 }
@@ -65,11 +65,11 @@ TEST(CFramelessDialogTest, WindowBandHasItsBodyAndHalfOpaqueBorderLine)
     window.resize(400, 300);
     window.setWindowTitle("Title");
     const QImage image = window.grab().toImage();
-    EXPECT_TRUE(near(image.pixelColor(200, 200), shellSkinColor(SkinLoginBack)));
-    EXPECT_TRUE(near(image.pixelColor(390, 2), shellSkinColor(SkinTitleBackBegin), 8));
+    EXPECT_TRUE(near(image.pixelColor(200, 200), getSkinColor(SkinLoginBack)));
+    EXPECT_TRUE(near(image.pixelColor(390, 2), getSkinColor(SkinTitleBackBegin), 8));
     const QColor line = image.pixelColor(200, 56);
-    const QColor border = shellSkinColor(SkinBorder);
-    const QColor under = shellSkinColor(SkinLoginBack);
+    const QColor border = getSkinColor(SkinBorder);
+    const QColor under = getSkinColor(SkinLoginBack);
     const QColor expected((border.red() * 6 + under.red() * 4) / 10,
                           (border.green() * 6 + under.green() * 4) / 10,
                           (border.blue() * 6 + under.blue() * 4) / 10);
