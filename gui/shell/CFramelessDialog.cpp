@@ -1,13 +1,12 @@
 #include "CFramelessDialog.h"
 
 #include "RoundedMask.h"
+#include "WindowPlacement.h"
 #include "app/SkinLoader.h"
 
-#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QWindow>
 
 namespace {
@@ -119,20 +118,9 @@ void CFramelessDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (m_centred)
-        centre();
+        centreOverParentWindow(this);
     if (m_showHook)
         m_showHook();
-}
-
-void CFramelessDialog::centre()
-{
-    QRect over;
-    if (QWidget* p = parentWidget())
-        over = p->window()->geometry();
-    else if (QScreen* screen = QGuiApplication::primaryScreen())
-        over = screen->availableGeometry();
-    if (!over.isEmpty())
-        move(over.x() + (over.width() - width()) / 2, over.y() + (over.height() - height()) / 2);
 }
 
 bool CFramelessDialog::isDragSpot(const QPoint& pos) const

@@ -79,8 +79,6 @@ protected:
     void paintTitleBand(QPainter& painter, const QSize& size) const;
 
 private:
-    void centre();
-
     TitleBand m_band;
     bool m_centred = false;
     std::function<void()> m_showHook;

@@ -2,6 +2,7 @@
 
 #include "Compositing.h"
 #include "RoundedMask.h"
+#include "WindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -266,11 +267,5 @@ void CMessageBox::centreFrame()
 void CMessageBox::placeBox()
 {
     adjustSize();
-    QRect over;
-    if (QWidget* p = parentWidget())
-        over = p->window()->geometry();
-    else if (QScreen* screen = QGuiApplication::primaryScreen())
-        over = screen->availableGeometry();
-    if (!over.isEmpty())
-        move(over.x() + (over.width() - width()) / 2, over.y() + (over.height() - height()) / 2);
+    centreOverParentWindow(this);
 }
