@@ -2,6 +2,7 @@
 // drag by an empty spot without a window manager, centring and the show
 // hook; the fancy dialog that keeps its window centred.
 #include "shell/CFancyDialog.h"
+#include "shell/Compositing.h"
 #include "shell/CFramelessDialog.h"
 #include "shell/CWindow.h"
 #include "app/SkinLoader.h"
@@ -190,4 +191,22 @@ TEST(CFancyDialogTest, WindowIsCentredAndNoBackdropWithoutCompositing)
     dialog.window()->resize(500, 360);
     EXPECT_TRUE(dialog.window()->mask().contains(QPoint(480, 340)));
     EXPECT_FALSE(dialog.window()->mask().contains(QPoint(498, 358)));
+}
+
+TEST(CFancyDialogTest, WithACompositorTheDimmedBackdropKeepsTheWindowCentred)
+{
+    SkinnedHome home;
+    setCompositingManagerForTest(1);
+    CFancyDialog dialog;
+    setCompositingManagerForTest(-1);
+    EXPECT_TRUE(dialog.hasBackdrop());
+    EXPECT_NEAR(dialog.windowOpacity(), 0.5, 0.01);
+    dialog.setGeometry(100, 100, 800, 600);
+    dialog.show();
+    EXPECT_TRUE(dialog.window()->isVisible());
+    EXPECT_EQ(dialog.window()->geometry().center(), dialog.geometry().center());
+    dialog.resize(900, 700);
+    EXPECT_EQ(dialog.window()->geometry().center(), dialog.geometry().center());
+    const QImage backdrop = dialog.grab().toImage();
+    EXPECT_EQ(backdrop.pixelColor(5, 5), QColor(Qt::darkGray));
 }

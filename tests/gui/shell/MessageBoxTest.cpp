@@ -1,6 +1,7 @@
 // The question box's result codes and the fading tip's timing, also when a
 // worker thread posts the tip.
 #include "shell/CMessageBox.h"
+#include "shell/Compositing.h"
 #include "shell/FancyMessageBox.h"
 
 #include "ShellSkin.h"
@@ -217,4 +218,37 @@ TEST_F(FancyMessageBoxTest, PostBeforeTheTipExistsBuildsItOnTheGuiThread)
     tip = FancyMessageBox::instance();
     EXPECT_EQ(tip->text(), "Early notice");
     EXPECT_EQ(tip->thread(), QApplication::instance()->thread());
+}
+
+TEST(CMessageBoxTest, WithACompositorTheBackdropCoversTheParentAndTheBoxIsCentred)
+{
+    SkinnedHome home;
+    setCompositingManagerForTest(1);
+    QWidget parent;
+    parent.setGeometry(50, 60, 600, 400);
+    parent.show();
+    QRect backdrop;
+    QRect box;
+    double opacity = 0;
+    bool frameIsWindow = false;
+    whenBoxShows([&](CMessageBox* b) {
+        backdrop = b->geometry();
+        box = b->frame()->geometry();
+        opacity = b->windowOpacity();
+        frameIsWindow = b->frame()->isWindow() && b->frame()->isVisible();
+        // Escape reaches the box's own window, which has the focus.
+        QTest::keyClick(b->frame(), Qt::Key_Escape);
+    });
+    const int result = CMessageBox::question(&parent, "Prompt", "Delete it?", "Yes", "No");
+    setCompositingManagerForTest(-1);
+    EXPECT_EQ(result, -1);
+    EXPECT_TRUE(frameIsWindow);
+    EXPECT_EQ(backdrop, parent.geometry());
+    EXPECT_NEAR(opacity, 0.5, 0.01);
+    EXPECT_LE((box.center() - backdrop.center()).manhattanLength(), 2);
+
+    setCompositingManagerForTest(1);
+    whenBoxShows([](CMessageBox* b) { b->buttons().at(1)->click(); });
+    EXPECT_EQ(CMessageBox::question(&parent, "Prompt", "Delete it?", "Yes", "No"), 1);
+    setCompositingManagerForTest(-1);
 }
