@@ -1,6 +1,7 @@
-// A frameless dialog dragged by an empty spot with real input (XTest through
-// xdotool) on a private X server follows the cursor, both on a bare server
-// (the dialog moves itself) and under openbox (the window manager moves it).
+// A frameless dialog dragged by an empty spot, and a frameless window dragged
+// by its title bar, with real input (XTest through xdotool) on a private X
+// server follow the cursor, both on a bare server (they move themselves) and
+// under openbox (the window manager moves them).
 #include "ShellSkin.h"
 #include "Xvfb.h"
 
@@ -66,9 +67,12 @@ bool waitForLine(QProcess& probe, QByteArray& seen, const QRegularExpression& pa
     return false;
 }
 
-void dragOnce(bool withWindowManager)
+enum class Target { DialogEmptySpot, TitleBar };
+
+void dragOnce(bool withWindowManager, Target target)
 {
     SCOPED_TRACE(withWindowManager ? "under openbox" : "bare X server");
+    SCOPED_TRACE(target == Target::TitleBar ? "title bar" : "dialog");
     ostrel::test::Xvfb xvfb("1280x1024x24");
     ASSERT_FALSE(xvfb.display().empty());
     const Display display(xvfb.display());
@@ -92,7 +96,8 @@ void dragOnce(bool withWindowManager)
 
     QProcess probe;
     probe.setProcessEnvironment(display.environment());
-    probe.start(QCoreApplication::applicationDirPath() + "/shell_drag_probe", QStringList());
+    probe.start(QCoreApplication::applicationDirPath() + "/shell_drag_probe",
+                target == Target::TitleBar ? QStringList{"title"} : QStringList());
     ASSERT_TRUE(probe.waitForStarted(5000));
     QByteArray seen;
     QRegularExpressionMatch ready;
@@ -105,14 +110,19 @@ void dragOnce(bool withWindowManager)
     const int x0 = QRegularExpression("X=(-?\\d+)").match(geometry).captured(1).toInt();
     const int y0 = QRegularExpression("Y=(-?\\d+)").match(geometry).captured(1).toInt();
 
-    // Press on an empty spot (left of the button), drag by (120, 80) in steps.
-    const QPoint from(x0 + 40, y0 + 120);
+    // Press on an empty spot of the dialog (left of its button) or on the
+    // title bar's text, drag by (120, 80) in steps.
+    const QPoint from = target == Target::TitleBar ? QPoint(x0 + 60, y0 + 15) : QPoint(x0 + 40, y0 + 120);
     auto xdo = [&display](const QStringList& args) { return display.run("xdotool", args); };
     ASSERT_TRUE(xdo(QStringList{"mousemove", QString::number(from.x()), QString::number(from.y())}));
     ASSERT_TRUE(xdo(QStringList{"mousedown", "1"}));
-    ASSERT_TRUE(waitForLine(probe, seen, QRegularExpression("^drag (wm|self)$"), nullptr, 5000))
-        << seen.constData();
-    EXPECT_TRUE(seen.contains(withWindowManager ? "drag wm" : "drag self")) << seen.constData();
+    if (target == Target::DialogEmptySpot) {
+        ASSERT_TRUE(waitForLine(probe, seen, QRegularExpression("^drag (wm|self)$"), nullptr, 5000))
+            << seen.constData();
+        EXPECT_TRUE(seen.contains(withWindowManager ? "drag wm" : "drag self")) << seen.constData();
+    } else {
+        QThread::msleep(100);
+    }
     for (int step = 1; step <= 8; ++step) {
         ASSERT_TRUE(xdo(QStringList{"mousemove", QString::number(from.x() + 15 * step),
                                     QString::number(from.y() + 10 * step)}));
@@ -152,11 +162,13 @@ void dragOnce(bool withWindowManager)
 
 }  // namespace
 
-TEST(FramelessDialogDragTest, FollowsTheCursorOnABareServerAndUnderAWindowManager)
+TEST(FramelessDragTest, FollowsTheCursorOnABareServerAndUnderAWindowManager)
 {
     SkinnedHome home;
     for (const char* tool : {"Xvfb", "xdotool", "openbox", "xprop"})
         ASSERT_FALSE(QStandardPaths::findExecutable(tool).isEmpty()) << tool << " (scripts/setup.sh)";
-    dragOnce(false);
-    dragOnce(true);
+    for (Target target : {Target::DialogEmptySpot, Target::TitleBar}) {
+        dragOnce(false, target);
+        dragOnce(true, target);
+    }
 }

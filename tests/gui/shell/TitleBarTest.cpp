@@ -5,6 +5,7 @@
 
 #include "ShellSkin.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -173,4 +174,24 @@ TEST(CWaitingWidgetTest, CancelHidesAndEmitsNothing)
     EXPECT_EQ(dialog.remainingSeconds(), 0);
     QTest::qWait(1500);
     EXPECT_EQ(timeout.count(), 0);
+}
+
+TEST(CDialogTitleTest, WithTheSystemFrameNoButtonShowsAndDraggingStillMoves)
+{
+    SkinnedHome home;
+    {
+        QFile config(home.home.file("config.ini"));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write("[GUI]\nhasframe=true\n");
+    }
+    CLocalSettings::load();
+    TitledWindow w;
+    EXPECT_FALSE(w.title->minButton()->isVisible());
+    EXPECT_FALSE(w.title->maxButton()->isVisible());
+    EXPECT_FALSE(w.title->closeButton()->isVisible());
+    const QPoint first = w.window.pos();
+    QTest::mousePress(w.title, Qt::LeftButton, Qt::NoModifier, QPoint(40, 10));
+    sendMove(w.title, QPoint(50, 25));
+    QTest::mouseRelease(w.title, Qt::LeftButton, Qt::NoModifier, QPoint(50, 25));
+    EXPECT_EQ(w.window.pos(), first + QPoint(10, 15));
 }

@@ -1,7 +1,10 @@
-// A frameless dialog on the X display for the drag test: prints "ready X Y"
-// once shown, "drag wm" or "drag self" on a left press on an empty spot
-// (whether the window manager or the dialog itself follows the mouse),
-// "pos X Y" on every move, and ends after 30 s or on "quit" on its input.
+// A frameless window on the X display for the drag tests. Without arguments
+// a CFramelessDialog dragged by an empty spot; with "title" a frameless
+// window dragged by its CDialogTitle bar (the top 30 pixels). Prints
+// "ready X Y" once shown, "drag wm" or "drag self" on a left press on a drag
+// spot of the dialog, "pos X Y" on every move, and ends after 30 s or on a
+// line on its input.
+#include "shell/CDialogTitle.h"
 #include "shell/CFramelessDialog.h"
 
 #include <QApplication>
@@ -11,6 +14,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -20,6 +25,11 @@ void say(const QByteArray& line)
     std::fputs(line.constData(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
+}
+
+void sayPosition(const QWidget* w)
+{
+    say("pos " + QByteArray::number(w->x()) + " " + QByteArray::number(w->y()));
 }
 
 class ProbeDialog : public CFramelessDialog {
@@ -33,7 +43,19 @@ protected:
     void moveEvent(QMoveEvent* event) override
     {
         CFramelessDialog::moveEvent(event);
-        say("pos " + QByteArray::number(x()) + " " + QByteArray::number(y()));
+        sayPosition(this);
+    }
+};
+
+class ProbeWindow : public QWidget {
+public:
+    ProbeWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {}
+
+protected:
+    void moveEvent(QMoveEvent* event) override
+    {
+        QWidget::moveEvent(event);
+        sayPosition(this);
     }
 };
 
@@ -42,15 +64,27 @@ protected:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    ProbeDialog dialog;
-    dialog.setWindowTitle("DragProbe");
-    dialog.resize(300, 200);
-    auto* button = new QPushButton("OK", &dialog);
-    button->setGeometry(200, 150, 80, 30);
-    dialog.move(200, 150);
-    dialog.show();
-    QTimer::singleShot(300, [&dialog] {
-        say("ready " + QByteArray::number(dialog.x()) + " " + QByteArray::number(dialog.y()));
+    const bool titleBar = argc > 1 && std::strcmp(argv[1], "title") == 0;
+    std::unique_ptr<QWidget> window;
+    if (titleBar) {
+        auto* w = new ProbeWindow;
+        auto* title = new CDialogTitle(w);
+        title->setGeometry(0, 0, 300, 30);
+        title->setTitle("DragProbe");
+        window.reset(w);
+    } else {
+        auto* dialog = new ProbeDialog;
+        dialog->setWindowTitle("DragProbe");
+        auto* button = new QPushButton("OK", dialog);
+        button->setGeometry(200, 150, 80, 30);
+        window.reset(dialog);
+    }
+    window->resize(300, 200);
+    window->move(200, 150);
+    window->show();
+    QWidget* shown = window.get();
+    QTimer::singleShot(300, [shown] {
+        say("ready " + QByteArray::number(shown->x()) + " " + QByteArray::number(shown->y()));
     });
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &app, [&app] { app.quit(); });
