@@ -266,6 +266,11 @@ void CMessageBox::centreFrame()
 
 void CMessageBox::placeBox()
 {
-    adjustSize();
+    // Its own size, not adjustSize's two thirds of the screen, which would
+    // clip a long question.
+    QSize size = sizeHint();
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
     centreOverParentWindow(this);
 }
