@@ -266,11 +266,20 @@ void CMessageBox::centreFrame()
 
 void CMessageBox::placeBox()
 {
-    // Its own size, not adjustSize's two thirds of the screen, which would
-    // clip a long question.
+    // Its own size (adjustSize would cut a long question at two thirds of
+    // the screen); a question wider than the screen wraps at two thirds.
     QSize size = sizeHint();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size());
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize area = screen->availableGeometry().size();
+        if (size.width() > area.width()) {
+            m_label->setWordWrap(true);
+            m_frame->layout()->invalidate();
+            layout()->invalidate();
+            size.setWidth(area.width() * 2 / 3);
+            size.setHeight(layout()->totalHeightForWidth(size.width()));
+        }
+        size = size.boundedTo(area);
+    }
     resize(size);
     centreOverParentWindow(this);
 }

@@ -9,6 +9,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QScreen>
+#include <QVector>
+#include <QLabel>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QTest>
@@ -251,4 +254,25 @@ TEST(CMessageBoxTest, WithACompositorTheBackdropCoversTheParentAndTheBoxIsCentre
     whenBoxShows([](CMessageBox* b) { b->buttons().at(1)->click(); });
     EXPECT_EQ(CMessageBox::question(&parent, "Prompt", "Delete it?", "Yes", "No"), 1);
     setCompositingManagerForTest(-1);
+}
+
+TEST(CMessageBoxTest, ALongQuestionIsNotCut)
+{
+    SkinnedHome home;
+    const QString question =
+        "Do you want to restart this application immediately and lose every unsaved change?";
+    for (int repeat : {1, 3}) {
+        bool fits = false;
+        QRect box;
+        whenBoxShows([&](CMessageBox* b) {
+            auto* text = b->findChild<QLabel*>("qt_msgbox_label");
+            fits = text->wordWrap() ? text->height() >= text->heightForWidth(text->width())
+                                    : text->width() >= text->sizeHint().width();
+            box = b->geometry();
+            b->buttons().first()->click();
+        });
+        CMessageBox::question(nullptr, "Prompt", QVector<QString>(repeat, question).toList().join(' '), "Yes", "No");
+        EXPECT_TRUE(fits) << repeat;
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(box)) << repeat;
+    }
 }

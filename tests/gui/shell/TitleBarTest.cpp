@@ -162,6 +162,18 @@ TEST(CWaitingWidgetTest, CountsDownAndTimesOutOnce)
     }
 }
 
+TEST(CWaitingWidgetTest, MessageAndCountAreNeverCut)
+{
+    SkinnedHome home;
+    CWaitingWidget dialog(10, "Devices found on the network will be added automatically when the count ends");
+    dialog.show();
+    EXPECT_GE(dialog.labelTimer->width(), dialog.labelTimer->sizeHint().width());
+    EXPECT_GE(dialog.labelContent->height(),
+              dialog.labelContent->heightForWidth(dialog.labelContent->width()));
+    EXPECT_GE(dialog.width(), 402);
+    EXPECT_GE(dialog.height(), 70);
+}
+
 TEST(CWaitingWidgetTest, CancelHidesAndEmitsNothing)
 {
     SkinnedHome home;
