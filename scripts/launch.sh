@@ -26,6 +26,7 @@ while [ $# -gt 0 ]; do
 done
 
 if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
+  # shellcheck disable=SC2016 # the backquotes are part of the message
   echo 'Ostrel needs an X display: run it in a desktop session, or start one with `Xvfb :99 &` and set DISPLAY=:99' >&2
   exit 1
 fi

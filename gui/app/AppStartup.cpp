@@ -1,6 +1,10 @@
 #include "AppStartup.h"
 
+#include "CAppVersionInfo.h"
+#include "CAutoCapture.h"
+#include "CFuncWidgetManager.h"
 #include "CGlobalData.h"
+#include "CGlobalLogic.h"
 #include "CLocalSettings.h"
 #include "CrashHandler.h"
 #include "DataRoot.h"
@@ -12,11 +16,32 @@
 #include <QIcon>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QSettings>
+#include <QSocketNotifier>
 #include <QTextCodec>
 #include <QTranslator>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <sys/socket.h>
 #include <unistd.h>
+
+namespace {
+
+// The write end of the pipe from the signal handler into the event loop.
+int g_quitSignalFd = -1;
+
+void quitSignalHandler(int)
+{
+    const int savedErrno = errno;
+    const char byte = 1;
+    if (g_quitSignalFd >= 0)
+        (void)!::write(g_quitSignalFd, &byte, 1);
+    errno = savedErrno;
+}
+
+} // namespace
 
 namespace AppStartup {
 
@@ -79,12 +104,14 @@ void applySkin(QApplication& app)
 {
     loadSkin();
     QApplication::setWindowIcon(QIcon(skinPath() + QLatin1String("/icons/ostrel.png")));
+    QApplication::setPalette(skinPalette(QApplication::palette()));
     app.setStyleSheet(skinStyleSheet());
 }
 
 int startUp(QApplication& app, std::unique_ptr<QLockFile>* lock)
 {
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    quitOnTerminationSignals();
     QCoreApplication::setApplicationName(applicationNameFromPath(QCoreApplication::applicationFilePath()));
     // The crash report's arguments are prepared now: the handler itself may
     // only make async-signal-safe calls.
@@ -105,6 +132,51 @@ int startUp(QApplication& app, std::unique_ptr<QLockFile>* lock)
     QCoreApplication::addLibraryPath(root + QLatin1String("/plugins"));
     applySkin(app);
     return -1;
+}
+
+void quitOnTerminationSignals()
+{
+    if (g_quitSignalFd >= 0)
+        return;
+    int fds[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
+        return;
+    g_quitSignalFd = fds[0];
+    // The handler only writes a byte; the event loop reads it and quits.
+    auto* notifier = new QSocketNotifier(fds[1], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [fd = fds[1]] {
+        char byte;
+        (void)!::read(fd, &byte, 1);
+        QCoreApplication::exit(0);
+    });
+    struct sigaction sa {};
+    sa.sa_handler = quitSignalHandler;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(sig, &sa, nullptr);
+}
+
+void shutDown()
+{
+    // The user folder comes from the core's logged-in user: before the
+    // bridge goes. The value read now counts, not the one of the start.
+    if (CGlobalLogic::exists()) {
+        const QString userFolder = DataRoot::currentUserFolder();
+        if (!userFolder.isEmpty()) {
+            const QSettings userSettings(userFolder + QLatin1String("/config.ini"), QSettings::IniFormat);
+            if (userSettings.value(QStringLiteral("Monitor/ResumePreview"), false).toBool())
+                CGlobalData::savePreview(userFolder);
+        }
+    }
+    CAutoCapture::destroy();
+    // The check thread asks the core through the bridge: it ends first.
+    if (CAppVersionInfo::exists())
+        CAppVersionInfo::instance()->stopCheck();
+    if (CGlobalLogic::exists())
+        CGlobalLogic::destroy();
+    CLocalSettings::saveAll();
+    CFuncWidgetManager::destroy();
 }
 
 void restartProgram(const QString& programPath)

@@ -39,11 +39,23 @@ void showAlreadyRunning(const QString& appName);
 // style sheet from it.
 void applySkin(QApplication& app);
 
-// The start-up before the login: UTF-8 for local texts, the application
-// name, the crash handler, translations, the single-instance lock (kept in
+// The start-up before the login: UTF-8 for local texts, the termination
+// signals, the application name, the crash handler, translations, the single-instance lock (kept in
 // *lock), plug-in folder and skin. Returns -1 to go on, else the exit code
 // to end with (0 after the box of a second copy).
 int startUp(QApplication& app, std::unique_ptr<QLockFile>* lock);
+
+// SIGTERM, SIGINT and SIGHUP end the event loop (exit code 0), so that the
+// program shuts down in order when a script or the desktop stops it.
+void quitOnTerminationSignals();
+
+// The end of the run that the frame owns, in this order: the open live views
+// are saved into the user's "preview.xml" when the logged-in user's
+// Monitor/ResumePreview is true at this moment; the snapshot timer stops;
+// the version checks end; the bridge goes (and with it the core library);
+// the client settings are written back; the function-window manager goes.
+// The shared item models are ended by their own owner after this.
+void shutDown();
 
 // Replaces the running process by a new copy of the program (same process
 // id), after the caller's shut-down released the lock. Returns only when

@@ -10,9 +10,17 @@
 
 #include <cstring>
 
+namespace {
+CAppVersionInfo* s_instance = nullptr;
+}
+
+bool CAppVersionInfo::exists()
+{
+    return s_instance != nullptr;
+}
+
 CAppVersionInfo* CAppVersionInfo::instance()
 {
-    static CAppVersionInfo* s_instance = nullptr;
     if (!s_instance) {
         // The bridge is made here, in the GUI thread, before the check
         // thread first uses it.
@@ -78,6 +86,8 @@ bool CAppVersionInfo::runUpdater()
     bool started = false;
     if (QFileInfo(program).isExecutable())
         started = QProcess::startDetached(program, {offered().downloadText, updates, m_info.appName, root});
+    else if (CGlobalLogic::exists())
+        emit CGlobalLogic::instance()->tipMessage(tr("The updater AppUpdate is not installed beside the program"));
     m_updateAvailable.store(false);
     m_running.store(false);
     emit appUpdated(false);

@@ -30,6 +30,8 @@ public:
     // Built on first use: reads the data root's "version.txt" and starts the
     // check thread. Never destroyed.
     static CAppVersionInfo* instance();
+    // True once instance() made the object (for code that must not make it).
+    static bool exists();
 
     // A version object of that file, checks not started (tests make their own).
     explicit CAppVersionInfo(const QString& versionFile, QObject* parent = nullptr);
@@ -46,7 +48,8 @@ public:
     // Starts "AppUpdate" from the data root when an update is offered, with
     // the download text, the "updates/" folder (created), the application
     // name and the data root; stops the checks and emits appUpdated(false).
-    // False when nothing is offered or the program could not be started.
+    // False when nothing is offered or the program could not be started (a
+    // missing updater is said in a tip).
     bool runUpdater();
     // Starts the check loop in the object's thread.
     void startCheck();

@@ -6,6 +6,8 @@
 #include "SkinLoader.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QFile>
 #include <QIcon>
 #include <QMenu>
 #include <QWidget>
@@ -87,6 +89,7 @@ CFuncWidgetManager::CFuncWidgetManager()
             m_factories.insert(row.id, row.factory);
     }
     buildTray();
+    connect(CGlobalLogic::instance(), &CGlobalLogic::capturePicture, this, &CFuncWidgetManager::onPictureCaptured);
 }
 
 CFuncWidgetManager::~CFuncWidgetManager()
@@ -216,6 +219,22 @@ void CFuncWidgetManager::setFactory(int id, std::function<QWidget*(int)> factory
 {
     if (function(id))
         m_factories.insert(id, std::move(factory));
+}
+
+void CFuncWidgetManager::setPicturePreview(PicturePreview preview)
+{
+    m_picturePreview = std::move(preview);
+}
+
+void CFuncWidgetManager::onPictureCaptured(long device, int channel, int window, const QString& path)
+{
+    if (!m_picturePreview)
+        return;
+    const int result = m_picturePreview(device, channel, window, path);
+    if (result < 0)
+        emit CGlobalLogic::instance()->tipMessage(tr("load picture failed"));
+    if (result != QDialog::Accepted && !path.isEmpty())
+        QFile::remove(path);
 }
 
 void CFuncWidgetManager::onSetActionText(const QString& text)

@@ -74,6 +74,14 @@ public:
     // for pages that are not built).
     void setFactory(int id, std::function<QWidget*(int)> factory);
 
+    // Shows a captured picture modally and returns QDialog::Accepted to keep
+    // the file, another dialog result to delete it, or a negative value when
+    // the picture could not be loaded (the tip "load picture failed", and the
+    // file is deleted). The live view's capture dialog plugs in here; without
+    // one the picture is kept unseen.
+    using PicturePreview = std::function<int(long device, int channel, int window, const QString& path)>;
+    void setPicturePreview(PicturePreview preview);
+
     static constexpr int kMonitorPages = 4;
 
 signals:
@@ -82,6 +90,9 @@ signals:
     void activated(QSystemTrayIcon::ActivationReason reason);
 
 public slots:
+    // A snapshot the operator took (the bridge's capturePicture, queued into
+    // the GUI thread): the preview decides whether the file stays.
+    void onPictureCaptured(long device, int channel, int window, const QString& path);
     // Sets the text of the tray menu's first action.
     void onSetActionText(const QString& text);
 
@@ -97,4 +108,5 @@ private:
     QSystemTrayIcon* m_tray = nullptr;
     QMenu* m_trayMenu = nullptr;
     QAction* m_firstTrayAction = nullptr;
+    PicturePreview m_picturePreview;
 };

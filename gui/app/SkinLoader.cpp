@@ -128,6 +128,14 @@ QString skinPath()
     return g_skinFolder;
 }
 
+QPalette skinPalette(const QPalette& base)
+{
+    QPalette palette = base;
+    palette.setColor(QPalette::Link, getSkinColor(SkinBorder));
+    palette.setColor(QPalette::LinkVisited, getSkinColor(SkinBorder));
+    return palette;
+}
+
 QString skinStyleSheet()
 {
     QFile file(g_skinFolder + QLatin1String("/style.ss"));

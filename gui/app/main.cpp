@@ -23,6 +23,7 @@ int main(int argc, char** argv)
         // The login dialog and the main window open here once they exist;
         // until then the program waits in its event loop.
         exitCode = app.exec();
+        AppStartup::shutDown();
         return QCoreApplication::applicationFilePath();
     }();
     // Everything is shut down and the lock released: a restart replaces

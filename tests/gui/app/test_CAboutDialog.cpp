@@ -6,6 +6,9 @@
 #include "GuiResources.h"
 #include "TempHome.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -73,4 +76,31 @@ TEST(AboutDialog, EmptyValuesHideTheirRows)
     EXPECT_FALSE(label(dialog, "labelHomePage")->text().contains("<b>"));
     EXPECT_TRUE(label(dialog, "labelLogo")->pixmap(Qt::ReturnByValue).isNull());
     EXPECT_EQ(dialog.size(), QSize(316, 279));
+}
+
+// The about box in both shipped skins, saved for a person to look at
+// (screenshots/ beside the build's programs).
+TEST(AboutDialog, InBothSkins)
+{
+    TempHome home;
+    ASSERT_TRUE(GuiResources::installInto(home.path()));
+    const QString folder = QCoreApplication::applicationDirPath() + "/../screenshots";
+    QDir().mkpath(folder);
+    QImage previous;
+    const QPalette original = QApplication::palette();
+    for (const char* theme : {"default", "light"}) {
+        loadSkinFrom(home.path(), theme);
+        CAboutDialog dialog(fullRecord(), nullptr);
+        // as the start-up sets them for the whole program
+        QApplication::setPalette(skinPalette(original));
+        dialog.setStyleSheet(skinStyleSheet());
+        EXPECT_EQ(label(dialog, "labelHomePage")->palette().color(QPalette::Link), getSkinColor(SkinBorder));
+        dialog.show();
+        const QImage shot = dialog.grab().toImage();
+        EXPECT_EQ(shot.size(), QSize(316, 279));
+        EXPECT_NE(shot, previous); // the skins look different
+        previous = shot;
+        EXPECT_TRUE(shot.save(QDir::cleanPath(folder + "/gui_app_about_" + theme + ".png")));
+    }
+    QApplication::setPalette(original);
 }

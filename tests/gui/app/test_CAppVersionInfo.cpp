@@ -3,6 +3,7 @@
 #include "app/CGlobalLogic.h"
 
 #include "DevSimProcess.h"
+#include "GuiResources.h"
 #include "TempHome.h"
 
 #include <QDir>
@@ -94,6 +95,14 @@ TEST(AppVersionRecord, ReadsTheVersionFile)
         EXPECT_FALSE(readAppVersionFile(file).releaseDate.isValid()) << date;
     }
 
+    // the version file the program ships
+    r = readAppVersionFile(GuiResources::builtFolder() + "/version.txt");
+    EXPECT_EQ(r.appName, "Ostrel");
+    EXPECT_TRUE(r.versionText.startsWith('V'));
+    EXPECT_GT(r.version[0] + r.version[1] + r.version[2] + r.version[3] + r.version[4], 0u);
+    EXPECT_TRUE(r.releaseDate.isValid());
+    EXPECT_FALSE(r.homePage.isEmpty());
+
     r = readAppVersionFile(home.file("missing.txt"));
     EXPECT_TRUE(r.appName.isEmpty());
     EXPECT_EQ(r.version[0], 0u);
@@ -135,6 +144,19 @@ TEST(AppVersionInfo, NewerOfferGivesAppUpdatedAfterTheFirstCheck)
         // the checks stop; nothing more is offered
         QTRY_VERIFY_WITH_TIMEOUT(version.isFinished(), 5000);
         EXPECT_FALSE(version.runUpdater());
+    }
+    {
+        // without the updater: a tip says so, and the checks stop all the same
+        QFile::remove(home.file("AppUpdate"));
+        CAppVersionInfo version(home.file("version.txt"));
+        QSignalSpy updated(&version, &CAppVersionInfo::appUpdated);
+        QSignalSpy tips(CGlobalLogic::instance(), &CGlobalLogic::tipMessage);
+        ASSERT_TRUE(version.checkUpdate());
+        EXPECT_FALSE(version.runUpdater());
+        ASSERT_EQ(tips.count(), 1);
+        EXPECT_TRUE(tips.at(0).at(0).toString().contains("AppUpdate"));
+        ASSERT_EQ(updated.count(), 1);
+        EXPECT_FALSE(updated.at(0).at(0).toBool());
     }
     CGlobalLogic::destroy();
 }

@@ -6,6 +6,8 @@
 
 #include "TempHome.h"
 
+#include <QDialog>
+#include <QFile>
 #include <QSignalSpy>
 #include <QWidget>
 
@@ -184,4 +186,41 @@ TEST_F(FuncWidgetManagerTest, OpenWithoutRightShowsNoPowerAndMakesNothing)
     EXPECT_NE(tour, nullptr);
     EXPECT_EQ(tips.count(), 1);
     EXPECT_EQ(m_made.size(), 1);
+}
+
+TEST_F(FuncWidgetManagerTest, CapturedPictureKeptOnlyWhenThePreviewIsAccepted)
+{
+    CGlobalLogic* bridge = CGlobalLogic::instance();
+    QSignalSpy tips(bridge, &CGlobalLogic::tipMessage);
+    struct Case {
+        int result;
+        bool kept;
+        int tips;
+    };
+    const Case cases[] = {{QDialog::Accepted, true, 0}, {QDialog::Rejected, false, 0}, {-1, false, 1}};
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString path = m_home->file(QStringLiteral("shot%1.bmp").arg(++n));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("BM");
+        file.close();
+        QString shown;
+        m_manager->setPicturePreview([&](long device, int channel, int window, const QString& picture) {
+            EXPECT_EQ(device, 7);
+            EXPECT_EQ(channel, 1);
+            EXPECT_EQ(window, 3);
+            shown = picture;
+            return c.result;
+        });
+        // as the bridge reports a snapshot
+        emit bridge->capturePicture(7, 1, 3, path);
+        EXPECT_EQ(shown, path);
+        EXPECT_EQ(QFile::exists(path), c.kept) << c.result;
+        EXPECT_EQ(tips.count(), c.tips) << c.result;
+        if (c.tips) {
+            EXPECT_EQ(tips.last().at(0).toString(), QStringLiteral("load picture failed"));
+        }
+        tips.clear();
+    }
 }

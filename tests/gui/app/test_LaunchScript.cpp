@@ -151,6 +151,10 @@ protected:
         ASSERT_EQ(kids.count("Ostrel"), 1u);
         m_devsim = kids.at("devsim");
         m_ostrel = kids.at("Ostrel");
+        // the program finds the simulator's directory through the control port
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(m_ostrel));
+        ASSERT_TRUE(environ.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(environ.readAll().split('\0').contains("OSTREL_DEVSIM_CONTROL=127.0.0.1:34499"));
     }
     void TearDown() override
     {
@@ -178,10 +182,14 @@ protected:
 
 TEST_F(LaunchedProgram, ProgramEndingStopsTheSimulator)
 {
+    // the program ends in order on SIGTERM; the script ends with its code
     ::kill(m_ostrel, SIGTERM);
     ASSERT_TRUE(m_script.waitForFinished(30000));
-    EXPECT_EQ(m_script.exitCode(), 128 + SIGTERM); // the program's own end
+    EXPECT_EQ(m_script.exitCode(), 0);
     expectEverythingStopped();
+    // its client settings were written back at the end
+    EXPECT_TRUE(QFileInfo::exists(m_home.file("config.ini")));
+    EXPECT_FALSE(QFileInfo::exists(m_home.file("Ostrel.lock")));
 }
 
 TEST_F(LaunchedProgram, TerminatingTheScriptStopsBoth)

@@ -188,6 +188,33 @@ TEST_F(DeviceTest, LiveViewSignalsLogsAndReopensAfterADrop)
     EXPECT_FALSE(CGlobalData::instance()->findReconnectWindow(static_cast<int>(id), 0, &window, nullptr));
 }
 
+TEST_F(DeviceTest, ADeviceFillsTheWindowRangeToItsEnd)
+{
+    const long id = addGateOnline();
+    ASSERT_EQ(logic->startPreviewByDevice(id, 62, 0, 0, 64), 1);
+    const QList<PreviewWndInfo> windows = CGlobalData::instance()->previewWindows();
+    ASSERT_EQ(windows.size(), 2);
+    EXPECT_EQ(windows.at(0).WndNo, 62);
+    EXPECT_EQ(windows.at(0).Channel, 0);
+    EXPECT_EQ(windows.at(1).WndNo, 63);
+    EXPECT_EQ(windows.at(1).Channel, 1);
+    EXPECT_EQ(logic->stopPreviewByDevice(id), 1);
+    EXPECT_TRUE(CGlobalData::instance()->previewWindows().isEmpty());
+    EXPECT_TRUE(waitFor([&] { return !logic->isWindowPlaying(62) && !logic->isWindowPlaying(63); }));
+}
+
+TEST_F(DeviceTest, AChannelTheDeviceDoesNotHaveLeavesNoPlayingWindow)
+{
+    const long id = addGateOnline();
+    QSignalSpy state(logic, &CGlobalLogic::updateRealPlayStatus);
+    ASSERT_EQ(logic->startPreview(id, 7, 9, 0), 1);
+    ASSERT_TRUE(waitFor([&] { return state.size() >= 1; }, 20000));
+    EXPECT_EQ(state.at(0).at(1).toInt(), 7);
+    EXPECT_EQ(state.at(0).at(2).toInt(), -1);
+    ASSERT_TRUE(waitFor([&] { return CGlobalData::instance()->previewWindows().isEmpty(); }));
+    EXPECT_FALSE(logic->isWindowPlaying(9));
+}
+
 TEST_F(DeviceTest, SavedPreviewIsWrittenAndReopenedOnceWhenTheDeviceComesOnline)
 {
     const long id = addGateOnline();

@@ -6,7 +6,9 @@
 
 #include "app/FixedText.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -263,4 +265,25 @@ TEST_F(ClientLogWithoutUserTest, WithoutAUserFolderRecordsAreRefused)
     ASSERT_TRUE(waitFor([&] { return log->openFailed(); }));
     EXPECT_EQ(log->addLog(makeLog(0, 1, now)), -1);
     EXPECT_FALSE(log->isOpened());
+}
+
+TEST_F(ClientLogWithoutUserTest, TheFailureBoxShowsInTheGuiThread)
+{
+    CSqlLogManager::setFailureBoxEnabled(true);
+    CSqlLogManager* log = CSqlLogManager::instance();
+    QMessageBox* shown = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w))
+                if (box->isVisible())
+                    shown = box;
+        return shown != nullptr;
+    }));
+    CSqlLogManager::setFailureBoxEnabled(false);
+    EXPECT_TRUE(log->openFailed());
+    EXPECT_EQ(shown->thread(), QCoreApplication::instance()->thread());
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("Cannot open database"));
+    EXPECT_TRUE(shown->text().startsWith(QStringLiteral("Unable to establish a database connection.")));
+    EXPECT_EQ(shown->standardButtons(), QMessageBox::Cancel);
+    shown->close();
 }
