@@ -232,8 +232,8 @@ TEST_F(ClientLogTest, RowsOlderThanTheSavingDaysAreRemoved)
     EXPECT_EQ(rowCount(0), base + 2);
     log->setLogSavingDays(7); // counts as 30: the 40-day-old rows go
     EXPECT_EQ(log->logSavingDays(), 30);
-    ASSERT_TRUE(waitFor([&] { return rowCount(0) == base + 1; }));
-    EXPECT_EQ(rowCount(1), 0);
+    // Both tables are cleaned by the writer thread, one after the other.
+    ASSERT_TRUE(waitFor([&] { return rowCount(0) == base + 1 && rowCount(1) == 0; }));
 }
 
 TEST_F(ClientLogTest, OldRowsGoWhenTheFileOpens)
