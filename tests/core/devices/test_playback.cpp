@@ -366,6 +366,7 @@ TEST_F(PlaybackTest, SearchOfADayGivesEveryRecordInTwoPagesAndAnEmptyDayOneEmpty
         if (e.category == TAMBER_CAT_DEVICE && e.code == TAMBER_DEV_RECORD_FOUND) {
             ++results;
             EXPECT_EQ(e.p[0], gate);
+            EXPECT_EQ(e.p[1], 1) << "a failed query names its channel";
             EXPECT_EQ(e.p[2], -1);
         }
     EXPECT_EQ(results, 1u);
