@@ -31,11 +31,6 @@ thread_local int t_queryChannel = 0;
 
 bool deviceRecord(int id, Tamber_DeviceInfo* out) { return CDeviceInfoManager::getInstance()->copyDevice(id, out); }
 
-int64_t secondsOf(const DeviceTime& t)
-{
-    const QDateTime dt(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second), Qt::LocalTime);
-    return dt.isValid() ? dt.toSecsSinceEpoch() : 0;
-}
 
 Tamber_RecordInfo recordInfoOf(int deviceId, const RecordFileEntry& e)
 {
@@ -48,8 +43,8 @@ Tamber_RecordInfo recordInfoOf(int deviceId, const RecordFileEntry& e)
     r.Extra = e.fileId;
     r.FileSize = e.fileSize;
     setFieldBytes(r.FileName, sizeof r.FileName, fieldBytes(e.fileName, sizeof e.fileName));
-    r.StartTime = secondsOf(e.start);
-    r.EndTime = secondsOf(e.end);
+    r.StartTime = deviceTimeSeconds(e.start);
+    r.EndTime = deviceTimeSeconds(e.end);
     return r;
 }
 
