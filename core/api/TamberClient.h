@@ -687,7 +687,9 @@ TAMBER_API int Tamber_Client_GetWndChannelInfo(int window, int* deviceId, int* c
 TAMBER_API int Tamber_Client_SetPlayRenderStatus(int first, int end, int render);
 /* A snapshot of a live window into a ".bmp" file (null: the capture folder
  * and the time name it); the result comes as event (3, 2). 1 asked, 0 when
- * the window does not show live video. */
+ * the window does not show live video. A playback window (256 and up) is
+ * taken at once from what it shows: event (3, 2) before the call returns;
+ * 0 when it does not play. */
 TAMBER_API int Tamber_Client_CaptureByWnd(int window, int reserved, const char* file);
 /* A snapshot of a device channel, also when no window shows it. 1. */
 TAMBER_API int Tamber_Client_CaptureByChannel(int deviceId, int channel, int reserved, const char* file);
@@ -714,12 +716,19 @@ TAMBER_API int Tamber_Client_GetVideoSize(int window, int* width, int* height);
 
 /* Manual recording of a live window's channel into folder/(window+1)/ (null
  * or empty folder: the record folder); a negative window starts every
- * playing window in order and returns -1 at the first that already records.
- * 1, -1 when the window already records. */
+ * playing live window in order and returns -1 at the first that already
+ * records. 1, -1 when the window already records.
+ * A playback window (256 and up) that plays a device recording saves the
+ * stream as it arrives into folder/<device id>_<channel + 1>_<yyyyMMddhhmmss>.h264
+ * (event (3, 3) with p4 1): 1 started, -1 saving already, 0 not playing a
+ * device recording or the file could not be opened; 1 for a window without
+ * a record. */
 TAMBER_API int Tamber_Client_StartManualRecord(int window, int reserved, const char* folder);
-/* Stops the manual recording of a window (negative: of every window). 1. */
+/* Stops the manual recording of a window (negative: of every live window),
+ * or the saving of a playback window's stream (event (3, 3) with p4 0). 1. */
 TAMBER_API int Tamber_Client_StopManualRecord(int window);
-/* 1 while the channel of the live window records by plan, else 0. */
+/* 1 while the channel of the live window records by plan (a playback window:
+ * while it saves its stream), else 0. */
 TAMBER_API int Tamber_Client_isRecording(int window);
 /* Alarm recording: the five values go to the live-view worker, which
  * refuses it; 1. The stop does nothing; 1. */
@@ -918,7 +927,9 @@ TAMBER_API int Tamber_Client_PlaybackByFile(int window, const Tamber_RecordInfo*
  * range, -37 without that window. */
 TAMBER_API int Tamber_Client_PlaybackByTime(int window, int deviceId, int channel, int64_t start, int64_t end,
                                             PlaybackPosCallback callback, intptr_t user);
-/* Stops the playback of a window (event (3, 15) with p3 1). 1. */
+/* Stops the playback of a window (event (3, 15) with p3 1); a negative
+ * window stops every playback window 256-319. A stream being saved ends
+ * with it. 1. */
 TAMBER_API int Tamber_Client_StopPlayback(int window);
 /* -23 when the window does not play; else writes the play state (2 device,
  * 3 local) and returns the play status (1 playing, 2 paused, 4 stepping). */
