@@ -1016,7 +1016,8 @@ TAMBER_API int Tamber_Client_SearchWifiDevices(int deviceId, int channel, char* 
  * (1, 11) (p2 previous, p3 next available). 1; 0 when no device has that name. */
 TAMBER_API int Tamber_Client_QueryDeviceLogInfo(const char* deviceName, int a, int b, int64_t start, int64_t end,
                                                 int kind);
-/* Sets a fish-eye mode (0-4) of one of the maker's devices; 1 posted. */
+/* Sets a fish-eye mode (0-4) of one of the maker's devices; 1 posted. The change
+ * ends without an event (event (4, 5) is never sent). */
 TAMBER_API int Tamber_Client_SetFishEyeMode(int deviceId, int channel, int mode);
 /* Upgrades a device's firmware: kind 0 a local file (path), 1 an online upgrade (144-byte block in place of
  * the path); progress arrives as event (4, 6): p2 kind, p3 percent, p4 state (2 started, 4 sending, 5 device

@@ -283,17 +283,20 @@ protected:
         QMutexLocker l(&g_captured.mutex);
         return g_captured.records;
     }
-    // The Yard's one-minute recordings of channel 0 that lie in the past.
-    std::vector<Tamber_RecordInfo> yardFiles(int yard)
+    // A device's recordings of the last ten minutes on a channel that lie in
+    // the past (search id: the query's last value).
+    std::vector<Tamber_RecordInfo> recentFiles(int device, int channel, int searchId)
     {
         const int64_t now = QDateTime::currentSecsSinceEpoch();
-        auto all = search(yard, 0, now - 600, now - 60, 8, 900);
+        auto all = search(device, channel, now - 600, now - 60, 8, searchId);
         std::vector<Tamber_RecordInfo> out;
         for (const auto& r : all)
             if (r.EndTime <= now - 5)
                 out.push_back(r);
         return out;
     }
+    // The Yard's one-minute recordings of channel 0 that lie in the past.
+    std::vector<Tamber_RecordInfo> yardFiles(int yard) { return recentFiles(yard, 0, 900); }
     size_t countWith(int code, int p3, int window = -1)
     {
         size_t n = 0;
@@ -448,15 +451,9 @@ TEST_F(PlaybackTest, PlaybackWindowsTakeSnapshotsSaveTheirStreamAndStopAllAtOnce
     ASSERT_GE(files.size(), 2u);
     // A channel plays in one window at a time: the second window shows a
     // recording of another device.
-    const auto a = sim.device("Vault");
-    const int vault = Tamber_Client_AddDeviceByIP(a.ip.c_str(), a.port, "admin", "vault1", 3, "Vault", 0);
+    const int vault = addVendorOnline("Vault", "vault1", 3);
     ASSERT_GT(vault, 0);
-    ASSERT_TRUE(eventually([&] { return CDataCenter::getInstance()->getDeviceState(vault) == DeviceStateOnline; }));
-    const int64_t now = QDateTime::currentSecsSinceEpoch();
-    std::vector<Tamber_RecordInfo> vaultFiles;
-    for (const auto& r : search(vault, 1, now - 600, now - 60, 8, 902))
-        if (r.EndTime <= now - 5)
-            vaultFiles.push_back(r);
+    const auto vaultFiles = recentFiles(vault, 1, 902);
     ASSERT_FALSE(vaultFiles.empty());
     const Tamber_RecordInfo first[1] = {files.back()};
     const Tamber_RecordInfo second[1] = {vaultFiles.back()};
