@@ -427,15 +427,18 @@ enum ClientEventCategory {
 /* Category 1: p1 is the device id. */
 enum ClientDeviceEvent {
     TAMBER_DEV_EDITED = 1,          /* record changed by an edit export; p3 1 */
-    TAMBER_DEV_LOGIN_RESULT = 3,    /* login attempt ended; p3 the login result */
+    TAMBER_DEV_LOGIN_RESULT = 3,    /* login attempt ended; p3 1 logged in, else the failure (a negative
+                                       result code) */
     TAMBER_DEV_CONNECTION_LOST = 4, /* connection lost; sent after (2, 3) and (3, 1) of its windows */
-    TAMBER_DEV_TALK_STARTED = 5,
-    TAMBER_DEV_TALK_STOPPED = 6,
+    TAMBER_DEV_TALK_STARTED = 5,    /* two-way talk started */
+    TAMBER_DEV_TALK_STOPPED = 6,    /* two-way talk stopped */
     TAMBER_DEV_REBOOT_RESULT = 7,   /* p3 result */
-    TAMBER_DEV_CONTROL_RESULT = 8,  /* p3 result */
+    TAMBER_DEV_CONTROL_RESULT = 8,  /* two-way talk could not start: p3 the failure (-1 unknown device,
+                                       -3 the device refused it) */
     TAMBER_DEV_TIME_SYNC_RESULT = 9,/* p3 result */
-    TAMBER_DEV_LOG_PAGE = 10,       /* p3 count, p4 Tamber_LogInfo* */
-    TAMBER_DEV_LOG_RESULT = 11,     /* p2, p3 words 4 and 5, p4 text */
+    TAMBER_DEV_LOG_PAGE = 10,       /* one device log entry: p3 the page's number of entries, p4
+                                       Tamber_LogInfo* (an empty page: one zeroed record, p3 0) */
+    TAMBER_DEV_LOG_RESULT = 11,     /* page state: p2 1 a previous page exists, p3 1 a next page exists */
     TAMBER_DEV_RECORD_FOUND = 12,   /* a record query on a device: p3 >= 0: one recording found, p2 0,
                                        p4 Tamber_RecordInfo*; p3 < 0: the query failed or found nothing,
                                        p2 the channel, p4 0 */
@@ -458,12 +461,14 @@ enum ClientLiveEvent {
 enum ClientWindowEvent {
     TAMBER_WND_OPENED = 0,          /* p1 device, p2 channel, p3 window, p6 open result */
     TAMBER_WND_CLOSED = 1,          /* p1 device, p2 channel, p3 window */
-    TAMBER_WND_SNAPSHOT = 2,        /* p3 window, p4 picture path, p6 0 written / -1 failed */
-    TAMBER_WND_RECORD_STATE = 3,    /* p4 1 started, 0 stopped */
-    TAMBER_WND_RECORD_STOPPED = 4,  /* p4 result */
+    TAMBER_WND_SNAPSHOT = 2,        /* p1 device, p2 channel, p3 window (-1 for a channel snapshot),
+                                       p4 picture path (0 when not written), p6 0 written / -1 failed */
+    TAMBER_WND_RECORD_STATE = 3,    /* p1 device, p2 channel, p3 window, p4 1 recording started, 0 stopped */
+    TAMBER_WND_RECORD_STOPPED = 4,  /* p1 device, p2 channel, p3 window, p4 1: a recording file was closed */
     TAMBER_WND_PICTURE_SIZE = 7,    /* p1 window, p2 width, p3 height */
-    TAMBER_WND_PLAY_OPENED = 8,
-    TAMBER_WND_PLAY_CLOSED = 9,
+    TAMBER_WND_PLAY_OPENED = 8,     /* p1 device, p2 channel, p3 window: a device playback or download
+                                       opened its stream */
+    TAMBER_WND_PLAY_CLOSED = 9,     /* p1 device, p2 channel, p3 window: that stream closed */
     TAMBER_WND_DOWNLOAD_FILE_PROGRESS = 10, /* p3 task id, p4 p5 texts, p6 progress (1000 = done) */
     TAMBER_WND_DOWNLOAD_TIME_PROGRESS = 11, /* as 10 */
     TAMBER_WND_DOWNLOAD_FILE_ENDED = 12,    /* p3 -1 refused: the channel is busy (a download by time runs on
@@ -481,9 +486,9 @@ enum ClientWindowEvent {
                                        p6 1 device, 0 local */
     TAMBER_WND_PLAY_SPEED = 16,     /* p3 speed code; p6 1 device, 0 local */
     TAMBER_WND_TOUR_SWITCHED = 17,  /* p3 window mode */
-    TAMBER_WND_PTZ_LOG = 18,
-    TAMBER_WND_SOUND_LOG = 19,
-    TAMBER_WND_COLOR_LOG = 20,
+    TAMBER_WND_PTZ_LOG = 18,        /* p1 device, p2 channel, p3 the PTZ command carried out, p4 0 */
+    TAMBER_WND_SOUND_LOG = 19,      /* p1 device, p2 channel, p3 1 sound on / 0 off, p4 0 */
+    TAMBER_WND_COLOR_LOG = 20,      /* p1 device, p2 channel, p3 -1: the colour was set */
     TAMBER_WND_USER_DATA_LOADED = 21, /* p1 p2 p3 -1 */
     TAMBER_WND_VIEW_REMOVED = 22,   /* p4 removed view project */
     TAMBER_WND_CONVERT_ENDED = 23   /* p1 1 converted, 0 failed; p4 source, p5 target path */
@@ -497,14 +502,17 @@ enum ClientConfigEvent {
     TAMBER_CFG_COMPUTED = 3,        /* p4 result block, p6 result */
     TAMBER_CFG_CHANNEL_NAMES = 4,   /* p3 value, p4 names */
     TAMBER_CFG_FISHEYE = 5,         /* never sent: a fish-eye change ends without an event */
-    TAMBER_CFG_UPGRADE_PROGRESS = 6 /* p2 stage, p3..p6 progress values */
+    TAMBER_CFG_UPGRADE_PROGRESS = 6 /* p2 stage, p3..p6 progress values; stage 2 with p4 1 or 0 ends an
+                                       upgrade. A batch upgrade without a device left: p1 -1, p2 2,
+                                       p3 0, p4 and p5 empty texts, p6 -1 */
 };
 
 /* Category 8: the code is the alarm type; p1 device id, p2 channel, p3 the alarm's time (seconds
  * since 1970, device clock), p4 the alarm's state as the device reports it (the maker's devices:
  * 0 the alarm begins, any other value it ends). */
 
-/* Category 7: p4 text. */
+/* Category 7: p4 text; p3 0 when a local database failed (the text is its error), else the
+ * text's length in bytes. */
 enum ClientTipEvent {
     TAMBER_TIP_TEXT = 0
 };
