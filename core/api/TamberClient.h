@@ -728,8 +728,9 @@ TAMBER_API int Tamber_Client_GetVideoSize(int window, int* width, int* height);
  * records. 1, -1 when the window already records.
  * A playback window (256 and up) that plays a device recording saves the
  * stream as it arrives into folder/<device id>_<channel + 1>_<yyyyMMddhhmmss>.h264
- * (event (3, 3) with p4 1): 1 started, -1 saving already, 0 not playing a
- * device recording or the file could not be opened; 1 for a window without
+ * (event (3, 3) with p4 1) until it is stopped or the file or the playback
+ * ends (event (3, 3) with p4 0): 1 started, -1 saving already, 0 not playing
+ * a device recording or the file could not be opened; 1 for a window without
  * a record. */
 TAMBER_API int Tamber_Client_StartManualRecord(int window, int reserved, const char* folder);
 /* Stops the manual recording of a window (negative: of every live window),

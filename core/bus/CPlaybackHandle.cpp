@@ -262,6 +262,9 @@ void CPlaybackHandle::stopDeviceTask(int32_t taskId, bool last, int nextIndex, i
     if (!rec || rec->getPlayId() != taskId)
         return;
     const PlayWindowFields f = rec->snapshot();
+    // The stream of this file ends here: a saving of it ends with it.
+    if (f.manualRecord)
+        stopSaveStream(task.window);
     RequestMsg m;
     m.w[0] = 404;
     m.w[4] = taskId;

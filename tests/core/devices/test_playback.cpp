@@ -512,10 +512,19 @@ TEST_F(PlaybackTest, PlaybackWindowsTakeSnapshotsSaveTheirStreamAndStopAllAtOnce
     EXPECT_EQ(Tamber_Client_isRecording(256), 0);
     EXPECT_EQ(recordStates(256, 0), 1u);
 
+    // The end of the file ends the saving with it.
+    ASSERT_EQ(Tamber_Client_StartManualRecord(256, 0, saved.toLocal8Bit().constData()), 1);
+    EXPECT_EQ(Tamber_Client_SeekPlayback(256, 960), 1);
+    ASSERT_TRUE(waitWith(TAMBER_WND_PLAY_STATE, 1, 1, 256));
+    EXPECT_EQ(recordStates(256, 0), 2u);
+    EXPECT_EQ(Tamber_Client_isRecording(256), 0);
+
     // Both windows stop at once; a stream being saved ends with its window.
+    ASSERT_EQ(Tamber_Client_PlaybackByFile(256, first, 1, 0, nullptr, 0), 1);
+    ASSERT_TRUE(waitWith(TAMBER_WND_PLAY_STATE, 0, 2, 256));
     ASSERT_EQ(Tamber_Client_StartManualRecord(257, 0, saved.toLocal8Bit().constData()), 1);
     EXPECT_EQ(Tamber_Client_StopPlayback(-1), 1);
-    EXPECT_TRUE(waitWith(TAMBER_WND_PLAY_STATE, 1, 1, 256));
+    EXPECT_TRUE(waitWith(TAMBER_WND_PLAY_STATE, 1, 2, 256));
     EXPECT_TRUE(waitWith(TAMBER_WND_PLAY_STATE, 1, 1, 257));
     EXPECT_EQ(recordStates(257, 0), 1u);
     EXPECT_EQ(Tamber_Client_isRecording(257), 0);
