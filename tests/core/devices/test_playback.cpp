@@ -464,20 +464,16 @@ TEST_F(PlaybackTest, PlaybackWindowsTakeSnapshotsSaveTheirStreamAndStopAllAtOnce
         return Tamber_Client_GetVideoSize(256, &width, &height) == 1 && Tamber_Client_GetVideoSize(257, &width, &height) == 1;
     })) << "nothing was decoded";
 
-    auto recordStates = [&](int window, int on) {
+    // Window events of a code for a window (p3) whose parameter `which` (0-5) has that value.
+    auto windowEvents = [&](int code, int window, int which, intptr_t value) {
         size_t n = 0;
         for (const RecordedEvent& e : events.events())
-            if (e.category == TAMBER_CAT_WINDOW && e.code == TAMBER_WND_RECORD_STATE && e.p[2] == window && e.p[3] == on)
+            if (e.category == TAMBER_CAT_WINDOW && e.code == code && e.p[2] == window && e.p[which] == value)
                 ++n;
         return n;
     };
-    auto snapshots = [&](int window, int result) {
-        size_t n = 0;
-        for (const RecordedEvent& e : events.events())
-            if (e.category == TAMBER_CAT_WINDOW && e.code == TAMBER_WND_SNAPSHOT && e.p[2] == window && e.p[5] == result)
-                ++n;
-        return n;
-    };
+    auto recordStates = [&](int window, int on) { return windowEvents(TAMBER_WND_RECORD_STATE, window, 3, on); };
+    auto snapshots = [&](int window, int result) { return windowEvents(TAMBER_WND_SNAPSHOT, window, 5, result); };
 
     // Snapshots: a named file, the capture folder, a window that plays nothing.
     const QString shot = home.file("shot256.bmp");
