@@ -1,0 +1,46 @@
+#pragma once
+// Timed snapshots: while on, every playing live window is captured at a fixed
+// interval into "<capture folder>/<device name>_<channel + 1>/<yyyyMMddhhmmsszzz>.bmp".
+// Device names are made safe as folder names. The pictures are the user's:
+// the snapshot handler asks isTimedSnapshot to show no dialog for them and
+// never deletes them.
+
+#include <QMutex>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+class CAutoCapture : public QObject {
+    Q_OBJECT
+
+public:
+    static CAutoCapture* instance();
+    static void destroy();
+
+    bool isRunning() const { return m_timerId != -1; }
+    int intervalSeconds() const { return m_intervalSeconds; }
+    // True (once per path) for a picture asked by the timer.
+    bool takeTimedSnapshot(const QString& path);
+    // The snapshots asked so far (tests).
+    int requestedCount() const { return m_requested; }
+    // Captures every playing window now, as the timer does.
+    void captureAll();
+
+public slots:
+    // Stops the running timer; with enable starts one of seconds x 1000 ms
+    // (an interval below 1 s counts as 1 s).
+    void onAutoCapture(bool enable, int seconds);
+
+protected:
+    void timerEvent(class QTimerEvent* event) override;
+
+private:
+    CAutoCapture() = default;
+    ~CAutoCapture() override;
+
+    int m_timerId = -1;
+    int m_intervalSeconds = 0;
+    int m_requested = 0;
+    mutable QMutex m_pathsMutex;
+    QSet<QString> m_paths;
+};

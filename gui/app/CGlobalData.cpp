@@ -1,0 +1,233 @@
+#include "CGlobalData.h"
+
+#include <QFile>
+#include <algorithm>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+CGlobalData* CGlobalData::instance()
+{
+    static CGlobalData* data = new CGlobalData(); // kept for the whole run
+    return data;
+}
+
+static bool validPage(int page)
+{
+    return page >= 0 && page < CGlobalData::kPageCount;
+}
+
+void CGlobalData::setMonitorPageOpen(int page, bool open)
+{
+    if (validPage(page))
+        m_pageOpen[page] = open;
+}
+
+bool CGlobalData::isMonitorPageOpen(int page) const
+{
+    return validPage(page) && m_pageOpen[page];
+}
+
+void CGlobalData::setMonitorPageWndCount(int page, int count)
+{
+    if (validPage(page))
+        m_pageWndCount[page] = count;
+}
+
+int CGlobalData::monitorPageWndCount(int page) const
+{
+    return validPage(page) ? m_pageWndCount[page] : 0;
+}
+
+void CGlobalData::setDeviceState(const DeviceStateInfo& state)
+{
+    if (!m_deviceStates.contains(state.DeviceID))
+        m_deviceStates.insert(state.DeviceID, state);
+}
+
+void CGlobalData::removeDeviceState(int device)
+{
+    m_deviceStates.remove(device);
+}
+
+DeviceStateInfo* CGlobalData::deviceState(int device)
+{
+    auto it = m_deviceStates.find(device);
+    return it == m_deviceStates.end() ? nullptr : &it.value();
+}
+
+static PreviewWndInfo makeRecord(int device, int channel, int window, int stream, bool record, bool audio)
+{
+    PreviewWndInfo r;
+    r.DeviceID = device;
+    r.Channel = channel;
+    r.WndNo = window;
+    r.Stream = stream;
+    r.Record = record;
+    r.Audio = audio;
+    return r;
+}
+
+void CGlobalData::addPreviewWindow(int device, int channel, int window, int stream, bool record, bool audio)
+{
+    m_previewWindows.append(makeRecord(device, channel, window, stream, record, audio));
+}
+
+void CGlobalData::removePreviewWindow(int window)
+{
+    m_previewWindows.erase(std::remove_if(m_previewWindows.begin(), m_previewWindows.end(),
+                                          [window](const PreviewWndInfo& r) { return r.WndNo == window; }),
+                           m_previewWindows.end());
+}
+
+void CGlobalData::removePreviewChannel(int device, int channel)
+{
+    m_previewWindows.erase(
+        std::remove_if(m_previewWindows.begin(), m_previewWindows.end(),
+                       [=](const PreviewWndInfo& r) { return r.DeviceID == device && r.Channel == channel; }),
+        m_previewWindows.end());
+}
+
+void CGlobalData::addSavedWindow(int device, int channel, int window, int stream, bool record, bool audio)
+{
+    m_savedWindows.append(makeRecord(device, channel, window, stream, record, audio));
+}
+
+bool CGlobalData::takeSavedWindow(int device, int channel, int* window, int* stream)
+{
+    for (int i = 0; i < m_savedWindows.size(); ++i) {
+        const PreviewWndInfo& r = m_savedWindows.at(i);
+        if (r.DeviceID == device && r.Channel == channel) {
+            if (window)
+                *window = r.WndNo;
+            if (stream)
+                *stream = r.Stream;
+            m_savedWindows.removeAt(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CGlobalData::addReconnectWindow(const PreviewWndInfo& record)
+{
+    PreviewWndInfo r = record;
+    r.Record = false;
+    r.Audio = false;
+    m_reconnectWindows.append(r);
+}
+
+bool CGlobalData::findReconnectWindow(int device, int channel, int* window, int* stream) const
+{
+    for (const PreviewWndInfo& r : m_reconnectWindows) {
+        if (r.DeviceID == device && r.Channel == channel) {
+            if (window)
+                *window = r.WndNo;
+            if (stream)
+                *stream = r.Stream;
+            return true;
+        }
+    }
+    return false;
+}
+
+void CGlobalData::removeReconnectWindow(int device, int channel)
+{
+    m_reconnectWindows.erase(
+        std::remove_if(m_reconnectWindows.begin(), m_reconnectWindows.end(),
+                       [=](const PreviewWndInfo& r) { return r.DeviceID == device && r.Channel == channel; }),
+        m_reconnectWindows.end());
+}
+
+void CGlobalData::clear()
+{
+    m_resumePreview = false;
+    for (int i = 0; i < kPageCount; ++i) {
+        m_pageOpen[i] = false;
+        m_pageWndCount[i] = 0;
+    }
+    m_previewWindows.clear();
+    m_savedWindows.clear();
+    m_deviceStates.clear();
+    m_talkingDevice = -1;
+    m_reconnectWindows.clear();
+}
+
+bool CGlobalData::savePreview(const QString& userFolder)
+{
+    if (userFolder.isEmpty())
+        return false;
+    CGlobalData* d = instance();
+    const QList<PreviewWndInfo> windows = d->m_previewWindows;
+
+    QSaveFile file(userFolder + QStringLiteral("/preview.xml"));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QXmlStreamWriter xml(&file);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("preview"));
+    for (int page = 0; page < kPageCount; ++page) {
+        if (!d->isMonitorPageOpen(page))
+            continue;
+        xml.writeStartElement(QStringLiteral("page"));
+        xml.writeAttribute(QStringLiteral("PageNo"), QString::number(page));
+        xml.writeAttribute(QStringLiteral("WndCount"), QString::number(d->monitorPageWndCount(page)));
+        xml.writeAttribute(QStringLiteral("Detach"), QStringLiteral("0"));
+        xml.writeAttribute(QStringLiteral("Actived"), QStringLiteral("0"));
+        for (const PreviewWndInfo& r : windows) {
+            if (r.WndNo < 0 || r.WndNo / kWindowsPerPage != page)
+                continue;
+            xml.writeStartElement(QStringLiteral("Monitor"));
+            xml.writeAttribute(QStringLiteral("WndNo"), QString::number(r.WndNo));
+            xml.writeAttribute(QStringLiteral("DeviceID"), QString::number(static_cast<quint32>(r.DeviceID)));
+            xml.writeAttribute(QStringLiteral("Channel"), QString::number(r.Channel));
+            xml.writeAttribute(QStringLiteral("Stream"), QString::number(r.Stream));
+            xml.writeAttribute(QStringLiteral("Record"), QStringLiteral("0"));
+            xml.writeAttribute(QStringLiteral("Audio"), QStringLiteral("0"));
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    if (xml.hasError())
+        return false;
+    return file.commit();
+}
+
+static int intAttribute(const QXmlStreamAttributes& a, const char* name)
+{
+    // A missing or unreadable attribute counts as 0.
+    return static_cast<int>(a.value(QLatin1String(name)).toLongLong());
+}
+
+bool CGlobalData::loadPreview(const QString& userFolder, const std::function<void(int, int)>& openPage)
+{
+    if (userFolder.isEmpty())
+        return false;
+    QFile file(userFolder + QStringLiteral("/preview.xml"));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader xml(&file);
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("preview"))
+        return false;
+    CGlobalData* d = instance();
+    // Every child element of preview is a page, whatever its name; every
+    // child element of a page a window.
+    while (xml.readNextStartElement()) {
+        const QXmlStreamAttributes pa = xml.attributes();
+        const int pageNo = intAttribute(pa, "PageNo");
+        const int wndCount = intAttribute(pa, "WndCount");
+        if (openPage)
+            openPage(pageNo, wndCount);
+        while (xml.readNextStartElement()) {
+            const QXmlStreamAttributes a = xml.attributes();
+            d->addSavedWindow(intAttribute(a, "DeviceID"), intAttribute(a, "Channel"), intAttribute(a, "WndNo"),
+                              intAttribute(a, "Stream"), intAttribute(a, "Record") != 0,
+                              intAttribute(a, "Audio") != 0);
+            xml.skipCurrentElement();
+        }
+    }
+    return true;
+}

@@ -1,0 +1,1446 @@
+#include "CGlobalLogic.h"
+
+#include "CGlobalData.h"
+#include "CLocalSettings.h"
+#include "CSqlLogManager.h"
+#include "DataRoot.h"
+#include "FixedText.h"
+
+#include <QDebug>
+#include <QSettings>
+#include <QSoundEffect>
+#include <QUrl>
+#include <QVector>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+CGlobalLogic* g_logic = nullptr;
+
+// Sizes of the blocks the core passes with events (4, 2), (4, 3) and (4, 4).
+constexpr int kBitRateListSize = 128;
+constexpr int kChannelNamesSize = 4096;
+
+const char* asText(intptr_t p)
+{
+    return reinterpret_cast<const char*>(p);
+}
+
+// A NUL-terminated core text as a QString (UTF-8); empty for a null address.
+QString textOf(intptr_t p)
+{
+    return p ? QString::fromUtf8(asText(p)) : QString();
+}
+
+// A copy of a core block of a known size; empty for a null address.
+QByteArray blockOf(intptr_t p, int size)
+{
+    return (p && size > 0) ? QByteArray(asText(p), size) : QByteArray();
+}
+
+long packWindow(intptr_t device, intptr_t channel)
+{
+    return static_cast<long>((device & 0xFFFFFF) | (channel << 24));
+}
+
+int64_t timeOf(const QDateTime& t)
+{
+    return t.isValid() ? static_cast<int64_t>(t.toSecsSinceEpoch()) : 0;
+}
+
+} // namespace
+
+// ---- Life ---------------------------------------------------------------------
+
+CGlobalLogic* CGlobalLogic::instance()
+{
+    if (!g_logic)
+        g_logic = new CGlobalLogic();
+    return g_logic;
+}
+
+void CGlobalLogic::destroy()
+{
+    if (!g_logic)
+        return;
+    delete g_logic;
+    g_logic = nullptr;
+}
+
+bool CGlobalLogic::exists()
+{
+    return g_logic != nullptr;
+}
+
+CGlobalLogic::CGlobalLogic(QObject* parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<Tamber_LanDeviceInfo>("Tamber_LanDeviceInfo");
+    qRegisterMetaType<Tamber_DeviceInfo>("Tamber_DeviceInfo");
+    qRegisterMetaType<Tamber_DeviceGroupInfo>("Tamber_DeviceGroupInfo");
+    qRegisterMetaType<Tamber_UserInfo>("Tamber_UserInfo");
+    qRegisterMetaType<Tamber_LogInfo>("Tamber_LogInfo");
+    qRegisterMetaType<Tamber_RecordInfo>("Tamber_RecordInfo");
+    qRegisterMetaType<Tamber_ProjectInfo>("Tamber_ProjectInfo");
+
+    m_alarmPlayer = new QSoundEffect(this);
+
+    connect(this, &CGlobalLogic::updateDeviceStatus, this, &CGlobalLogic::onUpdateDeviceStatus);
+    connect(this, &CGlobalLogic::updateRealPlayStatus, this, &CGlobalLogic::onUpdateRealPlayStatus);
+    connect(this, &CGlobalLogic::closeVideoByDeviceDisConnect, this,
+            &CGlobalLogic::onCloseVideoByDeviceDisConnect);
+    connect(this, &CGlobalLogic::alarmInfo, this, &CGlobalLogic::onAlarmInfo);
+    connect(this, &CGlobalLogic::notifyRebootResult, this, &CGlobalLogic::onNotifyRebootResult);
+
+    // The core starts last: its first events find every connection in place.
+    Tamber_Client_Init(0, &CGlobalLogic::clientEventCallback, reinterpret_cast<intptr_t>(this), 0);
+}
+
+CGlobalLogic::~CGlobalLogic()
+{
+    // No callback arrives after the core has stopped; then the client log goes.
+    Tamber_Client_UnInit();
+    CSqlLogManager::destroy();
+}
+
+// ---- Texts --------------------------------------------------------------------
+
+QString CGlobalLogic::errorText(int code)
+{
+    switch (code) {
+    case -100:
+        return tr("Success") + QLatin1Char(',') + tr("Take effect affter reboot device");
+    case -28:
+        return tr("In BlackList");
+    case -27:
+        return tr("User is Locked");
+    case -25:
+        return tr("Function is not supported");
+    case -15:
+        return tr("No power");
+    case -12:
+        return tr("Device Name Is Exist");
+    case -8:
+        return tr("User Not Exist");
+    case -7:
+        return tr("Invalid Password");
+    case -6:
+        return tr("Group Not Exist");
+    case -5:
+        return tr("Connect Server Error!");
+    case -4:
+        return tr("Timeout");
+    case -3:
+        return tr("Offline");
+    case -2:
+        return tr("Device Not Exist");
+    case -1:
+        return tr("Invalid Param");
+    case 1:
+        return tr("Success");
+    default:
+        return tr("Unknow Error");
+    }
+}
+
+QString CGlobalLogic::upgradeResultText(int code)
+{
+    switch (code) {
+    case 1:
+        return tr("Success");
+    case -1:
+        return tr("Device is not connected");
+    case -2:
+        return tr("Device is not existing");
+    case -10008:
+        return tr("Open file error");
+    case -11804:
+        return tr("No enough Memory");
+    case -11805:
+        return tr("Invalid Format");
+    case -11806:
+        return tr("Update part fail");
+    case -11807:
+        return tr("Invalid hardware");
+    case -11808:
+        return tr("Invalid vendor");
+    case -11809:
+        return tr("Invalid compalible");
+    case -11810:
+        return tr("Invalid version");
+    case -11811:
+        return tr("Invalid wifi drive");
+    default:
+        return tr("Unkown error");
+    }
+}
+
+// ---- Event dispatch -------------------------------------------------------------
+
+int CGlobalLogic::clientEventCallback(int category, int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4,
+                                      intptr_t p5, intptr_t p6, intptr_t user)
+{
+    auto* self = reinterpret_cast<CGlobalLogic*>(user);
+    if (self)
+        self->dispatch(category, code, p1, p2, p3, p4, p5, p6);
+    return 0;
+}
+
+void CGlobalLogic::playbackPosCallback(int window, int position, int64_t currentTime, intptr_t user)
+{
+    auto* self = reinterpret_cast<CGlobalLogic*>(user);
+    if (!self)
+        return;
+    self->notifyPlaybackTimePos(window, position, static_cast<long>(currentTime));
+    if (position != -1)
+        return;
+    const int pending = self->m_pendingStopLog.load();
+    if (pending == 2) {
+        self->writePlaybackLog(self->m_playbackLogDevice.load(), self->m_playbackLogChannel.load(), 1, 0);
+    } else if (pending == 1) {
+        self->writePlaybackLog(self->m_playbackLogDevice.load(), self->m_playbackLogChannel.load(), 1, 1);
+        self->m_pendingStopLog.store(0);
+    }
+}
+
+void CGlobalLogic::dispatch(int category, int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4, intptr_t p5,
+                            intptr_t p6)
+{
+    switch (category) {
+    case TAMBER_CAT_DEVICE:
+        dispatchDevice(code, p1, p2, p3, p4, p5, p6);
+        break;
+    case TAMBER_CAT_LIVE:
+        if (code == TAMBER_LIVE_OPEN_RESULT)
+            emit updateRealPlayStatus(p1, static_cast<int>(p2), p6 < 0 ? -1 : static_cast<int>(p3));
+        else if (code == TAMBER_LIVE_CLOSED)
+            emit updateRealPlayStatus(p1, static_cast<int>(p2), 2);
+        else if (code == TAMBER_LIVE_CLOSED_LOST)
+            emit closeVideoByDeviceDisConnect(p1, static_cast<int>(p2), static_cast<int>(p3), static_cast<int>(p6));
+        break;
+    case TAMBER_CAT_WINDOW:
+        dispatchWindow(code, p1, p2, p3, p4, p5, p6);
+        break;
+    case TAMBER_CAT_CONFIG:
+        dispatchConfig(code, p1, p2, p3, p4, p5, p6);
+        break;
+    case TAMBER_CAT_TIP:
+        if (code == TAMBER_TIP_TEXT && p4) {
+            // p3 gives the text's length when the core knows it.
+            const char* text = asText(p4);
+            const QByteArray bytes = p3 > 0 ? QByteArray(text, static_cast<int>(strnlen(text, static_cast<size_t>(p3))))
+                                            : QByteArray(text);
+            emit tipMessage(QString::fromUtf8(bytes));
+        }
+        break;
+    case TAMBER_CAT_ALARM:
+        dispatchAlarm(code, p1, p2, p3, p4);
+        break;
+    default:
+        break;
+    }
+}
+
+void CGlobalLogic::dispatchDevice(int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4, intptr_t, intptr_t)
+{
+    switch (code) {
+    case TAMBER_DEV_EDITED:
+    case TAMBER_DEV_LOGIN_RESULT: {
+        if (code == TAMBER_DEV_LOGIN_RESULT)
+            emit updateDeviceStatus(p1, p3 > 0 ? 1 : static_cast<int>(p3));
+        Tamber_DeviceInfo record;
+        Tamber_DeviceInfo_SetDefault(&record);
+        if (getDeviceInfo(p1, &record) > 0)
+            emit updateDeviceInfo(record);
+        break;
+    }
+    case TAMBER_DEV_CONNECTION_LOST:
+        emit updateDeviceStatus(p1, 0);
+        break;
+    case TAMBER_DEV_TALK_STARTED:
+        onUpdateTalkStatus(p1, 1);
+        break;
+    case TAMBER_DEV_TALK_STOPPED:
+        onUpdateTalkStatus(p1, 0);
+        break;
+    case TAMBER_DEV_REBOOT_RESULT:
+        emit notifyRebootResult(p1, static_cast<int>(p3));
+        break;
+    case TAMBER_DEV_CONTROL_RESULT:
+        if (p3 < 0)
+            emit talkStartFailed(p1, static_cast<int>(p3));
+        break;
+    case TAMBER_DEV_LOG_PAGE: {
+        Tamber_LogInfo log;
+        std::memset(&log, 0, sizeof log);
+        if (p4)
+            std::memcpy(&log, reinterpret_cast<const void*>(p4), sizeof log);
+        emit deviceLogInfoSearch(log, static_cast<int>(p3));
+        break;
+    }
+    case TAMBER_DEV_LOG_RESULT:
+        emit emitLoginfoDeviceBtnState(p1, static_cast<int>(p2), static_cast<int>(p3));
+        break;
+    case TAMBER_DEV_RECORD_FOUND: {
+        Tamber_RecordInfo record;
+        std::memset(&record, 0, sizeof record);
+        if (p4)
+            std::memcpy(&record, reinterpret_cast<const void*>(p4), sizeof record);
+        emit recordSearched(p1, static_cast<long>(p2), record, static_cast<int>(p3));
+        break;
+    }
+    case TAMBER_DEV_RECORD_STARTED:
+        writeRecordLog(p1, static_cast<int>(p2), 5, static_cast<int>(p3));
+        break;
+    case TAMBER_DEV_RECORD_STOPPED:
+        writeRecordLog(p1, static_cast<int>(p2), 6, static_cast<int>(p3));
+        break;
+    default:
+        break;
+    }
+}
+
+void CGlobalLogic::updatePendingStopLog(intptr_t p6)
+{
+    int expected = 0;
+    m_pendingStopLog.compare_exchange_strong(expected, 1);
+    if (p6 == 0)
+        m_pendingStopLog.store(2);
+}
+
+void CGlobalLogic::dispatchWindow(int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4, intptr_t p5,
+                                  intptr_t p6)
+{
+    const int window = static_cast<int>(p3);
+    switch (code) {
+    case TAMBER_WND_OPENED:
+        emit showVideoRsp(window, packWindow(p1, p2));
+        emit showFishEyeEnable(window, p1, static_cast<int>(p2));
+        if (p6 < 0) {
+            // A window that could not be opened plays nothing: it leaves the
+            // list of playing windows (in the GUI thread, which owns it).
+            const int device = static_cast<int>(p1);
+            const int channel = static_cast<int>(p2);
+            QMetaObject::invokeMethod(this, [device, channel, window] {
+                CGlobalData* data = CGlobalData::instance();
+                for (const PreviewWndInfo& r : data->previewWindows()) {
+                    if (r.WndNo == window && r.DeviceID == device && r.Channel == channel) {
+                        data->removePreviewWindow(window);
+                        break;
+                    }
+                }
+            });
+        }
+        break;
+    case TAMBER_WND_CLOSED:
+        emit closeVideoRsp(window);
+        emit showFishEyeEnable(window, p1, static_cast<int>(p2));
+        break;
+    case TAMBER_WND_SNAPSHOT: {
+        if (!p4) {
+            emit tipMessage(tr("Capture Failed!"));
+            break;
+        }
+        const QString path = textOf(p4);
+        if (p3 >= 0)
+            emit capturePicture(p1, static_cast<int>(p2), window, path);
+        else
+            emit capturePictureByDeviceConfig(p1, static_cast<int>(p2), window, path);
+        break;
+    }
+    case TAMBER_WND_RECORD_STATE:
+        emit updateRecordStatus(p1, static_cast<int>(p2), window, p4 != 0);
+        break;
+    case TAMBER_WND_RECORD_STOPPED:
+        emit updateRecordStatus(p1, static_cast<int>(p2), window, p4 == 0);
+        break;
+    case TAMBER_WND_PICTURE_SIZE:
+        emit resolutionChanged(static_cast<int>(p1), static_cast<int>(p2), static_cast<int>(p3));
+        break;
+    case TAMBER_WND_PLAY_OPENED:
+        emit openPlaybackRsp(window, packWindow(p1, p2));
+        break;
+    case TAMBER_WND_PLAY_CLOSED:
+        emit closePlayBackRsp(window);
+        break;
+    case TAMBER_WND_DOWNLOAD_FILE_PROGRESS:
+        notifyDownloadFilesPos(p1, static_cast<int>(p2), window, asText(p4), asText(p5), static_cast<long>(p6));
+        break;
+    case TAMBER_WND_DOWNLOAD_TIME_PROGRESS:
+        // The path written (p5) comes first.
+        notifyDownloadByTimePos(p1, static_cast<int>(p2), window, asText(p5), asText(p4), static_cast<long>(p6));
+        break;
+    case TAMBER_WND_DOWNLOAD_FILE_ENDED: {
+        QString fileName;
+        if (p4)
+            fileName = FixedText::read(reinterpret_cast<const Tamber_RecordInfo*>(p4)->FileName);
+        emit updateDownloadFileState(p1, static_cast<int>(p2), fileName, static_cast<int>(p3));
+        break;
+    }
+    case TAMBER_WND_DOWNLOAD_TIME_ENDED:
+        emit downloadByTimeState(p1, static_cast<int>(p2), static_cast<int>(p3), p3 == -1 ? static_cast<int>(p4) : 0,
+                                 static_cast<int>(p6));
+        break;
+    case TAMBER_WND_PLAY_PAUSED:
+        updatePendingStopLog(p6);
+        break;
+    case TAMBER_WND_PLAY_STATE:
+        emit playbackStoped(p3 != 0, p1, static_cast<int>(p2), static_cast<int>(p5));
+        emit emitChangedPausedStyle(p3 == 0);
+        if (p4 != 0)
+            emit playbackStartFailed(static_cast<int>(p5), static_cast<int>(p4));
+        writePlaybackLog(p1, static_cast<int>(p2), static_cast<int>(p3), static_cast<int>(p6));
+        updatePendingStopLog(p6);
+        break;
+    case TAMBER_WND_PLAY_SPEED:
+        emit playbackFastedSpeed(static_cast<int>(p3));
+        emit playbackSlowedSpeed(static_cast<int>(p3));
+        break;
+    case TAMBER_WND_TOUR_SWITCHED:
+        if (m_tourOwner.load())
+            emit tourChangeWindowMode(static_cast<int>(p3));
+        break;
+    case TAMBER_WND_PTZ_LOG:
+        writePtzLog(p1, static_cast<int>(p2), static_cast<int>(p3), static_cast<int>(p4));
+        break;
+    case TAMBER_WND_SOUND_LOG:
+        writeSoundLog(p1, static_cast<int>(p2), static_cast<int>(p3), static_cast<int>(p4));
+        break;
+    case TAMBER_WND_COLOR_LOG:
+        writeVideoColorLog(p1, static_cast<int>(p2), static_cast<int>(p3));
+        break;
+    case TAMBER_WND_USER_DATA_LOADED:
+        updateLogSavingDays();
+        break;
+    case TAMBER_WND_VIEW_REMOVED:
+        if (p4)
+            writeRemoveViewLog(*reinterpret_cast<const Tamber_ProjectInfo*>(p4));
+        break;
+    case TAMBER_WND_CONVERT_ENDED:
+        emit recordFormatChanged(p1 != 0, textOf(p4), textOf(p5));
+        break;
+    default:
+        break;
+    }
+}
+
+void CGlobalLogic::dispatchConfig(int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4, intptr_t p5,
+                                  intptr_t p6)
+{
+    const int channel = static_cast<int>(p2);
+    switch (code) {
+    case TAMBER_CFG_READ:
+        emit deviceConfigUpdated(p1, channel, static_cast<int>(p3), blockOf(p4, static_cast<int>(p5)),
+                                 static_cast<int>(p5), static_cast<int>(p6));
+        break;
+    case TAMBER_CFG_SAVED:
+        if (p3 == 38)
+            emit outputModeConfigChanged(p1, channel);
+        emit deviceConfigSaved(p1, channel, static_cast<int>(p3), static_cast<int>(p4));
+        break;
+    case TAMBER_CFG_BITRATE:
+        emit getQualifiedRate(p1, channel, static_cast<int>(p6), blockOf(p4, kBitRateListSize));
+        break;
+    case TAMBER_CFG_COMPUTED:
+        emit deviceConfigGetEncodeBitRateValue(p1, channel, static_cast<int>(p3), blockOf(p4, kBitRateListSize),
+                                               static_cast<int>(p6));
+        break;
+    case TAMBER_CFG_CHANNEL_NAMES:
+        emit updateChannelNames(p1, blockOf(p4, kChannelNamesSize), static_cast<int>(p3));
+        break;
+    case TAMBER_CFG_FISHEYE:
+        emit updateFishEyeEnable(p1, p6 != 0, channel, static_cast<int>(p3));
+        break;
+    case TAMBER_CFG_UPGRADE_PROGRESS:
+        if (p2 == 2)
+            emit updateDeviceBatchUpgradeProgress(p1, static_cast<long>(p6), static_cast<int>(p2),
+                                                  static_cast<int>(p3), static_cast<int>(p4), static_cast<int>(p5));
+        else
+            emit updateDeviceUpgradeProgress(p1, static_cast<long>(p6), static_cast<int>(p2), static_cast<int>(p3),
+                                             static_cast<int>(p4), static_cast<int>(p5));
+        break;
+    default:
+        break;
+    }
+}
+
+void CGlobalLogic::dispatchAlarm(int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4)
+{
+    bool passed = false;
+    switch (code) {
+    case 0:
+        passed = CLocalSettings::getVideoLoss();
+        break;
+    case 1:
+        passed = CLocalSettings::getIOAlarm();
+        break;
+    case 2:
+        passed = CLocalSettings::getMotionDetect();
+        break;
+    case 4:
+        passed = CLocalSettings::getBlindDetect();
+        break;
+    default:
+        break;
+    }
+    if (!passed)
+        return;
+    Tamber_LogInfo log;
+    std::memset(&log, 0, sizeof log);
+    log.LogType = 1;
+    log.SubLogType = code;
+    CSqlLogManager::setLogTime(&log, QDateTime::fromSecsSinceEpoch(static_cast<qint64>(p3)));
+    log.DeviceID = static_cast<int32_t>(p1);
+    log.ChannelID = static_cast<int32_t>(p2);
+    log.LogID = -1;
+    log.Status = static_cast<int32_t>(p4);
+    emit alarmInfo(log);
+}
+
+void CGlobalLogic::notifyPlaybackTimePos(long window, long position, long time)
+{
+    emit playbackTimePos(window, position, time);
+}
+
+void CGlobalLogic::notifyDownloadFilesPos(long x1, int x2, int x3, const char* text1, const char* text2, long pos)
+{
+    emit updateDownloadFilesPos(x1, x2, x3, text1 ? QString::fromUtf8(text1) : QString(),
+                                text2 ? QString::fromUtf8(text2) : QString(), pos);
+}
+
+void CGlobalLogic::notifyDownloadByTimePos(long x1, int x2, int x3, const char* text1, const char* text2, long pos)
+{
+    emit downloadByTimePosChanged(x1, x2, x3, text1 ? QString::fromUtf8(text1) : QString(),
+                                  text2 ? QString::fromUtf8(text2) : QString(), pos);
+}
+
+// ---- Slots ----------------------------------------------------------------------
+
+void CGlobalLogic::onUpdateDeviceStatus(long device, int status)
+{
+    if (status == 1) {
+        emit deviceConnected(device);
+        reconnectPreview(device);
+    } else {
+        emit deviceDisconected(device);
+    }
+    emit updateDeviceDisconnectStatus(device, status);
+}
+
+void CGlobalLogic::onCloseVideoByDeviceDisConnect(long device, int channel, int window, int stream)
+{
+    stopPreviewByWnd(window);
+    PreviewWndInfo r;
+    r.DeviceID = static_cast<int>(device);
+    r.Channel = channel;
+    r.WndNo = window;
+    r.Stream = stream;
+    CGlobalData::instance()->addReconnectWindow(r);
+}
+
+void CGlobalLogic::onNotifyRebootResult(long, int result)
+{
+    if (result > 0)
+        emit tipMessage(tr("Reboot device success"));
+    else
+        emit tipMessage(tr("Reboot error") + QLatin1Char(',') + errorText(result));
+}
+
+void CGlobalLogic::onGetChannelName(long device)
+{
+    char unused[1] = {0}; // the core answers with event (4, 4) and never writes it
+    Tamber_Client_GetChannelName(static_cast<int>(device), unused);
+}
+
+// ---- Log writers ----------------------------------------------------------------
+
+void CGlobalLogic::writeOperateLog(int subType, long device, int channel, const QString& info, int maxInfoBytes)
+{
+    Tamber_LogInfo log;
+    std::memset(&log, 0, sizeof log);
+    log.LogType = 0;
+    log.SubLogType = subType;
+    CSqlLogManager::setLogTime(&log, QDateTime::currentDateTime());
+    log.DeviceID = static_cast<int32_t>(device);
+    log.ChannelID = channel;
+    if (!info.isEmpty())
+        FixedText::write(log.Info, info, FixedText::Overflow::Cut, static_cast<std::size_t>(maxInfoBytes));
+    CSqlLogManager::instance()->addLog(log);
+}
+
+void CGlobalLogic::writeRecordLog(long device, int channel, int subType, int)
+{
+    writeOperateLog(subType, device, channel);
+}
+
+void CGlobalLogic::writePlaybackLog(long device, int channel, int kind, int source)
+{
+    if (device <= 0)
+        return;
+    m_playbackLogDevice.store(static_cast<int>(device));
+    m_playbackLogChannel.store(channel);
+    QString info;
+    if (source == 0)
+        info = tr("Local Playback");
+    else if (source == 1)
+        info = tr("Device Playback");
+    else
+        info = tr("Unknow");
+    writeOperateLog(kind == 0 ? 7 : 8, device, channel, info);
+}
+
+void CGlobalLogic::writePtzLog(long device, int channel, int, int)
+{
+    writeOperateLog(14, device, channel);
+}
+
+void CGlobalLogic::writeSoundLog(long device, int channel, int state, int)
+{
+    writeOperateLog(state == 1 ? 10 : (state == 0 ? 11 : 0), device, channel);
+}
+
+void CGlobalLogic::writeVideoColorLog(long device, int channel, int)
+{
+    writeOperateLog(15, device, channel);
+}
+
+void CGlobalLogic::writeRemoveViewLog(const Tamber_ProjectInfo& project)
+{
+    writeOperateLog(17, -1, -1, QStringLiteral("%1 : %2").arg(tr("View Name"), FixedText::read(project.View.Name)));
+}
+
+void CGlobalLogic::updateLogSavingDays()
+{
+    writeOperateLog(1, -1, -1);
+    int days = 0;
+    const QString file = DataRoot::currentUserFile(QStringLiteral("config.ini"));
+    if (!file.isEmpty()) {
+        QSettings s(file, QSettings::IniFormat);
+        days = s.value(QStringLiteral("System/LogSavingdays"), 0).toInt();
+    }
+    CSqlLogManager::instance()->setLogSavingDays(days < 30 ? 30 : days);
+}
+
+void CGlobalLogic::onUpdateRealPlayStatus(long device, int channel, int state)
+{
+    if (state == 0 || state == 1) {
+        emit realPlayStarted(device, channel, state);
+        writeOperateLog(3, device, channel, tr("Stream Type:") + (state == 0 ? tr("Main Stream") : tr("Sub Stream")));
+    } else if (state == 2) {
+        emit realPlayStoped(device, channel);
+        writeOperateLog(4, device, channel);
+    }
+}
+
+void CGlobalLogic::onUpdateTalkStatus(long device, int status)
+{
+    if (status == 1)
+        writeOperateLog(12, device, 0);
+    else if (status == 0)
+        writeOperateLog(13, device, 0);
+}
+
+void CGlobalLogic::onAlarmInfo(Tamber_LogInfo alarm)
+{
+    if (alarm.SubLogType != 2)
+        CSqlLogManager::instance()->addLog(alarm);
+    bool on = false;
+    const char* file = nullptr;
+    switch (alarm.SubLogType) {
+    case 0:
+        on = CLocalSettings::getSoundVL();
+        file = "lost.wav";
+        break;
+    case 1:
+        on = CLocalSettings::getSoundIOAlarm();
+        file = "outAlarm.wav";
+        break;
+    case 2:
+        on = CLocalSettings::getSoundMD();
+        file = "motion.wav";
+        break;
+    case 4:
+        on = CLocalSettings::getSoundBD();
+        file = "cover.wav";
+        break;
+    default:
+        break;
+    }
+    if (!on || !file)
+        return;
+    // One player: a new alarm sound replaces one still playing.
+    m_alarmPlayer->stop();
+    m_alarmPlayer->setSource(QUrl::fromLocalFile(CGlobalData::instance()->soundPath() + QLatin1String(file)));
+    m_alarmPlayer->play();
+}
+
+// ---- Test call log ----------------------------------------------------------------
+
+void CGlobalLogic::setCallLogEnabled(bool enabled)
+{
+    m_callLogEnabled.store(enabled);
+    QMutexLocker lock(&m_callLogMutex);
+    m_callLog.clear();
+}
+
+QStringList CGlobalLogic::callLog() const
+{
+    QMutexLocker lock(&m_callLogMutex);
+    return m_callLog;
+}
+
+void CGlobalLogic::recordCall(const QString& call)
+{
+    if (!m_callLogEnabled.load())
+        return;
+    QMutexLocker lock(&m_callLogMutex);
+    m_callLog.append(call);
+}
+
+// ---- Wrappers: capabilities, windows and live view --------------------------------
+
+int CGlobalLogic::getVendorCap() { return Tamber_Client_GetVendorCap(); }
+int CGlobalLogic::getPlatformCap() { return Tamber_Client_GetPlatformCap(); }
+
+void CGlobalLogic::createPlayWindow(int window, quintptr nativeWindow, int type)
+{
+    Tamber_Client_CreatePlayWindow(window, static_cast<intptr_t>(nativeWindow), type);
+}
+
+int CGlobalLogic::getWndChannelInfo(int window, int* device, int* channel)
+{
+    return Tamber_Client_GetWndChannelInfo(window, device, channel);
+}
+
+bool CGlobalLogic::isWindowPlaying(int window) { return Tamber_Client_IsWindowPlaying(window) != 0; }
+
+int CGlobalLogic::getVideoSize(int window, int* width, int* height)
+{
+    return Tamber_Client_GetVideoSize(window, width, height);
+}
+
+int CGlobalLogic::displayRegion(int window, int x1, int y1, int x2, int y2, int a, int b, bool enable)
+{
+    int width = 0;
+    int height = 0;
+    if (Tamber_Client_GetVideoSize(window, &width, &height) != 1 || width <= 0 || height <= 0)
+        return -1;
+    auto sx = [width](int v) { return static_cast<int>(static_cast<qint64>(v) * width / 8192); };
+    auto sy = [height](int v) { return static_cast<int>(static_cast<qint64>(v) * height / 8192); };
+    return Tamber_Client_DisplayRegion(window, sx(x1), sy(y1), sx(x2), sy(y2), a, b, enable ? 1 : 0);
+}
+
+int CGlobalLogic::startPreview(long device, int channel, int window, int stream)
+{
+    CGlobalData* data = CGlobalData::instance();
+    data->removePreviewWindow(window);
+    data->addPreviewWindow(static_cast<int>(device), channel, window, stream, false, false);
+    return Tamber_Client_StartPreview(static_cast<int>(device), window, channel, stream);
+}
+
+int CGlobalLogic::stopPreviewByWnd(int window)
+{
+    CGlobalData::instance()->removePreviewWindow(window);
+    return Tamber_Client_StopPreviewByWnd(window);
+}
+
+int CGlobalLogic::stopPreview(long device, int channel)
+{
+    CGlobalData::instance()->removePreviewChannel(static_cast<int>(device), channel);
+    return Tamber_Client_StopPreview(static_cast<int>(device), channel);
+}
+
+int CGlobalLogic::startPreviewByDevice(long device, int firstWindow, int windowBase, int stream, int windowCount)
+{
+    Tamber_DeviceInfo record;
+    Tamber_DeviceInfo_SetDefault(&record);
+    const int result = getDeviceInfo(device, &record);
+    if (result <= 0)
+        return result;
+    const int channels = record.AnalogChan + record.DigitalChan;
+    for (int i = 0; i < channels; ++i) {
+        const int window = firstWindow + i;
+        if (window >= windowBase + windowCount)
+            break;
+        startPreview(device, i, window, stream);
+    }
+    return result;
+}
+
+int CGlobalLogic::stopPreviewByDevice(long device)
+{
+    Tamber_DeviceInfo record;
+    Tamber_DeviceInfo_SetDefault(&record);
+    const int result = getDeviceInfo(device, &record);
+    if (result > 0) {
+        const int channels = record.AnalogChan + record.DigitalChan;
+        for (int i = 0; i < channels; ++i)
+            stopPreview(device, i);
+    }
+    return result;
+}
+
+void CGlobalLogic::reconnectPreview(long device)
+{
+    Tamber_DeviceInfo record;
+    Tamber_DeviceInfo_SetDefault(&record);
+    if (getDeviceInfo(device, &record) <= 0)
+        return;
+    CGlobalData* data = CGlobalData::instance();
+    const int channels = record.AnalogChan + record.DigitalChan;
+    for (int i = 0; i < channels; ++i) {
+        int window = -1;
+        int stream = -1;
+        if (data->resumePreview() && data->takeSavedWindow(static_cast<int>(device), i, &window, &stream)) {
+            if (!isWindowPlaying(window))
+                startPreview(device, i, window, stream);
+            continue;
+        }
+        const bool found = data->findReconnectWindow(static_cast<int>(device), i, &window, &stream);
+        qDebug() << "device " << device << "channel " << i << "WndNo " << window
+                 << "need reconnect real play = " << found;
+        if (!found)
+            continue;
+        data->removeReconnectWindow(static_cast<int>(device), i);
+        if (isWindowPlaying(window)) {
+            qDebug() << "window playing " << window;
+        } else {
+            startPreview(device, i, window, stream);
+            qDebug() << "start real play window no = " << window;
+        }
+    }
+}
+
+int CGlobalLogic::setPlayRenderStatus(int firstWindow, int endWindow, bool enable)
+{
+    return Tamber_Client_SetPlayRenderStatus(firstWindow, endWindow, enable ? 1 : 0);
+}
+
+int CGlobalLogic::captureByWnd(int window, int reserved, const QString& file)
+{
+    if (file.isEmpty())
+        return Tamber_Client_CaptureByWnd(window, reserved, nullptr);
+    const QByteArray path = file.toUtf8();
+    return Tamber_Client_CaptureByWnd(window, reserved, path.constData());
+}
+
+int CGlobalLogic::captureByChannel(long device, int channel, int reserved)
+{
+    return Tamber_Client_CaptureByChannel(static_cast<int>(device), channel, reserved, nullptr);
+}
+
+int CGlobalLogic::openSound(int window) { return Tamber_Client_OpenSound(window); }
+int CGlobalLogic::closeSound(int window) { return Tamber_Client_CloseSound(window); }
+
+int CGlobalLogic::switchSound(int window)
+{
+    return Tamber_Client_isSounding(window) ? closeSound(window) : openSound(window);
+}
+
+int CGlobalLogic::setColorInfo(int window, const int* values)
+{
+    if (!values)
+        return -1;
+    return Tamber_Client_SetColorInfo(window, reinterpret_cast<const int32_t*>(values));
+}
+
+int CGlobalLogic::getColorInfo(int window, int* values)
+{
+    if (!values)
+        return -1;
+    return Tamber_Client_GetColorInfo(window, reinterpret_cast<int32_t*>(values));
+}
+
+int CGlobalLogic::sendPTZCommand(int window, int command, int speed, int value)
+{
+    return Tamber_Client_SendPTZCommand(window, command, speed, value);
+}
+
+int CGlobalLogic::setFishEyeMode(int window, int mode)
+{
+    int device = 0;
+    int channel = 0;
+    Tamber_Client_GetWndChannelInfo(window, &device, &channel);
+    return Tamber_Client_SetFishEyeMode(device, channel, mode);
+}
+
+int CGlobalLogic::startTour(int firstWindow) { return Tamber_Client_StartTour(firstWindow); }
+int CGlobalLogic::stopTour() { return Tamber_Client_StopTour(); }
+int CGlobalLogic::isTouring() { return Tamber_Client_IsTouring(); }
+
+// ---- Local recording ----------------------------------------------------------------
+
+bool CGlobalLogic::isRecording(int window) { return Tamber_Client_isRecording(window) != 0; }
+
+static int setRecordPlanEnabled(int window, bool enable)
+{
+    RecordPlanInfo plan;
+    RecordPlanInfo_SetDefault(&plan);
+    Tamber_Client_GetRecordPlan(window, &plan); // a window without a plan keeps the defaults
+    plan.Wnd = window;
+    plan.Enable = enable ? 1 : 0;
+    return Tamber_Client_SetRecordPlan(&plan);
+}
+
+int CGlobalLogic::startRecord(int window) { return setRecordPlanEnabled(window, true); }
+int CGlobalLogic::stopRecord(int window) { return setRecordPlanEnabled(window, false); }
+
+int CGlobalLogic::switchRecord(int window)
+{
+    return isRecording(window) ? stopRecord(window) : startRecord(window);
+}
+
+int CGlobalLogic::startManualRecord(int window, const QString& folder)
+{
+    const QByteArray path = folder.toUtf8();
+    return Tamber_Client_StartManualRecord(window, 0, folder.isEmpty() ? nullptr : path.constData());
+}
+
+int CGlobalLogic::stopManualRecord(int window) { return Tamber_Client_StopManualRecord(window); }
+
+int CGlobalLogic::startAlarmRecord(long device, int channel, int window)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime begin = now.addSecs(-CLocalSettings::getPreRecordTime());
+    const QDateTime end = now.addSecs(15);
+    return Tamber_Client_StartAlarmRecord(static_cast<int>(device), channel, window,
+                                          static_cast<int>(begin.toSecsSinceEpoch()),
+                                          static_cast<int>(end.toSecsSinceEpoch()));
+}
+
+int CGlobalLogic::stopAlarmRecord(long device, int channel, int window)
+{
+    return Tamber_Client_StopAlarmRecord(static_cast<int>(device), channel, window, 0, 0);
+}
+
+void CGlobalLogic::getRecordSettings(Tamber_RecordSettings* settings)
+{
+    if (settings)
+        Tamber_Client_GetRecordSettings(settings);
+}
+
+int CGlobalLogic::setRecordSettings(const Tamber_RecordSettings& settings)
+{
+    return Tamber_Client_SetRecordSettings(&settings);
+}
+
+int CGlobalLogic::getAlarmSettings(int window, AlarmSettings* settings)
+{
+    return Tamber_Client_GetAlarmSettings(window, settings);
+}
+
+int CGlobalLogic::setAlarmSettings(int window, const AlarmSettings& settings)
+{
+    return Tamber_Client_SetAlarmSettings(window, &settings);
+}
+
+// ---- Users ------------------------------------------------------------------------
+
+int CGlobalLogic::userLogin(const QString& name, const QString& password, int accountType, const QString& server)
+{
+    const QByteArray n = name.toUtf8();
+    const QByteArray p = password.toUtf8();
+    const QByteArray s = server.toUtf8();
+    return Tamber_Client_UserLogin(n.constData(), p.constData(), accountType, s.constData());
+}
+
+int CGlobalLogic::getLoginedUser(Tamber_UserInfo* user) { return Tamber_Client_GetLoginedUser(user); }
+
+int CGlobalLogic::getUsers()
+{
+    Tamber_UserInfo user;
+    std::memset(&user, 0, sizeof user);
+    if (Tamber_Client_GetFirstUser(&user) <= 0)
+        return 0;
+    emit userAdded(user);
+    while (Tamber_Client_GetNextUser(&user) > 0)
+        emit userAdded(user);
+    return 1;
+}
+
+int CGlobalLogic::addUser(const QString& name, const QString& password, int rights)
+{
+    const QByteArray n = name.toUtf8();
+    const QByteArray p = password.toUtf8();
+    const int result = Tamber_Client_AddUser(n.constData(), p.constData(), rights);
+    if (result > 0) {
+        Tamber_UserInfo user;
+        std::memset(&user, 0, sizeof user);
+        user.ID = result;
+        FixedText::write(user.Name, name);
+        FixedText::write(user.Password, password);
+        user.Type = 1;
+        user.Right = rights;
+        emit userAdded(user);
+    }
+    return result;
+}
+
+int CGlobalLogic::editUser(const QString& name, const QString& newName, const QString& password, int rights)
+{
+    const QByteArray n = name.toUtf8();
+    const QByteArray nn = newName.toUtf8();
+    const QByteArray p = password.toUtf8();
+    return Tamber_Client_EditUser(n.constData(), nn.constData(), p.constData(), rights);
+}
+
+bool CGlobalLogic::removeUser(const QString& name)
+{
+    const QByteArray n = name.toUtf8();
+    return Tamber_Client_RemoveUser(n.constData()) != 0;
+}
+
+int CGlobalLogic::getUserPower(int right) { return Tamber_Client_GetUserPower(right); }
+
+bool CGlobalLogic::checkUserExist(const QString& name)
+{
+    const QByteArray n = name.toUtf8();
+    return Tamber_Client_CheckUserExist(n.constData()) == 1;
+}
+
+// ---- Devices and groups ------------------------------------------------------------
+
+void CGlobalLogic::searchDevice(int timeOut, int flag)
+{
+    std::vector<Tamber_LanDeviceInfo> found(1024);
+    for (Tamber_LanDeviceInfo& d : found)
+        Tamber_LanDeviceInfo_SetDefault(&d);
+    int count = static_cast<int>(found.size());
+    Tamber_Client_SearchDevice(found.data(), &count, flag, timeOut);
+    emit searchDeviceStarted();
+    for (int i = 0; i < count && i < static_cast<int>(found.size()); ++i)
+        emit searchedOneDevice(found[static_cast<size_t>(i)]);
+    emit searchDeviceEnded();
+}
+
+int CGlobalLogic::getLocalDeviceList()
+{
+    emit clearAddedDevice();
+    std::vector<Tamber_DeviceGroupInfo> groups(128);
+    std::memset(groups.data(), 0, groups.size() * sizeof(Tamber_DeviceGroupInfo));
+    int groupCount = static_cast<int>(groups.size());
+    if (getGroupList(groups.data(), &groupCount) < 0)
+        return 0;
+    std::vector<Tamber_DeviceInfo> devices(512);
+    for (int g = 0; g < groupCount && g < static_cast<int>(groups.size()); ++g) {
+        emit groupAdded(groups[static_cast<size_t>(g)]);
+        for (Tamber_DeviceInfo& d : devices)
+            Tamber_DeviceInfo_SetDefault(&d);
+        int count = static_cast<int>(devices.size());
+        if (Tamber_Client_GetLocalDeviceList(groups[static_cast<size_t>(g)].ID, devices.data(), &count) < 0)
+            continue;
+        for (int i = 0; i < count && i < static_cast<int>(devices.size()); ++i)
+            emit deviceAdded(devices[static_cast<size_t>(i)]);
+    }
+    return 0;
+}
+
+int CGlobalLogic::getGroupList(Tamber_DeviceGroupInfo* groups, int* count)
+{
+    if (!groups || !count)
+        return -1;
+    return Tamber_Client_GetGroupList(groups, count);
+}
+
+int CGlobalLogic::getGroupInfo(int group, Tamber_DeviceGroupInfo* out)
+{
+    if (!out)
+        return -1;
+    return Tamber_Client_GetGroupInfo(group, out);
+}
+
+int CGlobalLogic::addGroup(const QString& name)
+{
+    const QByteArray n = name.toUtf8();
+    const int result = Tamber_Client_AddGroup(n.constData());
+    if (result > 0) {
+        Tamber_DeviceGroupInfo group;
+        std::memset(&group, 0, sizeof group);
+        group.ID = result;
+        FixedText::write(group.Name, name);
+        emit groupAdded(group);
+    }
+    return result;
+}
+
+int CGlobalLogic::removeGroup(int group)
+{
+    // The group's devices, read before the group goes.
+    std::vector<Tamber_DeviceInfo> devices(512);
+    for (Tamber_DeviceInfo& d : devices)
+        Tamber_DeviceInfo_SetDefault(&d);
+    int count = static_cast<int>(devices.size());
+    if (Tamber_Client_GetLocalDeviceList(group, devices.data(), &count) < 0)
+        count = 0;
+    const int result = Tamber_Client_RemoveGroup(group);
+    if (result > 0) {
+        for (int i = 0; i < count && i < static_cast<int>(devices.size()); ++i)
+            removeDevice(devices[static_cast<size_t>(i)].ID);
+        emit groupRemoved(group);
+    }
+    return result;
+}
+
+int CGlobalLogic::getDeviceInfo(long device, Tamber_DeviceInfo* out)
+{
+    if (!out)
+        return -1;
+    return Tamber_Client_GetDeviceInfo(static_cast<int>(device), out);
+}
+
+int CGlobalLogic::getFirstDevice(Tamber_DeviceInfo* out, int reserved)
+{
+    return Tamber_Client_GetFirstDevice(out, reserved);
+}
+
+int CGlobalLogic::getNextDevice(Tamber_DeviceInfo* out, int reserved)
+{
+    return Tamber_Client_GetNextDevice(out, reserved);
+}
+
+int CGlobalLogic::addDevice(int group, int loginType, const QString& address, int port, const QString& serial,
+                            const QString& user, const QString& password, const QString& name, int vendor)
+{
+    const QByteArray a = address.toUtf8();
+    const QByteArray s = serial.toUtf8();
+    const QByteArray u = user.toUtf8();
+    const QByteArray p = password.toUtf8();
+    const QByteArray n = name.toUtf8();
+    int result;
+    if (loginType == 0 || vendor != 0)
+        result = Tamber_Client_AddDeviceByIP(a.constData(), port, u.constData(), p.constData(), vendor, n.constData(),
+                                             group);
+    else if (loginType == 4)
+        result = Tamber_Client_AddDeviceByUUID(s.constData(), u.constData(), p.constData(), vendor, n.constData(),
+                                               group);
+    else
+        result = Tamber_Client_AddDeviceByID(s.constData(), u.constData(), p.constData(), vendor, n.constData(),
+                                             group);
+    if (result > 0) {
+        Tamber_DeviceInfo record;
+        Tamber_DeviceInfo_SetDefault(&record);
+        if (getDeviceInfo(result, &record) > 0)
+            emit deviceAdded(record);
+    }
+    return result;
+}
+
+int CGlobalLogic::editDevice(long device, const Tamber_DeviceInfo& record)
+{
+    stopPreviewByDevice(device);
+    return Tamber_Client_EditDevice(static_cast<int>(device), &record);
+}
+
+int CGlobalLogic::removeDevice(long device)
+{
+    Tamber_DeviceInfo record;
+    Tamber_DeviceInfo_SetDefault(&record);
+    int result = Tamber_Client_GetDeviceInfo(static_cast<int>(device), &record);
+    if (result > 0) {
+        result = Tamber_Client_RemoveDevice(static_cast<int>(device));
+        if (result >= 0)
+            emit deviceRemoved(record);
+    }
+    return result;
+}
+
+void CGlobalLogic::enableAutoModDeviceIP(bool enable)
+{
+    Tamber_Client_EnableAutoModDeviceIP(enable ? 1 : 0);
+    recordCall(QStringLiteral("enableAutoModDeviceIP(%1)").arg(enable ? 1 : 0));
+}
+
+int CGlobalLogic::modifyIPWithoutLogin(const Tamber_LanDeviceInfo& found, const QString& user,
+                                       const QString& password)
+{
+    const QByteArray u = user.toUtf8();
+    const QByteArray p = password.toUtf8();
+    return Tamber_Client_ModifyIPWithoutLogin(&found, u.constData(), p.constData());
+}
+
+int CGlobalLogic::exportDevicesDB(const QString& folder) { return Tamber_Client_ExportDevicesDB(folder); }
+int CGlobalLogic::importDevicesDB(const QString& folder) { return Tamber_Client_ImportDevicesDB(folder); }
+
+// ---- Device control ------------------------------------------------------------------
+
+void CGlobalLogic::startTalk(long device) { Tamber_Client_StartTalk(static_cast<int>(device)); }
+void CGlobalLogic::stopTalk(long device) { Tamber_Client_StopTalk(static_cast<int>(device)); }
+int CGlobalLogic::rebootDevice(long device) { return Tamber_Client_RebootDevice(static_cast<int>(device)); }
+int CGlobalLogic::sycDeviceTime(long device) { return Tamber_Client_SycDeviceTime(static_cast<int>(device)); }
+
+// ---- Recordings, playback and downloads ----------------------------------------------
+
+int CGlobalLogic::queryDeviceRecord(long device, int channel, const QDateTime& start, const QDateTime& end,
+                                    int recordType, int searchId)
+{
+    return Tamber_Client_QueryDeviceRecord(static_cast<int>(device), static_cast<uint8_t>(channel), timeOf(start),
+                                           timeOf(end), static_cast<uint8_t>(recordType), searchId);
+}
+
+int CGlobalLogic::qureyLocalRecordByChannel(long device, int channel, const QDateTime& start, const QDateTime& end,
+                                            int type)
+{
+    std::vector<Tamber_RecordInfo> records(1024);
+    std::memset(records.data(), 0, records.size() * sizeof(Tamber_RecordInfo));
+    int count = static_cast<int>(records.size());
+    const int result = Tamber_Client_QureyLocalRecordByChannel(static_cast<int>(device), channel, timeOf(start),
+                                                               timeOf(end), type, records.data(), &count);
+    if (result > 0) {
+        for (int i = 0; i < count && i < static_cast<int>(records.size()); ++i)
+            emit recordSearched(device, channel, records[static_cast<size_t>(i)], 0);
+    } else {
+        emit recordSearched(device, channel, records[0], -1);
+    }
+    return result;
+}
+
+int CGlobalLogic::playbackByFile(int window, const QList<Tamber_RecordInfo>& records, const QDateTime& start)
+{
+    const QVector<Tamber_RecordInfo> array = records.toVector();
+    return Tamber_Client_PlaybackByFile(window, array.constData(), array.size(), timeOf(start),
+                                        &CGlobalLogic::playbackPosCallback, reinterpret_cast<intptr_t>(this));
+}
+
+int CGlobalLogic::playbackByTime(int window, long device, int channel, const QDateTime& start, const QDateTime& end)
+{
+    return Tamber_Client_PlaybackByTime(window, static_cast<int>(device), channel, timeOf(start), timeOf(end),
+                                        &CGlobalLogic::playbackPosCallback, reinterpret_cast<intptr_t>(this));
+}
+
+int CGlobalLogic::stopPlayback(int window)
+{
+    const int result = Tamber_Client_StopPlayback(window);
+    if (result >= 1)
+        emit playbackStoped(true, 0, 0, 0);
+    return result;
+}
+
+int CGlobalLogic::pasuePlayback(int window)
+{
+    const int result = Tamber_Client_PasuePlayback(window);
+    if (result > 0)
+        emit emitChangedPausedStyle(Tamber_Client_GetPlaybackStatus(window) == 2);
+    else
+        emit emitChangedStopedStyle(true);
+    return result;
+}
+
+int CGlobalLogic::fastPlayback(int window) { return Tamber_Client_FastPlayback(window); }
+int CGlobalLogic::slowPlayback(int window) { return Tamber_Client_SlowPlayback(window); }
+int CGlobalLogic::seekPlayback(int window, int position) { return Tamber_Client_SeekPlayback(window, position); }
+int CGlobalLogic::getPlaybackStatus(int window) { return Tamber_Client_GetPlaybackStatus(window); }
+int CGlobalLogic::getPlayStatus(int window, int* state) { return Tamber_Client_GetPlayStatus(window, state); }
+int CGlobalLogic::getPlaySpeed(int window) { return Tamber_Client_GetPlaySpeed(window); }
+int CGlobalLogic::playbackNextFrame(int window) { return Tamber_Client_PlaybackNextFrame(window); }
+int CGlobalLogic::playbackPreFrame(int window) { return Tamber_Client_PlaybackPreFrame(window); }
+
+int CGlobalLogic::startDownloadRecordFile(const Tamber_RecordInfo& record)
+{
+    const int result = Tamber_Client_StartDownloadRecordFile(&record, nullptr, 0);
+    if (result > 0) {
+        const QDateTime begin = QDateTime::fromSecsSinceEpoch(record.StartTime);
+        const QDateTime end = QDateTime::fromSecsSinceEpoch(record.EndTime);
+        writeOperateLog(9, record.DeviceID, record.Channel,
+                        begin.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + QLatin1Char('-') +
+                            end.toString(QStringLiteral("hh:mm:ss")),
+                        255);
+    }
+    return result;
+}
+
+int CGlobalLogic::downloadByTime(const Tamber_RecordInfo& range)
+{
+    return Tamber_Client_DownloadByTime(&range, nullptr, 0);
+}
+
+int CGlobalLogic::stopDownloadRecordFile(int taskId) { return Tamber_Client_StopDownloadRecordFile(taskId); }
+
+int CGlobalLogic::changedRecordFormatFromH264ToAVI(const QString& source, const QString& target)
+{
+    return Tamber_Client_ChangedRecordFormatFromH264ToAVI(source, target);
+}
+
+// ---- Folders -------------------------------------------------------------------------
+
+int CGlobalLogic::setCapturePath(const QString& folder)
+{
+    const QByteArray f = folder.toUtf8();
+    return Tamber_Client_SetCapturePath(f.constData());
+}
+
+int CGlobalLogic::setDownloadPath(const QString& folder)
+{
+    const QByteArray f = folder.toUtf8();
+    return Tamber_Client_SetDownloadPath(f.constData());
+}
+
+QString CGlobalLogic::getCapturePath()
+{
+    char buffer[512] = {0};
+    Tamber_Client_GetCapturePath(buffer, sizeof buffer);
+    return FixedText::read(buffer);
+}
+
+QString CGlobalLogic::getDownloadPath()
+{
+    char buffer[512] = {0};
+    Tamber_Client_GetDownloadPath(buffer, sizeof buffer);
+    return FixedText::read(buffer);
+}
+
+// ---- Device configuration, logs and firmware ---------------------------------------
+
+int CGlobalLogic::getDeviceConfig(long device, int channel, int type, char* buffer, int size, int extra)
+{
+    return Tamber_Client_GetDeviceConfig(static_cast<int>(device), channel, type, buffer, size, extra);
+}
+
+int CGlobalLogic::setDeviceConfig(long device, int channel, int type, const char* buffer, int size)
+{
+    return Tamber_Client_SetDeviceConfig(static_cast<int>(device), channel, type, buffer, size);
+}
+
+int CGlobalLogic::getDeviceConfigV2(long device, int channel, int type, char* buffer, int size, int extra)
+{
+    return Tamber_Client_GetDeviceConfig_V2(static_cast<int>(device), channel, type, buffer, size, extra);
+}
+
+int CGlobalLogic::setDeviceConfigV2(long device, int channel, int type, const char* buffer, int size)
+{
+    return Tamber_Client_SetDeviceConfig_V2(static_cast<int>(device), channel, type, buffer, size);
+}
+
+int CGlobalLogic::getDeviceEncodeConfigBitRateValue(long device, int unused, const char* encodeBlock, int channel,
+                                                    int stream, const int32_t* list)
+{
+    return Tamber_Client_GetDeviceEncodeConfigBitRateValue(static_cast<int>(device), unused, encodeBlock, channel,
+                                                           stream, list);
+}
+
+int CGlobalLogic::getDeviceEncodeConfigBitRateValueByFrameChanged(long device, int unused, const char* encodeBlock,
+                                                                  int channel, const int32_t* format, int valueE,
+                                                                  int unused2)
+{
+    return Tamber_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(static_cast<int>(device), unused,
+                                                                         encodeBlock, channel, format, valueE,
+                                                                         unused2);
+}
+
+int CGlobalLogic::setSplitMode(long device, int windowCount, int value)
+{
+    int code;
+    if (windowCount > 25)
+        code = 7;
+    else if (windowCount >= 17)
+        code = 6;
+    else if (windowCount >= 10)
+        code = 5;
+    else if (windowCount == 9)
+        code = 4;
+    else if (windowCount >= 5)
+        code = 3;
+    else if (windowCount >= 2)
+        code = 2;
+    else
+        code = 1;
+    // The core copies the block at the call.
+    const int32_t block[2] = {code, value};
+    return Tamber_Client_SetDeviceConfig(static_cast<int>(device), 0, 0, reinterpret_cast<const char*>(block),
+                                         sizeof block);
+}
+
+int CGlobalLogic::searchWifiDevices(long device, int channel, char* buffer)
+{
+    return Tamber_Client_SearchWifiDevices(static_cast<int>(device), channel, buffer);
+}
+
+int CGlobalLogic::queryDeviceLogInfo(const QString& deviceName, int a, int b, const QDateTime& start,
+                                     const QDateTime& end, int kind)
+{
+    const QByteArray n = deviceName.toUtf8();
+    return Tamber_Client_QueryDeviceLogInfo(n.constData(), a, b, timeOf(start), timeOf(end), kind);
+}
+
+int CGlobalLogic::startDeviceUpgrade(long device, const QString& file, int value, int kind)
+{
+    const QByteArray f = file.toUtf8();
+    return Tamber_Client_StartDeviceUpgrade(static_cast<int>(device), f.constData(), value, kind);
+}
+
+int CGlobalLogic::startDeviceBatchUpgrade(const QString& file, int value, const QList<int>& devices)
+{
+    const QByteArray f = file.toUtf8();
+    const QVector<int> ids = devices.toVector();
+    return Tamber_Client_StartDeviceBatchUpgrade(f.constData(), value, ids.constData(), ids.size());
+}
+
+bool CGlobalLogic::checkAppUpdate(Tamber_AppUpdateInfo* info) { return Tamber_Client_CheckAppUpdate(info) > 0; }
+
+// ---- Tour and view projects ----------------------------------------------------------
+
+int CGlobalLogic::getTourProjectsCount() { return Tamber_Client_GetTourProjectsCount(); }
+
+int CGlobalLogic::getTourProjects()
+{
+    Tamber_ProjectInfo project;
+    std::memset(&project, 0, sizeof project);
+    for (int r = Tamber_Client_GetFirstTourProject(&project); r > 0; r = Tamber_Client_GetNextTourProject(&project))
+        emit projectAdded(project);
+    return 1;
+}
+
+int CGlobalLogic::getTourProject(int index, Tamber_ProjectInfo* out) { return Tamber_Client_GetTourProject(index, out); }
+
+int CGlobalLogic::appendTourProject(Tamber_ProjectInfo* project)
+{
+    const int result = Tamber_Client_AppendTourProject(project);
+    if (result > 0 && project)
+        emit projectAdded(*project);
+    return result;
+}
+
+int CGlobalLogic::editTourProject(int index, const Tamber_ProjectInfo* project)
+{
+    return Tamber_Client_EditTourProject(index, project);
+}
+
+int CGlobalLogic::removeTourProject(int index)
+{
+    const int result = Tamber_Client_RemoveTourProject(index);
+    if (result >= 1)
+        emit projectRemoved(index);
+    return result;
+}
+
+int CGlobalLogic::getViewProjects()
+{
+    emit clearViewProjects();
+    Tamber_ProjectInfo project;
+    std::memset(&project, 0, sizeof project);
+    for (int r = Tamber_Client_GetFirstViewProject(&project); r > 0; r = Tamber_Client_GetNextViewProject(&project))
+        emit viewProjectAdded(project.View.ProjectID, FixedText::read(project.View.Name));
+    return 1;
+}
+
+int CGlobalLogic::createViewProject(const QString& name, int firstWindow, int windowCount)
+{
+    const QByteArray n = name.toUtf8();
+    const int result = Tamber_Client_CreateViewProject(n.constData(), firstWindow, windowCount);
+    if (result > 0) {
+        emit viewProjectAdded(result, name);
+        writeOperateLog(16, -1, -1, QStringLiteral("%1 : %2").arg(tr("View Name"), name));
+    }
+    return result;
+}
+
+int CGlobalLogic::getViewProject(int index, Tamber_ProjectInfo* out)
+{
+    const int result = Tamber_Client_GetViewProject(index, out);
+    if (result > 0 && out)
+        writeOperateLog(18, -1, -1, QStringLiteral("%1 : %2").arg(tr("View Name"), FixedText::read(out->View.Name)));
+    return result;
+}
+
+int CGlobalLogic::removeViewProject(int index) { return Tamber_Client_RemoveViewProject(index); }

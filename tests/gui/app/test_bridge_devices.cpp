@@ -1,0 +1,315 @@
+// The bridge against a simulated device: adding, login results, live view
+// with its log rows, reopening after a dropped connection, windows saved in
+// "preview.xml", alarms and timed snapshots.
+
+#include "BridgeFixture.h"
+
+#include "DevSimProcess.h"
+#include "app/FixedText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <cstring>
+
+namespace {
+
+const char* const kGateIni = "[device.Gate]\n"
+                             "address = 127.0.0.11\n"
+                             "password = pw1\n"
+                             "analog = 4\n"
+                             "width = 352\n"
+                             "height = 288\n";
+
+// The log rows of one log type written so far, in order.
+QList<Tamber_LogInfo> logRows(int logType)
+{
+    CSqlLogManager* log = CSqlLogManager::instance();
+    EXPECT_TRUE(log->flush(5000));
+    QList<Tamber_LogInfo> rows;
+    QObject receiver;
+    QObject::connect(log, &CSqlLogManager::emitGetBackupLogInfo, &receiver,
+                     [&rows](Tamber_LogInfo r, int) { rows.append(r); });
+    log->getBackupLogInfo(QDateTime(QDate(2000, 1, 1), QTime(0, 0)), QDateTime::currentDateTime().addDays(1), logType,
+                          0);
+    return rows;
+}
+
+int countRows(int logType, int subType)
+{
+    int n = 0;
+    for (const Tamber_LogInfo& r : logRows(logType))
+        n += r.SubLogType == subType ? 1 : 0;
+    return n;
+}
+
+class DeviceTest : public BridgeTest {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(sim.start(kGateIni, &error)) << error;
+        gate = sim.device("Gate");
+        ASSERT_FALSE(gate.ip.empty());
+        BridgeTest::SetUp();
+    }
+    // Adds Gate with a password and returns its id (deviceAdded seen).
+    long addGate(const char* password)
+    {
+        QSignalSpy added(logic, &CGlobalLogic::deviceAdded);
+        const int id = logic->addDevice(0, 0, QString::fromStdString(gate.ip), gate.port, QString(),
+                                        QStringLiteral("admin"), QString::fromLatin1(password),
+                                        QStringLiteral("Gate"), 0);
+        EXPECT_GT(id, 0);
+        EXPECT_EQ(added.size(), 1);
+        if (added.size() == 1) {
+            EXPECT_EQ(added.at(0).at(0).value<Tamber_DeviceInfo>().ID, id);
+        }
+        return id;
+    }
+    // Adds Gate and waits until it is online.
+    long addGateOnline()
+    {
+        QSignalSpy connected(logic, &CGlobalLogic::deviceConnected);
+        const long id = addGate("pw1");
+        EXPECT_TRUE(waitFor([&] { return connected.size() >= 1; }, 20000)) << "Gate never came online";
+        return id;
+    }
+    // Starts a window and waits for its first picture.
+    void playAndWait(long device, int channel, int window)
+    {
+        QSignalSpy size(logic, &CGlobalLogic::resolutionChanged);
+        ASSERT_EQ(logic->startPreview(device, channel, window, 0), 1);
+        ASSERT_TRUE(waitFor([&] {
+            for (const auto& args : size)
+                if (args.at(0).toInt() == window)
+                    return true;
+            return false;
+        }, 20000)) << "no picture in window " << window;
+    }
+
+    DevSimProcess sim;
+    DevSimProcess::Address gate;
+};
+
+int countFor(const QSignalSpy& spy, int argument, long value)
+{
+    int n = 0;
+    for (const auto& args : spy)
+        n += args.at(argument).toLongLong() == value ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+TEST_F(DeviceTest, AddingGateReportsItOnlineWithFourChannels)
+{
+    QSignalSpy status(logic, &CGlobalLogic::updateDeviceStatus);
+    QSignalSpy connected(logic, &CGlobalLogic::deviceConnected);
+    QSignalSpy info(logic, &CGlobalLogic::updateDeviceInfo);
+    const long id = addGate("pw1");
+    ASSERT_TRUE(waitFor([&] { return connected.size() >= 1 && info.size() >= 1; }, 20000));
+    ASSERT_GE(status.size(), 1);
+    EXPECT_EQ(status.at(0).at(0).toLongLong(), id);
+    EXPECT_EQ(status.at(0).at(1).toInt(), 1);
+    EXPECT_EQ(connected.at(0).at(0).toLongLong(), id);
+    const auto record = info.last().at(0).value<Tamber_DeviceInfo>();
+    EXPECT_EQ(record.ID, id);
+    EXPECT_EQ(record.AnalogChan + record.DigitalChan, 4);
+    EXPECT_EQ(FixedText::read(record.Name), QStringLiteral("Gate"));
+}
+
+TEST_F(DeviceTest, BadPasswordGivesMinusSeven)
+{
+    QSignalSpy status(logic, &CGlobalLogic::updateDeviceStatus);
+    QSignalSpy disconnected(logic, &CGlobalLogic::deviceDisconected);
+    const long id = addGate("wrong");
+    ASSERT_TRUE(waitFor([&] { return status.size() >= 1; }, 20000));
+    EXPECT_EQ(status.at(0).at(0).toLongLong(), id);
+    EXPECT_EQ(status.at(0).at(1).toInt(), -7);
+    EXPECT_TRUE(waitFor([&] { return disconnected.size() >= 1; }));
+    EXPECT_EQ(CGlobalLogic::errorText(status.at(0).at(1).toInt()), QStringLiteral("Invalid Password"));
+}
+
+TEST_F(DeviceTest, LiveViewSignalsLogsAndReopensAfterADrop)
+{
+    const long id = addGateOnline();
+    QSignalSpy shown(logic, &CGlobalLogic::showVideoRsp);
+    QSignalSpy started(logic, &CGlobalLogic::realPlayStarted);
+    QSignalSpy stopped(logic, &CGlobalLogic::realPlayStoped);
+    playAndWait(id, 0, 0);
+    ASSERT_TRUE(waitFor([&] { return shown.size() >= 1 && started.size() >= 1; }));
+    EXPECT_EQ(shown.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(shown.at(0).at(1).toLongLong(), id); // channel 0 packs to the id alone
+    EXPECT_EQ(started.at(0).at(0).toLongLong(), id);
+    EXPECT_EQ(started.at(0).at(1).toInt(), 0);
+    EXPECT_EQ(started.at(0).at(2).toInt(), 0);
+    ASSERT_EQ(CGlobalData::instance()->previewWindows().size(), 1);
+
+    ASSERT_TRUE(waitFor([] { return countRows(0, 3) >= 1; }));
+    Tamber_LogInfo startRow{};
+    for (const Tamber_LogInfo& r : logRows(0))
+        if (r.SubLogType == 3)
+            startRow = r;
+    EXPECT_EQ(startRow.LogType, 0);
+    EXPECT_EQ(startRow.DeviceID, id);
+    EXPECT_EQ(startRow.ChannelID, 0);
+    EXPECT_STREQ(startRow.Info, "Stream Type:Main Stream");
+    EXPECT_EQ(startRow.Status, 0);
+
+    ASSERT_EQ(logic->stopPreviewByWnd(0), 1);
+    ASSERT_TRUE(waitFor([&] { return stopped.size() >= 1; }));
+    EXPECT_EQ(stopped.at(0).at(0).toLongLong(), id);
+    EXPECT_TRUE(CGlobalData::instance()->previewWindows().isEmpty());
+    ASSERT_TRUE(waitFor([] { return countRows(0, 4) >= 1; }));
+
+    // The connection drops: the window is closed, remembered, and opened again
+    // by the bridge once when Gate is back.
+    playAndWait(id, 0, 0);
+    QSignalSpy closedLost(logic, &CGlobalLogic::closeVideoByDeviceDisConnect);
+    QSignalSpy reconnected(logic, &CGlobalLogic::deviceConnected);
+    started.clear();
+    ASSERT_EQ(sim.command("drop Gate"), "OK");
+    ASSERT_TRUE(waitFor([&] { return closedLost.size() >= 1; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return reconnected.size() >= 1; }, 30000));
+    ASSERT_TRUE(waitFor([&] { return started.size() >= 1; }, 20000));
+    EXPECT_TRUE(logic->isWindowPlaying(0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(started.size(), 1);
+    int device = 0;
+    int channel = -1;
+    EXPECT_EQ(logic->getWndChannelInfo(0, &device, &channel), 1);
+    EXPECT_EQ(device, id);
+    EXPECT_EQ(channel, 0);
+    EXPECT_EQ(CGlobalData::instance()->previewWindows().size(), 1);
+    int window = -1;
+    EXPECT_FALSE(CGlobalData::instance()->findReconnectWindow(static_cast<int>(id), 0, &window, nullptr));
+}
+
+TEST_F(DeviceTest, SavedPreviewIsWrittenAndReopenedOnceWhenTheDeviceComesOnline)
+{
+    const long id = addGateOnline();
+    CGlobalData* data = CGlobalData::instance();
+    data->setMonitorPageOpen(0, true);
+    data->setMonitorPageWndCount(0, 4);
+    data->setMonitorPageOpen(1, true);
+    data->setMonitorPageWndCount(1, 9);
+    playAndWait(id, 0, 70);
+
+    const QString folder = DataRoot::currentUserFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    ASSERT_TRUE(CGlobalData::savePreview(folder));
+    QFile file(folder + QStringLiteral("/preview.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(xml.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<page PageNo=\"0\" WndCount=\"4\" Detach=\"0\" Actived=\"0\"/>")))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<page PageNo=\"1\" WndCount=\"9\" Detach=\"0\" Actived=\"0\">")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<Monitor WndNo=\"70\" DeviceID=\"%1\" Channel=\"0\" Stream=\"0\" "
+                                            "Record=\"0\" Audio=\"0\"/>")
+                                 .arg(id)))
+        << xml.toStdString();
+
+    // Next run: nothing plays, the file is loaded, the device comes online.
+    logic->stopPreviewByWnd(70);
+    ASSERT_TRUE(waitFor([&] { return !logic->isWindowPlaying(70); }));
+    data->clear();
+    data->setResumePreview(true);
+    QList<QPair<int, int>> opened;
+    ASSERT_TRUE(CGlobalData::loadPreview(folder, [&](int page, int count) { opened.append({page, count}); }));
+    EXPECT_EQ(opened, (QList<QPair<int, int>>{{0, 4}, {1, 9}}));
+    ASSERT_EQ(data->savedWindows().size(), 1);
+    EXPECT_EQ(data->savedWindows().at(0).WndNo, 70);
+
+    QSignalSpy shown(logic, &CGlobalLogic::showVideoRsp);
+    QSignalSpy connected(logic, &CGlobalLogic::deviceConnected);
+    ASSERT_EQ(sim.command("drop Gate"), "OK");
+    ASSERT_TRUE(waitFor([&] { return connected.size() >= 1; }, 30000));
+    ASSERT_TRUE(waitFor([&] { return countFor(shown, 0, 70) >= 1; }, 20000));
+    EXPECT_TRUE(data->savedWindows().isEmpty());
+    EXPECT_EQ(countFor(shown, 0, 70), 1);
+    ASSERT_EQ(data->previewWindows().size(), 1);
+    EXPECT_EQ(data->previewWindows().at(0).WndNo, 70);
+}
+
+TEST_F(DeviceTest, AlarmsFollowTheirSwitches)
+{
+    const long id = addGateOnline();
+    QSignalSpy alarms(logic, &CGlobalLogic::alarmInfo);
+
+    CLocalSettings::setMotionDetect(true);
+    ASSERT_EQ(sim.command("alarm Gate 2 4 0 2024-05-06 07:08:09"), "OK");
+    ASSERT_TRUE(waitFor([&] { return alarms.size() >= 1; }, 20000));
+    const auto motion = alarms.at(0).at(0).value<Tamber_LogInfo>();
+    EXPECT_EQ(motion.LogType, 1);
+    EXPECT_EQ(motion.SubLogType, 2);
+    EXPECT_EQ(motion.Year, 2024);
+    EXPECT_EQ(motion.Month, 5);
+    EXPECT_EQ(motion.Day, 6);
+    EXPECT_EQ(motion.Hour, 7);
+    EXPECT_EQ(motion.Minute, 8);
+    EXPECT_EQ(motion.Second, 9);
+    EXPECT_EQ(motion.DeviceID, id);
+    EXPECT_EQ(motion.ChannelID, 2);
+    EXPECT_EQ(motion.LogID, -1);
+    EXPECT_EQ(motion.Status, 0);
+
+    CLocalSettings::setMotionDetect(false);
+    CLocalSettings::setVideoLoss(true);
+    ASSERT_EQ(sim.command("alarm Gate 2 4 0"), "OK"); // motion detection off: dropped
+    ASSERT_EQ(sim.command("alarm Gate 2 5 0"), "OK");
+    ASSERT_TRUE(waitFor([&] { return alarms.size() >= 2; }, 20000));
+    const auto loss = alarms.at(1).at(0).value<Tamber_LogInfo>();
+    EXPECT_EQ(loss.SubLogType, 0);
+    EXPECT_EQ(loss.ChannelID, 2);
+    EXPECT_EQ(loss.Status, 0);
+
+    // Only the video loss is stored.
+    ASSERT_TRUE(waitFor([] { return logRows(1).size() >= 1; }));
+    const auto rows = logRows(1);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.at(0).SubLogType, 0);
+    EXPECT_EQ(rows.at(0).DeviceID, id);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(alarms.size(), 2);
+}
+
+TEST_F(DeviceTest, TimedSnapshotsGoIntoChannelFoldersSilently)
+{
+    const long id = addGateOnline();
+    QTemporaryDir captures;
+    ASSERT_EQ(logic->setCapturePath(captures.path()), 1);
+    playAndWait(id, 0, 0);
+    playAndWait(id, 1, 1);
+
+    QSignalSpy pictures(logic, &CGlobalLogic::capturePicture);
+    CAutoCapture* capture = CAutoCapture::instance();
+    capture->onAutoCapture(true, 60);
+    capture->onAutoCapture(true, 1);
+    EXPECT_TRUE(capture->isRunning());
+    EXPECT_EQ(capture->intervalSeconds(), 1);
+    ASSERT_TRUE(waitFor([&] { return pictures.size() >= 2; }, 20000));
+    capture->onAutoCapture(false, 1);
+    EXPECT_FALSE(capture->isRunning());
+
+    const QRegularExpression name(QStringLiteral("^\\d{17}\\.bmp$"));
+    for (const char* folder : {"Gate_1", "Gate_2"}) {
+        const QStringList files = QDir(captures.path() + QLatin1Char('/') + QLatin1String(folder))
+                                      .entryList(QDir::Files);
+        ASSERT_FALSE(files.isEmpty()) << folder;
+        for (const QString& f : files)
+            EXPECT_TRUE(name.match(f).hasMatch()) << f.toStdString();
+    }
+    // The handler of the pictures can tell they were timed (no dialog, kept).
+    for (const auto& args : pictures) {
+        const QString path = args.at(3).toString();
+        EXPECT_TRUE(path.startsWith(captures.path())) << path.toStdString();
+        EXPECT_TRUE(capture->takeTimedSnapshot(path)) << path.toStdString();
+        EXPECT_TRUE(QFile::exists(path));
+    }
+    // No window was opened for them.
+    EXPECT_EQ(CGlobalData::instance()->previewWindows().size(), 2);
+}

@@ -1,0 +1,360 @@
+// The bridge's event dispatch: every category and code the core sends becomes
+// the right signals with copies of what the pointers showed; edge cases of
+// the core's events; texts that a core thread overwrites after the callback
+// still arrive whole.
+
+#include "BridgeFixture.h"
+
+#include "app/FixedText.h"
+
+#include <QMetaMethod>
+#include <QSoundEffect>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr long kUnknownDevice = 9999;
+
+// One spy per signal of the bridge, so a case can tell exactly which signals it emitted.
+class AllSignals {
+public:
+    explicit AllSignals(QObject* object)
+    {
+        const QMetaObject* mo = object->metaObject();
+        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+            const QMetaMethod m = mo->method(i);
+            // One spy per signal, not per form that default arguments add.
+            if (m.methodType() != QMetaMethod::Signal || (m.attributes() & QMetaMethod::Cloned))
+                continue;
+            const QByteArray signature = QByteArray("2") + m.methodSignature();
+            m_spies[QString::fromLatin1(m.name())].emplace_back(new QSignalSpy(object, signature.constData()));
+        }
+    }
+    void clear()
+    {
+        for (auto& entry : m_spies)
+            for (auto& spy : entry.second)
+                spy->clear();
+    }
+    // Names of the signals that fired, with their argument lists.
+    std::map<QString, QList<QVariantList>> fired() const
+    {
+        std::map<QString, QList<QVariantList>> out;
+        for (const auto& entry : m_spies)
+            for (const auto& spy : entry.second)
+                for (const QVariantList& args : *spy)
+                    out[entry.first].append(args);
+        return out;
+    }
+
+private:
+    std::map<QString, std::vector<std::unique_ptr<QSignalSpy>>> m_spies;
+};
+
+struct Expected {
+    QString signal;
+    QVariantList args; // an invalid QVariant matches anything
+};
+
+struct DispatchCase {
+    const char* name;
+    int category;
+    int code;
+    intptr_t p[6];
+    std::vector<Expected> expected;
+};
+
+bool sameValue(const QVariant& expected, const QVariant& actual)
+{
+    if (!expected.isValid())
+        return true;
+    if (expected.type() == QVariant::ByteArray)
+        return actual.toByteArray() == expected.toByteArray();
+    return expected.toString() == actual.toString();
+}
+
+class DispatchTest : public BridgeTest {
+};
+
+intptr_t text(const char* s)
+{
+    return reinterpret_cast<intptr_t>(s);
+}
+
+} // namespace
+
+TEST_F(DispatchTest, EveryEventGivesItsSignalsAndNothingElse)
+{
+    static const char kPath[] = "/tmp/snap/1.bmp";
+    static const char kTask[] = "task-text";
+    static const char kWritten[] = "/dl/Gate_0_1.h264";
+    static const char kSource[] = "/rec/1/a.h264";
+    static const char kTarget[] = "/rec/1/a.avi";
+    static const char kTip[] = "Device is busy";
+    Tamber_RecordInfo record;
+    std::memset(&record, 0, sizeof record);
+    std::strcpy(record.FileName, "rec_0001.h264");
+    char block[300];
+    for (int i = 0; i < 300; ++i)
+        block[i] = static_cast<char>(i);
+    char rates[128];
+    std::memset(rates, 7, sizeof rates);
+    std::vector<char> names(4096, 'n');
+
+    const QByteArray blockCopy(block, 300);
+    const QByteArray ratesCopy(rates, 128);
+    const QByteArray namesCopy(names.data(), 4096);
+
+    const std::vector<DispatchCase> cases = {
+        {"1/3 login result 5 is online", 1, 3, {kUnknownDevice, 0, 5, 0, 0, 0},
+         {{"updateDeviceStatus", {9999, 1}}, {"deviceConnected", {9999}}, {"updateDeviceDisconnectStatus", {9999, 1}}}},
+        {"1/3 login result -3 passes on", 1, 3, {kUnknownDevice, 0, -3, 0, 0, 0},
+         {{"updateDeviceStatus", {9999, -3}}, {"deviceDisconected", {9999}},
+          {"updateDeviceDisconnectStatus", {9999, -3}}}},
+        {"1/3 login result 0", 1, 3, {kUnknownDevice, 0, 0, 0, 0, 0},
+         {{"updateDeviceStatus", {9999, 0}}, {"deviceDisconected", {9999}},
+          {"updateDeviceDisconnectStatus", {9999, 0}}}},
+        {"1/4 connection lost", 1, 4, {kUnknownDevice, 0, 0, 0, 0, 0},
+         {{"updateDeviceStatus", {9999, 0}}, {"deviceDisconected", {9999}},
+          {"updateDeviceDisconnectStatus", {9999, 0}}}},
+        {"1/8 talk start failed", 1, 8, {5, 0, -3, 0, 0, 0}, {{"talkStartFailed", {5, -3}}}},
+        {"1/7 reboot result", 1, 7, {5, 0, 1, 0, 0, 0},
+         {{"notifyRebootResult", {5, 1}}, {"tipMessage", {QStringLiteral("Reboot device success")}}}},
+        {"1/12 record found", 1, 12, {5, 2, 0, reinterpret_cast<intptr_t>(&record), 0, 0},
+         {{"recordSearched", {5, 2, QVariant(), 0}}}},
+        {"1/12 nothing found", 1, 12, {5, 2, -1, 0, 0, 0}, {{"recordSearched", {5, 2, QVariant(), -1}}}},
+        {"2/0 open failed", 2, 0, {5, 1, 0, 0, 0, -1}, {{"updateRealPlayStatus", {5, 1, -1}}}},
+        {"2/1 closed", 2, 1, {5, 1, 3, 0, 0, 0},
+         {{"updateRealPlayStatus", {5, 1, 2}}, {"realPlayStoped", {5, 1}}}},
+        {"3/0 window opened", 3, 0, {5, 2, 7, 0, 0, 0},
+         {{"showVideoRsp", {7, 5 | (2 << 24)}}, {"showFishEyeEnable", {7, 5, 2}}}},
+        {"3/2 channel snapshot", 3, 2, {5, 0, -1, text(kPath), 0, 0},
+         {{"capturePictureByDeviceConfig", {5, 0, -1, QString::fromLatin1(kPath)}}}},
+        {"3/2 snapshot failed", 3, 2, {5, 0, 3, 0, 0, -1}, {{"tipMessage", {QStringLiteral("Capture Failed!")}}}},
+        {"3/2 window snapshot", 3, 2, {5, 0, 3, text(kPath), 0, 0},
+         {{"capturePicture", {5, 0, 3, QString::fromLatin1(kPath)}}}},
+        {"3/7 picture size", 3, 7, {4, 352, 288, 0, 0, 0}, {{"resolutionChanged", {4, 352, 288}}}},
+        {"3/10 file download progress", 3, 10, {7, 1, 9, text(kTask), text(kWritten), 500},
+         {{"updateDownloadFilesPos", {7, 1, 9, QString::fromLatin1(kTask), QString::fromLatin1(kWritten), 500}}}},
+        {"3/11 time download: the path first", 3, 11, {7, 1, 9, text(kTask), text(kWritten), 500},
+         {{"downloadByTimePosChanged", {7, 1, 9, QString::fromLatin1(kWritten), QString::fromLatin1(kTask), 500}}}},
+        {"3/12 download not started, with its record", 3, 12, {7, 1, -3, reinterpret_cast<intptr_t>(&record), 0, -25},
+         {{"updateDownloadFileState", {7, 1, QStringLiteral("rec_0001.h264"), -3}}}},
+        {"3/13 replaced at 450 per mille", 3, 13, {7, 1, -1, 450, 0, 0},
+         {{"downloadByTimeState", {7, 1, -1, 450, 0}}}},
+        {"3/13 not started, with its reason", 3, 13, {7, 1, -3, 0, 0, -25},
+         {{"downloadByTimeState", {7, 1, -3, 0, -25}}}},
+        {"3/15 device playback could not start", 3, 15, {5, 0, 1, -25, 260, 1},
+         {{"playbackStoped", {true, 5, 0, 260}}, {"emitChangedPausedStyle", {false}},
+          {"playbackStartFailed", {260, -25}}}},
+        {"3/16 speed", 3, 16, {0, 0, 2048, 0, 0, 1},
+         {{"playbackFastedSpeed", {2048}}, {"playbackSlowedSpeed", {2048}}}},
+        {"3/17 without a touring page", 3, 17, {0, 0, 4, 0, 0, 0}, {}},
+        {"3/23 conversion done", 3, 23, {1, 0, 0, text(kSource), text(kTarget), 0},
+         {{"recordFormatChanged", {true, QString::fromLatin1(kSource), QString::fromLatin1(kTarget)}}}},
+        {"3/23 conversion failed", 3, 23, {0, 0, 0, text(kSource), text(kTarget), 0},
+         {{"recordFormatChanged", {false, QString::fromLatin1(kSource), QString::fromLatin1(kTarget)}}}},
+        {"4/0 a block is copied", 4, 0, {5, 0, 12, reinterpret_cast<intptr_t>(block), 300, 1},
+         {{"deviceConfigUpdated", {5, 0, 12, blockCopy, 300, 1}}}},
+        {"4/0 type 49 without a block", 4, 0, {5, 0, 49, 0, 0, 1},
+         {{"deviceConfigUpdated", {5, 0, 49, QByteArray(), 0, 1}}}},
+        {"4/1 type 38 tells the output mode first", 4, 1, {5, 0, 38, 1, 0, 0},
+         {{"outputModeConfigChanged", {5, 0}}, {"deviceConfigSaved", {5, 0, 38, 1}}}},
+        {"4/1 another type", 4, 1, {5, 0, 12, -100, 0, 0}, {{"deviceConfigSaved", {5, 0, 12, -100}}}},
+        {"4/2 rates of a stream", 4, 2, {5, 1, 37, reinterpret_cast<intptr_t>(rates), 0, 1},
+         {{"getQualifiedRate", {5, 1, 1, ratesCopy}}}},
+        {"4/3 bit-rate answer", 4, 3, {5, 1, 0, reinterpret_cast<intptr_t>(rates), 0, 1},
+         {{"deviceConfigGetEncodeBitRateValue", {5, 1, 0, ratesCopy, 1}}}},
+        {"4/4 channel names", 4, 4, {5, 0, 1, reinterpret_cast<intptr_t>(names.data()), 0, 0},
+         {{"updateChannelNames", {5, namesCopy, 1}}}},
+        {"4/6 batch upgrade", 4, 6, {-1, 2, 100, 1, 0, 77},
+         {{"updateDeviceBatchUpgradeProgress", {-1, 77, 2, 100, 1, 0}}}},
+        {"4/6 single upgrade", 4, 6, {5, 1, 40, 4, 0, 77}, {{"updateDeviceUpgradeProgress", {5, 77, 1, 40, 4, 0}}}},
+        {"7/0 tip", 7, 0, {0, 0, 0, text(kTip), 0, 0}, {{"tipMessage", {QString::fromLatin1(kTip)}}}},
+        {"7/1 is not a tip", 7, 1, {0, 0, 0, text(kTip), 0, 0}, {}},
+        {"8/3 is not passed on", 8, 3, {5, 0, 1714979289, 0, 0, 0}, {}},
+        {"8/2 with motion detection off", 8, 2, {5, 0, 1714979289, 0, 0, 0}, {}},
+        {"category 5 is ignored", 5, 0, {5, 0, 0, 0, 0, 0}, {}},
+    };
+
+    CLocalSettings::setMotionDetect(false);
+    AllSignals all(logic);
+    for (const DispatchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        all.clear();
+        CGlobalLogic::clientEventCallback(c.category, c.code, c.p[0], c.p[1], c.p[2], c.p[3], c.p[4], c.p[5],
+                                          reinterpret_cast<intptr_t>(logic));
+        QCoreApplication::processEvents();
+        const auto fired = all.fired();
+        std::map<QString, int> expectedCount;
+        for (const Expected& e : c.expected)
+            ++expectedCount[e.signal];
+        for (const auto& entry : fired)
+            EXPECT_EQ(entry.second.size(), expectedCount[entry.first]) << "signal " << entry.first.toStdString();
+        for (const Expected& e : c.expected) {
+            auto it = fired.find(e.signal);
+            ASSERT_TRUE(it != fired.end()) << "missing " << e.signal.toStdString();
+            const QVariantList& args = it->second.first();
+            ASSERT_EQ(args.size(), e.args.size()) << e.signal.toStdString();
+            for (int i = 0; i < args.size(); ++i)
+                EXPECT_TRUE(sameValue(e.args[i], args[i]))
+                    << e.signal.toStdString() << " argument " << i << ": " << args[i].toString().toStdString();
+        }
+    }
+}
+
+TEST_F(DispatchTest, RecordsOfEventsAreCopies)
+{
+    Tamber_RecordInfo record;
+    std::memset(&record, 0, sizeof record);
+    record.DeviceID = 5;
+    record.StartTime = 1714979289;
+    std::strcpy(record.FileName, "a.h264");
+    Tamber_LogInfo deviceLog;
+    std::memset(&deviceLog, 0, sizeof deviceLog);
+    std::strcpy(deviceLog.Info, "disk full");
+    QSignalSpy found(logic, &CGlobalLogic::recordSearched);
+    QSignalSpy logs(logic, &CGlobalLogic::deviceLogInfoSearch);
+    CGlobalLogic::clientEventCallback(1, 12, 5, 0, 0, reinterpret_cast<intptr_t>(&record), 0, 0,
+                                      reinterpret_cast<intptr_t>(logic));
+    CGlobalLogic::clientEventCallback(1, 10, 5, 0, 3, reinterpret_cast<intptr_t>(&deviceLog), 0, 0,
+                                      reinterpret_cast<intptr_t>(logic));
+    std::memset(&record, 0xAB, sizeof record);
+    std::memset(&deviceLog, 0xAB, sizeof deviceLog);
+    ASSERT_EQ(found.size(), 1);
+    const auto r = found.at(0).at(2).value<Tamber_RecordInfo>();
+    EXPECT_EQ(r.StartTime, 1714979289);
+    EXPECT_STREQ(r.FileName, "a.h264");
+    ASSERT_EQ(logs.size(), 1);
+    EXPECT_STREQ(logs.at(0).at(0).value<Tamber_LogInfo>().Info, "disk full");
+    EXPECT_EQ(logs.at(0).at(1).toInt(), 3);
+}
+
+// A receiver in the GUI thread gets the texts and blocks of events that a core
+// thread sent, even though the core reused its memory right after the call.
+TEST_F(DispatchTest, TextsOverwrittenAfterTheCallbackArriveWhole)
+{
+    QObject receiver;
+    QString path;
+    QString written;
+    QByteArray names;
+    int arrived = 0;
+    QObject::connect(logic, &CGlobalLogic::capturePicture, &receiver, [&](long, int, int, QString p) {
+        path = p;
+        ++arrived;
+    });
+    QObject::connect(logic, &CGlobalLogic::downloadByTimePosChanged, &receiver,
+                     [&](long, int, int, QString p, QString, long) {
+                         written = p;
+                         ++arrived;
+                     });
+    QObject::connect(logic, &CGlobalLogic::updateChannelNames, &receiver, [&](long, QByteArray n, int) {
+        names = n;
+        ++arrived;
+    });
+
+    std::thread core([this] {
+        char buffer[256];
+        std::strcpy(buffer, "/captures/Gate_1/20240506070809123.bmp");
+        CGlobalLogic::clientEventCallback(3, 2, 5, 0, 0, reinterpret_cast<intptr_t>(buffer), 0, 0,
+                                          reinterpret_cast<intptr_t>(logic));
+        std::memset(buffer, 'X', sizeof buffer - 1);
+        std::strcpy(buffer, "/downloads/Gate_0.h264");
+        CGlobalLogic::clientEventCallback(3, 11, 5, 0, 1, 0, reinterpret_cast<intptr_t>(buffer), 10,
+                                          reinterpret_cast<intptr_t>(logic));
+        std::memset(buffer, 'Y', sizeof buffer);
+        std::vector<char> block(4096, 'c');
+        CGlobalLogic::clientEventCallback(4, 4, 5, 0, 1, reinterpret_cast<intptr_t>(block.data()), 0, 0,
+                                          reinterpret_cast<intptr_t>(logic));
+        std::fill(block.begin(), block.end(), 'Z');
+    });
+    core.join();
+    ASSERT_TRUE(waitFor([&] { return arrived == 3; }));
+    EXPECT_EQ(path, QStringLiteral("/captures/Gate_1/20240506070809123.bmp"));
+    EXPECT_EQ(written, QStringLiteral("/downloads/Gate_0.h264"));
+    EXPECT_EQ(names, QByteArray(4096, 'c'));
+}
+
+TEST_F(DispatchTest, PlaybackStopLogIsWrittenOnceForADevicePlayback)
+{
+    // A device playback starts (3/15 p3 0, p6 1) and is paused (3/14): its end
+    // (-1) writes one "Stop Playback" with "Device Playback", then nothing more.
+    const intptr_t self = reinterpret_cast<intptr_t>(logic);
+    CGlobalLogic::clientEventCallback(3, 15, 5, 1, 0, 0, 256, 1, self);
+    EXPECT_EQ(logic->pendingStopLog(), 1);
+    CGlobalLogic::playbackPosCallback(256, -1, 0, self);
+    EXPECT_EQ(logic->pendingStopLog(), 0);
+    CGlobalLogic::playbackPosCallback(256, -1, 0, self);
+    ASSERT_TRUE(CSqlLogManager::instance()->flush(5000));
+    QSignalSpy rows(CSqlLogManager::instance(), &CSqlLogManager::emitGetBackupLogInfo);
+    CSqlLogManager::instance()->getBackupLogInfo(QDateTime::currentDateTime().addDays(-1),
+                                                 QDateTime::currentDateTime().addDays(1), 0, 8);
+    ASSERT_EQ(rows.size(), 1);
+    const auto row = rows.at(0).at(0).value<Tamber_LogInfo>();
+    EXPECT_EQ(row.DeviceID, 5);
+    EXPECT_EQ(row.ChannelID, 1);
+    EXPECT_STREQ(row.Info, "Device Playback");
+}
+
+TEST_F(DispatchTest, ErrorTexts)
+{
+    const std::vector<std::pair<int, const char*>> errors = {
+        {-100, "Success,Take effect affter reboot device"}, {-28, "In BlackList"}, {-7, "Invalid Password"},
+        {-3, "Offline"}, {1, "Success"}, {0, "Unknow Error"}, {2, "Unknow Error"}, {-9, "Unknow Error"}};
+    for (const auto& e : errors)
+        EXPECT_EQ(CGlobalLogic::errorText(e.first), QString::fromLatin1(e.second)) << e.first;
+    EXPECT_EQ(CGlobalLogic::upgradeResultText(-11811), QStringLiteral("Invalid wifi drive"));
+    EXPECT_EQ(CGlobalLogic::upgradeResultText(-3), QStringLiteral("Unkown error"));
+    EXPECT_EQ(CGlobalLogic::upgradeResultText(-10007), QStringLiteral("Unkown error"));
+}
+
+TEST_F(DispatchTest, MotionAlarmSoundsAndIsNotStored)
+{
+    CGlobalData::instance()->setSoundPath(home.path() + QStringLiteral("/sound/en_US/"));
+    CLocalSettings::setSoundMD(true);
+    Tamber_LogInfo alarm;
+    std::memset(&alarm, 0, sizeof alarm);
+    alarm.LogType = 1;
+    alarm.SubLogType = 2;
+    alarm.Year = 2024;
+    alarm.Month = 5;
+    alarm.Day = 6;
+    logic->onAlarmInfo(alarm);
+    EXPECT_TRUE(logic->alarmPlayer()->source().toLocalFile().endsWith(QStringLiteral("/sound/en_US/motion.wav")));
+
+    CLocalSettings::setSoundVL(false);
+    alarm.SubLogType = 0;
+    logic->onAlarmInfo(alarm);
+    // Video loss is stored but its sound is off: the player keeps the last sound.
+    EXPECT_TRUE(logic->alarmPlayer()->source().toLocalFile().endsWith(QStringLiteral("motion.wav")));
+    ASSERT_TRUE(CSqlLogManager::instance()->flush(5000));
+    QSignalSpy rows(CSqlLogManager::instance(), &CSqlLogManager::emitGetBackupLogInfo);
+    CSqlLogManager::instance()->getBackupLogInfo(QDateTime(QDate(1999, 1, 1), QTime(0, 0)),
+                                                 QDateTime::currentDateTime().addDays(1), 1, 0);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.at(0).at(0).value<Tamber_LogInfo>().SubLogType, 0);
+}
+
+TEST_F(DispatchTest, CallsWithoutAGetterAreLogged)
+{
+    logic->setCallLogEnabled(true);
+    logic->enableAutoModDeviceIP(true);
+    logic->enableAutoModDeviceIP(false);
+    EXPECT_EQ(logic->callLog(), QStringList({QStringLiteral("enableAutoModDeviceIP(1)"),
+                                             QStringLiteral("enableAutoModDeviceIP(0)")}));
+}
+
+TEST_F(DispatchTest, WrappersGuardTheirArguments)
+{
+    EXPECT_EQ(logic->getDeviceInfo(1, nullptr), -1);
+    EXPECT_EQ(logic->getGroupInfo(0, nullptr), -1);
+    EXPECT_EQ(logic->getColorInfo(0, nullptr), -1);
+    // No picture decoded in window 0: the zoom is not sent.
+    EXPECT_EQ(logic->displayRegion(0, 0, 0, 4096, 4096, 0, 0, true), -1);
+    EXPECT_EQ(logic->getCapturePath().isEmpty(), false);
+}
