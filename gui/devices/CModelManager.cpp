@@ -632,6 +632,17 @@ void CModelManager::onDeviceStatusChanged(long deviceId, int status)
     }
 }
 
+namespace {
+
+void setPlayMark(QStandardItem* item, const QIcon& icon, int playing, int stream)
+{
+    item->setIcon(icon);
+    item->setData(playing, RolePlaying);
+    item->setData(stream, RoleStream);
+}
+
+} // namespace
+
 void CModelManager::onRealPlayStarted(long deviceId, int channel, int stream)
 {
     for (int type : {ModelDeviceTree, ModelCheckableTree}) {
@@ -639,18 +650,17 @@ void CModelManager::onRealPlayStarted(long deviceId, int channel, int stream)
         if (!row)
             continue;
         if (row->data(RoleIsCamera).toInt() == 0) {
-            if (QStandardItem* c = row->child(channel)) {
-                c->setIcon(icon(IconChannelConnected));
-                c->setData(1, RolePlaying);
-                c->setData(stream, RoleStream);
-            }
-        } else {
+            if (QStandardItem* c = row->child(channel))
+                setPlayMark(c, icon(IconChannelConnected), 1, stream);
+            continue;
+        }
+        if (stream == -1) {
+            // No picture: the marks change, the icon stays.
             row->setData(1, RolePlaying);
             row->setData(stream, RoleStream);
-            if (stream == -1)
-                return;
-            row->setIcon(icon(IconIpcRealPlayed));
+            return;
         }
+        setPlayMark(row, icon(IconIpcRealPlayed), 1, stream);
     }
 }
 
@@ -661,15 +671,10 @@ void CModelManager::onRealPlayStoped(long deviceId, int channel)
         if (!row)
             continue;
         if (row->data(RoleIsCamera).toInt() == 0) {
-            if (QStandardItem* c = row->child(channel)) {
-                c->setIcon(icon(IconChannelDisconnected));
-                c->setData(0, RolePlaying);
-                c->setData(2, RoleStream);
-            }
+            if (QStandardItem* c = row->child(channel))
+                setPlayMark(c, icon(IconChannelDisconnected), 0, 2);
         } else {
-            row->setIcon(icon(IconIpcConnected));
-            row->setData(0, RolePlaying);
-            row->setData(2, RoleStream);
+            setPlayMark(row, icon(IconIpcConnected), 0, 2);
         }
     }
 }

@@ -64,6 +64,8 @@ TEST_F(DevsimModelsTest, ARecorderOnlineShowsItsChannelsNamesAndStatus)
 {
     startDevsim("[device.Gate]\naddress = 127.0.0.61\npassword = gate1\nserial = GATE0061\nanalog = 4\n");
     login();
+    QSignalSpy answers(logic, &CGlobalLogic::updateChannelNames);
+    QSignalSpy statuses(logic, &CGlobalLogic::updateDeviceStatus);
     const int gate = add("Gate", "gate1");
     ASSERT_GT(gate, 0);
     ASSERT_NE(models->findDeviceItem(ModelDeviceTree, gate), nullptr);
@@ -71,7 +73,10 @@ TEST_F(DevsimModelsTest, ARecorderOnlineShowsItsChannelsNamesAndStatus)
 
     const QStringList names{"CAM1", "CAM2", "CAM3", "CAM4"};
     ASSERT_TRUE(waitFor([&] { return childTexts(models->findDeviceItem(ModelDeviceTree, gate)) == names; }))
-        << childTexts(models->findDeviceItem(ModelDeviceTree, gate)).join(",").toStdString();
+        << childTexts(models->findDeviceItem(ModelDeviceTree, gate)).join(",").toStdString() << "; answers "
+        << answers.size() << " last result " << (answers.isEmpty() ? 0 : answers.last().at(2).toInt())
+        << "; statuses " << statuses.size() << " last "
+        << (statuses.isEmpty() ? 99 : statuses.last().at(1).toInt());
     QStandardItem* row = models->findDeviceItem(ModelDeviceTree, gate);
     EXPECT_EQ(iconOf(row), "DVR_Connected.png");
     EXPECT_EQ(iconOf(row->child(0)), "Channel_Disconnected.png");
@@ -120,11 +125,17 @@ TEST_F(DevsimModelsTest, ChannelNamesComeFromTheDevicesBlock)
                 "\n[device.Hall]\naddress = 127.0.0.62\npassword = hall1\nserial = HALL0062\nanalog = 3\n"
                 "digital = 2\ndev_type = 3\n");
     login();
+    QSignalSpy answers(logic, &CGlobalLogic::updateChannelNames);
+    QSignalSpy statuses(logic, &CGlobalLogic::updateDeviceStatus);
     const int hall = add("Hall", "hall1");
     ASSERT_GT(hall, 0);
     const QStringList expected{QString::fromLatin1(full), "", "Back", "Porch", ""};
     EXPECT_TRUE(waitFor([&] { return childTexts(models->findDeviceItem(ModelDeviceTree, hall)) == expected; }))
-        << childTexts(models->findDeviceItem(ModelDeviceTree, hall)).join(",").toStdString();
+        << childTexts(models->findDeviceItem(ModelDeviceTree, hall)).join(",").toStdString() << "; answers "
+        << answers.size() << " last result " << (answers.isEmpty() ? 0 : answers.last().at(2).toInt())
+        << " first bytes " << (answers.isEmpty() ? "" : answers.last().at(1).toByteArray().left(8).toHex().toStdString())
+        << "; statuses " << statuses.size() << " last "
+        << (statuses.isEmpty() ? 99 : statuses.last().at(1).toInt());
 }
 
 TEST_F(DevsimModelsTest, ACameraPlayingOnTheSubStream)
@@ -143,21 +154,25 @@ TEST_F(DevsimModelsTest, ACameraPlayingOnTheSubStream)
     // The first open just after a login can be refused by the core while its
     // live session comes up (stream -1): open again then.
     QSignalSpy opened(logic, &CGlobalLogic::updateRealPlayStatus);
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    int window = 0;
+    for (int attempt = 0; attempt < 5; ++attempt) {
         opened.clear();
-        ASSERT_GT(logic->startPreview(cam, 0, 0, 1), 0);
+        window = 60 + attempt;
+        ASSERT_GT(logic->startPreview(cam, 0, window, 1), 0);
         ASSERT_TRUE(waitFor([&] { return !opened.isEmpty(); }));
         if (opened.first().at(2).toInt() != -1)
             break;
-        logic->stopPreviewByWnd(0);
+        logic->stopPreviewByWnd(window);
+        QTest::qWait(1000);
     }
     for (int type : {ModelDeviceTree, ModelCheckableTree}) {
         EXPECT_TRUE(waitFor([&] { return iconOf(models->findDeviceItem(type, cam)) == "IPC_RealPlayed.png"; }))
-            << type;
+            << type << " opened " << (opened.isEmpty() ? 99 : opened.first().at(2).toInt()) << " "
+            << sim.command("stats Cam");
         EXPECT_EQ(models->findDeviceItem(type, cam)->data(RoleStream).toInt(), 1);
         EXPECT_EQ(models->findDeviceItem(type, cam)->data(RolePlaying).toInt(), 1);
     }
-    logic->stopPreviewByWnd(0);
+    logic->stopPreviewByWnd(window);
     for (int type : {ModelDeviceTree, ModelCheckableTree}) {
         EXPECT_TRUE(waitFor([&] { return iconOf(models->findDeviceItem(type, cam)) == "IPC_Connected.png"; }))
             << type;
