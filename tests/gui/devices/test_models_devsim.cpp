@@ -4,12 +4,18 @@
 #include "DevSimProcess.h"
 #include "ModelTestUtil.h"
 
+#include "Xvfb.h"
+
+#include "devices/CDeviceTreeWidget.h"
 #include "devices/CSearchDeviceThread.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMutex>
+#include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -284,6 +290,74 @@ TEST_F(DevsimModelsTest, SearchesOfTheStartUpAndSearchAgainListEachDeviceOnce)
                       QStringLiteral("127.0.0.65:%1").arg(sim.device("Gate").port));
         }
     }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// A screenshot of the live-view device panel with an online recorder, taken
+// on a private X server: the test runs itself again there as a child.
+
+namespace {
+
+constexpr char kShotVariable[] = "OSTREL_TREE_SHOT";
+
+TEST_F(DevsimModelsTest, TreeWithAnOnlineRecorderChild)
+{
+    const QString out = qEnvironmentVariable(kShotVariable);
+    if (out.isEmpty())
+        GTEST_SKIP() << "runs as the child of TreeScreenshot.AnOnlineRecorderUnderXvfb";
+    startDevsim("[device.Gate]\naddress = 127.0.0.68\npassword = gate1\nserial = GATE0068\nanalog = 4\n");
+    login();
+    const int gate = add("Gate", "gate1");
+    ASSERT_GT(gate, 0);
+    CDeviceTreeWidget panel(nullptr, 0);
+    panel.resize(260, 360);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    const QStringList names{"CAM1", "CAM2", "CAM3", "CAM4"};
+    ASSERT_TRUE(waitFor([&] { return childTexts(models->findDeviceItem(ModelDeviceTree, gate)) == names; }));
+    QTest::qWait(300);
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(panel.winId()).toImage();
+    ASSERT_FALSE(shot.isNull());
+    ASSERT_TRUE(shot.save(out));
+}
+
+TEST(TreeScreenshot, AnOnlineRecorderUnderXvfb)
+{
+    ostrel::test::Xvfb xvfb;
+    ASSERT_FALSE(xvfb.display().empty()) << "Xvfb did not start";
+    const QString folder = QCoreApplication::applicationDirPath() + "/screenshots";
+    QDir().mkpath(folder);
+    const QString file = folder + "/device_tree_online_recorder.png";
+    QFile::remove(file);
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", QString::fromStdString(xvfb.display()));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert(kShotVariable, file);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=DevsimModelsTest.TreeWithAnOnlineRecorderChild"});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    ASSERT_TRUE(child.waitForFinished(180000));
+    const QByteArray output = child.readAll();
+    ASSERT_EQ(child.exitCode(), 0) << output.right(3000).toStdString();
+
+    // The recorder's row shows the connected recorder icon: its green light.
+    QImage shot(file);
+    ASSERT_FALSE(shot.isNull()) << file.toStdString();
+    QImage icon(QCoreApplication::applicationDirPath() + "/skin/default" +
+                CModelManager::iconFile(CModelManager::IconDvrConnected));
+    ASSERT_FALSE(icon.isNull());
+    const QColor light = icon.pixelColor(11, 9);
+    int lit = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            lit += shot.pixelColor(x, y) == light ? 1 : 0;
+    EXPECT_GE(lit, 4) << "no connected recorder icon in " << file.toStdString();
 }
 
 } // namespace
