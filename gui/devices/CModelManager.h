@@ -71,7 +71,7 @@ public:
     static constexpr int kChannelNameBytes = 64;
     // A names request refused as offline or timed out is repeated this many
     // times, this far apart, while the device stays online.
-    static constexpr int kChannelNameRetries = 3;
+    static constexpr int kChannelNameRetries = 10;
     static constexpr int kChannelNameRetryMs = 1000;
 
     static CModelManager* instance();
