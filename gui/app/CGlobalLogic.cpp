@@ -196,13 +196,12 @@ void CGlobalLogic::playbackPosCallback(int window, int position, int64_t current
     self->notifyPlaybackTimePos(window, position, static_cast<long>(currentTime));
     if (position != -1)
         return;
-    const int pending = self->m_pendingStopLog.load();
-    if (pending == 2) {
+    // The end of a playback is logged once: the pending stop returns to 0.
+    const int pending = self->m_pendingStopLog.exchange(0);
+    if (pending == 2)
         self->writePlaybackLog(self->m_playbackLogDevice.load(), self->m_playbackLogChannel.load(), 1, 0);
-    } else if (pending == 1) {
+    else if (pending == 1)
         self->writePlaybackLog(self->m_playbackLogDevice.load(), self->m_playbackLogChannel.load(), 1, 1);
-        self->m_pendingStopLog.store(0);
-    }
 }
 
 void CGlobalLogic::dispatch(int category, int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4, intptr_t p5,
@@ -213,8 +212,11 @@ void CGlobalLogic::dispatch(int category, int code, intptr_t p1, intptr_t p2, in
         dispatchDevice(code, p1, p2, p3, p4, p5, p6);
         break;
     case TAMBER_CAT_LIVE:
-        if (code == TAMBER_LIVE_OPEN_RESULT)
+        if (code == TAMBER_LIVE_OPEN_RESULT) {
             emit updateRealPlayStatus(p1, static_cast<int>(p2), p6 < 0 ? -1 : static_cast<int>(p3));
+            if (p6 < 0)
+                forgetFailedWindows(p1, static_cast<int>(p2));
+        }
         else if (code == TAMBER_LIVE_CLOSED)
             emit updateRealPlayStatus(p1, static_cast<int>(p2), 2);
         else if (code == TAMBER_LIVE_CLOSED_LOST)
@@ -241,6 +243,20 @@ void CGlobalLogic::dispatch(int category, int code, intptr_t p1, intptr_t p2, in
     default:
         break;
     }
+}
+
+// A live window whose open failed plays nothing: it leaves the list of playing
+// windows (in the GUI thread, which owns the list). Windows of the channel that
+// play or are still opening stay.
+void CGlobalLogic::forgetFailedWindows(long device, int channel)
+{
+    QMetaObject::invokeMethod(this, [this, device, channel] {
+        CGlobalData* data = CGlobalData::instance();
+        for (const PreviewWndInfo& r : data->previewWindows()) {
+            if (r.DeviceID == device && r.Channel == channel && !isWindowPlaying(r.WndNo))
+                data->removePreviewWindow(r.WndNo);
+        }
+    });
 }
 
 void CGlobalLogic::dispatchDevice(int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4, intptr_t, intptr_t)
@@ -318,21 +334,6 @@ void CGlobalLogic::dispatchWindow(int code, intptr_t p1, intptr_t p2, intptr_t p
     case TAMBER_WND_OPENED:
         emit showVideoRsp(window, packWindow(p1, p2));
         emit showFishEyeEnable(window, p1, static_cast<int>(p2));
-        if (p6 < 0) {
-            // A window that could not be opened plays nothing: it leaves the
-            // list of playing windows (in the GUI thread, which owns it).
-            const int device = static_cast<int>(p1);
-            const int channel = static_cast<int>(p2);
-            QMetaObject::invokeMethod(this, [device, channel, window] {
-                CGlobalData* data = CGlobalData::instance();
-                for (const PreviewWndInfo& r : data->previewWindows()) {
-                    if (r.WndNo == window && r.DeviceID == device && r.Channel == channel) {
-                        data->removePreviewWindow(window);
-                        break;
-                    }
-                }
-            });
-        }
         break;
     case TAMBER_WND_CLOSED:
         emit closeVideoRsp(window);
@@ -531,7 +532,16 @@ void CGlobalLogic::onUpdateDeviceStatus(long device, int status)
 
 void CGlobalLogic::onCloseVideoByDeviceDisConnect(long device, int channel, int window, int stream)
 {
+    // Only a window the GUI asked to play is opened again when the device is
+    // back; the idle window the core reserves for an added device is not.
+    bool asked = false;
+    for (const PreviewWndInfo& r : CGlobalData::instance()->previewWindows()) {
+        if (r.WndNo == window && r.DeviceID == device && r.Channel == channel)
+            asked = true;
+    }
     stopPreviewByWnd(window);
+    if (!asked)
+        return;
     PreviewWndInfo r;
     r.DeviceID = static_cast<int>(device);
     r.Channel = channel;
@@ -782,6 +792,24 @@ int CGlobalLogic::stopPreviewByDevice(long device)
     return result;
 }
 
+// A window plays when the core shows a channel in it, or is being opened when
+// the GUI asked for it. The idle window the core reserves for a device it adds
+// answers "playing" without either, and counts as free.
+bool CGlobalLogic::isWindowBusy(int window)
+{
+    int device = 0;
+    int channel = 0;
+    if (Tamber_Client_GetWndChannelInfo(window, &device, &channel) == 1)
+        return true;
+    if (!isWindowPlaying(window))
+        return false;
+    for (const PreviewWndInfo& r : CGlobalData::instance()->previewWindows()) {
+        if (r.WndNo == window)
+            return true;
+    }
+    return false;
+}
+
 void CGlobalLogic::reconnectPreview(long device)
 {
     Tamber_DeviceInfo record;
@@ -794,7 +822,7 @@ void CGlobalLogic::reconnectPreview(long device)
         int window = -1;
         int stream = -1;
         if (data->resumePreview() && data->takeSavedWindow(static_cast<int>(device), i, &window, &stream)) {
-            if (!isWindowPlaying(window))
+            if (!isWindowBusy(window))
                 startPreview(device, i, window, stream);
             continue;
         }
@@ -804,7 +832,7 @@ void CGlobalLogic::reconnectPreview(long device)
         if (!found)
             continue;
         data->removeReconnectWindow(static_cast<int>(device), i);
-        if (isWindowPlaying(window)) {
+        if (isWindowBusy(window)) {
             qDebug() << "window playing " << window;
         } else {
             startPreview(device, i, window, stream);

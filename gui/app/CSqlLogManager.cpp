@@ -25,6 +25,7 @@ QMutex& instanceMutex()
     return m;
 }
 
+constexpr int kBatch = 500;
 const char* const kTimeFormat = "yyyy-MM-ddThh:mm:ss";
 
 const char* const kCreateOperate =
@@ -192,6 +193,10 @@ bool CSqlLogManager::openDatabase()
     }
     QSqlDatabase db = QSqlDatabase::database(name, false);
     QSqlQuery create(db);
+    // A write-ahead log: the writer does not wait for readers of the log page,
+    // and a batch costs no sync of the whole file.
+    create.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    create.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     create.exec(QLatin1String(kCreateOperate)); // fails when the table exists: rows are kept
     create.exec(QLatin1String(kCreateAlarm));
     removeOldRows();
@@ -253,13 +258,8 @@ void CSqlLogManager::removeOldRows()
     }
 }
 
-bool CSqlLogManager::insert(const Tamber_LogInfo& log)
+bool CSqlLogManager::insert(QSqlQuery& q, const Tamber_LogInfo& log)
 {
-    QString name;
-    if (!threadConnection(&name))
-        return false;
-    QSqlQuery q(QSqlDatabase::database(name, false));
-    q.prepare(QLatin1String(log.LogType == 0 ? kInsertOperate : kInsertAlarm));
     q.bindValue(QStringLiteral(":time"), timeText(log));
     q.bindValue(QStringLiteral(":DeviceID"), log.DeviceID);
     q.bindValue(QStringLiteral(":ChannelID"), log.ChannelID);
@@ -294,7 +294,7 @@ void CSqlLogManager::run()
     }
 
     for (;;) {
-        Tamber_LogInfo log;
+        QVector<Tamber_LogInfo> batch;
         {
             QMutexLocker lock(&m_queueMutex);
             m_busy = false;
@@ -304,27 +304,21 @@ void CSqlLogManager::run()
             }
             if (m_logQueue.isEmpty() && m_stop.load())
                 break;
-            if (m_logQueue.isEmpty()) {
-                lock.unlock();
-                if (m_dbOpened.load())
-                    removeOldRows();
-                else
-                    m_purgePending.store(false);
-                continue;
-            }
-            log = m_logQueue.dequeue();
-            m_busy = true;
+            // What is queued now is written in one transaction (at most
+            // kBatch records), each record its own bound statement.
+            while (!m_logQueue.isEmpty() && batch.size() < kBatch)
+                batch.append(m_logQueue.dequeue());
+            m_busy = !batch.isEmpty();
         }
-        if (!m_dbOpened.load())
+        if (m_purgePending.load()) {
+            if (m_dbOpened.load())
+                removeOldRows();
+            else
+                m_purgePending.store(false);
+        }
+        if (batch.isEmpty() || !m_dbOpened.load())
             continue;
-        if (m_purgePending.load())
-            removeOldRows();
-        if (log.LogType != 0 && log.LogType != 1)
-            continue; // not a client log record
-        if (insert(log))
-            ++m_written;
-        else
-            ++m_failed;
+        writeBatch(batch);
     }
 
     {
@@ -342,6 +336,46 @@ void CSqlLogManager::run()
         QMutexLocker lock(&m_connectionsMutex);
         m_connections.removeAll(name);
     }
+}
+
+void CSqlLogManager::writeBatch(const QVector<Tamber_LogInfo>& batch)
+{
+    QString name;
+    if (!threadConnection(&name))
+        return;
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    const bool inTransaction = batch.size() > 1 && db.transaction();
+    // One prepared statement per table for the whole batch; a statement that
+    // cannot be prepared (its table is gone) fails every record of its type.
+    QSqlQuery operate(db);
+    QSqlQuery alarm(db);
+    const bool operateReady = operate.prepare(QLatin1String(kInsertOperate));
+    const bool alarmReady = alarm.prepare(QLatin1String(kInsertAlarm));
+    long long written = 0;
+    for (const Tamber_LogInfo& log : batch) {
+        if (log.LogType != 0 && log.LogType != 1)
+            continue; // not a client log record
+        QSqlQuery& q = log.LogType == 0 ? operate : alarm;
+        const bool ready = log.LogType == 0 ? operateReady : alarmReady;
+        if (ready && insert(q, log)) {
+            ++written;
+        } else {
+            if (!ready) {
+                const QString error = q.lastError().text();
+                qWarning() << "client log: a record could not be stored and is skipped:" << error;
+                emit insertFailed(error);
+            }
+            ++m_failed;
+        }
+    }
+    if (inTransaction && !db.commit()) {
+        qWarning() << "client log: records could not be stored:" << db.lastError().text();
+        emit insertFailed(db.lastError().text());
+        db.rollback();
+        m_failed += written;
+        return;
+    }
+    m_written += written;
 }
 
 bool CSqlLogManager::flush(int timeoutMs)

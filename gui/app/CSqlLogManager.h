@@ -83,7 +83,8 @@ private:
     ~CSqlLogManager() override;
 
     bool openDatabase();
-    bool insert(const Tamber_LogInfo& log);
+    bool insert(class QSqlQuery& query, const Tamber_LogInfo& log);
+    void writeBatch(const QVector<Tamber_LogInfo>& batch);
     void removeOldRows();
     QString connectionName() const;
     bool threadConnection(QString* name);

@@ -147,6 +147,9 @@ TEST_F(DeviceTest, LiveViewSignalsLogsAndReopensAfterADrop)
     EXPECT_EQ(started.at(0).at(1).toInt(), 0);
     EXPECT_EQ(started.at(0).at(2).toInt(), 0);
     ASSERT_EQ(CGlobalData::instance()->previewWindows().size(), 1);
+    // With a picture size known the zoom is handed to the core.
+    EXPECT_EQ(logic->displayRegion(0, 0, 0, 4096, 4096, 0, 0, true), 1);
+    EXPECT_EQ(logic->displayRegion(0, 0, 0, 0, 0, 0, 0, false), 1);
 
     ASSERT_TRUE(waitFor([] { return countRows(0, 3) >= 1; }));
     Tamber_LogInfo startRow{};
@@ -186,6 +189,33 @@ TEST_F(DeviceTest, LiveViewSignalsLogsAndReopensAfterADrop)
     EXPECT_EQ(CGlobalData::instance()->previewWindows().size(), 1);
     int window = -1;
     EXPECT_FALSE(CGlobalData::instance()->findReconnectWindow(static_cast<int>(id), 0, &window, nullptr));
+}
+
+TEST_F(DeviceTest, ADeviceFillsTheWindowRangeToItsEnd)
+{
+    const long id = addGateOnline();
+    ASSERT_EQ(logic->startPreviewByDevice(id, 62, 0, 0, 64), 1);
+    const QList<PreviewWndInfo> windows = CGlobalData::instance()->previewWindows();
+    ASSERT_EQ(windows.size(), 2);
+    EXPECT_EQ(windows.at(0).WndNo, 62);
+    EXPECT_EQ(windows.at(0).Channel, 0);
+    EXPECT_EQ(windows.at(1).WndNo, 63);
+    EXPECT_EQ(windows.at(1).Channel, 1);
+    EXPECT_EQ(logic->stopPreviewByDevice(id), 1);
+    EXPECT_TRUE(CGlobalData::instance()->previewWindows().isEmpty());
+    EXPECT_TRUE(waitFor([&] { return !logic->isWindowPlaying(62) && !logic->isWindowPlaying(63); }));
+}
+
+TEST_F(DeviceTest, AChannelTheDeviceDoesNotHaveLeavesNoPlayingWindow)
+{
+    const long id = addGateOnline();
+    QSignalSpy state(logic, &CGlobalLogic::updateRealPlayStatus);
+    ASSERT_EQ(logic->startPreview(id, 7, 9, 0), 1);
+    ASSERT_TRUE(waitFor([&] { return state.size() >= 1; }, 20000));
+    EXPECT_EQ(state.at(0).at(1).toInt(), 7);
+    EXPECT_EQ(state.at(0).at(2).toInt(), -1);
+    ASSERT_TRUE(waitFor([&] { return CGlobalData::instance()->previewWindows().isEmpty(); }));
+    EXPECT_FALSE(logic->isWindowPlaying(9));
 }
 
 TEST_F(DeviceTest, SavedPreviewIsWrittenAndReopenedOnceWhenTheDeviceComesOnline)
@@ -233,6 +263,31 @@ TEST_F(DeviceTest, SavedPreviewIsWrittenAndReopenedOnceWhenTheDeviceComesOnline)
     EXPECT_EQ(countFor(shown, 0, 70), 1);
     ASSERT_EQ(data->previewWindows().size(), 1);
     EXPECT_EQ(data->previewWindows().at(0).WndNo, 70);
+}
+
+TEST_F(DeviceTest, TheWindowTheCoreReservesForAnAddedDeviceStillReopens)
+{
+    const long id = addGateOnline();
+    // The core keeps window 0 for the new device: "playing", showing nothing.
+    ASSERT_TRUE(logic->isWindowPlaying(0));
+    int device = 0;
+    int channel = 0;
+    ASSERT_EQ(logic->getWndChannelInfo(0, &device, &channel), 0);
+    EXPECT_FALSE(logic->isWindowBusy(0));
+
+    CGlobalData* data = CGlobalData::instance();
+    data->setResumePreview(true);
+    data->addSavedWindow(static_cast<int>(id), 1, 0, 0, false, false);
+    QSignalSpy shown(logic, &CGlobalLogic::showVideoRsp);
+    QSignalSpy connected(logic, &CGlobalLogic::deviceConnected);
+    ASSERT_EQ(sim.command("drop Gate"), "OK");
+    ASSERT_TRUE(waitFor([&] { return connected.size() >= 1; }, 30000));
+    ASSERT_TRUE(waitFor([&] { return countFor(shown, 0, 0) >= 1; }, 20000));
+    // The saved channel 1 plays there, not the channel the core had reserved.
+    EXPECT_EQ(shown.at(0).at(1).toLongLong(), id | (1 << 24));
+    EXPECT_EQ(countFor(shown, 0, 0), 1);
+    EXPECT_TRUE(logic->isWindowBusy(0));
+    EXPECT_TRUE(data->savedWindows().isEmpty());
 }
 
 TEST_F(DeviceTest, AlarmsFollowTheirSwitches)

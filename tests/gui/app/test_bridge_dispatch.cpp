@@ -131,6 +131,7 @@ TEST_F(DispatchTest, EveryEventGivesItsSignalsAndNothingElse)
         {"2/0 open failed", 2, 0, {5, 1, 0, 0, 0, -1}, {{"updateRealPlayStatus", {5, 1, -1}}}},
         {"2/1 closed", 2, 1, {5, 1, 3, 0, 0, 0},
          {{"updateRealPlayStatus", {5, 1, 2}}, {"realPlayStoped", {5, 1}}}},
+        {"2/3 closed by a disconnect", 2, 3, {5, 1, 3, 0, 0, 1}, {{"closeVideoByDeviceDisConnect", {5, 1, 3, 1}}}},
         {"3/0 window opened", 3, 0, {5, 2, 7, 0, 0, 0},
          {{"showVideoRsp", {7, 5 | (2 << 24)}}, {"showFishEyeEnable", {7, 5, 2}}}},
         {"3/2 channel snapshot", 3, 2, {5, 0, -1, text(kPath), 0, 0},
@@ -280,25 +281,58 @@ TEST_F(DispatchTest, TextsOverwrittenAfterTheCallbackArriveWhole)
     EXPECT_EQ(names, QByteArray(4096, 'c'));
 }
 
-TEST_F(DispatchTest, PlaybackStopLogIsWrittenOnceForADevicePlayback)
+TEST_F(DispatchTest, TheEndOfAPlaybackIsLoggedOnce)
 {
-    // A device playback starts (3/15 p3 0, p6 1) and is paused (3/14): its end
-    // (-1) writes one "Stop Playback" with "Device Playback", then nothing more.
+    // A device playback starts (3/15 p3 0, p6 1); a local one is paused (3/14,
+    // p6 0). Each end (-1) writes one "Stop Playback" with its source, then the
+    // pending stop is back at 0 and a further end writes nothing.
+    struct Case {
+        const char* name;
+        int code;
+        intptr_t p6;
+        int pending;
+        const char* info;
+    };
+    const Case cases[] = {{"device playback", 15, 1, 1, "Device Playback"}, {"local playback", 14, 0, 2, "Local Playback"}};
     const intptr_t self = reinterpret_cast<intptr_t>(logic);
-    CGlobalLogic::clientEventCallback(3, 15, 5, 1, 0, 0, 256, 1, self);
-    EXPECT_EQ(logic->pendingStopLog(), 1);
-    CGlobalLogic::playbackPosCallback(256, -1, 0, self);
-    EXPECT_EQ(logic->pendingStopLog(), 0);
-    CGlobalLogic::playbackPosCallback(256, -1, 0, self);
-    ASSERT_TRUE(CSqlLogManager::instance()->flush(5000));
-    QSignalSpy rows(CSqlLogManager::instance(), &CSqlLogManager::emitGetBackupLogInfo);
-    CSqlLogManager::instance()->getBackupLogInfo(QDateTime::currentDateTime().addDays(-1),
-                                                 QDateTime::currentDateTime().addDays(1), 0, 8);
-    ASSERT_EQ(rows.size(), 1);
-    const auto row = rows.at(0).at(0).value<Tamber_LogInfo>();
-    EXPECT_EQ(row.DeviceID, 5);
-    EXPECT_EQ(row.ChannelID, 1);
-    EXPECT_STREQ(row.Info, "Device Playback");
+    int device = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.code == 14) // a local playback started first, so the device is known
+            CGlobalLogic::clientEventCallback(3, 15, device, 1, 0, 0, 256, 0, self);
+        CGlobalLogic::clientEventCallback(3, c.code, device, 1, 0, 0, 256, c.p6, self);
+        EXPECT_EQ(logic->pendingStopLog(), c.pending);
+        CGlobalLogic::playbackPosCallback(256, -1, 0, self);
+        EXPECT_EQ(logic->pendingStopLog(), 0);
+        CGlobalLogic::playbackPosCallback(256, -1, 0, self);
+        ASSERT_TRUE(CSqlLogManager::instance()->flush(5000));
+        QList<Tamber_LogInfo> stops;
+        QObject receiver;
+        QObject::connect(CSqlLogManager::instance(), &CSqlLogManager::emitGetBackupLogInfo, &receiver,
+                         [&](Tamber_LogInfo r, int) {
+                             if (r.DeviceID == device)
+                                 stops.append(r);
+                         });
+        CSqlLogManager::instance()->getBackupLogInfo(QDateTime::currentDateTime().addDays(-1),
+                                                     QDateTime::currentDateTime().addDays(1), 0, 8);
+        ASSERT_EQ(stops.size(), 1);
+        EXPECT_EQ(stops.at(0).ChannelID, 1);
+        EXPECT_STREQ(stops.at(0).Info, c.info);
+        ++device;
+    }
+}
+
+TEST_F(DispatchTest, AWindowWhoseOpenFailedLeavesThePreviewList)
+{
+    CGlobalData* data = CGlobalData::instance();
+    data->addPreviewWindow(kUnknownDevice, 1, 5, 0, false, false);
+    data->addPreviewWindow(kUnknownDevice, 2, 6, 0, false, false);
+    std::thread core([this] {
+        CGlobalLogic::clientEventCallback(2, 0, kUnknownDevice, 1, 0, 0, 0, -1, reinterpret_cast<intptr_t>(logic));
+    });
+    core.join();
+    ASSERT_TRUE(waitFor([&] { return data->previewWindows().size() == 1; }));
+    EXPECT_EQ(data->previewWindows().at(0).WndNo, 6);
 }
 
 TEST_F(DispatchTest, ErrorTexts)
@@ -357,4 +391,92 @@ TEST_F(DispatchTest, WrappersGuardTheirArguments)
     // No picture decoded in window 0: the zoom is not sent.
     EXPECT_EQ(logic->displayRegion(0, 0, 0, 4096, 4096, 0, 0, true), -1);
     EXPECT_EQ(logic->getCapturePath().isEmpty(), false);
+}
+
+TEST_F(DispatchTest, ListWrappersFrameTheirEntries)
+{
+    // A local search that finds nothing gives one entry with -1.
+    QSignalSpy found(logic, &CGlobalLogic::recordSearched);
+    const QDateTime now = QDateTime::currentDateTime();
+    logic->qureyLocalRecordByChannel(3, 1, now.addDays(-1), now, 0);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.at(0).at(0).toLongLong(), 3);
+    EXPECT_EQ(found.at(0).at(1).toLongLong(), 1);
+    EXPECT_EQ(found.at(0).at(3).toInt(), -1);
+
+    // Groups and devices: a cleared list, then each group with its devices.
+    const int group = logic->addGroup(QStringLiteral("North"));
+    ASSERT_GT(group, 0);
+    // A cloud serial login type with another maker's vendor is added by address.
+    const int device = logic->addDevice(group, 2, QStringLiteral("127.0.0.50"), 37777, QStringLiteral("SERIAL1"),
+                                        QStringLiteral("admin"), QStringLiteral("x"), QStringLiteral("Dock"), 3);
+    ASSERT_GT(device, 0);
+    Tamber_DeviceInfo record;
+    Tamber_DeviceInfo_SetDefault(&record);
+    ASSERT_EQ(logic->getDeviceInfo(device, &record), 1);
+    EXPECT_EQ(record.LoginType, 0);
+    EXPECT_EQ(FixedText::read(record.Address), QStringLiteral("127.0.0.50"));
+
+    QSignalSpy cleared(logic, &CGlobalLogic::clearAddedDevice);
+    QSignalSpy groups(logic, &CGlobalLogic::groupAdded);
+    QSignalSpy devices(logic, &CGlobalLogic::deviceAdded);
+    logic->getLocalDeviceList();
+    EXPECT_EQ(cleared.size(), 1);
+    ASSERT_EQ(groups.size(), 2); // the default group and North
+    EXPECT_EQ(groups.at(1).at(0).value<Tamber_DeviceGroupInfo>().ID, group);
+    EXPECT_STREQ(groups.at(1).at(0).value<Tamber_DeviceGroupInfo>().Name, "North");
+    ASSERT_EQ(devices.size(), 1);
+    EXPECT_EQ(devices.at(0).at(0).value<Tamber_DeviceInfo>().ID, device);
+
+    QSignalSpy removed(logic, &CGlobalLogic::deviceRemoved);
+    QSignalSpy groupGone(logic, &CGlobalLogic::groupRemoved);
+    EXPECT_EQ(logic->removeGroup(group), 1);
+    ASSERT_EQ(removed.size(), 1);
+    EXPECT_EQ(removed.at(0).at(0).value<Tamber_DeviceInfo>().ID, device);
+    ASSERT_EQ(groupGone.size(), 1);
+    EXPECT_EQ(groupGone.at(0).at(0).toLongLong(), group);
+}
+
+TEST_F(DispatchTest, ViewNamesAreLoggedAsTyped)
+{
+    // Creating a view needs a playing window; the log text is what the writer builds.
+    const QString name = QStringLiteral("50% %1 view");
+    Tamber_ProjectInfo project;
+    std::memset(&project, 0, sizeof project);
+    FixedText::write(project.View.Name, name);
+    logic->writeRemoveViewLog(project);
+    ASSERT_TRUE(CSqlLogManager::instance()->flush(5000));
+    QList<Tamber_LogInfo> rows;
+    QObject receiver;
+    QObject::connect(CSqlLogManager::instance(), &CSqlLogManager::emitGetBackupLogInfo, &receiver,
+                     [&](Tamber_LogInfo r, int) { rows.append(r); });
+    CSqlLogManager::instance()->getBackupLogInfo(QDateTime::currentDateTime().addDays(-1),
+                                                 QDateTime::currentDateTime().addDays(1), 0, 17);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(QString::fromUtf8(rows.at(0).Info), QStringLiteral("View Name : 50% %1 view"));
+    EXPECT_EQ(rows.at(0).DeviceID, -1);
+}
+
+TEST_F(DispatchTest, OneBridgeAndNothingAfterItIsGone)
+{
+    EXPECT_EQ(CGlobalLogic::instance(), logic);
+    ASSERT_TRUE(CSqlLogManager::exists());
+    CGlobalLogic::destroy();
+    EXPECT_FALSE(CGlobalLogic::exists());
+    // The client log's writer stopped with the bridge.
+    EXPECT_FALSE(CSqlLogManager::exists());
+}
+
+TEST_F(DispatchTest, TourSwitchesReachTheTouringPageOnly)
+{
+    QSignalSpy mode(logic, &CGlobalLogic::tourChangeWindowMode);
+    const intptr_t self = reinterpret_cast<intptr_t>(logic);
+    CGlobalLogic::clientEventCallback(3, 17, 0, 0, 9, 0, 0, 0, self);
+    EXPECT_EQ(mode.size(), 0);
+    QObject page;
+    logic->setTourOwner(&page);
+    CGlobalLogic::clientEventCallback(3, 17, 0, 0, 9, 0, 0, 0, self);
+    logic->setTourOwner(nullptr);
+    ASSERT_EQ(mode.size(), 1);
+    EXPECT_EQ(mode.at(0).at(0).toInt(), 9);
 }

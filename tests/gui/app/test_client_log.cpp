@@ -6,7 +6,9 @@
 
 #include "app/FixedText.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -234,6 +236,22 @@ TEST_F(ClientLogTest, RowsOlderThanTheSavingDaysAreRemoved)
     EXPECT_EQ(rowCount(1), 0);
 }
 
+TEST_F(ClientLogTest, OldRowsGoWhenTheFileOpens)
+{
+    log->setLogSavingDays(90);
+    const QDateTime now = QDateTime::currentDateTime();
+    ASSERT_EQ(log->addLog(makeLog(0, 5, now.addDays(-40), 1)), 1);
+    ASSERT_EQ(log->addLog(makeLog(0, 5, now.addDays(-2), 2)), 1);
+    ASSERT_TRUE(log->flush(5000));
+    ASSERT_EQ(rowCount(0), base + 2);
+
+    // The next run keeps 30 days until the user's setting comes.
+    CSqlLogManager::destroy();
+    log = CSqlLogManager::instance();
+    ASSERT_TRUE(waitFor([&] { return log->isOpened(); }));
+    EXPECT_EQ(rowCount(0), base + 1);
+}
+
 TEST_F(ClientLogTest, TheUserSettingGivesTheSavingDays)
 {
     const QString file = DataRoot::currentUserFile(QStringLiteral("config.ini"));
@@ -263,4 +281,25 @@ TEST_F(ClientLogWithoutUserTest, WithoutAUserFolderRecordsAreRefused)
     ASSERT_TRUE(waitFor([&] { return log->openFailed(); }));
     EXPECT_EQ(log->addLog(makeLog(0, 1, now)), -1);
     EXPECT_FALSE(log->isOpened());
+}
+
+TEST_F(ClientLogWithoutUserTest, TheFailureBoxShowsInTheGuiThread)
+{
+    CSqlLogManager::setFailureBoxEnabled(true);
+    CSqlLogManager* log = CSqlLogManager::instance();
+    QMessageBox* shown = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w))
+                if (box->isVisible())
+                    shown = box;
+        return shown != nullptr;
+    }));
+    CSqlLogManager::setFailureBoxEnabled(false);
+    EXPECT_TRUE(log->openFailed());
+    EXPECT_EQ(shown->thread(), QCoreApplication::instance()->thread());
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("Cannot open database"));
+    EXPECT_TRUE(shown->text().startsWith(QStringLiteral("Unable to establish a database connection.")));
+    EXPECT_EQ(shown->standardButtons(), QMessageBox::Cancel);
+    shown->close();
 }
