@@ -1,5 +1,8 @@
 #include "SkinLoader.h"
 
+#include "CLocalSettings.h"
+#include "DataRoot.h"
+
 #include <QFile>
 #include <QMap>
 #include <QStringList>
@@ -95,6 +98,16 @@ void loadSkinFrom(const QString& appFolder, const QString& theme)
         g_colors.insert(named.id, skinColorFromText(g_colorTexts.value(QLatin1String(named.name))));
 }
 
+void loadSkin()
+{
+    // The theme names a folder below skin/: a name that could leave it
+    // falls back to the default skin.
+    QString theme = CLocalSettings::getTheme();
+    if (!DataRoot::isSafeName(theme))
+        theme = QStringLiteral("default");
+    loadSkinFrom(DataRoot::path(), theme);
+}
+
 QColor getSkinColor(int id)
 {
     const QColor color = g_colors.value(id);
@@ -113,6 +126,14 @@ void applySkinPath(QString& styleSheet)
 QString skinPath()
 {
     return g_skinFolder;
+}
+
+QPalette skinPalette(const QPalette& base)
+{
+    QPalette palette = base;
+    palette.setColor(QPalette::Link, getSkinColor(SkinBorder));
+    palette.setColor(QPalette::LinkVisited, getSkinColor(SkinBorder));
+    return palette;
 }
 
 QString skinStyleSheet()

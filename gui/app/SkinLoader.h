@@ -8,6 +8,7 @@
 // GUI thread only: the colour maps and the folder are plain file-scope state.
 
 #include <QColor>
+#include <QPalette>
 #include <QString>
 
 // The colour ids that widgets ask for; 1, 6, 7, 8 and 13 have no name and
@@ -57,6 +58,10 @@ QString skinPath();
 
 // "#RRGGBB" or "rgb(r, g, b)" (any case); anything else is an invalid colour.
 QColor skinColorFromText(const QString& text);
+
+// The palette roles a style sheet cannot set, from the loaded skin: links
+// in the colour of #Border.
+QPalette skinPalette(const QPalette& base);
 
 // The style sheet of the loaded skin with its names and "@skinpath" filled
 // in; empty when the skin has no "style.ss".

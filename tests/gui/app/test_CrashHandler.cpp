@@ -50,14 +50,14 @@ struct ProbeRun {
     QByteArray output;
 };
 
-ProbeRun runProbe(const QString& home)
+ProbeRun runProbe(const QString& home, const QStringList& args = QStringList())
 {
     QProcess probe;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("OSTREL_HOME"), home);
     probe.setProcessEnvironment(env);
     probe.setProcessChannelMode(QProcess::MergedChannels);
-    probe.start(QCoreApplication::applicationDirPath() + QLatin1String("/crash_probe"), QStringList());
+    probe.start(QCoreApplication::applicationDirPath() + QLatin1String("/crash_probe"), args);
     ProbeRun run;
     if (!probe.waitForFinished(60000)) {
         probe.kill();
@@ -169,4 +169,15 @@ TEST(CrashHandler, WithoutReporterOrVersionFileStillDumpsAndExits255)
     const QByteArray dumpText = dump.readAll();
     EXPECT_TRUE(dumpText.startsWith("Exception Code:0xb\n"));
     EXPECT_FALSE(dumpText.contains("old dump"));
+}
+
+TEST(CrashHandler, StackOverflowOfTheMainThreadIsCaughtOnTheAlternateStack)
+{
+    TempHome home;
+    const ProbeRun run = runProbe(home.path(), {QStringLiteral("overflow")});
+    ASSERT_EQ(run.status, QProcess::NormalExit) << run.output.constData();
+    EXPECT_EQ(run.exitCode, 255) << run.output.constData();
+    QFile dump(home.file(QStringLiteral("CrashDumpFile.dmp")));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(dump.readAll().startsWith("Exception Code:0xb\n"));
 }

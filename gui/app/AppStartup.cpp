@@ -1,0 +1,189 @@
+#include "AppStartup.h"
+
+#include "CAppVersionInfo.h"
+#include "CAutoCapture.h"
+#include "CFuncWidgetManager.h"
+#include "CGlobalData.h"
+#include "CGlobalLogic.h"
+#include "CLocalSettings.h"
+#include "CrashHandler.h"
+#include "DataRoot.h"
+#include "SkinLoader.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QIcon>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QSettings>
+#include <QSocketNotifier>
+#include <QTextCodec>
+#include <QTranslator>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// The write end of the pipe from the signal handler into the event loop.
+int g_quitSignalFd = -1;
+
+void quitSignalHandler(int)
+{
+    const int savedErrno = errno;
+    const char byte = 1;
+    if (g_quitSignalFd >= 0)
+        (void)!::write(g_quitSignalFd, &byte, 1);
+    errno = savedErrno;
+}
+
+} // namespace
+
+namespace AppStartup {
+
+QString applicationNameFromPath(const QString& programPath)
+{
+    const int slash = programPath.lastIndexOf(QLatin1Char('/'));
+    QString name = programPath.mid(slash + 1);
+    const int exe = name.lastIndexOf(QLatin1String(".exe"), -1, Qt::CaseSensitive);
+    if (exe >= 0)
+        name.truncate(exe);
+    return name;
+}
+
+int installTranslations(const QString& root, const QString& language)
+{
+    // The translators live as long as the program.
+    static QTranslator* programTexts = nullptr;
+    static QTranslator* qtTexts = nullptr;
+    if (!programTexts) {
+        programTexts = new QTranslator(QCoreApplication::instance());
+        qtTexts = new QTranslator(QCoreApplication::instance());
+    }
+    int loaded = 0;
+    const QString folder = root + QLatin1String("/translations/");
+    if (DataRoot::isSafeName(language)) {
+        loaded += programTexts->load(folder + language + QLatin1String(".qm")) ? 1 : 0;
+        loaded += qtTexts->load(folder + language + QLatin1String("_Qt.qm")) ? 1 : 0;
+    }
+    QCoreApplication::installTranslator(programTexts);
+    QCoreApplication::installTranslator(qtTexts);
+    return loaded;
+}
+
+std::unique_ptr<QLockFile> lockDataRoot(const QString& root)
+{
+    auto lock = std::make_unique<QLockFile>(root + QLatin1String("/Ostrel.lock"));
+    // A lock is stale only when its program is gone, never by its age: a
+    // copy that runs for days keeps it.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return nullptr;
+    return lock;
+}
+
+QString alreadyRunningText(const QString& appName)
+{
+    return QStringLiteral("%1 %2").arg(appName, QCoreApplication::translate("main", "is running"));
+}
+
+void showAlreadyRunning(const QString& appName)
+{
+    const QString text = alreadyRunningText(appName);
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    QMessageBox box(QMessageBox::Information, QString(), text);
+    box.setWindowIcon(QIcon(skinPath() + QLatin1String("/icons/ostrel.png")));
+    box.exec();
+}
+
+void applySkin(QApplication& app)
+{
+    loadSkin();
+    QApplication::setWindowIcon(QIcon(skinPath() + QLatin1String("/icons/ostrel.png")));
+    QApplication::setPalette(skinPalette(QApplication::palette()));
+    app.setStyleSheet(skinStyleSheet());
+}
+
+int startUp(QApplication& app, std::unique_ptr<QLockFile>* lock)
+{
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    quitOnTerminationSignals();
+    QCoreApplication::setApplicationName(applicationNameFromPath(QCoreApplication::applicationFilePath()));
+    // The crash report's arguments are prepared now: the handler itself may
+    // only make async-signal-safe calls.
+    installCrashHandler(crashHandlerSetupForApp());
+
+    const QString root = DataRoot::path();
+    const QString language = CLocalSettings::getLanguage();
+    installTranslations(root, language);
+    if (DataRoot::isSafeName(language))
+        CGlobalData::instance()->setSoundPath(root + QLatin1String("/sound/") + language + QLatin1Char('/'));
+
+    *lock = lockDataRoot(root);
+    if (!*lock) {
+        loadSkin();
+        showAlreadyRunning(QCoreApplication::applicationName());
+        return 0;
+    }
+    QCoreApplication::addLibraryPath(root + QLatin1String("/plugins"));
+    applySkin(app);
+    return -1;
+}
+
+void quitOnTerminationSignals()
+{
+    if (g_quitSignalFd >= 0)
+        return;
+    int fds[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
+        return;
+    g_quitSignalFd = fds[0];
+    // The handler only writes a byte; the event loop reads it and quits.
+    auto* notifier = new QSocketNotifier(fds[1], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [fd = fds[1]] {
+        char byte;
+        (void)!::read(fd, &byte, 1);
+        QCoreApplication::exit(0);
+    });
+    struct sigaction sa {};
+    sa.sa_handler = quitSignalHandler;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(sig, &sa, nullptr);
+}
+
+void shutDown()
+{
+    // The user folder comes from the core's logged-in user: before the
+    // bridge goes. The value read now counts, not the one of the start.
+    if (CGlobalLogic::exists()) {
+        const QString userFolder = DataRoot::currentUserFolder();
+        if (!userFolder.isEmpty()) {
+            const QSettings userSettings(userFolder + QLatin1String("/config.ini"), QSettings::IniFormat);
+            if (userSettings.value(QStringLiteral("Monitor/ResumePreview"), false).toBool())
+                CGlobalData::savePreview(userFolder);
+        }
+    }
+    CAutoCapture::destroy();
+    // The check thread asks the core through the bridge: it ends first.
+    if (CAppVersionInfo::exists())
+        CAppVersionInfo::instance()->stopCheck();
+    if (CGlobalLogic::exists())
+        CGlobalLogic::destroy();
+    CLocalSettings::saveAll();
+    CFuncWidgetManager::destroy();
+}
+
+void restartProgram(const QString& programPath)
+{
+    const QByteArray path = programPath.toLocal8Bit();
+    char* const argv[] = {const_cast<char*>(path.constData()), nullptr};
+    ::execv(path.constData(), argv);
+}
+
+} // namespace AppStartup

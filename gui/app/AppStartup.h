@@ -1,0 +1,65 @@
+#pragma once
+// What the program does before anybody logs in, in functions that tests can
+// call one by one: the application name, translations, the single-instance
+// lock of the data root, the skin with its style sheet; and the restart that
+// replaces the process after the shut-down.
+//
+// GUI thread only.
+
+#include <QString>
+
+#include <memory>
+
+class QApplication;
+class QLockFile;
+
+namespace AppStartup {
+
+// The exit code with which a page asks for a restart after the shut-down.
+constexpr int kRestartExitCode = 799;
+
+// The program file's name without its folder and without a final ".exe".
+QString applicationNameFromPath(const QString& programPath);
+
+// Loads <root>/translations/<language>.qm and <language>_Qt.qm and installs
+// both translators (a file that does not load translates nothing). Returns
+// how many files loaded.
+int installTranslations(const QString& root, const QString& language);
+
+// The single-instance lock of a data root ("Ostrel.lock" in it): null when
+// another running program holds it. A lock left by a program that crashed is
+// taken over.
+std::unique_ptr<QLockFile> lockDataRoot(const QString& root);
+
+// The box a second copy shows: "<application name> is running".
+QString alreadyRunningText(const QString& appName);
+void showAlreadyRunning(const QString& appName);
+
+// Loads the skin of the client settings and sets the window icon and the
+// style sheet from it.
+void applySkin(QApplication& app);
+
+// The start-up before the login: UTF-8 for local texts, the termination
+// signals, the application name, the crash handler, translations, the single-instance lock (kept in
+// *lock), plug-in folder and skin. Returns -1 to go on, else the exit code
+// to end with (0 after the box of a second copy).
+int startUp(QApplication& app, std::unique_ptr<QLockFile>* lock);
+
+// SIGTERM, SIGINT and SIGHUP end the event loop (exit code 0), so that the
+// program shuts down in order when a script or the desktop stops it.
+void quitOnTerminationSignals();
+
+// The end of the run that the frame owns, in this order: the open live views
+// are saved into the user's "preview.xml" when the logged-in user's
+// Monitor/ResumePreview is true at this moment; the snapshot timer stops;
+// the version checks end; the bridge goes (and with it the core library);
+// the client settings are written back; the function-window manager goes.
+// The shared item models are ended by their own owner after this.
+void shutDown();
+
+// Replaces the running process by a new copy of the program (same process
+// id), after the caller's shut-down released the lock. Returns only when
+// the program could not be started again.
+void restartProgram(const QString& programPath);
+
+} // namespace AppStartup

@@ -1,0 +1,244 @@
+#include "CFuncWidgetManager.h"
+
+#include "CAppVersionInfo.h"
+#include "CGlobalLogic.h"
+#include "FunctionId.h"
+#include "SkinLoader.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QIcon>
+#include <QMenu>
+#include <QWidget>
+
+#include <cstring>
+
+namespace {
+
+using Need = CFuncWidgetManager::Need;
+
+// The function windows: id, what the user needs, factory. A page's factory
+// goes into its row when the page is built; until then the id gives null.
+// Ids 17 to 33 are no functions.
+const CFuncWidgetManager::Function kFunctions[] = {
+    {FuncNewMonitorPage, Need::RightBit, RightMonitorProj, nullptr},
+    {FuncMonitorPage1, Need::RightBit, RightMonitorProj, nullptr},
+    {FuncMonitorPage2, Need::RightBit, RightMonitorProj, nullptr},
+    {FuncMonitorPage3, Need::RightBit, RightMonitorProj, nullptr},
+    {FuncMonitorPage4, Need::RightBit, RightMonitorProj, nullptr},
+    {FuncDeviceManager, Need::RightBit, RightDeviceManger, nullptr},
+    {FuncPlayback, Need::RightBit, RightPlayback, nullptr},
+    {FuncRecordSettings, Need::RightBit, RightRecord, nullptr},
+    {FuncLog, Need::RightBit, RightClientLog, nullptr},
+    {FuncTourConfig, Need::Nothing, 0, nullptr},
+    {FuncSystemConfig, Need::RightBit, RightClientConfig, nullptr},
+    {FuncAlarmInfo, Need::Nothing, 0, nullptr},
+    {FuncDeviceConfig, Need::RightBit, RightDeviceConfig, nullptr},
+    {FuncAlarmConfig, Need::RightBit, RightAlarmConfig, nullptr},
+    {FuncUserManage, Need::Nothing, 0, nullptr},
+    {FuncCloud, Need::Nothing, 0, nullptr},
+    {FuncDesktopAlarmTip, Need::Nothing, 0, nullptr},
+    {FuncBackup, Need::LocalAdministrator, 0, nullptr},
+    {FuncDecoder, Need::RightBit, RightDeviceConfig, nullptr},
+    {FuncBatchUpgrade, Need::Nothing, 0, nullptr},
+    {FuncRecordPlan, Need::RightBit, RightRecord, nullptr},
+    {FuncEMap, Need::RightBit, RightEmap, nullptr},
+};
+
+CFuncWidgetManager* s_instance = nullptr;
+
+bool isMonitorPageId(int id)
+{
+    return id >= FuncMonitorPage1 && id <= FuncMonitorPage4;
+}
+
+} // namespace
+
+CFuncWidgetManager* CFuncWidgetManager::instance()
+{
+    if (!s_instance)
+        s_instance = new CFuncWidgetManager;
+    return s_instance;
+}
+
+void CFuncWidgetManager::destroy()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+bool CFuncWidgetManager::exists()
+{
+    return s_instance != nullptr;
+}
+
+const CFuncWidgetManager::Function* CFuncWidgetManager::function(int id)
+{
+    for (const Function& row : kFunctions) {
+        if (row.id == id)
+            return &row;
+    }
+    return nullptr;
+}
+
+CFuncWidgetManager::CFuncWidgetManager()
+{
+    for (const Function& row : kFunctions) {
+        if (row.factory)
+            m_factories.insert(row.id, row.factory);
+    }
+    buildTray();
+    connect(CGlobalLogic::instance(), &CGlobalLogic::capturePicture, this, &CFuncWidgetManager::onPictureCaptured);
+}
+
+CFuncWidgetManager::~CFuncWidgetManager()
+{
+    for (const QPointer<QWidget>& window : qAsConst(m_extraWindows))
+        delete window.data();
+    m_extraWindows.clear();
+    // The tray icon is a child and goes with the manager; its menu has no
+    // parent.
+    delete m_trayMenu;
+}
+
+void CFuncWidgetManager::buildTray()
+{
+    // The version object is made here at the latest: its check starts with
+    // the manager, after the login.
+    const QString appName = CAppVersionInfo::instance()->info().appName;
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    m_tray = new QSystemTrayIcon(QIcon(skinPath() + QLatin1String("/icons/ostrel.png")), this);
+    m_tray->setToolTip(appName);
+    m_trayMenu = new QMenu;
+    m_firstTrayAction = m_trayMenu->addAction(tr("Hide alarm tip"));
+    connect(m_firstTrayAction, &QAction::triggered, this, &CFuncWidgetManager::setAlarmTipWidget);
+    QAction* quit = m_trayMenu->addAction(tr("Quit"));
+    connect(quit, &QAction::triggered, this, &CFuncWidgetManager::closeAllWidget);
+    m_tray->setContextMenu(m_trayMenu);
+    connect(m_tray, &QSystemTrayIcon::activated, this, &CFuncWidgetManager::activated);
+    m_tray->show();
+}
+
+QWidget* CFuncWidgetManager::getFunctionWidget(int id)
+{
+    if (!function(id) || id == FuncNewMonitorPage)
+        return nullptr;
+    if (!m_windows.value(id)) {
+        const auto factory = m_factories.value(id);
+        if (!factory)
+            return nullptr;
+        if (id == FuncDesktopAlarmTip && !m_windows.value(FuncAlarmInfo)) {
+            // The desktop tip works with the alarm information window, which
+            // is made with it, hidden.
+            if (QWidget* alarmInfo = getFunctionWidget(FuncAlarmInfo))
+                alarmInfo->hide();
+        }
+        QWidget* window = factory(id);
+        if (!window)
+            return nullptr;
+        window->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        m_windows[id] = window;
+    }
+    if (isMonitorPageId(id))
+        m_monitorPageUsed[id - FuncMonitorPage1] = true;
+    return m_windows.value(id);
+}
+
+bool CFuncWidgetManager::hasPower(int id)
+{
+    const Function* row = function(id);
+    if (!row)
+        return true;
+    switch (row->need) {
+    case Need::Nothing:
+        return true;
+    case Need::RightBit:
+        return CGlobalLogic::instance()->getUserPower(row->rightBit) > 0;
+    case Need::LocalAdministrator: {
+        // The built-in administrator of a local login (cloud logins and
+        // added users have no backup).
+        Tamber_UserInfo user;
+        std::memset(&user, 0, sizeof user);
+        if (CGlobalLogic::instance()->getLoginedUser(&user) != 1 || user.Name[0] == '\0')
+            return false;
+        return user.AccountType == 0 && user.Type == 0;
+    }
+    }
+    return false;
+}
+
+QWidget* CFuncWidgetManager::openFunction(int id)
+{
+    if (!hasPower(id)) {
+        // The fading tip listens to the bridge's tip signal.
+        emit CGlobalLogic::instance()->tipMessage(tr("No Power!"));
+        return nullptr;
+    }
+    return getFunctionWidget(id);
+}
+
+int CFuncWidgetManager::allocMonitorPage(int id)
+{
+    if (id != FuncNewMonitorPage)
+        return -1;
+    for (int i = 0; i < kMonitorPages; ++i) {
+        if (!m_monitorPageUsed[i]) {
+            m_monitorPageUsed[i] = true;
+            return i;
+        }
+    }
+    return -1;
+}
+
+void CFuncWidgetManager::releaseMonitorPage(int id)
+{
+    if (isMonitorPageId(id))
+        m_monitorPageUsed[id - FuncMonitorPage1] = false;
+}
+
+void CFuncWidgetManager::setMonitorPageUsed(int index, bool used)
+{
+    if (index >= 0 && index < kMonitorPages)
+        m_monitorPageUsed[index] = used;
+}
+
+bool CFuncWidgetManager::isMonitorPageUsed(int index) const
+{
+    return index >= 0 && index < kMonitorPages && m_monitorPageUsed[index];
+}
+
+int CFuncWidgetManager::addWidget(QWidget* window)
+{
+    m_extraWindows.append(window);
+    return 1;
+}
+
+void CFuncWidgetManager::setFactory(int id, std::function<QWidget*(int)> factory)
+{
+    if (function(id))
+        m_factories.insert(id, std::move(factory));
+}
+
+void CFuncWidgetManager::setPicturePreview(PicturePreview preview)
+{
+    m_picturePreview = std::move(preview);
+}
+
+void CFuncWidgetManager::onPictureCaptured(long device, int channel, int window, const QString& path)
+{
+    if (!m_picturePreview)
+        return;
+    const int result = m_picturePreview(device, channel, window, path);
+    if (result < 0)
+        emit CGlobalLogic::instance()->tipMessage(tr("load picture failed"));
+    if (result != QDialog::Accepted && !path.isEmpty())
+        QFile::remove(path);
+}
+
+void CFuncWidgetManager::onSetActionText(const QString& text)
+{
+    if (m_firstTrayAction)
+        m_firstTrayAction->setText(text);
+}

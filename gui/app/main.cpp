@@ -1,0 +1,34 @@
+// Entry of the GUI program Ostrel: the start-up before the login (crash
+// handler, translations, single instance, skin), then the event loop.
+#include "AppStartup.h"
+
+#include <QApplication>
+#include <QLockFile>
+
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    // Video cells are the only native widgets.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    int exitCode = 0;
+    const QString programPath = [&] {
+        QApplication app(argc, argv);
+        std::unique_ptr<QLockFile> lock;
+        const int early = AppStartup::startUp(app, &lock);
+        if (early >= 0) {
+            exitCode = early;
+            return QString();
+        }
+        // The login dialog and the main window open here once they exist;
+        // until then the program waits in its event loop.
+        exitCode = app.exec();
+        AppStartup::shutDown();
+        return QCoreApplication::applicationFilePath();
+    }();
+    // Everything is shut down and the lock released: a restart replaces
+    // this process with a new copy, so a script waiting for it keeps waiting.
+    if (exitCode == AppStartup::kRestartExitCode && !programPath.isEmpty())
+        AppStartup::restartProgram(programPath);
+    return 0;
+}
