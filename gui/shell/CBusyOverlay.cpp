@@ -1,6 +1,6 @@
 #include "CBusyOverlay.h"
 
-#include "ShellEnv.h"
+#include "app/SkinLoader.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -18,7 +18,7 @@ CBusyOverlay::CBusyOverlay(QWidget* owner, Qt::Orientation direction) : QWidget(
     m_image->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_image->setFixedSize(kImageSide, kImageSide);
     m_image->setBaseSize(kImageSide, kImageSide);
-    m_movie = new QMovie(shellSkinPath() + "/image/loading_124_124.gif", QByteArray(), this);
+    m_movie = new QMovie(skinPath() + "/image/loading_124_124.gif", QByteArray(), this);
     if (m_movie->isValid()) {
         m_image->setMovie(m_movie);
         m_movie->start();

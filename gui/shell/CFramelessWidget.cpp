@@ -1,6 +1,6 @@
 #include "CFramelessWidget.h"
 
-#include "ShellEnv.h"
+#include "app/SkinLoader.h"
 
 #include <QMouseEvent>
 #include <QToolButton>
@@ -17,7 +17,7 @@ CFramelessWidget::CFramelessWidget(const QRect& bounds, QWidget* parent, bool wi
         m_closeButton->setFixedSize(20, 20);
         m_closeButton->setStyleSheet(
             QString("QToolButton{border:0px;border-image:url(%1/buttons/sys_cls.png)}")
-                .arg(shellSkinPath()));
+                .arg(skinPath()));
         connect(m_closeButton, &QToolButton::clicked, this, &CFramelessWidget::onClose);
     }
     setGeometry(bounds.left(), bounds.top(), 100, 100);

@@ -2,7 +2,8 @@
 
 #include "CBusyOverlay.h"
 #include "FancyMessageBox.h"
-#include "ShellEnv.h"
+#include "app/CGlobalLogic.h"
+#include "app/FixedText.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -46,6 +47,20 @@ void CLoadingWidget::onHideUpgrading()
     m_progress->hide();
 }
 
+namespace {
+
+// The stored address of a device; empty without a record (or before the
+// bridge exists, which this page never creates).
+QString deviceAddress(long deviceId)
+{
+    Tamber_DeviceInfo info{};
+    if (CGlobalLogic::exists())
+        CGlobalLogic::instance()->getDeviceInfo(deviceId, &info);
+    return FixedText::read(info.Address);
+}
+
+}  // namespace
+
 void CLoadingWidget::onUpdateDeviceUpgradeProgress(long deviceId, long, int, int progress,
                                                    int state, int)
 {
@@ -58,7 +73,7 @@ void CLoadingWidget::onUpdateDeviceUpgradeProgress(long deviceId, long, int, int
     switch (state) {
     case 0:
     case 1:
-        FancyMessageBox::showMessage(tr("Device:") + shellDeviceAddress(deviceId) + " " +
+        FancyMessageBox::showMessage(tr("Device:") + deviceAddress(deviceId) + " " +
                                      (state == 1 ? tr("Upgrade Success") : tr("Upgrade Failed")));
         emit hideUpgrading();
         onHideUpgrading();

@@ -2,6 +2,7 @@
 
 #include "Compositing.h"
 #include "RoundedMask.h"
+#include "WindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -191,7 +192,8 @@ void CMessageBox::reject()
 {
     if (m_backdrop)
         m_frame->hide();
-    const bool namesButton = m_escapeNumber >= 0 && m_escapeNumber < m_customButtons.size();
+    // Callers take 0 as yes: an end without a button never gives 0.
+    const bool namesButton = m_escapeNumber > 0 && m_escapeNumber < m_customButtons.size();
     done(namesButton ? m_escapeNumber : -1);
 }
 
@@ -265,12 +267,20 @@ void CMessageBox::centreFrame()
 
 void CMessageBox::placeBox()
 {
-    adjustSize();
-    QRect over;
-    if (QWidget* p = parentWidget())
-        over = p->window()->geometry();
-    else if (QScreen* screen = QGuiApplication::primaryScreen())
-        over = screen->availableGeometry();
-    if (!over.isEmpty())
-        move(over.x() + (over.width() - width()) / 2, over.y() + (over.height() - height()) / 2);
+    // Its own size (adjustSize would cut a long question at two thirds of
+    // the screen); a question wider than the screen wraps at two thirds.
+    QSize size = sizeHint();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize area = screen->availableGeometry().size();
+        if (size.width() > area.width()) {
+            m_label->setWordWrap(true);
+            m_frame->layout()->invalidate();
+            layout()->invalidate();
+            size.setWidth(area.width() * 2 / 3);
+            size.setHeight(layout()->totalHeightForWidth(size.width()));
+        }
+        size = size.boundedTo(area);
+    }
+    resize(size);
+    centreOverParentWindow(this);
 }

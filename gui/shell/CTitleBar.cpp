@@ -1,12 +1,13 @@
 #include "CTitleBar.h"
 
-#include "ShellEnv.h"
+#include "app/CLocalSettings.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QToolButton>
+#include <QWindow>
 
 CTitleBar::CTitleBar(QWidget* parent) : QFrame(parent), m_window(parent)
 {
@@ -29,7 +30,7 @@ CTitleBar::CTitleBar(QWidget* parent) : QFrame(parent), m_window(parent)
     connect(m_maxButton, &QToolButton::clicked, this, [this](bool checked) { onMaxNormal(checked); });
     connect(m_closeButton, &QToolButton::clicked, this, [this] { onClose(); });
 
-    if (shellHasFrame()) {
+    if (CLocalSettings::getHasFrame()) {
         m_minButton->hide();
         m_maxButton->hide();
         m_closeButton->hide();
@@ -115,6 +116,15 @@ void CTitleBar::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    // A window manager moves a top-level window that is neither maximised
+    // here (a drag restores it first) nor leading a follower; otherwise the
+    // bar moves its window itself.
+    if (m_window && m_window->isWindow() && !m_maximized && !m_follower) {
+        if (QWindow* handle = m_window->windowHandle(); handle && handle->startSystemMove()) {
+            m_pressed = false;
+            return;
+        }
+    }
     m_pressed = true;
     if (m_window)
         m_windowStart = m_window->pos();

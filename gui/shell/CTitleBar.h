@@ -1,9 +1,9 @@
 #pragma once
 // Abstract base of the program's own title bars: paints a title, carries
 // minimise, maximise and close buttons at its right end and moves its window
-// when dragged with the left button. What the buttons do is left to the
-// subclasses. The window is the constructor's parent; a bar without a parent
-// changes nothing.
+// when dragged with the left button (through the window manager when one
+// runs, else by itself). What the buttons do is left to the subclasses. The
+// window is the constructor's parent; a bar without a parent changes nothing.
 
 #include <QFrame>
 #include <QPointer>

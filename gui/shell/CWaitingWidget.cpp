@@ -27,7 +27,11 @@ CWaitingWidget::CWaitingWidget(int seconds, const QString& content, QWidget* par
     grid->addWidget(labelContent, 0, 0, 1, 2);
     labelTimer = new QLabel(tr("10(s)"), this);
     labelTimer->setObjectName("labelTimer");
-    labelTimer->setMaximumWidth(60);
+    // At most 60 pixels, or what the longest count needs in this font and
+    // language, so that the count is never cut.
+    labelTimer->setMaximumWidth(
+        qMax(60, labelTimer->fontMetrics().horizontalAdvance(
+                     QString("%1(%2)").arg(-qMax(seconds, 10)).arg(tr("Seconds"))) + 4));
     grid->addWidget(labelTimer, 0, 2);
     auto* row = new QHBoxLayout;
     row->setObjectName("horizontalLayout_2");
@@ -41,6 +45,9 @@ CWaitingWidget::CWaitingWidget(int seconds, const QString& content, QWidget* par
 
     labelContent->setText(content);
     showRemaining(m_total);
+    // 402 x 70 or what the message and the count need, so that neither is cut.
+    const int boxWidth = qMax(402, layout()->totalMinimumSize().width());
+    resize(boxWidth, qMax(70, layout()->totalHeightForWidth(boxWidth)));
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect desk = screen->geometry();
         move(desk.x() + (desk.width() - width()) / 2, desk.y() + (desk.height() - height()) / 2);

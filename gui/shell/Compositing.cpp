@@ -24,8 +24,19 @@ bool askDisplay()
 
 }  // namespace
 
+namespace {
+int g_forced = -1;
+}  // namespace
+
 bool hasCompositingManager()
 {
+    if (g_forced >= 0)
+        return g_forced == 1;
     static const bool running = askDisplay();
     return running;
+}
+
+void setCompositingManagerForTest(int running)
+{
+    g_forced = running;
 }

@@ -26,7 +26,7 @@ void HintLineEdit::focusInEvent(QFocusEvent* event)
 {
     if (m_focusRefused &&
         (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)) {
-        if (!geometry().contains(mapFromGlobal(QCursor::pos()))) {
+        if (!rect().contains(mapFromGlobal(QCursor::pos()))) {
             event->ignore();
             return;
         }

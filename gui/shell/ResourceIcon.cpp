@@ -1,6 +1,6 @@
 #include "ResourceIcon.h"
 
-#include "ShellEnv.h"
+#include "app/SkinLoader.h"
 
 #include <QFile>
 #include <QPixmap>
@@ -8,7 +8,7 @@
 QIcon resourceIcon(const QString& name)
 {
     const QString candidates[] = {":/Resources/images/win/" + name, ":/Resources/images/" + name,
-                                  shellSkinPath() + "/icons/" + name};
+                                  skinPath() + "/icons/" + name};
     for (const QString& path : candidates) {
         if (QFile::exists(path))
             return QIcon(path);

@@ -4,7 +4,7 @@
 #include "shell/CDrawerBoxItem.h"
 #include "shell/CMyToolButton.h"
 
-#include "TempHome.h"
+#include "ShellSkin.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -34,7 +34,7 @@ struct Box {
 
 TEST(CDrawerBoxTest, PressingACaptionOpensItsDrawerOnly)
 {
-    TempHome home;
+    SkinnedHome home;
     qRegisterMetaType<CDrawerBoxItem*>();
     Box b;
     EXPECT_EQ(b.box.sizeHint(), QSize(200, 200));
@@ -76,7 +76,7 @@ TEST(CDrawerBoxTest, PressingACaptionOpensItsDrawerOnly)
 
 TEST(CDrawerBoxTest, ToggleModeAndRemoval)
 {
-    TempHome home;
+    SkinnedHome home;
     Box b;
     b.box.setToggleMode(true);
     QSignalSpy changed(&b.box, qOverload<int>(&CDrawerBox::currentItemChanged));
@@ -106,7 +106,7 @@ TEST(CDrawerBoxTest, ToggleModeAndRemoval)
 
 TEST(CMyToolButtonTest, LinkedWidgetFollowsTheCheckedState)
 {
-    TempHome home;
+    SkinnedHome home;
     QWidget panel;
     auto* first = new QWidget(&panel);
     auto* second = new QWidget(&panel);

@@ -7,7 +7,7 @@
 #include "shell/HintLineEdit.h"
 #include "shell/IconButton.h"
 
-#include "TempHome.h"
+#include "ShellSkin.h"
 
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -29,7 +29,7 @@ QStringList visibleTopRows(const CMyFilterTreeView& view)
 
 TEST(CMyFilterTreeViewTest, PatternTable)
 {
-    TempHome home;
+    SkinnedHome home;
     QStandardItemModel model;
     for (const char* text : {"Cam.01", "Cam-01", "Lobby camera", "Door", "camera 2"})
         model.appendRow(new QStandardItem(text));
@@ -60,7 +60,7 @@ TEST(CMyFilterTreeViewTest, PatternTable)
 
 TEST(CMyFilterTreeViewTest, AFailingGroupHidesItsSubtreeAndSearchExpandsTheTopLevel)
 {
-    TempHome home;
+    SkinnedHome home;
     QStandardItemModel model;
     auto* office = new QStandardItem("Office");
     office->appendRow(new QStandardItem("Lobby"));
@@ -87,7 +87,7 @@ TEST(CMyFilterTreeViewTest, AFailingGroupHidesItsSubtreeAndSearchExpandsTheTopLe
 
 TEST(CMyFilterTreeViewTest, PressesAndTheCheckZone)
 {
-    TempHome home;
+    SkinnedHome home;
     QStandardItemModel model;
     for (Qt::CheckState state : {Qt::Checked, Qt::PartiallyChecked, Qt::Unchecked}) {
         auto* item = new QStandardItem("Camera");
@@ -142,7 +142,7 @@ TEST(CMyModeProxyModelTest, AcceptsNoRow)
 
 TEST(FilterWidgetTest, TypingEmitsAndFadesTheClearButton)
 {
-    TempHome home;
+    SkinnedHome home;
     FilterWidget filter(nullptr, 1);
     filter.resize(200, 24);
     filter.show();
@@ -175,7 +175,7 @@ TEST(FilterWidgetTest, TypingEmitsAndFadesTheClearButton)
 
 TEST(FilterWidgetTest, RefusedFocusComesOnlyFromAPress)
 {
-    TempHome home;
+    SkinnedHome home;
     FilterWidget filter;
     const Qt::FocusPolicy initial = filter.editor()->focusPolicy();
     filter.setFocusRefused(true);

@@ -4,7 +4,7 @@
 #include "shell/CMyListView.h"
 #include "shell/ResourceIcon.h"
 
-#include "TempHome.h"
+#include "ShellSkin.h"
 
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -63,7 +63,7 @@ TEST(CFramelessWidgetTest, HitTestTable)
 
 TEST(CFramelessWidgetTest, StaysInsideItsBounds)
 {
-    TempHome home;
+    SkinnedHome home;
     QWidget parent;
     parent.resize(600, 500);
     const QRect bounds(20, 30, 400, 300);
@@ -108,7 +108,7 @@ TEST(CFramelessWidgetTest, StaysInsideItsBounds)
 
 TEST(CMyListViewTest, RightPressReportsTheCurrentEntry)
 {
-    TempHome home;
+    SkinnedHome home;
     QStringListModel model({"one", "two"});
     CMyListView view;
     view.setModel(&model);
@@ -125,7 +125,7 @@ TEST(CMyListViewTest, RightPressReportsTheCurrentEntry)
 
 TEST(ResourceIconTest, MissingNamesGiveANullIcon)
 {
-    TempHome home;
+    SkinnedHome home;
     EXPECT_TRUE(resourceIcon("no-such-image.png").isNull());
     EXPECT_FALSE(resourceIcon("cleartext.png").isNull());
     EXPECT_FALSE(blankIcon().isNull());

@@ -7,7 +7,7 @@
 #include "shell/CLoadingWidget.h"
 #include "shell/FancyMessageBox.h"
 
-#include "TempHome.h"
+#include "ShellSkin.h"
 
 #include <QDragEnterEvent>
 #include <QHBoxLayout>
@@ -25,7 +25,7 @@
 
 TEST(CLoadingWidgetTest, DisabledPageShowsTheOverlayAndBusyImageOverAllOfIt)
 {
-    TempHome home;
+    SkinnedHome home;
     CLoadingWidget page;
     page.resize(500, 400);
     auto* content = new QLabel("content", &page);
@@ -59,7 +59,7 @@ TEST(CLoadingWidgetTest, DisabledPageShowsTheOverlayAndBusyImageOverAllOfIt)
 
 TEST(CLoadingWidgetTest, UpgradeDisplayAndItsEnd)
 {
-    TempHome home;
+    SkinnedHome home;
     CLoadingWidget page;
     page.resize(500, 400);
     page.show();
@@ -93,7 +93,7 @@ TEST(CLoadingWidgetTest, UpgradeDisplayAndItsEnd)
 
 TEST(CLoadingTableViewTest, OverlayCoversTheHeadersWhileDisabled)
 {
-    TempHome home;
+    SkinnedHome home;
     QStandardItemModel model(3, 2);
     CLoadingTableView view;
     view.setModel(&model);
@@ -109,7 +109,7 @@ TEST(CLoadingTableViewTest, OverlayCoversTheHeadersWhileDisabled)
 
 TEST(CDropWidgetTest, RefusesDragsThatAreNotThisProgramsTab)
 {
-    TempHome home;
+    SkinnedHome home;
     CDropWidget page;
     page.resize(200, 200);
     page.show();
@@ -129,7 +129,7 @@ TEST(CDropWidgetTest, RefusesDragsThatAreNotThisProgramsTab)
 
 TEST(CItemOperationWidgetTest, AddsWidgetsInOrderAndIgnoresNull)
 {
-    TempHome home;
+    SkinnedHome home;
     CItemOperationWidget row;
     EXPECT_EQ(row.objectName(), "ItemOperationWidget");
     auto* layout = qobject_cast<QHBoxLayout*>(row.layout());

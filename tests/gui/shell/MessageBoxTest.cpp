@@ -1,13 +1,17 @@
 // The question box's result codes and the fading tip's timing, also when a
 // worker thread posts the tip.
 #include "shell/CMessageBox.h"
+#include "shell/Compositing.h"
 #include "shell/FancyMessageBox.h"
 
-#include "TempHome.h"
+#include "ShellSkin.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QScreen>
+#include <QVector>
+#include <QLabel>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QTest>
@@ -64,7 +68,7 @@ QFont tipFont()
 
 TEST(CMessageBoxTest, QuestionResultCodes)
 {
-    TempHome home;
+    SkinnedHome home;
     QWidget parent;
     parent.setGeometry(100, 100, 400, 300);
     parent.show();
@@ -81,6 +85,7 @@ TEST(CMessageBoxTest, QuestionResultCodes)
         {"Escape", -1, [](CMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }, -1},
         {"Escape names No", 1, [](CMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }, 1},
         {"Escape names nothing", 5, [](CMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }, -1},
+        {"Escape never says yes", 0, [](CMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }, -1},
         {"Closed", -1, [](CMessageBox* b) { b->close(); }, -1},
     };
     for (const Case& c : cases) {
@@ -94,7 +99,7 @@ TEST(CMessageBoxTest, QuestionResultCodes)
 
 TEST(CMessageBoxTest, EmptyFirstTextGivesOneOkAndNullParentIsAllowed)
 {
-    TempHome home;
+    SkinnedHome home;
     QStringList texts;
     whenBoxShows([&texts](CMessageBox* b) {
         for (QAbstractButton* button : b->buttons())
@@ -107,7 +112,7 @@ TEST(CMessageBoxTest, EmptyFirstTextGivesOneOkAndNullParentIsAllowed)
 
 TEST(CMessageBoxTest, WithoutCompositorTheBoxIsOpaqueAndOverItsParent)
 {
-    TempHome home;
+    SkinnedHome home;
     QWidget parent;
     parent.setGeometry(50, 60, 600, 400);
     parent.show();
@@ -135,7 +140,7 @@ protected:
         tip = FancyMessageBox::instance();
     }
     void TearDown() override { FancyMessageBox::destroyInstance(); }
-    TempHome home;
+    SkinnedHome home;
     FancyMessageBox* tip = nullptr;
 };
 
@@ -217,4 +222,58 @@ TEST_F(FancyMessageBoxTest, PostBeforeTheTipExistsBuildsItOnTheGuiThread)
     tip = FancyMessageBox::instance();
     EXPECT_EQ(tip->text(), "Early notice");
     EXPECT_EQ(tip->thread(), QApplication::instance()->thread());
+}
+
+TEST(CMessageBoxTest, WithACompositorTheBackdropCoversTheParentAndTheBoxIsCentred)
+{
+    SkinnedHome home;
+    setCompositingManagerForTest(1);
+    QWidget parent;
+    parent.setGeometry(50, 60, 600, 400);
+    parent.show();
+    QRect backdrop;
+    QRect box;
+    double opacity = 0;
+    bool frameIsWindow = false;
+    whenBoxShows([&](CMessageBox* b) {
+        backdrop = b->geometry();
+        box = b->frame()->geometry();
+        opacity = b->windowOpacity();
+        frameIsWindow = b->frame()->isWindow() && b->frame()->isVisible();
+        // Escape reaches the box's own window, which has the focus.
+        QTest::keyClick(b->frame(), Qt::Key_Escape);
+    });
+    const int result = CMessageBox::question(&parent, "Prompt", "Delete it?", "Yes", "No");
+    setCompositingManagerForTest(-1);
+    EXPECT_EQ(result, -1);
+    EXPECT_TRUE(frameIsWindow);
+    EXPECT_EQ(backdrop, parent.geometry());
+    EXPECT_NEAR(opacity, 0.5, 0.01);
+    EXPECT_LE((box.center() - backdrop.center()).manhattanLength(), 2);
+
+    setCompositingManagerForTest(1);
+    whenBoxShows([](CMessageBox* b) { b->buttons().at(1)->click(); });
+    EXPECT_EQ(CMessageBox::question(&parent, "Prompt", "Delete it?", "Yes", "No"), 1);
+    setCompositingManagerForTest(-1);
+}
+
+TEST(CMessageBoxTest, ALongQuestionIsNotCut)
+{
+    SkinnedHome home;
+    const QString question =
+        "Do you want to restart this application immediately and lose every unsaved change?";
+    for (int repeat : {1, 3}) {
+        bool fits = false;
+        QRect box;
+        whenBoxShows([&](CMessageBox* b) {
+            auto* text = b->findChild<QLabel*>("qt_msgbox_label");
+            fits = text->wordWrap() ? text->height() >= text->heightForWidth(text->width())
+                                    : text->width() >= text->sizeHint().width();
+            box = b->geometry();
+            b->buttons().first()->click();
+        });
+        CMessageBox::question(nullptr, "Prompt", QVector<QString>(repeat, question).toList().join(' '), "Yes", "No");
+        EXPECT_TRUE(fits) << repeat;
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(box)) << repeat;
+    }
 }

@@ -3,8 +3,9 @@
 #include "shell/CDialogTitle.h"
 #include "shell/CWaitingWidget.h"
 
-#include "TempHome.h"
+#include "ShellSkin.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -46,7 +47,7 @@ QRect workArea()
 
 TEST(CDialogTitleTest, MaximiseAndRestoreTwiceReturnsTheFirstGeometry)
 {
-    TempHome home;
+    SkinnedHome home;
     TitledWindow w;
     const QRect first = w.window.geometry();
     QToolButton* max = w.title->maxButton();
@@ -67,7 +68,7 @@ TEST(CDialogTitleTest, MaximiseAndRestoreTwiceReturnsTheFirstGeometry)
 
 TEST(CDialogTitleTest, CloseHidesAndEmitsClosedWithoutDestroying)
 {
-    TempHome home;
+    SkinnedHome home;
     TitledWindow w;
     QSignalSpy closed(w.title, &CDialogTitle::closed);
     QPointer<QWidget> window(&w.window);
@@ -79,7 +80,7 @@ TEST(CDialogTitleTest, CloseHidesAndEmitsClosedWithoutDestroying)
 
 TEST(CDialogTitleTest, DefaultsNamesAndButtonPlaces)
 {
-    TempHome home;
+    SkinnedHome home;
     TitledWindow w;
     EXPECT_EQ(w.title->title(), "test title");
     EXPECT_EQ(w.title->objectName(), "DlgTitleBar");
@@ -93,7 +94,7 @@ TEST(CDialogTitleTest, DefaultsNamesAndButtonPlaces)
 
 TEST(CDialogTitleTest, DragMovesTheWindowAndRestoresAMaximisedOne)
 {
-    TempHome home;
+    SkinnedHome home;
     TitledWindow w;
     const QPoint first = w.window.pos();
     QTest::mousePress(w.title, Qt::LeftButton, Qt::NoModifier, QPoint(40, 10));
@@ -113,7 +114,7 @@ TEST(CDialogTitleTest, DragMovesTheWindowAndRestoresAMaximisedOne)
 
 TEST(CDialogTitleTest, DoubleClicksOffWhenTheMinimiseButtonIsHidden)
 {
-    TempHome home;
+    SkinnedHome home;
     TitledWindow w;
     QTest::mouseDClick(w.title, Qt::LeftButton, Qt::NoModifier, QPoint(60, 10));
     EXPECT_TRUE(w.title->isMaximized());
@@ -129,7 +130,7 @@ TEST(CDialogTitleTest, DoubleClicksOffWhenTheMinimiseButtonIsHidden)
 
 TEST(CDialogTitleTest, WithoutAParentNothingChanges)
 {
-    TempHome home;
+    SkinnedHome home;
     CDialogTitle title(nullptr);
     QSignalSpy closed(&title, &CDialogTitle::closed);
     title.maxButton()->click();
@@ -139,7 +140,7 @@ TEST(CDialogTitleTest, WithoutAParentNothingChanges)
 
 TEST(CWaitingWidgetTest, CountsDownAndTimesOutOnce)
 {
-    TempHome home;
+    SkinnedHome home;
     const struct {
         int seconds;
         QString lastLabel;
@@ -161,9 +162,21 @@ TEST(CWaitingWidgetTest, CountsDownAndTimesOutOnce)
     }
 }
 
+TEST(CWaitingWidgetTest, MessageAndCountAreNeverCut)
+{
+    SkinnedHome home;
+    CWaitingWidget dialog(10, "Devices found on the network will be added automatically when the count ends");
+    dialog.show();
+    EXPECT_GE(dialog.labelTimer->width(), dialog.labelTimer->sizeHint().width());
+    EXPECT_GE(dialog.labelContent->height(),
+              dialog.labelContent->heightForWidth(dialog.labelContent->width()));
+    EXPECT_GE(dialog.width(), 402);
+    EXPECT_GE(dialog.height(), 70);
+}
+
 TEST(CWaitingWidgetTest, CancelHidesAndEmitsNothing)
 {
-    TempHome home;
+    SkinnedHome home;
     CWaitingWidget dialog(1, "Adding devices");
     QSignalSpy timeout(&dialog, &CWaitingWidget::sig_timeout);
     dialog.show();
@@ -173,4 +186,24 @@ TEST(CWaitingWidgetTest, CancelHidesAndEmitsNothing)
     EXPECT_EQ(dialog.remainingSeconds(), 0);
     QTest::qWait(1500);
     EXPECT_EQ(timeout.count(), 0);
+}
+
+TEST(CDialogTitleTest, WithTheSystemFrameNoButtonShowsAndDraggingStillMoves)
+{
+    SkinnedHome home;
+    {
+        QFile config(home.home.file("config.ini"));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write("[GUI]\nhasframe=true\n");
+    }
+    CLocalSettings::load();
+    TitledWindow w;
+    EXPECT_FALSE(w.title->minButton()->isVisible());
+    EXPECT_FALSE(w.title->maxButton()->isVisible());
+    EXPECT_FALSE(w.title->closeButton()->isVisible());
+    const QPoint first = w.window.pos();
+    QTest::mousePress(w.title, Qt::LeftButton, Qt::NoModifier, QPoint(40, 10));
+    sendMove(w.title, QPoint(50, 25));
+    QTest::mouseRelease(w.title, Qt::LeftButton, Qt::NoModifier, QPoint(50, 25));
+    EXPECT_EQ(w.window.pos(), first + QPoint(10, 15));
 }
