@@ -17,6 +17,12 @@
 //    thread, in percent of one core per stream at 25 fps, measured in the
 //    same run;
 //  - cpu_ratio: cpu_per_stream_pct / plain_pct;
+//  - plain_live_pct: the same plain decoding, but as live streams arrive:
+//    one decoder per window, one picture of each window in turn, paced to
+//    25 pictures a second per window (one loop, two seconds). Switching
+//    between many decoders and waiting for pictures costs the decoder
+//    itself (its caches), so this is the floor of what live decoding costs;
+//  - live_ratio: cpu_per_stream_pct / plain_live_pct;
 //  - recv_pct, decode_pct, draw_pct, bus_pct: cpu_per_stream_pct split by the
 //    kind of thread (stream reception "sp-receive", decoding "pc-decode",
 //    conversion and drawing "pc-render", the rest of the library);
@@ -151,6 +157,60 @@ double plainDecodeCpuPerPicture(const Res& r, int channels)
     return cpu / std::max(1, pictures);
 }
 
+// CPU seconds of the calling thread so far.
+double threadCpuNow()
+{
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+// CPU seconds per picture of plain decoding of `windows` streams as they
+// arrive live: a decoder per window, one picture of each in turn, paced to
+// 25 fps per window.
+double plainLiveCpuPerPicture(const Res& r, int windows, int channels)
+{
+    std::vector<std::shared_ptr<const simmedia::VideoLoop>> loops;
+    for (int ch = 0; ch < channels; ++ch)
+        loops.push_back(g_busy ? simmedia::makeBusyPatternLoop(r.w, r.h, 25, ch)
+                               : simmedia::cachedTestPatternLoop(r.w, r.h, 25, ch));
+    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+    std::vector<AVCodecContext*> ctx;
+    for (int i = 0; i < windows; ++i) {
+        AVCodecContext* c = avcodec_alloc_context3(codec);
+        c->thread_count = 1;
+        c->flags |= AV_CODEC_FLAG_LOW_DELAY;
+        avcodec_open2(c, codec, nullptr);
+        ctx.push_back(c);
+    }
+    AVPacket* pkt = av_packet_alloc();
+    AVFrame* fr = av_frame_alloc();
+    const size_t frames = loops[0] ? loops[0]->frames.size() : 0;
+    const auto step = std::chrono::microseconds(40000 / windows);
+    auto due = Clock::now();
+    int pictures = 0;
+    const double c0 = threadCpuNow();
+    for (size_t k = 0; k < frames; ++k)
+        for (int i = 0; i < windows; ++i) {
+            due += step;
+            std::this_thread::sleep_until(due);
+            const auto& loop = loops[size_t(i % channels)];
+            if (!loop || k >= loop->frames.size())
+                continue;
+            pkt->data = const_cast<uint8_t*>(loop->frames[k].data.data());
+            pkt->size = int(loop->frames[k].data.size());
+            avcodec_send_packet(ctx[size_t(i)], pkt);
+            while (avcodec_receive_frame(ctx[size_t(i)], fr) == 0)
+                ++pictures;
+        }
+    const double cpu = threadCpuNow() - c0;
+    av_frame_free(&fr);
+    av_packet_free(&pkt);
+    for (AVCodecContext* c : ctx)
+        avcodec_free_context(&c);
+    return cpu / std::max(1, pictures);
+}
+
 // A started library with a logged-in user and `devices` simulated devices online.
 struct Session : DeviceBenchSession {
     bool start(int devices, int channels, const Res& r)
@@ -189,6 +249,7 @@ void BM_LiveWindows(benchmark::State& state)
     const int devices = (windows + kChannelsPerDevice - 1) / kChannelsPerDevice;
     const int channels = std::min(windows, kChannelsPerDevice);
     const double plainCpu = plainDecodeCpuPerPicture(r, channels);
+    const double plainLiveCpu = plainLiveCpuPerPicture(r, windows, channels);
     for (auto _ : state) {
         Session s;
         if (!s.start(devices, channels, r)) {
@@ -239,6 +300,8 @@ void BM_LiveWindows(benchmark::State& state)
         state.counters["cpu_per_stream_pct"] = perStreamPct;
         state.counters["plain_pct"] = plainPct;
         state.counters["cpu_ratio"] = perStreamPct / plainPct;
+        state.counters["plain_live_pct"] = plainLiveCpu * 25.0 * 100.0;
+        state.counters["live_ratio"] = perStreamPct / (plainLiveCpu * 25.0 * 100.0);
         const char* kinds[] = {"recv", "decode", "draw", "bus"};
         double switches = 0;
         for (const auto& [kind, u] : use)
