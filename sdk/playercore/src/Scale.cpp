@@ -29,27 +29,6 @@ void blendRows(const uint8_t* __restrict a, const uint8_t* __restrict b, int w, 
         out[i] = uint8_t((a[i] * v + b[i] * w + kOne / 2) >> 6);
 }
 
-// The plane averaged down by two in the axes asked for.
-void halve(const uint8_t* src, int stride, int w, int h, bool across, bool down, uint8_t* out, int ow, int oh)
-{
-    for (int y = 0; y < oh; ++y) {
-        const uint8_t* __restrict a = src + size_t(down ? 2 * y : y) * size_t(stride);
-        const uint8_t* __restrict b = down ? a + stride : a;
-        uint8_t* __restrict o = out + size_t(y) * size_t(ow);
-        if (across && down) {
-            for (int x = 0; x < ow; ++x)
-                o[x] = uint8_t((a[2 * x] + a[2 * x + 1] + b[2 * x] + b[2 * x + 1] + 2) >> 2);
-        } else if (across) {
-            for (int x = 0; x < ow; ++x)
-                o[x] = uint8_t((a[2 * x] + a[2 * x + 1] + 1) >> 1);
-        } else {
-            for (int x = 0; x < w; ++x)
-                o[x] = uint8_t((a[x] + b[x] + 1) >> 1);
-        }
-    }
-    (void)h;
-}
-
 #if PLAYERCORE_X86
 bool haveShuffles()
 {
@@ -57,6 +36,51 @@ bool haveShuffles()
     return have;
 }
 
+// Sums of neighbouring pairs of two rows, four to an output sample, eight
+// outputs at a time; returns the outputs done.
+__attribute__((target("ssse3"))) int halvePairs(const uint8_t* a, const uint8_t* b, uint8_t* o, int ow)
+{
+    const __m128i ones = _mm_set1_epi8(1), two = _mm_set1_epi16(2);
+    int x = 0;
+    for (; x + 8 <= ow; x += 8) {
+        const __m128i ra = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 2 * x));
+        const __m128i rb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 2 * x));
+        __m128i sum = _mm_add_epi16(_mm_maddubs_epi16(ra, ones), _mm_maddubs_epi16(rb, ones));
+        sum = _mm_srli_epi16(_mm_add_epi16(sum, two), 2);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(o + x), _mm_packus_epi16(sum, sum));
+    }
+    return x;
+}
+#endif
+
+// The plane averaged down by two in the axes asked for (a row or column
+// left over at an odd size is dropped).
+void halve(const uint8_t* src, int stride, bool across, bool down, uint8_t* out, int ow, int oh)
+{
+    [[maybe_unused]] bool pairs = false;
+#if PLAYERCORE_X86
+    pairs = across && haveShuffles();
+#endif
+    for (int y = 0; y < oh; ++y) {
+        const uint8_t* __restrict a = src + size_t(down ? 2 * y : y) * size_t(stride);
+        const uint8_t* __restrict b = down ? a + stride : a;
+        uint8_t* __restrict o = out + size_t(y) * size_t(ow);
+        if (across) {
+            int x = 0;
+#if PLAYERCORE_X86
+            if (pairs)
+                x = halvePairs(a, b, o, ow);
+#endif
+            for (; x < ow; ++x)
+                o[x] = uint8_t((a[2 * x] + a[2 * x + 1] + b[2 * x] + b[2 * x + 1] + 2) >> 2);
+        } else {
+            for (int x = 0; x < ow; ++x)
+                o[x] = uint8_t((a[x] + b[x] + 1) >> 1);
+        }
+    }
+}
+
+#if PLAYERCORE_X86
 __attribute__((target("ssse3"))) void shuffleRow(const uint8_t* row, const int32_t* base, const uint8_t* shuffle,
                                                  const int8_t* weights, int groups, int group, uint8_t* out)
 {
@@ -141,7 +165,7 @@ void PlaneScaler::scale(const uint8_t* src, int srcStride, int sw, int sh, uint8
     if (across || down) {
         const int hw = across ? sw / 2 : sw, hh = down ? sh / 2 : sh;
         half_.resize(size_t(hw) * size_t(hh));
-        halve(src, srcStride, sw, sh, across, down, half_.data(), hw, hh);
+        halve(src, srcStride, across, down, half_.data(), hw, hh);
         if (!next_)
             next_ = std::make_unique<PlaneScaler>();
         next_->scale(half_.data(), hw, hw, hh, dst, dstStride, dw, dh);
