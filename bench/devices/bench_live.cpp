@@ -25,7 +25,9 @@
 //  - live_ratio: cpu_per_stream_pct / plain_live_pct;
 //  - recv_pct, decode_pct, draw_pct, bus_pct: cpu_per_stream_pct split by the
 //    kind of thread (stream reception "sp-receive", decoding "pc-decode",
-//    conversion and drawing "pc-render", the rest of the library);
+//    conversion and drawing "pc-render", the rest of the library). A player
+//    that decodes a live picture on the thread that brought it counts that
+//    decoding under recv_pct;
 //  - wakeups_per_pic: context switches of the library's threads per picture
 //    decoded, and split as wk_recv, wk_decode, wk_draw, wk_bus;
 //  - fps_in, fps_decoded, fps_drawn: per stream;

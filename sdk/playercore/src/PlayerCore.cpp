@@ -327,9 +327,11 @@ bool decodeNextStreamFrame(int idx, Port& p, uint64_t gen, Session& s, std::uniq
 // their turn.
 constexpr int kPoolTurnFrames = 4;
 
-// The shared decode threads of the real-time stream ports: a port with
-// frames waiting is queued once; a free thread takes it, decodes what it
-// has (a few frames at a turn) and queues it again when more came. Threads
+// The shared decode threads of the real-time stream ports. Mostly the
+// thread that feeds a port decodes what it brought (inputData); a port that
+// has frames while no thread works it (after a turn, a resume, a step) is
+// queued here once; a free thread takes it, decodes what it has (a few
+// frames at a turn) and queues it again when more came. Threads
 // are started as the load needs them, up to one per core, and live until the
 // process ends. Many live windows thus cost a few threads, and a thread that
 // is busy goes on to the next port without sleeping.
@@ -439,8 +441,7 @@ void DecodePool::work(int idx)
 
 // Hands a pooled port that has work to the pool (port lock held and
 // released for the hand-over).
-template <typename Lock>
-void kickPool(int idx, Port& p, Lock& lk)
+void kickPool(int idx, Port& p, std::unique_lock<std::mutex>& lk)
 {
     if (!poolWanted(p))
         return;
