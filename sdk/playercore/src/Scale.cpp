@@ -21,7 +21,10 @@ inline uint8_t blend(int a, int b, int w)
 }
 
 // Two source rows blended with one weight: plain code the compiler turns
-// into vector instructions.
+// into vector instructions (of the widest kind the processor has).
+#if PLAYERCORE_X86
+__attribute__((target_clones("avx2", "default")))
+#endif
 void blendRows(const uint8_t* __restrict a, const uint8_t* __restrict b, int w, uint8_t* __restrict out, int n)
 {
     const int v = kOne - w;
@@ -81,11 +84,45 @@ void halve(const uint8_t* src, int stride, bool across, bool down, uint8_t* out,
 }
 
 #if PLAYERCORE_X86
+bool haveAvx2()
+{
+    static const bool have = __builtin_cpu_supports("avx2");
+    return have;
+}
+
+// Two groups of eight at a time, one in each half of the register; returns
+// the groups done.
+__attribute__((target("avx2"))) int shuffleRowWide(const uint8_t* row, const int32_t* base, const uint8_t* shuffle,
+                                                   const int8_t* weights, int groups, uint8_t* out)
+{
+    const __m256i half = _mm256_set1_epi16(kOne / 2);
+    int g = 0;
+    for (; g + 2 <= groups; g += 2, out += 16) {
+        const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + base[g]));
+        const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + base[g + 1]));
+        const __m256i s = _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
+        const __m256i pairs =
+            _mm256_shuffle_epi8(s, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(shuffle + 16 * g)));
+        __m256i sum =
+            _mm256_maddubs_epi16(pairs, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + 16 * g)));
+        sum = _mm256_srli_epi16(_mm256_add_epi16(sum, half), 6);
+        const __m256i bytes = _mm256_packus_epi16(sum, sum);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(bytes));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 8), _mm256_extracti128_si256(bytes, 1));
+    }
+    return g;
+}
+
 __attribute__((target("ssse3"))) void shuffleRow(const uint8_t* row, const int32_t* base, const uint8_t* shuffle,
                                                  const int8_t* weights, int groups, int group, uint8_t* out)
 {
     const __m128i half = _mm_set1_epi16(kOne / 2);
-    for (int g = 0; g < groups; ++g, out += group) {
+    int g = 0;
+    if (group == 8 && haveAvx2()) {
+        g = shuffleRowWide(row, base, shuffle, weights, groups, out);
+        out += 8 * g;
+    }
+    for (; g < groups; ++g, out += group) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + base[g]));
         const __m128i pairs = _mm_shuffle_epi8(s, _mm_loadu_si128(reinterpret_cast<const __m128i*>(shuffle + 16 * g)));
         __m128i sum = _mm_maddubs_epi16(pairs, _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 16 * g)));
