@@ -1,17 +1,35 @@
-// Live video: 16 and 64 windows of simulated CIF and D1 streams at 25 fps
-// drawn into real X11 windows of a private Xvfb, and the time from
-// Tamber_Client_StartPreview to the first picture drawn.
+// Live video: 16 and 64 windows of simulated CIF and D1 streams and a 2x2
+// grid of four 1920x1080 streams at 25 fps drawn into real X11 windows of a
+// private Xvfb, and the time from Tamber_Client_StartPreview to the first
+// picture drawn.
 // Run by hand, best on a build without sanitizers:
-//   build/rel/bin/bench_live
+//   build/rel/bin/bench_live [--pattern=test]
+// The streams carry camera-like pictures (devsim's busy pattern: residuals
+// everywhere, a camera's bit rate) unless --pattern=test asks for the plain
+// test pattern, which decodes in a few tens of microseconds.
 //
 // Counters of BM_LiveWindows (measured over kMeasureSeconds once every window
 // shows pictures):
 //  - cpu_per_stream_pct: this process's CPU time (the library: stream
 //    reception, sessions, decoding, scaling, drawing; devsim and the X server
 //    are other processes) per stream, in percent of one core;
-//  - plain_pct: plain libavcodec decoding of the same streams, one thread,
-//    in percent of one core per stream at 25 fps, measured in the same run;
+//  - plain_pct: plain libavcodec decoding of the same picture loops, one
+//    thread, in percent of one core per stream at 25 fps, measured in the
+//    same run;
 //  - cpu_ratio: cpu_per_stream_pct / plain_pct;
+//  - plain_live_pct: the same plain decoding, but as live streams arrive:
+//    one decoder per window, one picture of each window in turn, paced to
+//    25 pictures a second per window (one loop, two seconds). Switching
+//    between many decoders and waiting for pictures costs the decoder
+//    itself (its caches), so this is the floor of what live decoding costs;
+//  - live_ratio: cpu_per_stream_pct / plain_live_pct;
+//  - recv_pct, decode_pct, draw_pct, bus_pct: cpu_per_stream_pct split by the
+//    kind of thread (stream reception "sp-receive", decoding "pc-decode",
+//    conversion and drawing "pc-render", the rest of the library). A player
+//    that decodes a live picture on the thread that brought it counts that
+//    decoding under recv_pct;
+//  - wakeups_per_pic: context switches of the library's threads per picture
+//    decoded, and split as wk_recv, wk_decode, wk_draw, wk_bus;
 //  - fps_in, fps_decoded, fps_drawn: per stream;
 //  - dropped: frames the players dropped (input ring full) in all windows;
 //  - rss_per_window_kib: growth of resident memory per open window.
@@ -20,6 +38,7 @@
 // the time from the StartPreview call to the first picture drawn.
 #include "DeviceBenchSession.h"
 #include "../ProcStatus.h"
+#include "../ThreadCpu.h"
 
 #include "Velnix.h"
 #include "SimMedia.h"
@@ -44,6 +63,7 @@ extern "C" {
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <chrono>
 #include <ctime>
 #include <string>
@@ -69,7 +89,21 @@ struct Res {
     int w, h;
     const char* name;
 };
-const Res kRes[] = {{352, 288, "CIF"}, {704, 576, "D1"}};
+const Res kRes[] = {{352, 288, "CIF"}, {704, 576, "D1"}, {1920, 1080, "1080p"}};
+
+// Camera-like pictures unless --pattern=test.
+bool g_busy = true;
+
+std::string threadKind(const std::string& name)
+{
+    if (name.rfind("pc-decode", 0) == 0)
+        return "decode";
+    if (name.rfind("pc-render", 0) == 0)
+        return "draw";
+    if (name.rfind("sp-receive", 0) == 0)
+        return "recv";
+    return "bus";
+}
 
 
 std::atomic<int> g_opened{0};
@@ -81,24 +115,27 @@ int callback(int category, int code, intptr_t, intptr_t, intptr_t, intptr_t, int
     return 0;
 }
 
-std::string deviceIni(int devices, const Res& r)
+std::string deviceIni(int devices, int channels, const Res& r)
 {
-    std::string ini;
+    std::string ini = g_busy ? "[simulator]\npattern = busy\n" : "";
     for (int d = 0; d < devices; ++d)
         ini += "[device.V" + std::to_string(d) + "]\naddress = 127.0.3." + std::to_string(d + 1) +
-               "\nport = 34567\npassword = p\nanalog = " + std::to_string(kChannelsPerDevice) +
+               "\nport = 34567\npassword = p\nanalog = " + std::to_string(channels) +
                "\nwidth = " + std::to_string(r.w) + "\nheight = " + std::to_string(r.h) + "\nfps = 25\n";
     return ini;
 }
 
 // CPU seconds per picture of plain single-thread libavcodec decoding of the
-// channels' test pattern loops.
+// channels' picture loops (the same loops devsim streams).
 double plainDecodeCpuPerPicture(const Res& r, int channels)
 {
     double cpu = 0;
     int pictures = 0;
     for (int ch = 0; ch < channels; ++ch) {
-        auto loop = simmedia::cachedTestPatternLoop(r.w, r.h, 25, ch);
+        auto loop = g_busy ? simmedia::makeBusyPatternLoop(r.w, r.h, 25, ch)
+                           : simmedia::cachedTestPatternLoop(r.w, r.h, 25, ch);
+        if (!loop)
+            continue;
         const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
         AVCodecContext* ctx = avcodec_alloc_context3(codec);
         ctx->thread_count = 1;
@@ -122,11 +159,65 @@ double plainDecodeCpuPerPicture(const Res& r, int channels)
     return cpu / std::max(1, pictures);
 }
 
+// CPU seconds of the calling thread so far.
+double threadCpuNow()
+{
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+// CPU seconds per picture of plain decoding of `windows` streams as they
+// arrive live: a decoder per window, one picture of each in turn, paced to
+// 25 fps per window.
+double plainLiveCpuPerPicture(const Res& r, int windows, int channels)
+{
+    std::vector<std::shared_ptr<const simmedia::VideoLoop>> loops;
+    for (int ch = 0; ch < channels; ++ch)
+        loops.push_back(g_busy ? simmedia::makeBusyPatternLoop(r.w, r.h, 25, ch)
+                               : simmedia::cachedTestPatternLoop(r.w, r.h, 25, ch));
+    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+    std::vector<AVCodecContext*> ctx;
+    for (int i = 0; i < windows; ++i) {
+        AVCodecContext* c = avcodec_alloc_context3(codec);
+        c->thread_count = 1;
+        c->flags |= AV_CODEC_FLAG_LOW_DELAY;
+        avcodec_open2(c, codec, nullptr);
+        ctx.push_back(c);
+    }
+    AVPacket* pkt = av_packet_alloc();
+    AVFrame* fr = av_frame_alloc();
+    const size_t frames = loops[0] ? loops[0]->frames.size() : 0;
+    const auto step = std::chrono::microseconds(40000 / windows);
+    auto due = Clock::now();
+    int pictures = 0;
+    const double c0 = threadCpuNow();
+    for (size_t k = 0; k < frames; ++k)
+        for (int i = 0; i < windows; ++i) {
+            due += step;
+            std::this_thread::sleep_until(due);
+            const auto& loop = loops[size_t(i % channels)];
+            if (!loop || k >= loop->frames.size())
+                continue;
+            pkt->data = const_cast<uint8_t*>(loop->frames[k].data.data());
+            pkt->size = int(loop->frames[k].data.size());
+            avcodec_send_packet(ctx[size_t(i)], pkt);
+            while (avcodec_receive_frame(ctx[size_t(i)], fr) == 0)
+                ++pictures;
+        }
+    const double cpu = threadCpuNow() - c0;
+    av_frame_free(&fr);
+    av_packet_free(&pkt);
+    for (AVCodecContext* c : ctx)
+        avcodec_free_context(&c);
+    return cpu / std::max(1, pictures);
+}
+
 // A started library with a logged-in user and `devices` simulated devices online.
 struct Session : DeviceBenchSession {
-    bool start(int devices, const Res& r)
+    bool start(int devices, int channels, const Res& r)
     {
-        return DeviceBenchSession::start(deviceIni(devices, r), devices, "127.0.3.", "V", &callback);
+        return DeviceBenchSession::start(deviceIni(devices, channels, r), devices, "127.0.3.", "V", &callback);
     }
 };
 
@@ -158,15 +249,17 @@ void BM_LiveWindows(benchmark::State& state)
         return;
     }
     const int devices = (windows + kChannelsPerDevice - 1) / kChannelsPerDevice;
-    const double plainCpu = plainDecodeCpuPerPicture(r, std::min(windows, kChannelsPerDevice));
+    const int channels = std::min(windows, kChannelsPerDevice);
+    const double plainCpu = plainDecodeCpuPerPicture(r, channels);
+    const double plainLiveCpu = plainLiveCpuPerPicture(r, windows, channels);
     for (auto _ : state) {
         Session s;
-        if (!s.start(devices, r)) {
+        if (!s.start(devices, channels, r)) {
             state.SkipWithError(s.error.c_str());
             return;
         }
-        // The cells of a 4x4 or 8x8 grid, as the live-view page shows them.
-        const int side = windows <= 16 ? 4 : 8;
+        // The cells of a 2x2, 4x4 or 8x8 grid, as the live-view page shows them.
+        const int side = windows <= 4 ? 2 : windows <= 16 ? 4 : 8;
         const int cellW = 2560 / side, cellH = 1760 / side;
         std::vector<unsigned long> wins;
         for (int i = 0; i < windows; ++i) {
@@ -176,7 +269,7 @@ void BM_LiveWindows(benchmark::State& state)
         const long rssBefore = procStatusValue("VmRSS:");
         g_opened = 0;
         for (int i = 0; i < windows; ++i)
-            Tamber_Client_StartPreview(s.ids[size_t(i / kChannelsPerDevice)], i, i % kChannelsPerDevice, 0);
+            Tamber_Client_StartPreview(s.ids[size_t(i / channels)], i, i % channels, 0);
         const auto t0 = Clock::now();
         while (g_opened.load() < windows && secondsSince(t0) < 60)
             QThread::msleep(5);
@@ -189,11 +282,13 @@ void BM_LiveWindows(benchmark::State& state)
         std::vector<VELNIX_PortStats> before;
         for (int i = 0; i < windows; ++i)
             before.push_back(portStats(i));
+        const auto use0 = threadUseByKind(&threadKind);
         const double c0 = cpuNow();
         const auto w0 = Clock::now();
         QThread::sleep(kMeasureSeconds);
         const double cpu = cpuNow() - c0;
         const double wall = secondsSince(w0);
+        const auto use = threadUseSince(use0, threadUseByKind(&threadKind));
         uint64_t in = 0, decoded = 0, drawn = 0, dropped = 0;
         for (int i = 0; i < windows; ++i) {
             const VELNIX_PortStats a = portStats(i);
@@ -207,6 +302,20 @@ void BM_LiveWindows(benchmark::State& state)
         state.counters["cpu_per_stream_pct"] = perStreamPct;
         state.counters["plain_pct"] = plainPct;
         state.counters["cpu_ratio"] = perStreamPct / plainPct;
+        state.counters["plain_live_pct"] = plainLiveCpu * 25.0 * 100.0;
+        state.counters["live_ratio"] = perStreamPct / (plainLiveCpu * 25.0 * 100.0);
+        const char* kinds[] = {"recv", "decode", "draw", "bus"};
+        double switches = 0;
+        for (const auto& [kind, u] : use)
+            if (kind != "main")  // the benchmark's own thread: it only waits
+                switches += u.switches;
+        for (const char* kind : kinds) {
+            const auto it = use.find(kind);
+            const ThreadUse u = it == use.end() ? ThreadUse{} : it->second;
+            state.counters[std::string(kind) + "_pct"] = u.cpu / wall / windows * 100.0;
+            state.counters[std::string("wk_") + kind] = u.switches / std::max<double>(1, double(decoded));
+        }
+        state.counters["wakeups_per_pic"] = switches / std::max<double>(1, double(decoded));
         state.counters["fps_in"] = double(in) / wall / windows;
         state.counters["fps_decoded"] = double(decoded) / wall / windows;
         state.counters["fps_drawn"] = double(drawn) / wall / windows;
@@ -222,7 +331,11 @@ void BM_LiveWindows(benchmark::State& state)
     state.SetLabel(std::to_string(windows) + " windows " + r.name);
 }
 BENCHMARK(BM_LiveWindows)
-    ->ArgsProduct({{16, 64}, {0, 1}})
+    ->Args({16, 0})
+    ->Args({64, 0})
+    ->Args({16, 1})
+    ->Args({64, 1})
+    ->Args({4, 2})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -236,7 +349,7 @@ void BM_FirstPicture(benchmark::State& state)
     }
     for (auto _ : state) {
         Session s;
-        if (!s.start(1, r)) {
+        if (!s.start(1, kChannelsPerDevice, r)) {
             state.SkipWithError(s.error.c_str());
             return;
         }
@@ -270,6 +383,9 @@ BENCHMARK(BM_FirstPicture)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRea
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--pattern=test") == 0)
+            g_busy = false;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

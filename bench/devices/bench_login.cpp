@@ -1,7 +1,7 @@
-// Devices online: 200 simulated devices stored, the library initialised and
+// Devices online: 200 and 1000 simulated devices stored, the library initialised and
 // the user logged in; the time until every device is online, and the
 // library's threads and resident memory then. Second, devsim restarted under
-// the 200 online devices: the time until every device is online again.
+// the online devices: the time until every device is online again.
 // Run by hand, best on a build without sanitizers:
 //   build/rel/bin/bench_login
 #include "DevSimProcess.h"
@@ -24,16 +24,22 @@
 
 namespace {
 
-constexpr int kDevices = 200;
+int g_devices = 200;
 constexpr int kWaitLimitMs = 180000;
 
 int callback(int, int, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
 
+// Device d is at 127.0.<2 + d / 250>.<d % 250 + 1>.
+std::string deviceAddress(int d)
+{
+    return "127.0." + std::to_string(2 + d / 250) + "." + std::to_string(d % 250 + 1);
+}
+
 std::string deviceIni()
 {
     std::string ini;
-    for (int d = 0; d < kDevices; ++d)
-        ini += "[device.L" + std::to_string(d) + "]\naddress = 127.0.2." + std::to_string(d + 1) +
+    for (int d = 0; d < g_devices; ++d)
+        ini += "[device.L" + std::to_string(d) + "]\naddress = " + deviceAddress(d) +
                "\nport = 34567\npassword = p\nanalog = 1\n";
     return ini;
 }
@@ -42,7 +48,7 @@ int onlineCount()
 {
     CDataCenter* dc = CDataCenter::instanceIfAny();
     int n = 0;
-    for (int id = 1; dc && id <= kDevices; ++id)
+    for (int id = 1; dc && id <= g_devices; ++id)
         n += dc->getDeviceState(id) == DeviceStateOnline;
     return n;
 }
@@ -53,7 +59,7 @@ double waitAllOnline()
     const auto t0 = std::chrono::steady_clock::now();
     for (;;) {
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        if (onlineCount() == kDevices)
+        if (onlineCount() == g_devices)
             return ms;
         if (ms > kWaitLimitMs)
             return -1;
@@ -63,6 +69,7 @@ double waitAllOnline()
 
 void BM_DevicesOnline(benchmark::State& state)
 {
+    g_devices = int(state.range(0));
     QTemporaryDir home;
     qputenv("OSTREL_HOME", home.path().toLocal8Bit());
     DevSimProcess sim;
@@ -75,8 +82,8 @@ void BM_DevicesOnline(benchmark::State& state)
     Tamber_Client_Init(0, &callback, 0, 0);
     Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr);
     CDataCenter::getInstance()->waitLoaderIdle(10000);
-    for (int d = 0; d < kDevices; ++d) {
-        const std::string ip = "127.0.2." + std::to_string(d + 1);
+    for (int d = 0; d < g_devices; ++d) {
+        const std::string ip = deviceAddress(d);
         Tamber_Client_AddDeviceByIP(ip.c_str(), 34567, "admin", "p", 0, ("L" + std::to_string(d)).c_str(), 0);
     }
     waitAllOnline();
@@ -107,7 +114,7 @@ void BM_DevicesOnline(benchmark::State& state)
     }
     qunsetenv("OSTREL_HOME");
 }
-BENCHMARK(BM_DevicesOnline)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DevicesOnline)->Arg(200)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -24,6 +25,8 @@ namespace {
 constexpr int kInheritPriority = 7;
 constexpr int kLinkPingMs = 200;
 constexpr int kLinkPauseMs = 10;
+// Devices whose addresses the link check pings at the same time.
+constexpr size_t kLinkPingBatch = 32;
 constexpr int kAddressPingMs = 1000;
 
 int64_t nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
@@ -409,17 +412,38 @@ void CLoginDeviceMdl::linkCheckLoop()
         devices.push_back(d);
         return true;
     });
-    for (const Tamber_DeviceInfo& d : devices) {
+    // The addresses of a batch of devices are pinged at once, each ping with
+    // its own time-out, and the devices are then queued in their order, as
+    // one ping after the other would queue them: a thousand devices are
+    // sorted in a blink instead of one device per pause, and devices that
+    // do not answer cost one time-out per batch, not one each.
+    for (size_t first = 0; first < devices.size(); first += kLinkPingBatch) {
         if (m_linkStop.load())
             return;
-        const QByteArray address = fieldBytes(d.Address);
-        if (address.isEmpty()) {
-            if (!fieldBytes(d.CloudID).isEmpty())
+        const size_t end = std::min(devices.size(), first + kLinkPingBatch);
+        std::vector<char> answered(end - first, 0);
+        std::vector<std::thread> pings;
+        for (size_t i = first; i < end; ++i) {
+            const QByteArray address = fieldBytes(devices[i].Address);
+            if (!address.isEmpty())
+                pings.emplace_back([address, &answered, i, first] {
+                    answered[i - first] = pingHost(address.constData(), kLinkPingMs) ? 1 : 0;
+                });
+        }
+        for (std::thread& t : pings)
+            t.join();
+        for (size_t i = first; i < end; ++i) {
+            const Tamber_DeviceInfo& d = devices[i];
+            if (m_linkStop.load())
+                return;
+            if (fieldBytes(d.Address).isEmpty()) {
+                if (!fieldBytes(d.CloudID).isEmpty())
+                    addLoginDevice(d.ID);
+            } else if (answered[i - first]) {
                 addLoginDevice(d.ID);
-        } else if (pingHost(address.constData(), kLinkPingMs)) {
-            addLoginDevice(d.ID);
-        } else {
-            addOfflineDevice(d.ID);
+            } else {
+                addOfflineDevice(d.ID);
+            }
         }
         QMutexLocker l(&m_linkMutex);
         if (!m_linkStop.load())

@@ -2,9 +2,12 @@
 //
 // A table of 1024 ports; each port is opened either as a stream (data fed
 // with inputData) or as a file (a raw private-framed stream file or an AVI
-// file), decodes H.264 with libavcodec on its own thread, keeps the last
-// decoded picture and draws it into a native X11 window through one renderer
-// thread that owns its own Display connection.
+// file), decodes H.264 with libavcodec, keeps the last decoded picture and
+// draws it into a native X11 window through one renderer thread that owns
+// its own Display connection. A real-time stream port is decoded by the
+// thread that feeds it (inside inputData) or, while another thread works it,
+// by a shared pool of decode threads; paced stream ports and file ports have
+// a decode thread of their own.
 //
 // Threads and callbacks:
 //  - every callback runs on a thread of this library (the port's decode

@@ -84,7 +84,12 @@ struct Port {
     StreamMode mode = StreamMode::RealTime;
     std::shared_ptr<Session> session;
 
-    std::thread worker;
+    std::thread worker;  // a file port's or a paced stream port's own thread
+    // A real-time stream port is decoded by the shared pool instead: at most
+    // one pool thread works it at a time.
+    bool pooled = false;
+    enum PoolState { NotQueued, Queued, Working } poolState = NotQueued;
+    std::condition_variable poolDone;  // the port left the pool
     uint64_t gen = 0;  // the running worker's number; a worker ends when it changes
     bool stopReq = false;
     bool playing = false;
@@ -277,12 +282,190 @@ void handleAudio(Port& p, const uint8_t* data, size_t len, bool pcm, bool sound)
     p.st.audioPlayed += played;
 }
 
+// Whether the stream port has a frame to decode now (port lock held).
+bool streamRunnable(const Port& p)
+{
+    return !p.queue.empty() && !(p.paused && p.steps <= 0 && p.queue.front().kind != simmedia::FrameKind::Audio);
+}
+
+// Takes the next frame of a stream port and decodes it (port lock held on
+// entry and exit, released while decoding). False when there is nothing to
+// take now.
+bool decodeNextStreamFrame(int idx, Port& p, uint64_t gen, Session& s, std::unique_lock<std::mutex>& lk)
+{
+    if (!streamRunnable(p))
+        return false;
+    const bool video = p.queue.front().kind != simmedia::FrameKind::Audio;
+    QueuedFrame f = std::move(p.queue.front());
+    p.queue.pop_front();
+    p.queued -= f.data.size();
+    if (video && p.paused)
+        --p.steps;
+    if (video && idx == kTalkPort)
+        return true;  // the talk player plays sound only
+    if (video) {
+        if (f.kind == simmedia::FrameKind::KeyFrame && (f.fps & 0x3F) != 0)
+            p.fps = f.fps & 0x3F;
+        noteVideoFrame(p, f.kind == simmedia::FrameKind::KeyFrame, f.dateWord);
+    }
+    const bool sound = p.sound;
+    lk.unlock();
+    if (video)
+        decodePacket(idx, p, gen, s, f.data.data(), f.data.size(), true);
+    else
+        handleAudio(p, f.data.data(), f.data.size(), false, sound);
+    lk.lock();
+    // keep the buffer for a later frame: no allocation per frame
+    if (p.spare.size() < kSpareBuffers && f.data.capacity() <= kSpareMaxBytes) {
+        f.data.clear();
+        p.spare.push_back(std::move(f.data));
+    }
+    return true;
+}
+
+// Frames a pool thread decodes of one port before it lets other ports have
+// their turn.
+constexpr int kPoolTurnFrames = 4;
+
+// The shared decode threads of the real-time stream ports. Mostly the
+// thread that feeds a port decodes what it brought (inputData); a port that
+// has frames while no thread works it (after a turn, a resume, a step) is
+// queued here once; a free thread takes it, decodes what it has (a few
+// frames at a turn) and queues it again when more came. Threads
+// are started as the load needs them, up to one per core, and live until the
+// process ends. Many live windows thus cost a few threads, and a thread that
+// is busy goes on to the next port without sleeping.
+class DecodePool {
+public:
+    static DecodePool& instance()
+    {
+        static DecodePool* pool = new DecodePool;  // lives until the process ends
+        return *pool;
+    }
+
+    void push(int port)
+    {
+        std::unique_lock<std::mutex> lk(m_);
+        ready_.push_back(port);
+        if (idle_ == 0 && started_ < maxThreads()) {
+            ++started_;
+            std::thread([this] { run(); }).detach();
+            return;
+        }
+        if (idle_ > 0) {
+            lk.unlock();
+            cv_.notify_one();
+        }
+    }
+
+    // Takes a queued port out again; false when a thread has taken it.
+    bool remove(int port)
+    {
+        std::lock_guard<std::mutex> lk(m_);
+        auto it = std::find(ready_.begin(), ready_.end(), port);
+        if (it == ready_.end())
+            return false;
+        ready_.erase(it);
+        return true;
+    }
+
+private:
+    static int maxThreads()
+    {
+        const unsigned n = std::thread::hardware_concurrency();
+        return int(std::clamp(n, 2u, 16u));
+    }
+
+    void run()
+    {
+        pthread_setname_np(pthread_self(), "pc-decode");
+        std::unique_lock<std::mutex> lk(m_);
+        for (;;) {
+            if (ready_.empty()) {
+                ++idle_;
+                cv_.wait(lk);
+                --idle_;
+                continue;
+            }
+            const int port = ready_.front();
+            ready_.pop_front();
+            lk.unlock();
+            work(port);
+            lk.lock();
+        }
+    }
+
+    void work(int idx);
+
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::deque<int> ready_;
+    int idle_ = 0;
+    int started_ = 0;
+};
+
+// Queues a pooled port that has work and is not queued yet (port lock
+// held); true when the caller must hand it to the pool after unlocking.
+bool poolWanted(Port& p)
+{
+    if (!p.pooled || !p.playing || p.stopReq || p.poolState != Port::NotQueued || !streamRunnable(p))
+        return false;
+    p.poolState = Port::Queued;
+    return true;
+}
+
+// Decodes a few frames of a pooled port on this thread (port lock held on
+// entry, released on return) and queues the port again when it has more.
+void workPort(int idx, Port& p, std::unique_lock<std::mutex>& lk)
+{
+    p.poolState = Port::Working;
+    const uint64_t gen = p.gen;
+    std::shared_ptr<Session> s = p.session;
+    for (int n = 0; n < kPoolTurnFrames && p.pooled && p.gen == gen && !p.stopReq && s; ++n)
+        if (!decodeNextStreamFrame(idx, p, gen, *s, lk))
+            break;
+    p.poolState = Port::NotQueued;
+    const bool again = poolWanted(p);
+    lk.unlock();
+    p.poolDone.notify_all();
+    if (again)
+        DecodePool::instance().push(idx);
+}
+
+void DecodePool::work(int idx)
+{
+    Port& p = table()[idx];
+    std::unique_lock<std::mutex> lk(p.m);
+    workPort(idx, p, lk);
+}
+
+// Hands a pooled port that has work to the pool (port lock held and
+// released for the hand-over).
+void kickPool(int idx, Port& p, std::unique_lock<std::mutex>& lk)
+{
+    if (!poolWanted(p))
+        return;
+    lk.unlock();
+    DecodePool::instance().push(idx);
+}
+
+// Waits until no pool thread works the port and it is queued no more (port
+// lock held; it is released while waiting).
+void leavePool(int idx, Port& p, std::unique_lock<std::mutex>& lk)
+{
+    p.pooled = false;
+    if (p.poolState == Port::Queued && DecodePool::instance().remove(idx))
+        p.poolState = Port::NotQueued;
+    p.poolDone.wait(lk, [&] { return p.poolState == Port::NotQueued; });
+}
+
+// The own thread of a paced stream port.
 void streamLoop(int idx, Port& p, uint64_t gen, std::shared_ptr<Session> s)
 {
     pthread_setname_np(pthread_self(), "pc-decode");
     std::unique_lock<std::mutex> lk(p.m);
     while (!p.stopReq && p.gen == gen) {
-        if (p.queue.empty() || (p.paused && p.steps <= 0 && p.queue.front().kind != simmedia::FrameKind::Audio)) {
+        if (!streamRunnable(p)) {
             p.wake.wait(lk);
             continue;
         }
@@ -291,30 +474,7 @@ void streamLoop(int idx, Port& p, uint64_t gen, std::shared_ptr<Session> s)
         // let it overflow and drop pictures
         if (video && p.mode == StreamMode::Paced && !p.paused && p.queued < p.capacity / 2 && !waitDue(p, lk))
             continue;
-        QueuedFrame f = std::move(p.queue.front());
-        p.queue.pop_front();
-        p.queued -= f.data.size();
-        if (video && p.paused)
-            --p.steps;
-        if (video && idx == kTalkPort)
-            continue;  // the talk player plays sound only
-        if (video) {
-            if (f.kind == simmedia::FrameKind::KeyFrame && (f.fps & 0x3F) != 0)
-                p.fps = f.fps & 0x3F;
-            noteVideoFrame(p, f.kind == simmedia::FrameKind::KeyFrame, f.dateWord);
-        }
-        const bool sound = p.sound;
-        lk.unlock();
-        if (video)
-            decodePacket(idx, p, gen, *s, f.data.data(), f.data.size(), true);
-        else
-            handleAudio(p, f.data.data(), f.data.size(), false, sound);
-        lk.lock();
-        // keep the buffer for a later frame: no allocation per frame
-        if (p.spare.size() < kSpareBuffers && f.data.capacity() <= kSpareMaxBytes) {
-            f.data.clear();
-            p.spare.push_back(std::move(f.data));
-        }
+        decodeNextStreamFrame(idx, p, gen, *s, lk);
     }
 }
 
@@ -397,10 +557,11 @@ void fileLoop(int idx, Port& p, uint64_t gen, std::shared_ptr<Session> s)
 // Ends a previous worker. Called on that worker itself (from its callback)
 // it is let go: it leaves its loop as soon as the callback returns, because
 // its number is no longer the port's.
-void reapWorker(Port& p, std::unique_lock<std::mutex>& lk)
+void reapWorker(int idx, Port& p, std::unique_lock<std::mutex>& lk)
 {
     p.gen++;
     p.wake.notify_all();
+    leavePool(idx, p, lk);
     if (!p.worker.joinable())
         return;
     if (p.worker.get_id() == std::this_thread::get_id()) {
@@ -421,6 +582,7 @@ void stopWorker(int idx, Port& p, std::unique_lock<std::mutex>& lk)
     p.gen++;
     p.window = 0;
     p.wake.notify_all();
+    leavePool(idx, p, lk);
     std::thread t;
     if (p.worker.joinable() && p.worker.get_id() != std::this_thread::get_id())
         t = std::move(p.worker);
@@ -430,6 +592,33 @@ void stopWorker(int idx, Port& p, std::unique_lock<std::mutex>& lk)
         t.join();
     p.out.close();  // the worker plays no more sound
     lk.lock();
+}
+
+// Starts the decoding of a playing port: the shared pool for a real-time
+// stream, else a thread of the port's own. False when the port was closed
+// meanwhile.
+bool startWorker(int idx, Port& p, std::unique_lock<std::mutex>& lk)
+{
+    reapWorker(idx, p, lk);
+    if (p.kind == Kind::Closed)
+        return false;
+    p.stopReq = false;
+    p.playing = true;
+    auto s = p.session;
+    if (p.kind == Kind::Stream && p.mode == StreamMode::RealTime) {
+        p.pooled = true;
+        const bool toPool = poolWanted(p);
+        if (toPool) {
+            lk.unlock();
+            DecodePool::instance().push(idx);
+            lk.lock();
+        }
+    } else if (p.kind == Kind::Stream) {
+        p.worker = std::thread(streamLoop, idx, std::ref(p), p.gen, s);
+    } else {
+        p.worker = std::thread(fileLoop, idx, std::ref(p), p.gen, s);
+    }
+    return true;
 }
 
 void resetPicture(Port& p)
@@ -544,7 +733,7 @@ bool openStream(int port, size_t bufferSize)
         return fail(*p, kErrState);
     if (bufferSize < 1024)
         bufferSize = 1024;
-    reapWorker(*p, lk);
+    reapWorker(port, *p, lk);
     p->session = newSession();
     if (!p->session->decoderOk) {
         p->session.reset();
@@ -562,9 +751,12 @@ bool openStream(int port, size_t bufferSize)
 bool setStreamMode(int port, StreamMode mode)
 {
     PORT_OR_FAIL(p, port);
-    std::lock_guard<std::mutex> lk(p->m);
+    std::unique_lock<std::mutex> lk(p->m);
+    const bool moved = p->playing && p->kind == Kind::Stream && p->mode != mode;
     p->mode = mode;
     p->wake.notify_all();
+    if (moved)
+        startWorker(port, *p, lk);  // from the pool to a thread of its own or back
     return true;
 }
 
@@ -600,10 +792,21 @@ bool inputData(int port, const uint8_t* data, size_t len)
     while (p->splitter->next(f))
         enqueue(*p, f);
     if (p->queue.size() != before) {
-        // wake the decode thread after unlocking, so that it does not wake
-        // only to wait for the lock this thread still holds
+        if (p->pooled && p->playing && !p->stopReq && p->poolState == Port::NotQueued) {
+            // A real-time port that no thread works: the receiving thread
+            // decodes what it brought itself, with no hand-over and no
+            // wake-up of another thread.
+            workPort(port, *p, lk);
+            return true;
+        }
+        // wake the decoder after unlocking, so that it does not wake only to
+        // wait for the lock this thread still holds
+        const bool toPool = poolWanted(*p);
         lk.unlock();
-        p->wake.notify_all();
+        if (toPool)
+            DecodePool::instance().push(port);
+        else
+            p->wake.notify_all();
     }
     return true;
 }
@@ -636,7 +839,7 @@ bool openFile(int port, const std::string& path)
     std::unique_lock<std::mutex> lk(p->m);
     if (p->kind != Kind::Closed)
         return fail(*p, kErrState);
-    reapWorker(*p, lk);
+    reapWorker(port, *p, lk);
     p->session = newSession();
     if (!p->session->decoderOk) {
         p->session.reset();
@@ -746,12 +949,13 @@ int speedLevel(int port)
 bool stepForward(int port)
 {
     PORT_OR_FAIL(p, port);
-    std::lock_guard<std::mutex> lk(p->m);
+    std::unique_lock<std::mutex> lk(p->m);
     if (p->kind == Kind::Closed)
         return fail(*p, kErrState);
     p->paused = true;
     p->steps++;
     p->wake.notify_all();
+    kickPool(port, *p, lk);
     return true;
 }
 
@@ -793,20 +997,17 @@ bool play(int port, unsigned long window)
     p->nextDue = Clock::now();
     p->wake.notify_all();
     if (p->playing) {
-        if (p->window && p->last && p->renderOn)
+        const bool draw = p->window && p->last && p->renderOn;
+        const bool toPool = poolWanted(*p);
+        lk.unlock();
+        if (draw)
             render::markDirty(port);
+        if (toPool)
+            DecodePool::instance().push(port);
         return true;
     }
-    reapWorker(*p, lk);
-    if (p->kind == Kind::Closed)
+    if (!startWorker(port, *p, lk))
         return fail(*p, kErrState);
-    p->stopReq = false;
-    p->playing = true;
-    auto s = p->session;
-    if (p->kind == Kind::Stream)
-        p->worker = std::thread(streamLoop, port, std::ref(*p), p->gen, s);
-    else
-        p->worker = std::thread(fileLoop, port, std::ref(*p), p->gen, s);
     return true;
 }
 
@@ -823,13 +1024,14 @@ bool stop(int port)
 bool pause(int port, bool paused)
 {
     PORT_OR_FAIL(p, port);
-    std::lock_guard<std::mutex> lk(p->m);
+    std::unique_lock<std::mutex> lk(p->m);
     if (p->kind == Kind::Closed)
         return fail(*p, kErrState);
     p->paused = paused;
     p->steps = 0;
     p->nextDue = Clock::now();
     p->wake.notify_all();
+    kickPool(port, *p, lk);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The renderer: one thread with its own X display connection draws the
 // dirty pictures of all ports into their windows (XShm where available).
 #include "Internal.h"
+#include "Scale.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -15,6 +16,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -37,6 +39,11 @@ std::atomic<int> g_maxRate{30};
 // display refresh: the pictures that come meanwhile wait for the next pass,
 // so many live windows cost one wake-up per refresh, not one per picture.
 constexpr std::chrono::microseconds kRefresh{16667};
+
+// Bytes after an image's last line (which is followed by one more line, for
+// pictures scaled to an odd height and converted as one of even height):
+// the vector code of a conversion may write a little past the end of a line.
+constexpr size_t kImageSlack = 256;
 
 // Set by the Xlib error handler, which runs on the renderer thread while it
 // reads from its display; the renderer looks at them after each read.
@@ -64,6 +71,7 @@ struct PortView {
     bool inFlight = false;  // the server may still read the shared image
     std::vector<uint8_t> plainBuffer;  // pixels of a non-shared image
     SwsContext* sws = nullptr;
+    std::unique_ptr<Yuv420Scaler> scaler;  // 4:2:0 pictures, scaled before their conversion
 };
 
 class Renderer {
@@ -322,7 +330,8 @@ private:
             v.image = XShmCreateImage(dpy_, visual_, unsigned(depth_), ZPixmap, nullptr, &v.shm, unsigned(w),
                                       unsigned(h));
             if (v.image) {
-                v.shm.shmid = shmget(IPC_PRIVATE, size_t(v.image->bytes_per_line) * size_t(h), IPC_CREAT | 0600);
+                v.shm.shmid = shmget(IPC_PRIVATE, size_t(v.image->bytes_per_line) * size_t(h + 1) + kImageSlack,
+                                     IPC_CREAT | 0600);
                 if (v.shm.shmid >= 0) {
                     v.shm.shmaddr = static_cast<char*>(shmat(v.shm.shmid, nullptr, 0));
                     if (v.shm.shmaddr == reinterpret_cast<char*>(-1))
@@ -344,7 +353,7 @@ private:
                 useShm_ = false;  // e.g. a display on another host
             }
         }
-        v.plainBuffer.resize(size_t(w) * size_t(h) * 4);
+        v.plainBuffer.resize(size_t(w) * size_t(h + 1) * 4 + kImageSlack);
         v.image = XCreateImage(dpy_, visual_, unsigned(depth_), ZPixmap, 0,
                                reinterpret_cast<char*>(v.plainBuffer.data()), unsigned(w), unsigned(h), 32, w * 4);
         return v.image != nullptr;
@@ -421,8 +430,24 @@ private:
             src[i] = f->data[i] + (sy >> shy) * f->linesize[i] + (sx >> shx);
             srcStride[i] = f->linesize[i];
         }
-        v.sws = sws_getCachedContext(v.sws, sw, sh, AVPixelFormat(f->format), v.width, v.height, AV_PIX_FMT_BGRA,
-                                     SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
+        // 4:2:0 pictures: scaled plane by plane to the window's size, then
+        // converted without scaling; other formats: libswscale does both.
+        const AVPixelFormat format = AVPixelFormat(f->format);
+        const bool planes420 = format == AV_PIX_FMT_YUV420P || format == AV_PIX_FMT_YUVJ420P;
+        int dstH = v.height;
+        if (planes420 && (sw != v.width || sh != v.height)) {
+            if (!v.scaler)
+                v.scaler = std::make_unique<Yuv420Scaler>();
+            v.scaler->scale(src, srcStride, sw, sh, v.width, v.height);
+            for (int i = 0; i < 3; ++i) {
+                src[i] = v.scaler->planes()[i];
+                srcStride[i] = v.scaler->strides()[i];
+            }
+            sw = v.width;
+            sh = dstH = (v.height + 1) & ~1;  // the image has room for the extra line
+        }
+        v.sws = sws_getCachedContext(v.sws, sw, sh, format, v.width, dstH, AV_PIX_FMT_BGRA, SWS_FAST_BILINEAR, nullptr,
+                                     nullptr, nullptr);
         if (!v.sws)
             return false;
         uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(v.image->data), nullptr, nullptr, nullptr};

@@ -8,6 +8,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -130,6 +131,7 @@ void Client::abort() { ::shutdown(m_fd, SHUT_RDWR); }
 
 void Client::readerLoop()
 {
+    pthread_setname_np(pthread_self(), "sp-receive");
     FrameParser parser;
     Frame f;
     m_lastReceive = steadyMillis();

@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <sstream>
+#include <condition_variable>
 #include <thread>
 
 static_assert(sizeof(Tarnix_Time) == 32 && sizeof(Tarnix_Time6) == 24, "time layouts");
@@ -157,9 +158,15 @@ struct Stream {
     // next block once a callback is there. Bounded; guarded by cbMu.
     std::vector<std::vector<uint8_t>> early;
     size_t earlyBytes = 0;
+    // The caller sets the data callback right after the start returns; the
+    // first block waits that long for it (bounded) instead of waiting in the
+    // early list for the next block, a picture period later.
+    std::condition_variable callbackSet;
+    bool waitedForCallback = false;
 };
 
 constexpr size_t kEarlyLiveBytes = 2 * 1024 * 1024;
+constexpr auto kFirstBlockWait = std::chrono::milliseconds(200);
 
 struct Upgrade {
     int32_t handle = 0;
@@ -461,7 +468,11 @@ void onMediaPush(const std::weak_ptr<Stream>& weak, const Frame& f)
     void *dataUser, *posUser, *talkUser;
     std::vector<std::vector<uint8_t>> early;
     {
-        std::lock_guard<std::mutex> lk(s->cbMu);
+        std::unique_lock<std::mutex> lk(s->cbMu);
+        if (s->kind == StreamKind::Live && f.type == MsgData && !s->data && !s->waitedForCallback) {
+            s->waitedForCallback = true;
+            s->callbackSet.wait_for(lk, kFirstBlockWait, [&] { return s->data || s->stopped; });
+        }
         data = s->data, dataUser = s->dataUser;
         pos = s->pos, posUser = s->posUser;
         talk = s->talk, talkUser = s->talkUser;
@@ -598,7 +609,11 @@ int stopStream(int32_t handle, StreamKind kind)
 {
     const auto s = takeStream(handle, kind);
     if (!s) return fail(TARNIX_ERR_BAD_PARAMETER);
-    s->stopped = true;
+    {
+        std::lock_guard<std::mutex> lk(s->cbMu);  // a first block waiting for its callback wakes
+        s->stopped = true;
+    }
+    s->callbackSet.notify_all();
     s->client->close();
     std::lock_guard<std::mutex> lk(s->fileMu);
     if (s->file) std::fclose(s->file);
@@ -822,9 +837,12 @@ int Tarnix_SetRealDataCallback(int32_t handle, Tarnix_DataCallback callback, voi
 {
     const auto s = findStream(handle);
     if (!s || s->kind != StreamKind::Live) return fail(TARNIX_ERR_BAD_PARAMETER);
-    std::lock_guard<std::mutex> lk(s->cbMu);
-    s->data = callback;
-    s->dataUser = user;
+    {
+        std::lock_guard<std::mutex> lk(s->cbMu);
+        s->data = callback;
+        s->dataUser = user;
+    }
+    s->callbackSet.notify_all();
     return 1;
 }
 

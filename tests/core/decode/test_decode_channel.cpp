@@ -4,6 +4,7 @@
 
 #include "PlayerTestUtil.h"
 #include "TempHome.h"
+#include "Velnix.h"
 #include "X11Test.h"
 
 #include <QDir>
@@ -163,6 +164,58 @@ TEST_F(DecodeChannelX11, StreamDrawsTheChannelIntoItsWindowAndSnapshots)
     EXPECT_TRUE(ch->StopPreview(0, 0));
     EXPECT_TRUE(ch->close(0));
     EXPECT_FALSE(ch->isOpened());
+    XDestroyWindow(dpy_, win);
+}
+
+// Pictures come in a burst, far faster than the window draws them: the
+// window shows only some, yet every picture is decoded, recorded (AVI and
+// the raw stream) and the snapshot taken right after the burst is its last
+// picture, not the last one drawn.
+TEST_F(DecodeChannelX11, AWindowDrawnLessOftenThanItsStreamArrivesRecordsAndSnapshotsEveryPicture)
+{
+    TempHome home;
+    const int w = 352, h = 288, first = 5, last = 9, port = 23;
+    Window win = makeWindow(10, 10, w, h);
+    CDecodeChannel* ch = pool()->getChannel(port);
+    ASSERT_NE(ch, nullptr);
+    ch->SetWindowHandle(static_cast<intptr_t>(win));
+    ASSERT_TRUE(ch->open(0, DecodeVendorMaker, true));
+    ASSERT_TRUE(ch->StartPreview(0));
+    ASSERT_TRUE(QDir().mkpath(home.file("rec")));
+    const std::string avi = home.file("rec/burst.avi").toStdString();
+    const std::string raw = home.file("rec/burst.dat").toStdString();
+    ASSERT_TRUE(ch->StartRecord(0, avi.c_str()));
+    ASSERT_TRUE(ch->StartSaveStream(0, raw.c_str(), 0));
+
+    // two seconds of one channel's picture, then two of another's
+    std::vector<uint8_t> s = streamFor(first, w, h);
+    const std::vector<uint8_t> second = streamFor(last, w, h);
+    s.insert(s.end(), second.begin(), second.end());
+    feed(ch, s);
+    VELNIX_PortStats st{};
+    ASSERT_TRUE(eventually([&] { return VELNIX_GetPortStats(port, &st) && st.framesDecoded == 100; }))
+        << st.framesDecoded << " pictures decoded";
+    EXPECT_LT(st.framesDrawn, st.framesDecoded) << "the window kept up: the test shows nothing";
+
+    int px, py;
+    simmedia::backgroundProbe(w, h, &px, &py);
+    const std::string shot = home.file("rec/last.bmp").toStdString();
+    ASSERT_TRUE(ch->CapturePicture(0, shot.c_str()));
+    Bmp b = readBmp(shot);
+    ASSERT_TRUE(b.ok);
+    expectColour(b.at(px, py), simmedia::channelColour(last));
+    ASSERT_TRUE(eventually([&] {
+        const simmedia::Rgb got = pixel(win, px, py), want = simmedia::channelColour(last);
+        return std::abs(got.r - want.r) < 24 && std::abs(got.g - want.g) < 24 && std::abs(got.b - want.b) < 24;
+    })) << "the window never showed the last picture";
+
+    EXPECT_TRUE(ch->StopSaveStream(0));
+    EXPECT_TRUE(ch->StopRecord(0));
+    ch->StopPreview(0, 0);
+    ch->close(0);
+    EXPECT_EQ(readFile(raw), s);
+    const std::string out = probe(avi);
+    EXPECT_NE(out.find("h264,video,100"), std::string::npos) << out;
     XDestroyWindow(dpy_, win);
 }
 

@@ -70,6 +70,72 @@ TEST(PlayerStream, DecodesToASnapshotOfTheChannelColourAndSize)
     }
 }
 
+// A live port is decoded by the thread that feeds it, or by the shared
+// decode threads when the feeding thread does not (a paused port stepped or
+// resumed from another thread, a burst of many frames at once, a move to
+// paced mode and back); every picture is decoded exactly once either way.
+TEST(PlayerStream, RealTimePortDecodesEveryPictureWhoeverFeedsOrResumesIt)
+{
+    const int port = 9;
+    const std::vector<uint8_t> loop = streamFor(3);  // 50 pictures
+    ASSERT_TRUE(openStream(port, 4096000));
+    ASSERT_TRUE(setStreamMode(port, StreamMode::RealTime));
+    ASSERT_TRUE(play(port, 0));
+    ASSERT_TRUE(pause(port, true));
+    feed(port, loop);
+    EXPECT_EQ(stats(port).framesDecoded, 0u) << "a paused port decodes nothing";
+    for (uint64_t n = 1; n <= 3; ++n) {
+        ASSERT_TRUE(stepForward(port));
+        ASSERT_TRUE(waitDecoded(port, n, 20000));
+    }
+    EXPECT_EQ(stats(port).framesDecoded, 3u);
+    ASSERT_TRUE(pause(port, false));
+    ASSERT_TRUE(waitDecoded(port, 50, 20000));
+
+    ASSERT_TRUE(inputData(port, loop.data(), loop.size()));  // all at once
+    ASSERT_TRUE(waitDecoded(port, 100, 20000));
+    ASSERT_TRUE(setStreamMode(port, StreamMode::Paced));
+    feed(port, loop);
+    ASSERT_TRUE(waitDecoded(port, 150, 20000));
+    ASSERT_TRUE(setStreamMode(port, StreamMode::RealTime));
+    feed(port, loop);
+    ASSERT_TRUE(waitDecoded(port, 200, 20000));
+    const PortStats st = stats(port);
+    EXPECT_EQ(st.framesIn, 200u);
+    EXPECT_EQ(st.framesDecoded, 200u);
+    EXPECT_EQ(st.framesDropped, 0u);
+    EXPECT_EQ(st.decodeErrors, 0u);
+    ASSERT_TRUE(closeStream(port));
+}
+
+// Stopping a live port while other threads feed it returns once no thread
+// decodes it any more; feeding a stopped or closed port is harmless.
+TEST(PlayerStream, StopWhileFeedingThreadsDecode)
+{
+    const std::vector<uint8_t> loop = streamFor(4);
+    for (int round = 0; round < 5; ++round) {
+        const int port = 10 + round;
+        ASSERT_TRUE(openStream(port, 4096000));
+        ASSERT_TRUE(play(port, 0));
+        std::atomic<bool> go{true};
+        std::vector<std::thread> feeders;
+        for (int t = 0; t < 2; ++t)
+            feeders.emplace_back([&] {
+                for (size_t off = 0; go.load() && off < loop.size(); off += 700)
+                    inputData(port, loop.data() + off, std::min<size_t>(700, loop.size() - off));
+            });
+        ASSERT_TRUE(waitDecoded(port, 1, 20000));
+        ASSERT_TRUE(stop(port));
+        const uint64_t decoded = stats(port).framesDecoded;
+        go = false;
+        for (std::thread& t : feeders)
+            t.join();
+        EXPECT_EQ(stats(port).framesDecoded, decoded) << "a picture decoded after the stop";
+        ASSERT_TRUE(closeStream(port));
+        EXPECT_FALSE(inputData(port, loop.data(), 700));
+    }
+}
+
 TEST(PlayerStream, PacedModeCatchesUpInsteadOfDropping)
 {
     const int port = 10;

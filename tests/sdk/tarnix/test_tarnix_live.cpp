@@ -12,7 +12,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <chrono>
 #include <fstream>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -101,4 +103,63 @@ TEST(TarnixLive, DecodedPictureIsTheChannelsPattern)
         EXPECT_NEAR(got.b, want.b, 24) << "channel " << channel;
     }
     Tarnix_Cleanup();
+}
+
+namespace {
+
+struct Arrivals {
+    std::mutex m;
+    std::vector<std::chrono::steady_clock::time_point> at;
+};
+
+void noteArrival(int32_t, int32_t, const uint8_t*, int32_t, void* user)
+{
+    auto* a = static_cast<Arrivals*>(user);
+    std::lock_guard<std::mutex> lk(a->m);
+    a->at.push_back(std::chrono::steady_clock::now());
+}
+
+}  // namespace
+
+// The first block of a stream (its key frame) reaches a callback set right
+// after the start at once, not together with the next block a picture
+// period later: at one picture a second, the first two blocks come about a
+// second apart.
+TEST(TarnixLive, FirstBlockIsHandedOverWithoutWaitingForTheNext)
+{
+    DevSimProcess sim;
+    std::string error;
+    ASSERT_TRUE(sim.start("[device.Slow]\naddress = 127.0.0.92\npassword = cam\nanalog = 1\n"
+                          "width = 176\nheight = 144\nfps = 1\n",
+                          &error))
+        << error;
+    Tarnix_Init(nullptr, nullptr);
+    Tarnix_DeviceInfo info{};
+    int err = 0;
+    const int32_t id =
+        Tarnix_Login(sim.device("Slow").ip.c_str(), sim.device("Slow").port, "admin", "cam", &info, &err, 0);
+    ASSERT_GT(id, 0);
+    Arrivals arrivals;
+    Tarnix_ClientInfo ci{0, 0, 0, 0, 0};
+    const int32_t h = Tarnix_RealPlay(id, &ci);
+    ASSERT_NE(h, 0);
+    // the caller sets its callback a moment after the start, as a caller
+    // that registers the stream first does
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Tarnix_SetRealDataCallback(h, noteArrival, &arrivals);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lk(arrivals.m);
+            if (arrivals.at.size() >= 2 || std::chrono::steady_clock::now() > deadline)
+                break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    Tarnix_SetRealDataCallback(h, nullptr, nullptr);
+    EXPECT_EQ(Tarnix_StopRealPlay(h, nullptr), 1);
+    Tarnix_Cleanup();
+    std::lock_guard<std::mutex> lk(arrivals.m);
+    ASSERT_GE(arrivals.at.size(), 2u);
+    EXPECT_GT(arrivals.at[1] - arrivals.at[0], std::chrono::milliseconds(400));
 }
