@@ -802,10 +802,20 @@ TAMBER_API int Tamber_Client_RemoveViewProject(int projectId);
 TAMBER_API int Tamber_Client_SetRecordPlan(const RecordPlanInfo* plan);
 /* Copies the window's record plan; 1, -1 when the window has none or plan is null. */
 TAMBER_API int Tamber_Client_GetRecordPlan(int window, RecordPlanInfo* plan);
-/* Not supported: return 0 and do nothing. */
+/* The shared record plan of the logged-in local user ("recordplan.db" in the
+ * user's folder; apart from the window record plans and "storage.db"). It is
+ * opened after the login's load and closed by Tamber_Client_UnInit and by the
+ * login of another user; without it every call answers 0. */
+/* Writes a plan entry under its ID (1-36; an ID without a row is inserted,
+ * one with a row is rewritten and the schedule of the channel it named goes);
+ * 1 stored, 0 not. */
 TAMBER_API int Tamber_Client_AddRecordPlanDevice(RecordPlanDeviceInfo device);
+/* Copies the entries that name a device (DeviceID above 0) in ID order, at
+ * most *count; writes and returns the number copied (0 on null or *count < 1). */
 TAMBER_API int Tamber_Client_GetAllRecordPlanDevices(RecordPlanDeviceInfo* devices, int* count);
+/* Writes the week schedule of time->DeviceID and time->Channel; 1 stored, 0 not. */
 TAMBER_API int Tamber_Client_AddRecordPlanTime(const RecordPlanTimeInfo* time);
+/* Copies the stored week schedule of the channel; 1 copied, 0 none (time untouched). */
 TAMBER_API int Tamber_Client_GetRecordPlanTimeByIDandChannel(int deviceId, int channel, RecordPlanTimeInfo* time);
 /* Not supported: return 0. */
 TAMBER_API int Tamber_Client_GetAlarmArmConfig(int deviceId, int channel, void* buffer, int size);

@@ -77,6 +77,13 @@ address = 127.0.0.75
 password = vault1
 mac = 00:12:34:56:00:75
 analog = 1
+
+[device.Mover]
+address = 127.0.0.21
+password = mover1
+serial = MOVER0021
+mac = 00:12:34:56:00:21
+analog = 1
 )";
 
 // An event with a copy of what its pointer parameter pointed to during the
@@ -650,6 +657,58 @@ TEST_F(ConfigureTest, LocalSearchListsTheDevicesAndAnAddressChangeMovesOne)
     ASSERT_EQ(Tamber_Client_SearchDevice(found, &count, 0, 3000), 0);
     for (int i = 0; i < count; ++i)
         EXPECT_STRNE(found[i].IPAddress, "127.0.0.73");
+}
+
+TEST_F(ConfigureTest, AnAddressChangeWithoutLoginMovesAnAddedDeviceThatLogsInThereWithoutANewSearch)
+{
+    Tamber_LanDeviceInfo found[64];
+    int count = 64;
+    ASSERT_EQ(Tamber_Client_SearchDevice(found, &count, 1, 3000), 0);
+    const Tamber_LanDeviceInfo* mover = nullptr;
+    for (int i = 0; i < count; ++i)
+        if (std::string(found[i].MAC) == "00:12:34:56:00:21")
+            mover = &found[i];
+    ASSERT_NE(mover, nullptr);
+    ASSERT_STREQ(mover->IPAddress, "127.0.0.21");
+
+    // Added from the search result under its ID text, named by its address.
+    const std::string idText = std::string(mover->SerialNo) + "_" + mover->MAC;
+    const int id = Tamber_Client_AddDeviceByID(idText.c_str(), "admin", "mover1", 0, "127.0.0.21", 0);
+    ASSERT_GT(id, 0);
+    ASSERT_TRUE(waitOnline(id));
+    auto countIn = [&](const std::vector<RecordedEvent>& all, int code) {
+        size_t n = 0;
+        for (const RecordedEvent& e : all)
+            n += e.category == TAMBER_CAT_DEVICE && e.code == code && e.p[0] == id;
+        return n;
+    };
+    auto countOf = [&](int code) { return countIn(events.events(), code); };
+    const size_t edits = countOf(TAMBER_DEV_EDITED), logins = countOf(TAMBER_DEV_LOGIN_RESULT);
+    const long long deviceLogins = sim.stat("Mover", "logins");
+
+    Tamber_LanDeviceInfo moved = *mover;
+    std::strcpy(moved.IPAddress, "127.0.0.22");
+    ASSERT_EQ(Tamber_Client_ModifyIPWithoutLogin(&moved, "admin", "mover1"), 1);
+
+    // The record follows at once: address, port, and the name that was its address.
+    Tamber_DeviceInfo d;
+    ASSERT_EQ(Tamber_Client_GetDeviceInfo(id, &d), 1);
+    EXPECT_STREQ(d.Address, "127.0.0.22");
+    EXPECT_EQ(d.Port, mover->TCPPort);
+    EXPECT_STREQ(d.Name, "127.0.0.22");
+    EXPECT_EQ(countOf(TAMBER_DEV_EDITED), edits + 1);
+    Tamber_LanDeviceInfo stored;
+    ASSERT_EQ(CDataCenter::getInstance()->getSearchedDevice(QByteArray::fromStdString(idText), &stored), 1);
+    EXPECT_STREQ(stored.IPAddress, "127.0.0.22");
+
+    // It logs in again at the new address (the simulator serves it only there).
+    ASSERT_TRUE(events.waitFor(
+        [&](const std::vector<RecordedEvent>& all) { return countIn(all, TAMBER_DEV_LOGIN_RESULT) > logins; }, 30000));
+    EXPECT_TRUE(waitOnline(id, 30000));
+    EXPECT_GT(sim.stat("Mover", "logins"), deviceLogins);
+    EXPECT_NE(sim.command("stats Mover").find("\"ip\":\"127.0.0.22\""), std::string::npos);
+    ASSERT_EQ(Tamber_Client_GetDeviceInfo(id, &d), 1);
+    EXPECT_STREQ(d.Address, "127.0.0.22");
 }
 
 TEST_F(ConfigureTest, FishEyeModeChangesTheDevicesBlockOnlyAfterAGoodRead)
