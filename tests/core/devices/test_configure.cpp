@@ -313,8 +313,9 @@ TEST_F(ConfigureTest, EncodeBlockBitRateListsAndChannelNames)
         EXPECT_EQ(list.e.p[5], stream);
         BitRateValueList values;
         std::memcpy(&values, list.data.constData(), sizeof values);
-        EXPECT_GT(values.values[0], values.values[5]);
-        EXPECT_GT(values.values[5], 0);
+        EXPECT_GT(values.values[0], 0);
+        for (int i = 1; i < 6; ++i)
+            EXPECT_GT(values.values[i], values.values[i - 1]) << "ascending";
         EXPECT_EQ(values.flag, 1);
     }
 
@@ -324,12 +325,14 @@ TEST_F(ConfigureTest, EncodeBlockBitRateListsAndChannelNames)
     ASSERT_EQ(Tamber_Client_GetDeviceEncodeConfigBitRateValue(id, 0, encode.data.constData(), 1, 1, callerList), 1);
     ASSERT_TRUE(waitCopy(TAMBER_CAT_CONFIG, TAMBER_CFG_COMPUTED, id, 1, &list));
     EXPECT_EQ(list.e.p[2], 1);
-    EXPECT_GE(list.e.p[5], 0);
     BitRateValueList values;
     std::memcpy(&values, list.data.constData(), sizeof values);
     EXPECT_GT(values.values[0], 0);
     EXPECT_EQ(values.done, 1);
     EXPECT_EQ(values.flag, 1);
+    // p6 carries the suggested rate, one of the choices.
+    EXPECT_GT(list.e.p[5], 0);
+    EXPECT_NE(std::find(values.values, values.values + 6, int32_t(list.e.p[5])), values.values + 6);
 
     // After a frame-rate change: a list, then a read answer of type 49.
     const int32_t format[7] = {7, 3, 0, 4, 12, 512, 2};
@@ -349,6 +352,41 @@ TEST_F(ConfigureTest, EncodeBlockBitRateListsAndChannelNames)
     EXPECT_STREQ(n.data.constData(), "CAM1");
     EXPECT_STREQ(n.data.constData() + 3 * 64, "CAM4");
     EXPECT_EQ(n.data.at(4 * 64), '\0');
+}
+
+TEST_F(ConfigureTest, AnEncodeBlockWrittenForAllChannelsReadsBackPerChannelAndSuggestsItsRate)
+{
+    const int id = addOnline("Gate", "gate1");
+    const CopiedEvent encode = read(id, 0, 37, 3915212);
+    ASSERT_EQ(encode.data.size(), 3915212);
+    // Channel 2's main stream at 2048 kbit/s; the block goes for all channels.
+    std::vector<char> block(encode.data.begin(), encode.data.end());
+    const size_t rate = 0x3B32CC + 396 * 2 + 5 * 4;
+    const int32_t wanted = 2048;
+    std::memcpy(block.data() + rate, &wanted, 4);
+    const QByteArray sent(block.data(), static_cast<int>(block.size()));
+    EXPECT_EQ(write(id, 2, 37, block), 1);
+    const CopiedEvent back = read(id, 2, 37, 3915212);
+    EXPECT_EQ(back.data, sent);
+
+    // The choices for that stream come with the one nearest its rate.
+    int32_t callerList[32] = {};
+    ASSERT_EQ(Tamber_Client_GetDeviceEncodeConfigBitRateValue(id, 0, back.data.constData(), 2, 0, callerList), 1);
+    CopiedEvent list;
+    ASSERT_TRUE(waitCopy(TAMBER_CAT_CONFIG, TAMBER_CFG_COMPUTED, id, 1, &list));
+    BitRateValueList values;
+    std::memcpy(&values, list.data.constData(), sizeof values);
+    int32_t nearest = values.values[0];
+    for (int32_t v : values.values)
+        if (std::abs(v - wanted) < std::abs(nearest - wanted))
+            nearest = v;
+    EXPECT_EQ(list.e.p[5], nearest);
+
+    // A deleted user reaches the device as its name alone (command 56, all channels).
+    std::vector<char> user(6536, 0);
+    std::memcpy(user.data() + 6468, "guest", 5);
+    write(id, -1, 56, user);
+    EXPECT_EQ(sim.command("block Gate 56 -1"), "6775657374" + std::string(118, '0'));
 }
 
 TEST_F(ConfigureTest, PresetsSetCalledAndRemovedReachTheDevice)
