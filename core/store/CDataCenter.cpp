@@ -821,22 +821,27 @@ int CDataCenter::getSearchedDevice(const QByteArray& idText, Tamber_LanDeviceInf
 
 int CDataCenter::setSearchedDevice(const QByteArray& idText, const Tamber_LanDeviceInfo& rec, bool reloginOnline)
 {
-    QMutexLocker l(&m_searchMutex);
-    m_searchTable[idText] = rec;
-    CDeviceInfoManager* m = CDeviceInfoManager::getInstance();
     Tamber_DeviceInfo d;
-    if (!m->copyDevice(m->idOfDeviceByIdText(idText), &d))
-        return 0;
-    const QByteArray ip = fieldBytes(rec.IPAddress);
-    if (fieldBytes(d.Name) == fieldBytes(d.Address))
-        setField(d.Name, ip);
-    setField(d.Address, ip);
-    d.Port = rec.TCPPort;
-    // Saved without a new login of its own: the ping below queues it.
-    editDeviceRecord(d.ID, d, false);
-    if (getDeviceState(d.ID) != DeviceStateOnline)
-        queueForLogin(d.ID, ip);
-    else if (reloginOnline)
+    {
+        QMutexLocker l(&m_searchMutex);
+        m_searchTable[idText] = rec;
+        CDeviceInfoManager* m = CDeviceInfoManager::getInstance();
+        if (!m->copyDevice(m->idOfDeviceByIdText(idText), &d))
+            return 0;
+        const QByteArray ip = fieldBytes(rec.IPAddress);
+        if (fieldBytes(d.Name) == fieldBytes(d.Address))
+            setField(d.Name, ip);
+        setField(d.Address, ip);
+        d.Port = rec.TCPPort;
+        // Saved without a new login of its own: the ping below queues it.
+        editDeviceRecord(d.ID, d, false);
+        if (getDeviceState(d.ID) != DeviceStateOnline) {
+            queueForLogin(d.ID, ip);
+            return d.ID;
+        }
+    }
+    // The old session's logout may wait for the device: not under the lock.
+    if (reloginOnline)
         if (CLogicMdl* lm = logicMdl())
             lm->reloginDevice(d.ID);
     return d.ID;
