@@ -984,10 +984,13 @@ TAMBER_API int Tamber_Client_GetDeviceConfig_V2(int deviceId, int channel, int t
 /* Saves the digital-channel block (type 59 only) on the caller's thread; the result, -1 otherwise. */
 TAMBER_API int Tamber_Client_SetDeviceConfig_V2(int deviceId, int channel, int type, const char* buffer, int size);
 /* Bit-rate choices of a stream of an encode block (type 37, copied at the call; list[7] is read at the call);
- * 1 posted, -1 bad arguments. Answer: event (4, 3) with p4 the list and p6 the result. */
+ * 1 posted, -1 bad arguments. Answer: event (4, 3) with p4 the list (the device's choices in kbit/s,
+ * ascending, ended by a value below 1) and p6 the result: the suggested rate (above 0, one of the choices,
+ * the nearest to the stream's own rate), or a negative error. */
 TAMBER_API int Tamber_Client_GetDeviceEncodeConfigBitRateValue(int deviceId, int unused, const char* encodeBlock,
                                                                int channel, int stream, const int32_t* list);
-/* Bit-rate choices after a frame-rate change (format: seven int32, copied at the call); events (4, 3), (4, 0). */
+/* Bit-rate choices after a frame-rate change (format: seven int32, copied at the call); events (4, 3) (as
+ * above, for the block's new frame rate), (4, 0). */
 TAMBER_API int Tamber_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(int deviceId, int unused,
                                                                               const char* encodeBlock, int channel,
                                                                               const int32_t* format, int valueE,

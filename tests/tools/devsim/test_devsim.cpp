@@ -97,6 +97,19 @@ int openLive(const DevSimProcess::Address& a, uint32_t token, int32_t channel, F
     return fd;
 }
 
+// Runs devsimctl against the simulator; its output, and its exit status in *status.
+std::string devsimctl(const DevSimProcess& sim, const std::string& args, int* status)
+{
+    const std::string cmd = std::string(OSTREL_DEVSIMCTL_PATH) + " --control " + sim.control().ip + ":" +
+                            std::to_string(sim.control().port) + " " + args;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    std::string out;
+    char buf[256];
+    while (p && std::fgets(buf, sizeof buf, p)) out += buf;
+    *status = p ? ::pclose(p) : -1;
+    return out;
+}
+
 class DevSimTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -126,16 +139,7 @@ TEST_F(DevSimTest, DirectoryListsResolvesAndAnswersAssigned)
 
 TEST_F(DevSimTest, DevsimctlSendsOneCommandAndPrintsTheAnswer)
 {
-    auto run = [&](const std::string& args, int* status) {
-        const std::string cmd = std::string(OSTREL_DEVSIMCTL_PATH) + " --control " + sim.control().ip + ":" +
-                                std::to_string(sim.control().port) + " " + args;
-        FILE* p = ::popen(cmd.c_str(), "r");
-        std::string out;
-        char buf[256];
-        while (p && std::fgets(buf, sizeof buf, p)) out += buf;
-        *status = p ? ::pclose(p) : -1;
-        return out;
-    };
+    auto run = [&](const std::string& args, int* status) { return devsimctl(sim, args, status); };
     int status = -1;
     EXPECT_EQ(run("resolve GATE0001", &status), "127.0.0.31 " + std::to_string(sim.device("Gate").port) + "\n");
     EXPECT_EQ(status, 0);
@@ -169,16 +173,7 @@ TEST_F(DevSimTest, BlocksWrittenForAllChannelsServeEachChannelAndDevsimctlPrints
     EXPECT_EQ(get(37, 2, 8), all);
     EXPECT_EQ(get(37, 1, 8), all);
 
-    auto run = [&](const std::string& args, int* status) {
-        const std::string cmd = std::string(OSTREL_DEVSIMCTL_PATH) + " --control " + sim.control().ip + ":" +
-                                std::to_string(sim.control().port) + " " + args;
-        FILE* p = ::popen(cmd.c_str(), "r");
-        std::string out;
-        char buf[256];
-        while (p && std::fgets(buf, sizeof buf, p)) out += buf;
-        *status = p ? ::pclose(p) : -1;
-        return out;
-    };
+    auto run = [&](const std::string& args, int* status) { return devsimctl(sim, args, status); };
     // A write that has no read: a deleted user's name (command 56, channel -1).
     std::vector<uint8_t> name(64, 0);
     std::memcpy(name.data(), "guest", 5);
