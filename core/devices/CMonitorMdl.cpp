@@ -506,7 +506,8 @@ void CMonitorMdl::HandleDisplayRegion(ModuleMsg& msg)
 void CMonitorMdl::HandleRenderStatus(ModuleMsg& msg)
 {
     const int first = std::max(msg.w[4], 0);
-    const int end = std::min(msg.w[5] == -1 ? msg.w[4] + 1 : msg.w[5], CDecodeChannelPool::kMaxChannels);
+    const int64_t last = msg.w[5] == -1 ? int64_t(msg.w[4]) + 1 : int64_t(msg.w[5]);
+    const int end = int(std::min<int64_t>(last, CDecodeChannelPool::kMaxChannels));
     const bool render = msg.w[6] != 0;
     for (int w = first; w < end; ++w) {
         if (w >= CRequestRouter::kPreviewWindows) {
