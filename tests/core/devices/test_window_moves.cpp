@@ -5,9 +5,8 @@
 
 #include "../api/ApiFixture.h"
 
-#include "DevSimProcess.h"
+#include "LiveDeviceTest.h"
 #include "PlayerTestUtil.h"
-#include "X11Test.h"
 
 #include "Velnix.h"
 
@@ -74,33 +73,21 @@ VELNIX_PortStats portStats(int port)
     return s;
 }
 
-class WindowMoveTest : public ostrel::test::X11Test {
+class WindowMoveTest : public LiveDeviceTest {
 protected:
+    WindowMoveTest() : LiveDeviceTest(kIni, &moveCallback) {}
     void SetUp() override
     {
-        X11Test::SetUp();
-        if (HasFatalFailure())
-            return;
         {
             QMutexLocker l(&g_found.mutex);
             g_found.records.clear();
         }
-        std::string error;
-        ASSERT_TRUE(sim.start(kIni, &error)) << error;
-        ASSERT_EQ(Tamber_Client_Init(0, &moveCallback, events.user(), 0), 0);
-        ASSERT_EQ(Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr), 1);
-        ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_USER_DATA_LOADED, 10000), 1u);
-        ASSERT_TRUE(CDataCenter::getInstance()->waitLoaderIdle(10000));
+        LiveDeviceTest::SetUp();
+        if (HasFatalFailure())
+            return;
         const auto a = sim.device("Gate");
         gate = addDeviceOnline(a.ip, a.port, "Gate", "gate1");
         ASSERT_GT(gate, 0);
-    }
-    void TearDown() override
-    {
-        Tamber_Client_UnInit();
-        for (Window w : windows_)
-            XDestroyWindow(dpy_, w);
-        X11Test::TearDown();
     }
     Window window(int x)
     {
@@ -150,10 +137,6 @@ protected:
         ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_PLAY_OPENED, 20000), 1u);
     }
 
-    std::vector<Window> windows_;
-    TempHome home;
-    EventRecorder events;
-    DevSimProcess sim;
     int gate = 0;
 };
 
