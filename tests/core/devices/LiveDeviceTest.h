@@ -20,8 +20,12 @@
 
 class LiveDeviceTest : public ostrel::test::X11Test {
 protected:
-    // ini: the devsim configuration of the test's devices.
-    explicit LiveDeviceTest(const char* ini) : ini_(ini) {}
+    // ini: the devsim configuration of the test's devices; callback: the
+    // library's event callback (it passes the events on to `events`).
+    explicit LiveDeviceTest(const char* ini, ClientEventCallback callback = &EventRecorder::callback)
+        : ini_(ini), callback_(callback)
+    {
+    }
 
     void SetUp() override
     {
@@ -30,7 +34,7 @@ protected:
             return;
         std::string error;
         ASSERT_TRUE(sim.start(ini_, &error)) << error;
-        ASSERT_EQ(Tamber_Client_Init(0, &EventRecorder::callback, events.user(), 0), 0);
+        ASSERT_EQ(Tamber_Client_Init(0, callback_, events.user(), 0), 0);
         ASSERT_EQ(Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr), 1);
         ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_USER_DATA_LOADED, 10000), 1u);
         ASSERT_TRUE(CDataCenter::getInstance()->waitLoaderIdle(10000));
@@ -50,4 +54,5 @@ protected:
 
 private:
     const char* ini_;
+    ClientEventCallback callback_;
 };
