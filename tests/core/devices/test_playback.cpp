@@ -24,6 +24,8 @@
 
 namespace {
 
+// Devices with one-minute recordings keep two days of them: the tests search
+// the last minutes, which lie in the day before just after midnight.
 const char* kIni = R"(
 [device.Gate]
 address = 127.0.0.81
@@ -37,7 +39,7 @@ record_types = RRRRRRA
 address = 127.0.0.82
 password = yard1
 analog = 2
-record_days = 1
+record_days = 2
 record_minutes = 1
 download_seconds = 4
 
@@ -46,7 +48,7 @@ vendor = 3
 address = 127.0.0.84
 password = vault1
 analog = 2
-record_days = 1
+record_days = 2
 record_minutes = 1
 download_seconds = 4
 
@@ -54,7 +56,7 @@ download_seconds = 4
 address = 127.0.0.83
 password = slow1
 analog = 1
-record_days = 1
+record_days = 2
 record_minutes = 1
 download_rate = 32768
 download_seconds = 30
@@ -63,7 +65,7 @@ download_seconds = 30
 address = 127.0.0.87
 password = stall1
 analog = 1
-record_days = 1
+record_days = 2
 record_minutes = 1
 download_seconds = 4
 download_stall_at = 500

@@ -17,12 +17,14 @@
 
 namespace {
 
+// Devices with one-minute recordings keep two days of them: the tests search
+// the last minutes, which lie in the day before just after midnight.
 const char* kIni = R"(
 [device.Gate]
 address = 127.0.0.191
 password = gate1
 analog = 2
-record_days = 1
+record_days = 2
 record_minutes = 1
 )";
 
