@@ -1,0 +1,14 @@
+#include "CMyFilterProxyModel.h"
+
+CMyFilterProxyModel::CMyFilterProxyModel(QObject* parent) : QSortFilterProxyModel(parent) {}
+
+void CMyFilterProxyModel::setHideAll(bool hide)
+{
+    m_hideAll = hide;
+    invalidateFilter();
+}
+
+bool CMyFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
+{
+    return !m_hideAll && QSortFilterProxyModel::filterAcceptsRow(sourceRow, sourceParent);
+}

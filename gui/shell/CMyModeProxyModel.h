@@ -1,0 +1,19 @@
+#pragma once
+// A filtering proxy with a mode number that accepts no row at all.
+
+#include "CMyFilterProxyModel.h"
+
+class CMyModeProxyModel : public CMyFilterProxyModel {
+    Q_OBJECT
+
+public:
+    explicit CMyModeProxyModel(int mode, QObject* parent = nullptr);
+
+    int mode() const { return m_mode; }
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+private:
+    int m_mode = 0;
+};

@@ -1,0 +1,165 @@
+#include "FancyMessageBox.h"
+
+#include "Compositing.h"
+
+#include <QApplication>
+#include <QAtomicPointer>
+#include <QFontMetrics>
+#include <QGraphicsOpacityEffect>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QThread>
+
+namespace {
+// Written on the GUI thread only; read from any thread by postMessage.
+QAtomicPointer<FancyMessageBox> g_tip;
+}  // namespace
+
+FancyMessageBox::FancyMessageBox(QWidget* parent) : QLabel(parent)
+{
+    setUp();
+}
+
+FancyMessageBox::FancyMessageBox(const QString& text, QWidget* parent) : QLabel(parent)
+{
+    setUp();
+    setText(text);
+}
+
+FancyMessageBox::~FancyMessageBox()
+{
+    g_tip.testAndSetOrdered(this, nullptr);
+}
+
+void FancyMessageBox::setUp()
+{
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    if (hasCompositingManager())
+        setAttribute(Qt::WA_TranslucentBackground);
+    setTextFormat(Qt::PlainText);
+    setFixedHeight(kHeight);
+
+    m_effect = new QGraphicsOpacityEffect(this);
+    m_effect->setOpacity(0.0);
+    setGraphicsEffect(m_effect);
+
+    m_fade = new QPropertyAnimation(this, "opacity", this);
+    m_fade->setDuration(kFadeMs);
+    m_fade->setKeyValueAt(0.0, 0.0);
+    m_fade->setKeyValueAt(double(kFadeInEndMs) / kFadeMs, 1.0);
+    m_fade->setKeyValueAt(double(kFadeOutStartMs) / kFadeMs, 1.0);
+    m_fade->setKeyValueAt(1.0, 0.0);
+    connect(m_fade, &QPropertyAnimation::finished, this, &QWidget::hide);
+
+    connect(this, &FancyMessageBox::signal_message, this, &FancyMessageBox::slot_message,
+            Qt::AutoConnection);
+}
+
+FancyMessageBox* FancyMessageBox::instance()
+{
+    FancyMessageBox* tip = g_tip.loadAcquire();
+    if (!tip) {
+        Q_ASSERT(!qApp || QThread::currentThread() == qApp->thread());
+        tip = new FancyMessageBox();
+        g_tip.storeRelease(tip);
+    }
+    return tip;
+}
+
+void FancyMessageBox::destroyInstance()
+{
+    delete g_tip.fetchAndStoreOrdered(nullptr);
+}
+
+void FancyMessageBox::showMessage(const QString& text)
+{
+    FancyMessageBox* tip = g_tip.loadAcquire();
+    const bool guiThread = qApp && QThread::currentThread() == qApp->thread();
+    if (!guiThread || (tip && QThread::currentThread() != tip->thread())) {
+        postMessage(text);
+        return;
+    }
+    instance()->slot_message(text);
+}
+
+void FancyMessageBox::postMessage(const QString& text)
+{
+    if (FancyMessageBox* tip = g_tip.loadAcquire()) {
+        tip->emitMessage(text);
+        return;
+    }
+    // No tip yet: let the GUI thread create it and show the text there.
+    if (qApp)
+        QMetaObject::invokeMethod(qApp, [text] { FancyMessageBox::instance()->slot_message(text); },
+                                  Qt::QueuedConnection);
+}
+
+void FancyMessageBox::emitMessage(const QString& text)
+{
+    emit signal_message(text);
+}
+
+double FancyMessageBox::opacity() const
+{
+    return m_effect->opacity();
+}
+
+void FancyMessageBox::setOpacity(double value)
+{
+    m_effect->setOpacity(value);
+}
+
+QFont FancyMessageBox::tipFont()
+{
+    QFont font;
+    font.setBold(true);
+    font.setPointSize(10);
+    return font;
+}
+
+void FancyMessageBox::slot_message(QString text)
+{
+    setText(text);
+    resize(QFontMetrics(tipFont()).horizontalAdvance(text) + 20, kHeight);
+    place();
+    startFade();
+}
+
+void FancyMessageBox::place()
+{
+    // Centred near the bottom of the active window, else of the screen.
+    QRect area;
+    if (QWidget* active = QApplication::activeWindow(); active && active != this)
+        area = active->frameGeometry();
+    else if (QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isEmpty())
+        return;
+    move(area.x() + (area.width() - width()) / 2, area.y() + area.height() * 3 / 4 - height() / 2);
+}
+
+void FancyMessageBox::startFade()
+{
+    if (m_fade->state() == QAbstractAnimation::Running)
+        m_fade->stop();
+    show();
+    m_effect->setOpacity(0.0);
+    m_fade->start();
+}
+
+void FancyMessageBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(QColor(127, 127, 127));
+    QLinearGradient gradient(0, 0, 0, height());
+    gradient.setColorAt(0, QColor(170, 170, 170));
+    gradient.setColorAt(1, QColor(100, 100, 100));
+    painter.setBrush(gradient);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(QColor(222, 222, 222));
+    painter.setFont(tipFont());
+    painter.drawText(rect(), Qt::AlignCenter, text());
+}

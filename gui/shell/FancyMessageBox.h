@@ -1,0 +1,66 @@
+#pragma once
+// The fading tip: one grey label for the whole process that shows a text,
+// fades in, stays and fades out by itself.
+//
+// Threads: the tip is a widget of the GUI thread; main creates it there
+// (instance()) before the core starts. showMessage() called on the GUI
+// thread shows at once; called on any other thread it only posts the text
+// (postMessage), which the queued signal_message -> slot_message connection
+// carries into the GUI thread. postMessage never builds a widget. The text is
+// shown as plain text, so a device's or the core's text is never read as
+// markup.
+
+#include <QLabel>
+
+class QGraphicsOpacityEffect;
+class QPropertyAnimation;
+
+class FancyMessageBox : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(double opacity READ opacity WRITE setOpacity)
+
+public:
+    // The fade: 0 -> 1 by kFadeInEndMs, 1 until kFadeOutStartMs, 0 at kFadeMs,
+    // then the tip hides.
+    static constexpr int kFadeMs = 3000;
+    static constexpr int kFadeInEndMs = 1200;
+    static constexpr int kFadeOutStartMs = 2700;
+    static constexpr int kHeight = 50;
+
+    explicit FancyMessageBox(QWidget* parent = nullptr);
+    explicit FancyMessageBox(const QString& text, QWidget* parent = nullptr);
+    ~FancyMessageBox() override;
+
+    // The process-wide tip; created on first use, which must be on the GUI
+    // thread.
+    static FancyMessageBox* instance();
+    static void destroyInstance();
+
+    static void showMessage(const QString& text);
+    static void postMessage(const QString& text);
+    void emitMessage(const QString& text);
+
+    double opacity() const;
+    void setOpacity(double value);
+
+    // The running fade, so that tests can set its time.
+    QPropertyAnimation* fadeAnimation() const { return m_fade; }
+
+signals:
+    void signal_message(QString text);
+
+public slots:
+    void slot_message(QString text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void setUp();
+    void startFade();
+    void place();
+    static QFont tipFont();
+
+    QGraphicsOpacityEffect* m_effect = nullptr;
+    QPropertyAnimation* m_fade = nullptr;
+};

@@ -1,0 +1,174 @@
+// A frameless dialog dragged by an empty spot, and a frameless window dragged
+// by its title bar, with real input (XTest through xdotool) on a private X
+// server follow the cursor, both on a bare server (they move themselves) and
+// under openbox (the window manager moves them).
+#include "ShellSkin.h"
+#include "Xvfb.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QPoint>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Display {
+public:
+    explicit Display(const std::string& name) : m_name(QString::fromStdString(name)) {}
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", m_name);
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        return env;
+    }
+
+    bool run(const QString& program, const QStringList& args, QByteArray* out = nullptr) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.start(program, args);
+        if (!process.waitForFinished(10000))
+            return false;
+        if (out)
+            *out = process.readAllStandardOutput();
+        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+
+private:
+    QString m_name;
+};
+
+// Reads the probe's lines until one matches, within the deadline.
+bool waitForLine(QProcess& probe, QByteArray& seen, const QRegularExpression& pattern,
+                 QRegularExpressionMatch* match, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        probe.waitForReadyRead(100);
+        seen += probe.readAllStandardOutput();
+        const QList<QByteArray> lines = seen.split('\n');
+        for (const QByteArray& line : lines) {
+            const QRegularExpressionMatch m = pattern.match(QString::fromLatin1(line));
+            if (m.hasMatch()) {
+                if (match)
+                    *match = m;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+enum class Target { DialogEmptySpot, TitleBar };
+
+void dragOnce(bool withWindowManager, Target target)
+{
+    SCOPED_TRACE(withWindowManager ? "under openbox" : "bare X server");
+    SCOPED_TRACE(target == Target::TitleBar ? "title bar" : "dialog");
+    ostrel::test::Xvfb xvfb("1280x1024x24");
+    ASSERT_FALSE(xvfb.display().empty());
+    const Display display(xvfb.display());
+
+    QProcess openbox;
+    if (withWindowManager) {
+        openbox.setProcessEnvironment(display.environment());
+        openbox.start("openbox", {"--sm-disable"});
+        ASSERT_TRUE(openbox.waitForStarted(5000));
+        // The window manager announces itself on the root window.
+        QDeadlineTimer deadline(10000);
+        QByteArray out;
+        while (!deadline.hasExpired()) {
+            if (display.run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}, &out) &&
+                out.contains("window id"))
+                break;
+            QThread::msleep(100);
+        }
+        ASSERT_TRUE(out.contains("window id")) << "openbox did not start";
+    }
+
+    QProcess probe;
+    probe.setProcessEnvironment(display.environment());
+    probe.start(QCoreApplication::applicationDirPath() + "/shell_drag_probe",
+                target == Target::TitleBar ? QStringList{"title"} : QStringList());
+    ASSERT_TRUE(probe.waitForStarted(5000));
+    QByteArray seen;
+    QRegularExpressionMatch ready;
+    ASSERT_TRUE(waitForLine(probe, seen, QRegularExpression("^ready (-?\\d+) (-?\\d+)$"), &ready, 15000))
+        << seen.constData();
+    // Where the dialog's top-left corner lies on the screen.
+    QByteArray geometry;
+    ASSERT_TRUE(display.run("xdotool", {"search", "--name", "DragProbe", "getwindowgeometry", "--shell"},
+                            &geometry));
+    const int x0 = QRegularExpression("X=(-?\\d+)").match(geometry).captured(1).toInt();
+    const int y0 = QRegularExpression("Y=(-?\\d+)").match(geometry).captured(1).toInt();
+
+    // Press on an empty spot of the dialog (left of its button) or on the
+    // title bar's text, drag by (120, 80) in steps.
+    const QPoint from = target == Target::TitleBar ? QPoint(x0 + 60, y0 + 15) : QPoint(x0 + 40, y0 + 120);
+    auto xdo = [&display](const QStringList& args) { return display.run("xdotool", args); };
+    ASSERT_TRUE(xdo(QStringList{"mousemove", QString::number(from.x()), QString::number(from.y())}));
+    ASSERT_TRUE(xdo(QStringList{"mousedown", "1"}));
+    if (target == Target::DialogEmptySpot) {
+        ASSERT_TRUE(waitForLine(probe, seen, QRegularExpression("^drag (wm|self)$"), nullptr, 5000))
+            << seen.constData();
+        EXPECT_TRUE(seen.contains(withWindowManager ? "drag wm" : "drag self")) << seen.constData();
+    } else {
+        QThread::msleep(100);
+    }
+    for (int step = 1; step <= 8; ++step) {
+        ASSERT_TRUE(xdo(QStringList{"mousemove", QString::number(from.x() + 15 * step),
+                                    QString::number(from.y() + 10 * step)}));
+        QThread::msleep(30);
+    }
+    ASSERT_TRUE(xdo(QStringList{"mouseup", "1"}));
+
+    QByteArray after;
+    QDeadlineTimer deadline(10000);
+    int x1 = x0, y1 = y0;
+    while (!deadline.hasExpired()) {
+        ASSERT_TRUE(display.run("xdotool", {"search", "--name", "DragProbe", "getwindowgeometry", "--shell"},
+                                &after));
+        x1 = QRegularExpression("X=(-?\\d+)").match(after).captured(1).toInt();
+        y1 = QRegularExpression("Y=(-?\\d+)").match(after).captured(1).toInt();
+        if (x1 == x0 + 120 && y1 == y0 + 80)
+            break;
+        QThread::msleep(100);
+    }
+    EXPECT_EQ(x1, x0 + 120) << seen.constData();
+    EXPECT_EQ(y1, y0 + 80) << seen.constData();
+
+    probe.write("quit\n");
+    probe.closeWriteChannel();
+    if (!probe.waitForFinished(5000)) {
+        probe.kill();
+        probe.waitForFinished(2000);
+    }
+    if (withWindowManager) {
+        openbox.terminate();
+        if (!openbox.waitForFinished(5000)) {
+            openbox.kill();
+            openbox.waitForFinished(2000);
+        }
+    }
+}
+
+}  // namespace
+
+TEST(FramelessDragTest, FollowsTheCursorOnABareServerAndUnderAWindowManager)
+{
+    SkinnedHome home;
+    for (const char* tool : {"Xvfb", "xdotool", "openbox", "xprop"})
+        ASSERT_FALSE(QStandardPaths::findExecutable(tool).isEmpty()) << tool << " (scripts/setup.sh)";
+    for (Target target : {Target::DialogEmptySpot, Target::TitleBar}) {
+        dragOnce(false, target);
+        dragOnce(true, target);
+    }
+}

@@ -1,0 +1,278 @@
+// The question box's result codes and the fading tip's timing, also when a
+// worker thread posts the tip.
+#include "shell/CMessageBox.h"
+#include "shell/Compositing.h"
+#include "shell/FancyMessageBox.h"
+
+#include "ShellSkin.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QScreen>
+#include <QVector>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs `act` on the first visible CMessageBox once it shows; gives up after
+// about five seconds (the box then stays until the test's own timeout).
+void whenBoxShows(std::function<void(CMessageBox*)> act)
+{
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, act, tries] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<CMessageBox*>(w);
+            if (box && box->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                act(box);
+                return;
+            }
+        }
+        if (++*tries > 500) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start(10);
+}
+
+QAbstractButton* buttonWithText(CMessageBox* box, const QString& text)
+{
+    for (QAbstractButton* b : box->buttons())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+QFont tipFont()
+{
+    QFont font;
+    font.setBold(true);
+    font.setPointSize(10);
+    return font;
+}
+
+}  // namespace
+
+TEST(CMessageBoxTest, QuestionResultCodes)
+{
+    SkinnedHome home;
+    QWidget parent;
+    parent.setGeometry(100, 100, 400, 300);
+    parent.show();
+
+    struct Case {
+        const char* name;
+        int escapeNumber;
+        std::function<void(CMessageBox*)> act;
+        int expected;
+    };
+    const Case cases[] = {
+        {"Yes", -1, [](CMessageBox* b) { buttonWithText(b, "Yes")->click(); }, 0},
+        {"No", -1, [](CMessageBox* b) { buttonWithText(b, "No")->click(); }, 1},
+        {"Escape", -1, [](CMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }, -1},
+        {"Escape names No", 1, [](CMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }, 1},
+        {"Escape names nothing", 5, [](CMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }, -1},
+        {"Closed", -1, [](CMessageBox* b) { b->close(); }, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        whenBoxShows(c.act);
+        const int result =
+            CMessageBox::question(&parent, "Prompt", "Delete it?", "Yes", "No", QString(), 0, c.escapeNumber);
+        EXPECT_EQ(result, c.expected);
+    }
+}
+
+TEST(CMessageBoxTest, EmptyFirstTextGivesOneOkAndNullParentIsAllowed)
+{
+    SkinnedHome home;
+    QStringList texts;
+    whenBoxShows([&texts](CMessageBox* b) {
+        for (QAbstractButton* button : b->buttons())
+            texts << button->text();
+        b->buttons().first()->click();
+    });
+    EXPECT_EQ(CMessageBox::question(nullptr, "Prompt", "Go on?", QString()), 0);
+    EXPECT_EQ(texts, QStringList{QDialogButtonBox::tr("OK")});
+}
+
+TEST(CMessageBoxTest, WithoutCompositorTheBoxIsOpaqueAndOverItsParent)
+{
+    SkinnedHome home;
+    QWidget parent;
+    parent.setGeometry(50, 60, 600, 400);
+    parent.show();
+    QRect boxGeometry;
+    double opacity = 0;
+    bool backdrop = true;
+    whenBoxShows([&](CMessageBox* b) {
+        boxGeometry = b->geometry();
+        opacity = b->windowOpacity();
+        backdrop = b->hasBackdrop();
+        b->buttons().first()->click();
+    });
+    CMessageBox::warning(&parent, "Prompt", "Careful", "Yes", "No");
+    EXPECT_FALSE(backdrop);
+    EXPECT_DOUBLE_EQ(opacity, 1.0);
+    EXPECT_TRUE(parent.geometry().contains(boxGeometry.center()));
+    EXPECT_LT(boxGeometry.width(), parent.width());
+}
+
+class FancyMessageBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FancyMessageBox::destroyInstance();
+        tip = FancyMessageBox::instance();
+    }
+    void TearDown() override { FancyMessageBox::destroyInstance(); }
+    SkinnedHome home;
+    FancyMessageBox* tip = nullptr;
+};
+
+TEST_F(FancyMessageBoxTest, FadesInStaysAndHides)
+{
+    FancyMessageBox::showMessage("Saved");
+    ASSERT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->text(), "Saved");
+    EXPECT_EQ(tip->height(), 50);
+    EXPECT_EQ(tip->width(), QFontMetrics(tipFont()).horizontalAdvance("Saved") + 20);
+    QPropertyAnimation* fade = tip->fadeAnimation();
+    const struct {
+        int ms;
+        double opacity;
+    } points[] = {{0, 0.0}, {600, 0.5}, {1200, 1.0}, {2000, 1.0}, {2700, 1.0}, {2850, 0.5}};
+    for (const auto& p : points) {
+        fade->setCurrentTime(p.ms);
+        EXPECT_NEAR(tip->opacity(), p.opacity, 0.01) << p.ms << " ms";
+        EXPECT_TRUE(tip->isVisible());
+    }
+    fade->setCurrentTime(3000);
+    EXPECT_FALSE(tip->isVisible());
+}
+
+TEST_F(FancyMessageBoxTest, HidesByItselfInRealTime)
+{
+    FancyMessageBox::showMessage("");
+    EXPECT_EQ(tip->width(), 20);
+    EXPECT_TRUE(tip->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!tip->isVisible(), 6000);
+    EXPECT_NEAR(tip->opacity(), 0.0, 0.01);
+}
+
+TEST_F(FancyMessageBoxTest, SecondTipReplacesTextAndRestartsTheFade)
+{
+    FancyMessageBox::showMessage("One");
+    tip->fadeAnimation()->setCurrentTime(1500);
+    ASSERT_NEAR(tip->opacity(), 1.0, 0.01);
+    const QString longer = "A much longer second message";
+    FancyMessageBox::showMessage(longer);
+    EXPECT_EQ(tip->text(), longer);
+    EXPECT_EQ(tip->width(), QFontMetrics(tipFont()).horizontalAdvance(longer) + 20);
+    EXPECT_LT(tip->fadeAnimation()->currentTime(), 500);
+    EXPECT_LT(tip->opacity(), 0.3);
+}
+
+TEST_F(FancyMessageBoxTest, TextIsPlainNeverMarkup)
+{
+    FancyMessageBox::showMessage("<b>device</b> <img src=x>");
+    EXPECT_EQ(tip->textFormat(), Qt::PlainText);
+    EXPECT_EQ(tip->width(),
+              QFontMetrics(tipFont()).horizontalAdvance("<b>device</b> <img src=x>") + 20);
+}
+
+TEST_F(FancyMessageBoxTest, WorkerThreadPostsAndTheGuiThreadShows)
+{
+    QThread* worker = QThread::create([] { FancyMessageBox::showMessage("From a worker"); });
+    worker->start();
+    ASSERT_TRUE(worker->wait(5000));
+    delete worker;
+    QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible() && tip->text() == "From a worker", 5000);
+    EXPECT_EQ(tip->thread(), QApplication::instance()->thread());
+    tip->fadeAnimation()->setCurrentTime(1200);
+    EXPECT_NEAR(tip->opacity(), 1.0, 0.01);
+    tip->fadeAnimation()->setCurrentTime(2700);
+    EXPECT_NEAR(tip->opacity(), 1.0, 0.01);
+    tip->fadeAnimation()->setCurrentTime(3000);
+    EXPECT_FALSE(tip->isVisible());
+}
+
+TEST_F(FancyMessageBoxTest, PostBeforeTheTipExistsBuildsItOnTheGuiThread)
+{
+    FancyMessageBox::destroyInstance();
+    QThread* worker = QThread::create([] { FancyMessageBox::postMessage("Early notice"); });
+    worker->start();
+    ASSERT_TRUE(worker->wait(5000));
+    delete worker;
+    QTRY_VERIFY_WITH_TIMEOUT(FancyMessageBox::instance()->isVisible(), 5000);
+    tip = FancyMessageBox::instance();
+    EXPECT_EQ(tip->text(), "Early notice");
+    EXPECT_EQ(tip->thread(), QApplication::instance()->thread());
+}
+
+TEST(CMessageBoxTest, WithACompositorTheBackdropCoversTheParentAndTheBoxIsCentred)
+{
+    SkinnedHome home;
+    setCompositingManagerForTest(1);
+    QWidget parent;
+    parent.setGeometry(50, 60, 600, 400);
+    parent.show();
+    QRect backdrop;
+    QRect box;
+    double opacity = 0;
+    bool frameIsWindow = false;
+    whenBoxShows([&](CMessageBox* b) {
+        backdrop = b->geometry();
+        box = b->frame()->geometry();
+        opacity = b->windowOpacity();
+        frameIsWindow = b->frame()->isWindow() && b->frame()->isVisible();
+        // Escape reaches the box's own window, which has the focus.
+        QTest::keyClick(b->frame(), Qt::Key_Escape);
+    });
+    const int result = CMessageBox::question(&parent, "Prompt", "Delete it?", "Yes", "No");
+    setCompositingManagerForTest(-1);
+    EXPECT_EQ(result, -1);
+    EXPECT_TRUE(frameIsWindow);
+    EXPECT_EQ(backdrop, parent.geometry());
+    EXPECT_NEAR(opacity, 0.5, 0.01);
+    EXPECT_LE((box.center() - backdrop.center()).manhattanLength(), 2);
+
+    setCompositingManagerForTest(1);
+    whenBoxShows([](CMessageBox* b) { b->buttons().at(1)->click(); });
+    EXPECT_EQ(CMessageBox::question(&parent, "Prompt", "Delete it?", "Yes", "No"), 1);
+    setCompositingManagerForTest(-1);
+}
+
+TEST(CMessageBoxTest, ALongQuestionIsNotCut)
+{
+    SkinnedHome home;
+    const QString question =
+        "Do you want to restart this application immediately and lose every unsaved change?";
+    for (int repeat : {1, 3}) {
+        bool fits = false;
+        QRect box;
+        whenBoxShows([&](CMessageBox* b) {
+            auto* text = b->findChild<QLabel*>("qt_msgbox_label");
+            fits = text->wordWrap() ? text->height() >= text->heightForWidth(text->width())
+                                    : text->width() >= text->sizeHint().width();
+            box = b->geometry();
+            b->buttons().first()->click();
+        });
+        CMessageBox::question(nullptr, "Prompt", QVector<QString>(repeat, question).toList().join(' '), "Yes", "No");
+        EXPECT_TRUE(fits) << repeat;
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(box)) << repeat;
+    }
+}

@@ -1,0 +1,209 @@
+// Title bars: maximise and restore, tooltips, close, drags and double clicks;
+// the countdown dialog.
+#include "shell/CDialogTitle.h"
+#include "shell/CWaitingWidget.h"
+
+#include "ShellSkin.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TitledWindow {
+    TitledWindow()
+    {
+        window.setGeometry(120, 90, 320, 240);
+        title = new CDialogTitle(&window);
+        title->setGeometry(0, 0, 320, 30);
+        title->setSkinPath("/skin");
+        window.show();
+    }
+    QWidget window;
+    CDialogTitle* title = nullptr;
+};
+
+void sendMove(QWidget* widget, const QPoint& pos, Qt::MouseButtons buttons = Qt::LeftButton)
+{
+    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, buttons,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}
+
+QRect workArea()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+}  // namespace
+
+TEST(CDialogTitleTest, MaximiseAndRestoreTwiceReturnsTheFirstGeometry)
+{
+    SkinnedHome home;
+    TitledWindow w;
+    const QRect first = w.window.geometry();
+    QToolButton* max = w.title->maxButton();
+    EXPECT_EQ(max->toolTip(), "Max");
+    for (int round = 0; round < 2; ++round) {
+        max->click();
+        EXPECT_TRUE(w.title->isMaximized());
+        EXPECT_TRUE(max->isChecked());
+        EXPECT_EQ(max->toolTip(), "Normal");
+        EXPECT_EQ(w.window.geometry(), workArea());
+        max->click();
+        EXPECT_FALSE(w.title->isMaximized());
+        EXPECT_FALSE(max->isChecked());
+        EXPECT_EQ(max->toolTip(), "Max");
+        EXPECT_EQ(w.window.geometry(), first) << "round " << round;
+    }
+}
+
+TEST(CDialogTitleTest, CloseHidesAndEmitsClosedWithoutDestroying)
+{
+    SkinnedHome home;
+    TitledWindow w;
+    QSignalSpy closed(w.title, &CDialogTitle::closed);
+    QPointer<QWidget> window(&w.window);
+    w.title->closeButton()->click();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(w.window.isVisible());
+    EXPECT_FALSE(window.isNull());
+}
+
+TEST(CDialogTitleTest, DefaultsNamesAndButtonPlaces)
+{
+    SkinnedHome home;
+    TitledWindow w;
+    EXPECT_EQ(w.title->title(), "test title");
+    EXPECT_EQ(w.title->objectName(), "DlgTitleBar");
+    EXPECT_FALSE(w.title->minButton()->isVisible());
+    EXPECT_EQ(w.title->closeButton()->objectName(), "SysClose");
+    EXPECT_EQ(w.title->closeButton()->geometry(), QRect(320 - 5 - 20, 5, 20, 20));
+    EXPECT_EQ(w.title->maxButton()->geometry(), QRect(320 - 5 - 20 - 22, 5, 20, 20));
+    w.title->setTitle("Edit");
+    EXPECT_EQ(w.window.windowTitle(), "Edit");
+}
+
+TEST(CDialogTitleTest, DragMovesTheWindowAndRestoresAMaximisedOne)
+{
+    SkinnedHome home;
+    TitledWindow w;
+    const QPoint first = w.window.pos();
+    QTest::mousePress(w.title, Qt::LeftButton, Qt::NoModifier, QPoint(40, 10));
+    sendMove(w.title, QPoint(70, 30));
+    QTest::mouseRelease(w.title, Qt::LeftButton, Qt::NoModifier, QPoint(70, 30));
+    EXPECT_EQ(w.window.pos(), first + QPoint(30, 20));
+
+    const QRect moved = w.window.geometry();
+    w.title->maxButton()->click();
+    ASSERT_EQ(w.window.geometry(), workArea());
+    QTest::mousePress(w.title, Qt::LeftButton, Qt::NoModifier, QPoint(40, 10));
+    sendMove(w.title, QPoint(50, 15));
+    EXPECT_FALSE(w.title->isMaximized());
+    EXPECT_EQ(w.window.size(), moved.size());
+    QTest::mouseRelease(w.title, Qt::LeftButton, Qt::NoModifier, QPoint(50, 15));
+}
+
+TEST(CDialogTitleTest, DoubleClicksOffWhenTheMinimiseButtonIsHidden)
+{
+    SkinnedHome home;
+    TitledWindow w;
+    QTest::mouseDClick(w.title, Qt::LeftButton, Qt::NoModifier, QPoint(60, 10));
+    EXPECT_TRUE(w.title->isMaximized());
+    QTest::mouseDClick(w.title, Qt::LeftButton, Qt::NoModifier, QPoint(60, 10));
+    EXPECT_FALSE(w.title->isMaximized());
+
+    w.title->setMinButtonHidden(true);
+    QTest::mouseDClick(w.title, Qt::LeftButton, Qt::NoModifier, QPoint(60, 10));
+    EXPECT_FALSE(w.title->isMaximized());
+    w.title->maxButton()->click();
+    EXPECT_TRUE(w.title->isMaximized());
+}
+
+TEST(CDialogTitleTest, WithoutAParentNothingChanges)
+{
+    SkinnedHome home;
+    CDialogTitle title(nullptr);
+    QSignalSpy closed(&title, &CDialogTitle::closed);
+    title.maxButton()->click();
+    title.closeButton()->click();
+    EXPECT_EQ(closed.count(), 1);
+}
+
+TEST(CWaitingWidgetTest, CountsDownAndTimesOutOnce)
+{
+    SkinnedHome home;
+    const struct {
+        int seconds;
+        QString lastLabel;
+        int ticks;
+    } cases[] = {{3, "0(Seconds)", 3}, {1, "0(Seconds)", 1}, {0, "-1(Seconds)", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        CWaitingWidget dialog(c.seconds, "Adding devices");
+        EXPECT_EQ(dialog.labelTimer->text(), QString("%1(Seconds)").arg(c.seconds));
+        EXPECT_EQ(dialog.labelContent->text(), "Adding devices");
+        QSignalSpy timeout(&dialog, &CWaitingWidget::sig_timeout);
+        dialog.show();
+        dialog.start();
+        QTRY_COMPARE_WITH_TIMEOUT(timeout.count(), 1, (c.ticks + 3) * 1000);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.labelTimer->text(), c.lastLabel);
+        QTest::qWait(100);
+        EXPECT_EQ(timeout.count(), 1);
+    }
+}
+
+TEST(CWaitingWidgetTest, MessageAndCountAreNeverCut)
+{
+    SkinnedHome home;
+    CWaitingWidget dialog(10, "Devices found on the network will be added automatically when the count ends");
+    dialog.show();
+    EXPECT_GE(dialog.labelTimer->width(), dialog.labelTimer->sizeHint().width());
+    EXPECT_GE(dialog.labelContent->height(),
+              dialog.labelContent->heightForWidth(dialog.labelContent->width()));
+    EXPECT_GE(dialog.width(), 402);
+    EXPECT_GE(dialog.height(), 70);
+}
+
+TEST(CWaitingWidgetTest, CancelHidesAndEmitsNothing)
+{
+    SkinnedHome home;
+    CWaitingWidget dialog(1, "Adding devices");
+    QSignalSpy timeout(&dialog, &CWaitingWidget::sig_timeout);
+    dialog.show();
+    dialog.start();
+    dialog.toolButtonCancel->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.remainingSeconds(), 0);
+    QTest::qWait(1500);
+    EXPECT_EQ(timeout.count(), 0);
+}
+
+TEST(CDialogTitleTest, WithTheSystemFrameNoButtonShowsAndDraggingStillMoves)
+{
+    SkinnedHome home;
+    {
+        QFile config(home.home.file("config.ini"));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write("[GUI]\nhasframe=true\n");
+    }
+    CLocalSettings::load();
+    TitledWindow w;
+    EXPECT_FALSE(w.title->minButton()->isVisible());
+    EXPECT_FALSE(w.title->maxButton()->isVisible());
+    EXPECT_FALSE(w.title->closeButton()->isVisible());
+    const QPoint first = w.window.pos();
+    QTest::mousePress(w.title, Qt::LeftButton, Qt::NoModifier, QPoint(40, 10));
+    sendMove(w.title, QPoint(50, 25));
+    QTest::mouseRelease(w.title, Qt::LeftButton, Qt::NoModifier, QPoint(50, 25));
+    EXPECT_EQ(w.window.pos(), first + QPoint(10, 15));
+}

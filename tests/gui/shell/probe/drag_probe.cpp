@@ -1,0 +1,93 @@
+// A frameless window on the X display for the drag tests. Without arguments
+// a CFramelessDialog dragged by an empty spot; with "title" a frameless
+// window dragged by its CDialogTitle bar (the top 30 pixels). Prints
+// "ready X Y" once shown, "drag wm" or "drag self" on a left press on a drag
+// spot of the dialog, "pos X Y" on every move, and ends after 30 s or on a
+// line on its input.
+#include "shell/CDialogTitle.h"
+#include "shell/CFramelessDialog.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+void say(const QByteArray& line)
+{
+    std::fputs(line.constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void sayPosition(const QWidget* w)
+{
+    say("pos " + QByteArray::number(w->x()) + " " + QByteArray::number(w->y()));
+}
+
+class ProbeDialog : public CFramelessDialog {
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        CFramelessDialog::mousePressEvent(event);
+        if (event->button() == Qt::LeftButton && isDragSpot(event->pos()))
+            say(draggingItself() ? "drag self" : "drag wm");
+    }
+    void moveEvent(QMoveEvent* event) override
+    {
+        CFramelessDialog::moveEvent(event);
+        sayPosition(this);
+    }
+};
+
+class ProbeWindow : public QWidget {
+public:
+    ProbeWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {}
+
+protected:
+    void moveEvent(QMoveEvent* event) override
+    {
+        QWidget::moveEvent(event);
+        sayPosition(this);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const bool titleBar = argc > 1 && std::strcmp(argv[1], "title") == 0;
+    std::unique_ptr<QWidget> window;
+    if (titleBar) {
+        auto* w = new ProbeWindow;
+        auto* title = new CDialogTitle(w);
+        title->setGeometry(0, 0, 300, 30);
+        title->setTitle("DragProbe");
+        window.reset(w);
+    } else {
+        auto* dialog = new ProbeDialog;
+        dialog->setWindowTitle("DragProbe");
+        auto* button = new QPushButton("OK", dialog);
+        button->setGeometry(200, 150, 80, 30);
+        window.reset(dialog);
+    }
+    window->resize(300, 200);
+    window->move(200, 150);
+    window->show();
+    QWidget* shown = window.get();
+    QTimer::singleShot(300, [shown] {
+        say("ready " + QByteArray::number(shown->x()) + " " + QByteArray::number(shown->y()));
+    });
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&app] { app.quit(); });
+    QTimer::singleShot(30000, &app, &QApplication::quit);
+    return app.exec();
+}
