@@ -11,7 +11,8 @@
 
 namespace {
 CAutoCapture* g_instance = nullptr;
-}
+constexpr int kMaxPendingPaths = 4096;
+} // namespace
 
 CAutoCapture* CAutoCapture::instance()
 {
@@ -70,7 +71,10 @@ void CAutoCapture::captureAll()
                              QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")) +
                              QStringLiteral(".bmp");
         {
+            // Pictures that never came back (failed snapshots) are not kept for ever.
             QMutexLocker lock(&m_pathsMutex);
+            if (m_paths.size() >= kMaxPendingPaths)
+                m_paths.clear();
             m_paths.insert(path);
         }
         ++m_requested;

@@ -147,6 +147,9 @@ TEST_F(DeviceTest, LiveViewSignalsLogsAndReopensAfterADrop)
     EXPECT_EQ(started.at(0).at(1).toInt(), 0);
     EXPECT_EQ(started.at(0).at(2).toInt(), 0);
     ASSERT_EQ(CGlobalData::instance()->previewWindows().size(), 1);
+    // With a picture size known the zoom is handed to the core.
+    EXPECT_EQ(logic->displayRegion(0, 0, 0, 4096, 4096, 0, 0, true), 1);
+    EXPECT_EQ(logic->displayRegion(0, 0, 0, 0, 0, 0, 0, false), 1);
 
     ASSERT_TRUE(waitFor([] { return countRows(0, 3) >= 1; }));
     Tamber_LogInfo startRow{};
