@@ -57,8 +57,10 @@ QToolButton* iconButton(QWidget* parent, const QString& icon, const QSize& size,
 
 } // namespace
 
-CMainTabBar::CMainTabBar(QWidget* parent) : CTitleBar(parent)
+CMainTabBar::CMainTabBar(QWidget* parent, CAppVersionInfo* version) : CTitleBar(parent)
 {
+    if (!version)
+        version = CAppVersionInfo::instance();
     setAcceptDrops(true);
     m_group = new QButtonGroup(this);
     m_group->setExclusive(true);
@@ -101,7 +103,7 @@ CMainTabBar::CMainTabBar(QWidget* parent) : CTitleBar(parent)
     m_layout->addWidget(m_updateButton);
     m_layout->addWidget(gap);
     m_layout->addWidget(m_skinButton);
-    if (CAppVersionInfo::instance()->versionFileExists()) {
+    if (version->versionFileExists()) {
         m_aboutButton = new QToolButton(this);
         m_aboutButton->setObjectName(QStringLiteral("BtnAbout"));
         m_aboutButton->setText(tr("About"));
@@ -127,7 +129,7 @@ CMainTabBar::CMainTabBar(QWidget* parent) : CTitleBar(parent)
     connect(m_updateButton, &QToolButton::clicked, this, &CMainTabBar::updateApp);
     connect(m_updateButton, &QToolButton::clicked, this, &CMainTabBar::onUpdate);
     connect(m_skinButton, &QToolButton::clicked, this, &CMainTabBar::onSkin);
-    connect(CAppVersionInfo::instance(), &CAppVersionInfo::appUpdated, m_updateButton, &QToolButton::setVisible);
+    connect(version, &CAppVersionInfo::appUpdated, m_updateButton, &QToolButton::setVisible);
 }
 
 QList<int> CMainTabBar::shownIds() const
