@@ -160,3 +160,7 @@ QLabel#ButtonPannelTip, QLabel#Licence {
 QWidget#DesktopInfoTipWidget {
     background-color: #LoginBack;
 }
+/* The question box is drawn light in both skins: its text is dark. */
+QLabel#qt_msgbox_label {
+    color: #202830;
+}
