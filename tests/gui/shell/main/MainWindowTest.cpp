@@ -245,7 +245,12 @@ TEST_F(MainWindowTest, ATabDraggedOutOpensADetachedWindowWithItsPage)
     CMainTab* playback = w->tabBar()->tab(FuncPlayback);
     playback->finishDrag(Qt::LinkAction);
     playback->finishDrag(Qt::TargetMoveAction);
-    EXPECT_TRUE(w->tabBar()->hasTab(FuncPlayback));
+    EXPECT_TRUE(w->tabBar()->hasTab(FuncPlayback)) << "its page leaves when the other window takes it";
+    // A tab without a page (its function has none yet) leaves at once.
+    w->onSelectedFuction(FuncLog);
+    ASSERT_TRUE(w->tabBar()->hasTab(FuncLog));
+    w->tabBar()->tab(FuncLog)->finishDrag(Qt::TargetMoveAction);
+    EXPECT_FALSE(w->tabBar()->hasTab(FuncLog));
 
     // Taken by the first window's bar (a drop of the detached window's tab):
     // tab and page move back, the detached window loses them.
@@ -352,10 +357,14 @@ TEST_F(MainWindowTest, SkinChoiceWritesTheThemeAndYesRestarts)
         CLocalSettings::setTheme("default");
         QString question;
         answerNextModal(c.answer, &question);
-        QEventLoop loop;
+        // The application's own loop, as in the program (its end resets the
+        // quit state that exit() leaves).
         QTimer::singleShot(0, [&] { bar->onSelectSkin("light"); });
-        QTimer::singleShot(3000, [&] { loop.exit(-5); });
-        EXPECT_EQ(loop.exec(), c.exitCode) << "answer " << c.answer;
+        QTimer quit;
+        quit.setSingleShot(true);
+        QObject::connect(&quit, &QTimer::timeout, [] { QCoreApplication::exit(-5); });
+        quit.start(3000);
+        EXPECT_EQ(QCoreApplication::exec(), c.exitCode) << "answer " << c.answer;
         EXPECT_EQ(question, QStringLiteral("Do you want to restart this application immediately?"));
         EXPECT_EQ(clientSetting("GUI/theme").toString(), QStringLiteral("light"));
     }

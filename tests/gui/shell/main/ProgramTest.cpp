@@ -159,6 +159,9 @@ protected:
         s.setValue("GUI/showwizard", false);
     }
 
+    // Where the first closable tab lies in the bar (after the logo and Home).
+    static constexpr int tabOffsetX = 300;
+
     ostrel::test::Xvfb x{"1600x1200x24"};
     TempHome home;
     QProcess ostrel;
@@ -254,4 +257,99 @@ TEST_F(ProgramTest, SecondSkinRestartsTheSameProcessOnceInTheNewSkin)
     ASSERT_TRUE(ostrel.waitForFinished(30000));
     EXPECT_EQ(ostrel.exitCode(), 0);
     EXPECT_EQ(logRows(1), 2) << "two logins, one per run";
+}
+
+TEST_F(ProgramTest, ATabDraggedOutOfTheWindowBecomesADetachedWindow)
+{
+    rememberLogin();
+    start();
+    const Geometry main = waitForWindow(QSize(1080, 720));
+    ASSERT_NE(main.window, WId(0));
+    // "Device Manager" on the home page opens its tab right after Home.
+    click(main.rect.topLeft() + QPoint(218, 172));
+    QThread::msleep(800);
+    ASSERT_TRUE(screenshot("shell_tab_opened.png"));
+
+    // Drag that tab out to the left of the window, where no bar takes it.
+    const QPoint tab = main.rect.topLeft() + QPoint(tabOffsetX, 35);
+    const QPoint drop(20, 300);
+    onDisplay("xdotool", {"mousemove", "--sync", QString::number(tab.x()), QString::number(tab.y()), "mousedown", "1"});
+    for (int step = 1; step <= 12; ++step) {
+        const QPoint p = tab + (drop - tab) * step / 12;
+        onDisplay("xdotool", {"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
+        QThread::msleep(60);
+    }
+    onDisplay("xdotool", {"mouseup", "1"});
+
+    // A second main window of the same size opens at the cursor.
+    Geometry detached;
+    for (QDeadlineTimer deadline(20000); !deadline.hasExpired() && !detached.window; QThread::msleep(200)) {
+        for (const Geometry& g : windows()) {
+            if (g.rect.size() == QSize(1080, 720) && g.window != main.window)
+                detached = g;
+        }
+    }
+    ASSERT_NE(detached.window, WId(0)) << "no detached window";
+    EXPECT_EQ(detached.rect.topLeft(), drop) << "at the cursor";
+    EXPECT_FALSE(windows().isEmpty());
+    QThread::msleep(800);
+    ASSERT_TRUE(screenshot("shell_detached_window.png"));
+    // The current tab is drawn in the skin's #Border colour.
+    auto isCurrentTab = [](const QImage& shot, const QPoint& p) {
+        const QColor c = shot.pixelColor(p);
+        return qAbs(c.red() - 0x2E) < 12 && qAbs(c.green() - 0x8B) < 12 && qAbs(c.blue() - 0x94) < 12;
+    };
+    const QPoint detachedTab = drop + QPoint(tabOffsetX, 8);
+    const QPoint mainTab = main.rect.topLeft() + QPoint(tabOffsetX, 8);
+    QImage shot(screenshotPath("shell_detached_window.png"));
+    EXPECT_TRUE(isCurrentTab(shot, detachedTab));
+
+    // Dropped on the first window's bar (where the detached window leaves it
+    // uncovered), the tab moves back.
+    const QPoint bar = main.rect.topLeft() + QPoint(1000, 20);
+    const QPoint from = drop + QPoint(tabOffsetX, 35);
+    onDisplay("xdotool", {"mousemove", "--sync", QString::number(from.x()), QString::number(from.y()), "mousedown", "1"});
+    for (int step = 1; step <= 12; ++step) {
+        const QPoint p = from + (bar - from) * step / 12;
+        onDisplay("xdotool", {"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
+        QThread::msleep(60);
+    }
+    onDisplay("xdotool", {"mouseup", "1"});
+    QThread::msleep(1000);
+    ASSERT_TRUE(screenshot("shell_tab_dropped_on_bar.png"));
+    shot = QImage(screenshotPath("shell_tab_dropped_on_bar.png"));
+    EXPECT_FALSE(isCurrentTab(shot, detachedTab)) << "the detached window lost the tab";
+    EXPECT_TRUE(isCurrentTab(shot, mainTab)) << "the first window shows it";
+    int mainWindows = 0;
+    for (const Geometry& g : windows())
+        mainWindows += g.rect.size() == QSize(1080, 720);
+    EXPECT_EQ(mainWindows, 2) << "no further window";
+}
+
+TEST_F(ProgramTest, TheLaunchScriptShowsTheLoginDialog)
+{
+    // The example devices use fixed ports: the test holds their lock.
+    QProcess script;
+    QProcessEnvironment env = environment();
+    script.setProcessEnvironment(env);
+    script.setProcessChannelMode(QProcess::ForwardedChannels);
+    script.start(QStringLiteral("bash"), {QStringLiteral(OSTREL_SOURCE_DIR "/scripts/launch.sh"), QStringLiteral("--build"),
+                                          QDir::cleanPath(QCoreApplication::applicationDirPath() + "/..")});
+    ASSERT_TRUE(script.waitForStarted(10000));
+    Geometry login;
+    for (QDeadlineTimer deadline(60000); !deadline.hasExpired() && !login.window; QThread::msleep(200)) {
+        const QByteArray ids = onDisplay("xdotool", {"search", "--onlyvisible", "--name", "^$"});
+        for (const QByteArray& id : ids.split('\n')) {
+            if (id.trimmed().isEmpty())
+                continue;
+            const QByteArray shape = onDisplay("xdotool", {"getwindowgeometry", QString::fromLatin1(id)});
+            if (shape.contains("Geometry: 500x300"))
+                login.window = WId(id.trimmed().toULongLong());
+        }
+    }
+    EXPECT_NE(login.window, WId(0)) << "no login dialog";
+    QThread::msleep(800);
+    EXPECT_TRUE(screenshot("shell_launch_login.png"));
+    script.terminate();
+    EXPECT_TRUE(script.waitForFinished(30000));
 }

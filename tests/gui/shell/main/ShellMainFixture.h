@@ -30,6 +30,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -48,44 +49,6 @@ inline bool waitUntil(const std::function<bool()>& pred, int timeoutMs = 10000)
     return true;
 }
 
-// Answers the next modal dialog that opens within timeoutMs: a CMessageBox
-// gets a click on its button number `button`, or Escape when button is -1;
-// another dialog gets Escape. The box's text goes to *text when given.
-// onFound, when given, runs first with the dialog.
-inline void answerNextModal(int button, QString* text = nullptr, int timeoutMs = 10000,
-                            std::function<void(QWidget*)> onFound = {})
-{
-    auto* timer = new QTimer;
-    auto* elapsed = new QElapsedTimer;
-    elapsed->start();
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            if (elapsed->elapsed() > timeoutMs) {
-                timer->stop();
-                timer->deleteLater();
-                delete elapsed;
-            }
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        delete elapsed;
-        if (onFound)
-            onFound(modal);
-        auto* box = qobject_cast<CMessageBox*>(modal);
-        if (box && text)
-            *text = box->text();
-        if (box && button >= 0 && button < box->buttons().size()) {
-            box->buttons().at(button)->click();
-        } else {
-            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(modal, &esc);
-        }
-    });
-    timer->start(20);
-}
-
 class ShellMainTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -102,6 +65,7 @@ protected:
     }
     void TearDown() override
     {
+        m_guard.reset();
         CFuncWidgetManager::destroy();
         CModelManager::destroy();
         CGlobalLogic::destroy();
@@ -113,6 +77,43 @@ protected:
     {
         ASSERT_EQ(logic->userLogin(user, password, 0, QString()), 1) << user.toStdString();
     }
+    // Answers the next modal dialog that opens within timeoutMs: a CMessageBox
+    // gets a click on its button number `button`, or Escape when button is -1;
+    // another dialog gets Escape. The box's text goes to *text when given.
+    // onFound, when given, runs first with the dialog.
+    void answerNextModal(int button, QString* text = nullptr, int timeoutMs = 10000,
+                         std::function<void(QWidget*)> onFound = {})
+    {
+        // The timer belongs to the test: none outlives it.
+        auto* timer = new QTimer(m_guard.get());
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QObject::connect(timer, &QTimer::timeout, [=] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible()) {
+                if (elapsed.elapsed() > timeoutMs) {
+                    timer->stop();
+                    timer->deleteLater();
+                }
+                return;
+            }
+            timer->stop();
+            timer->deleteLater();
+            if (onFound)
+                onFound(modal);
+            auto* box = qobject_cast<CMessageBox*>(modal);
+            if (box && text)
+                *text = box->text();
+            if (box && button >= 0 && button < box->buttons().size()) {
+                box->buttons().at(button)->click();
+            } else {
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(modal, &esc);
+            }
+        });
+        timer->start(20);
+    }
+
     static QString tipText() { return FancyMessageBox::instance()->text(); }
     // The client settings file as it is on disk now.
     QVariant clientSetting(const QString& key) const
@@ -124,6 +125,7 @@ protected:
         return QSettings(home.file(QStringLiteral("data/users/admin/config.ini")), QSettings::IniFormat).value(key);
     }
 
+    std::unique_ptr<QObject> m_guard = std::make_unique<QObject>();
     TempHome home;
     bool loginOnStart = true;
     CModelManager* models = nullptr;
