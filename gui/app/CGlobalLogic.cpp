@@ -532,7 +532,16 @@ void CGlobalLogic::onUpdateDeviceStatus(long device, int status)
 
 void CGlobalLogic::onCloseVideoByDeviceDisConnect(long device, int channel, int window, int stream)
 {
+    // Only a window the GUI asked to play is opened again when the device is
+    // back; the idle window the core reserves for an added device is not.
+    bool asked = false;
+    for (const PreviewWndInfo& r : CGlobalData::instance()->previewWindows()) {
+        if (r.WndNo == window && r.DeviceID == device && r.Channel == channel)
+            asked = true;
+    }
     stopPreviewByWnd(window);
+    if (!asked)
+        return;
     PreviewWndInfo r;
     r.DeviceID = static_cast<int>(device);
     r.Channel = channel;
@@ -783,6 +792,24 @@ int CGlobalLogic::stopPreviewByDevice(long device)
     return result;
 }
 
+// A window plays when the core shows a channel in it, or is being opened when
+// the GUI asked for it. The idle window the core reserves for a device it adds
+// answers "playing" without either, and counts as free.
+bool CGlobalLogic::isWindowBusy(int window)
+{
+    int device = 0;
+    int channel = 0;
+    if (Tamber_Client_GetWndChannelInfo(window, &device, &channel) == 1)
+        return true;
+    if (!isWindowPlaying(window))
+        return false;
+    for (const PreviewWndInfo& r : CGlobalData::instance()->previewWindows()) {
+        if (r.WndNo == window)
+            return true;
+    }
+    return false;
+}
+
 void CGlobalLogic::reconnectPreview(long device)
 {
     Tamber_DeviceInfo record;
@@ -795,7 +822,7 @@ void CGlobalLogic::reconnectPreview(long device)
         int window = -1;
         int stream = -1;
         if (data->resumePreview() && data->takeSavedWindow(static_cast<int>(device), i, &window, &stream)) {
-            if (!isWindowPlaying(window))
+            if (!isWindowBusy(window))
                 startPreview(device, i, window, stream);
             continue;
         }
@@ -805,7 +832,7 @@ void CGlobalLogic::reconnectPreview(long device)
         if (!found)
             continue;
         data->removeReconnectWindow(static_cast<int>(device), i);
-        if (isWindowPlaying(window)) {
+        if (isWindowBusy(window)) {
             qDebug() << "window playing " << window;
         } else {
             startPreview(device, i, window, stream);

@@ -86,6 +86,9 @@ public:
     // Reopens the windows of a device that came online: the windows saved in
     // the last run's preview file (once), else those closed by a disconnect.
     void reconnectPreview(long device);
+    // True while the window shows a channel or is being opened at the GUI's
+    // request (not for the idle window the core reserves for an added device).
+    bool isWindowBusy(int window);
     int setPlayRenderStatus(int firstWindow, int endWindow, bool enable);
     int captureByWnd(int window, int reserved, const QString& file);
     int captureByChannel(long device, int channel, int reserved);

@@ -265,6 +265,31 @@ TEST_F(DeviceTest, SavedPreviewIsWrittenAndReopenedOnceWhenTheDeviceComesOnline)
     EXPECT_EQ(data->previewWindows().at(0).WndNo, 70);
 }
 
+TEST_F(DeviceTest, TheWindowTheCoreReservesForAnAddedDeviceStillReopens)
+{
+    const long id = addGateOnline();
+    // The core keeps window 0 for the new device: "playing", showing nothing.
+    ASSERT_TRUE(logic->isWindowPlaying(0));
+    int device = 0;
+    int channel = 0;
+    ASSERT_EQ(logic->getWndChannelInfo(0, &device, &channel), 0);
+    EXPECT_FALSE(logic->isWindowBusy(0));
+
+    CGlobalData* data = CGlobalData::instance();
+    data->setResumePreview(true);
+    data->addSavedWindow(static_cast<int>(id), 1, 0, 0, false, false);
+    QSignalSpy shown(logic, &CGlobalLogic::showVideoRsp);
+    QSignalSpy connected(logic, &CGlobalLogic::deviceConnected);
+    ASSERT_EQ(sim.command("drop Gate"), "OK");
+    ASSERT_TRUE(waitFor([&] { return connected.size() >= 1; }, 30000));
+    ASSERT_TRUE(waitFor([&] { return countFor(shown, 0, 0) >= 1; }, 20000));
+    // The saved channel 1 plays there, not the channel the core had reserved.
+    EXPECT_EQ(shown.at(0).at(1).toLongLong(), id | (1 << 24));
+    EXPECT_EQ(countFor(shown, 0, 0), 1);
+    EXPECT_TRUE(logic->isWindowBusy(0));
+    EXPECT_TRUE(data->savedWindows().isEmpty());
+}
+
 TEST_F(DeviceTest, AlarmsFollowTheirSwitches)
 {
     const long id = addGateOnline();

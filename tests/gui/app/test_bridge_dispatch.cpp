@@ -131,6 +131,7 @@ TEST_F(DispatchTest, EveryEventGivesItsSignalsAndNothingElse)
         {"2/0 open failed", 2, 0, {5, 1, 0, 0, 0, -1}, {{"updateRealPlayStatus", {5, 1, -1}}}},
         {"2/1 closed", 2, 1, {5, 1, 3, 0, 0, 0},
          {{"updateRealPlayStatus", {5, 1, 2}}, {"realPlayStoped", {5, 1}}}},
+        {"2/3 closed by a disconnect", 2, 3, {5, 1, 3, 0, 0, 1}, {{"closeVideoByDeviceDisConnect", {5, 1, 3, 1}}}},
         {"3/0 window opened", 3, 0, {5, 2, 7, 0, 0, 0},
          {{"showVideoRsp", {7, 5 | (2 << 24)}}, {"showFishEyeEnable", {7, 5, 2}}}},
         {"3/2 channel snapshot", 3, 2, {5, 0, -1, text(kPath), 0, 0},
@@ -454,4 +455,28 @@ TEST_F(DispatchTest, ViewNamesAreLoggedAsTyped)
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(QString::fromUtf8(rows.at(0).Info), QStringLiteral("View Name : 50% %1 view"));
     EXPECT_EQ(rows.at(0).DeviceID, -1);
+}
+
+TEST_F(DispatchTest, OneBridgeAndNothingAfterItIsGone)
+{
+    EXPECT_EQ(CGlobalLogic::instance(), logic);
+    ASSERT_TRUE(CSqlLogManager::exists());
+    CGlobalLogic::destroy();
+    EXPECT_FALSE(CGlobalLogic::exists());
+    // The client log's writer stopped with the bridge.
+    EXPECT_FALSE(CSqlLogManager::exists());
+}
+
+TEST_F(DispatchTest, TourSwitchesReachTheTouringPageOnly)
+{
+    QSignalSpy mode(logic, &CGlobalLogic::tourChangeWindowMode);
+    const intptr_t self = reinterpret_cast<intptr_t>(logic);
+    CGlobalLogic::clientEventCallback(3, 17, 0, 0, 9, 0, 0, 0, self);
+    EXPECT_EQ(mode.size(), 0);
+    QObject page;
+    logic->setTourOwner(&page);
+    CGlobalLogic::clientEventCallback(3, 17, 0, 0, 9, 0, 0, 0, self);
+    logic->setTourOwner(nullptr);
+    ASSERT_EQ(mode.size(), 1);
+    EXPECT_EQ(mode.at(0).at(0).toInt(), 9);
 }

@@ -236,6 +236,22 @@ TEST_F(ClientLogTest, RowsOlderThanTheSavingDaysAreRemoved)
     EXPECT_EQ(rowCount(1), 0);
 }
 
+TEST_F(ClientLogTest, OldRowsGoWhenTheFileOpens)
+{
+    log->setLogSavingDays(90);
+    const QDateTime now = QDateTime::currentDateTime();
+    ASSERT_EQ(log->addLog(makeLog(0, 5, now.addDays(-40), 1)), 1);
+    ASSERT_EQ(log->addLog(makeLog(0, 5, now.addDays(-2), 2)), 1);
+    ASSERT_TRUE(log->flush(5000));
+    ASSERT_EQ(rowCount(0), base + 2);
+
+    // The next run keeps 30 days until the user's setting comes.
+    CSqlLogManager::destroy();
+    log = CSqlLogManager::instance();
+    ASSERT_TRUE(waitFor([&] { return log->isOpened(); }));
+    EXPECT_EQ(rowCount(0), base + 1);
+}
+
 TEST_F(ClientLogTest, TheUserSettingGivesTheSavingDays)
 {
     const QString file = DataRoot::currentUserFile(QStringLiteral("config.ini"));
