@@ -16,8 +16,6 @@ PKGS=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick ffmpeg
-  fonts-liberation2
-  xvfb xauth x11-utils imagemagick ffmpeg
   # GUI program: fonts, and for whole-program runs a window manager and
   # keystrokes from outside
   fonts-liberation2 openbox xdotool

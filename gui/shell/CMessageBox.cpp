@@ -192,7 +192,8 @@ void CMessageBox::reject()
 {
     if (m_backdrop)
         m_frame->hide();
-    const bool namesButton = m_escapeNumber >= 0 && m_escapeNumber < m_customButtons.size();
+    // Callers take 0 as yes: an end without a button never gives 0.
+    const bool namesButton = m_escapeNumber > 0 && m_escapeNumber < m_customButtons.size();
     done(namesButton ? m_escapeNumber : -1);
 }
 

@@ -2,7 +2,8 @@
 // The modal question box. question() and warning() return the index of the
 // clicked button (0 for the first text, 1 for the second, 2 for the third);
 // a box ended without a button (Escape, close) returns escapeButtonNumber
-// when it names a button, else -1 - never 0. Callers act on 0 only.
+// when it names a button other than the first, else -1 - never 0. Callers act
+// on 0 only.
 //
 // With a compositing manager the dialog is a half-transparent black backdrop
 // over the calling window and the box a separate rounded window over its
@@ -45,7 +46,8 @@ public:
     void removeButton(QAbstractButton* button);
     QAbstractButton* clickedButton() const { return m_clicked; }
     QList<QAbstractButton*> buttons() const { return m_customButtons; }
-    // The code of an end without a button; -1 unless it names a button.
+    // The code of an end without a button; -1 unless it names a button
+    // other than the first.
     void setEscapeButtonNumber(int number) { m_escapeNumber = number; }
     // Whether this box shows the half-transparent backdrop.
     bool hasBackdrop() const { return m_backdrop; }

@@ -76,9 +76,8 @@ void FancyMessageBox::destroyInstance()
 
 void FancyMessageBox::showMessage(const QString& text)
 {
-    FancyMessageBox* tip = g_tip.loadAcquire();
-    const bool guiThread = qApp && QThread::currentThread() == qApp->thread();
-    if (!guiThread || (tip && QThread::currentThread() != tip->thread())) {
+    // Only the GUI thread touches the tip; any other thread posts.
+    if (!qApp || QThread::currentThread() != qApp->thread()) {
         postMessage(text);
         return;
     }

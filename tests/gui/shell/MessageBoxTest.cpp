@@ -85,6 +85,7 @@ TEST(CMessageBoxTest, QuestionResultCodes)
         {"Escape", -1, [](CMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }, -1},
         {"Escape names No", 1, [](CMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }, 1},
         {"Escape names nothing", 5, [](CMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }, -1},
+        {"Escape never says yes", 0, [](CMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }, -1},
         {"Closed", -1, [](CMessageBox* b) { b->close(); }, -1},
     };
     for (const Case& c : cases) {
