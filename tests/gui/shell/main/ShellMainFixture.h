@@ -5,6 +5,7 @@
 // logged in; all of it gone afterwards. Helpers answer the modal boxes that a
 // slot opens and wait with a bound.
 
+#include "../../app/BridgeFixture.h"
 #include "GuiResources.h"
 #include "TempHome.h"
 
@@ -35,18 +36,10 @@
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
-// Turns the event loop until pred holds or timeoutMs passed.
+// The bounded wait of the GUI tests.
 inline bool waitUntil(const std::function<bool()>& pred, int timeoutMs = 10000)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return true;
+    return waitFor(pred, timeoutMs);
 }
 
 class ShellMainTest : public ::testing::Test {
