@@ -7,12 +7,18 @@
 
 #include "app/FunctionId.h"
 #include "devices/CSearchDeviceThread.h"
+#include "app/DataRoot.h"
+#include "shell/CButtonPanel.h"
 #include "shell/CDesktopInfoTipWidget.h"
+#include "shell/CHomeWidget.h"
+#include "shell/CLoginDlg.h"
+#include "shell/COstrelMainWidget.h"
 #include "shell/CMyCloudWidget.h"
 #include "shell/CWaitingWidget.h"
 #include "shell/CWizardDlg.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMovie>
@@ -23,6 +29,7 @@
 #include <QToolButton>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -242,4 +249,44 @@ TEST_F(WizardTest, CloudFormAndTipAreFunctionWindows)
     EXPECT_FALSE(tip->testAttribute(Qt::WA_QuitOnClose));
     delete cloud;
     delete tip;
+}
+
+TEST_F(WizardTest, ACloudLoginHasNeitherBackupNorUserManager)
+{
+    startDevsim("[account.alice]\npassword = secret\ndevices =\n");
+    const QString server = QString::fromStdString(sim.cloud().ip + ":" + std::to_string(sim.cloud().port));
+    {
+        QSettings s(home.file("config.ini"), QSettings::IniFormat);
+        s.setValue("Cloud/Url", server);
+        s.setValue("Login/type", 1);
+        s.setValue("Login/username", "alice");
+    }
+    CLocalSettings::load();
+    ASSERT_TRUE(logic->getPlatformCap() & (1 << 1)) << "the core offers cloud logins";
+
+    CLoginDlg dlg;
+    dlg.show();
+    EXPECT_EQ(dlg.comboBoxAccountType->currentData().toInt(), 1) << "the saved type";
+    EXPECT_TRUE(dlg.labelRegister->isVisible());
+    EXPECT_TRUE(dlg.labelNoAccount->isVisible());
+    EXPECT_EQ(dlg.UserName->text(), QStringLiteral("alice"));
+    dlg.Password->setText("secret");
+    ASSERT_TRUE(dlg.onAccept());
+    Tamber_UserInfo user;
+    std::memset(&user, 0, sizeof user);
+    ASSERT_EQ(logic->getLoginedUser(&user), 1);
+    EXPECT_EQ(user.AccountType, 1);
+    EXPECT_TRUE(DataRoot::currentUserFolder().endsWith("/data/cloudusers/alice"));
+
+    COstrelMainWidget window(nullptr, Qt::FramelessWindowHint, true);
+    EXPECT_FALSE(window.hasFunction(FuncBackup));
+    EXPECT_FALSE(window.hasFunction(FuncUserManage));
+    QStringList texts;
+    for (int panel = 0; panel < 3; ++panel) {
+        for (QToolButton* b : window.homeWidget()->panel(panel)->buttons())
+            texts << b->text();
+    }
+    EXPECT_FALSE(texts.contains("Backup"));
+    EXPECT_FALSE(texts.contains("User Manager"));
+    EXPECT_TRUE(texts.contains("Batch Upgrade"));
 }
