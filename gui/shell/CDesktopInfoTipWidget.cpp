@@ -48,6 +48,7 @@ CDesktopInfoTipWidget::CDesktopInfoTipWidget(QWidget* parent)
     m_infoLabel->setObjectName(QStringLiteral("DesktopInfoLabel"));
     setFixedHeight(frame.height());
     setToolTip(tr("Double click to see the messages"));
+    onUpdateUnprocessedInfoNum(0, 0);
     // The tip never keeps the program running on its own.
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -69,12 +70,15 @@ void CDesktopInfoTipWidget::onUpdateUnprocessedInfoNum(int, int unprocessed)
         palette.setColor(QPalette::WindowText, Qt::black);
         m_infoLabel->setText(QStringLiteral("0"));
         m_movie->stop();
+        m_infoLabel->setStyleSheet(QStringLiteral("color: black;"));
     } else {
         palette.setColor(QPalette::WindowText, Qt::red);
         m_infoLabel->setText(QString::number(unprocessed));
         if (m_movie->state() != QMovie::Running)
             m_movie->start();
+        m_infoLabel->setStyleSheet(QStringLiteral("color: red;"));
     }
+    // The skin's style sheet sets text colours: the label's own sheet wins.
     m_infoLabel->setPalette(palette);
 }
 

@@ -89,13 +89,16 @@ QMenu::item:selected {
     background-color: #Hover;
 }
 /* Main windows, their tab bar and home page, the login dialog. */
-QDialog[objectName="CWizardDlg"] {
+QDialog[objectName="CWizardDlg"], QDialog[objectName="CWaitingWidget"] {
     border: 1px solid #Border;
+}
+QDialog[objectName="CWaitingWidget"] {
+    background-color: #WindowBack;
 }
 QWidget[objectName="MainWindow"], QWidget[objectName="HomeWidget"], QDialog[objectName="LoginDlg"], QDialog[objectName="CWizardDlg"], QWidget[objectName="CMyCloudWidget"] {
     background-color: #WindowBack;
 }
-QToolButton[objectName="CommonToolButton"] {
+QToolButton[objectName="CommonToolButton"], QToolButton[objectName="toolButtonCancel"] {
     color: #ButtonText;
     background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #TitleBackBegin, stop:1 #TitleBackEnd);
     border: 1px solid #DarkBorder;
@@ -158,7 +161,7 @@ QLabel[objectName="ButtonPannelTip"], QLabel[objectName="Licence"] {
     color: #StaticText;
 }
 QWidget[objectName="DesktopInfoTipWidget"] {
-    background-color: #LoginBack;
+    background-color: #F0F2F4;
 }
 /* The question box is drawn light in both skins: its text is dark. */
 QLabel[objectName="qt_msgbox_label"] {

@@ -7,6 +7,7 @@
 #include "TempHome.h"
 #include "Xvfb.h"
 
+#include "DevSimProcess.h"
 #include "shell/CLoginDlg.h"
 
 #include <QCoreApplication>
@@ -352,4 +353,61 @@ TEST_F(ProgramTest, TheLaunchScriptShowsTheLoginDialog)
     EXPECT_TRUE(screenshot("shell_launch_login.png"));
     script.terminate();
     EXPECT_TRUE(script.waitForFinished(30000));
+}
+
+TEST_F(ProgramTest, WizardAddsTheFoundDevicesAndTheAlarmTipCountsTheirAlarms)
+{
+    DevSimProcess sim;
+    std::string error;
+    ASSERT_TRUE(sim.start("[device.Yard]\naddress = 127.0.0.81\npassword =\nserial = YARD0081\nanalog = 1\n", &error))
+        << error;
+    rememberLogin();
+    {
+        QSettings s(home.file("config.ini"), QSettings::IniFormat);
+        s.setValue("GUI/showwizard", true);
+        s.setValue("GUI/wizardwaittime", 3);
+        s.setValue("AlarmGlobal/MotionDetect", true);
+    }
+    QProcessEnvironment env = environment();
+    env.insert("OSTREL_DEVSIM_CONTROL",
+               QString::fromStdString(sim.control().ip + ":" + std::to_string(sim.control().port)));
+    ostrel.setProcessEnvironment(env);
+    ostrel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    ostrel.start(program(), QStringList());
+    ASSERT_TRUE(ostrel.waitForStarted());
+
+    const Geometry wizard = waitForWindow(QSize(400, 179));
+    ASSERT_NE(wizard.window, WId(0)) << "no wizard";
+    // The primary window's search ends before the countdown does.
+    QThread::msleep(1500);
+    ASSERT_TRUE(screenshot("shell_wizard.png"));
+    click(wizard.rect.topLeft() + QPoint(242, 150)); // "Ok", automatic
+    QThread::msleep(800);
+    onDisplay("xdotool", {"key", "Return"});         // "Yes"
+    QThread::msleep(1000);
+    ASSERT_TRUE(screenshot("shell_wizard_countdown.png"));
+    QTRY_VERIFY_WITH_TIMEOUT(QSettings(home.file("data/users/admin/config.ini"), QSettings::IniFormat)
+                                 .value("System/automodifyip").toBool(), 10000);
+
+    // Once the added device is online its motion alarms reach the tip.
+    const QRect tip(1600 - 141 - 40, 70, 141, 45);
+    auto redCount = [&] {
+        const QImage shot(screenshotPath("shell_alarm_tip.png"));
+        int red = 0;
+        for (int y = tip.top(); y < tip.bottom(); ++y) {
+            for (int x = tip.left() + 80; x < tip.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                red += c.red() > 180 && c.green() < 80 && c.blue() < 80;
+            }
+        }
+        return red;
+    };
+    int red = 0;
+    for (QDeadlineTimer deadline(40000); !deadline.hasExpired() && red < 20; QThread::msleep(1000)) {
+        sim.command("alarm Yard 0 4 0");
+        screenshot("shell_alarm_tip.png");
+        red = redCount();
+    }
+    EXPECT_GE(red, 20) << "the count shows in red";
+    ASSERT_TRUE(screenshot("shell_alarm_tip_full.png"));
 }
