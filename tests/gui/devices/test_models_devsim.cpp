@@ -116,7 +116,8 @@ TEST_F(DevsimModelsTest, ARecorderOnlineShowsItsChannelsNamesAndStatus)
 TEST_F(DevsimModelsTest, ChannelNamesComeFromTheDevicesBlock)
 {
     // 64 names of 64 bytes; the second one empty, the first one filling its
-    // field without a closing zero.
+    // field without a closing zero; the device has 66 channels, and the two
+    // beyond the 64 names keep their own texts.
     QTemporaryDir blocks;
     QByteArray names(4096, '\0');
     const QByteArray full(64, 'N');
@@ -128,16 +129,20 @@ TEST_F(DevsimModelsTest, ChannelNamesComeFromTheDevicesBlock)
     f.write(names);
     f.close();
     startDevsim("[simulator]\nblocks = " + blocks.path().toStdString() +
-                "\n[device.Hall]\naddress = 127.0.0.62\npassword = hall1\nserial = HALL0062\nanalog = 3\n"
-                "digital = 2\ndev_type = 3\n");
+                "\n[device.Hall]\naddress = 127.0.0.62\npassword = hall1\nserial = HALL0062\nanalog = 62\n"
+                "digital = 4\ndev_type = 3\n");
     login();
     QSignalSpy answers(logic, &CGlobalLogic::updateChannelNames);
     QSignalSpy statuses(logic, &CGlobalLogic::updateDeviceStatus);
     const int hall = add("Hall", "hall1");
     ASSERT_GT(hall, 0);
-    const QStringList expected{QString::fromLatin1(full), "", "Back", "Porch", ""};
+    QStringList expected{QString::fromLatin1(full), "", "Back", "Porch"};
+    while (expected.size() < 64)
+        expected << QString();
+    expected << "Channel65" << "Channel66";
     EXPECT_TRUE(waitFor([&] { return childTexts(models->findDeviceItem(ModelDeviceTree, hall)) == expected; }))
-        << childTexts(models->findDeviceItem(ModelDeviceTree, hall)).join(",").toStdString() << "; answers "
+        << childTexts(models->findDeviceItem(ModelDeviceTree, hall)).mid(0, 6).join(",").toStdString() << "..."
+        << childTexts(models->findDeviceItem(ModelDeviceTree, hall)).mid(60).join(",").toStdString() << "; answers "
         << answers.size() << " last result " << (answers.isEmpty() ? 0 : answers.last().at(2).toInt())
         << " first bytes " << (answers.isEmpty() ? "" : answers.last().at(1).toByteArray().left(8).toHex().toStdString())
         << "; statuses " << statuses.size() << " last "
