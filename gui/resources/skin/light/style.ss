@@ -88,3 +88,75 @@ QMenu {
 QMenu::item:selected {
     background-color: #Hover;
 }
+/* Main windows, their tab bar and home page, the login dialog. */
+QDialog#CWizardDlg {
+    border: 1px solid #Border;
+}
+QWidget#MainWindow, QWidget#HomeWidget, QDialog#LoginDlg, QDialog#CWizardDlg, QWidget#CMyCloudWidget {
+    background-color: #WindowBack;
+}
+QToolButton#CommonToolButton {
+    color: #ButtonText;
+    background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #TitleBackBegin, stop:1 #TitleBackEnd);
+    border: 1px solid #DarkBorder;
+    border-radius: 3px;
+    padding: 4px 12px;
+}
+QToolButton#CommonToolButton:hover {
+    background-color: #Hover;
+    border-color: #Border;
+}
+QToolButton#MainTapButton {
+    color: #TitleTextColor;
+    background: transparent;
+    border: 0px;
+    min-width: 84px;
+    padding: 2px 6px;
+}
+QToolButton#MainTapButton:checked {
+    background-color: #Border;
+    border-top-left-radius: 6px;
+    border-top-right-radius: 6px;
+}
+QToolButton#MainTapButton:hover:!checked {
+    background-color: #Hover;
+}
+QToolButton#TabCloseButton, QToolButton#BtnHidenTabs, QToolButton#BtnSkin, QToolButton#BtnUpdate,
+QToolButton#SysMin, QToolButton#SysMax, QToolButton#SysClose {
+    background: transparent;
+    border: 0px;
+}
+QToolButton#BtnAbout {
+    color: #TitleTextColor;
+    background: transparent;
+    border: 0px;
+}
+QGroupBox#ButtonPanelGroup {
+    color: #StaticText;
+    font-size: 14px;
+    font-weight: bold;
+    border: 1px solid #DarkBorder;
+    border-radius: 6px;
+    margin-top: 12px;
+}
+QGroupBox#ButtonPanelGroup::title {
+    subcontrol-origin: margin;
+    left: 12px;
+    padding: 0px 4px;
+}
+QToolButton#PannelButton {
+    color: #StaticText;
+    background: transparent;
+    border: 1px solid transparent;
+    border-radius: 6px;
+}
+QToolButton#PannelButton:hover {
+    background-color: #Hover;
+    border-color: #Border;
+}
+QLabel#ButtonPannelTip, QLabel#Licence {
+    color: #StaticText;
+}
+QWidget#DesktopInfoTipWidget {
+    background-color: #LoginBack;
+}
