@@ -1,0 +1,17 @@
+#include "CVDBlindDetect.h"
+
+#include "SensitivityCombo.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+
+CVDBlindDetect::CVDBlindDetect(QWidget* parent)
+    : CVDDetectPage({44, 20, 28, "CVDBlindDetect", "toolButtonPeriodSetting", false}, parent)
+{
+    setWindowTitle(tr("CVDBlindDetect"));
+    m_sensitivity = DetectionPage::makeSensitivityCombo("CVDBlindDetect", this);
+    grid()->addWidget(new QLabel(tr("Sensitivity"), this), 1, 0);
+    grid()->addWidget(m_sensitivity, 1, 1);
+    setFields({DetectionPage::sensitivityBinding(24, m_sensitivity)});
+}
