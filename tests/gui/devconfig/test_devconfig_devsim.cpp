@@ -61,7 +61,16 @@ const char* const kIni = "[device.Box]\n"
                          "analog = 4\n"
                          "alarm_in = 4\n"
                          "dev_type = 0\n"
-                         "features_off = blind\n";
+                         "features_off = blind\n"
+                         "[device.Mute]\n"
+                         "address = 127.0.0.43\n"
+                         "password = pw\n"
+                         "analog = 4\n"
+                         "fail_read_commands = 0\n"
+                         "[device.Other]\n"
+                         "vendor = standard\n"
+                         "address = 127.0.0.44\n"
+                         "password = pw\n";
 
 QByteArray zeroBlock(int size)
 {
@@ -144,12 +153,12 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(block);
     }
-    long addOnline(const char* name)
+    long addOnline(const char* name, int vendor = 0)
     {
         const auto address = sim.device(name);
         QSignalSpy connected(logic, &CGlobalLogic::deviceConnected);
         const int id = logic->addDevice(0, 0, QString::fromStdString(address.ip), address.port, QString(), "admin",
-                                        "pw", QString::fromLatin1(name), 0);
+                                        "pw", QString::fromLatin1(name), vendor);
         EXPECT_GT(id, 0);
         EXPECT_TRUE(waitFor([&] {
             for (const auto& args : connected)
@@ -438,6 +447,51 @@ TEST_F(DevConfigTest, PanelButtonsByTarget)
     // An id without a page changes nothing.
     window->onFunctionSelected(21);
     EXPECT_EQ(window->currentPage(), panel);
+}
+
+TEST_F(DevConfigTest, PanelWithoutAUsableTarget)
+{
+    CDeviceConfigPanel* panel = window->panel();
+    click(box, 0);
+    EXPECT_TRUE(panel->isFunctionShown(23));
+    EXPECT_NE(DeviceConfig::systemFunctionByte(7), 0);
+
+    // A failed ability read: the buttons as for a zero block, the block cleared.
+    const long mute = addOnline("Mute");
+    clearTip();
+    click(mute, 0, false);
+    ASSERT_TRUE(waitFor([&] { return panel->state() == CConfigPageBase::State::Failed; }, 15000));
+    EXPECT_TRUE(tip().startsWith(" Get Config ")) << tip().toStdString();
+    EXPECT_FALSE(panel->isFunctionShown(23));
+    EXPECT_EQ(DeviceConfig::systemFunctionByte(7), 0);
+    EXPECT_EQ(panel->configBlock(), QByteArray(148, '\0'));
+
+    // A device without a readable record binds nothing.
+    click(mute + 1000, -1, false);
+    EXPECT_FALSE(panel->group(CDeviceConfigPanel::GeneralGroup)->isEnabled());
+    EXPECT_EQ(g_lCurrentDeviceID, mute);
+
+    // Another maker's device: every group disabled.
+    const long other = addOnline("Other", 1);
+    click(other, -1, false);
+    EXPECT_EQ(g_lCurrentDeviceID, other);
+    EXPECT_FALSE(panel->group(CDeviceConfigPanel::GeneralGroup)->isEnabled());
+    EXPECT_FALSE(panel->group(CDeviceConfigPanel::AlarmGroup)->isEnabled());
+}
+
+TEST_F(DevConfigTest, TargetGoingOfflineBindsNoDevice)
+{
+    click(box, -1);
+    auto* page = open<CExceptionHandling>(22);
+    ASSERT_TRUE(ready(page));
+    sim.command("offline Box 30");
+    sim.command("drop Box");
+    ASSERT_TRUE(waitFor([&] { return window->currentDevice() == 0; }, 20000));
+    EXPECT_FALSE(window->panel()->group(CDeviceConfigPanel::GeneralGroup)->isEnabled());
+    // Without a device the window sends nothing for the page.
+    QSignalSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
+    press(page, "Apply");
+    EXPECT_FALSE(waitFor([&] { return saved.size() > 0; }, 500));
 }
 
 // ---- Alarm input: linkage ------------------------------------------------------
