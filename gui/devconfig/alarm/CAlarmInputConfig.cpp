@@ -40,28 +40,30 @@ CAlarmInputConfig::CAlarmInputConfig(QWidget* parent)
     m_alarmTypeLabel->setObjectName(QStringLiteral("labelAlarmType"));
     m_alarmType = new QComboBox(this);
     m_alarmType->setObjectName(QStringLiteral("comboBoxAlarmType"));
-    grid->addWidget(m_alarmTypeLabel, 0, 0);
-    grid->addWidget(m_alarmType, 0, 1);
     m_enable = new QCheckBox(tr("Enable"), this);
     m_enable->setObjectName(QStringLiteral("checkBoxEnable"));
-    grid->addWidget(m_enable, 1, 0);
     auto* typeLabel = new QLabel(tr("Type"), this);
     typeLabel->setObjectName(QStringLiteral("labelType"));
     m_type = new QComboBox(this);
     m_type->setObjectName(QStringLiteral("comboBoxType"));
     m_type->addItem(tr("Normal Close"));
     m_type->addItem(tr("Normal Open"));
-    grid->addWidget(typeLabel, 2, 0);
-    grid->addWidget(m_type, 2, 1);
 
+    // The entry's own rows stand above the linkage's, in its columns.
     CEventLinkageWidget::Options options;
     options.context = "CAlarmInputConfig";
     options.periodButtonName = "toolButtoPeriodSetting";
     options.interval = true;
     options.mobileAndMultiMedia = true;
+    options.firstRow = 3;
     m_linkage = new CEventLinkageWidget(options, this);
-    grid->addWidget(m_linkage, 3, 0, 1, 7);
-    grid->setRowStretch(4, 1);
+    m_linkage->addPageWidget(m_alarmTypeLabel, 0, 0);
+    m_linkage->addPageWidget(m_alarmType, 0, 1);
+    m_linkage->addPageWidget(m_enable, 1, 0, 1, 2);
+    m_linkage->addPageWidget(typeLabel, 2, 0);
+    m_linkage->addPageWidget(m_type, 2, 1);
+    grid->addWidget(m_linkage, 0, 0, 1, 7);
+    grid->setRowStretch(1, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -71,7 +73,7 @@ CAlarmInputConfig::CAlarmInputConfig(QWidget* parent)
     buttons->addWidget(apply);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
-    grid->addLayout(buttons, 5, 0, 1, 7);
+    grid->addLayout(buttons, 2, 0, 1, 7);
 
     _alarmPeriod = new CAlarmPeriod(this);
     connect(ok, &QToolButton::clicked, this, &CAlarmInputConfig::onOK);

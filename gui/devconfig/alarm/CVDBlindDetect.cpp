@@ -3,7 +3,6 @@
 #include "SensitivityCombo.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLabel>
 
 CVDBlindDetect::CVDBlindDetect(QWidget* parent)
@@ -11,7 +10,7 @@ CVDBlindDetect::CVDBlindDetect(QWidget* parent)
 {
     setWindowTitle(tr("CVDBlindDetect"));
     m_sensitivity = DetectionPage::makeSensitivityCombo("CVDBlindDetect", this);
-    grid()->addWidget(new QLabel(tr("Sensitivity"), this), 1, 0);
-    grid()->addWidget(m_sensitivity, 1, 1);
+    addRowWidget(new QLabel(tr("Sensitivity"), this), 1, 0);
+    addRowWidget(m_sensitivity, 1, 1);
     setFields({DetectionPage::sensitivityBinding(24, m_sensitivity)});
 }

@@ -15,22 +15,28 @@ CVDDetectPage::CVDDetectPage(const Layout& layout, QWidget* parent)
     m_grid->setContentsMargins(40, 40, 40, 40);
     m_grid->setSpacing(6);
     m_grid->setVerticalSpacing(15);
-    m_enable = new QCheckBox(QCoreApplication::translate(layout.context, "Enable"), this);
-    m_enable->setObjectName(QStringLiteral("checkBoxEnable"));
-    m_grid->addWidget(m_enable, 0, 0, 1, 2);
     m_period = new CAlarmPeriod(this);
     initConfig(layout.type);
     CEventLinkageWidget::Options options;
     options.context = layout.context;
     options.periodButtonName = layout.periodButtonName;
     options.interval = layout.interval;
+    options.firstRow = kOwnRows;
     m_linkage = new CEventLinkageWidget(options, this);
-    m_grid->addWidget(m_linkage, 4, 0, 1, 7);
-    m_grid->setRowStretch(5, 1);
+    m_grid->addWidget(m_linkage, 0, 0);
+    m_grid->setRowStretch(1, 1);
+    m_enable = new QCheckBox(QCoreApplication::translate(layout.context, "Enable"), this);
+    m_enable->setObjectName(QStringLiteral("checkBoxEnable"));
+    addRowWidget(m_enable, 0, 0, 2);
     m_excluded.append(m_enable);
     connect(m_linkage, &CEventLinkageWidget::periodSettingClicked, this, &CVDDetectPage::onBtnPeriodSetting);
     connect(m_period, &CAlarmPeriod::getAlarmPeriod, this, &CVDDetectPage::onGetAlarmPeriod);
     connect(m_enable, &QCheckBox::stateChanged, this, &CVDDetectPage::onEnableCheckStatusChanged);
+}
+
+void CVDDetectPage::addRowWidget(QWidget* widget, int row, int column, int columnSpan)
+{
+    m_linkage->addPageWidget(widget, row, column, 1, columnSpan);
 }
 
 void CVDDetectPage::fillConfig()
@@ -82,8 +88,12 @@ void CVDDetectPage::onGetAlarmPeriod()
 void CVDDetectPage::onEnableCheckStatusChanged(int state)
 {
     const bool enabled = state == Qt::Checked;
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (!m_excluded.contains(w))
+    // The page's own controls stand in the linkage's grid: every control of
+    // both but the excluded ones.
+    const QList<QWidget*> controls = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly) +
+                                     m_linkage->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* w : controls) {
+        if (w != m_linkage && !m_excluded.contains(w))
             w->setEnabled(enabled);
     }
 }

@@ -4,7 +4,7 @@
 // channel counts and the alarm-output count), an enable byte, the event
 // linkage at a fixed offset with its period dialog run modally, and the
 // master check box that enables every other control. Each page adds its own
-// rows (into rows 1 to 3 of grid()) and fields. GUI thread only.
+// rows (addRowWidget) and fields. GUI thread only.
 
 #include "devconfig/frame/CConfigPageBase.h"
 #include "devconfig/frame/CFieldBinding.h"
@@ -43,7 +43,10 @@ public slots:
 protected:
     void fillConfig() override;
     bool gatherConfig() override;
-    QGridLayout* grid() const { return m_grid; }
+    // Places a page's own widget in the rows above the linkage (row 0 holds
+    // "Enable"; rows 1 to kOwnRows - 1 are the page's), in the linkage's columns.
+    void addRowWidget(QWidget* widget, int row, int column, int columnSpan = 1);
+    static constexpr int kOwnRows = 2;
     // The page's own fields beside the enable byte and the linkage.
     void setFields(const QList<CFieldBinding>& fields) { m_fields = fields; }
     // Widgets that the master check box leaves alone.

@@ -4,7 +4,6 @@
 #include "SensitivityCombo.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QToolButton>
 
@@ -21,10 +20,10 @@ CVDMotionDetect::CVDMotionDetect(QWidget* parent)
     m_regionButton->setObjectName(QStringLiteral("toolButtonRegionSetting"));
     m_regionButton->setText(tr("Setting"));
     m_regionButton->setMinimumSize(80, 25);
-    grid()->addWidget(label, 1, 0);
-    grid()->addWidget(m_sensitivity, 1, 1, 1, 2);
-    grid()->addWidget(regionLabel, 1, 3);
-    grid()->addWidget(m_regionButton, 1, 4);
+    addRowWidget(label, 1, 0);
+    addRowWidget(m_sensitivity, 1, 1);
+    addRowWidget(regionLabel, 1, 3);
+    addRowWidget(m_regionButton, 1, 4);
     setFields({DetectionPage::sensitivityBinding(32, m_sensitivity)});
     m_area = new CAreaSelect(this);
     m_area->hide();

@@ -97,6 +97,8 @@ CDeviceConfigWidget::CDeviceConfigWidget(QWidget* parent)
     : QWidget(parent)
 {
     s_latest = this;
+    setObjectName(QStringLiteral("DeviceConfigWidget"));
+    setAttribute(Qt::WA_StyledBackground);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);

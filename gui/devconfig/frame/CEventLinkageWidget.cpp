@@ -60,7 +60,7 @@ CEventLinkageWidget::CEventLinkageWidget(const Options& options, QWidget* parent
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setHorizontalSpacing(6);
     m_grid->setVerticalSpacing(15);
-    int row = 0;
+    int row = options.firstRow;
 
     m_grid->addWidget(makeLabel(this, tr2("Period"), "labelPeriod"), row, 0);
     m_period = new QToolButton(this);
@@ -127,17 +127,25 @@ CEventLinkageWidget::CEventLinkageWidget(const Options& options, QWidget* parent
     m_ptzRow << ptzLabel << m_ptzList << m_ptzAction << m_ptzParam;
     ++row;
 
-    const int switchRow = row;
-    addSwitch("Write Log", "labelWriteLog", "comboBoxWriteLog", switchRow, 0);
-    addSwitch("Show Message", "labelShowMessage", "comboBoxShowMessage", switchRow, 1);
-    addSwitch("Send Email", "labelSendEmail", "comboBoxSendEmail", switchRow, 2);
-    addSwitch("Buzzer", "labelBuzzer", "comboBoxBuzzer", switchRow + 1, 0);
-    addSwitch("FTP", "labelFTP", "comboBoxFTP", switchRow + 1, 1);
-    addSwitch("Phone Report", "labelPMS", "comboBoxPhoneReport", switchRow + 2, 0);
-    if (options.mobileAndMultiMedia) {
-        addSwitch("MobileMsg", "labelMobileMsg", "comboBoxMobileMsg", switchRow + 1, 2);
-        addSwitch("MultiMedia", "labelMultiMedia", "comboBoxMultiMedia", switchRow + 2, 1);
+    // The switches in rows that close up around the hidden ones.
+    QHBoxLayout* rows[3];
+    for (QHBoxLayout*& r : rows) {
+        r = new QHBoxLayout;
+        r->setSpacing(6);
+        m_grid->addLayout(r, row++, 0, 1, 6);
     }
+    addSwitch("Write Log", "labelWriteLog", "comboBoxWriteLog", rows[0]);
+    addSwitch("Show Message", "labelShowMessage", "comboBoxShowMessage", rows[0]);
+    addSwitch("Send Email", "labelSendEmail", "comboBoxSendEmail", rows[0]);
+    addSwitch("Buzzer", "labelBuzzer", "comboBoxBuzzer", rows[1]);
+    addSwitch("FTP", "labelFTP", "comboBoxFTP", rows[1]);
+    if (options.mobileAndMultiMedia)
+        addSwitch("MobileMsg", "labelMobileMsg", "comboBoxMobileMsg", rows[1]);
+    addSwitch("Phone Report", "labelPMS", "comboBoxPhoneReport", rows[2]);
+    if (options.mobileAndMultiMedia)
+        addSwitch("MultiMedia", "labelMultiMedia", "comboBoxMultiMedia", rows[2]);
+    for (QHBoxLayout* r : rows)
+        r->addStretch(1);
     m_grid->setColumnStretch(7, 1);
 
     connect(m_recordList, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -160,16 +168,22 @@ CEventLinkageWidget::CEventLinkageWidget(const Options& options, QWidget* parent
     connect(m_period, &QToolButton::clicked, this, &CEventLinkageWidget::periodSettingClicked);
 }
 
-QComboBox* CEventLinkageWidget::addSwitch(const char* label, const char* labelName, const char* comboName, int row,
-                                          int column)
+void CEventLinkageWidget::addPageWidget(QWidget* widget, int row, int column, int rowSpan, int columnSpan)
+{
+    m_grid->addWidget(widget, row, column, rowSpan, columnSpan);
+}
+
+QComboBox* CEventLinkageWidget::addSwitch(const char* label, const char* labelName, const char* comboName,
+                                          QBoxLayout* row)
 {
     QLabel* l = makeLabel(this, tr2(label), labelName);
     l->setMinimumWidth(80);
     QComboBox* combo = makeCombo(this, comboName, 80);
     combo->addItem(tr2("OFF"));
     combo->addItem(tr2("ON"));
-    m_grid->addWidget(l, row, column * 2);
-    m_grid->addWidget(combo, row, column * 2 + 1);
+    row->addWidget(l);
+    row->addWidget(combo);
+    row->addSpacing(12);
     int offset = 0;
     const QByteArray name(comboName);
     if (name == "comboBoxWriteLog")

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QWidget>
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -62,6 +63,7 @@ public:
         const char* periodButtonName = "toolButtonPeriodSetting";
         bool interval = false;            // an Interval field (alarm input, motion)
         bool mobileAndMultiMedia = false; // hidden switches read from 2547, 2548 (alarm input)
+        int firstRow = 0;                 // grid rows above the linkage's, for the page's own rows
     };
     // What the page's record header allows.
     struct Rows {
@@ -87,6 +89,8 @@ public:
     // an empty text).
     QString delayProblem() const;
 
+    // Adds a page's own widget into the rows above the linkage (same columns).
+    void addPageWidget(QWidget* widget, int row, int column, int rowSpan = 1, int columnSpan = 1);
     // Enables or disables every control of the linkage.
     void setControlsEnabled(bool enabled);
 
@@ -132,7 +136,7 @@ private:
     QString actionName(int action) const;
     void fillList(QComboBox* list, const CBlockView& mask, int count);
     void toggleItem(QComboBox* list, int state);
-    QComboBox* addSwitch(const char* label, const char* labelName, const char* comboName, int row, int column);
+    QComboBox* addSwitch(const char* label, const char* labelName, const char* comboName, QBoxLayout* row);
 
     Options m_options;
     QGridLayout* m_grid = nullptr;

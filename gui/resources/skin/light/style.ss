@@ -92,7 +92,8 @@ QMenu::item:selected {
 QDialog#CWizardDlg {
     border: 1px solid #Border;
 }
-QWidget#MainWindow, QWidget#HomeWidget, QDialog#LoginDlg, QDialog#CWizardDlg, QWidget#CMyCloudWidget {
+QWidget#MainWindow, QWidget#HomeWidget, QDialog#LoginDlg, QDialog#CWizardDlg, QWidget#CMyCloudWidget,
+QWidget#DeviceConfigWidget {
     background-color: #WindowBack;
 }
 QToolButton#CommonToolButton {
