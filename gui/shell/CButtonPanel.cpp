@@ -39,9 +39,9 @@ CButtonPanel::CButtonPanel(QWidget* parent) : QWidget(parent)
     connect(m_group, &QButtonGroup::idClicked, this, &CButtonPanel::btnClicked);
 }
 
-QString CButtonPanel::wrapText(const QString& text)
+QString CButtonPanel::wrapText(const QString& text, int maxOneLine)
 {
-    if (text.size() <= 14)
+    if (text.size() <= maxOneLine)
         return text;
     for (int i = 5; i < text.size(); ++i) {
         if (text.at(i).isSpace()) {

@@ -29,8 +29,9 @@ public:
     QList<QToolButton*> buttons() const;
     QLabel* hintLabel() const { return m_hint; }
 
-    // A long text breaks in front of its first blank at index 5 or later.
-    static QString wrapText(const QString& text);
+    // A text longer than maxOneLine characters breaks in front of its first
+    // blank at index 5 or later (buttons: 14; the title tab bar's tabs: 15).
+    static QString wrapText(const QString& text, int maxOneLine = 14);
 
 signals:
     void btnClicked(int id);

@@ -1,6 +1,7 @@
 #include "CLoginDlg.h"
 
 #include "FancyMessageBox.h"
+#include "ResourceIcon.h"
 #include "app/CGlobalLogic.h"
 #include "app/CLocalSettings.h"
 #include "app/SkinLoader.h"
@@ -91,16 +92,8 @@ CLoginDlg::CLoginDlg(QWidget* parent) : CFramelessDialog(parent)
                                                                    tr("Register")));
     accountTypeName(0);
 
-    const QPixmap logoImage(skinPath() + QLatin1String("/logos/logo_top_login.png"));
-    m_logo = new QFrame(this);
+    m_logo = skinLogoFrame(this, QStringLiteral("/logos/logo_top_login.png"));
     m_logo->move(0, 0);
-    m_logo->setFixedSize(logoImage.size());
-    QPalette palette = m_logo->palette();
-    palette.setBrush(m_logo->backgroundRole(), QBrush(logoImage));
-    m_logo->setPalette(palette);
-    if (!logoImage.isNull())
-        m_logo->setMask(logoImage.mask());
-    m_logo->setAutoFillBackground(true);
     // The logo lies in the title band: the dialog is dragged by it too.
     m_logo->setAttribute(Qt::WA_TransparentForMouseEvents);
 

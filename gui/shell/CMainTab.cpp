@@ -1,6 +1,7 @@
 #include "CMainTab.h"
 
 #include "CDropWidget.h"
+#include "CMainTabBar.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -87,6 +88,13 @@ QPixmap CMainTab::dragImage() const
 
 void CMainTab::finishDrag(Qt::DropAction action)
 {
+    if (action == Qt::TargetMoveAction && !m_info.page) {
+        // Another bar took the tab. With a page, this window loses the tab
+        // when the page leaves it; a tab without a page leaves here.
+        if (auto* bar = qobject_cast<CMainTabBar*>(parentWidget()))
+            bar->removeTab(m_info.id, false);
+        return;
+    }
     if (action != Qt::MoveAction && action != Qt::IgnoreAction)
         return;
     const sTabInfo info = m_info;

@@ -27,6 +27,8 @@ public:
     QToolButton* button() const { return m_button; }
     QToolButton* closeButton() const { return m_closeButton; }
     void setChecked(bool checked);
+    // The page of the tab, once its window has it.
+    void setPage(QWidget* page) { m_info.page = page; }
 
     // The drag image: the page's area grabbed from the screen and scaled to
     // 400 x 250, or the button's icon at 50 x 50 without a page.

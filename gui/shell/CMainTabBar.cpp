@@ -1,6 +1,8 @@
 #include "CMainTabBar.h"
 
+#include "CButtonPanel.h"
 #include "CMainTab.h"
+#include "ResourceIcon.h"
 #include "CMessageBox.h"
 #include "app/CAboutDialog.h"
 #include "app/CAppVersionInfo.h"
@@ -28,24 +30,6 @@
 
 namespace {
 
-// A tab name longer than 15 characters breaks in front of its first blank at
-// index 5 or later.
-QString wrappedTabName(const QString& name, bool* wrapped)
-{
-    *wrapped = false;
-    if (name.size() <= 15)
-        return name;
-    for (int i = 5; i < name.size(); ++i) {
-        if (name.at(i).isSpace()) {
-            *wrapped = true;
-            QString text = name;
-            text.insert(i, QLatin1Char('\n'));
-            return text;
-        }
-    }
-    return name;
-}
-
 QToolButton* iconButton(QWidget* parent, const QString& icon, const QSize& size, const QSize& iconSize)
 {
     auto* button = new QToolButton(parent);
@@ -57,8 +41,10 @@ QToolButton* iconButton(QWidget* parent, const QString& icon, const QSize& size,
 
 } // namespace
 
-CMainTabBar::CMainTabBar(QWidget* parent) : CTitleBar(parent)
+CMainTabBar::CMainTabBar(QWidget* parent, CAppVersionInfo* version) : CTitleBar(parent)
 {
+    if (!version)
+        version = CAppVersionInfo::instance();
     setAcceptDrops(true);
     m_group = new QButtonGroup(this);
     m_group->setExclusive(true);
@@ -69,15 +55,7 @@ CMainTabBar::CMainTabBar(QWidget* parent) : CTitleBar(parent)
     m_layout->setContentsMargins(0, 5, 90, 0);
     m_layout->setSpacing(0);
 
-    const QPixmap logoImage(skinPath() + QLatin1String("/logos/logo_top_main.png"));
-    auto* logo = new QFrame(this);
-    logo->setFixedSize(logoImage.size());
-    QPalette palette = logo->palette();
-    palette.setBrush(logo->backgroundRole(), QBrush(logoImage));
-    logo->setPalette(palette);
-    if (!logoImage.isNull())
-        logo->setMask(logoImage.mask());
-    logo->setAutoFillBackground(true);
+    QFrame* logo = skinLogoFrame(this, QStringLiteral("/logos/logo_top_main.png"));
 
     m_hiddenButton = iconButton(this, QStringLiteral("/buttons/arrowdown.png"), QSize(20, 40), QSize(20, 20));
     m_hiddenButton->setObjectName(QStringLiteral("BtnHidenTabs"));
@@ -101,7 +79,7 @@ CMainTabBar::CMainTabBar(QWidget* parent) : CTitleBar(parent)
     m_layout->addWidget(m_updateButton);
     m_layout->addWidget(gap);
     m_layout->addWidget(m_skinButton);
-    if (CAppVersionInfo::instance()->versionFileExists()) {
+    if (version->versionFileExists()) {
         m_aboutButton = new QToolButton(this);
         m_aboutButton->setObjectName(QStringLiteral("BtnAbout"));
         m_aboutButton->setText(tr("About"));
@@ -127,7 +105,7 @@ CMainTabBar::CMainTabBar(QWidget* parent) : CTitleBar(parent)
     connect(m_updateButton, &QToolButton::clicked, this, &CMainTabBar::updateApp);
     connect(m_updateButton, &QToolButton::clicked, this, &CMainTabBar::onUpdate);
     connect(m_skinButton, &QToolButton::clicked, this, &CMainTabBar::onSkin);
-    connect(CAppVersionInfo::instance(), &CAppVersionInfo::appUpdated, m_updateButton, &QToolButton::setVisible);
+    connect(version, &CAppVersionInfo::appUpdated, m_updateButton, &QToolButton::setVisible);
 }
 
 QList<int> CMainTabBar::shownIds() const
@@ -150,8 +128,8 @@ int CMainTabBar::addTab(QString tabName, QIcon icon, bool bClose, QWidget* grabW
 {
     if (id == -1)
         id = m_nextId++;
-    bool wrapped = false;
-    const QString text = wrappedTabName(tabName, &wrapped);
+    const QString text = CButtonPanel::wrapText(tabName, 15);
+    const bool wrapped = text != tabName;
     if (!m_tabs.contains(id)) {
         auto* tab = new CMainTab(this);
         connect(tab, &CMainTab::dropWidget, this, &CMainTabBar::dropWidget);

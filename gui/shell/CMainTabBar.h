@@ -17,6 +17,7 @@
 #include <QList>
 #include <QMap>
 
+class CAppVersionInfo;
 class CMainTab;
 class QButtonGroup;
 class QHBoxLayout;
@@ -32,7 +33,10 @@ public:
     static constexpr int kReservedWidth = 620;
     static constexpr int kTabWidth = 100;
 
-    explicit CMainTabBar(QWidget* parent = nullptr);
+    // The version object says whether "version.txt" lies beside the program
+    // (the About button) and when an update is offered; the program's own
+    // one when none is given.
+    explicit CMainTabBar(QWidget* parent = nullptr, CAppVersionInfo* version = nullptr);
 
     void selectTab(int id);
     void removeTab(int id, bool release);

@@ -2,6 +2,7 @@
 
 #include "CBottomWidget.h"
 #include "CHomeWidget.h"
+#include "CMainTab.h"
 #include "CMainTabBar.h"
 #include "FancyMessageBox.h"
 #include "RoundedMask.h"
@@ -226,6 +227,8 @@ void COstrelMainWidget::onSelectedFuction(int id)
         m_stack->addWidget(page);
     m_stack->setCurrentWidget(page);
     m_pageTabs.insert(page, id);
+    if (CMainTab* tab = m_tabBar->tab(id))
+        tab->setPage(page);
     if (isMonitorPage(id) && page->metaObject()->indexOfSignal("emitGotoFunctionWidget(int)") >= 0) {
         disconnect(page, SIGNAL(emitGotoFunctionWidget(int)), this, SLOT(onSelectedFuction(int)));
         connect(page, SIGNAL(emitGotoFunctionWidget(int)), this, SLOT(onSelectedFuction(int)));

@@ -89,50 +89,50 @@ QMenu::item:selected {
     background-color: #Hover;
 }
 /* Main windows, their tab bar and home page, the login dialog. */
-QDialog#CWizardDlg {
+QDialog[objectName="CWizardDlg"] {
     border: 1px solid #Border;
 }
-QWidget#MainWindow, QWidget#HomeWidget, QDialog#LoginDlg, QDialog#CWizardDlg, QWidget#CMyCloudWidget,
-QWidget#DeviceConfigWidget {
+QWidget[objectName="MainWindow"], QWidget[objectName="HomeWidget"], QDialog[objectName="LoginDlg"], QDialog[objectName="CWizardDlg"], QWidget[objectName="CMyCloudWidget"],
+QWidget[objectName="DeviceConfigWidget"] {
     background-color: #WindowBack;
 }
-QToolButton#CommonToolButton {
+QToolButton[objectName="CommonToolButton"] {
     color: #ButtonText;
     background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #TitleBackBegin, stop:1 #TitleBackEnd);
     border: 1px solid #DarkBorder;
     border-radius: 3px;
     padding: 4px 12px;
 }
-QToolButton#CommonToolButton:hover {
+QToolButton[objectName="CommonToolButton"]:hover {
     background-color: #Hover;
     border-color: #Border;
 }
-QToolButton#MainTapButton {
+QToolButton[objectName="MainTapButton"] {
     color: #TitleTextColor;
     background: transparent;
     border: 0px;
     min-width: 84px;
     padding: 2px 6px;
 }
-QToolButton#MainTapButton:checked {
+QToolButton[objectName="MainTapButton"]:checked {
     background-color: #Border;
     border-top-left-radius: 6px;
     border-top-right-radius: 6px;
 }
-QToolButton#MainTapButton:hover:!checked {
+QToolButton[objectName="MainTapButton"]:hover:!checked {
     background-color: #Hover;
 }
-QToolButton#TabCloseButton, QToolButton#BtnHidenTabs, QToolButton#BtnSkin, QToolButton#BtnUpdate,
-QToolButton#SysMin, QToolButton#SysMax, QToolButton#SysClose {
+QToolButton[objectName="TabCloseButton"], QToolButton[objectName="BtnHidenTabs"], QToolButton[objectName="BtnSkin"], QToolButton[objectName="BtnUpdate"],
+QToolButton[objectName="SysMin"], QToolButton[objectName="SysMax"], QToolButton[objectName="SysClose"] {
     background: transparent;
     border: 0px;
 }
-QToolButton#BtnAbout {
+QToolButton[objectName="BtnAbout"] {
     color: #TitleTextColor;
     background: transparent;
     border: 0px;
 }
-QGroupBox#ButtonPanelGroup {
+QGroupBox[objectName="ButtonPanelGroup"] {
     color: #StaticText;
     font-size: 14px;
     font-weight: bold;
@@ -140,24 +140,28 @@ QGroupBox#ButtonPanelGroup {
     border-radius: 6px;
     margin-top: 12px;
 }
-QGroupBox#ButtonPanelGroup::title {
+QGroupBox[objectName="ButtonPanelGroup"]::title {
     subcontrol-origin: margin;
     left: 12px;
     padding: 0px 4px;
 }
-QToolButton#PannelButton {
+QToolButton[objectName="PannelButton"] {
     color: #StaticText;
     background: transparent;
     border: 1px solid transparent;
     border-radius: 6px;
 }
-QToolButton#PannelButton:hover {
+QToolButton[objectName="PannelButton"]:hover {
     background-color: #Hover;
     border-color: #Border;
 }
-QLabel#ButtonPannelTip, QLabel#Licence {
+QLabel[objectName="ButtonPannelTip"], QLabel[objectName="Licence"] {
     color: #StaticText;
 }
-QWidget#DesktopInfoTipWidget {
+QWidget[objectName="DesktopInfoTipWidget"] {
     background-color: #LoginBack;
+}
+/* The question box is drawn light in both skins: its text is dark. */
+QLabel[objectName="qt_msgbox_label"] {
+    color: #202830;
 }
