@@ -2,6 +2,8 @@
 // the two helpers, the alarm-input read argument, field bindings and the
 // event-linkage controls.
 
+#include "devconfig/alarm/CAlarmIOConfig.h"
+#include "devconfig/alarm/CAlarmInputConfig.h"
 #include "devconfig/frame/CBlockView.h"
 #include "devconfig/frame/CEventLinkageWidget.h"
 #include "devconfig/frame/CFieldBinding.h"
@@ -18,7 +20,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSlider>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QtEndian>
 
 #include <cstring>
@@ -384,4 +390,30 @@ TEST(CEventLinkageWidget, ListsStopAtTheBlocksRoom)
     // The PTZ table's 64 entries end at the schedule, which stays as it was.
     EXPECT_EQ(block.mid(CEventLinkageWidget::Schedule, CEventLinkageWidget::kScheduleSize),
               tail.left(CEventLinkageWidget::kScheduleSize));
+}
+
+TEST(CConfigTabWindow, AlarmTabsAreMadeAnewOnEveryShowAndSaveNothingUnread)
+{
+    CAlarmIOConfig tabs;
+    tabs.show();
+    ASSERT_EQ(tabs.tabWidget()->count(), 2);
+    EXPECT_EQ(tabs.tabWidget()->tabText(0), "Alarm Input");
+    EXPECT_EQ(tabs.tabWidget()->tabText(1), "Alarm Output");
+    QPointer<QWidget> input = tabs.tabWidget()->widget(0);
+    auto* page = qobject_cast<CAlarmInputConfig*>(input.data());
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->isEnabled()); // waiting for its block
+    // Apply before any answer sends nothing.
+    QSignalSpy saves(page, &CConfigPageBase::saveConfig);
+    tabs.applyButton()->click();
+    EXPECT_EQ(saves.size(), 0);
+    QSignalSpy back(&tabs, &CConfigTabWindow::returnToMainPanel);
+    tabs.okButton()->click();
+    EXPECT_EQ(back.size(), 1);
+
+    tabs.hide();
+    tabs.show();
+    EXPECT_TRUE(input.isNull());
+    EXPECT_EQ(tabs.tabWidget()->count(), 2);
+    EXPECT_EQ(tabs.tabWidget()->currentIndex(), 0);
 }

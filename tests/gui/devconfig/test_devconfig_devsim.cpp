@@ -235,7 +235,11 @@ protected:
             b[i] = 1;
         for (int i = 5; i <= 9; ++i)
             b[i] = 1;
+        b[10] = 1;
+        b[11] = 1;
         CBlockView(&b).setI32(5144, 10);
+        b[7720 + 2] = 1; // network abort records channel 3
+        b[7720 + 7] = 1; // beyond the 4 analog channels
         seedBlock(42, b);
     }
 };
@@ -274,6 +278,30 @@ TEST_F(ExceptionTest, DeviceClickReadsAbilityThenExceptionRoundTrip)
     const QByteArray stored = readBack(box, 42, -1);
     ASSERT_EQ(stored.size(), 12828);
     EXPECT_EQ(CBlockView::reader(stored).i32(5144), 15);
+
+    // An empty lower limit keeps the stored one.
+    page->lowerLimit()->clear();
+    clearTip();
+    press(page, "Apply");
+    ASSERT_TRUE(waitFor([] { return tip() == "Exception Save Config Success"; }));
+    EXPECT_EQ(CBlockView::reader(readBack(box, 42, -1)).i32(5144), 15);
+
+    // Network abort: one record entry per analog channel; Apply writes the
+    // four entries and clears the rest of the mask.
+    page->eventList()->setCurrentIndex(4);
+    QComboBox* channels = page->recordChannels();
+    ASSERT_FALSE(channels->isHidden());
+    ASSERT_EQ(channels->count(), 4);
+    EXPECT_EQ(channels->itemText(2), "Channel3 Enable");
+    channels->setCurrentIndex(1);
+    page->findChild<QCheckBox*>("checkBoxEnableRecord")->setChecked(true);
+    EXPECT_EQ(channels->itemText(1), "Channel2 Enable");
+    clearTip();
+    press(page, "Apply");
+    ASSERT_TRUE(waitFor([] { return tip() == "Exception Save Config Success"; }));
+    const QByteArray abort = readBack(box, 42, -1);
+    for (int i = 0; i < 128; ++i)
+        EXPECT_EQ(abort[7720 + i], i == 1 || i == 2 ? 1 : 0) << i;
 
     // A block written through the core with only IP conflict and network abort.
     QByteArray two = stored;
