@@ -3,6 +3,7 @@
 #include "CAlarmPeriod.h"
 #include "devconfig/frame/CEventLinkageWidget.h"
 #include "devconfig/frame/ConfigContext.h"
+#include "devconfig/frame/ConfigPageHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,19 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
-
-namespace {
-
-QToolButton* commonButton(const QString& text, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QStringLiteral("CommonToolButton"));
-    button->setText(text);
-    button->setMinimumSize(80, 35);
-    return button;
-}
-
-} // namespace
 
 CAlarmInputConfig::CAlarmInputConfig(QWidget* parent)
     : CConfigPageBase(parent)
@@ -65,15 +53,11 @@ CAlarmInputConfig::CAlarmInputConfig(QWidget* parent)
     grid->addWidget(m_linkage, 0, 0, 1, 7);
     grid->setRowStretch(1, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* apply = commonButton(tr("Apply"), this);
-    auto* ok = commonButton(tr("OK"), this);
-    auto* cancel = commonButton(tr("Cancel"), this);
-    buttons->addWidget(apply);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    grid->addLayout(buttons, 2, 0, 1, 7);
+    PageButtons buttons;
+    grid->addLayout(makePageButtons("CAlarmInputConfig", this, &buttons), 2, 0, 1, 7);
+    QToolButton* apply = buttons.apply;
+    QToolButton* ok = buttons.ok;
+    QToolButton* cancel = buttons.cancel;
 
     _alarmPeriod = new CAlarmPeriod(this);
     connect(ok, &QToolButton::clicked, this, &CAlarmInputConfig::onOK);

@@ -1,6 +1,7 @@
 #include "CAlarmOutputConfig.h"
 
 #include "devconfig/frame/ConfigContext.h"
+#include "devconfig/frame/ConfigPageHelpers.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -9,19 +10,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
-
-namespace {
-
-QToolButton* commonButton(const QString& text, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QStringLiteral("CommonToolButton"));
-    button->setText(text);
-    button->setMinimumSize(80, 35);
-    return button;
-}
-
-} // namespace
 
 CAlarmOutputConfig::CAlarmOutputConfig(QWidget* parent)
     : CConfigPageBase(parent)
@@ -68,16 +56,11 @@ CAlarmOutputConfig::CAlarmOutputConfig(QWidget* parent)
     }
     grid->setColumnStretch(11, 1);
     grid->setRowStretch(5, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(6);
-    buttons->addStretch(1);
-    auto* apply = commonButton(tr("Apply"), this);
-    auto* ok = commonButton(tr("OK"), this);
-    auto* cancel = commonButton(tr("Cancel"), this);
-    buttons->addWidget(apply);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    grid->addLayout(buttons, 6, 0, 1, 12);
+    PageButtons buttons;
+    grid->addLayout(makePageButtons("CAlarmOutputConfig", this, &buttons), 6, 0, 1, 12);
+    QToolButton* apply = buttons.apply;
+    QToolButton* ok = buttons.ok;
+    QToolButton* cancel = buttons.cancel;
     connect(ok, &QToolButton::clicked, this, &CAlarmOutputConfig::onOK);
     connect(cancel, &QToolButton::clicked, this, &CAlarmOutputConfig::returnToMainPanel);
     connect(apply, &QToolButton::clicked, this, &CAlarmOutputConfig::onApply);

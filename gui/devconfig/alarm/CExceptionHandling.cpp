@@ -20,16 +20,6 @@ constexpr int kLowerLimit = 5144;
 // Present flag of each event code.
 constexpr int kPresentByte[] = {9, 8, 7, 5, 6};
 
-QToolButton* commonButton(const QString& text, const char* name, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QStringLiteral("CommonToolButton"));
-    button->setProperty("formName", QLatin1String(name));
-    button->setText(text);
-    button->setMinimumSize(80, 35);
-    return button;
-}
-
 QCheckBox* check(const QString& text, const char* name, QWidget* parent)
 {
     auto* box = new QCheckBox(text, parent);
@@ -93,9 +83,9 @@ CExceptionHandling::CExceptionHandling(QWidget* parent)
     grid->addWidget(m_recordEnable, 7, 2);
     grid->setRowStretch(8, 1);
 
-    m_apply = commonButton(tr("Apply"), "toolButtonApply", this);
-    m_ok = commonButton(tr("OK"), "toolButtonOK", this);
-    m_cancel = commonButton(tr("Cancel"), "toolButtonCancel", this);
+    m_apply = makeCommonToolButton(tr("Apply"), this);
+    m_ok = makeCommonToolButton(tr("OK"), this);
+    m_cancel = makeCommonToolButton(tr("Cancel"), this);
     grid->addWidget(m_apply, 9, 6);
     grid->addWidget(m_ok, 9, 7);
     grid->addWidget(m_cancel, 9, 8);

@@ -1,6 +1,7 @@
 #include "CConfigTabWindow.h"
 
 #include "CConfigPageBase.h"
+#include "ConfigPageHelpers.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -8,19 +9,6 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QToolButton>
-
-namespace {
-
-QToolButton* commonButton(const QString& text, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QStringLiteral("CommonToolButton"));
-    button->setText(text);
-    button->setFixedSize(80, 35);
-    return button;
-}
-
-} // namespace
 
 CConfigTabWindow::CConfigTabWindow(const char* context, QList<Tab> tabs, PageLife life, QWidget* parent)
     : QWidget(parent), m_context(QString::fromLatin1(context)), m_table(std::move(tabs)), m_life(life)
@@ -36,9 +24,11 @@ CConfigTabWindow::CConfigTabWindow(const char* context, QList<Tab> tabs, PageLif
     filler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     grid->addWidget(filler, 1, 0);
     const QByteArray ctx = m_context.toLatin1();
-    m_apply = commonButton(QCoreApplication::translate(ctx.constData(), "Apply"), this);
-    m_ok = commonButton(QCoreApplication::translate(ctx.constData(), "OK"), this);
-    m_cancel = commonButton(QCoreApplication::translate(ctx.constData(), "Cancel"), this);
+    m_apply = makeCommonToolButton(QCoreApplication::translate(ctx.constData(), "Apply"), this);
+    m_ok = makeCommonToolButton(QCoreApplication::translate(ctx.constData(), "OK"), this);
+    m_cancel = makeCommonToolButton(QCoreApplication::translate(ctx.constData(), "Cancel"), this);
+    for (QToolButton* b : {m_apply, m_ok, m_cancel})
+        b->setFixedSize(80, 35);
     grid->addWidget(m_apply, 1, 1);
     grid->addWidget(m_ok, 1, 2);
     grid->addWidget(m_cancel, 1, 3);

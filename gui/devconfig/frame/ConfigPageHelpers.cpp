@@ -3,6 +3,9 @@
 #include "CBlockView.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QToolButton>
 
 quint32 swapIPByteOrder(quint32 value)
 {
@@ -24,4 +27,30 @@ bool getComboChannelMask(CBlockView mask, const QComboBox* combo)
         any = any || flag != 0;
     }
     return any;
+}
+
+QToolButton* makeCommonToolButton(const QString& text, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("CommonToolButton"));
+    button->setText(text);
+    button->setMinimumSize(80, 35);
+    return button;
+}
+
+QHBoxLayout* makePageButtons(const char* context, QWidget* parent, PageButtons* out)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    row->addStretch(1);
+    PageButtons buttons;
+    buttons.apply = makeCommonToolButton(QCoreApplication::translate(context, "Apply"), parent);
+    buttons.ok = makeCommonToolButton(QCoreApplication::translate(context, "OK"), parent);
+    buttons.cancel = makeCommonToolButton(QCoreApplication::translate(context, "Cancel"), parent);
+    row->addWidget(buttons.apply);
+    row->addWidget(buttons.ok);
+    row->addWidget(buttons.cancel);
+    if (out)
+        *out = buttons;
+    return row;
 }
