@@ -139,8 +139,10 @@ void CAlarmInputConfig::showEntry(int entry, bool byUpdate)
     rows.applyShowMessageRule = byUpdate && m_kindShown == 0;
     const CBlockView linkage = b.sub(entry + kEntryLinkage, CEventLinkageWidget::kSize);
     m_linkage->fill(linkage, rows);
-    _alarmPeriod->setTimePreiod(linkage.bytes(CEventLinkageWidget::Schedule, CEventLinkageWidget::kScheduleSize),
-                                true);
+    // An open dialog keeps the schedule of the entry it was opened on.
+    if (!_alarmPeriod->isVisible())
+        _alarmPeriod->setTimePreiod(
+            linkage.bytes(CEventLinkageWidget::Schedule, CEventLinkageWidget::kScheduleSize), true);
 }
 
 void CAlarmInputConfig::onAlarmTypeSelected(int index)

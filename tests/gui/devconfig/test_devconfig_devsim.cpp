@@ -10,6 +10,7 @@
 #include "app/SkinLoader.h"
 #include "devconfig/alarm/CAlarmInputConfig.h"
 #include "devconfig/alarm/CAlarmOutputConfig.h"
+#include "devconfig/alarm/CAlarmPeriod.h"
 #include "devconfig/alarm/CAreaSelect.h"
 #include "devconfig/alarm/CExceptionHandling.h"
 #include "devconfig/alarm/CMotionDetectArea.h"
@@ -609,6 +610,62 @@ TEST_F(AlarmInputTest, TypeFortySixArgumentAndResults)
     QCoreApplication::processEvents();
     EXPECT_TRUE(page->holdsCurrentTarget());
     EXPECT_EQ(page->configBlock(), other);
+}
+
+TEST_F(AlarmInputTest, CameraEntriesAndThePeriodDialogsEntry)
+{
+    click(box, 5);
+    auto* page = open<CAlarmInputConfig>(24);
+    ASSERT_TRUE(ready(page));
+    QObject::disconnect(page, &CConfigPageBase::getConfig, window, nullptr);
+    auto feed = [&](const QByteArray& b) {
+        page->requestConfig();
+        emit logic->deviceConfigUpdated(box, 5, 46, b, b.size(), 1);
+        QCoreApplication::processEvents();
+    };
+    // No local inputs, four digital channels after four analog ones: channel 5
+    // is camera entry 1.
+    QByteArray b = zeroBlock(166432);
+    CBlockView v(&b);
+    v.setU8(2, 1);
+    v.setI32(16, 4);
+    v.setI32(20, 4);
+    feed(b);
+    ASSERT_EQ(page->alarmType()->count(), 1);
+    EXPECT_EQ(page->alarmType()->itemText(0), "IPC Alarm");
+    EXPECT_EQ(page->shownEntry(), CAlarmInputConfig::kIpcEntries + CAlarmInputConfig::kEntrySize);
+
+    // Local inputs too: both offered, the local entry shown. The period dialog
+    // opened on it writes into it even after the selector moved on.
+    v.setI32(12, 8);
+    feed(b);
+    ASSERT_EQ(page->alarmType()->count(), 2);
+    EXPECT_EQ(page->shownEntry(), CAlarmInputConfig::kLocalEntry);
+    page->onBtnPeriodSetting();
+    CAlarmPeriod* dialog = page->alarmPeriod();
+    dialog->weekCombo()->setCurrentIndex(2);
+    dialog->sectionBox(0)->setChecked(true);
+    page->alarmType()->setCurrentIndex(1);
+    EXPECT_EQ(page->shownEntry(), CAlarmInputConfig::kIpcEntries + CAlarmInputConfig::kEntrySize);
+    dialog->onbtnOK();
+    const int schedule = 8 + CEventLinkageWidget::Schedule + 2 * 168;
+    EXPECT_EQ(CBlockView::reader(page->configBlock()).i32(CAlarmInputConfig::kLocalEntry + schedule), 1);
+    EXPECT_EQ(CBlockView::reader(page->configBlock())
+                  .i32(CAlarmInputConfig::kIpcEntries + CAlarmInputConfig::kEntrySize + schedule),
+              0);
+
+    // A digital channel past the 64 camera entries has none: nothing offered,
+    // nothing saved.
+    click(box, 4 + 64, false);
+    ASSERT_TRUE(waitFor([&] { return g_nCurrentChannel == 68; }));
+    page->requestConfig();
+    emit logic->deviceConfigUpdated(box, 68, 46, b, b.size(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->alarmType()->count(), 0);
+    EXPECT_EQ(page->shownEntry(), -1);
+    QSignalSpy saves(page, &CConfigPageBase::saveConfig);
+    press(page, "Apply");
+    EXPECT_EQ(saves.size(), 0);
 }
 
 // ---- Alarm output ---------------------------------------------------------------
