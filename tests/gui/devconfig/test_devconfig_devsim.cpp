@@ -825,3 +825,43 @@ TEST_F(VideoDetectTest, RegionDialogOpensOverTheSnapshot)
     EXPECT_TRUE(picture);
     EXPECT_TRUE(cornerCell);
 }
+
+TEST_F(VideoDetectTest, MotionMasksGoBackAsReadWithoutAValidRegion)
+{
+    click(box, 0);
+    auto* container = open<CVideoDetectConfig>(23);
+    auto* motion = qobject_cast<CVDMotionDetect*>(container->tabWidget()->currentWidget());
+    ASSERT_TRUE(motion);
+    ASSERT_TRUE(ready(motion));
+    QObject::disconnect(motion, &CConfigPageBase::getConfig, window, nullptr);
+    QObject::disconnect(motion, &CConfigPageBase::saveConfig, window, nullptr);
+    QSignalSpy sent(motion, &CConfigPageBase::saveConfig);
+    auto feedAndSave = [&](const QByteArray& b) {
+        motion->requestConfig();
+        emit logic->deviceConfigUpdated(box, 0, 43, b, b.size(), 1);
+        QCoreApplication::processEvents();
+        container->onApply();
+        return sent.isEmpty() ? QByteArray() : sent.takeLast().at(1).toByteArray();
+    };
+    QByteArray b = zeroBlock(2720);
+    CBlockView v(&b);
+    v.setI32(20, 18);
+    v.setI32(24, 22);
+    v.setU32(36, 0xF0);
+    v.setI32(32, 9); // no such level: kept as read
+    // Region not valid: the dialog keeps the earlier region, the masks go as read.
+    QByteArray out = feedAndSave(b);
+    ASSERT_EQ(out.size(), 2720);
+    EXPECT_EQ(CBlockView::reader(out).u32(36), 0xF0u);
+    EXPECT_EQ(CBlockView::reader(out).i32(32), 9);
+    EXPECT_EQ(motion->areaSelect()->mask(0), 1u);
+    // A valid region of 40 x 40 is taken as 32 x 32.
+    v.setU8(2716, 1);
+    v.setI32(20, 40);
+    v.setI32(24, 40);
+    out = feedAndSave(b);
+    EXPECT_EQ(motion->areaSelect()->rows(), 32);
+    EXPECT_EQ(motion->areaSelect()->columns(), 32);
+    EXPECT_EQ(CBlockView::reader(out).u32(36), 0xF0u);
+    EXPECT_EQ(CBlockView::reader(out).i32(20), 40); // never written
+}
