@@ -36,8 +36,6 @@ public:
     // The page of a function id, null when the window has none.
     QWidget* page(int functionId) const { return m_pages.value(functionId); }
     QWidget* currentPage() const;
-    // Hands the device id to the tree, which selects it and reports it.
-    void selectDevice(long deviceId);
 
 signals:
     void updateConfig(int type, long device, int channel, QByteArray block);
@@ -61,6 +59,9 @@ signals:
     void updateSaveOpertionStorageInfoResult(long device, int channel, int type, int result);
 
 public slots:
+    // Hands the device id to the tree, which selects it and reports it (the
+    // main window's configuration request for a device calls it by name).
+    void selectDevice(long deviceId);
     void onFunctionSelected(int id);
     void onReturnMainPanel();
     void onGetDeviceConfig(int type, QByteArray block);

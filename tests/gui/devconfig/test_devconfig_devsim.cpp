@@ -476,6 +476,8 @@ TEST_F(DevConfigTest, PanelButtonsByTarget)
     // An id without a page changes nothing.
     window->onFunctionSelected(21);
     EXPECT_EQ(window->currentPage(), panel);
+    // The main window asks for a device by the slot's name.
+    EXPECT_TRUE(QMetaObject::invokeMethod(window, "selectDevice", Q_ARG(long, box)));
 }
 
 TEST_F(DevConfigTest, PanelWithoutAUsableTarget)
