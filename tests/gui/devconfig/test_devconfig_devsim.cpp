@@ -476,6 +476,12 @@ TEST_F(DevConfigTest, PanelButtonsByTarget)
     // An id without a page changes nothing.
     window->onFunctionSelected(21);
     EXPECT_EQ(window->currentPage(), panel);
+    // Showing the window again after a page was open starts at the start panel.
+    window->onFunctionSelected(22);
+    EXPECT_EQ(window->currentPage(), window->page(22));
+    window->hide();
+    window->show();
+    EXPECT_EQ(window->currentPage(), panel);
     // The main window asks for a device by the slot's name.
     EXPECT_TRUE(QMetaObject::invokeMethod(window, "selectDevice", Q_ARG(long, box)));
 }
