@@ -160,12 +160,13 @@ bool CAlarmInputConfig::saveAlarmInInfo(int)
     if (entry < 0)
         return false;
     CBlockView b = view();
-    if (!m_linkage->delayProblem().isEmpty())
-        return m_linkage->gather(b.sub(entry + kEntryLinkage, CEventLinkageWidget::kSize));
+    // The linkage checks its delays before it writes anything.
+    if (!m_linkage->gather(b.sub(entry + kEntryLinkage, CEventLinkageWidget::kSize)))
+        return false;
     b.setU8(entry, m_enable->isChecked() ? 1 : 0);
     if (m_type->currentIndex() >= 0)
         b.setI32(entry + 4, m_type->currentIndex());
-    return m_linkage->gather(b.sub(entry + kEntryLinkage, CEventLinkageWidget::kSize));
+    return true;
 }
 
 bool CAlarmInputConfig::gatherConfig()

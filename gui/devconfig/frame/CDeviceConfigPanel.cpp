@@ -92,7 +92,7 @@ bool CDeviceConfigPanel::isFunctionShown(int id) const
     return button && !button->isHidden();
 }
 
-void CDeviceConfigPanel::show(int id, bool shown)
+void CDeviceConfigPanel::showButton(int id, bool shown)
 {
     setFunctionButtonHidden(groupOf(id), id, !shown);
 }
@@ -114,34 +114,34 @@ void CDeviceConfigPanel::decide(bool atBinding)
     const bool channelLevel = channel || type2;
 
     if (atBinding) {
-        show(17, deviceLevel);
-        show(20, type2);
-        show(29, deviceLevel);
-        show(30, deviceLevel);
-        show(31, deviceLevel);
-        show(33, true);
-        show(22, deviceLevel);
-        show(26, deviceLevel);
-        show(27, channelLevel);
+        showButton(17, deviceLevel);
+        showButton(20, type2);
+        showButton(29, deviceLevel);
+        showButton(30, deviceLevel);
+        showButton(31, deviceLevel);
+        showButton(33, true);
+        showButton(22, deviceLevel);
+        showButton(26, deviceLevel);
+        showButton(27, channelLevel);
     }
-    show(19, channel && g_nAnalogChannelNum != 0 && byte(74));
+    showButton(19, channel && g_nAnalogChannelNum != 0 && byte(74));
     if (atBinding) {
-        show(23, channelLevel);
-        show(24, (byte(10) || byte(11)) && channelLevel &&
+        showButton(23, channelLevel);
+        showButton(24, (byte(10) || byte(11)) && channelLevel &&
                      (ch < g_nAlarmInNum || (ch > g_nAlarmInNum && ch >= g_nAnalogChannelNum)));
     } else {
-        show(23, channelLevel && (byte(7) || byte(8) || byte(9) || byte(17)));
-        show(24, (byte(10) || byte(11)) && channelLevel && (ch < g_nAlarmInNum || ch >= g_nAnalogChannelNum));
+        showButton(23, channelLevel && (byte(7) || byte(8) || byte(9) || byte(17)));
+        showButton(24, (byte(10) || byte(11)) && channelLevel && (ch < g_nAlarmInNum || ch >= g_nAnalogChannelNum));
     }
-    show(25, byte(10) && deviceLevel && g_nAlarmOutNum > 0);
+    showButton(25, byte(10) && deviceLevel && g_nAlarmOutNum > 0);
     if (atBinding) {
-        show(18, (channel && (ch < g_nAnalogChannelNum || byte(119))) || type2);
-        show(28, channelLevel);
+        showButton(18, (channel && (ch < g_nAnalogChannelNum || byte(119))) || type2);
+        showButton(28, channelLevel);
     } else {
-        show(18, (channel && ch < g_nAnalogChannelNum) || type2);
-        show(28, channelLevel && byte(2));
+        showButton(18, (channel && ch < g_nAnalogChannelNum) || type2);
+        showButton(28, channelLevel && byte(2));
     }
-    show(32, !channel);
+    showButton(32, !channel);
 }
 
 void CDeviceConfigPanel::onBindDeviceChannel(long lDeviceID, int nChannel)

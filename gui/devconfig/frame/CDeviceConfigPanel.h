@@ -42,7 +42,7 @@ protected:
 private:
     void setGroupsEnabled(bool enabled);
     void decide(bool atBinding);
-    void show(int id, bool shown);
+    void showButton(int id, bool shown);
 
     CButtonPanel* m_general = nullptr;
     CButtonPanel* m_alarm = nullptr;
