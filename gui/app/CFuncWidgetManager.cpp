@@ -4,6 +4,7 @@
 #include "CGlobalLogic.h"
 #include "FunctionId.h"
 #include "SkinLoader.h"
+#include "devconfig/frame/CDeviceConfigWidget.h"
 #include "shell/CDesktopInfoTipWidget.h"
 #include "shell/CMyCloudWidget.h"
 
@@ -23,6 +24,11 @@ using Need = CFuncWidgetManager::Need;
 QWidget* makeCloudForm(int)
 {
     return new CMyCloudWidget;
+}
+
+QWidget* makeDeviceConfig(int)
+{
+    return new CDeviceConfigWidget;
 }
 
 QWidget* makeDesktopAlarmTip(int)
@@ -46,7 +52,7 @@ const CFuncWidgetManager::Function kFunctions[] = {
     {FuncTourConfig, Need::Nothing, 0, nullptr},
     {FuncSystemConfig, Need::RightBit, RightClientConfig, nullptr},
     {FuncAlarmInfo, Need::Nothing, 0, nullptr},
-    {FuncDeviceConfig, Need::RightBit, RightDeviceConfig, nullptr},
+    {FuncDeviceConfig, Need::RightBit, RightDeviceConfig, makeDeviceConfig},
     {FuncAlarmConfig, Need::RightBit, RightAlarmConfig, nullptr},
     {FuncUserManage, Need::Nothing, 0, nullptr},
     {FuncCloud, Need::Nothing, 0, makeCloudForm},

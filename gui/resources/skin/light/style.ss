@@ -95,7 +95,8 @@ QDialog[objectName="CWizardDlg"], QDialog[objectName="CWaitingWidget"] {
 QDialog[objectName="CWaitingWidget"] {
     background-color: #WindowBack;
 }
-QWidget[objectName="MainWindow"], QWidget[objectName="HomeWidget"], QDialog[objectName="LoginDlg"], QDialog[objectName="CWizardDlg"], QWidget[objectName="CMyCloudWidget"] {
+QWidget[objectName="MainWindow"], QWidget[objectName="HomeWidget"], QDialog[objectName="LoginDlg"], QDialog[objectName="CWizardDlg"], QWidget[objectName="CMyCloudWidget"],
+QWidget[objectName="DeviceConfigWidget"] {
     background-color: #WindowBack;
 }
 QToolButton[objectName="CommonToolButton"], QToolButton[objectName="toolButtonCancel"] {

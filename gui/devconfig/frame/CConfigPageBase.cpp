@@ -1,0 +1,158 @@
+#include "CConfigPageBase.h"
+
+#include "CDeviceConfigWidget.h"
+#include "ConfigContext.h"
+#include "ConfigTypes.h"
+#include "app/CGlobalLogic.h"
+#include "shell/FancyMessageBox.h"
+
+#include <QCoreApplication>
+#include <QShowEvent>
+
+namespace {
+
+QString pageName(const char* name)
+{
+    return name ? QCoreApplication::translate("CConfigPageBase", name) : QString();
+}
+
+} // namespace
+
+CConfigPageBase::CConfigPageBase(QWidget* parent)
+    : CLoadingWidget(parent)
+{
+}
+
+void CConfigPageBase::initConfig(int type, int size)
+{
+    m_type = type;
+    const int bytes = size >= 0 ? size : DeviceConfig::configTypeInfo(type).size;
+    m_block = QByteArray(bytes, '\0');
+    m_state = State::Empty;
+}
+
+bool CConfigPageBase::holdsCurrentTarget() const
+{
+    return m_state == State::Ready && m_heldDevice == g_lCurrentDeviceID && m_heldChannel == g_nCurrentChannel;
+}
+
+QString CConfigPageBase::readTip(int type, int result)
+{
+    return pageName(DeviceConfig::configTypeInfo(type).readName) + QLatin1Char(' ') +
+           QCoreApplication::translate("CConfigPageBase", "Get Config") + QLatin1Char(' ') +
+           CGlobalLogic::errorText(result);
+}
+
+QString CConfigPageBase::saveTip(int type, int result)
+{
+    if (type == 33 && result == -40)
+        return QCoreApplication::translate("CConfigPageBase", "this time  must be greater than 0 seconds");
+    return pageName(DeviceConfig::configTypeInfo(type).saveName) + QLatin1Char(' ') +
+           QCoreApplication::translate("CConfigPageBase", "Save Config") + QLatin1Char(' ') +
+           CGlobalLogic::errorText(result);
+}
+
+void CConfigPageBase::showEvent(QShowEvent* event)
+{
+    CLoadingWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    setEnabled(false);
+    if (m_type == 0)
+        emit hideLoading();
+    connectToWindow();
+    requestConfig();
+}
+
+void CConfigPageBase::connectToWindow()
+{
+    CDeviceConfigWidget* window = CDeviceConfigWidget::windowFor(this);
+    if (!window)
+        return;
+    // Removed first, so that a page shown many times is connected once.
+    disconnect(this, &CConfigPageBase::getConfig, window, &CDeviceConfigWidget::onGetDeviceConfig);
+    disconnect(this, &CConfigPageBase::saveConfig, window, &CDeviceConfigWidget::onSaveDeviceConfig);
+    disconnect(window, &CDeviceConfigWidget::updateConfig, this, &CConfigPageBase::onUpdateConfig);
+    disconnect(window, &CDeviceConfigWidget::notifySaveConfigResult, this, &CConfigPageBase::onNotifySavedResult);
+    disconnect(window, &CDeviceConfigWidget::notifyUpdateConfigResult, this, &CConfigPageBase::onNotifyUpdateResult);
+    connect(this, &CConfigPageBase::getConfig, window, &CDeviceConfigWidget::onGetDeviceConfig, Qt::DirectConnection);
+    connect(this, &CConfigPageBase::saveConfig, window, &CDeviceConfigWidget::onSaveDeviceConfig,
+            Qt::DirectConnection);
+    connect(window, &CDeviceConfigWidget::updateConfig, this, &CConfigPageBase::onUpdateConfig, Qt::DirectConnection);
+    connect(window, &CDeviceConfigWidget::notifySaveConfigResult, this, &CConfigPageBase::onNotifySavedResult,
+            Qt::DirectConnection);
+    connect(window, &CDeviceConfigWidget::notifyUpdateConfigResult, this, &CConfigPageBase::onNotifyUpdateResult,
+            Qt::DirectConnection);
+}
+
+void CConfigPageBase::requestConfig()
+{
+    if (m_type < 0)
+        return;
+    m_readPending = true;
+    if (m_state != State::Ready || !holdsCurrentTarget())
+        m_state = State::Reading;
+    emit getConfig(m_type, m_block);
+}
+
+void CConfigPageBase::clearHeld()
+{
+    m_block.fill('\0');
+    m_state = State::Empty;
+    m_heldDevice = 0;
+    m_heldChannel = 0;
+}
+
+void CConfigPageBase::onUpdateConfig(int nType, long lDeviceID, int nChannel, QByteArray config)
+{
+    if (nType != m_type || !m_readPending)
+        return;
+    if (lDeviceID != g_lCurrentDeviceID || nChannel != g_nCurrentChannel)
+        return;
+    // An answer longer than the block asked for is never taken.
+    if (config.isEmpty() || config.size() > m_block.size())
+        return;
+    m_readPending = false;
+    m_block.fill('\0');
+    m_block.replace(0, config.size(), config);
+    m_heldDevice = lDeviceID;
+    m_heldChannel = nChannel;
+    m_state = State::Ready;
+    fillConfig();
+    setEnabled(true);
+}
+
+void CConfigPageBase::onSaveConfig()
+{
+    if (!holdsCurrentTarget()) {
+        // After a failed read the page repeats why it holds nothing.
+        if (m_state == State::Failed)
+            FancyMessageBox::showMessage(readTip(m_type, m_lastReadResult));
+        return;
+    }
+    if (!gatherConfig())
+        return;
+    ++m_savesPending;
+    emit saveConfig(m_type, m_block);
+}
+
+void CConfigPageBase::onNotifyUpdateResult(int nType, int nResult)
+{
+    if (nType != m_type || !m_readPending)
+        return;
+    m_readPending = false;
+    m_state = State::Failed;
+    m_lastReadResult = nResult;
+    readFailed(nResult);
+    setEnabled(true);
+    FancyMessageBox::showMessage(readTip(m_type, nResult));
+}
+
+void CConfigPageBase::onNotifySavedResult(int nType, int nResult)
+{
+    // Only the page that sent a save of this type hears its result.
+    if (nType != m_type || m_savesPending <= 0)
+        return;
+    --m_savesPending;
+    FancyMessageBox::showMessage(saveTip(m_type, nResult));
+}

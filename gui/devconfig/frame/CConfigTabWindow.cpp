@@ -1,0 +1,82 @@
+#include "CConfigTabWindow.h"
+
+#include "CConfigPageBase.h"
+#include "ConfigPageHelpers.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QToolButton>
+
+CConfigTabWindow::CConfigTabWindow(const char* context, QList<Tab> tabs, PageLife life, QWidget* parent)
+    : QWidget(parent), m_context(QString::fromLatin1(context)), m_table(std::move(tabs)), m_life(life)
+{
+    for (int i = 0; i < m_table.size(); ++i)
+        m_pages.append(nullptr);
+    auto* grid = new QGridLayout(this);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setStyleSheet(QStringLiteral("QTabWidget{background:transparent;}"));
+    m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    grid->addWidget(m_tabs, 0, 0, 1, 4);
+    auto* filler = new QFrame(this);
+    filler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    grid->addWidget(filler, 1, 0);
+    const QByteArray ctx = m_context.toLatin1();
+    m_apply = makeCommonToolButton(QCoreApplication::translate(ctx.constData(), "Apply"), this);
+    m_ok = makeCommonToolButton(QCoreApplication::translate(ctx.constData(), "OK"), this);
+    m_cancel = makeCommonToolButton(QCoreApplication::translate(ctx.constData(), "Cancel"), this);
+    for (QToolButton* b : {m_apply, m_ok, m_cancel})
+        b->setFixedSize(80, 35);
+    grid->addWidget(m_apply, 1, 1);
+    grid->addWidget(m_ok, 1, 2);
+    grid->addWidget(m_cancel, 1, 3);
+    connect(m_apply, &QToolButton::clicked, this, &CConfigTabWindow::onApply);
+    connect(m_ok, &QToolButton::clicked, this, &CConfigTabWindow::onOk);
+    connect(m_cancel, &QToolButton::clicked, this, &CConfigTabWindow::returnToMainPanel);
+}
+
+QWidget* CConfigTabWindow::page(int row) const
+{
+    return row >= 0 && row < m_pages.size() ? m_pages.at(row) : nullptr;
+}
+
+void CConfigTabWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    while (m_tabs->count() > 0)
+        m_tabs->removeTab(0);
+    const QByteArray ctx = m_context.toLatin1();
+    for (int i = 0; i < m_table.size(); ++i) {
+        const Tab& tab = m_table.at(i);
+        if (m_life == PageLife::NewOnEveryShow && m_pages.at(i)) {
+            delete m_pages.at(i);
+            m_pages[i] = nullptr;
+        }
+        if (tab.offeredIf && !tab.offeredIf())
+            continue;
+        if (!m_pages.at(i)) {
+            m_pages[i] = tab.create(this);
+            if (tab.wiring)
+                tab.wiring(m_pages.at(i));
+        }
+        m_tabs->addTab(m_pages.at(i), QCoreApplication::translate(ctx.constData(), tab.title));
+    }
+    if (m_tabs->count() > 0)
+        m_tabs->setCurrentIndex(0);
+}
+
+void CConfigTabWindow::onApply()
+{
+    if (auto* page = qobject_cast<CConfigPageBase*>(m_tabs->currentWidget()))
+        page->onSaveConfig();
+}
+
+void CConfigTabWindow::onOk()
+{
+    onApply();
+    emit returnToMainPanel();
+}

@@ -1,0 +1,347 @@
+#include "CDeviceConfigWidget.h"
+
+#include "CDeviceConfigPanel.h"
+#include "ConfigContext.h"
+#include "ConfigTypes.h"
+#include "app/CGlobalLogic.h"
+#include "app/SkinLoader.h"
+#include "devconfig/alarm/CAlarmInputConfig.h"
+#include "devconfig/alarm/CAlarmOutputConfig.h"
+#include "devconfig/alarm/CExceptionHandling.h"
+#include "devconfig/alarm/CVideoDetectConfig.h"
+#include "devices/CDeviceTreeWidget.h"
+#include "shell/CMessageBox.h"
+#include "shell/FancyMessageBox.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QShowEvent>
+#include <QStackedLayout>
+
+#include <cstring>
+
+namespace {
+
+QPointer<CDeviceConfigWidget> s_latest;
+
+constexpr int kDeviceConfigTree = 7;
+
+// The pages of the window by function id, in the order they are built.
+// Pages of other configuration areas add their rows here.
+struct PageRow {
+    int functionId;
+    QWidget* (*create)(CDeviceConfigWidget* window);
+};
+
+QWidget* makeException(CDeviceConfigWidget* w)
+{
+    return new CExceptionHandling(w);
+}
+
+QWidget* makeVideoDetect(CDeviceConfigWidget* w)
+{
+    auto* page = new CVideoDetectConfig(w);
+    QObject::connect(page, &CVideoDetectConfig::catchPicture, w, &CDeviceConfigWidget::onCatchPicture);
+    QObject::connect(w, &CDeviceConfigWidget::updateCapturePic, page, &CVideoDetectConfig::updateCapturePic);
+    return page;
+}
+
+QWidget* makeAlarmInput(CDeviceConfigWidget* w)
+{
+    return new CAlarmInputConfig(w);
+}
+
+QWidget* makeAlarmOutput(CDeviceConfigWidget* w)
+{
+    return new CAlarmOutputConfig(w);
+}
+
+const PageRow kPages[] = {
+    {22, makeException},
+    {23, makeVideoDetect},
+    {24, makeAlarmInput},
+    {25, makeAlarmOutput},
+};
+
+// The start panel's buttons, in the order they are added.
+struct ButtonRow {
+    int group;
+    int functionId;
+    const char* text;
+    const char* hint;
+    const char* icon;
+};
+
+const ButtonRow kButtons[] = {
+    {CDeviceConfigPanel::GeneralGroup, 29, "System Config", "System Config", "/buttons/SystemConfig.png"},
+    {CDeviceConfigPanel::GeneralGroup, 17, "Network", "Network", "/buttons/Network.png"},
+    {CDeviceConfigPanel::GeneralGroup, 18, "Encode Config", "Encode Config", "/buttons/EncodeConfig.png"},
+    {CDeviceConfigPanel::GeneralGroup, 20, "Camera Param", "Camera Param", "/buttons/CameraParam.png"},
+    {CDeviceConfigPanel::GeneralGroup, 33, "Overlay", "Overlay", "/buttons/OutputMode.png"},
+    {CDeviceConfigPanel::GeneralGroup, 19, "PTZ Config", "PTZ Config", "/buttons/PTZConfig.png"},
+    {CDeviceConfigPanel::GeneralGroup, 32, "Channel Manager", "Channel Manager", "/buttons/ChannelManager.png"},
+    {CDeviceConfigPanel::GeneralGroup, 31, "Tool Manager", "Tool Manager", "/buttons/ToolManager.png"},
+    {CDeviceConfigPanel::GeneralGroup, 30, "Version Info", "Version Info", "/buttons/VersionInfo.png"},
+    {CDeviceConfigPanel::AlarmGroup, 22, "Abnormality", "Exception Handling", "/buttons/ExceptionHandling.png"},
+    {CDeviceConfigPanel::AlarmGroup, 23, "Video Detect", "Video Detect", "/buttons/VideoDetect.png"},
+    {CDeviceConfigPanel::AlarmGroup, 24, "Alarm Input", "Alarm Input", "/buttons/AlarmInOut.png"},
+    {CDeviceConfigPanel::AlarmGroup, 25, "Alarm Output", "Alarm Output", "/buttons/AlarmInOut.png"},
+    {CDeviceConfigPanel::StorageGroup, 26, "Disk Manager", "Disk Manager", "/buttons/DiskManager.png"},
+    {CDeviceConfigPanel::StorageGroup, 27, "Record Config", "Record Config", "/buttons/RecordSettings.png"},
+    {CDeviceConfigPanel::StorageGroup, 28, "Snap Config", "Snap Config", "/buttons/Pictures.png"},
+};
+
+} // namespace
+
+CDeviceConfigWidget::CDeviceConfigWidget(QWidget* parent)
+    : QWidget(parent)
+{
+    s_latest = this;
+    setObjectName(QStringLiteral("DeviceConfigWidget"));
+    setAttribute(Qt::WA_StyledBackground);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    auto* tree = new CDeviceTreeWidget(this, kDeviceConfigTree);
+    m_tree = tree;
+    m_tree->setMinimumSize(200, 200);
+    m_tree->setMaximumSize(200, 65535);
+    m_tree->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    layout->addWidget(m_tree);
+    m_stack = new QStackedLayout;
+    layout->addLayout(m_stack, 1);
+    m_panel = new CDeviceConfigPanel(this);
+    m_panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_stack->addWidget(m_panel);
+    addPages();
+    addButtons();
+
+    connect(tree, &CDeviceTreeWidget::channelClicked, this, &CDeviceConfigWidget::onBindDeviceChannel);
+    connect(tree, &CDeviceTreeWidget::channelClicked, m_panel, &CDeviceConfigPanel::onBindDeviceChannel);
+    connect(this, &CDeviceConfigWidget::bindDeviceChannel, this, &CDeviceConfigWidget::onBindDeviceChannel);
+    connect(this, &CDeviceConfigWidget::bindDeviceChannel, m_panel, &CDeviceConfigPanel::onBindDeviceChannel);
+    connect(m_panel, &CDeviceConfigPanel::functionSelected, this, &CDeviceConfigWidget::onFunctionSelected);
+
+    CGlobalLogic* logic = CGlobalLogic::instance();
+    connect(logic, &CGlobalLogic::updateDeviceUpgradeProgress, m_panel,
+            &CDeviceConfigPanel::onUpdateDeviceUpgradeProgress);
+    connect(logic, &CGlobalLogic::deviceConfigUpdated, this, &CDeviceConfigWidget::onDeviceConfigUpdate);
+    connect(logic, &CGlobalLogic::deviceConfigSaved, this, &CDeviceConfigWidget::onDeviceConfigSaved);
+    connect(logic, &CGlobalLogic::updateDeviceDisconnectStatus, this,
+            &CDeviceConfigWidget::onUpdateDeviceDisconnectStatus);
+    connect(logic, &CGlobalLogic::capturePictureByDeviceConfig, this,
+            &CDeviceConfigWidget::onCapturePictureByDeviceConfig);
+}
+
+CDeviceConfigWidget::~CDeviceConfigWidget() = default;
+
+CDeviceConfigWidget* CDeviceConfigWidget::windowFor(QWidget* page)
+{
+    for (QWidget* w = page; w; w = w->parentWidget()) {
+        if (auto* window = qobject_cast<CDeviceConfigWidget*>(w))
+            return window;
+    }
+    return s_latest.data();
+}
+
+void CDeviceConfigWidget::addPages()
+{
+    for (const PageRow& row : kPages) {
+        QWidget* page = row.create(this);
+        m_pages.insert(row.functionId, page);
+        m_stack->addWidget(page);
+        if (page->metaObject()->indexOfSignal("returnToMainPanel()") >= 0)
+            connect(page, SIGNAL(returnToMainPanel()), this, SLOT(onReturnMainPanel()));
+    }
+}
+
+void CDeviceConfigWidget::addButtons()
+{
+    const QString skin = skinPath();
+    for (const ButtonRow& row : kButtons) {
+        m_panel->addFunctionButton(row.group, CDeviceConfigPanel::tr(row.text), CDeviceConfigPanel::tr(row.hint),
+                                   QIcon(skin + QLatin1String(row.icon)), row.functionId);
+    }
+}
+
+QWidget* CDeviceConfigWidget::currentPage() const
+{
+    return m_stack->currentWidget();
+}
+
+void CDeviceConfigWidget::selectDevice(long deviceId)
+{
+    if (auto* tree = qobject_cast<CDeviceTreeWidget*>(m_tree))
+        tree->selectDevice(deviceId);
+}
+
+void CDeviceConfigWidget::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        m_stack->setCurrentWidget(m_panel);
+    QWidget::showEvent(event);
+}
+
+void CDeviceConfigWidget::onFunctionSelected(int id)
+{
+    if (QWidget* page = m_pages.value(id))
+        m_stack->setCurrentWidget(page);
+}
+
+void CDeviceConfigWidget::onReturnMainPanel()
+{
+    m_stack->setCurrentWidget(m_panel);
+}
+
+void CDeviceConfigWidget::onGetDeviceConfig(int type, QByteArray block)
+{
+    if (m_device < 1 || block.isEmpty())
+        return;
+    int extra = -1;
+    if (type == 46) {
+        Tamber_DeviceInfo record;
+        std::memset(&record, 0, sizeof record);
+        if (CGlobalLogic::instance()->getDeviceInfo(m_device, &record) > 0)
+            extra = DeviceConfig::alarmInReadExtra(record, m_channel);
+    }
+    // The core never writes the buffer; it only wants one of the type's size.
+    CGlobalLogic::instance()->getDeviceConfig(m_device, m_channel, type, block.data(), block.size(), extra);
+}
+
+void CDeviceConfigWidget::onSaveDeviceConfig(int type, QByteArray block)
+{
+    if (m_device < 1 || block.isEmpty())
+        return;
+    CGlobalLogic::instance()->setDeviceConfig(m_device, m_channel, type, block.constData(), block.size());
+}
+
+void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int type, QByteArray block, int size,
+                                               int result)
+{
+    if (device != m_device)
+        return;
+    // The remote channel dialog's answers pass whatever their channel.
+    if (channel != m_channel && type != 60 && type != 61)
+        return;
+    if (result <= 0) {
+        emit notifyUpdateConfigResult(type, result);
+        return;
+    }
+    if (block.isEmpty() || block.size() != size)
+        return;
+    if (!DeviceConfig::sizeTestPasses(type, size))
+        return;
+    switch (type) {
+    case 20:
+        emit getSeviceWifiDevices(block);
+        return;
+    case 58:
+        emit updateUserManagerInfo(device, channel, type, block, result);
+        return;
+    case 60:
+        emit updateDigRemoteChannelConfig(device, channel, type, block, result);
+        return;
+    case 61:
+        emit updateDigRemoteChannelSearchDevice(device, channel, type, block, result, size);
+        return;
+    case 65:
+        emit updateDeviceExportConfig(device, channel, type, block, result);
+        break;
+    default:
+        break;
+    }
+    emit updateConfig(type, device, channel, block);
+}
+
+void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int type, int result)
+{
+    if (type == 23) {
+        emit updateNetPMSClearPhoneInfoNum(result);
+        return;
+    }
+    if (type == 6) {
+        emit updateNetEmailTestResult(device, channel, result);
+        return;
+    }
+    if (type >= 51 && type <= 57)
+        emit updateUserManagerResult(device, channel, type, result);
+    if (type == 62) {
+        emit updateDigitalChannelModifyDeviceIP(device, channel, type, result);
+        return;
+    }
+    if (type == 38 && result == -40) {
+        FancyMessageBox::showMessage(tr("channel name is too long"));
+        return;
+    }
+    if (type == 32) {
+        emit updateSaveOpertionStorageInfoResult(device, channel, type, result);
+        return;
+    }
+    if (result != -100) {
+        emit notifySaveConfigResult(type, result);
+        if (type == 65)
+            emit updateDeviceImportConfigResult(device, channel, type, result);
+        return;
+    }
+    if (type == 65) {
+        emit updateDeviceImportConfigResult(device, channel, type, result);
+        return;
+    }
+    const QString text = tr("Save Config") + CGlobalLogic::errorText(result) + QLatin1Char(',') +
+                         tr("Whether to restart immediately?");
+    // Closing the question without a button answers "No".
+    if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), text, tr("Yes"), tr("No"), QString(), 0,
+                              -1) == 0)
+        CGlobalLogic::instance()->rebootDevice(device);
+}
+
+void CDeviceConfigWidget::onBindDeviceChannel(long device, int channel)
+{
+    if (device != m_device || channel != m_channel) {
+        m_device = device;
+        m_channel = channel;
+        if (channel == -1)
+            m_stack->setCurrentWidget(m_panel);
+        else
+            onUpdateCurrentConfigPage();
+    }
+    m_device = device;
+    m_channel = channel;
+    emit deviceChanged(device, channel);
+}
+
+void CDeviceConfigWidget::onUpdateDeviceDisconnectStatus(long device, int status)
+{
+    if (device != m_device)
+        return;
+    Tamber_DeviceInfo record;
+    std::memset(&record, 0, sizeof record);
+    if (CGlobalLogic::instance()->getDeviceInfo(device, &record) > 0 && status == 1)
+        emit bindDeviceChannel(device, m_channel);
+    else
+        emit bindDeviceChannel(0, 0);
+}
+
+void CDeviceConfigWidget::onUpdateCurrentConfigPage()
+{
+    QWidget* current = m_stack->currentWidget();
+    if (!current)
+        return;
+    current->hide();
+    current->show();
+}
+
+void CDeviceConfigWidget::onCatchPicture()
+{
+    CGlobalLogic::instance()->captureByChannel(m_device, m_channel < 0 ? 0 : m_channel, 0);
+}
+
+void CDeviceConfigWidget::onCapturePictureByDeviceConfig(long, int, int, QString path)
+{
+    emit updateCapturePic(path);
+}
+
+void CDeviceConfigWidget::onGetCurrentDeviceID(long& device)
+{
+    device = m_device;
+}

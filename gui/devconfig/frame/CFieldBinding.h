@@ -1,0 +1,47 @@
+#pragma once
+// Field bindings: a plain configuration page is a table of rows {offset (or
+// offset of channel 0 and a stride per channel), kind, width, widget,
+// shown-if}; one fill sets every widget from the block and one gather
+// writes every widget back. A row whose shown-if is false hides its widget
+// (and its buddy label) and is neither filled nor gathered.
+//
+// Kinds:
+//  Flag        check box <-> u8 (0/1)
+//  IntEdit     line edit <-> i32 (decimal text; empty or not a number: 0)
+//  ComboIndex  combo index + indexOffset <-> i32 (u8 when width is 1); a
+//              value without an item selects none, and no selection leaves
+//              the field as read
+//  ComboData   combo item whose data equals the i32 value <-> i32
+//  ComboText   combo item text <-> text field of width bytes
+//  Slider      slider value <-> i32 (u8 when width is 1)
+//  Text        line edit <-> text field of width bytes (cut on a character)
+//  IPv4        line edit (dotted) <-> 4 network-order bytes
+//  OnOff       combo "OFF"/"ON" <-> u8; no selection leaves the byte as read
+
+#include "CBlockView.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+struct CFieldBinding {
+    enum Kind { Flag, IntEdit, ComboIndex, ComboData, ComboText, Slider, Text, IPv4, OnOff };
+
+    int offset = 0;
+    Kind kind = Flag;
+    int width = 4;
+    QPointer<QWidget> widget;
+    std::function<bool(const CBlockView&)> shownIf; // empty: always shown
+    int channelStride = 0;  // offset + channel * stride, channel from the context
+    int indexOffset = 0;    // ComboIndex: value = index + indexOffset
+    QPointer<QWidget> label; // hidden and shown with the widget
+
+    int offsetFor(int channel) const { return offset + (channelStride ? channel * channelStride : 0); }
+
+    // Fills every row from the block.
+    static void fill(const CBlockView& block, const QList<CFieldBinding>& rows);
+    // Writes every shown row into the block.
+    static void gather(CBlockView& block, const QList<CFieldBinding>& rows);
+};
