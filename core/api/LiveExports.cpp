@@ -98,6 +98,8 @@ int Tamber_Client_SetPlayRenderStatus(int first, int end, int render)
 
 int Tamber_Client_CaptureByWnd(int window, int, const char* file)
 {
+    if (window >= CRequestRouter::kPreviewWindows)
+        return CPlaybackHandle::getInstance()->capturePicture(window, file) ? 1 : 0;
     return monitor()->captureByWnd(window, file) ? 1 : 0;
 }
 
@@ -250,7 +252,13 @@ int Tamber_Client_StartManualRecord(int window, int, const char* folder)
         }
         return 1;
     }
-    CPlayWindowInfo* rec = window < CRequestRouter::kPreviewWindows ? router()->getPreviewWindow(window) : nullptr;
+    // A playback window saves the stream it plays from a device.
+    if (window >= CRequestRouter::kPreviewWindows) {
+        if (!router()->getPlaybackWindow(window))
+            return 1;
+        return CPlaybackHandle::getInstance()->startSaveStream(window, folder);
+    }
+    CPlayWindowInfo* rec = router()->getPreviewWindow(window);
     if (!rec)
         return 1;
     if (rec->getManualRecord())
@@ -261,9 +269,12 @@ int Tamber_Client_StartManualRecord(int window, int, const char* folder)
 
 int Tamber_Client_StopManualRecord(int window)
 {
-    // A negative window stops every window; one outside the live windows none.
-    if (window >= CRequestRouter::kPreviewWindows)
+    // A negative window stops every live window; a playback window ends the
+    // saving of its stream.
+    if (window >= CRequestRouter::kPreviewWindows) {
+        CPlaybackHandle::getInstance()->stopSaveStream(window);
         return 1;
+    }
     const int first = window < 0 ? 0 : window;
     const int end = window < 0 ? CRequestRouter::kPreviewWindows : window + 1;
     for (int w = first; w < end; ++w) {
@@ -276,6 +287,8 @@ int Tamber_Client_StopManualRecord(int window)
 
 int Tamber_Client_isRecording(int window)
 {
+    if (window >= CRequestRouter::kPreviewWindows)
+        return CPlaybackHandle::getInstance()->isSavingStream(window) ? 1 : 0;
     CPlayWindowInfo* rec = window >= 0 && window < CRequestRouter::kPreviewWindows ? router()->getPreviewWindow(window)
                                                                                     : nullptr;
     CLogicMdl* logic = router()->logicMdlIfAny();

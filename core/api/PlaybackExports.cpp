@@ -96,7 +96,11 @@ int Tamber_Client_PlaybackByTime(int window, int deviceId, int channel, int64_t 
 
 int Tamber_Client_StopPlayback(int window)
 {
-    handle()->stopPlayback(window);
+    // A negative window stops every playback window.
+    if (window < 0)
+        handle()->stopAllPlayback();
+    else
+        handle()->stopPlayback(window);
     return TAMBER_OK;
 }
 

@@ -109,12 +109,16 @@ typedef struct Tamber_LanDeviceInfo {
     char SerialNo[64];      /* cloud serial number */
     char MAC[32];
     int32_t TCPPort;        /* login port; 34567 by default */
-    int32_t OtherPorts[6];  /* further ports and services from the answer */
-    int32_t ExtraValue;
-    uint8_t Flag;
+    int32_t OtherPorts[6];  /* further numbers from the answer. The maker's own search (SearchVendor 0):
+                               [0] UDP port, [1] HTTP port, [2] SSL port, [3] highest bit rate,
+                               [4] unused (0), [5] the device's kind as it reports it (its DeviceType
+                               code, as in Tamber_DeviceInfo). ONVIF (SearchVendor 1): [0] HTTP port,
+                               [1] RTSP port, the rest 0 (the kind is in OnvifValue). */
+    int32_t ExtraValue;     /* own search: the device's channel count */
+    uint8_t Flag;           /* own search: 1 when the device takes its address by DHCP */
     uint8_t Padding[3];
     int32_t SearchVendor;   /* 0 own search, 1 ONVIF, 3 Dahua */
-    int32_t OnvifValue;
+    int32_t OnvifValue;     /* ONVIF search: the device's kind from its answer; 0 otherwise */
     int32_t Unused[3];
 } Tamber_LanDeviceInfo;
 
@@ -424,7 +428,7 @@ enum ClientEventCategory {
 enum ClientDeviceEvent {
     TAMBER_DEV_EDITED = 1,          /* record changed by an edit export; p3 1 */
     TAMBER_DEV_LOGIN_RESULT = 3,    /* login attempt ended; p3 the login result */
-    TAMBER_DEV_CONNECTION_LOST = 4, /* connection lost */
+    TAMBER_DEV_CONNECTION_LOST = 4, /* connection lost; sent after (2, 3) and (3, 1) of its windows */
     TAMBER_DEV_TALK_STARTED = 5,
     TAMBER_DEV_TALK_STOPPED = 6,
     TAMBER_DEV_REBOOT_RESULT = 7,   /* p3 result */
@@ -432,7 +436,9 @@ enum ClientDeviceEvent {
     TAMBER_DEV_TIME_SYNC_RESULT = 9,/* p3 result */
     TAMBER_DEV_LOG_PAGE = 10,       /* p3 count, p4 Tamber_LogInfo* */
     TAMBER_DEV_LOG_RESULT = 11,     /* p2, p3 words 4 and 5, p4 text */
-    TAMBER_DEV_RECORD_FOUND = 12,   /* p3 >= 0: p4 Tamber_RecordInfo*; p3 < 0: failure, p2 query id */
+    TAMBER_DEV_RECORD_FOUND = 12,   /* a record query on a device: p3 >= 0: one recording found, p2 0,
+                                       p4 Tamber_RecordInfo*; p3 < 0: the query failed or found nothing,
+                                       p2 the channel, p4 0 */
     TAMBER_DEV_RECORD_STARTED = 13, /* p2 channel, p3 window */
     TAMBER_DEV_RECORD_STOPPED = 14  /* p2 channel, p3 -1 */
 };
@@ -441,7 +447,11 @@ enum ClientDeviceEvent {
 enum ClientLiveEvent {
     TAMBER_LIVE_OPEN_RESULT = 0,    /* p3 stream type, p6 0 opened / -1 failed */
     TAMBER_LIVE_CLOSED = 1,         /* p3 window */
-    TAMBER_LIVE_CLOSED_LOST = 3     /* p3 window, p6 stream type; reopened when the device is back */
+    TAMBER_LIVE_CLOSED_LOST = 3     /* p3 window, p6 stream type: the device's connection was lost and the
+                                       window closed. The core keeps the window's record (device, channel,
+                                       stream, reconnect flag) but does not open it again: the GUI reopens
+                                       it with Tamber_Client_StartPreview once the device is back online
+                                       (event (1, 3) with p3 0). */
 };
 
 /* Category 3. */
@@ -456,10 +466,14 @@ enum ClientWindowEvent {
     TAMBER_WND_PLAY_CLOSED = 9,
     TAMBER_WND_DOWNLOAD_FILE_PROGRESS = 10, /* p3 task id, p4 p5 texts, p6 progress (1000 = done) */
     TAMBER_WND_DOWNLOAD_TIME_PROGRESS = 11, /* as 10 */
-    TAMBER_WND_DOWNLOAD_FILE_ENDED = 12,    /* p3 -1 replaced / -2 stopped / -3 not started (p6 the reason,
+    TAMBER_WND_DOWNLOAD_FILE_ENDED = 12,    /* p3 -1 refused: the channel is busy (a download by time runs on
+                                               it, or this download runs already; nothing is stopped) /
+                                               -2 stopped / -3 not started (p6 the reason,
                                                -25 the device cannot download) / -4 stalled (no data within
                                                the stall limit; the stop follows), p4 file record */
-    TAMBER_WND_DOWNLOAD_TIME_ENDED = 13,    /* p3 -1 replaced, p4 position / -3 not started, p6 the reason /
+    TAMBER_WND_DOWNLOAD_TIME_ENDED = 13,    /* p3 -1 refused: the channel is busy (a download runs on it; nothing
+                                               is stopped), p4 the running download's position / -3 not started,
+                                               p6 the reason /
                                                -4 stalled */
     TAMBER_WND_PLAY_PAUSED = 14,    /* p3 1 paused, 0 resumed */
     TAMBER_WND_PLAY_STATE = 15,     /* p3 0 started, 1 stopped; p4 0, or the reason a device playback could
@@ -482,9 +496,13 @@ enum ClientConfigEvent {
     TAMBER_CFG_BITRATE = 2,         /* p4 result block, p6 0 or 1 */
     TAMBER_CFG_COMPUTED = 3,        /* p4 result block, p6 result */
     TAMBER_CFG_CHANNEL_NAMES = 4,   /* p3 value, p4 names */
-    TAMBER_CFG_FISHEYE = 5,
+    TAMBER_CFG_FISHEYE = 5,         /* never sent: a fish-eye change ends without an event */
     TAMBER_CFG_UPGRADE_PROGRESS = 6 /* p2 stage, p3..p6 progress values */
 };
+
+/* Category 8: the code is the alarm type; p1 device id, p2 channel, p3 the alarm's time (seconds
+ * since 1970, device clock), p4 the alarm's state as the device reports it (the maker's devices:
+ * 0 the alarm begins, any other value it ends). */
 
 /* Category 7: p4 text. */
 enum ClientTipEvent {
@@ -647,9 +665,11 @@ TAMBER_API int Tamber_Client_RemoveDeviceFromUser(const char* name, int deviceId
 /* Binds a native X11 window to a live (type 0) or playback (type 1) window
  * record; a second call only rebinds the window. 0. */
 TAMBER_API int Tamber_Client_CreatePlayWindow(int window, intptr_t nativeWindow, int type);
-/* Starts opening a device channel in a live window (stream 0 main, 1 extra);
- * the window is opened again whenever its device logs in again until it is
- * stopped. 1. */
+/* Starts opening a device channel in a live window (stream 0 main, 1 extra).
+ * When the device's connection is lost the window closes with events (2, 3)
+ * and (3, 1); the core keeps the window's record (device, channel, stream and
+ * its reconnect flag) until it is stopped, but does not open it again: the GUI
+ * reopens it with this call when the device is back. 1. */
 TAMBER_API int Tamber_Client_StartPreview(int deviceId, int window, int channel, int stream);
 /* Opens channel 0 of the devices in the live windows in order. 1. */
 TAMBER_API int Tamber_Client_StartPreviewAll(int stream);
@@ -667,7 +687,9 @@ TAMBER_API int Tamber_Client_GetWndChannelInfo(int window, int* deviceId, int* c
 TAMBER_API int Tamber_Client_SetPlayRenderStatus(int first, int end, int render);
 /* A snapshot of a live window into a ".bmp" file (null: the capture folder
  * and the time name it); the result comes as event (3, 2). 1 asked, 0 when
- * the window does not show live video. */
+ * the window does not show live video. A playback window (256 and up) is
+ * taken at once from what it shows: event (3, 2) before the call returns;
+ * 0 when it does not play. */
 TAMBER_API int Tamber_Client_CaptureByWnd(int window, int reserved, const char* file);
 /* A snapshot of a device channel, also when no window shows it. 1. */
 TAMBER_API int Tamber_Client_CaptureByChannel(int deviceId, int channel, int reserved, const char* file);
@@ -694,12 +716,19 @@ TAMBER_API int Tamber_Client_GetVideoSize(int window, int* width, int* height);
 
 /* Manual recording of a live window's channel into folder/(window+1)/ (null
  * or empty folder: the record folder); a negative window starts every
- * playing window in order and returns -1 at the first that already records.
- * 1, -1 when the window already records. */
+ * playing live window in order and returns -1 at the first that already
+ * records. 1, -1 when the window already records.
+ * A playback window (256 and up) that plays a device recording saves the
+ * stream as it arrives into folder/<device id>_<channel + 1>_<yyyyMMddhhmmss>.h264
+ * (event (3, 3) with p4 1): 1 started, -1 saving already, 0 not playing a
+ * device recording or the file could not be opened; 1 for a window without
+ * a record. */
 TAMBER_API int Tamber_Client_StartManualRecord(int window, int reserved, const char* folder);
-/* Stops the manual recording of a window (negative: of every window). 1. */
+/* Stops the manual recording of a window (negative: of every live window),
+ * or the saving of a playback window's stream (event (3, 3) with p4 0). 1. */
 TAMBER_API int Tamber_Client_StopManualRecord(int window);
-/* 1 while the channel of the live window records by plan, else 0. */
+/* 1 while the channel of the live window records by plan (a playback window:
+ * while it saves its stream), else 0. */
 TAMBER_API int Tamber_Client_isRecording(int window);
 /* Alarm recording: the five values go to the live-view worker, which
  * refuses it; 1. The stop does nothing; 1. */
@@ -898,7 +927,9 @@ TAMBER_API int Tamber_Client_PlaybackByFile(int window, const Tamber_RecordInfo*
  * range, -37 without that window. */
 TAMBER_API int Tamber_Client_PlaybackByTime(int window, int deviceId, int channel, int64_t start, int64_t end,
                                             PlaybackPosCallback callback, intptr_t user);
-/* Stops the playback of a window (event (3, 15) with p3 1). 1. */
+/* Stops the playback of a window (event (3, 15) with p3 1); a negative
+ * window stops every playback window 256-319. A stream being saved ends
+ * with it. 1. */
 TAMBER_API int Tamber_Client_StopPlayback(int window);
 /* -23 when the window does not play; else writes the play state (2 device,
  * 3 local) and returns the play status (1 playing, 2 paused, 4 stepping). */
@@ -985,7 +1016,8 @@ TAMBER_API int Tamber_Client_SearchWifiDevices(int deviceId, int channel, char* 
  * (1, 11) (p2 previous, p3 next available). 1; 0 when no device has that name. */
 TAMBER_API int Tamber_Client_QueryDeviceLogInfo(const char* deviceName, int a, int b, int64_t start, int64_t end,
                                                 int kind);
-/* Sets a fish-eye mode (0-4) of one of the maker's devices; 1 posted. */
+/* Sets a fish-eye mode (0-4) of one of the maker's devices; 1 posted. The change
+ * ends without an event (event (4, 5) is never sent). */
 TAMBER_API int Tamber_Client_SetFishEyeMode(int deviceId, int channel, int mode);
 /* Upgrades a device's firmware: kind 0 a local file (path), 1 an online upgrade (144-byte block in place of
  * the path); progress arrives as event (4, 6): p2 kind, p3 percent, p4 state (2 started, 4 sending, 5 device

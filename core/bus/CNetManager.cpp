@@ -1,6 +1,11 @@
 #include "CNetManager.h"
 
 #include "CAppThread.h"
+#include "CQueryResultStore.h"
+#include "devices/ISocketInterFace.h"
+
+#include <algorithm>
+#include <cstring>
 
 void CNetManager::init(ClientEventCallback cb, intptr_t user)
 {
@@ -43,4 +48,25 @@ int CNetManager::queryDeviceRecord(int deviceId, int channel, int recordType, in
     m.w[7] = last;
     CAppThread::postMessage(m);
     return 0;
+}
+
+int CNetManager::findQueryRecord(int deviceId, int recordType, int64_t start, int64_t end, RecordFileEntry* out) const
+{
+    CQueryResultStore* store = CQueryResultStore::getInstance();
+    int found = 0;
+    RecordListEntry list;
+    for (int32_t id = 0; store->getRecordList(id, list) == 0; ++id) {
+        if (list.deviceId != deviceId)
+            continue;
+        const int n = std::min<int>(list.count, list.records.size() / static_cast<int>(sizeof(RecordFileEntry)));
+        for (int i = 0; i < n; ++i) {
+            RecordFileEntry e;
+            std::memcpy(&e, list.records.constData() + i * sizeof(RecordFileEntry), sizeof e);
+            if (e.recordType != recordType || deviceTimeSeconds(e.start) != start || deviceTimeSeconds(e.end) != end)
+                continue;
+            if (found++ == 0 && out)
+                *out = e;
+        }
+    }
+    return found;
 }

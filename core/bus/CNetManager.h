@@ -8,6 +8,8 @@
 
 #include <QMutex>
 
+struct RecordFileEntry;
+
 class CNetManager {
 public:
     static CNetManager* getInstance() { return Singleton<CNetManager>::getInstance(); }
@@ -21,6 +23,11 @@ public:
 
     // Request 402 to the playback worker: a record query on a device.
     int queryDeviceRecord(int deviceId, int channel, int recordType, int32_t start, int32_t end, int last);
+    // Looks through the record lists that record queries stored (ids 0 upwards
+    // until one is missing) for found recordings of the device with that type
+    // and those begin and end times (seconds since 1970). Copies the first
+    // into out and returns the number of matches.
+    int findQueryRecord(int deviceId, int recordType, int64_t start, int64_t end, RecordFileEntry* out) const;
 
 private:
     friend class Singleton<CNetManager>;

@@ -1,5 +1,10 @@
 #include "CPlayWindowInfo.h"
 
+#include "store/CDeviceInfoManager.h"
+#include "store/TextField.h"
+
+#include <QCoreApplication>
+
 CPlayWindowInfo::CPlayWindowInfo(int index) : m_index(index)
 {
     m_f.index = index;
@@ -29,4 +34,15 @@ PlayWindowFields CPlayWindowInfo::snapshot() const
 {
     QMutexLocker l(&m_mutex);
     return m_f;
+}
+
+bool CPlayWindowInfo::getDeviceName(QString* out) const
+{
+    CDeviceInfoManager* devices = CDeviceInfoManager::instanceIfAny();
+    Tamber_DeviceInfo d;
+    if (!out || !devices || !devices->copyDevice(getDeviceId(), &d))
+        return false;
+    const QByteArray name = fieldBytes(d.Name);
+    *out = QCoreApplication::translate("CPlayWindowInfo", name.constData());
+    return true;
 }

@@ -6,6 +6,7 @@
 // fields at once.
 
 #include <QMutex>
+#include <QString>
 
 #include <cstdint>
 
@@ -41,6 +42,9 @@ public:
     void reset();
     void copy(const CPlayWindowInfo& other);
     PlayWindowFields snapshot() const;
+    // The name of the record's device, passed through the translation
+    // function; false when no such device is known.
+    bool getDeviceName(QString* out) const;
     // Runs fn on the fields under the record's lock (several fields at once).
     template <typename Fn> void update(Fn fn)
     {

@@ -8,6 +8,7 @@
 #include "DebugLog.h"
 
 #include "decode/CDecodeChannelPool.h"
+#include "store/CDataCenter.h"
 #include "store/CStorageManager.h"
 
 #include <QDateTime>
@@ -298,6 +299,8 @@ int32_t CPlaybackHandle::stopPlaybackFor(int window, bool wanted)
     if (!rec || (f.playState != 2 && f.playState != 3))
         return 0;
     watch(window, false);
+    if (f.manualRecord)
+        stopSaveStream(window);
     if (f.playState == 2) {
         int32_t token = 0;
         if (wanted) {
@@ -812,4 +815,77 @@ void CPlaybackHandle::onNotice(const RequestMsg& m)
     default:
         return;
     }
+}
+
+// ------------------------------------------------------------------ snapshots, saving
+
+bool CPlaybackHandle::capturePicture(int window, const char* path)
+{
+    CPlayWindowInfo* rec = windowOf(window);
+    const PlayWindowFields f = rec ? rec->snapshot() : PlayWindowFields();
+    if (!rec || (f.playState != 2 && f.playState != 3))
+        return false;
+    QByteArray file;
+    if (path && *path)
+        file = path;
+    else
+        file = QString("%1/%2.bmp")
+                   .arg(CDataCenter::getInstance()->capturePath(),
+                        QDateTime::currentDateTime().toString("yyyyMMddhhmmsszzz"))
+                   .toLocal8Bit();
+    CDecodeChannel* ch = channelOf(window);
+    const bool ok = ch && ch->CapturePicture(0, file.constData());
+    // A picture that was not written has no path to report.
+    notify(TAMBER_WND_SNAPSHOT, f.deviceId, f.channel, window, ok ? reinterpret_cast<intptr_t>(file.constData()) : 0,
+           0, ok ? 0 : -1);
+    return true;
+}
+
+int CPlaybackHandle::startSaveStream(int window, const char* folder)
+{
+    CPlayWindowInfo* rec = windowOf(window);
+    const PlayWindowFields f = rec ? rec->snapshot() : PlayWindowFields();
+    if (!rec || f.playState != 2)
+        return 0;
+    if (f.manualRecord)
+        return -1;
+    const QString dir = folder && *folder ? QString::fromLocal8Bit(folder) : CDataCenter::getInstance()->recordPath();
+    if (dir.isEmpty())
+        return 0;
+    const QString file = QString("%1/%2_%3_%4.h264")
+                             .arg(dir)
+                             .arg(f.deviceId)
+                             .arg(f.channel + 1)
+                             .arg(QDateTime::currentDateTime().toString("yyyyMMddhhmmss"));
+    CDecodeChannel* ch = channelOf(window);
+    if (!ch || !ch->StartSaveStream(0, file.toLocal8Bit().constData(), 0))
+        return 0;
+    rec->setManualRecord(1);
+    notify(TAMBER_WND_RECORD_STATE, f.deviceId, f.channel, window, 1);
+    return 1;
+}
+
+bool CPlaybackHandle::stopSaveStream(int window)
+{
+    CPlayWindowInfo* rec = windowOf(window);
+    if (!rec || !rec->getManualRecord())
+        return false;
+    const PlayWindowFields f = rec->snapshot();
+    if (CDecodeChannel* ch = channelOf(window))
+        ch->StopSaveStream(0);
+    rec->setManualRecord(0);
+    notify(TAMBER_WND_RECORD_STATE, f.deviceId, f.channel, window, 0);
+    return true;
+}
+
+bool CPlaybackHandle::isSavingStream(int window) const
+{
+    CPlayWindowInfo* rec = windowOf(window);
+    return rec && rec->getManualRecord() != 0;
+}
+
+void CPlaybackHandle::stopAllPlayback()
+{
+    for (int w = kFirstWindow; w < kEndWindow; ++w)
+        stopPlayback(w);
 }

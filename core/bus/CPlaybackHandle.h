@@ -51,6 +51,23 @@ public:
     // rect: the two corners; false without a record.
     bool setDisplayRegion(int window, const int32_t rect[4], int a, int b, bool enable);
     bool getVideoSize(int window, int* width, int* height) const;
+    // The playback windows of the GUI.
+    static constexpr int kFirstWindow = 256;
+    static constexpr int kEndWindow = 320;
+    // A snapshot of what a playing window shows, into path (or the capture
+    // folder as "yyyyMMddhhmmsszzz.bmp"); the outcome comes as event (3, 2).
+    // False when the window does not play.
+    bool capturePicture(int window, const char* path);
+    // Saves the stream of a window that plays a device recording, as it
+    // arrives, into "<folder>/<device>_<channel + 1>_<yyyyMMddhhmmss>.h264"
+    // (the record folder when folder is empty): 1 started (event (3, 3) with
+    // p4 1), -1 saving already, 0 not playing a device recording or no file.
+    int startSaveStream(int window, const char* folder);
+    // Ends it (event (3, 3) with p4 0); false when the window saves nothing.
+    bool stopSaveStream(int window);
+    bool isSavingStream(int window) const;
+    // Stops every playback window 256-319.
+    void stopAllPlayback();
 
     // Downloads: the new task id.
     int32_t startDownloadByFile(PlaybackFileTask task, const QByteArray& folder);

@@ -94,6 +94,17 @@ int CRequestRouter::popResponse(RequestMsg& out)
     return 0;
 }
 
+int CRequestRouter::takeResponse(int32_t number, RequestMsg& out)
+{
+    QMutexLocker l(&m_responseMutex);
+    auto it = m_responses.find(number);
+    if (it == m_responses.end())
+        return -1;
+    out = it->second;
+    m_responses.erase(it);
+    return 0;
+}
+
 bool CRequestRouter::waitResponse(int ms)
 {
     QMutexLocker l(&m_responseMutex);
@@ -265,6 +276,33 @@ CPlayWindowInfo* CRequestRouter::findPlaybackWindow(int deviceId, int channel) c
             return kv.second.get();
     }
     return nullptr;
+}
+
+bool CRequestRouter::setPlaybackWindowHandle(int index, intptr_t handle)
+{
+    CPlayWindowInfo* rec = getPlaybackWindow(index);
+    if (!rec)
+        return false;
+    rec->setHandle(handle);
+    return true;
+}
+
+bool CRequestRouter::setAuxWindowHandle(int index, intptr_t handle)
+{
+    CPlayWindowInfo* rec = getAuxWindow(index);
+    if (!rec)
+        return false;
+    rec->setHandle(handle);
+    return true;
+}
+
+bool CRequestRouter::resetPreviewWindowByHandle(intptr_t handle)
+{
+    CPlayWindowInfo* rec = getPreviewWindowByHandle(handle);
+    if (!rec)
+        return false;
+    rec->reset();
+    return true;
 }
 
 int32_t CRequestRouter::addAlarmEntry(AlarmEntry& entry)

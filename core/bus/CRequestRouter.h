@@ -44,6 +44,8 @@ public:
     // Response queue, filled by the module threads, emptied by the dispatcher.
     int32_t pushResponse(const RequestMsg& msg);
     int popResponse(RequestMsg& out);
+    // Copies out and removes the response of that number; 0, or -1 when unknown.
+    int takeResponse(int32_t number, RequestMsg& out);
     // Waits until the response queue holds something, `wake()` is called or
     // `ms` passes (-1: no limit); true when a response is there.
     bool waitResponse(int ms);
@@ -70,6 +72,12 @@ public:
     CPlayWindowInfo* getNextPreviewWindow();
     CPlayWindowInfo* findLiveWindow(int deviceId, int channel) const;
     CPlayWindowInfo* findPlaybackWindow(int deviceId, int channel) const;
+    // Bind a native window to an existing playback or auxiliary record; false
+    // when the number has none.
+    bool setPlaybackWindowHandle(int index, intptr_t handle);
+    bool setAuxWindowHandle(int index, intptr_t handle);
+    // Resets the live-view record bound to that native window; false when none is.
+    bool resetPreviewWindowByHandle(intptr_t handle);
 
     // Alarm linkage entries.
     int32_t addAlarmEntry(AlarmEntry& entry);

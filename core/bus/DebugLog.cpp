@@ -1,9 +1,15 @@
 #include "DebugLog.h"
 
 #include <QDateTime>
-#include <QDebug>
+
+// Messages below QtInfoMsg (debug lines) are off by default.
+Q_LOGGING_CATEGORY(lcTamberCore, "tamber.core", QtInfoMsg)
 
 void debugLine(const QString& text)
 {
-    qDebug().noquote() << text << QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss.zzz ");
+    if (!lcTamberCore().isDebugEnabled())
+        return;
+    qCDebug(lcTamberCore).noquote() << text << QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss.zzz ");
 }
+
+void warningLine(const QString& text) { qCWarning(lcTamberCore).noquote() << text; }

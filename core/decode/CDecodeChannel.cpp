@@ -467,7 +467,7 @@ bool CDecodeSoftChannel::startRecordLocked(const char* path)
         }
     }
     if (!m_avi && !m_recordFile)
-        debugLine(QString("StartRecord %1 fopen error: %2").arg(QString::fromLocal8Bit(path), std::strerror(errno)));
+        warningLine(QString("StartRecord %1 fopen error: %2").arg(QString::fromLocal8Bit(path), std::strerror(errno)));
     return m_avi != nullptr;
 }
 

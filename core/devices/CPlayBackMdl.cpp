@@ -25,14 +25,12 @@ CPlayBackMdl* g_searchModule = nullptr;
 // fails at once may or may not report through the callback first; the search
 // reports the failure itself only when the callback did not.
 thread_local int t_failuresReported = 0;
+// The channel of the record query running on this thread: a failure that the
+// search reports without records still names it.
+thread_local int t_queryChannel = 0;
 
 bool deviceRecord(int id, Tamber_DeviceInfo* out) { return CDeviceInfoManager::getInstance()->copyDevice(id, out); }
 
-int64_t secondsOf(const DeviceTime& t)
-{
-    const QDateTime dt(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second), Qt::LocalTime);
-    return dt.isValid() ? dt.toSecsSinceEpoch() : 0;
-}
 
 Tamber_RecordInfo recordInfoOf(int deviceId, const RecordFileEntry& e)
 {
@@ -45,8 +43,8 @@ Tamber_RecordInfo recordInfoOf(int deviceId, const RecordFileEntry& e)
     r.Extra = e.fileId;
     r.FileSize = e.fileSize;
     setFieldBytes(r.FileName, sizeof r.FileName, fieldBytes(e.fileName, sizeof e.fileName));
-    r.StartTime = secondsOf(e.start);
-    r.EndTime = secondsOf(e.end);
+    r.StartTime = deviceTimeSeconds(e.start);
+    r.EndTime = deviceTimeSeconds(e.end);
     return r;
 }
 
@@ -215,6 +213,7 @@ int CPlayBackMdl::queryRecordFiles(ModuleMsg& msg)
     // The results name the device by the user value: login handles of
     // different makers' libraries count separately and may be equal.
     const int reported = t_failuresReported;
+    t_queryChannel = q.channel;
     const int result = socket->FindRecordFile(q, &CPlayBackMdl::onRecordFilesFound,
                                               reinterpret_cast<void*>(static_cast<intptr_t>(d.ID)));
     if (result < 0 && t_failuresReported == reported) {
@@ -224,7 +223,7 @@ int CPlayBackMdl::queryRecordFiles(ModuleMsg& msg)
         n.w[0] = 402;
         n.w[3] = result;
         n.w[10] = d.ID;
-        n.w[11] = 0;
+        n.w[11] = q.channel;
         postNotice(n);
     }
     return result;
@@ -245,7 +244,7 @@ void CPlayBackMdl::onRecordFilesFound(int32_t, RecordFileEntry* entries, int32_t
         n.w[0] = 402;
         n.w[3] = count == 0 ? -1 : (count < 0 ? count : -1);
         n.w[10] = deviceId;
-        n.w[11] = entries ? entries[0].channel : 0;
+        n.w[11] = entries ? entries[0].channel : t_queryChannel;
         self->postNotice(n);
         ++t_failuresReported;
         return;

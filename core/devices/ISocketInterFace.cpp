@@ -4,10 +4,23 @@
 #include "CHKConnect.h"
 #include "COnvifConnect.h"
 #include "CZarnConnect.h"
+#include "store/CommonFunc.h"
 
 #include <QMutexLocker>
 
 ISocketInterFace::~ISocketInterFace() = default;
+
+int64_t deviceTimeSeconds(const DeviceTime& t)
+{
+    LocalTimeFields f;
+    f.year = t.year;
+    f.month = t.month;
+    f.day = t.day;
+    f.hour = t.hour;
+    f.minute = t.minute;
+    f.second = t.second;
+    return fieldsToTime(f);
+}
 
 // ------------------------------------------------------------------ defaults
 // What a connector answers for an operation its SDK does not offer.

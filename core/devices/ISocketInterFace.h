@@ -29,6 +29,8 @@ struct DeviceTime {
     int32_t year, month, day, wday, hour, minute, second, isdst;
 };
 static_assert(sizeof(DeviceTime) == 32, "DeviceTime is 32 bytes");
+// Seconds since 1970 of a device time read as local time; 0 when it names none.
+int64_t deviceTimeSeconds(const DeviceTime& t);
 
 // The record search that the playback module asks for (296 bytes, by value).
 // The connectors read the login handle, channel, start and end (seconds since

@@ -197,6 +197,38 @@ public:
     bool removeViewProject(int id);
     int getViewProjectsCount();
 
+    // ---- further per-device tables (CDataCenterTables.cpp)
+    // Per-device blocks of kDeviceBlockSize bytes: a 32-bit count, then
+    // 16-byte entries. get/set: 0, or -1 (unknown device, wrong size).
+    static constexpr int kDeviceBlockSize = 1092;
+    int getDeviceBlock(int id, QByteArray* out) const;
+    int setDeviceBlock(int id, const QByteArray& block);
+    // The 16 bytes after the count when the count is positive: 0, else -1.
+    int getDeviceBlockFirstEntry(int id, uint8_t out[16]) const;
+    // The configuration state of a device (4 or 1 from the configuration
+    // handle); read back only while the device is online, else 0.
+    void setDeviceConfigState(int id, int state);
+    int getDeviceConfigState(int id) const;
+    // Walks the manual-record flags in key order: 0 with key and flag, -1 at the end.
+    int getFirstManualRecord(QByteArray* key, bool* on);
+    int getNextManualRecord(QByteArray* key, bool* on);
+    // Stored search results whose serial equals the text.
+    int countSearchedSerial(const QByteArray& serial) const;
+    // The search list: emptied; read first/next (0 and a copy, -1 at the end);
+    // found by IP address text (0 and a copy, -1 when none).
+    void clearLanSearchList();
+    int getFirstLanSearchResult(Tamber_LanDeviceInfo* out);
+    int getNextLanSearchResult(Tamber_LanDeviceInfo* out);
+    int findLanSearchResult(const QByteArray& ip, Tamber_LanDeviceInfo* out) const;
+    // PTZ presets and tours: a channel's preset array stored, its tours
+    // rebuilt from an array, the two bytes after a preset number updated.
+    void setPtzPresets(const QByteArray& key, const PtzPresetInfo* p, int count) { m_ptz.setPresets(key, p, count); }
+    void rebuildPtzTours(const QByteArray& key, const PtzTourPresetInfo* t, int count) { m_ptz.rebuildTours(key, t, count); }
+    int updatePtzPresetBytes(const QByteArray& key, int number, const uint8_t bytes[2])
+    {
+        return m_ptz.updatePresetBytes(key, number, bytes);
+    }
+
 private:
     friend class Singleton<CDataCenter>;
     CDataCenter();
@@ -233,6 +265,10 @@ private:
     std::map<QByteArray, Tamber_LanDeviceInfo> m_searchTable;
     mutable QMutex m_searchListMutex;
     std::list<Tamber_LanDeviceInfo> m_searchList;
+    size_t m_searchListCursor = 0;  // position of the next first/next read
+    QByteArray m_manualCursor;      // key of the last manual-record flag read
+    mutable QMutex m_configStateMutex;
+    std::map<int, int> m_configStates;
 
     std::unique_ptr<XMLMonitorScheme> m_monitorScheme;
     std::unique_ptr<CXmlBackUpManager> m_backupPlan;

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <memory>
 
 namespace {
 
@@ -730,4 +732,57 @@ int CDeviceInfoManager::importDevices(const QString& folder, QString* error)
         return -1;
     }
     return 0;
+}
+
+int CDeviceInfoManager::updateGroup(int id, const Tamber_DeviceGroupInfo& g)
+{
+    if (!hasGroup(id))
+        return 0;
+    if (isLocal()
+        && !m_db.exec(QStringLiteral("UPDATE Groups SET Name=? WHERE ID=?"), {fieldText(g.Name), id}))
+        return 0;
+    QMutexLocker l(&m_groupLock);
+    auto it = m_groups.find(id);
+    if (it == m_groups.end())
+        return 0;
+    *it->second = g;
+    it->second->ID = id;
+    return 1;
+}
+
+bool CDeviceInfoManager::readDevice(int id, Tamber_DeviceInfo* out)
+{
+    QSqlQuery q;
+    if (!out || !isLocal() || !m_db.exec(QStringLiteral("SELECT * FROM Devices WHERE ID=?"), {id}, &q) || !q.next())
+        return false;
+    std::unique_ptr<Tamber_DeviceInfo> d(recordFromRow(q));
+    *out = *d;
+    return true;
+}
+
+bool CDeviceInfoManager::readGroup(int id, Tamber_DeviceGroupInfo* out)
+{
+    QSqlQuery q;
+    if (!out || !isLocal() || !m_db.exec(QStringLiteral("SELECT * FROM Groups WHERE ID=?"), {id}, &q) || !q.next())
+        return false;
+    std::memset(out, 0, sizeof *out);
+    out->ID = q.value(0).toInt();
+    setField(out->Name, q.value(1).toString());
+    return true;
+}
+
+Tamber_DeviceInfo* CDeviceInfoManager::getDeviceByCloudID(const QByteArray& cloudId) const
+{
+    QMutexLocker l(&m_devLock);
+    for (const auto& d : m_devices)
+        if (fieldBytes(d.second->CloudID) == cloudId)
+            return d.second;
+    return nullptr;
+}
+
+int CDeviceInfoManager::indexOfDevice(int id) const
+{
+    QMutexLocker l(&m_devLock);
+    auto it = m_devices.find(id);
+    return it == m_devices.end() ? -1 : static_cast<int>(std::distance(m_devices.begin(), it));
 }

@@ -84,6 +84,19 @@ public:
     void forEachDevice(const std::function<bool(const Tamber_DeviceInfo&)>& fn) const;
     void forEachGroup(const std::function<bool(const Tamber_DeviceGroupInfo&)>& fn) const;
 
+    // Copies the record over the cached group of that id (the id stays); for
+    // a local account the row is renamed first. 1 done, 0 not cached or the
+    // statement failed (the cache is then unchanged).
+    int updateGroup(int id, const Tamber_DeviceGroupInfo& g);
+    // Fill a caller's record from the row of that id in devices.db; false
+    // without a row (or for a cloud account, which has no file).
+    bool readDevice(int id, Tamber_DeviceInfo* out);
+    bool readGroup(int id, Tamber_DeviceGroupInfo* out);
+    // The first device whose CloudID equals the text, or null.
+    Tamber_DeviceInfo* getDeviceByCloudID(const QByteArray& cloudId) const;
+    // The 0-based position of a device in id order; -1 when unknown.
+    int indexOfDevice(int id) const;
+
     // devices.backup in a folder: the rows of Devices as insert lines.
     int exportDevices(const QString& folder, QString* error = nullptr);
     int importDevices(const QString& folder, QString* error = nullptr);

@@ -153,3 +153,30 @@ bool CPtzCache::hasTours(const QByteArray& key) const
     auto it = m_tours.find(key);
     return it != m_tours.end() && !it->second.empty();
 }
+
+void CPtzCache::setPresets(const QByteArray& key, const PtzPresetInfo* presets, int count)
+{
+    for (int i = 0; presets && i < count; ++i)
+        setPtzPreset(key, presets[i]);
+}
+
+void CPtzCache::rebuildTours(const QByteArray& key, const PtzTourPresetInfo* entries, int count)
+{
+    {
+        QMutexLocker l(&m_tourMutex);
+        m_tours.erase(key);
+    }
+    for (int i = 0; entries && i < count; ++i)
+        addTourPreset(key, entries[i]);
+}
+
+int CPtzCache::updatePresetBytes(const QByteArray& key, int number, const uint8_t bytes[2])
+{
+    QMutexLocker l(&m_presetMutex);
+    PtzPresetInfo* p = const_cast<PtzPresetInfo*>(findLocked(key, number));
+    if (!p || !bytes)
+        return -1;
+    p->Data[0] = bytes[0];
+    p->Data[1] = bytes[1];
+    return 0;
+}

@@ -48,6 +48,14 @@ public:
     // The preset numbers of a tour, in tour order.
     std::vector<uint8_t> tourPresets(const QByteArray& key, int tour) const;
     bool hasPresets(const QByteArray& key) const;
+    // Stores each preset of a caller's array (setPtzPreset).
+    void setPresets(const QByteArray& key, const PtzPresetInfo* presets, int count);
+    // Drops every tour of the channel, then adds each entry of the array
+    // (addTourPreset) in order.
+    void rebuildTours(const QByteArray& key, const PtzTourPresetInfo* entries, int count);
+    // Writes the two bytes after the preset number of a stored preset; 0, or
+    // -1 when the channel has no preset of that number.
+    int updatePresetBytes(const QByteArray& key, int number, const uint8_t bytes[2]);
     bool hasTours(const QByteArray& key) const;
 
 private:

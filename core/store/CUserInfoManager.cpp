@@ -202,3 +202,32 @@ int CUserInfoManager::userCount() const
     QMutexLocker l(&m_mutex);
     return static_cast<int>(m_users.size());
 }
+
+bool CUserInfoManager::getUserById(int id, Tamber_UserInfo* out) const
+{
+    QMutexLocker l(&m_mutex);
+    auto it = m_users.find(id);
+    if (it == m_users.end())
+        return false;
+    if (out)
+        *out = it->second;
+    return true;
+}
+
+int CUserInfoManager::removeUserById(int id)
+{
+    if (!m_db.exec(QStringLiteral("DELETE From Users WHERE ID=?"), {id}))
+        return 0;
+    QMutexLocker l(&m_mutex);
+    m_users.erase(id);
+    m_unusable.erase(id);
+    return 1;
+}
+
+int CUserInfoManager::getUserPower(const QByteArray& name, int16_t mask) const
+{
+    Tamber_UserInfo u;
+    if (!findUser(name, &u))
+        return -8;
+    return static_cast<int32_t>(mask) & u.Right;
+}

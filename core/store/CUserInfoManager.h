@@ -41,6 +41,14 @@ public:
     // decipher, 1 matching.
     int checkPassword(const QByteArray& name, const QByteArray& password) const;
     int userCount() const;
+    // A copy of the cached record of an id; false when there is none.
+    bool getUserById(int id, Tamber_UserInfo* out) const;
+    // Deletes the row and the cached record of an id: 1, or 0 when the
+    // statement failed.
+    int removeUserById(int id);
+    // -8 for a name without a user, else the mask (sign-extended from 16 bits)
+    // AND the user's Right.
+    int getUserPower(const QByteArray& name, int16_t mask) const;
 
 private:
     friend class Singleton<CUserInfoManager>;

@@ -112,8 +112,15 @@ std::unique_ptr<AlarmLinkEntry> AlarmLinkEntry::clone() const
     e->Channel = Channel;
     e->ChannelType = ChannelType;
     for (const auto& a : m_actions)
-        e->m_actions[a.first] = std::make_unique<AlarmLinkAction>(*a.second);
+        e->m_actions[a.first] = a.second->clone();
     return e;
+}
+
+std::unique_ptr<AlarmLinkAction> AlarmLinkAction::clone() const
+{
+    auto a = std::make_unique<AlarmLinkAction>(*this);
+    a->m_cursor = 0;
+    return a;
 }
 
 // ------------------------------------------------------------------ the file
@@ -138,6 +145,16 @@ AlarmLinkEntry* CXmlAlarmLink::addEntry(uint32_t devId, int channel, int channel
     e->ChannelType = static_cast<int16_t>(channelType);
     AlarmLinkEntry* raw = e.get();
     m_entries[keyOf(devId, channel, channelType)] = std::move(e);
+    m_cursor = m_entries.end();
+    return raw;
+}
+
+AlarmLinkEntry* CXmlAlarmLink::storeEntry(std::unique_ptr<AlarmLinkEntry> entry)
+{
+    if (!entry)
+        return nullptr;
+    AlarmLinkEntry* raw = entry.get();
+    m_entries[keyOf(raw->DevID, raw->Channel, raw->ChannelType)] = std::move(entry);
     m_cursor = m_entries.end();
     return raw;
 }

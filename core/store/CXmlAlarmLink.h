@@ -42,6 +42,8 @@ struct AlarmLinkAction {
     int updatePolicy(const AlarmLinkPolicy& p);
     int removePolicy(uint32_t devId, int16_t channel);
     const std::vector<AlarmLinkPolicy>& policies() const { return m_policies; }
+    // A copy with its own policy list, its read cursor at the start.
+    std::unique_ptr<AlarmLinkAction> clone() const;
 
 private:
     std::vector<AlarmLinkPolicy> m_policies;
@@ -79,6 +81,9 @@ public:
     static QByteArray keyOf(uint32_t devId, int channel, int channelType);
     AlarmLinkEntry* findAlarmLink(uint32_t devId, int channel, int channelType);
     AlarmLinkEntry* addEntry(uint32_t devId, int channel, int channelType);
+    // Takes a given entry and stores it under the key of its own fields,
+    // replacing one stored there; the stored entry, or null for none.
+    AlarmLinkEntry* storeEntry(std::unique_ptr<AlarmLinkEntry> entry);
     int removeEntry(uint32_t devId, int channel, int channelType);
     AlarmLinkEntry* getFirstEntry();
     AlarmLinkEntry* getNextEntry();

@@ -1,10 +1,13 @@
 #include "CommonFunc.h"
 
+#include "AppPaths.h"
 #include "TextField.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 
+#include <cmath>
 #include <cstring>
 
 QString getErrorTip(const RequestMsg& msg)
@@ -91,4 +94,126 @@ size_t utf8ToLocal(const char* in, size_t inSize, char* out, size_t outSize)
     std::memcpy(out, local.constData(), static_cast<size_t>(n));
     out[n] = 0;
     return static_cast<size_t>(n);
+}
+
+// ---------------------------------------------------------------- helpers
+
+QString relativePath(const QString& path)
+{
+    QDir parent(AppPaths::appRoot());
+    if (!parent.cdUp())
+        return path;
+    const QString base = QDir::cleanPath(parent.absolutePath());
+    const QString p = QDir::cleanPath(path);
+    if (base == QLatin1String("/") || !p.startsWith(base + QLatin1Char('/')))
+        return path;
+    return QStringLiteral("..") + p.mid(base.size());
+}
+
+void octagonPoints(int radius, int out[16])
+{
+    const double r = radius;
+    const int a = static_cast<int>(r / 1.5);
+    const int b = static_cast<int>(std::sqrt(r * r - double(a) * a));
+    const int pts[16] = {-a, -b, 0, -radius, a, -b, radius, 0, a, b, 0, radius, -a, b, -radius, 0};
+    std::memcpy(out, pts, sizeof pts);
+}
+
+bool octagonRecord(int part, int base, int radius, int out[8])
+{
+    if (part < 0 || part > 3)
+        return false;
+    int pts[16];
+    octagonPoints(radius, pts);
+    out[0] = base;
+    out[1] = base;
+    for (int i = 0; i < 6; ++i)
+        out[2 + i] = base + pts[(4 * part + i) % 16];
+    return true;
+}
+
+int copyText(const QString& text, char* buf, int size)
+{
+    if (!buf || size <= 0)
+        return 0;
+    const QByteArray local = text.toLocal8Bit();
+    const bool whole = setFieldBytes(buf, static_cast<size_t>(size), local);
+    return whole ? text.size() : static_cast<int>(std::strlen(buf));
+}
+
+int splitAtColon(const QString& text, QString* before, QString* after)
+{
+    const int colon = text.indexOf(QLatin1Char(':'));
+    if (colon <= 0)
+        return -1;
+    if (before)
+        *before = text.left(colon);
+    if (after)
+        *after = text.mid(colon + 1);
+    return 0;
+}
+
+void splitPath(const QString& path, QString* folder, QString* fileName)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    if (folder)
+        *folder = path.left(slash + 1);
+    if (fileName)
+        *fileName = path.mid(slash + 1);
+}
+
+LocalTimeFields timeToFields(int64_t secondsSince1970)
+{
+    const QDateTime dt = QDateTime::fromSecsSinceEpoch(secondsSince1970, Qt::LocalTime);
+    LocalTimeFields f;
+    f.year = dt.date().year();
+    f.month = dt.date().month();
+    f.day = dt.date().day();
+    f.hour = dt.time().hour();
+    f.minute = dt.time().minute();
+    f.second = dt.time().second();
+    return f;
+}
+
+int64_t fieldsToTime(const LocalTimeFields& f)
+{
+    const QDateTime dt(QDate(f.year, f.month, f.day), QTime(f.hour, f.minute, f.second), Qt::LocalTime);
+    return dt.isValid() ? dt.toSecsSinceEpoch() : 0;
+}
+
+LocalTimeFields nextDayFields(const LocalTimeFields& f) { return timeToFields(fieldsToTime(f) + 86400); }
+
+namespace {
+const char* const kProcessCommands[5] = {"qprocess::start\n", "qprocess::pause\n", "qprocess::resum\n",
+                                         "qprocess::quite\n", "qprocess::restart\n"};
+}
+
+bool processCommandText(int code, QByteArray* text)
+{
+    if (!text || code < 0 || code > 4)
+        return false;
+    *text = kProcessCommands[code];
+    return true;
+}
+
+bool processCommandCode(const QByteArray& text, int* code)
+{
+    if (!code)
+        return false;
+    for (int i = 0; i < 5; ++i)
+        if (text == kProcessCommands[i]) {
+            *code = i;
+            return true;
+        }
+    return false;
+}
+
+QByteArray localToUtf8(const char* in, size_t inSize)
+{
+    if (!in)
+        return QByteArray();
+    size_t n = 0;
+    while (n < inSize && in[n] != 0)
+        ++n;
+    return QString::fromLocal8Bit(in, static_cast<int>(n)).toUtf8();
 }

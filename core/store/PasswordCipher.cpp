@@ -301,3 +301,33 @@ void md5Text(char* out, const char* text, int mode)
     std::memcpy(out, hex.constData(), static_cast<size_t>(hex.size()));
     out[hex.size()] = 0;
 }
+
+QByteArray md5Code8(const QByteArray& text)
+{
+    const int nul = text.indexOf('\0');
+    const QByteArray t = nul >= 0 ? text.left(nul) : text;
+    uint8_t d[16];
+    md5Digest(d, t.constData(), static_cast<size_t>(t.size()));
+    QByteArray code(8, '0');
+    for (int i = 0; i < 8; ++i) {
+        const int c = (d[2 * i] + d[2 * i + 1]) % 62;
+        code[i] = static_cast<char>(c < 10 ? '0' + c : c < 36 ? 'A' + (c - 10) : 'a' + (c - 36));
+    }
+    return code;
+}
+
+void md5DigitCode(char* out, int count, const char* seed)
+{
+    if (!out || !seed || count <= 0)
+        return;
+    QByteArray code = md5Code8(QByteArray(seed));
+    int n = 0;
+    // Some codes hold no digit; the bound keeps a run of them from looping on.
+    for (int round = 0; n < count && round < 100000; ++round) {
+        for (char c : code)
+            if (c >= '0' && c <= '9' && n < count)
+                out[n++] = c;
+        if (n < count)
+            code = md5Code8(code);
+    }
+}

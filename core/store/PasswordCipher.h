@@ -24,6 +24,9 @@ public:
     // length / 8 whole blocks; the bytes of a last partial block are not written.
     void encrypt(const uint8_t* src, uint8_t* dst, size_t length, int mode);
     void decrypt(const uint8_t* src, uint8_t* dst, size_t length, int mode);
+    // The same on a buffer in place.
+    void encryptInPlace(uint8_t* buffer, size_t length, int mode) { encrypt(buffer, buffer, length, mode); }
+    void decryptInPlace(uint8_t* buffer, size_t length, int mode) { decrypt(buffer, buffer, length, mode); }
 
 private:
     uint32_t f(uint32_t x) const;
@@ -55,3 +58,10 @@ void md5Digest(uint8_t out[16], const void* data, size_t length);
 // 2: all 32 digits lower case; 3 upper case. Other modes write nothing.
 // out must hold 17 (modes 0, 1) or 33 (modes 2, 3) bytes.
 void md5Text(char* out, const char* text, int mode);
+
+// An 8-character code of a text (up to its NUL): with d its MD5 digest,
+// character i stands for (d[2i] + d[2i+1]) mod 62 as "0"-"9", "A"-"Z", "a"-"z".
+QByteArray md5Code8(const QByteArray& text);
+// Writes count digits (no terminator): the digits of the seed's 8-character
+// code in order, then those of the code's own code, and so on.
+void md5DigitCode(char* out, int count, const char* seed);

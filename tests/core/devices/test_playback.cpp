@@ -283,17 +283,20 @@ protected:
         QMutexLocker l(&g_captured.mutex);
         return g_captured.records;
     }
-    // The Yard's one-minute recordings of channel 0 that lie in the past.
-    std::vector<Tamber_RecordInfo> yardFiles(int yard)
+    // A device's recordings of the last ten minutes on a channel that lie in
+    // the past (search id: the query's last value).
+    std::vector<Tamber_RecordInfo> recentFiles(int device, int channel, int searchId)
     {
         const int64_t now = QDateTime::currentSecsSinceEpoch();
-        auto all = search(yard, 0, now - 600, now - 60, 8, 900);
+        auto all = search(device, channel, now - 600, now - 60, 8, searchId);
         std::vector<Tamber_RecordInfo> out;
         for (const auto& r : all)
             if (r.EndTime <= now - 5)
                 out.push_back(r);
         return out;
     }
+    // The Yard's one-minute recordings of channel 0 that lie in the past.
+    std::vector<Tamber_RecordInfo> yardFiles(int yard) { return recentFiles(yard, 0, 900); }
     size_t countWith(int code, int p3, int window = -1)
     {
         size_t n = 0;
@@ -366,6 +369,7 @@ TEST_F(PlaybackTest, SearchOfADayGivesEveryRecordInTwoPagesAndAnEmptyDayOneEmpty
         if (e.category == TAMBER_CAT_DEVICE && e.code == TAMBER_DEV_RECORD_FOUND) {
             ++results;
             EXPECT_EQ(e.p[0], gate);
+            EXPECT_EQ(e.p[1], 1) << "a failed query names its channel";
             EXPECT_EQ(e.p[2], -1);
         }
     EXPECT_EQ(results, 1u);
@@ -435,6 +439,92 @@ TEST_F(PlaybackTest, DeviceFilesPlayWithControlsAndGoOnToTheNextFileThenClose)
     const auto p = positions.of(256);
     EXPECT_GE(std::count(p.begin(), p.end(), -1), 2) << "one end mark per file";
     EXPECT_TRUE(eventually([&] { return sim.stat("Yard", "open_streams") == 0; }));
+}
+
+// Playback windows take snapshots of what they show, save the stream of a
+// device recording as it arrives, and stop all at once.
+TEST_F(PlaybackTest, PlaybackWindowsTakeSnapshotsSaveTheirStreamAndStopAllAtOnce)
+{
+    const int yard = addOnline("Yard", "yard1");
+    ASSERT_GT(yard, 0);
+    const auto files = yardFiles(yard);
+    ASSERT_GE(files.size(), 2u);
+    // A channel plays in one window at a time: the second window shows a
+    // recording of another device.
+    const int vault = addVendorOnline("Vault", "vault1", 3);
+    ASSERT_GT(vault, 0);
+    const auto vaultFiles = recentFiles(vault, 1, 902);
+    ASSERT_FALSE(vaultFiles.empty());
+    const Tamber_RecordInfo first[1] = {files.back()};
+    const Tamber_RecordInfo second[1] = {vaultFiles.back()};
+    ASSERT_EQ(Tamber_Client_PlaybackByFile(256, first, 1, 0, nullptr, 0), 1);
+    ASSERT_EQ(Tamber_Client_PlaybackByFile(257, second, 1, 0, nullptr, 0), 1);
+    int width = 0, height = 0;
+    ASSERT_TRUE(eventually([&] {
+        return Tamber_Client_GetVideoSize(256, &width, &height) == 1 && Tamber_Client_GetVideoSize(257, &width, &height) == 1;
+    })) << "nothing was decoded";
+
+    auto recordStates = [&](int window, int on) {
+        size_t n = 0;
+        for (const RecordedEvent& e : events.events())
+            if (e.category == TAMBER_CAT_WINDOW && e.code == TAMBER_WND_RECORD_STATE && e.p[2] == window && e.p[3] == on)
+                ++n;
+        return n;
+    };
+    auto snapshots = [&](int window, int result) {
+        size_t n = 0;
+        for (const RecordedEvent& e : events.events())
+            if (e.category == TAMBER_CAT_WINDOW && e.code == TAMBER_WND_SNAPSHOT && e.p[2] == window && e.p[5] == result)
+                ++n;
+        return n;
+    };
+
+    // Snapshots: a named file, the capture folder, a window that plays nothing.
+    const QString shot = home.file("shot256.bmp");
+    ASSERT_EQ(Tamber_Client_CaptureByWnd(256, 0, shot.toLocal8Bit().constData()), 1);
+    EXPECT_EQ(snapshots(256, 0), 1u);
+    EXPECT_EQ(head(shot.toStdString(), 2), QByteArray("BM"));
+    char captures[512] = {};
+    ASSERT_EQ(Tamber_Client_GetCapturePath(captures, sizeof captures), 1);
+    ASSERT_EQ(Tamber_Client_CaptureByWnd(257, 0, nullptr), 1);
+    EXPECT_EQ(snapshots(257, 0), 1u);
+    EXPECT_EQ(QDir(QString::fromLocal8Bit(captures)).entryList({"*.bmp"}, QDir::Files).size(), 1);
+    EXPECT_EQ(Tamber_Client_CaptureByWnd(258, 0, shot.toLocal8Bit().constData()), 0);
+    EXPECT_EQ(snapshots(258, 0) + snapshots(258, -1), 0u);
+
+    // Saving the stream of window 256.
+    const QString saved = home.file("saved");
+    ASSERT_TRUE(QDir().mkpath(saved));
+    EXPECT_EQ(Tamber_Client_isRecording(256), 0);
+    ASSERT_EQ(Tamber_Client_StartManualRecord(256, 0, saved.toLocal8Bit().constData()), 1);
+    EXPECT_EQ(Tamber_Client_StartManualRecord(256, 0, saved.toLocal8Bit().constData()), -1);
+    EXPECT_EQ(Tamber_Client_isRecording(256), 1);
+    EXPECT_EQ(Tamber_Client_isRecording(257), 0);
+    EXPECT_EQ(recordStates(256, 1), 1u);
+    auto savedFile = [&] {
+        const QFileInfoList l = QDir(saved).entryInfoList({"*.h264"}, QDir::Files);
+        return l.size() == 1 ? l[0] : QFileInfo();
+    };
+    ASSERT_TRUE(eventually([&] { QFileInfo f = savedFile(); f.refresh(); return f.exists() && f.size() > 4096; }))
+        << "the stream never reached the file";
+    EXPECT_TRUE(savedFile().fileName().startsWith(QString("%1_1_").arg(yard))) << savedFile().fileName().toStdString();
+    EXPECT_EQ(Tamber_Client_StopManualRecord(256), 1);
+    EXPECT_EQ(Tamber_Client_isRecording(256), 0);
+    EXPECT_EQ(recordStates(256, 0), 1u);
+
+    // Both windows stop at once; a stream being saved ends with its window.
+    ASSERT_EQ(Tamber_Client_StartManualRecord(257, 0, saved.toLocal8Bit().constData()), 1);
+    EXPECT_EQ(Tamber_Client_StopPlayback(-1), 1);
+    EXPECT_TRUE(waitWith(TAMBER_WND_PLAY_STATE, 1, 1, 256));
+    EXPECT_TRUE(waitWith(TAMBER_WND_PLAY_STATE, 1, 1, 257));
+    EXPECT_EQ(recordStates(257, 0), 1u);
+    EXPECT_EQ(Tamber_Client_isRecording(257), 0);
+    int state = 0;
+    EXPECT_EQ(Tamber_Client_GetPlayStatus(256, &state), TAMBER_ERR_NOT_PLAYING);
+    EXPECT_EQ(Tamber_Client_GetPlayStatus(257, &state), TAMBER_ERR_NOT_PLAYING);
+    EXPECT_TRUE(eventually([&] { return sim.stat("Yard", "open_streams") == 0; }));
+    EXPECT_TRUE(eventually([&] { return sim.stat("Vault", "open_streams") == 0; }));
+    EXPECT_EQ(Tamber_Client_CaptureByWnd(256, 0, shot.toLocal8Bit().constData()), 0);
 }
 
 TEST_F(PlaybackTest, DahuaRecorderFilesAreFoundPlayedAndDownloaded)

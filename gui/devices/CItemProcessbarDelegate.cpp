@@ -1,0 +1,44 @@
+#include "devices/CItemProcessbarDelegate.h"
+
+#include "devices/ItemRole.h"
+
+#include <QPainter>
+
+CItemProcessbarDelegate::CItemProcessbarDelegate(QObject* parent) : QAbstractItemDelegate(parent) {}
+
+QRect CItemProcessbarDelegate::barRect(const QRect& cell, int perMille)
+{
+    const double ratio = perMille == kFailed ? 1.0 : perMille / 1000.0;
+    return QRect(cell.x() + 2, cell.y() + 2, int((cell.width() - 5) * ratio), cell.height() - 5);
+}
+
+QString CItemProcessbarDelegate::cellText(const QString& text, int perMille)
+{
+    if (perMille == kFailed || perMille / 1000.0 <= 0.01)
+        return text;
+    return text + QStringLiteral("(%1%)").arg(qMin(perMille, 1000) / 10);
+}
+
+void CItemProcessbarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const
+{
+    const QRect r = option.rect;
+    if (option.state & QStyle::State_Selected)
+        painter->fillRect(r, option.palette.highlight());
+    const int v = index.data(RoleProgress).toInt();
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QBrush(v == kFailed ? Qt::red : Qt::green, Qt::SolidPattern));
+    const QRect bar = barRect(r, v);
+    if (bar.width() > 0 && bar.height() > 0)
+        painter->drawRect(bar);
+    painter->setPen(Qt::black);
+    painter->setFont(option.font);
+    painter->drawText(r, Qt::AlignCenter, cellText(index.data(Qt::EditRole).toString(), v));
+    painter->restore();
+}
+
+QSize CItemProcessbarDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+{
+    return option.rect.size();
+}

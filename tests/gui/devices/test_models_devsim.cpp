@@ -1,0 +1,274 @@
+// The shared models against devices of the simulator: connection state,
+// channel names, status texts, play marks, alarms and the local search.
+
+#include "DevSimProcess.h"
+#include "ModelTestUtil.h"
+
+#include "devices/CSearchDeviceThread.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMutex>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+namespace {
+
+class DevsimModelsTest : public ModelsTest {
+protected:
+    void startDevsim(const std::string& ini)
+    {
+        std::string error;
+        ASSERT_TRUE(sim.start(ini, &error)) << error;
+        const std::string control = sim.control().ip + ":" + std::to_string(sim.control().port);
+        ::setenv("OSTREL_DEVSIM_CONTROL", control.c_str(), 1);
+    }
+    void login()
+    {
+        ASSERT_EQ(logic->userLogin("admin", "tuvek", 0, QString()), 1);
+        // The user's data is loaded in the background: the default group shows it.
+        ASSERT_TRUE(waitFor([&] {
+            Tamber_DeviceGroupInfo groups[4];
+            int count = 4;
+            return logic->getGroupList(groups, &count) >= 1;
+        }));
+        logic->getLocalDeviceList();
+    }
+    int add(const std::string& name, const char* password)
+    {
+        const auto a = sim.device(name);
+        return logic->addDevice(0, 0, QString::fromStdString(a.ip), a.port, QString(), "admin", password,
+                                QString::fromStdString(name), 0);
+    }
+    QString statusText(int type, int id, int column)
+    {
+        QStandardItem* check = models->findDeviceItem(type, id);
+        if (!check)
+            return QString();
+        QStandardItem* cell = model(type)->item(check->row(), column);
+        return cell ? cell->text() : QString();
+    }
+    bool online(int type, int id)
+    {
+        QStandardItem* row = models->findDeviceItem(type, id);
+        return row && row->data(RoleOnline).toInt() == 1;
+    }
+
+    DevSimProcess sim;
+};
+
+TEST_F(DevsimModelsTest, ARecorderOnlineShowsItsChannelsNamesAndStatus)
+{
+    startDevsim("[device.Gate]\naddress = 127.0.0.61\npassword = gate1\nserial = GATE0061\nanalog = 4\n");
+    login();
+    const int gate = add("Gate", "gate1");
+    ASSERT_GT(gate, 0);
+    ASSERT_NE(models->findDeviceItem(ModelDeviceTree, gate), nullptr);
+    EXPECT_EQ(statusText(ModelAddedDevices, gate, AddedColStatus), "Not Connnected");
+
+    const QStringList names{"CAM1", "CAM2", "CAM3", "CAM4"};
+    ASSERT_TRUE(waitFor([&] { return childTexts(models->findDeviceItem(ModelDeviceTree, gate)) == names; }))
+        << childTexts(models->findDeviceItem(ModelDeviceTree, gate)).join(",").toStdString();
+    QStandardItem* row = models->findDeviceItem(ModelDeviceTree, gate);
+    EXPECT_EQ(iconOf(row), "DVR_Connected.png");
+    EXPECT_EQ(iconOf(row->child(0)), "Channel_Disconnected.png");
+    EXPECT_EQ(row->child(2)->data(RoleStream).toInt(), 2);
+    EXPECT_TRUE(waitFor([&] { return childTexts(models->findDeviceItem(ModelCheckableTree, gate)) == names; }));
+    EXPECT_TRUE(waitFor([&] { return childTexts(models->findDeviceItem(ModelDecoderCameras, gate)) == names; }));
+    EXPECT_TRUE(waitFor([&] { return statusText(ModelAddedDevices, gate, AddedColStatus) == "Connected"; }));
+    EXPECT_EQ(statusText(ModelBatchUpgrade, gate, UpgradeColStatus), "Connected");
+
+    // A refused login after a drop: the core's text in both status columns.
+    EXPECT_EQ(sim.command("reject Gate 1").rfind("OK", 0), 0u);
+    // Dropped again every 5 s in case the first drop met a connection that
+    // was still being set up.
+    QElapsedTimer dropped;
+    EXPECT_TRUE(waitFor([&] {
+        if (!dropped.isValid() || dropped.elapsed() >= 5000) {
+            if (statusText(ModelAddedDevices, gate, AddedColStatus) == "Connected")
+                sim.command("drop Gate");
+            dropped.start();
+        }
+        return statusText(ModelAddedDevices, gate, AddedColStatus) == "Invalid Password" &&
+               statusText(ModelBatchUpgrade, gate, UpgradeColStatus) == "Invalid Password";
+    })) << statusText(ModelAddedDevices, gate, AddedColStatus).toStdString();
+    EXPECT_TRUE(waitFor([&] { return !online(ModelDeviceTree, gate); }));
+    row = models->findDeviceItem(ModelDeviceTree, gate);
+    EXPECT_EQ(iconOf(row), "DVR_Disconnected.png");
+    EXPECT_EQ(row->rowCount(), 0) << "model 0 drops the channels of an offline device";
+    EXPECT_EQ(models->findDeviceItem(ModelCheckableTree, gate)->rowCount(), 4);
+}
+
+TEST_F(DevsimModelsTest, ChannelNamesComeFromTheDevicesBlock)
+{
+    // 64 names of 64 bytes; the second one empty, the first one filling its
+    // field without a closing zero.
+    QTemporaryDir blocks;
+    QByteArray names(4096, '\0');
+    const QByteArray full(64, 'N');
+    names.replace(0, 64, full);
+    names.replace(128, 4, "Back");
+    names.replace(192, 5, "Porch");
+    QFile f(QDir(blocks.path()).filePath("267.bin"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(names);
+    f.close();
+    startDevsim("[simulator]\nblocks = " + blocks.path().toStdString() +
+                "\n[device.Hall]\naddress = 127.0.0.62\npassword = hall1\nserial = HALL0062\nanalog = 3\n"
+                "digital = 2\ndev_type = 3\n");
+    login();
+    const int hall = add("Hall", "hall1");
+    ASSERT_GT(hall, 0);
+    const QStringList expected{QString::fromLatin1(full), "", "Back", "Porch", ""};
+    EXPECT_TRUE(waitFor([&] { return childTexts(models->findDeviceItem(ModelDeviceTree, hall)) == expected; }))
+        << childTexts(models->findDeviceItem(ModelDeviceTree, hall)).join(",").toStdString();
+}
+
+TEST_F(DevsimModelsTest, ACameraPlayingOnTheSubStream)
+{
+    startDevsim("[device.Cam]\naddress = 127.0.0.63\npassword = cam1\nserial = CAM00063\nanalog = 1\n"
+                "dev_type = 2\nwidth = 176\nheight = 144\n");
+    login();
+    const int cam = add("Cam", "cam1");
+    ASSERT_GT(cam, 0);
+    ASSERT_TRUE(waitFor([&] { return online(ModelDeviceTree, cam); }));
+    QStandardItem* row = models->findDeviceItem(ModelDeviceTree, cam);
+    EXPECT_EQ(iconOf(row), "IPC_Connected.png");
+    EXPECT_EQ(row->rowCount(), 0);
+    EXPECT_EQ(row->data(RoleStream).toInt(), 2);
+
+    // The first open just after a login can be refused by the core while its
+    // live session comes up (stream -1): open again then.
+    QSignalSpy opened(logic, &CGlobalLogic::updateRealPlayStatus);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        opened.clear();
+        ASSERT_GT(logic->startPreview(cam, 0, 0, 1), 0);
+        ASSERT_TRUE(waitFor([&] { return !opened.isEmpty(); }));
+        if (opened.first().at(2).toInt() != -1)
+            break;
+        logic->stopPreviewByWnd(0);
+    }
+    for (int type : {ModelDeviceTree, ModelCheckableTree}) {
+        EXPECT_TRUE(waitFor([&] { return iconOf(models->findDeviceItem(type, cam)) == "IPC_RealPlayed.png"; }))
+            << type;
+        EXPECT_EQ(models->findDeviceItem(type, cam)->data(RoleStream).toInt(), 1);
+        EXPECT_EQ(models->findDeviceItem(type, cam)->data(RolePlaying).toInt(), 1);
+    }
+    logic->stopPreviewByWnd(0);
+    for (int type : {ModelDeviceTree, ModelCheckableTree}) {
+        EXPECT_TRUE(waitFor([&] { return iconOf(models->findDeviceItem(type, cam)) == "IPC_Connected.png"; }))
+            << type;
+        EXPECT_EQ(models->findDeviceItem(type, cam)->data(RoleStream).toInt(), 2);
+        EXPECT_EQ(models->findDeviceItem(type, cam)->data(RolePlaying).toInt(), 0);
+    }
+}
+
+TEST_F(DevsimModelsTest, AlarmsOfADeviceFillTheAlarmList)
+{
+    CLocalSettings::setMotionDetect(true);
+    CLocalSettings::setIOAlarm(true);
+    startDevsim("[device.Gate]\naddress = 127.0.0.64\npassword = gate1\nserial = GATE0064\nanalog = 2\n"
+                "alarm_in = 2\n");
+    login();
+    const int gate = add("Gate", "gate1");
+    ASSERT_GT(gate, 0);
+    ASSERT_TRUE(waitFor([&] { return statusText(ModelAddedDevices, gate, AddedColStatus) == "Connected"; }));
+    QSignalSpy counts(models, &CModelManager::updateUnprocessedAlarmNum);
+    QStandardItemModel* alarms = model(ModelAlarmInfo);
+
+    // The core subscribes to the device's alarms after its login: repeat the
+    // alarm every half second until the first one arrives.
+    QElapsedTimer sent;
+    ASSERT_TRUE(waitFor([&] {
+        if (alarms->rowCount() == 0 && (!sent.isValid() || sent.elapsed() >= 500)) {
+            sim.command("alarm Gate 0 4 0");
+            sent.start();
+        }
+        return alarms->rowCount() > 0;
+    }));
+    auto cells = [&](int r) {
+        QStringList out;
+        for (int c = 0; c < AlarmColCount; ++c)
+            out << alarms->item(r, c)->text();
+        return out;
+    };
+    QStringList first = cells(0);
+    EXPECT_EQ(first.takeAt(AlarmColTime).size(), 19);
+    EXPECT_EQ(first, QStringList({"1", "Unprocess", "Motion Detect Happen ", "Gate", "1"}));
+    EXPECT_EQ(alarms->item(0, AlarmColStatus)->background().color(), QColor(255, 0, 0));
+    EXPECT_EQ(alarms->item(0, AlarmColStatus)->foreground().color(), QColor(Qt::white));
+
+    // An alarm input (repeated motion alarms of the first wait may still come).
+    sim.command("alarm Gate 0 1 0");
+    ASSERT_TRUE(waitFor([&] {
+        for (int r = 1; r < alarms->rowCount(); ++r) {
+            if (alarms->item(r, AlarmColType)->text() == "Exteranl Stop")
+                return true;
+        }
+        return false;
+    }));
+    ASSERT_FALSE(counts.isEmpty());
+    EXPECT_EQ(counts.last().at(0).toInt(), alarms->rowCount());
+    EXPECT_EQ(counts.last().at(1).toInt(), alarms->rowCount());
+}
+
+TEST_F(DevsimModelsTest, SearchesOfTheStartUpAndSearchAgainListEachDeviceOnce)
+{
+    startDevsim("[device.Gate]\naddress = 127.0.0.65\npassword = gate1\nserial = GATE0065\nanalog = 1\n"
+                "[device.Hall]\naddress = 127.0.0.66\npassword = hall1\nserial = HALL0066\nanalog = 1\n"
+                "[device.Door]\nvendor = standard\naddress = 127.0.0.67\n");
+    login();
+
+    // Started, in the search thread, and the core's end of each search.
+    QMutex mutex;
+    QStringList order;
+    auto note = [&](const QString& what) {
+        QMutexLocker lock(&mutex);
+        order << what;
+    };
+    QObject::connect(logic, &CGlobalLogic::searchDeviceEnded, logic, [&] { note("ended"); },
+                     Qt::DirectConnection);
+    CSearchDeviceThread startUp;
+    startUp.setTimeout(4000);
+    CSearchDeviceThread again;
+    again.setTimeout(6000);
+    QStringList againSignals;
+    QObject::connect(&again, &CSearchDeviceThread::searchStarted, &again, [&] { note("started"); },
+                     Qt::DirectConnection);
+    QObject::connect(&startUp, &CSearchDeviceThread::searchStarted, &startUp, [&] { note("started"); },
+                     Qt::DirectConnection);
+    QObject::connect(&again, &CSearchDeviceThread::searchStateChanged, logic,
+                     [&](bool on) { againSignals << (on ? "busy" : "idle"); });
+    QObject::connect(&again, &CSearchDeviceThread::searchStarted, logic, [&] { againSignals << "started"; });
+    QObject::connect(&again, &CSearchDeviceThread::searchEnded, logic, [&] { againSignals << "ended"; });
+
+    startUp.start();
+    again.start();
+    again.start();  // a thread that runs starts nothing more
+    ASSERT_TRUE(waitFor([&] { return startUp.isFinished() && again.isFinished(); }, 30000));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(order, QStringList({"started", "ended", "started", "ended"})) << "searches never overlap";
+    EXPECT_EQ(againSignals, QStringList({"busy", "started", "idle", "ended"}));
+
+    QStandardItemModel* found = model(ModelSearchedDevices);
+    QStringList addresses;
+    for (int r = 0; r < found->rowCount(); ++r)
+        addresses << found->item(r, 0)->data(RoleAddress).toString();
+    addresses.sort();
+    EXPECT_EQ(addresses, QStringList({"127.0.0.65", "127.0.0.66", "127.0.0.67"}));
+    for (int r = 0; r < found->rowCount(); ++r) {
+        EXPECT_EQ(found->item(r, SearchedColName)->text(), found->item(r, 0)->data(RoleAddress).toString());
+        EXPECT_EQ(found->item(r, models->searchedGroupColumn())->text(), "Default Group");
+        if (found->item(r, 0)->data(RoleAddress).toString() == "127.0.0.65") {
+            EXPECT_EQ(found->item(r, SearchedColAddress)->text(),
+                      QStringLiteral("127.0.0.65:%1").arg(sim.device("Gate").port));
+        }
+    }
+}
+
+} // namespace
