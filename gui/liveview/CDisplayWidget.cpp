@@ -168,6 +168,7 @@ void CDisplayWidget::onOpenVideo(int index, long param)
     void* hWnd = cell < 0 ? nullptr : m_wnd->getWndHandle(cell);
     if (!hWnd)
         return;
+    ++m_opens[cell];
     m_wnd->setWndStatus(hWnd, 1);
     m_wnd->resetWnd(hWnd);
     m_wnd->setWndVideoId(hWnd, static_cast<int>(param));
@@ -175,15 +176,19 @@ void CDisplayWidget::onOpenVideo(int index, long param)
 
 void CDisplayWidget::onCloseVideo(int index)
 {
-    if (indexOfWindow(index) < 0)
+    const int cell = indexOfWindow(index);
+    if (cell < 0)
         return;
-    QTimer::singleShot(kCloseDelayMs, this, [this, index] { closeCell(index); });
+    const unsigned opens = m_opens[cell];
+    QTimer::singleShot(kCloseDelayMs, this, [this, index, opens] { closeCell(index, opens); });
 }
 
-void CDisplayWidget::closeCell(int window)
+void CDisplayWidget::closeCell(int window, unsigned opens)
 {
-    void* hWnd = m_wnd->getWndHandle(window - m_firstWindow);
-    if (!hWnd)
+    const int cell = window - m_firstWindow;
+    void* hWnd = m_wnd->getWndHandle(cell);
+    // The window was opened again after this close was reported.
+    if (!hWnd || m_opens[cell] != opens)
         return;
     m_wnd->setWndStatus(hWnd, 0);
     m_wnd->updateWnd(hWnd);

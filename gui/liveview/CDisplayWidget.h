@@ -96,7 +96,7 @@ private slots:
 
 private:
     void bindWindow(int window);
-    void closeCell(int window);
+    void closeCell(int window, unsigned opens);
     int playType() const { return m_kind == 2 ? 1 : 0; }
 
     CVideoWnd* m_wnd = nullptr;
@@ -104,4 +104,7 @@ private:
     int m_firstWindow = 0;
     int m_kind = 0;
     bool m_fullScreen = false;
+    // Opens per cell: a close answered before a later open of the same window
+    // does not clear the cell after its pause.
+    unsigned m_opens[kWindows] = {};
 };
