@@ -3,6 +3,7 @@
 #include "CVideoWnd.h"
 #include "XDraw.h"
 #include "app/CGlobalLogic.h"
+#include "app/FixedText.h"
 #include "app/FunctionId.h"
 #include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
@@ -14,6 +15,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
+
+#include <cstring>
 
 CDisplayWidget::CDisplayWidget(QWidget* parent, int kind, int firstWindow, int count)
     : QWidget(parent)
@@ -169,9 +172,22 @@ void CDisplayWidget::onOpenVideo(int index, long param)
     if (!hWnd)
         return;
     ++m_opens[cell];
+    // A window that opens draws only while its cell is shown: the player may
+    // keep an earlier render switch of the window.
+    CGlobalLogic::instance()->setPlayRenderStatus(index, -1, cell < getWindowMode() && isVisible());
     m_wnd->setWndStatus(hWnd, 1);
     m_wnd->resetWnd(hWnd);
     m_wnd->setWndVideoId(hWnd, static_cast<int>(param));
+    // The cell's title names what it shows: the device and the channel
+    // counted from 1.
+    Tamber_DeviceInfo record;
+    std::memset(&record, 0, sizeof record);
+    const int device = static_cast<int>(param & 0xFFFFFF);
+    const int channel = static_cast<int>((static_cast<unsigned long>(param) >> 24) & 0xFF);
+    if (CGlobalLogic::instance()->getDeviceInfo(device, &record) == 1)
+        m_wnd->setWndTitle(hWnd, QStringLiteral("%1 - %2")
+                                     .arg(FixedText::read(record.Name, sizeof record.Name))
+                                     .arg(channel + 1));
 }
 
 void CDisplayWidget::onCloseVideo(int index)

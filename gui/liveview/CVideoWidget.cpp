@@ -42,7 +42,7 @@ CVideoWidget::CVideoWidget(QWidget* parent, int index, int styleLevel)
     m_titleLayout = new QHBoxLayout(m_titleBar);
     m_titleLayout->setSpacing(10);
     m_titleLayout->setContentsMargins(6, 0, 6, 0);
-    m_titleLayout->addWidget(m_titleLabel);
+    m_titleLayout->addWidget(m_titleLabel, 1);
 
     m_outerLayout = new QVBoxLayout(this);
     m_outerLayout->setSpacing(1);
