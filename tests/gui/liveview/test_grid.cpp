@@ -535,3 +535,91 @@ TEST(ColorPanelTest, ReportsAllFourValuesInOrder)
 }
 
 } // namespace
+
+#include "liveview/CFancyTabBar.h"
+#include "liveview/CMonitorToolBar.h"
+#include "liveview/CVoiceControl.h"
+#include "liveview/SideBar.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QPropertyAnimation>
+
+namespace {
+
+TEST(MonitorToolBarTest, SplitMarksAndButtonCodes)
+{
+    CMonitorToolBar bar;
+    const auto& b = bar.buttons();
+    QSignalSpy pages(&bar, &CMonitorToolBar::changePageNum);
+    QSignalSpy buttons(&bar, &CMonitorToolBar::wndBtnClicked);
+    bar.SetShowWndNo(25);
+    EXPECT_TRUE(b.more25->isChecked());
+    for (QToolButton* s : b.split)
+        EXPECT_FALSE(s->isChecked());
+    bar.SetShowWndNo(4);
+    EXPECT_TRUE(b.split[1]->isChecked());
+    EXPECT_FALSE(b.more25->isChecked());
+    bar.SetShowWndNo(12);
+    EXPECT_FALSE(b.split[1]->isChecked());
+    EXPECT_EQ(pages.size(), 0) << "marking emits nothing";
+    b.split[4]->click();
+    b.more36->trigger();
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(pages.at(0).at(0).toInt(), 9);
+    EXPECT_EQ(pages.at(1).at(0).toInt(), 36);
+    b.audio->click();
+    b.stop->click();
+    ASSERT_EQ(buttons.size(), 2);
+    EXPECT_EQ(buttons.at(0).at(0).value<Btn_Type_EX>(), BTN_AUDIO);
+    EXPECT_EQ(buttons.at(1).at(0).value<Btn_Type_EX>(), BTN_STOP);
+    EXPECT_TRUE(b.audio->isChecked());
+    bar.setWndBtnState(BTN_CAPTURE, 1);
+    bar.setWndBtnState(BTN_RECORD, 1);
+    EXPECT_TRUE(b.record->isChecked());
+    bar.OnWndBtnClicked();
+    EXPECT_EQ(buttons.size(), 2) << "a direct call emits nothing";
+    EXPECT_EQ(bar.voiceControl()->size(), QSize(30, 70));
+    EXPECT_TRUE(bar.voiceControl()->actions().isEmpty());
+    bar.setWndBtnEnabled(false);
+    EXPECT_FALSE(b.volume->isEnabled());
+    EXPECT_TRUE(b.split[0]->isEnabled());
+}
+
+TEST(FadingBarTest, SideBarWidensAndOpensThePanels)
+{
+    QWidget host;
+    host.resize(600, 400);
+    auto* bar = new SideBar(&host);
+    bar->attachTo(&host);
+    host.show();
+    EXPECT_TRUE(bar->isCollapsed());
+    EXPECT_EQ(bar->sizeHint(), QSize(SideBar::kCollapsedWidth, 2 * SideBar::kRowHeight));
+    bar->setCollapsed(false, false);
+    EXPECT_EQ(bar->width(), SideBar::kExpandedWidth);
+    EXPECT_EQ(bar->geometry().right(), host.geometry().right());
+    ASSERT_EQ(bar->items().size(), 2);
+    EXPECT_EQ(bar->items().at(0)->text(), QStringLiteral("PTZ"));
+    EXPECT_EQ(bar->items().at(1)->text(), QStringLiteral("VideoColor"));
+    bar->items().at(0)->setChecked(true);
+    EXPECT_TRUE(SideBar::ptzPanel()->isVisible());
+    SideBar::ptzPanel()->hide();
+    EXPECT_FALSE(bar->items().at(0)->isChecked()) << "a panel hidden otherwise unchecks its item";
+    // Collapsing with the animation ends collapsed.
+    bar->setCollapsed(true, true);
+    bar->animation()->setCurrentTime(SideBar::kFadeMs);
+    QTRY_VERIFY(bar->isCollapsed());
+    bar->setPinned(true);
+    EXPECT_FALSE(bar->isCollapsed());
+
+    CFancyTabBar tabs;
+    EXPECT_EQ(tabs.sizeHint(), QSize(12, 200));
+    QSignalSpy entered(&tabs, &CFancyTabBar::mouseEnter);
+    QMouseEvent move(QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&tabs, &move);
+    EXPECT_EQ(entered.size(), 1);
+    EXPECT_EQ(tabs.size(), QSize(80, 200));
+}
+
+} // namespace
