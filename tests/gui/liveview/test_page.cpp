@@ -11,6 +11,8 @@
 #include "devices/CDeviceTreeWidget.h"
 #include "liveview/CAddViewProjectDlg.h"
 #include "liveview/CCaptureDialog.h"
+#include "liveview/CColorControlWidget.h"
+#include "liveview/QSubWidget.h"
 #include "liveview/CCommandButton.h"
 #include "liveview/CPTZButtons.h"
 #include "liveview/CPointTourDialog.h"
@@ -302,6 +304,77 @@ TEST_F(PageTest, SavedViewsByName)
         EXPECT_EQ(channelIn(w), -1) << w;
     page->onPlayView(4242);
     EXPECT_EQ(tip(), QStringLiteral("Read view info error"));
+}
+
+TEST_F(PageTest, WindowNumbersBecomeCellsOfThisPageOnly)
+{
+    makePage(FuncMonitorPage2);
+    CDisplayWidget* area = page->displayArea();
+    CVideoWnd* wnd = area->videoWnd();
+    auto* cell3 = qobject_cast<CMonitorWidget*>(wnd->cellOfWnd(wnd->getWndHandle(3)));
+    page->onUpdateRecordStatus(1, 0, 64 + 3, true);
+    EXPECT_TRUE(cell3->recordButton()->isChecked());
+    page->onUpdateRecordStatus(1, 0, 3, false);
+    page->onUpdateRecordStatus(1, 0, 64 + 64 + 3, false);
+    EXPECT_TRUE(cell3->recordButton()->isChecked()) << "windows of other pages are ignored";
+    // Resolution of window 67 reaches cell 3; 131 reaches nothing.
+    wnd->cellOfWnd(wnd->getWndHandle(3))->setRealRatioMode(true);
+    emit logic->resolutionChanged(67, 1600, 900);
+    emit logic->resolutionChanged(131, 100, 100);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(wnd->cellOfWnd(wnd->getWndHandle(3))->surface()->ratio(), 16.0 / 9.0);
+    // Answers for windows outside the page leave its cells alone.
+    area->onOpenVideo(3, 5);
+    area->onOpenVideo(64 + 64, 5);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(area->videoIdOf(i), 0);
+    area->onOpenVideo(65, 5);
+    EXPECT_EQ(area->videoIdOf(1), 5);
+
+    // A closed window resets the colour panel only when it is the active one.
+    wnd->SetActiveWnd(wnd->getWndHandle(0), true);
+    wnd->setColorValue(10, 20, 30, 40);
+    area->onCloseVideo(65);
+    QTest::qWait(50);
+    EXPECT_EQ(wnd->colorPanel()->m_chromaSlider->value(), 10);
+    EXPECT_EQ(area->videoIdOf(1), 0);
+    area->onOpenVideo(64, 7);
+    area->onCloseVideo(64);
+    QTest::qWait(50);
+    EXPECT_EQ(wnd->colorPanel()->m_chromaSlider->value(), 64);
+}
+
+TEST_F(PageTest, DeviceCommandsNeedTheirRights)
+{
+    const long cam = addOnline("Cam", "cam1");
+    makePage(FuncMonitorPage1);
+    ASSERT_GT(logic->addGroup(QStringLiteral("West")), 0);
+    ASSERT_GT(logic->addUser(QStringLiteral("guard"), QStringLiteral("g1"), 1 << RightMonitorProj), 0);
+    ASSERT_EQ(logic->userLogin(QStringLiteral("guard"), QStringLiteral("g1"), 0, QString()), 1);
+    const long long sets = sim.stat("Cam", "time_sets");
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"reboot", [&] { page->onRebootDevice(cam); }},
+        {"time", [&] { page->onSynDeviceTime(cam); }},
+        {"group time", [&] { page->onSyncDeviceTimeByGroup(0); }},
+        {"group removal", [&] { page->onRemoveGroup(1); }},
+        {"record", [&] { page->onStartRecord(0); }},
+    };
+    QSignalSpy groups(logic, &CGlobalLogic::groupRemoved);
+    for (const Case& c : cases) {
+        FancyMessageBox::instance()->setText(QString());
+        c.run();
+        EXPECT_EQ(tip(), QStringLiteral("No Power!")) << c.name;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.name;
+    }
+    QTest::qWait(300);
+    EXPECT_EQ(sim.stat("Cam", "reboots"), 0);
+    EXPECT_EQ(sim.stat("Cam", "time_sets"), sets);
+    EXPECT_EQ(groups.size(), 0);
+    EXPECT_FALSE(logic->isRecording(0));
 }
 
 TEST(ViewDialogTest, NamesAreCheckedBeforeTheyAreHandedOn)
