@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QPropertyAnimation>
 
 namespace {
 
@@ -30,16 +29,10 @@ CColorControlWidget* SideBar::colorPanel()
 }
 
 SideBar::SideBar(QWidget* parent)
-    : QFrame(parent, Qt::SubWindow | Qt::FramelessWindowHint)
+    : CFadingBar(parent, Qt::SubWindow | Qt::FramelessWindowHint)
 {
-    initLiveviewResources();
     setAttribute(Qt::WA_TranslucentBackground);
-    setMouseTracking(true);
     setWindowOpacity(0.9);
-    m_animation = new QPropertyAnimation(this, "fader", this);
-    m_animation->setDuration(kFadeMs);
-    m_animation->setEndValue(0.0f);
-    connect(m_animation, &QPropertyAnimation::finished, this, QOverload<>::of(&SideBar::onAnimationFinished));
     resize(sizeHint());
     if (!g_color)
         g_color = new CColorControlWidget;
@@ -63,68 +56,11 @@ SideBar::~SideBar()
         g_ptz->removeEventFilter(this);
 }
 
-void SideBar::setFader(float value)
-{
-    m_fader = value;
-    update();
-}
-
-void SideBar::attachTo(QWidget* widget)
-{
-    m_attached = widget;
-    raise();
-}
-
-void SideBar::setPinned(bool pinned)
-{
-    m_pinned = pinned;
-    show();
-    if (pinned)
-        setCollapsed(false, false);
-}
-
-void SideBar::setCollapsed(bool collapsed, bool animate)
-{
-    if (m_pinned)
-        collapsed = false;
-    if (collapsed && m_collapsed)
-        return;
-    if (collapsed && animate) {
-        m_animation->setStartValue(m_fader);
-        m_animation->start();
-        return;
-    }
-    m_animation->stop();
-    m_fader = 1.0f;
-    m_collapsed = collapsed;
-    onAnimationFinished();
-}
-
-void SideBar::onAnimationFinished(bool)
-{
-    onAnimationFinished();
-}
-
-void SideBar::onAnimationFinished()
-{
-    if (m_fader <= 0.0f)
-        m_collapsed = true;
-    m_fader = 1.0f;
-    resize(sizeHint());
-    if (m_attached) {
-        const QRect a = m_attached->geometry();
-        const int x = qMax(0, a.right() + 1 - width());
-        const int y = qMax(0, a.top() + (a.height() - height()) / 2);
-        move(x, y);
-    }
-    update();
-}
-
 QSize SideBar::sizeHint() const
 {
     int h = m_items.size() * kRowHeight;
-    if (isCollapsed() && m_attached)
-        h = qMin(h, m_attached->height());
+    if (isCollapsed() && attachedWidget())
+        h = qMin(h, attachedWidget()->height());
     return QSize(isCollapsed() ? kCollapsedWidth : kExpandedWidth, h);
 }
 
@@ -162,7 +98,7 @@ void SideBar::paintEvent(QPaintEvent*)
     if (!m_visible)
         return;
     QPainter p(this);
-    const int alpha = static_cast<int>(200 * m_fader);
+    const int alpha = static_cast<int>(200 * fader());
     if (isCollapsed()) {
         p.drawPixmap(1, height() / 2, QPixmap(QStringLiteral(":/resources/images/arrow_left.png")));
         return;
@@ -191,7 +127,7 @@ void SideBar::paintEvent(QPaintEvent*)
 void SideBar::mouseMoveEvent(QMouseEvent* event)
 {
     setCollapsed(false, false);
-    QFrame::mouseMoveEvent(event);
+    CFadingBar::mouseMoveEvent(event);
 }
 
 void SideBar::mousePressEvent(QMouseEvent* event)
@@ -214,16 +150,16 @@ void SideBar::mouseReleaseEvent(QMouseEvent* event)
 void SideBar::enterEvent(QEvent* event)
 {
     m_visible = true;
-    QFrame::enterEvent(event);
+    CFadingBar::enterEvent(event);
 }
 
 void SideBar::leaveEvent(QEvent* event)
 {
     if (mapFromGlobal(QCursor::pos()).x() >= width())
         m_visible = false;
-    if (!m_pinned)
+    if (!isPinned())
         setCollapsed(true, true);
-    QFrame::leaveEvent(event);
+    CFadingBar::leaveEvent(event);
 }
 
 void SideBar::onPTZContral(bool show)
@@ -260,5 +196,5 @@ bool SideBar::eventFilter(QObject* watched, QEvent* event)
         else if (watched == g_color && m_items.at(1)->isChecked())
             m_items.at(1)->setChecked(false);
     }
-    return QFrame::eventFilter(watched, event);
+    return CFadingBar::eventFilter(watched, event);
 }

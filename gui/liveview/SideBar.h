@@ -4,18 +4,17 @@
 // items "PTZ" and "VideoColor" open the process's PTZ and colour panels
 // beside it.
 
-#include <QFrame>
+#include "CFadingBar.h"
+
 #include <QList>
 
 class CColorControlWidget;
 class CPtzCtrlPanel;
 class QAction;
 class QIcon;
-class QPropertyAnimation;
 
-class SideBar : public QFrame {
+class SideBar : public CFadingBar {
     Q_OBJECT
-    Q_PROPERTY(float fader READ fader WRITE setFader)
 public:
     explicit SideBar(QWidget* parent = nullptr);
     ~SideBar() override;
@@ -23,19 +22,10 @@ public:
     static constexpr int kRowHeight = 60;
     static constexpr int kCollapsedWidth = 12;
     static constexpr int kExpandedWidth = 40;
-    static constexpr int kFadeMs = 1000;
-
-    float fader() const { return m_fader; }
-    void setFader(float value);
-    void attachTo(QWidget* widget);
-    void setPinned(bool pinned);
-    bool isCollapsed() const { return m_pinned ? false : m_collapsed; }
-    void setCollapsed(bool collapsed, bool animate);
     void addAction(QAction* action);
     QAction* addAction(const QIcon& icon, const QString& text);
     QList<QAction*> items() const { return m_items; }
     QSize sizeHint() const override;
-    QPropertyAnimation* animation() const { return m_animation; }
 
     static CPtzCtrlPanel* ptzPanel();
     static CColorControlWidget* colorPanel();
@@ -46,8 +36,6 @@ signals:
     void itemClicked(QAction* action);
 
 public slots:
-    void onAnimationFinished(bool);
-    void onAnimationFinished();
     void onColorContral(bool show);
     void onPTZContral(bool show);
 
@@ -64,12 +52,7 @@ private:
     QAction* itemAt(const QPoint& pos) const;
     QRect rowRect(int row) const;
 
-    float m_fader = 1.0f;
     QList<QAction*> m_items;
     QAction* m_pressed = nullptr;
-    QWidget* m_attached = nullptr;
-    bool m_pinned = false;
-    bool m_collapsed = true;
     bool m_visible = true;
-    QPropertyAnimation* m_animation = nullptr;
 };

@@ -608,7 +608,7 @@ TEST(FadingBarTest, SideBarWidensAndOpensThePanels)
     EXPECT_FALSE(bar->items().at(0)->isChecked()) << "a panel hidden otherwise unchecks its item";
     // Collapsing with the animation ends collapsed.
     bar->setCollapsed(true, true);
-    bar->animation()->setCurrentTime(SideBar::kFadeMs);
+    bar->animation()->setCurrentTime(CFadingBar::kFadeMs);
     QTRY_VERIFY(bar->isCollapsed());
     bar->setPinned(true);
     EXPECT_FALSE(bar->isCollapsed());
