@@ -2,6 +2,40 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QWindow>
+
+namespace {
+
+// Qt does not always move the native windows of a widget's native
+// descendants when the widget moves to another top-level window while it is
+// hidden; they would stay children of the old window and go with it. The
+// watcher puts them under their new window after every parent change.
+class FrameParentWatcher : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ParentChange && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (auto* frame = qobject_cast<CVideoFrame*>(widget))
+                frame->rebindNativeParent();
+            for (CVideoFrame* frame : widget->findChildren<CVideoFrame*>())
+                frame->rebindNativeParent();
+        }
+        return false;
+    }
+};
+
+void watchParentChanges()
+{
+    static FrameParentWatcher* watcher = nullptr;
+    if (!watcher && QCoreApplication::instance()) {
+        watcher = new FrameParentWatcher;
+        watcher->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(watcher);
+    }
+}
+
+} // namespace
 
 CVideoFrame::CVideoFrame(QWidget* parent)
     : QFrame(parent)
@@ -16,6 +50,18 @@ CVideoFrame::CVideoFrame(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
     m_handle = reinterpret_cast<void*>(winId());
+    watchParentChanges();
+}
+
+void CVideoFrame::rebindNativeParent()
+{
+    QWindow* own = windowHandle();
+    QWidget* nativeParent = nativeParentWidget();
+    QWindow* parentWindow = nativeParent ? nativeParent->windowHandle() : nullptr;
+    if (!own || !parentWindow || own->parent() == parentWindow)
+        return;
+    own->setParent(parentWindow);
+    own->setPosition(mapTo(nativeParent, QPoint(0, 0)));
 }
 
 void CVideoFrame::paintEvent(QPaintEvent*)

@@ -15,6 +15,9 @@ public:
     QPaintEngine* paintEngine() const override { return nullptr; }
     // The native window id as a cell handle.
     void* handle() const { return m_handle; }
+    // Puts the frame's native window under the native window of the
+    // top-level it now belongs to (after an ancestor moved to another one).
+    void rebindNativeParent();
 
 signals:
     void setWndStatus(int status);

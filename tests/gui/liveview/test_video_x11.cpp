@@ -268,8 +268,14 @@ TEST_F(VideoPageTest, FullScreenAndTornOffPageDrawWithoutReopening)
         EXPECT_TRUE(inside) << "cell " << i;
     }
     EXPECT_EQ(sim.stat("Hall", "streams_started"), started) << "nothing was reopened";
+
+    // Back into the first window; the detached one goes.
+    page->setParent(top);
+    page->setGeometry(0, 0, 1280, 900);
     delete detached;
-    page = nullptr;
+    page->show();
+    EXPECT_TRUE(waitFor([&] { return allDraw(0, 4); }, 10000)) << "back in the first window";
+    EXPECT_EQ(sim.stat("Hall", "streams_started"), started) << "nothing was reopened";
 }
 
 TEST_F(VideoPageTest, ScreenshotOfSixteenChannels)
@@ -308,4 +314,30 @@ TEST_F(VideoPageTest, ScreenshotOfSixteenChannels)
     }, 40000)) << "the cells play again";
 }
 
+} // namespace
+
+namespace {
+// A grid moved to another window and back while hidden keeps its native
+// windows when the other window goes.
+TEST(NativeCellsTest, AGridMovedBackOutlivesTheWindowItLeft)
+{
+    TempHome home;
+    auto* top = new QWidget;
+    top->resize(400, 300);
+    auto* wnd = new CVideoWnd(top);
+    wnd->init(0, 64, 6);
+    wnd->SetShowWndNum(4);
+    top->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+    auto* detached = new QWidget;
+    wnd->setParent(detached);
+    wnd->show();
+    detached->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(detached));
+    wnd->setParent(top);
+    delete detached;
+    QTest::qWait(100);
+    EXPECT_EQ(countDescendants(top->winId()), 4);
+    delete top;
+}
 } // namespace
