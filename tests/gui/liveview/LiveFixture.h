@@ -59,6 +59,22 @@ protected:
         return logic->getWndChannelInfo(window, &device, &channel) > 0 ? channel : -1;
     }
     static QString tip() { return FancyMessageBox::instance()->text(); }
+    // Logs another user in once nothing plays: the core cannot close a
+    // stream of a device the new user does not have.
+    void switchUser(const QString& name, const QString& password, int rights)
+    {
+        for (int w = 0; w < 256; ++w)
+            if (channelIn(w) >= 0)
+                logic->stopPreviewByWnd(w);
+        ASSERT_TRUE(waitFor([&] {
+            for (int w = 0; w < 256; ++w)
+                if (channelIn(w) >= 0)
+                    return false;
+            return true;
+        }, 10000));
+        ASSERT_GT(logic->addUser(name, password, rights), 0);
+        ASSERT_EQ(logic->userLogin(name, password, 0, QString()), 1);
+    }
 
     DevSimProcess sim;
 };

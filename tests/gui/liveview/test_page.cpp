@@ -239,8 +239,7 @@ TEST_F(PageTest, PtzCommandsReachTheDeviceWithTheRightOnly)
     // Without the right: "No Power!" and nothing more reaches the device.
     Tamber_UserInfo user;
     std::memset(&user, 0, sizeof user);
-    ASSERT_GT(logic->addUser(QStringLiteral("watcher"), QStringLiteral("w1"), 1 << RightMonitorProj), 0);
-    ASSERT_EQ(logic->userLogin(QStringLiteral("watcher"), QStringLiteral("w1"), 0, QString()), 1);
+    switchUser(QStringLiteral("watcher"), QStringLiteral("w1"), 1 << RightMonitorProj);
     ASSERT_FALSE(logic->getUserPower(RightPTZ) > 0);
     panel->hide();
     shown.clear();
@@ -349,8 +348,7 @@ TEST_F(PageTest, DeviceCommandsNeedTheirRights)
     const long cam = addOnline("Cam", "cam1");
     makePage(FuncMonitorPage1);
     ASSERT_GT(logic->addGroup(QStringLiteral("West")), 0);
-    ASSERT_GT(logic->addUser(QStringLiteral("guard"), QStringLiteral("g1"), 1 << RightMonitorProj), 0);
-    ASSERT_EQ(logic->userLogin(QStringLiteral("guard"), QStringLiteral("g1"), 0, QString()), 1);
+    switchUser(QStringLiteral("guard"), QStringLiteral("g1"), 1 << RightMonitorProj);
     const long long sets = sim.stat("Cam", "time_sets");
     struct Case {
         const char* name;
@@ -543,8 +541,7 @@ TEST_F(PageTest, RecordButtonWithoutDiskOnlyAsks)
     EXPECT_FALSE(logic->isRecording(0)) << "nothing records";
 
     // Without right bit 9: "No Power!" and no question.
-    ASSERT_GT(logic->addUser(QStringLiteral("viewer"), QStringLiteral("v1"), 1 << RightMonitorProj), 0);
-    ASSERT_EQ(logic->userLogin(QStringLiteral("viewer"), QStringLiteral("v1"), 0, QString()), 1);
+    switchUser(QStringLiteral("viewer"), QStringLiteral("v1"), 1 << RightMonitorProj);
     cell->recordButton()->click();
     EXPECT_EQ(tip(), QStringLiteral("No Power!"));
     EXPECT_EQ(go.size(), 1);
