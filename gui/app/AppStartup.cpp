@@ -9,6 +9,7 @@
 #include "CrashHandler.h"
 #include "DataRoot.h"
 #include "SkinLoader.h"
+#include "devices/CSearchDeviceThread.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -173,6 +174,8 @@ void shutDown()
     // The check thread asks the core through the bridge: it ends first.
     if (CAppVersionInfo::exists())
         CAppVersionInfo::instance()->stopCheck();
+    // Searches call the core through the bridge: they end before it goes.
+    CSearchDeviceThread::waitForRunningSearches();
     if (CGlobalLogic::exists())
         CGlobalLogic::destroy();
     CLocalSettings::saveAll();

@@ -52,7 +52,7 @@ void quitOnTerminationSignals();
 // The end of the run that the frame owns, in this order: the open live views
 // are saved into the user's "preview.xml" when the logged-in user's
 // Monitor/ResumePreview is true at this moment; the snapshot timer stops;
-// the version checks end; the bridge goes (and with it the core library);
+// the version checks end; running device searches end; the bridge goes (and with it the core library);
 // the client settings are written back; the function-window manager goes.
 // The shared item models are ended by their own owner after this.
 void shutDown();

@@ -6,6 +6,8 @@
 #include "SkinLoader.h"
 #include "liveview/CCaptureDialog.h"
 #include "liveview/CRealPlayWidget.h"
+#include "shell/CDesktopInfoTipWidget.h"
+#include "shell/CMyCloudWidget.h"
 
 #include <QAction>
 #include <QDialog>
@@ -21,6 +23,16 @@
 namespace {
 
 using Need = CFuncWidgetManager::Need;
+
+QWidget* makeCloudForm(int)
+{
+    return new CMyCloudWidget;
+}
+
+QWidget* makeDesktopAlarmTip(int)
+{
+    return new CDesktopInfoTipWidget;
+}
 
 // The function windows: id, what the user needs, factory. A page's factory
 // goes into its row when the page is built; until then the id gives null.
@@ -41,8 +53,8 @@ const CFuncWidgetManager::Function kFunctions[] = {
     {FuncDeviceConfig, Need::RightBit, RightDeviceConfig, nullptr},
     {FuncAlarmConfig, Need::RightBit, RightAlarmConfig, nullptr},
     {FuncUserManage, Need::Nothing, 0, nullptr},
-    {FuncCloud, Need::Nothing, 0, nullptr},
-    {FuncDesktopAlarmTip, Need::Nothing, 0, nullptr},
+    {FuncCloud, Need::Nothing, 0, makeCloudForm},
+    {FuncDesktopAlarmTip, Need::Nothing, 0, makeDesktopAlarmTip},
     {FuncBackup, Need::LocalAdministrator, 0, nullptr},
     {FuncDecoder, Need::RightBit, RightDeviceConfig, nullptr},
     {FuncBatchUpgrade, Need::Nothing, 0, nullptr},

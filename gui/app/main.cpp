@@ -1,5 +1,7 @@
 // Entry of the GUI program Ostrel: the start-up before the login (crash
-// handler, translations, single instance, skin), then the event loop.
+// handler, translations, single instance, skin), then the login, the main
+// window and the event loop, and a restart when the run asks for one.
+#include "AppSession.h"
 #include "AppStartup.h"
 
 #include <QApplication>
@@ -20,10 +22,8 @@ int main(int argc, char** argv)
             exitCode = early;
             return QString();
         }
-        // The login dialog and the main window open here once they exist;
-        // until then the program waits in its event loop.
-        exitCode = app.exec();
-        AppStartup::shutDown();
+        // Login, main window, event loop and the ordered shut-down.
+        exitCode = AppSession::run(app);
         return QCoreApplication::applicationFilePath();
     }();
     // Everything is shut down and the lock released: a restart replaces

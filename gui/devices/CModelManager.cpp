@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QStandardItem>
 #include <QStandardItemModel>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <cstring>
@@ -80,6 +81,22 @@ CModelManager::CModelManager(QObject* parent, int vendorMask) : QObject(parent)
 
     connect(m_models[ModelCheckableTree], &QStandardItemModel::itemChanged, this,
             &CModelManager::onTreeItemChanged);
+    // Pages change the two device tables too: the search's lookups are
+    // rebuilt after any change but the rows the search slot appends itself.
+    auto watch = [this](QStandardItemModel* m, bool* dirty, bool ownAppends) {
+        auto mark = [this, dirty, ownAppends] {
+            if (!(ownAppends && m_appendingSearched))
+                *dirty = true;
+        };
+        connect(m, &QAbstractItemModel::rowsInserted, this, mark);
+        connect(m, &QAbstractItemModel::rowsRemoved, this, mark);
+        connect(m, &QAbstractItemModel::dataChanged, this, mark);
+        connect(m, &QAbstractItemModel::modelReset, this, mark);
+        connect(m, &QAbstractItemModel::layoutChanged, this, mark);
+        connect(m, &QAbstractItemModel::rowsMoved, this, mark);
+    };
+    watch(m_models[ModelAddedDevices], &m_addedIndexDirty, false);
+    watch(m_models[ModelSearchedDevices], &m_listedIndexDirty, true);
 
     CGlobalLogic* logic = CGlobalLogic::instance();
     connect(this, &CModelManager::getChannelName, logic, &CGlobalLogic::onGetChannelName);
@@ -632,6 +649,17 @@ void CModelManager::onDeviceStatusChanged(long deviceId, int status)
     }
 }
 
+namespace {
+
+void setPlayMark(QStandardItem* item, const QIcon& icon, int playing, int stream)
+{
+    item->setIcon(icon);
+    item->setData(playing, RolePlaying);
+    item->setData(stream, RoleStream);
+}
+
+} // namespace
+
 void CModelManager::onRealPlayStarted(long deviceId, int channel, int stream)
 {
     for (int type : {ModelDeviceTree, ModelCheckableTree}) {
@@ -639,18 +667,17 @@ void CModelManager::onRealPlayStarted(long deviceId, int channel, int stream)
         if (!row)
             continue;
         if (row->data(RoleIsCamera).toInt() == 0) {
-            if (QStandardItem* c = row->child(channel)) {
-                c->setIcon(icon(IconChannelConnected));
-                c->setData(1, RolePlaying);
-                c->setData(stream, RoleStream);
-            }
-        } else {
+            if (QStandardItem* c = row->child(channel))
+                setPlayMark(c, icon(IconChannelConnected), 1, stream);
+            continue;
+        }
+        if (stream == -1) {
+            // No picture: the marks change, the icon stays.
             row->setData(1, RolePlaying);
             row->setData(stream, RoleStream);
-            if (stream == -1)
-                return;
-            row->setIcon(icon(IconIpcRealPlayed));
+            return;
         }
+        setPlayMark(row, icon(IconIpcRealPlayed), 1, stream);
     }
 }
 
@@ -661,15 +688,10 @@ void CModelManager::onRealPlayStoped(long deviceId, int channel)
         if (!row)
             continue;
         if (row->data(RoleIsCamera).toInt() == 0) {
-            if (QStandardItem* c = row->child(channel)) {
-                c->setIcon(icon(IconChannelDisconnected));
-                c->setData(0, RolePlaying);
-                c->setData(2, RoleStream);
-            }
+            if (QStandardItem* c = row->child(channel))
+                setPlayMark(c, icon(IconChannelDisconnected), 0, 2);
         } else {
-            row->setIcon(icon(IconIpcConnected));
-            row->setData(0, RolePlaying);
-            row->setData(2, RoleStream);
+            setPlayMark(row, icon(IconIpcConnected), 0, 2);
         }
     }
 }
@@ -764,23 +786,49 @@ void CModelManager::onStartSearchDevice()
     m->removeRows(0, m->rowCount());
 }
 
-bool CModelManager::searchedRowListed(const QString& key, const QString& serial, const QString& address) const
+namespace {
+
+// The dedup key of a found row: its row key when it holds a serial, else
+// nothing (such rows are told apart by their address).
+QString listedKey(const QString& key, const QString& serial)
 {
-    // A key counts only with a serial in it: devices without one ("_") are
-    // told apart by their address.
-    const bool hasKey = !key.isEmpty() && !serial.isEmpty();
-    QStandardItemModel* m = m_models[ModelSearchedDevices];
-    for (int r = 0; r < m->rowCount(); ++r) {
-        QStandardItem* item = m->item(r, 0);
-        if (!item)
-            continue;
-        const QString rowKey = item->data(RoleRowKey).toString();
-        const bool rowHasKey = !rowKey.isEmpty() && !item->data(RoleCloudId).toString().isEmpty();
-        if (hasKey ? (rowHasKey && rowKey == key)
-                   : (!rowHasKey && item->data(RoleAddress).toString() == address))
-            return true;
+    return !key.isEmpty() && !serial.isEmpty() ? key : QString();
+}
+
+} // namespace
+
+void CModelManager::rebuildSearchIndex()
+{
+    // Rebuilt only after pages changed the tables; the search slot keeps the
+    // index of the found devices up to date for the rows it appends.
+    if (m_addedIndexDirty) {
+        m_addedAddresses.clear();
+        m_addedSerials.clear();
+        QStandardItemModel* added = m_models[ModelAddedDevices];
+        for (int r = 0; r < added->rowCount(); ++r) {
+            if (QStandardItem* item = added->item(r, 0)) {
+                m_addedAddresses.insert(item->data(RoleAddress).toString());
+                m_addedSerials.insert(item->data(RoleCloudId).toString());
+            }
+        }
+        m_addedIndexDirty = false;
     }
-    return false;
+    if (m_listedIndexDirty) {
+        m_listedKeys.clear();
+        m_listedAddresses.clear();
+        QStandardItemModel* found = m_models[ModelSearchedDevices];
+        for (int r = 0; r < found->rowCount(); ++r) {
+            if (QStandardItem* item = found->item(r, 0)) {
+                const QString key =
+                    listedKey(item->data(RoleRowKey).toString(), item->data(RoleCloudId).toString());
+                if (!key.isEmpty())
+                    m_listedKeys.insert(key);
+                else
+                    m_listedAddresses.insert(item->data(RoleAddress).toString());
+            }
+        }
+        m_listedIndexDirty = false;
+    }
 }
 
 void CModelManager::onDeviceSearched(Tamber_LanDeviceInfo dev)
@@ -795,24 +843,21 @@ void CModelManager::onDeviceSearched(Tamber_LanDeviceInfo dev)
     // Left out when an added device has the same address or cloud serial. An
     // empty text never matches: a device without a serial is not hidden by
     // every other device without one.
-    QStandardItemModel* added = m_models[ModelAddedDevices];
-    for (int r = 0; r < added->rowCount(); ++r) {
-        QStandardItem* item = added->item(r, 0);
-        if (!item)
-            continue;
-        if (!address.isEmpty() && item->data(RoleAddress).toString() == address)
-            return;
-        if (!serial.isEmpty() && item->data(RoleCloudId).toString() == serial)
-            return;
-    }
+    rebuildSearchIndex();
+    if (!address.isEmpty() && m_addedAddresses.contains(address))
+        return;
+    if (!serial.isEmpty() && m_addedSerials.contains(serial))
+        return;
 
     QString key;
     if (vendor == 0)
         key = rowKey(serial, mac);
     else if (vendor == 1 || vendor == 5)
         key = rowKey(serial, serial);
-    // A device reported again (by this search or one that ran just before) is listed once.
-    if (searchedRowListed(key, serial, address))
+    // A device reported again (by this search or one that ran just before) is
+    // listed once: the same key, or the same address when there is no key.
+    const QString dedupKey = listedKey(key, serial);
+    if (!dedupKey.isEmpty() ? m_listedKeys.contains(dedupKey) : m_listedAddresses.contains(address))
         return;
 
     QString vendorText;
@@ -861,7 +906,14 @@ void CModelManager::onDeviceSearched(Tamber_LanDeviceInfo dev)
     check->setData(QStringLiteral("admin"), RoleUserName);
     check->setData(QString(), RolePassword);
     check->setData(0, RolePlaying);
-    m_models[ModelSearchedDevices]->appendRow(row);
+    {
+        QScopedValueRollback<bool> own(m_appendingSearched, true);
+        m_models[ModelSearchedDevices]->appendRow(row);
+    }
+    if (!dedupKey.isEmpty())
+        m_listedKeys.insert(dedupKey);
+    else
+        m_listedAddresses.insert(address);
 }
 
 // ---------------------------------------------------------------------------

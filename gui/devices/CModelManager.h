@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QIcon>
 #include <QObject>
 #include <QString>
@@ -70,7 +71,7 @@ public:
     static constexpr int kChannelNameBytes = 64;
     // A names request refused as offline or timed out is repeated this many
     // times, this far apart, while the device stays online.
-    static constexpr int kChannelNameRetries = 3;
+    static constexpr int kChannelNameRetries = 10;
     static constexpr int kChannelNameRetryMs = 1000;
 
     static CModelManager* instance();
@@ -142,7 +143,7 @@ private:
     static Qt::CheckState siblingsCheckState(QStandardItem* item);
     static void rememberCheckState(QStandardItem* item);
     void setAlarmProcessed(int row, bool processed);
-    bool searchedRowListed(const QString& key, const QString& serial, const QString& address) const;
+    void rebuildSearchIndex();
     void setHeaders(int vendorMask);
 
     QStandardItemModel* m_models[ModelTypeCount] = {};
@@ -152,6 +153,15 @@ private:
     int m_alarmClears = 0;
     bool m_searchedHasVendor = false;
     mutable QVector<QIcon> m_icons;
+    // Lookups of the search slot: addresses and serials of the added devices,
+    // keys and key-less addresses of the found ones; rebuilt when marked dirty.
+    QSet<QString> m_addedAddresses;
+    QSet<QString> m_addedSerials;
+    QSet<QString> m_listedKeys;
+    QSet<QString> m_listedAddresses;
+    bool m_addedIndexDirty = true;
+    bool m_listedIndexDirty = true;
+    bool m_appendingSearched = false;
     // Names requests repeated per device since its last connection.
     QHash<int, int> m_nameRetries;
 };

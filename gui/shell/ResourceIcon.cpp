@@ -3,6 +3,8 @@
 #include "app/SkinLoader.h"
 
 #include <QFile>
+#include <QBitmap>
+#include <QFrame>
 #include <QPixmap>
 
 QIcon resourceIcon(const QString& name)
@@ -21,4 +23,18 @@ QIcon blankIcon()
     QPixmap empty(16, 16);
     empty.fill(Qt::transparent);
     return QIcon(empty);
+}
+
+QFrame* skinLogoFrame(QWidget* parent, const QString& file)
+{
+    const QPixmap image(skinPath() + file);
+    auto* frame = new QFrame(parent);
+    frame->setFixedSize(image.size());
+    QPalette palette = frame->palette();
+    palette.setBrush(frame->backgroundRole(), QBrush(image));
+    frame->setPalette(palette);
+    if (!image.isNull())
+        frame->setMask(image.mask());
+    frame->setAutoFillBackground(true);
+    return frame;
 }

@@ -10,3 +10,10 @@
 QIcon resourceIcon(const QString& name);
 // An empty (fully transparent) 16 x 16 icon.
 QIcon blankIcon();
+
+class QFrame;
+class QWidget;
+
+// A frame showing a skin image (skin folder + file) at its own size, its
+// transparent parts cut out: the logos of the title bars.
+QFrame* skinLogoFrame(QWidget* parent, const QString& file);

@@ -4,12 +4,18 @@
 #include "DevSimProcess.h"
 #include "ModelTestUtil.h"
 
+#include "Xvfb.h"
+
+#include "devices/CDeviceTreeWidget.h"
 #include "devices/CSearchDeviceThread.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMutex>
+#include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -64,6 +70,8 @@ TEST_F(DevsimModelsTest, ARecorderOnlineShowsItsChannelsNamesAndStatus)
 {
     startDevsim("[device.Gate]\naddress = 127.0.0.61\npassword = gate1\nserial = GATE0061\nanalog = 4\n");
     login();
+    QSignalSpy answers(logic, &CGlobalLogic::updateChannelNames);
+    QSignalSpy statuses(logic, &CGlobalLogic::updateDeviceStatus);
     const int gate = add("Gate", "gate1");
     ASSERT_GT(gate, 0);
     ASSERT_NE(models->findDeviceItem(ModelDeviceTree, gate), nullptr);
@@ -71,7 +79,10 @@ TEST_F(DevsimModelsTest, ARecorderOnlineShowsItsChannelsNamesAndStatus)
 
     const QStringList names{"CAM1", "CAM2", "CAM3", "CAM4"};
     ASSERT_TRUE(waitFor([&] { return childTexts(models->findDeviceItem(ModelDeviceTree, gate)) == names; }))
-        << childTexts(models->findDeviceItem(ModelDeviceTree, gate)).join(",").toStdString();
+        << childTexts(models->findDeviceItem(ModelDeviceTree, gate)).join(",").toStdString() << "; answers "
+        << answers.size() << " last result " << (answers.isEmpty() ? 0 : answers.last().at(2).toInt())
+        << "; statuses " << statuses.size() << " last "
+        << (statuses.isEmpty() ? 99 : statuses.last().at(1).toInt());
     QStandardItem* row = models->findDeviceItem(ModelDeviceTree, gate);
     EXPECT_EQ(iconOf(row), "DVR_Connected.png");
     EXPECT_EQ(iconOf(row->child(0)), "Channel_Disconnected.png");
@@ -105,7 +116,8 @@ TEST_F(DevsimModelsTest, ARecorderOnlineShowsItsChannelsNamesAndStatus)
 TEST_F(DevsimModelsTest, ChannelNamesComeFromTheDevicesBlock)
 {
     // 64 names of 64 bytes; the second one empty, the first one filling its
-    // field without a closing zero.
+    // field without a closing zero; the device has 66 channels, and the two
+    // beyond the 64 names keep their own texts.
     QTemporaryDir blocks;
     QByteArray names(4096, '\0');
     const QByteArray full(64, 'N');
@@ -117,14 +129,24 @@ TEST_F(DevsimModelsTest, ChannelNamesComeFromTheDevicesBlock)
     f.write(names);
     f.close();
     startDevsim("[simulator]\nblocks = " + blocks.path().toStdString() +
-                "\n[device.Hall]\naddress = 127.0.0.62\npassword = hall1\nserial = HALL0062\nanalog = 3\n"
-                "digital = 2\ndev_type = 3\n");
+                "\n[device.Hall]\naddress = 127.0.0.62\npassword = hall1\nserial = HALL0062\nanalog = 62\n"
+                "digital = 4\ndev_type = 3\n");
     login();
+    QSignalSpy answers(logic, &CGlobalLogic::updateChannelNames);
+    QSignalSpy statuses(logic, &CGlobalLogic::updateDeviceStatus);
     const int hall = add("Hall", "hall1");
     ASSERT_GT(hall, 0);
-    const QStringList expected{QString::fromLatin1(full), "", "Back", "Porch", ""};
+    QStringList expected{QString::fromLatin1(full), "", "Back", "Porch"};
+    while (expected.size() < 64)
+        expected << QString();
+    expected << "Channel65" << "Channel66";
     EXPECT_TRUE(waitFor([&] { return childTexts(models->findDeviceItem(ModelDeviceTree, hall)) == expected; }))
-        << childTexts(models->findDeviceItem(ModelDeviceTree, hall)).join(",").toStdString();
+        << childTexts(models->findDeviceItem(ModelDeviceTree, hall)).mid(0, 6).join(",").toStdString() << "..."
+        << childTexts(models->findDeviceItem(ModelDeviceTree, hall)).mid(60).join(",").toStdString() << "; answers "
+        << answers.size() << " last result " << (answers.isEmpty() ? 0 : answers.last().at(2).toInt())
+        << " first bytes " << (answers.isEmpty() ? "" : answers.last().at(1).toByteArray().left(8).toHex().toStdString())
+        << "; statuses " << statuses.size() << " last "
+        << (statuses.isEmpty() ? 99 : statuses.last().at(1).toInt());
 }
 
 TEST_F(DevsimModelsTest, ACameraPlayingOnTheSubStream)
@@ -143,21 +165,25 @@ TEST_F(DevsimModelsTest, ACameraPlayingOnTheSubStream)
     // The first open just after a login can be refused by the core while its
     // live session comes up (stream -1): open again then.
     QSignalSpy opened(logic, &CGlobalLogic::updateRealPlayStatus);
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    int window = 0;
+    for (int attempt = 0; attempt < 5; ++attempt) {
         opened.clear();
-        ASSERT_GT(logic->startPreview(cam, 0, 0, 1), 0);
+        window = 60 + attempt;
+        ASSERT_GT(logic->startPreview(cam, 0, window, 1), 0);
         ASSERT_TRUE(waitFor([&] { return !opened.isEmpty(); }));
         if (opened.first().at(2).toInt() != -1)
             break;
-        logic->stopPreviewByWnd(0);
+        logic->stopPreviewByWnd(window);
+        QTest::qWait(1000);
     }
     for (int type : {ModelDeviceTree, ModelCheckableTree}) {
         EXPECT_TRUE(waitFor([&] { return iconOf(models->findDeviceItem(type, cam)) == "IPC_RealPlayed.png"; }))
-            << type;
+            << type << " opened " << (opened.isEmpty() ? 99 : opened.first().at(2).toInt()) << " "
+            << sim.command("stats Cam");
         EXPECT_EQ(models->findDeviceItem(type, cam)->data(RoleStream).toInt(), 1);
         EXPECT_EQ(models->findDeviceItem(type, cam)->data(RolePlaying).toInt(), 1);
     }
-    logic->stopPreviewByWnd(0);
+    logic->stopPreviewByWnd(window);
     for (int type : {ModelDeviceTree, ModelCheckableTree}) {
         EXPECT_TRUE(waitFor([&] { return iconOf(models->findDeviceItem(type, cam)) == "IPC_Connected.png"; }))
             << type;
@@ -269,6 +295,74 @@ TEST_F(DevsimModelsTest, SearchesOfTheStartUpAndSearchAgainListEachDeviceOnce)
                       QStringLiteral("127.0.0.65:%1").arg(sim.device("Gate").port));
         }
     }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// A screenshot of the live-view device panel with an online recorder, taken
+// on a private X server: the test runs itself again there as a child.
+
+namespace {
+
+constexpr char kShotVariable[] = "OSTREL_TREE_SHOT";
+
+TEST_F(DevsimModelsTest, TreeWithAnOnlineRecorderChild)
+{
+    const QString out = qEnvironmentVariable(kShotVariable);
+    if (out.isEmpty())
+        GTEST_SKIP() << "runs as the child of TreeScreenshot.AnOnlineRecorderUnderXvfb";
+    startDevsim("[device.Gate]\naddress = 127.0.0.68\npassword = gate1\nserial = GATE0068\nanalog = 4\n");
+    login();
+    const int gate = add("Gate", "gate1");
+    ASSERT_GT(gate, 0);
+    CDeviceTreeWidget panel(nullptr, 0);
+    panel.resize(260, 360);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    const QStringList names{"CAM1", "CAM2", "CAM3", "CAM4"};
+    ASSERT_TRUE(waitFor([&] { return childTexts(models->findDeviceItem(ModelDeviceTree, gate)) == names; }));
+    QTest::qWait(300);
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(panel.winId()).toImage();
+    ASSERT_FALSE(shot.isNull());
+    ASSERT_TRUE(shot.save(out));
+}
+
+TEST(TreeScreenshot, AnOnlineRecorderUnderXvfb)
+{
+    ostrel::test::Xvfb xvfb;
+    ASSERT_FALSE(xvfb.display().empty()) << "Xvfb did not start";
+    const QString folder = QCoreApplication::applicationDirPath() + "/screenshots";
+    QDir().mkpath(folder);
+    const QString file = folder + "/device_tree_online_recorder.png";
+    QFile::remove(file);
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", QString::fromStdString(xvfb.display()));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert(kShotVariable, file);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=DevsimModelsTest.TreeWithAnOnlineRecorderChild"});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    ASSERT_TRUE(child.waitForFinished(180000));
+    const QByteArray output = child.readAll();
+    ASSERT_EQ(child.exitCode(), 0) << output.right(3000).toStdString();
+
+    // The recorder's row shows the connected recorder icon: its green light.
+    QImage shot(file);
+    ASSERT_FALSE(shot.isNull()) << file.toStdString();
+    QImage icon(QCoreApplication::applicationDirPath() + "/skin/default" +
+                CModelManager::iconFile(CModelManager::IconDvrConnected));
+    ASSERT_FALSE(icon.isNull());
+    const QColor light = icon.pixelColor(11, 9);
+    int lit = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            lit += shot.pixelColor(x, y) == light ? 1 : 0;
+    EXPECT_GE(lit, 4) << "no connected recorder icon in " << file.toStdString();
 }
 
 } // namespace

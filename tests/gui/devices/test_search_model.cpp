@@ -125,6 +125,16 @@ TEST_F(SearchModelTest, AddedOrAlreadyListedDevicesAreLeftOut)
     models->onDeviceSearched(found(22, 1, ""));
     EXPECT_EQ(m->rowCount(), 5);
 
+    // Pages change the tables: an added device's new address counts at once,
+    // and a found row the page took out may be listed again.
+    models->findDeviceItem(ModelAddedDevices, 2)->setData(QStringLiteral("127.0.0.30"), RoleAddress);
+    models->onDeviceSearched(found(30, 1, ""));
+    EXPECT_EQ(m->rowCount(), 5);
+    m->removeRow(0);
+    models->onDeviceSearched(found(22, 1, ""));
+    EXPECT_EQ(m->rowCount(), 5);
+    EXPECT_EQ(m->item(4, 0)->data(RoleAddress).toString(), "127.0.0.22");
+
     // A new search starts from an empty table.
     models->onStartSearchDevice();
     EXPECT_EQ(m->rowCount(), 0);

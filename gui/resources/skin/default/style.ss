@@ -88,3 +88,82 @@ QMenu {
 QMenu::item:selected {
     background-color: #Hover;
 }
+/* Main windows, their tab bar and home page, the login dialog. */
+QDialog[objectName="CWizardDlg"], QDialog[objectName="CWaitingWidget"] {
+    border: 1px solid #Border;
+}
+QDialog[objectName="CWaitingWidget"] {
+    background-color: #WindowBack;
+}
+QWidget[objectName="MainWindow"], QWidget[objectName="HomeWidget"], QDialog[objectName="LoginDlg"], QDialog[objectName="CWizardDlg"], QWidget[objectName="CMyCloudWidget"] {
+    background-color: #WindowBack;
+}
+QToolButton[objectName="CommonToolButton"], QToolButton[objectName="toolButtonCancel"] {
+    color: #ButtonText;
+    background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #TitleBackBegin, stop:1 #TitleBackEnd);
+    border: 1px solid #DarkBorder;
+    border-radius: 3px;
+    padding: 4px 12px;
+}
+QToolButton[objectName="CommonToolButton"]:hover {
+    background-color: #Hover;
+    border-color: #Border;
+}
+QToolButton[objectName="MainTapButton"] {
+    color: #TitleTextColor;
+    background: transparent;
+    border: 0px;
+    min-width: 84px;
+    padding: 2px 6px;
+}
+QToolButton[objectName="MainTapButton"]:checked {
+    background-color: #Border;
+    border-top-left-radius: 6px;
+    border-top-right-radius: 6px;
+}
+QToolButton[objectName="MainTapButton"]:hover:!checked {
+    background-color: #Hover;
+}
+QToolButton[objectName="TabCloseButton"], QToolButton[objectName="BtnHidenTabs"], QToolButton[objectName="BtnSkin"], QToolButton[objectName="BtnUpdate"],
+QToolButton[objectName="SysMin"], QToolButton[objectName="SysMax"], QToolButton[objectName="SysClose"] {
+    background: transparent;
+    border: 0px;
+}
+QToolButton[objectName="BtnAbout"] {
+    color: #TitleTextColor;
+    background: transparent;
+    border: 0px;
+}
+QGroupBox[objectName="ButtonPanelGroup"] {
+    color: #StaticText;
+    font-size: 14px;
+    font-weight: bold;
+    border: 1px solid #DarkBorder;
+    border-radius: 6px;
+    margin-top: 12px;
+}
+QGroupBox[objectName="ButtonPanelGroup"]::title {
+    subcontrol-origin: margin;
+    left: 12px;
+    padding: 0px 4px;
+}
+QToolButton[objectName="PannelButton"] {
+    color: #StaticText;
+    background: transparent;
+    border: 1px solid transparent;
+    border-radius: 6px;
+}
+QToolButton[objectName="PannelButton"]:hover {
+    background-color: #Hover;
+    border-color: #Border;
+}
+QLabel[objectName="ButtonPannelTip"], QLabel[objectName="Licence"] {
+    color: #StaticText;
+}
+QWidget[objectName="DesktopInfoTipWidget"] {
+    background-color: #F0F2F4;
+}
+/* The question box is drawn light in both skins: its text is dark. */
+QLabel[objectName="qt_msgbox_label"] {
+    color: #202830;
+}

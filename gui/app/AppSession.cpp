@@ -1,0 +1,160 @@
+#include "AppSession.h"
+
+#include "AppStartup.h"
+#include "CAutoCapture.h"
+#include "CFuncWidgetManager.h"
+#include "CGlobalData.h"
+#include "CGlobalLogic.h"
+#include "CLocalSettings.h"
+#include "DataRoot.h"
+#include "FunctionId.h"
+#include "devices/CModelManager.h"
+#include "shell/CDesktopInfoTipWidget.h"
+#include "shell/CLoginDlg.h"
+#include "shell/COstrelMainWidget.h"
+#include "shell/CWizardDlg.h"
+#include "shell/FancyMessageBox.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QSettings>
+
+#include <cstring>
+#include <memory>
+
+namespace AppSession {
+
+namespace {
+
+QRect desktopGeometry()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 1920, 1080);
+}
+
+} // namespace
+
+bool logIn(CLoginDlg& dialog)
+{
+    if (CLocalSettings::getAutoLogin() && dialog.onAccept())
+        return true;
+    return dialog.exec() == QDialog::Accepted;
+}
+
+COstrelMainWidget* openMainWindow()
+{
+    QApplication::setQuitOnLastWindowClosed(true);
+    CFuncWidgetManager* manager = CFuncWidgetManager::instance();
+    QObject::connect(manager, &CFuncWidgetManager::closeAllWidget, qApp, &QApplication::closeAllWindows);
+
+    const Qt::WindowFlags flags = CLocalSettings::getHasFrame() ? Qt::WindowFlags() : Qt::FramelessWindowHint;
+    auto* window = new COstrelMainWidget(nullptr, flags, false);
+    CGlobalLogic::instance()->getLocalDeviceList();
+    CGlobalLogic::instance()->getViewProjects();
+    window->setWindowTitle(QCoreApplication::applicationName());
+
+    window->setMinimumSize(CLocalSettings::getMinimizeSize());
+    const QSize size = CLocalSettings::getWindowSize();
+    const QRect desk = desktopGeometry();
+    window->setGeometry(desk.x() + (desk.width() - size.width()) / 2, desk.y() + (desk.height() - size.height()) / 2,
+                        size.width(), size.height());
+    switch (CLocalSettings::getWindowStatus()) {
+    case 2:
+        window->showMaximized();
+        break;
+    case 1:
+        window->showMinimized();
+        break;
+    default:
+        window->showNormal();
+        break;
+    }
+    QObject::connect(manager, &CFuncWidgetManager::activated, window, &COstrelMainWidget::OnSystemTrayClicked);
+    return window;
+}
+
+QWidget* showDesktopAlarmTip(COstrelMainWidget* window)
+{
+    auto* tip = qobject_cast<CDesktopInfoTipWidget*>(
+        CFuncWidgetManager::instance()->getFunctionWidget(FuncDesktopAlarmTip));
+    if (!tip)
+        return nullptr;
+    QObject::connect(tip, &CDesktopInfoTipWidget::showFunction, window, &COstrelMainWidget::onSelectedFuction);
+    QObject::connect(CModelManager::instance(), &CModelManager::updateUnprocessedAlarmNum, tip,
+                     &CDesktopInfoTipWidget::onUpdateUnprocessedInfoNum);
+    const QRect desk = desktopGeometry();
+    tip->move(desk.x() + desk.width() - tip->width() - 40, desk.y() + 70);
+    tip->show();
+    return tip;
+}
+
+void applyStartOptions(COstrelMainWidget* window)
+{
+    Tamber_UserInfo user;
+    std::memset(&user, 0, sizeof user);
+    CGlobalLogic::instance()->getLoginedUser(&user);
+    const QString userFolder = DataRoot::currentUserFolder(true);
+    const QSettings userSettings(userFolder + QLatin1String("/config.ini"), QSettings::IniFormat);
+    const bool haveFolder = !userFolder.isEmpty();
+
+    if (haveFolder && userSettings.value(QStringLiteral("Monitor/ResumePreview"), false).toBool()) {
+        CGlobalData::instance()->setResumePreview(true);
+        QPointer<COstrelMainWidget> target(window);
+        CGlobalData::loadPreview(userFolder, [target](int page, int) {
+            if (target)
+                target->onSelectedFuction(FuncMonitorPage1 + page);
+        });
+    }
+
+    const QSettings appSettings(CLocalSettings::filePath(), QSettings::IniFormat);
+    if (appSettings.value(QStringLiteral("Gui/AutoStartTour"), false).toBool()) {
+        window->onSelectedFuction(FuncMonitorPage1);
+        if (QWidget* page = CFuncWidgetManager::instance()->getFunctionWidget(FuncMonitorPage1))
+            QMetaObject::invokeMethod(page, "startAutoTour");
+    }
+
+    CGlobalLogic::instance()->enableAutoModDeviceIP(
+        haveFolder && userSettings.value(QStringLiteral("System/automodifyip"), false).toBool());
+
+    if (CLocalSettings::getShowWizard() && user.AccountType == 0) {
+        auto* wizard = new CWizardDlg(window);
+        QObject::connect(wizard, &CWizardDlg::sig_action, window, &COstrelMainWidget::onSelectedFuction);
+        wizard->show();
+    }
+
+    CAutoCapture::instance()->onAutoCapture(CLocalSettings::getAutoCapture(), CLocalSettings::getAutoCaptureTime());
+}
+
+int run(QApplication& app)
+{
+    // The fading tip is made here, in the GUI thread, before the core starts:
+    // the core's threads only post texts to it.
+    FancyMessageBox::instance();
+    // The shared models connect to the bridge, which starts the core.
+    CModelManager::instance();
+
+    int exitCode = 0;
+    {
+        CLoginDlg login(nullptr);
+        if (logIn(login)) {
+            std::unique_ptr<COstrelMainWidget> window(openMainWindow());
+            std::unique_ptr<QWidget> tip(showDesktopAlarmTip(window.get()));
+            applyStartOptions(window.get());
+            exitCode = app.exec();
+            // A run ended by a signal or a restart closes the window too, so
+            // that its Logout is logged like that of a closed window.
+            if (window->isVisible())
+                window->close();
+            tip.reset();
+            window.reset();
+        }
+    }
+    AppStartup::shutDown();
+    CModelManager::destroy();
+    FancyMessageBox::destroyInstance();
+    return exitCode;
+}
+
+} // namespace AppSession

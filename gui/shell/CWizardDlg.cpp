@@ -1,0 +1,152 @@
+#include "CWizardDlg.h"
+
+#include "CMessageBox.h"
+#include "CWaitingWidget.h"
+#include "app/CGlobalLogic.h"
+#include "app/CLocalSettings.h"
+#include "app/DataRoot.h"
+#include "app/FunctionId.h"
+#include "devices/CModelManager.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QToolButton>
+
+CWizardDlg::CWizardDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("CWizardDlg"));
+    setFixedSize(400, 179);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setWindowTitle(tr("Wizard"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout_2"));
+    grid->setSpacing(6);
+    grid->setContentsMargins(11, 11, 11, 11);
+    labelTip = new QLabel(tr("Select a way to add some devices."), this);
+    labelTip->setObjectName(QStringLiteral("labelTip"));
+    labelTip->setAlignment(Qt::AlignCenter);
+    grid->addWidget(labelTip, 0, 0, 1, 3);
+    radioButtonAutoAdd = new QRadioButton(tr("Add devices automatically"), this);
+    radioButtonAutoAdd->setObjectName(QStringLiteral("radioButtonAutoAdd"));
+    radioButtonAutoAdd->setChecked(true);
+    grid->addWidget(radioButtonAutoAdd, 1, 0);
+    radioButtonManualAdd = new QRadioButton(tr("Add devices manually"), this);
+    radioButtonManualAdd->setObjectName(QStringLiteral("radioButtonManualAdd"));
+    grid->addWidget(radioButtonManualAdd, 2, 0);
+    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 0);
+    checkBoxDontShow = new QCheckBox(tr("Do not show next time"), this);
+    checkBoxDontShow->setObjectName(QStringLiteral("checkBoxDontShow"));
+    grid->addWidget(checkBoxDontShow, 4, 0);
+    auto* row = new QHBoxLayout;
+    row->setObjectName(QStringLiteral("horizontalLayout"));
+    row->setSpacing(6);
+    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    toolButtonCancel = new QToolButton(this);
+    toolButtonCancel->setText(tr("Cancel"));
+    toolButtonCancel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    toolButtonCancel->setMinimumSize(80, 35);
+    row->addWidget(toolButtonCancel);
+    toolButtonNext = new QToolButton(this);
+    toolButtonNext->setText(tr("Ok"));
+    toolButtonNext->setMinimumSize(80, 35);
+    row->addWidget(toolButtonNext);
+    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    grid->addLayout(row, 6, 0, 1, 3);
+
+    toolButtonCancel->setObjectName(QStringLiteral("CommonToolButton"));
+    toolButtonNext->setObjectName(QStringLiteral("CommonToolButton"));
+
+    m_waiting = new CWaitingWidget(CLocalSettings::getWizardWaitTime(),
+                                   tr("Please wait for the program to automatically add nearby devices"), nullptr);
+    connect(m_waiting, &CWaitingWidget::sig_timeout, this, &CWizardDlg::onAddAllNearbyDevice);
+    connect(toolButtonCancel, &QToolButton::clicked, this, &QDialog::accept);
+    connect(toolButtonNext, &QToolButton::clicked, this, &CWizardDlg::onNext);
+    // Centred on the desktop.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect desk = screen->geometry();
+        move(desk.x() + (desk.width() - width()) / 2, desk.y() + (desk.height() - height()) / 2);
+    }
+    connect(checkBoxDontShow, &QCheckBox::stateChanged, this, &CWizardDlg::onNextDontShowStateChanged);
+}
+
+CWizardDlg::~CWizardDlg()
+{
+    delete m_waiting;
+}
+
+void CWizardDlg::setDontShowVisible(bool visible)
+{
+    checkBoxDontShow->setVisible(visible);
+}
+
+void CWizardDlg::onNextDontShowStateChanged(int state)
+{
+    CLocalSettings::setShowWizard(state != Qt::Checked);
+}
+
+void CWizardDlg::onNext()
+{
+    if (radioButtonAutoAdd->isChecked()) {
+        const int answer = CMessageBox::warning(
+            QApplication::activeWindow(), tr("Prompt"),
+            tr("This operation may modify the device's IP address,whether to continue?"), tr("Yes"), tr("No"));
+        if (answer == 0) {
+            const QString file = DataRoot::currentUserFile(QStringLiteral("config.ini"), true);
+            if (!file.isEmpty()) {
+                QSettings user(file, QSettings::IniFormat);
+                user.setValue(QStringLiteral("System/automodifyip"), true);
+                user.sync();
+            }
+            // The address change is switched on now, not only at the next start.
+            CGlobalLogic::instance()->enableAutoModDeviceIP(true);
+            hide();
+            m_waiting->start();
+            m_waiting->exec();
+        } else {
+            accept();
+        }
+    } else if (radioButtonManualAdd->isChecked()) {
+        hide();
+    }
+    emit sig_action(FuncDeviceManager);
+}
+
+void CWizardDlg::onAddAllNearbyDevice()
+{
+    CModelManager* models = CModelManager::instance();
+    QStandardItemModel* model = models->getModel(ModelSearchedDevices);
+    if (!model)
+        return;
+    const int groupColumn = models->searchedGroupColumn();
+    const int count = model->rowCount();
+    for (int row = 0; row < count; ++row) {
+        QStandardItem* item = model->item(row, 0);
+        if (!item)
+            continue;
+        const QString address = item->data(RoleAddress).toString();
+        const int port = item->data(RolePort).toInt();
+        const QString cloud = item->data(RoleCloudId).toString();
+        const int vendor = item->data(RoleVendor).toInt();
+        const QString user = item->data(RoleUserName).toString();
+        const QString password = item->data(RolePassword).toString();
+        const QString mac = item->data(RoleMac).toString();
+        QStandardItem* groupItem = model->item(row, groupColumn);
+        const int group = groupItem ? groupItem->data(RoleGroupId).toInt() : 0;
+        const int result = CGlobalLogic::instance()->addDevice(group, -1, address, port, CModelManager::rowKey(cloud, mac),
+                                                               user, password, cloud, vendor);
+        if (result > 0) {
+            model->removeRow(row);
+            --row;
+        }
+    }
+}

@@ -1,0 +1,413 @@
+// The whole program under a private X server with a fresh data root: the
+// login dialog, the main window after "admin" and the initial password, Exit,
+// the Login and Logout rows, the skin change that restarts the same process,
+// and the launch script's login dialog. Screenshots go to the build's
+// "screenshots" folder.
+#include "GuiResources.h"
+#include "TempHome.h"
+#include "Xvfb.h"
+
+#include "DevSimProcess.h"
+#include "shell/CLoginDlg.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+QString program()
+{
+    return QCoreApplication::applicationDirPath() + QLatin1String("/Ostrel");
+}
+
+QString screenshotPath(const QString& name)
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QLatin1String("/../screenshots");
+    QDir().mkpath(folder);
+    return QDir::cleanPath(folder + QLatin1Char('/') + name);
+}
+
+struct Geometry {
+    WId window = 0;
+    QRect rect;
+};
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(x.display().empty()) << "no Xvfb";
+        ASSERT_TRUE(GuiResources::installInto(home.path()));
+    }
+    void TearDown() override
+    {
+        if (ostrel.state() != QProcess::NotRunning) {
+            ostrel.terminate();
+            if (!ostrel.waitForFinished(20000))
+                ostrel.kill();
+        }
+    }
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(x.display()));
+        env.insert(QStringLiteral("OSTREL_HOME"), home.path());
+        return env;
+    }
+    void start()
+    {
+        ostrel.setProcessEnvironment(environment());
+        ostrel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        ostrel.start(program(), QStringList());
+        ASSERT_TRUE(ostrel.waitForStarted());
+    }
+    QByteArray onDisplay(const QString& command, const QStringList& args) const
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(x.display()));
+        p.setProcessEnvironment(env);
+        p.start(command, args);
+        if (!p.waitForFinished(20000))
+            p.kill();
+        return p.readAllStandardOutput();
+    }
+    // The visible windows of the program with their geometry.
+    QList<Geometry> windows() const
+    {
+        QList<Geometry> out;
+        const QByteArray ids = onDisplay("xdotool", {"search", "--onlyvisible", "--pid",
+                                                     QString::number(ostrel.processId())});
+        for (const QByteArray& id : ids.split('\n')) {
+            if (id.trimmed().isEmpty())
+                continue;
+            const QByteArray shape = onDisplay("xdotool", {"getwindowgeometry", "--shell", QString::fromLatin1(id)});
+            QMap<QByteArray, int> v;
+            for (const QByteArray& line : shape.split('\n')) {
+                const int eq = line.indexOf('=');
+                if (eq > 0)
+                    v[line.left(eq)] = line.mid(eq + 1).toInt();
+            }
+            out << Geometry{WId(id.trimmed().toULongLong()), QRect(v["X"], v["Y"], v["WIDTH"], v["HEIGHT"])};
+        }
+        return out;
+    }
+    // Waits for a visible window of this size.
+    Geometry waitForWindow(const QSize& size, int timeoutMs = 60000) const
+    {
+        for (QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired(); QThread::msleep(200)) {
+            for (const Geometry& g : windows()) {
+                if (g.rect.size() == size)
+                    return g;
+            }
+        }
+        return Geometry();
+    }
+    void key(WId window, const QString& keys)
+    {
+        onDisplay("xdotool", {"windowfocus", "--sync", QString::number(window), "key", keys});
+    }
+    void type(const QString& text) { onDisplay("xdotool", {"type", "--delay", "30", text}); }
+    void click(const QPoint& p)
+    {
+        onDisplay("xdotool", {"mousemove", "--sync", QString::number(p.x()), QString::number(p.y()), "click", "1"});
+    }
+    bool screenshot(const QString& name)
+    {
+        onDisplay("import", {"-window", "root", screenshotPath(name)});
+        return QFileInfo::exists(screenshotPath(name));
+    }
+    int logRows(int subType) const
+    {
+        const QString connection = QStringLiteral("program_logs_%1").arg(subType);
+        int count = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection);
+            db.setDatabaseName(home.file("data/users/admin/logs.db"));
+            if (db.open()) {
+                QSqlQuery q(db);
+                q.prepare("select count(*) from operateLogInfo where LogType = 0 and SubLogType = ?");
+                q.addBindValue(subType);
+                if (q.exec() && q.next())
+                    count = q.value(0).toInt();
+            }
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return count;
+    }
+    void rememberLogin()
+    {
+        QSettings s(home.file("config.ini"), QSettings::IniFormat);
+        s.setValue("Login/username", "admin");
+        s.setValue("Login/password", CLoginDlg::encipherRememberedPassword("tuvek"));
+        s.setValue("Login/savepassword", true);
+        s.setValue("Login/autologin", true);
+        s.setValue("GUI/showwizard", false);
+    }
+
+    // Where the first closable tab lies in the bar (after the logo and Home).
+    static constexpr int tabOffsetX = 300;
+
+    ostrel::test::Xvfb x{"1600x1200x24"};
+    TempHome home;
+    QProcess ostrel;
+};
+
+} // namespace
+
+TEST_F(ProgramTest, LoginOpensTheFramelessMainWindowCentredAndClosingLogsOut)
+{
+    start();
+    const Geometry login = waitForWindow(QSize(500, 300));
+    ASSERT_NE(login.window, WId(0)) << "no login dialog";
+    ASSERT_TRUE(screenshot("shell_login.png"));
+
+    // The user field holds "admin"; the password follows Tab.
+    key(login.window, "Tab");
+    type("tuvek");
+    key(login.window, "Return");
+    const Geometry main = waitForWindow(QSize(1080, 720));
+    ASSERT_NE(main.window, WId(0)) << "no main window";
+    EXPECT_EQ(main.rect.topLeft(), QPoint((1600 - 1080) / 2, (1200 - 720) / 2)) << "centred";
+    const QByteArray hints = onDisplay("xprop", {"-id", QString::number(main.window), "_MOTIF_WM_HINTS"});
+    EXPECT_TRUE(hints.contains("= 0x2, 0x1, 0x0")) << "frameless: " << hints.constData();
+    // The wizard and the alarm tip open beside it.
+    EXPECT_NE(waitForWindow(QSize(400, 179), 10000).window, WId(0)) << "no wizard";
+    QThread::msleep(800);
+    ASSERT_TRUE(screenshot("shell_main_window.png"));
+
+    // The tab bar's close button ends the run.
+    click(main.rect.topLeft() + QPoint(1080 - 5 - 9, 35));
+    ASSERT_TRUE(ostrel.waitForFinished(30000));
+    EXPECT_EQ(ostrel.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(ostrel.exitCode(), 0);
+    EXPECT_EQ(logRows(1), 1) << "Login";
+    EXPECT_EQ(logRows(2), 1) << "Logout";
+    EXPECT_FALSE(QFileInfo::exists(home.file("Ostrel.lock")));
+}
+
+TEST_F(ProgramTest, ExitOnTheLoginDialogEndsWith0)
+{
+    start();
+    const Geometry login = waitForWindow(QSize(500, 300));
+    ASSERT_NE(login.window, WId(0));
+    key(login.window, "Escape");
+    ASSERT_TRUE(ostrel.waitForFinished(30000));
+    EXPECT_EQ(ostrel.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(ostrel.exitCode(), 0);
+    EXPECT_FALSE(QFileInfo::exists(home.file("data/users/admin/logs.db")) && logRows(1) > 0) << "nobody logged in";
+}
+
+TEST_F(ProgramTest, SecondSkinRestartsTheSameProcessOnceInTheNewSkin)
+{
+    rememberLogin();
+    start();
+    const qint64 pid = ostrel.processId();
+    Geometry main = waitForWindow(QSize(1080, 720));
+    ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
+    QThread::msleep(800);
+    ASSERT_TRUE(screenshot("shell_skin_before.png"));
+
+    // The skin button, then the entry "light" of the menu (in the order the
+    // folder lists them), then "Yes".
+    click(main.rect.topLeft() + QPoint(937, 37));
+    const QStringList skins = QDir(home.file("skin")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    ASSERT_TRUE(skins.contains("light"));
+    QThread::msleep(500);
+    for (int i = 0; i <= skins.indexOf("light"); ++i)
+        onDisplay("xdotool", {"key", "Down"});
+    onDisplay("xdotool", {"key", "Return"});
+    QThread::msleep(1000);
+    ASSERT_TRUE(screenshot("shell_skin_question.png"));
+    onDisplay("xdotool", {"key", "Return"});
+    QTRY_VERIFY_WITH_TIMEOUT(QSettings(home.file("config.ini"), QSettings::IniFormat).value("GUI/theme").toString()
+                                 == "light", 20000);
+
+    // The same process comes back (no window of the first run is left) and
+    // opens its main window again in the new skin.
+    QThread::msleep(2000);
+    main = waitForWindow(QSize(1080, 720));
+    ASSERT_NE(main.window, WId(0));
+    EXPECT_EQ(ostrel.state(), QProcess::Running);
+    EXPECT_EQ(ostrel.processId(), pid);
+    QThread::msleep(800);
+    ASSERT_TRUE(screenshot("shell_skin_after.png"));
+    QImage before(screenshotPath("shell_skin_before.png"));
+    QImage after(screenshotPath("shell_skin_after.png"));
+    ASSERT_FALSE(before.isNull());
+    const QPoint band = main.rect.topLeft() + QPoint(500, 20);
+    EXPECT_NE(before.pixel(band), after.pixel(band)) << "the title band changed colour";
+
+    // It restarted once: ending it now ends it.
+    ::kill(pid_t(pid), SIGTERM);
+    ASSERT_TRUE(ostrel.waitForFinished(30000));
+    EXPECT_EQ(ostrel.exitCode(), 0);
+    EXPECT_EQ(logRows(1), 2) << "two logins, one per run";
+}
+
+TEST_F(ProgramTest, ATabDraggedOutOfTheWindowBecomesADetachedWindow)
+{
+    rememberLogin();
+    start();
+    const Geometry main = waitForWindow(QSize(1080, 720));
+    ASSERT_NE(main.window, WId(0));
+    // "Device Manager" on the home page opens its tab right after Home.
+    click(main.rect.topLeft() + QPoint(218, 172));
+    QThread::msleep(800);
+    ASSERT_TRUE(screenshot("shell_tab_opened.png"));
+
+    // Drag that tab out to the left of the window, where no bar takes it.
+    const QPoint tab = main.rect.topLeft() + QPoint(tabOffsetX, 35);
+    const QPoint drop(20, 300);
+    onDisplay("xdotool", {"mousemove", "--sync", QString::number(tab.x()), QString::number(tab.y()), "mousedown", "1"});
+    for (int step = 1; step <= 12; ++step) {
+        const QPoint p = tab + (drop - tab) * step / 12;
+        onDisplay("xdotool", {"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
+        QThread::msleep(60);
+    }
+    onDisplay("xdotool", {"mouseup", "1"});
+
+    // A second main window of the same size opens at the cursor.
+    Geometry detached;
+    for (QDeadlineTimer deadline(20000); !deadline.hasExpired() && !detached.window; QThread::msleep(200)) {
+        for (const Geometry& g : windows()) {
+            if (g.rect.size() == QSize(1080, 720) && g.window != main.window)
+                detached = g;
+        }
+    }
+    ASSERT_NE(detached.window, WId(0)) << "no detached window";
+    EXPECT_EQ(detached.rect.topLeft(), drop) << "at the cursor";
+    EXPECT_FALSE(windows().isEmpty());
+    QThread::msleep(800);
+    ASSERT_TRUE(screenshot("shell_detached_window.png"));
+    // The current tab is drawn in the skin's #Border colour.
+    auto isCurrentTab = [](const QImage& shot, const QPoint& p) {
+        const QColor c = shot.pixelColor(p);
+        return qAbs(c.red() - 0x2E) < 12 && qAbs(c.green() - 0x8B) < 12 && qAbs(c.blue() - 0x94) < 12;
+    };
+    const QPoint detachedTab = drop + QPoint(tabOffsetX, 8);
+    const QPoint mainTab = main.rect.topLeft() + QPoint(tabOffsetX, 8);
+    QImage shot(screenshotPath("shell_detached_window.png"));
+    EXPECT_TRUE(isCurrentTab(shot, detachedTab));
+
+    // Dropped on the first window's bar (where the detached window leaves it
+    // uncovered), the tab moves back.
+    const QPoint bar = main.rect.topLeft() + QPoint(1000, 20);
+    const QPoint from = drop + QPoint(tabOffsetX, 35);
+    onDisplay("xdotool", {"mousemove", "--sync", QString::number(from.x()), QString::number(from.y()), "mousedown", "1"});
+    for (int step = 1; step <= 12; ++step) {
+        const QPoint p = from + (bar - from) * step / 12;
+        onDisplay("xdotool", {"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
+        QThread::msleep(60);
+    }
+    onDisplay("xdotool", {"mouseup", "1"});
+    QThread::msleep(1000);
+    ASSERT_TRUE(screenshot("shell_tab_dropped_on_bar.png"));
+    shot = QImage(screenshotPath("shell_tab_dropped_on_bar.png"));
+    EXPECT_FALSE(isCurrentTab(shot, detachedTab)) << "the detached window lost the tab";
+    EXPECT_TRUE(isCurrentTab(shot, mainTab)) << "the first window shows it";
+    int mainWindows = 0;
+    for (const Geometry& g : windows())
+        mainWindows += g.rect.size() == QSize(1080, 720);
+    EXPECT_EQ(mainWindows, 2) << "no further window";
+}
+
+TEST_F(ProgramTest, TheLaunchScriptShowsTheLoginDialog)
+{
+    // The example devices use fixed ports: the test holds their lock.
+    QProcess script;
+    QProcessEnvironment env = environment();
+    script.setProcessEnvironment(env);
+    script.setProcessChannelMode(QProcess::ForwardedChannels);
+    script.start(QStringLiteral("bash"), {QStringLiteral(OSTREL_SOURCE_DIR "/scripts/launch.sh"), QStringLiteral("--build"),
+                                          QDir::cleanPath(QCoreApplication::applicationDirPath() + "/..")});
+    ASSERT_TRUE(script.waitForStarted(10000));
+    Geometry login;
+    for (QDeadlineTimer deadline(60000); !deadline.hasExpired() && !login.window; QThread::msleep(200)) {
+        const QByteArray ids = onDisplay("xdotool", {"search", "--onlyvisible", "--name", "^$"});
+        for (const QByteArray& id : ids.split('\n')) {
+            if (id.trimmed().isEmpty())
+                continue;
+            const QByteArray shape = onDisplay("xdotool", {"getwindowgeometry", QString::fromLatin1(id)});
+            if (shape.contains("Geometry: 500x300"))
+                login.window = WId(id.trimmed().toULongLong());
+        }
+    }
+    EXPECT_NE(login.window, WId(0)) << "no login dialog";
+    QThread::msleep(800);
+    EXPECT_TRUE(screenshot("shell_launch_login.png"));
+    script.terminate();
+    EXPECT_TRUE(script.waitForFinished(30000));
+}
+
+TEST_F(ProgramTest, WizardAddsTheFoundDevicesAndTheAlarmTipCountsTheirAlarms)
+{
+    DevSimProcess sim;
+    std::string error;
+    ASSERT_TRUE(sim.start("[device.Yard]\naddress = 127.0.0.81\npassword =\nserial = YARD0081\nanalog = 1\n", &error))
+        << error;
+    rememberLogin();
+    {
+        QSettings s(home.file("config.ini"), QSettings::IniFormat);
+        s.setValue("GUI/showwizard", true);
+        s.setValue("GUI/wizardwaittime", 3);
+        s.setValue("AlarmGlobal/MotionDetect", true);
+    }
+    QProcessEnvironment env = environment();
+    env.insert("OSTREL_DEVSIM_CONTROL",
+               QString::fromStdString(sim.control().ip + ":" + std::to_string(sim.control().port)));
+    ostrel.setProcessEnvironment(env);
+    ostrel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    ostrel.start(program(), QStringList());
+    ASSERT_TRUE(ostrel.waitForStarted());
+
+    const Geometry wizard = waitForWindow(QSize(400, 179));
+    ASSERT_NE(wizard.window, WId(0)) << "no wizard";
+    // The primary window's search ends before the countdown does.
+    QThread::msleep(1500);
+    ASSERT_TRUE(screenshot("shell_wizard.png"));
+    click(wizard.rect.topLeft() + QPoint(242, 150)); // "Ok", automatic
+    QThread::msleep(800);
+    onDisplay("xdotool", {"key", "Return"});         // "Yes"
+    QThread::msleep(1000);
+    ASSERT_TRUE(screenshot("shell_wizard_countdown.png"));
+    QTRY_VERIFY_WITH_TIMEOUT(QSettings(home.file("data/users/admin/config.ini"), QSettings::IniFormat)
+                                 .value("System/automodifyip").toBool(), 10000);
+
+    // Once the added device is online its motion alarms reach the tip.
+    const QRect tip(1600 - 141 - 40, 70, 141, 45);
+    auto redCount = [&] {
+        const QImage shot(screenshotPath("shell_alarm_tip.png"));
+        int red = 0;
+        for (int y = tip.top(); y < tip.bottom(); ++y) {
+            for (int x = tip.left() + 80; x < tip.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                red += c.red() > 180 && c.green() < 80 && c.blue() < 80;
+            }
+        }
+        return red;
+    };
+    int red = 0;
+    for (QDeadlineTimer deadline(40000); !deadline.hasExpired() && red < 20; QThread::msleep(1000)) {
+        sim.command("alarm Yard 0 4 0");
+        screenshot("shell_alarm_tip.png");
+        red = redCount();
+    }
+    EXPECT_GE(red, 20) << "the count shows in red";
+    ASSERT_TRUE(screenshot("shell_alarm_tip_full.png"));
+}
