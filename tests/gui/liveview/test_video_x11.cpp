@@ -341,3 +341,71 @@ TEST(NativeCellsTest, AGridMovedBackOutlivesTheWindowItLeft)
     delete top;
 }
 } // namespace
+
+#include "app/CFuncWidgetManager.h"
+#include "devices/CModelManager.h"
+#include "shell/COstrelMainWidget.h"
+
+namespace {
+
+// The monitor page in the program's main window, with the shared models and
+// the device tree, as the operator sees it.
+class MainWindowVideoTest : public VideoPageTest {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(sim.start(ini(), &error)) << error;
+        ASSERT_TRUE(GuiResources::installInto(home.path()));
+        CLocalSettings::load();
+        loadSkinFrom(home.path(), QStringLiteral("default"));
+        CSqlLogManager::setFailureBoxEnabled(false);
+        FancyMessageBox::instance();
+        CModelManager::instance();
+        BridgeTest::SetUp();
+    }
+    void TearDown() override
+    {
+        delete main;
+        main = nullptr;
+        CFuncWidgetManager::destroy();
+        CModelManager::destroy();
+        BridgeTest::TearDown();
+    }
+    COstrelMainWidget* main = nullptr;
+};
+
+TEST_F(MainWindowVideoTest, SixteenChannelsInTheMainWindow)
+{
+    hall = addOnline("Hall", "hall1");
+    main = new COstrelMainWidget(nullptr, Qt::FramelessWindowHint, false);
+    main->setGeometry(0, 0, 1400, 1000);
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    main->onSelectedFuction(FuncMonitorPage1);
+    page = qobject_cast<CRealPlayWidget*>(CFuncWidgetManager::instance()->getFunctionWidget(FuncMonitorPage1));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitFor([&] { return page->isVisible(); }));
+    emit page->emitChangeWindowMode(16);
+    page->onPlayDevice(hall, 1);
+    ASSERT_TRUE(waitFor([&] {
+        for (int i = 0; i < 16; ++i)
+            if (page->displayArea()->videoIdOf(i) == 0 || stats(i).framesDrawn == 0)
+                return false;
+        return true;
+    }, 30000));
+    QTest::qWait(1500);
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1400, 1000);
+    ASSERT_TRUE(shot.save(screenshotFolder() + QStringLiteral("/liveview_main_window_16.png")));
+    EXPECT_TRUE(allDraw(0, 16));
+    // Another tab in front: the page's windows stop drawing; back, they draw.
+    main->onSelectedFuction(FuncMonitorPage2);
+    ASSERT_TRUE(waitFor([&] { return !page->isVisible(); }));
+    QTest::qWait(200);
+    for (long long d : drawnOver(0, 16, 500))
+        EXPECT_EQ(d, 0);
+    main->onSelectedFuction(FuncMonitorPage1);
+    EXPECT_TRUE(waitFor([&] { return allDraw(0, 16); }, 10000));
+}
+
+} // namespace
