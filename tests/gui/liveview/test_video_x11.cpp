@@ -111,8 +111,9 @@ TEST(NativeCellsTest, APageOf64CellsHas64NativeWindowsAndKeepsTheirPictures)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
     EXPECT_EQ(countDescendants(top.winId()), 64);
     for (QWidget* w : top.findChildren<QWidget*>()) {
-        if (w->testAttribute(Qt::WA_NativeWindow))
+        if (w->testAttribute(Qt::WA_NativeWindow)) {
             EXPECT_TRUE(w->inherits("CVideoFrame")) << w->metaObject()->className();
+        }
     }
 
     // A colour drawn into a playing cell's frame survives activation, split
