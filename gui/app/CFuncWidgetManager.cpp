@@ -5,12 +5,16 @@
 #include "FunctionId.h"
 #include "SkinLoader.h"
 #include "devconfig/frame/CDeviceConfigWidget.h"
+#include "liveview/CCaptureDialog.h"
+#include "liveview/CRealPlayWidget.h"
 #include "shell/CDesktopInfoTipWidget.h"
 #include "shell/CMyCloudWidget.h"
 
 #include <QAction>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
 #include <QWidget>
@@ -41,10 +45,10 @@ QWidget* makeDesktopAlarmTip(int)
 // Ids 17 to 33 are no functions.
 const CFuncWidgetManager::Function kFunctions[] = {
     {FuncNewMonitorPage, Need::RightBit, RightMonitorProj, nullptr},
-    {FuncMonitorPage1, Need::RightBit, RightMonitorProj, nullptr},
-    {FuncMonitorPage2, Need::RightBit, RightMonitorProj, nullptr},
-    {FuncMonitorPage3, Need::RightBit, RightMonitorProj, nullptr},
-    {FuncMonitorPage4, Need::RightBit, RightMonitorProj, nullptr},
+    {FuncMonitorPage1, Need::RightBit, RightMonitorProj, &CRealPlayWidget::create},
+    {FuncMonitorPage2, Need::RightBit, RightMonitorProj, &CRealPlayWidget::create},
+    {FuncMonitorPage3, Need::RightBit, RightMonitorProj, &CRealPlayWidget::create},
+    {FuncMonitorPage4, Need::RightBit, RightMonitorProj, &CRealPlayWidget::create},
     {FuncDeviceManager, Need::RightBit, RightDeviceManger, nullptr},
     {FuncPlayback, Need::RightBit, RightPlayback, nullptr},
     {FuncRecordSettings, Need::RightBit, RightRecord, nullptr},
@@ -65,6 +69,13 @@ const CFuncWidgetManager::Function kFunctions[] = {
 };
 
 CFuncWidgetManager* s_instance = nullptr;
+
+bool isInCaptureFolder(const QString& path)
+{
+    const QString folder = QDir(CGlobalLogic::instance()->getCapturePath()).canonicalPath();
+    const QString file = QFileInfo(path).canonicalFilePath();
+    return !folder.isEmpty() && !file.isEmpty() && file.startsWith(folder + QLatin1Char('/'));
+}
 
 bool isMonitorPageId(int id)
 {
@@ -106,6 +117,7 @@ CFuncWidgetManager::CFuncWidgetManager()
         if (row.factory)
             m_factories.insert(row.id, row.factory);
     }
+    m_picturePreview = &CCaptureDialog::runPreview;
     buildTray();
     connect(CGlobalLogic::instance(), &CGlobalLogic::capturePicture, this, &CFuncWidgetManager::onPictureCaptured);
 }
@@ -251,7 +263,9 @@ void CFuncWidgetManager::onPictureCaptured(long device, int channel, int window,
     const int result = m_picturePreview(device, channel, window, path);
     if (result < 0)
         emit CGlobalLogic::instance()->tipMessage(tr("load picture failed"));
-    if (result != QDialog::Accepted && !path.isEmpty())
+    // A picture that is not kept goes, but only from the core's capture
+    // folder: the path comes from the core, and nothing else is deleted.
+    if (result != QDialog::Accepted && !path.isEmpty() && isInCaptureFolder(path))
         QFile::remove(path);
 }
 

@@ -7,6 +7,7 @@
 #include "TempHome.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QWidget>
@@ -197,10 +198,15 @@ TEST_F(FuncWidgetManagerTest, CapturedPictureKeptOnlyWhenThePreviewIsAccepted)
         bool kept;
         int tips;
     };
+    // Pictures are deleted only from the core's capture folder.
+    const QString captures = m_home->file(QStringLiteral("captures"));
+    ASSERT_TRUE(QDir().mkpath(captures));
+    bridge->setCapturePath(captures);
+    ASSERT_EQ(QDir(bridge->getCapturePath()).canonicalPath(), QDir(captures).canonicalPath());
     const Case cases[] = {{QDialog::Accepted, true, 0}, {QDialog::Rejected, false, 0}, {-1, false, 1}};
     int n = 0;
     for (const Case& c : cases) {
-        const QString path = m_home->file(QStringLiteral("shot%1.bmp").arg(++n));
+        const QString path = captures + QStringLiteral("/shot%1.bmp").arg(++n);
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("BM");
@@ -223,4 +229,12 @@ TEST_F(FuncWidgetManagerTest, CapturedPictureKeptOnlyWhenThePreviewIsAccepted)
         }
         tips.clear();
     }
+    // A rejected picture outside the capture folder stays.
+    const QString outside = m_home->file(QStringLiteral("elsewhere.bmp"));
+    QFile file(outside);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    m_manager->setPicturePreview([](long, int, int, const QString&) { return int(QDialog::Rejected); });
+    emit bridge->capturePicture(7, 1, 3, outside);
+    EXPECT_TRUE(QFile::exists(outside));
 }

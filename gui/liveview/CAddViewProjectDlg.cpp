@@ -1,0 +1,63 @@
+#include "CAddViewProjectDlg.h"
+
+#include "shell/FancyMessageBox.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+CAddViewProjectDlg::CAddViewProjectDlg(QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setFixedSize(350, 200);
+    setWindowTitle(tr("Add View"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(60, 30, 60, 30);
+    layout->setSpacing(20);
+    auto* row1 = new QHBoxLayout;
+    m_label = new QLabel(tr("Name:"), this);
+    m_label->setFixedHeight(30);
+    m_name = new QLineEdit(this);
+    m_name->setFixedHeight(30);
+    m_name->setPlaceholderText(tr("Input view name please"));
+    m_name->setMaxLength(kNameChars);
+    row1->addWidget(m_label);
+    row1->addWidget(m_name);
+    auto* row2 = new QHBoxLayout;
+    m_save = new QToolButton(this);
+    m_save->setText(tr("Save"));
+    m_save->setFixedSize(80, 35);
+    m_save->setObjectName(QStringLiteral("CommonToolButton"));
+    row2->addWidget(m_save);
+    layout->addLayout(row1);
+    layout->addLayout(row2);
+    connect(m_save, &QToolButton::clicked, this, &CAddViewProjectDlg::onSave);
+}
+
+CAddViewProjectDlg::~CAddViewProjectDlg() = default;
+
+void CAddViewProjectDlg::onSave()
+{
+    const QString text = m_name->text();
+    const QByteArray local = text.toLocal8Bit();
+    if (local.isEmpty()) {
+        FancyMessageBox::showMessage(tr("Input view name!"));
+        return;
+    }
+    if (local.size() >= kNameBytes) {
+        FancyMessageBox::showMessage(QStringLiteral("%1 %2 %3")
+                                         .arg(tr("View name"), tr("Maximum character limit is"))
+                                         .arg(kNameBytes));
+        return;
+    }
+    // A hint for the operator only: the core binds the name as an SQL value.
+    if (text.contains(QLatin1Char('\''))) {
+        FancyMessageBox::showMessage(tr("Group name can't contains American single quotes!"));
+        return;
+    }
+    emit viewSaved(text);
+    close();
+}

@@ -1,0 +1,77 @@
+#include "CPointTourDialog.h"
+
+#include "shell/FancyMessageBox.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegExpValidator>
+
+CPointTourDialog::CPointTourDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("CPointTourDialog"));
+    resize(275, 136);
+    layoutWidget = new QWidget(this);
+    layoutWidget->setGeometry(20, 20, 239, 103);
+    gridLayout = new QGridLayout(layoutWidget);
+    gridLayout->setSpacing(6);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    label = new QLabel(tr("Cruise:"), layoutWidget);
+    m_leCruise = new QLineEdit(layoutWidget);
+    label_2 = new QLabel(tr("Preset:"), layoutWidget);
+    m_cmbPreset = new QComboBox(layoutWidget);
+    label_3 = new QLabel(tr("Stay Time"), layoutWidget);
+    m_leStayTime = new QLineEdit(layoutWidget);
+    m_btnAdd = new QPushButton(tr("Add"), layoutWidget);
+    m_btnRemove = new QPushButton(tr("Remove"), layoutWidget);
+    m_btnClear = new QPushButton(tr("Clear"), layoutWidget);
+    gridLayout->addWidget(label, 0, 0);
+    gridLayout->addWidget(m_leCruise, 0, 1, 1, 2);
+    gridLayout->addWidget(label_2, 1, 0);
+    gridLayout->addWidget(m_cmbPreset, 1, 1, 1, 2);
+    gridLayout->addWidget(label_3, 2, 0);
+    gridLayout->addWidget(m_leStayTime, 2, 1, 1, 2);
+    gridLayout->addWidget(m_btnAdd, 3, 0);
+    gridLayout->addWidget(m_btnRemove, 3, 1);
+    gridLayout->addWidget(m_btnClear, 3, 2);
+
+    m_leCruise->setEnabled(false);
+    m_leCruise->setText(QStringLiteral("1"));
+    for (int i = 1; i <= 64; ++i)
+        m_cmbPreset->addItem(QString::number(i));
+    m_cmbPreset->setCurrentIndex(0);
+    m_leStayTime->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("[1-9][0-9]")), m_leStayTime));
+    m_leStayTime->setText(QStringLiteral("5"));
+    connect(m_btnAdd, &QPushButton::clicked, this, &CPointTourDialog::onAddPreset);
+    connect(m_btnRemove, &QPushButton::clicked, this, &CPointTourDialog::onRemovePreset);
+    connect(m_btnClear, &QPushButton::clicked, this, &CPointTourDialog::onClearPreset);
+}
+
+void CPointTourDialog::onAddPreset()
+{
+    const int cruise = m_leCruise->text().toInt();
+    const int preset = m_cmbPreset->currentText().toInt();
+    const int stay = m_leStayTime->text().toInt();
+    if (stay >= kMinStayTime) {
+        emit cruiseControl(19, cruise, preset, stay);
+        FancyMessageBox::showMessage(tr("Add preset succeed"));
+    } else {
+        FancyMessageBox::showMessage(tr("Stay time must be more than 5 seconds"));
+    }
+}
+
+void CPointTourDialog::onRemovePreset()
+{
+    emit cruiseControl(20, m_leCruise->text().toInt(), m_cmbPreset->currentText().toInt(),
+                       m_leStayTime->text().toInt());
+    FancyMessageBox::showMessage(tr("Delete preset succeed"));
+}
+
+void CPointTourDialog::onClearPreset()
+{
+    emit cruiseControl(21, m_leCruise->text().toInt(), 0, 0);
+    FancyMessageBox::showMessage(tr("Clear preset succeed"));
+}

@@ -1,0 +1,684 @@
+// The monitor page against the core and simulated devices (offscreen): the
+// opening order of channels, the stream rule, PTZ and cruise commands as the
+// device receives them, saved views, the tour button, device commands, talk,
+// the record button without a disk, the cell menu, zoom and snapshots.
+
+#include "LiveFixture.h"
+
+#include "app/CFuncWidgetManager.h"
+#include "app/CGlobalData.h"
+#include "app/FunctionId.h"
+#include "devices/CDeviceTreeWidget.h"
+#include "liveview/CAddViewProjectDlg.h"
+#include "liveview/CCaptureDialog.h"
+#include "liveview/CColorControlWidget.h"
+#include "liveview/QSubWidget.h"
+#include "liveview/CCommandButton.h"
+#include "liveview/CPTZButtons.h"
+#include "liveview/CPointTourDialog.h"
+#include "liveview/CMonitorWidget.h"
+#include "liveview/CPtzCtrlPanel.h"
+#include "liveview/CVToolBtnPanel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cstring>
+#include <functional>
+
+namespace {
+
+// Presses a key in the next modal dialog that shows, and records its text.
+void answerNextDialog(Qt::Key key, QString* text = nullptr)
+{
+    QTimer::singleShot(0, [key, text] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            answerNextDialog(key, text);
+            return;
+        }
+        if (text) {
+            for (QLabel* l : dialog->findChildren<QLabel*>())
+                *text += l->text() + QLatin1Char('\n');
+        }
+        QTest::keyClick(dialog, key);
+    });
+}
+
+// Clicks the button with this text in the next modal dialog.
+void clickInNextDialog(const QString& buttonText)
+{
+    QTimer::singleShot(0, [buttonText] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            clickInNextDialog(buttonText);
+            return;
+        }
+        for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
+            if (b->text() == buttonText) {
+                b->click();
+                return;
+            }
+        }
+    });
+}
+
+class PageTest : public LiveTest {
+protected:
+    void TearDown() override
+    {
+        delete page;
+        page = nullptr;
+        LiveTest::TearDown();
+    }
+    CRealPlayWidget* makePage(int functionId)
+    {
+        page = static_cast<CRealPlayWidget*>(CRealPlayWidget::create(functionId));
+        page->resize(1000, 700);
+        page->show();
+        return page;
+    }
+    QStringList ptzLog(const char* device)
+    {
+        const std::string stats = sim.command(std::string("stats ") + device);
+        const auto start = stats.find("\"ptz\":[");
+        QStringList out;
+        if (start == std::string::npos)
+            return out;
+        const auto end = stats.find(']', start);
+        const QString list = QString::fromStdString(stats.substr(start + 7, end - start - 7));
+        for (QString item : list.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            out << item.remove(QLatin1Char('"'));
+        return out;
+    }
+
+    CRealPlayWidget* page = nullptr;
+};
+
+TEST_F(PageTest, DoubleClicksFillTheCellsInTurnOnPageThree)
+{
+    const long cam = addOnline("Cam", "cam1");
+    makePage(FuncMonitorPage3);
+    ASSERT_EQ(page->firstWindow(), 128);
+    ASSERT_EQ(page->getWindowMode(), 4);
+    CDeviceTreeWidget* tree = page->deviceTree();
+    const int expected[5] = {128, 129, 130, 131, 128};
+    for (int c = 1; c <= 5; ++c) {
+        emit tree->realPlay(cam, c, 0, 0);
+        const int window = expected[c - 1];
+        EXPECT_TRUE(waitFor([&] { return channelIn(window) == c; }, 15000)) << "channel " << c;
+        EXPECT_TRUE(waitFor([&] { return page->displayArea()->videoIdOf(window - 128) == int(cam | (c << 24)); }))
+            << "cell of window " << window;
+    }
+    EXPECT_EQ(page->currentWindow(), 129);
+    EXPECT_TRUE(waitFor([&] { return sim.stat("Cam", "open_streams") == 4; }, 10000))
+        << sim.stat("Cam", "open_streams");
+    // The cell of the closed window goes idle.
+    logic->stopPreviewByWnd(130);
+    EXPECT_TRUE(waitFor([&] { return page->displayArea()->videoIdOf(2) == 0; }));
+}
+
+TEST_F(PageTest, AutoStreamChoosesTheStreamBySplit)
+{
+    const long cam = addOnline("Cam", "cam1");
+    setAutoStream(true);
+    makePage(FuncMonitorPage1);
+    QSignalSpy started(logic, &CGlobalLogic::realPlayStarted);
+    auto streamOf = [&](int channel) {
+        int stream = -1;
+        waitFor([&] {
+            for (const auto& a : started)
+                if (a.at(1).toInt() == channel)
+                    stream = a.at(2).toInt();
+            return stream >= 0;
+        }, 15000);
+        return stream;
+    };
+    emit page->deviceTree()->realPlay(cam, 0, 0, 0);
+    EXPECT_EQ(streamOf(0), 0) << "split 4: main stream";
+    emit page->emitChangeWindowMode(16);
+    emit page->deviceTree()->realPlay(cam, 1, 0, 0);
+    EXPECT_EQ(streamOf(1), 1) << "split 16: sub stream";
+    emit page->emitChangeWindowMode(6);
+    page->displayArea()->videoWnd()->SetActiveWnd(page->displayArea()->videoWnd()->getWndHandle(0), true);
+    emit page->deviceTree()->realPlay(cam, 2, 0, 0);
+    EXPECT_EQ(streamOf(2), 0) << "split 6, first window: main";
+    emit page->deviceTree()->realPlay(cam, 3, 0, 0);
+    EXPECT_EQ(streamOf(3), 1) << "split 6, another window: sub";
+
+    // "Extra Stream" from the tree: only that channel's sub stream, in the
+    // active window, and the cell does not move; channel 2 keeps playing.
+    page->displayArea()->videoWnd()->SetActiveWnd(page->displayArea()->videoWnd()->getWndHandle(4), true);
+    started.clear();
+    emit page->deviceTree()->realPlay(cam, 2, 1, 1);
+    EXPECT_EQ(streamOf(2), 1);
+    EXPECT_TRUE(waitFor([&] { return channelIn(4) == 2; }));
+    EXPECT_EQ(channelIn(0), 2) << "not stopped elsewhere";
+    EXPECT_EQ(page->currentWindow(), 4);
+
+    // A double click on an idle cell asks for nothing; on a playing one it
+    // switches that cell's stream.
+    CVideoWnd* wnd = page->displayArea()->videoWnd();
+    QSignalSpy change(page->displayArea(), &CDisplayWidget::changeStream);
+    wnd->slot_dbWndClick(wnd->getWndHandle(5));
+    EXPECT_EQ(change.size(), 0);
+    wnd->slot_dbWndClick(wnd->getWndHandle(5));
+    wnd->slot_dbWndClick(wnd->getWndHandle(0));
+    ASSERT_EQ(change.size(), 1);
+    EXPECT_EQ(change.at(0), (QList<QVariant>{QVariant::fromValue<long>(cam), 2, 0, 1}));
+}
+
+TEST_F(PageTest, PtzCommandsReachTheDeviceWithTheRightOnly)
+{
+    const long cam = addOnline("Cam", "cam1");
+    makePage(FuncMonitorPage1);
+    emit page->deviceTree()->realPlay(cam, 0, 0, 0);
+    ASSERT_TRUE(waitFor([&] { return channelIn(0) == 0; }, 15000));
+    page->displayArea()->videoWnd()->SetActiveWnd(page->displayArea()->videoWnd()->getWndHandle(0), true);
+    CVideoWnd* wnd = page->displayArea()->videoWnd();
+    CPtzCtrlPanel* panel = wnd->ptzPanel();
+    QSignalSpy shown(wnd, &CVideoWnd::showPtzWidget);
+
+    // The PTZ button opens the panel (right bit 2).
+    auto* cell = qobject_cast<CMonitorWidget*>(wnd->cellOfWnd(wnd->getWndHandle(0)));
+    cell->ptzButton()->click();
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_TRUE(panel->isVisible());
+
+    CCommandButton* up = panel->pad()->buttonAt({46, 10});
+    QTest::mousePress(up, Qt::LeftButton, Qt::NoModifier, {46, 10});
+    QTest::mouseRelease(up, Qt::LeftButton, Qt::NoModifier, {46, 10});
+    panel->speedSlider()->setValue(8);
+    QTest::mousePress(panel->lensButton(9), Qt::LeftButton);
+    QTest::mouseRelease(panel->lensButton(9), Qt::LeftButton);
+    panel->presetCombo()->setCurrentIndex(2);
+    panel->gotoButton()->click();
+    EXPECT_TRUE(waitFor([&] { return ptzLog("Cam").size() == 5; }, 10000)) << ptzLog("Cam").join(" | ").toStdString();
+    const QStringList first = ptzLog("Cam");
+
+    // The cruise editor: stay 5 is sent and confirmed, stay 4 is refused.
+    CPointTourDialog* editor = panel->cruiseEditor();
+    editor->m_cmbPreset->setCurrentIndex(2);
+    editor->m_leStayTime->setText(QStringLiteral("5"));
+    editor->m_btnAdd->click();
+    EXPECT_EQ(tip(), QStringLiteral("Add preset succeed"));
+    editor->m_leStayTime->setText(QStringLiteral("4"));
+    editor->m_btnAdd->click();
+    EXPECT_EQ(tip(), QStringLiteral("Stay time must be more than 5 seconds"));
+    EXPECT_TRUE(waitFor([&] { return ptzLog("Cam").size() == 6; }, 10000));
+    QTest::qWait(200);
+    const QStringList all = ptzLog("Cam");
+    ASSERT_EQ(all.size(), 6) << all.join(" | ").toStdString();
+    // What the device saw (channel, command, three values, stop flag), in
+    // order: up start and stop at speed 5, zoom in start and stop, go to
+    // preset 3, cruise 1's point preset 3 with 5 seconds.
+    EXPECT_EQ(all, (QStringList{QStringLiteral("0 0 5 5 0 0"), QStringLiteral("0 0 5 5 0 1"),
+                                QStringLiteral("0 9 0 0 0 0"), QStringLiteral("0 9 0 0 0 1"),
+                                QStringLiteral("0 19 3 2 3 0"), QStringLiteral("0 26 1 3 5 0")}));
+    EXPECT_EQ(page->ptzSpeed(), 8);
+    // Codes that send nothing.
+    for (int code : {22, 25, -1, 24})
+        page->onPTZControl(code, 3);
+    EXPECT_EQ(page->ptzSpeed(), 3);
+    QTest::qWait(300);
+    EXPECT_EQ(ptzLog("Cam").size(), 6);
+
+    // Without the right: "No Power!" and nothing more reaches the device.
+    Tamber_UserInfo user;
+    std::memset(&user, 0, sizeof user);
+    switchUser(QStringLiteral("watcher"), QStringLiteral("w1"), 1 << RightMonitorProj);
+    ASSERT_FALSE(logic->getUserPower(RightPTZ) > 0);
+    panel->hide();
+    shown.clear();
+    cell->ptzButton()->click();
+    EXPECT_EQ(shown.size(), 0);
+    EXPECT_EQ(tip(), QStringLiteral("No Power!"));
+    EXPECT_FALSE(panel->isVisible());
+    page->onPTZControl(0, 1);
+    EXPECT_EQ(tip(), QStringLiteral("No Power!"));
+    QTest::qWait(300);
+    EXPECT_EQ(ptzLog("Cam").size(), 6);
+    EXPECT_EQ(1 | 3 << 8 | 5 << 16, 328449);
+}
+
+TEST_F(PageTest, SavedViewsByName)
+{
+    const long cam = addOnline("Cam", "cam1");
+    makePage(FuncMonitorPage1);
+    page->onViewSaved(QStringLiteral("Lobby"));
+    EXPECT_EQ(tip(), QStringLiteral("Edd view error,no video"));
+    emit page->deviceTree()->realPlay(cam, 0, 0, 0);
+    emit page->deviceTree()->realPlay(cam, 1, 0, 0);
+    ASSERT_TRUE(waitFor([&] { return channelIn(0) == 0 && channelIn(1) == 1; }, 15000));
+    QSignalSpy added(logic, &CGlobalLogic::viewProjectAdded);
+    // Through the dialog, as the operator saves.
+    {
+        CAddViewProjectDlg dialog;
+        QObject::connect(&dialog, &CAddViewProjectDlg::viewSaved, page, &CRealPlayWidget::onViewSaved);
+        dialog.nameEdit()->setText(QStringLiteral("Lobby"));
+        dialog.saveButton()->click();
+    }
+    EXPECT_EQ(tip(), QStringLiteral("View is added success"));
+    ASSERT_EQ(added.size(), 1);
+    const int viewId = added.at(0).at(0).toInt();
+    page->onViewSaved(QStringLiteral("Lobby"));
+    EXPECT_EQ(tip(), QStringLiteral("Edd view error,name is exist"));
+
+    // Restoring a split-9 view opens each entry in its own cell.
+    Tamber_ProjectInfo view;
+    std::memset(&view, 0, sizeof view);
+    ASSERT_EQ(logic->getViewProject(viewId, &view), 1);
+    EXPECT_EQ(view.View.WindowMode, 4);
+    logic->stopPreviewByWnd(0);
+    logic->stopPreviewByWnd(1);
+    emit page->emitChangeWindowMode(9);
+    page->displayArea()->videoWnd()->SetActiveWnd(page->displayArea()->videoWnd()->getWndHandle(0), true);
+    emit page->deviceTree()->realPlay(cam, 0, 0, 0);
+    emit page->deviceTree()->realPlay(cam, 4, 0, 0); // window 1
+    page->displayArea()->videoWnd()->SetActiveWnd(page->displayArea()->videoWnd()->getWndHandle(7), true);
+    emit page->deviceTree()->realPlay(cam, 5, 0, 0); // window 7
+    ASSERT_TRUE(waitFor([&] { return channelIn(7) == 5 && channelIn(1) == 4; }, 15000));
+    page->onViewSaved(QStringLiteral("Nine"));
+    ASSERT_EQ(added.size(), 2);
+    const int nine = added.at(1).at(0).toInt();
+    emit page->emitChangeWindowMode(4);
+    logic->stopPreviewByWnd(7);
+    page->onPlayView(nine);
+    EXPECT_EQ(page->getWindowMode(), 9);
+    EXPECT_TRUE(waitFor([&] { return channelIn(0) == 0 && channelIn(1) == 4 && channelIn(7) == 5; }, 15000));
+    for (int w : {2, 3, 4, 5, 6, 8})
+        EXPECT_EQ(channelIn(w), -1) << w;
+    page->onPlayView(4242);
+    EXPECT_EQ(tip(), QStringLiteral("Read view info error"));
+}
+
+TEST_F(PageTest, WindowNumbersBecomeCellsOfThisPageOnly)
+{
+    makePage(FuncMonitorPage2);
+    CDisplayWidget* area = page->displayArea();
+    CVideoWnd* wnd = area->videoWnd();
+    auto* cell3 = qobject_cast<CMonitorWidget*>(wnd->cellOfWnd(wnd->getWndHandle(3)));
+    page->onUpdateRecordStatus(1, 0, 64 + 3, true);
+    EXPECT_TRUE(cell3->recordButton()->isChecked());
+    page->onUpdateRecordStatus(1, 0, 3, false);
+    page->onUpdateRecordStatus(1, 0, 64 + 64 + 3, false);
+    EXPECT_TRUE(cell3->recordButton()->isChecked()) << "windows of other pages are ignored";
+    // Resolution of window 67 reaches cell 3; 131 reaches nothing.
+    wnd->cellOfWnd(wnd->getWndHandle(3))->setRealRatioMode(true);
+    emit logic->resolutionChanged(67, 1600, 900);
+    emit logic->resolutionChanged(131, 100, 100);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(wnd->cellOfWnd(wnd->getWndHandle(3))->surface()->ratio(), 16.0 / 9.0);
+    // Answers for windows outside the page leave its cells alone.
+    area->onOpenVideo(3, 5);
+    area->onOpenVideo(64 + 64, 5);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(area->videoIdOf(i), 0);
+    area->onOpenVideo(65, 5);
+    EXPECT_EQ(area->videoIdOf(1), 5);
+
+    // A closed window resets the colour panel only when it is the active one.
+    wnd->SetActiveWnd(wnd->getWndHandle(0), true);
+    wnd->setColorValue(10, 20, 30, 40);
+    area->onCloseVideo(65);
+    QTest::qWait(50);
+    EXPECT_EQ(wnd->colorPanel()->m_chromaSlider->value(), 10);
+    EXPECT_EQ(area->videoIdOf(1), 0);
+    area->onOpenVideo(64, 7);
+    area->onCloseVideo(64);
+    QTest::qWait(50);
+    EXPECT_EQ(wnd->colorPanel()->m_chromaSlider->value(), 64);
+}
+
+TEST_F(PageTest, DeviceCommandsNeedTheirRights)
+{
+    const long cam = addOnline("Cam", "cam1");
+    makePage(FuncMonitorPage1);
+    ASSERT_GT(logic->addGroup(QStringLiteral("West")), 0);
+    switchUser(QStringLiteral("guard"), QStringLiteral("g1"), 1 << RightMonitorProj);
+    const long long sets = sim.stat("Cam", "time_sets");
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"reboot", [&] { page->onRebootDevice(cam); }},
+        {"time", [&] { page->onSynDeviceTime(cam); }},
+        {"group time", [&] { page->onSyncDeviceTimeByGroup(0); }},
+        {"group removal", [&] { page->onRemoveGroup(1); }},
+        {"record", [&] { page->onStartRecord(0); }},
+    };
+    QSignalSpy groups(logic, &CGlobalLogic::groupRemoved);
+    for (const Case& c : cases) {
+        FancyMessageBox::instance()->setText(QString());
+        c.run();
+        EXPECT_EQ(tip(), QStringLiteral("No Power!")) << c.name;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.name;
+    }
+    QTest::qWait(300);
+    EXPECT_EQ(sim.stat("Cam", "reboots"), 0);
+    EXPECT_EQ(sim.stat("Cam", "time_sets"), sets);
+    EXPECT_EQ(groups.size(), 0);
+    EXPECT_FALSE(logic->isRecording(0));
+}
+
+TEST(ViewDialogTest, NamesAreCheckedBeforeTheyAreHandedOn)
+{
+    TempHome home;
+    CAddViewProjectDlg dialog;
+    QSignalSpy saved(&dialog, &CAddViewProjectDlg::viewSaved);
+    struct Case {
+        QString name;
+        bool accepted;
+        QString tip;
+    };
+    const QString twoByte = QString(QChar(0x00E9));
+    const Case cases[] = {
+        {QString(), false, QStringLiteral("Input view name!")},
+        {QStringLiteral("it's"), false, QStringLiteral("Group name can't contains American single quotes!")},
+        {twoByte.repeated(32), false, QStringLiteral("View name Maximum character limit is 64")},
+        {twoByte.repeated(31), true, QString()},
+        {QStringLiteral("say \"hi\""), true, QString()},
+        {QStringLiteral("   "), true, QString()},
+    };
+    for (const Case& c : cases) {
+        saved.clear();
+        dialog.nameEdit()->setText(c.name);
+        dialog.onSave();
+        EXPECT_EQ(saved.size(), c.accepted ? 1 : 0) << c.name.toStdString();
+        if (!c.accepted)
+            EXPECT_EQ(FancyMessageBox::instance()->text(), c.tip);
+        else
+            EXPECT_EQ(saved.at(0).at(0).toString(), c.name);
+    }
+    EXPECT_EQ(dialog.nameEdit()->maxLength(), 32);
+}
+
+TEST_F(PageTest, TourButtonStartsAndStopsForEveryPage)
+{
+    makePage(FuncMonitorPage2);
+    CVToolBtnPanel* bar = page->toolBar();
+    QAbstractButton* tour = bar->toolGroup()->button(2);
+    ASSERT_NE(tour, nullptr);
+    tour->click();
+    EXPECT_EQ(tip(), QStringLiteral("No tour projects"));
+    EXPECT_TRUE(bar->tourIconFile().endsWith(QStringLiteral("/buttons/StartTour.png")));
+
+    const long cam = addOnline("Cam", "cam1");
+    Tamber_ProjectInfo project;
+    std::memset(&project, 0, sizeof project);
+    std::strcpy(project.Tour.Name, "T1");
+    project.Tour.StayTime = 30;
+    project.Tour.WindowMode = 9;
+    project.Tour.Windows[0].isValid = 1;
+    project.Tour.Windows[0].DeviceID = int(cam);
+    project.Tour.Windows[0].Channel = 0;
+    ASSERT_GT(logic->appendTourProject(&project), 0);
+
+    auto* other = static_cast<CRealPlayWidget*>(CRealPlayWidget::create(FuncMonitorPage3));
+    tour->click();
+    EXPECT_EQ(logic->isTouring(), 1);
+    EXPECT_TRUE(bar->tourIconFile().endsWith(QStringLiteral("/buttons/StopTour.png")));
+    EXPECT_EQ(logic->tourOwner(), page);
+    // The tour's split requests reach the touring page only.
+    EXPECT_TRUE(waitFor([&] { return page->getWindowMode() == 9; }, 15000));
+    EXPECT_EQ(other->getWindowMode(), 4);
+    EXPECT_TRUE(waitFor([&] { return channelIn(64) == 0; }, 15000)) << "the tour plays from window 64";
+
+    // Stopping from another page stops it and resets every tour icon; the
+    // cells go idle.
+    other->toolBar()->toolGroup()->button(2)->click();
+    EXPECT_EQ(logic->isTouring(), 0);
+    EXPECT_TRUE(bar->tourIconFile().endsWith(QStringLiteral("/buttons/StartTour.png")));
+    EXPECT_EQ(logic->tourOwner(), nullptr);
+    EXPECT_TRUE(waitFor([&] { return page->displayArea()->videoIdOf(0) == 0; }, 10000));
+    delete other;
+}
+
+TEST_F(PageTest, DeviceCommandsAskAndRespectTheRights)
+{
+    const long cam = addOnline("Cam", "cam1");
+    makePage(FuncMonitorPage1);
+    // Reboot: "No" and Escape send nothing.
+    QString question;
+    answerNextDialog(Qt::Key_Escape, &question);
+    page->onRebootDevice(cam);
+    EXPECT_TRUE(question.contains(QStringLiteral("Are you sure to restart device:Cam ?"))) << question.toStdString();
+    clickInNextDialog(QStringLiteral("No"));
+    page->onRebootDevice(cam);
+    QTest::qWait(300);
+    EXPECT_EQ(sim.stat("Cam", "reboots"), 0);
+
+    // Group time sync reaches only the group's devices.
+    ASSERT_GT(logic->addGroup(QStringLiteral("East")), 0);
+    Tamber_DeviceGroupInfo groups[16];
+    int count = 16;
+    logic->getGroupList(groups, &count);
+    int east = -1;
+    for (int i = 0; i < count; ++i)
+        if (QString::fromUtf8(groups[i].Name) == QStringLiteral("East"))
+            east = groups[i].ID;
+    ASSERT_GT(east, 0);
+    addOnline("Cam2", "cam2", east);
+    const long long camSets = sim.stat("Cam", "time_sets");
+    page->onSyncDeviceTimeByGroup(east);
+    EXPECT_TRUE(waitFor([&] { return sim.stat("Cam2", "time_sets") >= 1; }, 10000));
+    QTest::qWait(300);
+    EXPECT_EQ(sim.stat("Cam", "time_sets"), camSets);
+}
+
+TEST_F(PageTest, TalkMovesFromDeviceToDevice)
+{
+    const long a = addOnline("Cam", "cam1");
+    const long b = addOnline("Cam2", "cam2");
+    CGlobalData* data = CGlobalData::instance();
+    data->setDeviceState(DeviceStateInfo{0, int(a), false});
+    data->setDeviceState(DeviceStateInfo{0, int(b), false});
+    makePage(FuncMonitorPage1);
+    page->onTalk(a);
+    EXPECT_EQ(data->talkingDevice(), a);
+    EXPECT_TRUE(waitFor([&] { return sim.stat("Cam", "talk_in") > 0; }, 15000));
+    page->onTalk(b);
+    EXPECT_EQ(data->talkingDevice(), b);
+    EXPECT_FALSE(data->deviceState(a)->Talking);
+    EXPECT_TRUE(data->deviceState(b)->Talking);
+    EXPECT_TRUE(waitFor([&] { return sim.stat("Cam2", "talk_in") > 0; }, 15000));
+    QTest::qWait(300);
+    const long long aIn = sim.stat("Cam", "talk_in");
+    const long long bIn = sim.stat("Cam2", "talk_in");
+    QTest::qWait(500);
+    EXPECT_EQ(sim.stat("Cam", "talk_in"), aIn) << "A stopped";
+    EXPECT_GT(sim.stat("Cam2", "talk_in"), bIn) << "B talks";
+    page->onTalk(b);
+    EXPECT_EQ(data->talkingDevice(), -1);
+    EXPECT_FALSE(data->deviceState(b)->Talking);
+
+    // Talk moved to a device without a state record leaves none talking.
+    page->onTalk(a);
+    page->onTalk(777);
+    EXPECT_EQ(data->talkingDevice(), -1);
+    EXPECT_FALSE(data->deviceState(a)->Talking);
+    // A failed start clears the flag.
+    page->onTalk(b);
+    emit logic->talkStartFailed(b, -3);
+    EXPECT_EQ(data->talkingDevice(), -1);
+    EXPECT_FALSE(data->deviceState(b)->Talking);
+}
+
+TEST_F(PageTest, RecordButtonWithoutDiskOnlyAsks)
+{
+    const long cam = addOnline("Cam", "cam1");
+    makePage(FuncMonitorPage1);
+    emit page->deviceTree()->realPlay(cam, 0, 0, 0);
+    ASSERT_TRUE(waitFor([&] { return channelIn(0) == 0; }, 15000));
+    CVideoWnd* wnd = page->displayArea()->videoWnd();
+    auto* cell = qobject_cast<CMonitorWidget*>(wnd->cellOfWnd(wnd->getWndHandle(0)));
+    QSignalSpy go(page, &CRealPlayWidget::emitGotoFunctionWidget);
+    QString question;
+    answerNextDialog(Qt::Key_Escape, &question);
+    cell->recordButton()->click();
+    EXPECT_TRUE(question.contains(QStringLiteral("No disk has been set yet, go to set?")));
+    EXPECT_EQ(go.size(), 0) << "Escape is No";
+    EXPECT_FALSE(cell->recordButton()->isChecked());
+    clickInNextDialog(QStringLiteral("Yes"));
+    cell->recordButton()->click();
+    ASSERT_EQ(go.size(), 1);
+    EXPECT_EQ(go.at(0).at(0).toInt(), int(FuncRecordSettings));
+    QTest::qWait(300);
+    EXPECT_FALSE(logic->isRecording(0)) << "nothing records";
+
+    // Without right bit 9: "No Power!" and no question.
+    switchUser(QStringLiteral("viewer"), QStringLiteral("v1"), 1 << RightMonitorProj);
+    cell->recordButton()->click();
+    EXPECT_EQ(tip(), QStringLiteral("No Power!"));
+    EXPECT_EQ(go.size(), 1);
+}
+
+TEST_F(PageTest, CellMenuAndZoomRegion)
+{
+    const long cam = addOnline("Cam", "cam1");
+    makePage(FuncMonitorPage1);
+    CDisplayWidget* area = page->displayArea();
+    CVideoWnd* wnd = area->videoWnd();
+    QMenu* menu = area->buildContextMenu(wnd->getWndHandle(1));
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().at(0)->text(), QStringLiteral("Close All Video"));
+    delete menu;
+
+    emit page->deviceTree()->realPlay(cam, 0, 0, 0);
+    ASSERT_TRUE(waitFor([&] { return channelIn(0) == 0 && area->videoIdOf(0) != 0; }, 15000));
+    QSignalSpy size(logic, &CGlobalLogic::resolutionChanged);
+    int w = 0, h = 0;
+    ASSERT_TRUE(waitFor([&] { return logic->getVideoSize(0, &w, &h) == 1 && w > 0; }, 15000));
+    EXPECT_EQ(w, 352);
+    EXPECT_EQ(h, 288);
+    wnd->SetActiveWnd(wnd->getWndHandle(0), true);
+    menu = area->buildContextMenu(wnd->getWndHandle(0));
+    ASSERT_EQ(menu->actions().size(), 2);
+    QAction* zoom = menu->actions().at(1);
+    EXPECT_EQ(zoom->text(), QStringLiteral("Digital Zoom"));
+    zoom->setChecked(true);
+    area->onMenuTriggered(zoom);
+    CVideoWidget* cell = wnd->cellOfWnd(wnd->getWndHandle(0));
+    EXPECT_TRUE(cell->isRegionMode());
+    cell->resize(400, 320);
+    area->slot_SelectRegion(cell->wndHandle(), {100, 95}, {300, 245}, 398, 318);
+    EXPECT_EQ(cell->surfaceRegion(), QRect(QPoint(2048, 2048), QPoint(6144, 6144)));
+    zoom->setChecked(false);
+    area->onMenuTriggered(zoom);
+    EXPECT_FALSE(cell->isRegionMode());
+    EXPECT_TRUE(cell->surfaceRegion().isEmpty());
+    delete menu;
+
+    // "Close All Video" stops every window of the page.
+    menu = area->buildContextMenu(wnd->getWndHandle(0));
+    area->onMenuTriggered(menu->actions().at(0));
+    EXPECT_TRUE(waitFor([&] { return channelIn(0) == -1 && area->videoIdOf(0) == 0; }, 10000));
+    delete menu;
+}
+
+TEST(ZoomRegionTest, DragsBecomeRegionsOnThe8192Scale)
+{
+    struct Case {
+        QRect cell;
+        QPoint start, end;
+        QRect kept;
+        QRect region;
+    };
+    // A 400 x 320 live cell (300 high below its title), drags already moved
+    // up by the title.
+    const QRect live(QPoint(0, 20), QSize(400, 300));
+    const Case cases[] = {
+        {live, {100, 75}, {300, 225}, QRect(), QRect(QPoint(2048, 2048), QPoint(6144, 6144))},
+        {live, {300, 225}, {100, 75}, QRect(), QRect(QPoint(2048, 2048), QPoint(6144, 6144))},
+        {live, {100, 75}, {100, 75}, QRect(), QRect(QPoint(0, 0), QPoint(8192, 8192))},
+        {live, {0, 0}, {200, 150}, QRect(QPoint(2048, 2048), QPoint(6144, 6144)),
+         QRect(QPoint(2048, 2048), QPoint(4106, 4110))},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CDisplayWidget::zoomRegion(c.cell, c.start, c.end, c.kept), c.region)
+            << c.start.x() << "," << c.start.y();
+    // The bridge turns the region into pixels of a 352 x 288 picture.
+    struct Px {
+        int v, size, px;
+    };
+    for (const Px& p : {Px{2048, 352, 88}, Px{2048, 288, 72}, Px{6144, 352, 264}, Px{6144, 288, 216}})
+        EXPECT_EQ(int(qint64(p.v) * p.size / 8192), p.px);
+}
+
+TEST_F(PageTest, SnapshotDialogShowsTheFileAndKeepsItOnlyWhenSaved)
+{
+    const long cam = addOnline("Cam", "cam1");
+    makePage(FuncMonitorPage1);
+    CFuncWidgetManager::instance();
+    emit page->emitChangeWindowMode(9);
+    page->displayArea()->videoWnd()->SetActiveWnd(page->displayArea()->videoWnd()->getWndHandle(5), true);
+    emit page->deviceTree()->realPlay(cam, 2, 0, 0);
+    ASSERT_TRUE(waitFor([&] { return channelIn(5) == 2; }, 15000));
+    int w = 0, h = 0;
+    ASSERT_TRUE(waitFor([&] { return logic->getVideoSize(5, &w, &h) == 1 && w > 0; }, 15000));
+
+    struct Seen {
+        QString title, channel, format, size, name, folder;
+        QString path;
+    };
+    static Seen seen;
+    static bool keep = false;
+    CCaptureDialog::setModalRunner([](CCaptureDialog* d) {
+        seen = {d->windowTitle(),         d->labelChannel->text(),     d->labelFormat->text(),
+                d->labelSize->text(),     d->groupBoxPic->title(),     d->lineEditSavePath->text(),
+                d->filePath()};
+        return keep ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    QSignalSpy captured(logic, &CGlobalLogic::capturePicture);
+    auto* cell = qobject_cast<CMonitorWidget*>(
+        page->displayArea()->videoWnd()->cellOfWnd(page->displayArea()->videoWnd()->getWndHandle(5)));
+    for (bool k : {false, true}) {
+        keep = k;
+        captured.clear();
+        seen = Seen();
+        cell->snapshotButton()->click();
+        ASSERT_TRUE(waitFor([&] { return !seen.path.isEmpty(); }, 15000));
+        EXPECT_EQ(seen.title, QStringLiteral("Capture Infomation"));
+        EXPECT_EQ(seen.channel, QStringLiteral("3"));
+        EXPECT_EQ(seen.format, QStringLiteral("BMP"));
+        EXPECT_EQ(seen.size, QStringLiteral("352*288"));
+        EXPECT_TRUE(seen.path.endsWith(seen.name));
+        EXPECT_EQ(seen.folder + QLatin1Char('/') + seen.name, seen.path);
+        EXPECT_EQ(QFile::exists(seen.path), k) << (k ? "Save keeps" : "Cancel deletes");
+    }
+
+    // The capture folder below a regular file: "Capture Failed!".
+    const QString blocker = home.file(QStringLiteral("plain"));
+    QFile f(blocker);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    logic->setCapturePath(blocker + QStringLiteral("/shots"));
+    QSignalSpy tips(logic, &CGlobalLogic::tipMessage);
+    seen = Seen();
+    cell->snapshotButton()->click();
+    EXPECT_TRUE(waitFor([&] {
+        for (const auto& t : tips)
+            if (t.at(0).toString() == QStringLiteral("Capture Failed!"))
+                return true;
+        return false;
+    }, 15000));
+    EXPECT_TRUE(seen.path.isEmpty());
+    CCaptureDialog::setModalRunner(nullptr);
+    CFuncWidgetManager::destroy();
+}
+
+} // namespace
