@@ -215,6 +215,60 @@ TEST_F(LiveViewTest, PreviewShowsTheChannelAndStopClosesItOnce)
     EXPECT_EQ(events.count(), before);
 }
 
+// Opening all pairs the live windows in ascending order (every number has
+// its record from the start) with the devices in id order, channel 0 of each
+// on the stream asked for, until either runs out.
+TEST_F(LiveViewTest, PreviewAllOpensChannelZeroOfEachDeviceInTheWindowsInOrder)
+{
+    const int hall = addOnline("Hall", "hall1");
+    ASSERT_GT(hall, gate);
+    // Side by side, so that no window hides another's pixels.
+    Window wins[3];
+    for (int i = 0; i < 3; ++i) {
+        wins[i] = makeWindow(20 + 200 * i, 400, 176, 144);
+        windows_.push_back(wins[i]);
+        Tamber_Client_CreatePlayWindow(i, static_cast<intptr_t>(wins[i]), 0);
+    }
+    const Window first = wins[0], second = wins[1];
+
+    ASSERT_EQ(Tamber_Client_StartPreviewAll(1), 1);
+    ASSERT_TRUE(waitOpened(0));
+    ASSERT_TRUE(waitOpened(1));
+    const struct {
+        int window, device;
+        Window win;
+    } expected[] = {{0, gate, first}, {1, hall, second}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.window);
+        int dev = -1, ch = -1;
+        EXPECT_EQ(Tamber_Client_GetWndChannelInfo(e.window, &dev, &ch), 1);
+        EXPECT_EQ(dev, e.device);
+        EXPECT_EQ(ch, 0);
+        EXPECT_TRUE(showsChannel(e.win, 0, 176, 144));
+        // The extra stream: the devices' small picture.
+        int w = 0, h = 0;
+        EXPECT_TRUE(eventually([&] { return Tamber_Client_GetVideoSize(e.window, &w, &h) == 1; }));
+        EXPECT_EQ(w, 176);
+        EXPECT_EQ(h, 144);
+    }
+    const auto live = eventsOf(events, TAMBER_CAT_LIVE, TAMBER_LIVE_OPEN_RESULT);
+    ASSERT_EQ(live.size(), 2u);
+    for (const RecordedEvent& e : live) {
+        EXPECT_EQ(e.p[1], 0);
+        EXPECT_EQ(e.p[2], 1) << "stream type";
+        EXPECT_EQ(e.p[5], 0);
+    }
+    EXPECT_EQ(sim.stat("Gate", "open_streams"), 1);
+    EXPECT_EQ(sim.stat("Hall", "open_streams"), 1);
+    // No device was left for the third window.
+    EXPECT_EQ(Tamber_Client_IsWindowPlaying(2), 0);
+
+    ASSERT_EQ(Tamber_Client_StopPreviewByWnd(0), 1);
+    ASSERT_EQ(Tamber_Client_StopPreviewByWnd(1), 1);
+    EXPECT_TRUE(eventually([&] { return monitor()->sessionCount() == 0; }));
+    EXPECT_TRUE(eventually([&] { return sim.stat("Hall", "open_streams") == 0; }));
+}
+
 TEST_F(LiveViewTest, RefusedStreamFailsOnceAndFreesTheWindow)
 {
     bindWindow(12);
