@@ -586,7 +586,7 @@ TAMBER_API int Tamber_Client_EditGroup(int groupId, const char* name);
 TAMBER_API int Tamber_Client_RemoveGroup(int groupId);
 /* Does nothing; 0. */
 TAMBER_API int Tamber_Client_RemoveGroupByName(const char* name);
-/* Copies a group; 1, 0 when unknown. */
+/* Copies a group; 1, 0 when unknown, -1 on a null buffer. */
 TAMBER_API int Tamber_Client_GetGroupInfo(int groupId, Tamber_DeviceGroupInfo* group);
 /* Copies the devices of a group in id order; the number copied, -1 on a bad array. */
 TAMBER_API int Tamber_Client_GetLocalDeviceList(int groupId, Tamber_DeviceInfo* devices, int* count);
@@ -596,7 +596,7 @@ TAMBER_API int Tamber_Client_GetCloudDeviceList(void* devices, int* count);
 TAMBER_API int Tamber_Client_GetDeviceInfo(int deviceId, Tamber_DeviceInfo* device);
 /* Copies the device with that ID text; 1, 0 when unknown, -1 on bad arguments. */
 TAMBER_API int Tamber_Client_GetDeviceByID(const char* idText, Tamber_DeviceInfo* device);
-/* Device enumeration in id order through one shared cursor; 1, 0 at the end. */
+/* Device enumeration in id order through one shared cursor; 1, 0 at the end or on a null buffer. */
 TAMBER_API int Tamber_Client_GetFirstDevice(Tamber_DeviceInfo* device, int reserved);
 TAMBER_API int Tamber_Client_GetNextDevice(Tamber_DeviceInfo* device, int reserved);
 /* Adds a device by ID text (login by cloud serial, or by address when a search
@@ -1035,9 +1035,10 @@ TAMBER_API int Tamber_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(int
                                                                               const char* encodeBlock, int channel,
                                                                               const int32_t* format, int valueE,
                                                                               int unused2);
-/* Asks for the device's channel names; 1 posted. Answer: event (4, 4) with p3 the result and p4 the names. */
+/* Asks for the device's channel names; 1 posted, -1 on a null buffer (the names come only in the event).
+ * Answer: event (4, 4) with p3 the result and p4 the names. */
 TAMBER_API int Tamber_Client_GetChannelName(int deviceId, char* buffer);
-/* Wi-Fi search through a device (a read of type 20); 1 posted. */
+/* Wi-Fi search through a device (a read of type 20); 1 posted, -1 on a null buffer. */
 TAMBER_API int Tamber_Client_SearchWifiDevices(int deviceId, int channel, char* buffer);
 /* Queries the log of the device of that name between two times (seconds since 1970); kind 0 a new query,
  * 1 previous page, 2 next page. Records arrive as events (1, 10) (p4 Tamber_LogInfo*), page states as
@@ -1049,7 +1050,8 @@ TAMBER_API int Tamber_Client_QueryDeviceLogInfo(const char* deviceName, int a, i
 TAMBER_API int Tamber_Client_SetFishEyeMode(int deviceId, int channel, int mode);
 /* Upgrades a device's firmware: kind 0 a local file (path), 1 an online upgrade (144-byte block in place of
  * the path); progress arrives as event (4, 6): p2 kind, p3 percent, p4 state (2 started, 4 sending, 5 device
- * upgrading, 3 device downloading, 6 sent, 1 done, 0 failed), p5 error, p6 upgrade handle. 1 posted. */
+ * upgrading, 3 device downloading, 6 sent, 1 done, 0 failed), p5 error, p6 upgrade handle. 1 posted, -1 without
+ * a file. */
 TAMBER_API int Tamber_Client_StartDeviceUpgrade(int deviceId, const char* file, int value, int kind);
 /* Upgrades the listed devices one after the other with one file (kind 2); event (4, 6) with p1 -1 ends the
  * batch. 1 started, -1 no device or no file. */

@@ -8,11 +8,13 @@
 #include "EventRecorder.h"
 #include "TempHome.h"
 
+#include <QMutex>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <climits>
 #include <thread>
 #include <vector>
 
@@ -99,26 +101,81 @@ TEST(ClientInit, RegisterAllCallbackStoresTypesZeroAndOneOnly)
     CDataCenter::destroyInstance();
 }
 
-// A request for a worker that does not handle it yet is answered -25 and the
-// answer consumes the pending request.
+// A request for a worker that does not handle its number is answered (-25 by
+// the login and configuration workers, -1 "no such number" by the live-view,
+// device-control and playback workers), and so are requests about a device
+// that does not exist; each answer reaches the dispatcher once and consumes
+// its pending request.
 TEST(ClientInit, UnhandledRequestsAreAnsweredAndLeaveNothingPending)
 {
+    struct Answers {
+        QMutex mutex;
+        std::vector<RequestMsg> got;
+        static void observe(const RequestMsg& m, CAppThread::Receiver, void* user)
+        {
+            if (m.w[1] != MsgKindAnswer)
+                return;
+            Answers* a = static_cast<Answers*>(user);
+            QMutexLocker l(&a->mutex);
+            a->got.push_back(m);
+        }
+        size_t size()
+        {
+            QMutexLocker l(&mutex);
+            return got.size();
+        }
+    } answers;
+
     TempHome home;
     EventRecorder rec;
     Tamber_Client_Init(0, &EventRecorder::callback, rec.user(), 0);
     CRequestRouter* router = CRequestRouter::getInstance();
-    std::atomic<int> answers{0};
-    router->getLogicMdl(); // exists already
-    for (int number : {166, 202, 263, 355, 403}) {
+    CAppThread::setDispatchObserver(&Answers::observe, &answers);
+
+    const int kFailed = INT_MIN; // any negative result
+    struct Case {
+        int number;
+        int result; // what the answer carries in word 3
+    } cases[] = {
+        // Numbers no worker handles.
+        {199, -1}, {249, -25}, {349, -25}, {399, -1}, {499, -1},
+        // Known numbers about device 0, which does not exist (the login
+        // worker answers -1 while the data center is still being made).
+        {166, -1}, {202, kFailed}, {403, -1},
+    };
+    std::vector<int> sequences;
+    for (const Case& c : cases) {
         RequestMsg r;
-        r.w[0] = number;
+        r.w[0] = c.number;
         r.w[1] = MsgKindRequest;
         CAppThread::postMessage(r);
         EXPECT_GT(r.w[2], 0);
+        sequences.push_back(r.w[2]);
     }
-    for (int i = 0; i < 2500 && router->pendingCount() > 0; ++i)
-        QThread::msleep(2);
+    const size_t n = sizeof(cases) / sizeof(cases[0]);
+    for (int i = 0; i < 1000 && (answers.size() < n || router->pendingCount() > 0); ++i)
+        QThread::msleep(10);
     EXPECT_EQ(router->pendingCount(), 0u);
+    CAppThread::setDispatchObserver(nullptr, nullptr);
+    {
+        QMutexLocker l(&answers.mutex);
+        ASSERT_EQ(answers.got.size(), n);
+        for (size_t i = 0; i < n; ++i) {
+            int seen = 0;
+            for (const RequestMsg& a : answers.got) {
+                if (a.w[2] != sequences[i])
+                    continue;
+                ++seen;
+                EXPECT_EQ(a.w[0], cases[i].number);
+                if (cases[i].result == kFailed) {
+                    EXPECT_LT(a.w[3], 0) << "answer to " << cases[i].number;
+                } else {
+                    EXPECT_EQ(a.w[3], cases[i].result) << "answer to " << cases[i].number;
+                }
+            }
+            EXPECT_EQ(seen, 1) << "answers to " << cases[i].number;
+        }
+    }
     Tamber_Client_UnInit();
 }
 

@@ -1,9 +1,17 @@
 #include "bus/CAppThread.h"
+#include "bus/CPlayWindowInfo.h"
+#include "bus/CQueryResultStore.h"
 #include "bus/CRequestRouter.h"
+#include "bus/PlaybackTasks.h"
 
 #include "EventRecorder.h"
 
+#include <QThread>
+
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace {
 class DispatchTest : public ::testing::Test {
@@ -137,14 +145,96 @@ TEST_F(DispatchTest, UpgradeEndAndUnknownNotices)
     EXPECT_EQ(CAppThread::dispatch(other), CAppThread::Dropped);
 }
 
+// The handle notices arrive at their handles, which make of them what the
+// client sees: the events with the notice's words in their places.
 TEST_F(DispatchTest, HandleNoticesReachTheirHandles)
 {
+    struct Event {
+        int category, code;
+        intptr_t p[6];
+    };
     struct Case {
         int number;
         CAppThread::Receiver receiver;
-    } cases[] = {{1, CAppThread::MonitorHandle},  {3, CAppThread::MonitorHandle},    {12, CAppThread::MonitorHandle},
-                 {2, CAppThread::AlarmHandle},    {7, CAppThread::PlaybackHandle},   {16, CAppThread::ConfigureHandle},
-                 {21, CAppThread::ConfigureHandle}, {22, CAppThread::DevCtrlHandle}, {24, CAppThread::DevCtrlHandle}};
-    for (const Case& c : cases)
-        EXPECT_EQ(CAppThread::dispatch(notice(c.number)), c.receiver) << c.number;
+        std::vector<std::pair<int, int>> words;
+        std::vector<Event> events;
+    };
+    const int window = 5;
+    ASSERT_NE(router->createPreviewWindow(0x1234, window), nullptr);
+    // A download task that notice 7 reports progress of.
+    PlaybackFileTask task;
+    task.taskId = 77;
+    task.deviceId = 8;
+    ASSERT_EQ(CQueryResultStore::getInstance()->putFileTask(77, task), 0);
+
+    const Case cases[] = {
+        // Live video opened (result 0) on device 8, channel 2, stream 1, in window 5.
+        {3, CAppThread::MonitorHandle, {{4, 0}, {5, 1}, {6, window}, {7, 2}, {13, 8}},
+         {{2, 0, {8, 2, 1, 0, 0, 0}}, {3, 0, {8, 2, window, 0, 0, 0}}}},
+        // A connection lost of a device the library does not know, and a
+        // notice the live-view handle takes without a reaction.
+        {1, CAppThread::MonitorHandle, {{10, 8}, {11, 3}}, {}},
+        {12, CAppThread::MonitorHandle, {{10, 8}}, {}},
+        // Download progress: 500 per mille of task 77.
+        {7, CAppThread::PlaybackHandle, {{4, 3}, {5, 2}, {10, 77}, {11, 500}, {12, 8}, {6, 1}},
+         {{3, 10, {8, 1, 77, -1, -1, 500}}}},
+        // A configuration read without a block (device 8, channel 2, type 37, -25).
+        {16, CAppThread::ConfigureHandle, {{10, 8}, {4, 2}, {5, 37}, {7, -25}},
+         {{4, 0, {8, 2, 37, 0, 0, -25}}}},
+        {21, CAppThread::ConfigureHandle, {{10, 8}, {4, 1}, {5, 2}, {6, 1500}},
+         {{4, 3, {8, 1, 2, 0, 0, 1500}}}},
+        {22, CAppThread::DevCtrlHandle, {{10, 8}, {3, 1}}, {{1, 7, {8, 0, 1, 0, 0, 0}}}},
+        {24, CAppThread::DevCtrlHandle, {{10, 8}, {3, -3}}, {{1, 8, {8, 0, -3, 0, 0, 0}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        RequestMsg n = notice(c.number);
+        for (const auto& w : c.words)
+            n.w[w.first] = w.second;
+        const size_t before = rec.count();
+        EXPECT_EQ(CAppThread::dispatch(n), c.receiver);
+        const auto ev = rec.events();
+        ASSERT_EQ(ev.size() - before, c.events.size());
+        for (size_t i = 0; i < c.events.size(); ++i) {
+            const RecordedEvent& got = ev[before + i];
+            const Event& want = c.events[i];
+            EXPECT_EQ(got.category, want.category) << i;
+            EXPECT_EQ(got.code, want.code) << i;
+            for (int k = 0; k < 6; ++k) {
+                if (want.p[k] != -1) { // -1: an address of the library's own
+                    EXPECT_EQ(got.p[k], want.p[k]) << "event " << i << " p" << k + 1;
+                }
+            }
+        }
+    }
+    // The opened window now shows device 8, channel 2.
+    const PlayWindowFields f = router->getPreviewWindow(window)->snapshot();
+    EXPECT_EQ(f.deviceId, 8);
+    EXPECT_EQ(f.channel, 2);
+    EXPECT_EQ(f.playState, 1);
+    CQueryResultStore::getInstance()->removeFileTask(77);
+
+    // An alarm notice goes to the alarm handle's thread, which hands it back
+    // as notice 5 for the dispatcher: event (8, type) with device, channel,
+    // time and state.
+    RequestMsg alarm = notice(2);
+    alarm.w[4] = 3;  // channel
+    alarm.w[5] = 6;  // alarm type
+    alarm.w[6] = 1;  // state
+    alarm.w[10] = 8; // device
+    alarm.w[11] = 1700000000;
+    EXPECT_EQ(CAppThread::dispatch(alarm), CAppThread::AlarmHandle);
+    for (int i = 0; i < 500 && router->responseCount() == 0; ++i)
+        QThread::msleep(10);
+    RequestMsg back;
+    ASSERT_EQ(router->popResponse(back), 0);
+    const size_t before = rec.count();
+    EXPECT_EQ(CAppThread::dispatch(back), CAppThread::ClientEvent);
+    const auto ev = rec.events();
+    ASSERT_EQ(ev.size(), before + 1);
+    EXPECT_EQ(ev.back().category, TAMBER_CAT_ALARM);
+    EXPECT_EQ(ev.back().code, 6);
+    const intptr_t want[4] = {8, 3, 1700000000, 1};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(ev.back().p[k], want[k]) << "p" << k + 1;
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -26,11 +27,24 @@ struct Collected {
     // Waits until `n` messages are there (bounded).
     bool waitCount(size_t n, int ms = 5000)
     {
+        return waitFor([n](const std::vector<ModuleMsg>& got) { return got.size() >= n; }, ms);
+    }
+    // Waits until the messages collected so far satisfy `done` (bounded).
+    bool waitFor(const std::function<bool(const std::vector<ModuleMsg>&)>& done, int ms = 5000)
+    {
         QMutexLocker l(&mutex);
-        while (msgs.size() < n)
+        while (!done(msgs))
             if (!cond.wait(&mutex, static_cast<unsigned long>(ms)))
                 return false;
         return true;
+    }
+    // Messages of that number and kind collected so far.
+    static size_t countOf(const std::vector<ModuleMsg>& got, int number, int kind)
+    {
+        size_t n = 0;
+        for (const ModuleMsg& m : got)
+            n += m.w[0] == number && m.w[1] == kind;
+        return n;
     }
 };
 
@@ -150,9 +164,52 @@ TEST(LogicRouting, Notice101FansOutToLiveViewAndDeviceControl)
     }
 }
 
+// An answer for the application while no sink is set reaches the logic
+// module and goes nowhere: it is not kept for a sink set later.
 TEST(LogicRouting, MessagesForTheApplicationWithoutSinkAreDropped)
 {
+    Collected routed, monitor, sunk;
     CLogicMdl logic;
+    logic.setTap([&](const ModuleMsg& m) { routed.add(m); });
+    logic.monitorMdl()->setTap([&](const ModuleMsg& m) { monitor.add(m); });
+    // The logic module routes one message after the other: once it has taken
+    // the n-th request 151 (its own number, never answered), everything
+    // before it has been routed.
+    const auto routedUpTo = [&](size_t n) {
+        return routed.waitFor([n](const std::vector<ModuleMsg>& got) {
+            return Collected::countOf(got, 151, MsgKindRequest) >= n;
+        });
+    };
+
     logic.post(request(170));
-    // Destroying the module stops every worker; nothing is delivered anywhere.
+    // The monitor worker took the request and its answer came back to the
+    // logic module, addressed to the application, which has no sink.
+    ASSERT_TRUE(monitor.waitCount(1));
+    ASSERT_TRUE(routed.waitFor([](const std::vector<ModuleMsg>& got) {
+        return Collected::countOf(got, 170, MsgKindAnswer) == 1;
+    }));
+    {
+        QMutexLocker l(&routed.mutex);
+        for (const ModuleMsg& m : routed.msgs)
+            if (m.w[0] == 170 && m.w[1] == MsgKindAnswer) {
+                EXPECT_EQ(m.source, ModuleMonitor);
+                EXPECT_EQ(m.destination, ModuleApplication);
+                EXPECT_EQ(m.w[3], -1);
+            }
+    }
+    logic.post(request(151));
+    ASSERT_TRUE(routedUpTo(1));
+
+    // A sink set now gets the answers from now on, never the dropped one.
+    logic.setSink(&collectSink, &sunk);
+    logic.post(request(171));
+    ASSERT_TRUE(sunk.waitCount(1));
+    logic.post(request(151));
+    ASSERT_TRUE(routedUpTo(2));
+    QMutexLocker l(&sunk.mutex);
+    ASSERT_EQ(sunk.msgs.size(), 1u);
+    EXPECT_EQ(sunk.msgs[0].w[0], 171);
+    EXPECT_EQ(sunk.msgs[0].w[1], MsgKindAnswer);
+    EXPECT_EQ(sunk.msgs[0].w[3], -1);
+    EXPECT_EQ(sunk.msgs[0].w[10], 42);
 }

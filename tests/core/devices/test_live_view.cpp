@@ -17,6 +17,7 @@
 #include "devices/CRealPlaySession.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
 #include <QThread>
@@ -61,10 +62,7 @@ int liveCallback(int category, int code, intptr_t p1, intptr_t p2, intptr_t p3, 
     return EventRecorder::callback(category, code, p1, p2, p3, p4, p5, p6, user);
 }
 
-bool near(simmedia::Rgb a, simmedia::Rgb b)
-{
-    return std::abs(a.r - b.r) < 24 && std::abs(a.g - b.g) < 24 && std::abs(a.b - b.b) < 24;
-}
+using playertest::nearColour;
 
 std::vector<RecordedEvent> eventsOf(const EventRecorder& r, int category, int code)
 {
@@ -131,7 +129,7 @@ protected:
     {
         int x, y;
         simmedia::backgroundProbe(w, h, &x, &y);
-        return eventually([&] { return near(pixel(win, x, y), simmedia::channelColour(channel)); });
+        return eventually([&] { return nearColour(pixel(win, x, y), simmedia::channelColour(channel)); });
     }
     bool waitOpened(int window, int ms = 20000)
     {
@@ -215,6 +213,60 @@ TEST_F(LiveViewTest, PreviewShowsTheChannelAndStopClosesItOnce)
     ASSERT_EQ(Tamber_Client_StopPreviewByWnd(10), 1);
     QThread::msleep(300);
     EXPECT_EQ(events.count(), before);
+}
+
+// Opening all pairs the live windows in ascending order (every number has
+// its record from the start) with the devices in id order, channel 0 of each
+// on the stream asked for, until either runs out.
+TEST_F(LiveViewTest, PreviewAllOpensChannelZeroOfEachDeviceInTheWindowsInOrder)
+{
+    const int hall = addOnline("Hall", "hall1");
+    ASSERT_GT(hall, gate);
+    // Side by side, so that no window hides another's pixels.
+    Window wins[3];
+    for (int i = 0; i < 3; ++i) {
+        wins[i] = makeWindow(20 + 200 * i, 400, 176, 144);
+        windows_.push_back(wins[i]);
+        Tamber_Client_CreatePlayWindow(i, static_cast<intptr_t>(wins[i]), 0);
+    }
+    const Window first = wins[0], second = wins[1];
+
+    ASSERT_EQ(Tamber_Client_StartPreviewAll(1), 1);
+    ASSERT_TRUE(waitOpened(0));
+    ASSERT_TRUE(waitOpened(1));
+    const struct {
+        int window, device;
+        Window win;
+    } expected[] = {{0, gate, first}, {1, hall, second}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.window);
+        int dev = -1, ch = -1;
+        EXPECT_EQ(Tamber_Client_GetWndChannelInfo(e.window, &dev, &ch), 1);
+        EXPECT_EQ(dev, e.device);
+        EXPECT_EQ(ch, 0);
+        EXPECT_TRUE(showsChannel(e.win, 0, 176, 144));
+        // The extra stream: the devices' small picture.
+        int w = 0, h = 0;
+        EXPECT_TRUE(eventually([&] { return Tamber_Client_GetVideoSize(e.window, &w, &h) == 1; }));
+        EXPECT_EQ(w, 176);
+        EXPECT_EQ(h, 144);
+    }
+    const auto live = eventsOf(events, TAMBER_CAT_LIVE, TAMBER_LIVE_OPEN_RESULT);
+    ASSERT_EQ(live.size(), 2u);
+    for (const RecordedEvent& e : live) {
+        EXPECT_EQ(e.p[1], 0);
+        EXPECT_EQ(e.p[2], 1) << "stream type";
+        EXPECT_EQ(e.p[5], 0);
+    }
+    EXPECT_EQ(sim.stat("Gate", "open_streams"), 1);
+    EXPECT_EQ(sim.stat("Hall", "open_streams"), 1);
+    // No device was left for the third window.
+    EXPECT_EQ(Tamber_Client_IsWindowPlaying(2), 0);
+
+    ASSERT_EQ(Tamber_Client_StopPreviewByWnd(0), 1);
+    ASSERT_EQ(Tamber_Client_StopPreviewByWnd(1), 1);
+    EXPECT_TRUE(eventually([&] { return monitor()->sessionCount() == 0; }));
+    EXPECT_TRUE(eventually([&] { return sim.stat("Hall", "open_streams") == 0; }));
 }
 
 TEST_F(LiveViewTest, RefusedStreamFailsOnceAndFreesTheWindow)
@@ -347,7 +399,7 @@ TEST_F(LiveViewTest, SnapshotsOfWindowsAndOfChannelsNobodyWatches)
         ASSERT_TRUE(b.ok) << c.what;
         EXPECT_EQ(b.width, 352) << c.what;
         EXPECT_EQ(b.height, 288) << c.what;
-        EXPECT_TRUE(near(b.at(px, py), simmedia::channelColour(c.channel < 0 ? 1 : c.channel))) << c.what;
+        EXPECT_TRUE(nearColour(b.at(px, py), simmedia::channelColour(c.channel < 0 ? 1 : c.channel))) << c.what;
     }
     // The hidden channel's session is gone; the window's stays.
     EXPECT_EQ(monitor()->sessionCount(), 1u);
@@ -379,8 +431,18 @@ TEST_F(LiveViewTest, SessionVolumeReadsBackAndAnAviOfTheStreamOpensInFfprobe)
     ASSERT_TRUE(s.StartPlanRecord(root));
     EXPECT_TRUE(s.IsPlanRecording());
     EXPECT_EQ(monitor()->isRecording(gate, 0), 0) << "the worker has no session of its own for this channel";
-    QThread::msleep(2500);
+    // Records at least 2.5 s and until the file holds 25 video chunks (the
+    // stream comes in real time; a loaded machine may take longer).
+    CDecodeChannel* channel = CDecodeChannelPool::getInstance()->getChannel(40);
+    const auto videoChunks = [&] {
+        QFile f(QString::fromLocal8Bit(channel->CurrentRecordFile().c_str()));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().count("00dc") : 0;
+    };
+    QElapsedTimer recorded;
+    recorded.start();
+    ASSERT_TRUE(eventually([&] { return recorded.elapsed() >= 2500 && videoChunks() >= 25; }, 30000));
     ASSERT_TRUE(s.StopPlanRecord());
+    const qint64 recordedMs = recorded.elapsed();
     const std::string avi = (root + "/41/" + s.planFileName()).toStdString();
     ASSERT_TRUE(QFile::exists(QString::fromStdString(avi))) << avi;
     EXPECT_EQ(s.CloseVideo(), 0);
@@ -397,12 +459,13 @@ TEST_F(LiveViewTest, SessionVolumeReadsBackAndAnAviOfTheStreamOpensInFfprobe)
     }
     EXPECT_NE(out.find("h264,video,352,288"), std::string::npos) << out;
     EXPECT_NE(out.find("pcm_s16le,audio"), std::string::npos) << out;
-    // About 2.5 s at 25 frames per second, from the first key frame on.
+    // 25 frames per second for as long as it recorded, from the first key
+    // frame on.
     const size_t at = out.find("h264,video,352,288,");
     ASSERT_NE(at, std::string::npos) << out;
     const int frames = std::atoi(out.c_str() + at + std::strlen("h264,video,352,288,"));
     EXPECT_GE(frames, 25) << out;
-    EXPECT_LE(frames, 75) << out;
+    EXPECT_LE(frames, 25 * recordedMs / 1000 + 25) << out << " in " << recordedMs << " ms";
 }
 
 TEST_F(LiveViewTest, ColourSoundRegionAndRenderSwitchOfAPlayingWindow)
@@ -448,7 +511,7 @@ TEST_F(LiveViewTest, ColourSoundRegionAndRenderSwitchOfAPlayingWindow)
     QThread::msleep(300);
     int px, py;
     simmedia::backgroundProbe(352, 288, &px, &py);
-    EXPECT_TRUE(near(pixel(win, px, py), simmedia::Rgb{0, 0, 0}));
+    EXPECT_TRUE(nearColour(pixel(win, px, py), simmedia::Rgb{0, 0, 0}));
     ASSERT_EQ(Tamber_Client_SetPlayRenderStatus(50, 51, 1), 1);
     EXPECT_TRUE(showsChannel(win, 3));
 

@@ -13,6 +13,7 @@
 #include "devices/CZarnConnect.h"
 #include "store/CDeviceInfoManager.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
 #include <QThread>
@@ -200,10 +201,14 @@ TEST_F(LoginDevicesTest, ARefusingDeviceIsRetriedAtAGrowingPaceUntilItAccepts)
     const int id = addByAddress("Hall", "hall1");
     ASSERT_TRUE(waitLoginResult(id, TAMBER_ERR_OFFLINE));
     EXPECT_EQ(record(id).LoginResult, TAMBER_ERR_OFFLINE);
-    QThread::msleep(2500);
-    // Attempts at 0, 1 s and 3 s at most: never a tight loop.
-    EXPECT_LE(sim.stat("Hall", "login_failures"), 4);
-    EXPECT_EQ(loginMdl()->listOf(id), 2);
+    // Attempts at 0, at once, after 1 s and after 2 s more: the fourth failure
+    // comes about 3 s after the first, never in a tight loop (a slow machine
+    // only makes it later).
+    QElapsedTimer pace;
+    pace.start();
+    ASSERT_TRUE(waitUntil([&] { return sim.stat("Hall", "login_failures") >= 4; }, 30000));
+    EXPECT_GE(pace.elapsed(), 2000);
+    EXPECT_TRUE(waitUntil([&] { return loginMdl()->listOf(id) == 2; }));
 
     ASSERT_EQ(sim.command("reject Hall 0"), "OK");
     ASSERT_TRUE(waitLoginResult(id, 1, 1, 40000));

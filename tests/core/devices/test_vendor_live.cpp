@@ -42,10 +42,7 @@ alarm_out = 2
 
 using playertest::eventually;
 
-bool near(simmedia::Rgb a, simmedia::Rgb b)
-{
-    return std::abs(a.r - b.r) < 24 && std::abs(a.g - b.g) < 24 && std::abs(a.b - b.b) < 24;
-}
+using playertest::nearColour;
 
 class VendorLiveTest : public LiveDeviceTest {
 protected:
@@ -99,7 +96,7 @@ TEST_F(VendorLiveTest, EachMakersDeviceComesOnlineAndItsVideoIsDrawn)
         Tamber_Client_CreatePlayWindow(c.window, static_cast<intptr_t>(win), 0);
         ASSERT_EQ(Tamber_Client_StartPreview(id, c.window, c.channel, 0), 1);
         EXPECT_TRUE(eventually(
-            [&] { return near(pixel(win, x, y), simmedia::channelColour(c.channel)); }))
+            [&] { return nearColour(pixel(win, x, y), simmedia::channelColour(c.channel)); }))
             << "the window never showed channel " << c.channel;
         CDecodeChannel* ch = CDecodeChannelPool::getInstance()->getChannel(c.window);
         ASSERT_NE(ch, nullptr);

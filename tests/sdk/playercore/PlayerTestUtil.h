@@ -202,6 +202,12 @@ inline Bmp readBmp(const std::string& path)
     return b;
 }
 
+// True when each of R, G and B is within tol of the wanted colour.
+inline bool nearColour(simmedia::Rgb got, simmedia::Rgb want, int tol = 24)
+{
+    return std::abs(got.r - want.r) < tol && std::abs(got.g - want.g) < tol && std::abs(got.b - want.b) < tol;
+}
+
 inline void expectColour(simmedia::Rgb got, simmedia::Rgb want, int tol = 16)
 {
     EXPECT_NEAR(got.r, want.r, tol);

@@ -19,7 +19,7 @@ namespace {
 class X11Player : public ostrel::test::X11Test {
 protected:
     // Plays a whole loop of the channel into the window and waits until the
-    // last picture has been drawn.
+    // window shows the channel's colour.
     void playInto(int port, Window win, int channel)
     {
         ASSERT_TRUE(openStream(port, 4096000));
@@ -29,7 +29,23 @@ protected:
         ASSERT_TRUE(waitDecoded(port, 50, 20000));
         ASSERT_TRUE(waitDrawn(port, 1, 10000));
         // the renderer draws the newest picture once it is due
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        Window root;
+        int x, y;
+        unsigned w, h, border, depth;
+        ASSERT_TRUE(XGetGeometry(dpy_, win, &root, &x, &y, &w, &h, &border, &depth));
+        simmedia::backgroundProbe(int(w), int(h), &x, &y);
+        ASSERT_TRUE(eventually([&] { return nearColour(pixel(win, x, y), simmedia::channelColour(channel)); }));
+    }
+    // White samples on an 8-pixel grid of a 352 x 288 window.
+    int whiteSamples(Window win)
+    {
+        int bright = 0;
+        for (int y = 0; y < 288; y += 8)
+            for (int x = 0; x < 352; x += 8) {
+                simmedia::Rgb c = pixel(win, x, y);
+                bright += (c.r > 200 && c.g > 200 && c.b > 200);
+            }
+        return bright;
     }
 };
 
@@ -70,21 +86,17 @@ TEST_F(X11Player, RenderOffAndZoomRegion)
     ASSERT_TRUE(inputData(62, s.data(), s.size()));
     ASSERT_TRUE(waitDrawn(62, drawn + 1, 10000));
     ASSERT_TRUE(waitDecoded(62, 100, 10000));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    int bright = 0;
-    for (int y = 0; y < 288; y += 8)
-        for (int x = 0; x < 352; x += 8) {
-            simmedia::Rgb c = pixel(win, x, y);
-            bright += (c.r > 200 && c.g > 200 && c.b > 200);
-        }
-    EXPECT_GT(bright, 100) << "the zoomed digit covers a large part of the window";
+    EXPECT_TRUE(eventually([&] { return whiteSamples(win) > 100; }))
+        << "the zoomed digit covers a large part of the window: " << whiteSamples(win);
 
     // render off: pictures are decoded but not drawn
     ASSERT_TRUE(setRender(62, false));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const uint64_t before = stats(62).framesDrawn;
+    // a draw that had begun before the switch ends while this loop decodes
     ASSERT_TRUE(inputData(62, s.data(), s.size()));
     ASSERT_TRUE(waitDecoded(62, 150, 10000));
+    const uint64_t before = stats(62).framesDrawn;
+    ASSERT_TRUE(inputData(62, s.data(), s.size()));
+    ASSERT_TRUE(waitDecoded(62, 200, 10000));
     EXPECT_EQ(stats(62).framesDrawn, before);
     ASSERT_TRUE(closeStream(62));
     XDestroyWindow(dpy_, win);
@@ -102,7 +114,8 @@ TEST_F(X11Player, BrightnessChangesTheDrawnPicture)
     ASSERT_TRUE(inputData(64, s.data(), s.size()));
     ASSERT_TRUE(waitDecoded(64, 100, 20000));
     ASSERT_TRUE(waitDrawn(64, drawn + 1, 10000));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // the renderer draws the newest picture once it is due
+    EXPECT_TRUE(eventually([&] { return pixel(win, 176, 96).b >= 250; }));
     const simmedia::Rgb after = pixel(win, 176, 96);
     EXPECT_NEAR(after.r, before.r + 64, 8);
     EXPECT_NEAR(after.g, before.g + 64, 8);

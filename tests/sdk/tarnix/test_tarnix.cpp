@@ -225,7 +225,6 @@ TEST_F(TarnixTest, LoginAnswersDeviceInfoOrTheMakersErrorCodes)
 
     // A device that is down: the login times out instead of hanging.
     EXPECT_EQ(sim.command("offline Gate 30"), "OK");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(login("Gate", "gate1", nullptr, &error), TARNIX_ERR_TIMEOUT);
 }
 
@@ -550,7 +549,7 @@ TEST_F(TarnixTest, TalkCarriesFramesBothWays)
     const char junk[10] = {};
     EXPECT_EQ(Tarnix_SendTalk(h, junk, sizeof junk), 1);
     ASSERT_TRUE(talk.waitFor([&] { return talk.bytes.size() >= 3 * 328; }));
-    for (int i = 0; i < 100 && sim.stat("Gate", "talk_bad") < 1; ++i)
+    for (int i = 0; i < 500 && sim.stat("Gate", "talk_bad") < 1; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(sim.stat("Gate", "talk_in"), 5);
     EXPECT_EQ(sim.stat("Gate", "talk_bad"), 1);

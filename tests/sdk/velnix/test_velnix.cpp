@@ -17,6 +17,13 @@ using namespace playertest;
 
 namespace {
 
+VELNIX_PortStats portStats(int port)
+{
+    VELNIX_PortStats st{};
+    EXPECT_NE(VELNIX_GetPortStats(port, &st), 0);
+    return st;
+}
+
 void feed(int port, const std::vector<uint8_t>& s, size_t block = 1400)
 {
     for (size_t off = 0; off < s.size(); off += block)
@@ -74,6 +81,40 @@ TEST(Velnix, LiveStreamSnapshotSizeAndTime)
     EXPECT_EQ(VELNIX_CloseStream(port), 0);
     EXPECT_EQ(VELNIX_GetLastError(port), VELNIX_ERR_ORDER);
     EXPECT_EQ(VELNIX_OpenStream(4096, nullptr, 0, 1000), 0);
+}
+
+// A buffer reset drops what was queued and not yet decoded: after it, only
+// the stream fed later is decoded.
+TEST(Velnix, AResetEmptiesTheInputBuffer)
+{
+    for (bool source : {false, true}) {
+        SCOPED_TRACE(source ? "ResetSourceBuffer" : "ResetBuffer");
+        const int port = 13;
+        const uint8_t header[1] = {0};
+        ASSERT_NE(VELNIX_OpenStream(port, header, 1, 4096000), 0);
+        ASSERT_NE(VELNIX_SetStreamOpenMode(port, VELNIX_STREAM_REALTIME), 0);
+        // Queued while the port does not play yet: one loop of channel 9.
+        feed(port, streamFor(9));
+        ASSERT_GT(portStats(port).framesIn, 0u);
+        ASSERT_NE(source ? VELNIX_ResetSourceBuffer(port) : VELNIX_ResetBuffer(port, 1), 0);
+        ASSERT_NE(VELNIX_Play(port, 0), 0);
+        const uint64_t frames = loopFor(3)->frames.size();
+        feed(port, streamFor(3));
+        ASSERT_TRUE(eventually([&] { return portStats(port).framesDecoded >= frames; }));
+        // Channel 3's pictures came after whatever was queued before them, so
+        // the channel 9 loop would have been decoded first had it stayed.
+        EXPECT_EQ(portStats(port).framesDecoded, frames);
+        TempHome home;
+        const std::string path = home.file("reset.bmp").toStdString();
+        ASSERT_NE(VELNIX_CapturePicture(port, path.c_str(), 0), 0);
+        Bmp b = readBmp(path);
+        ASSERT_TRUE(b.ok);
+        int x, y;
+        simmedia::backgroundProbe(b.width, b.height, &x, &y);
+        expectColour(b.at(x, y), simmedia::channelColour(3));
+        EXPECT_NE(VELNIX_Stop(port), 0);
+        EXPECT_NE(VELNIX_CloseStream(port), 0);
+    }
 }
 
 TEST(Velnix, DevicePlaybackModeIsPacedAndSavesTheStream)

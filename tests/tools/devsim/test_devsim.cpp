@@ -67,12 +67,12 @@ Login login(const DevSimProcess::Address& a, const std::string& user, const std:
     return l;
 }
 
-// Logs in, retrying for a while: a device that just moved, rebooted or came
-// back rebinds its listener within a fraction of a second.
+// Logs in, retrying for up to 10 s: a device that just moved, rebooted or
+// came back rebinds its listener within a fraction of a second.
 Login loginEventually(const DevSimProcess::Address& a, const std::string& user, const std::string& pass)
 {
     Login l;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 200; ++i) {
         l = login(a, user, pass);
         if (l.result == ResOk) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -212,14 +212,13 @@ TEST_F(DevSimTest, DropAndOfflineCloseSessions)
     auto l = login(sim.device("Gate"), "admin", "gate1");
     ASSERT_EQ(l.result, ResOk);
     EXPECT_EQ(sim.command("drop Gate"), "OK");
-    for (int i = 0; i < 100 && l.client->isOpen(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (int i = 0; i < 500 && l.client->isOpen(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_FALSE(l.client->isOpen());
 
-    EXPECT_EQ(sim.command("offline Gate 2"), "OK");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(sim.command("offline Gate 3"), "OK");
     EXPECT_NE(login(sim.device("Gate"), "admin", "gate1").result, ResOk);  // refused while offline
     EXPECT_NE(sim.command("stats Gate").find("\"online\":false"), std::string::npos);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1700));
+    // Back by itself once its time is over.
     EXPECT_EQ(loginEventually(sim.device("Gate"), "admin", "gate1").result, ResOk);
 }
 
