@@ -39,6 +39,8 @@ int Tamber_Client_UnInit(void)
     t->stop();
     CAppThread::setCurrent(nullptr);
     delete t;
+    if (CDataCenter* dc = CDataCenter::instanceIfAny())
+        dc->closeRecordPlan();
     return 0;
 }
 

@@ -26,6 +26,14 @@ int Tamber_Client_CreatePlayWindow(int window, intptr_t nativeWindow, int type)
         router()->createPreviewWindow(nativeWindow, window);
     else if (type == 1 && window >= 0)
         router()->createPlaybackWindow(nativeWindow, window);
+    else
+        return 0;
+    // A window that plays draws into the new native window from now on; its
+    // channel stays open (full screen, a tab moved to another window).
+    if (nativeWindow != 0 && window < CDecodeChannelPool::kMaxChannels) {
+        if (CDecodeChannel* ch = CDecodeChannelPool::getInstance()->getChannel(window))
+            ch->ChangeWindow(nativeWindow);
+    }
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "bus/CRequestRouter.h"
 #include "store/CAlarmManager.h"
 #include "store/CDataCenter.h"
+#include "store/CRecordPlanManager.h"
 #include "store/CRecordSettingCache.h"
 #include "store/CStorageManager.h"
 #include "store/TextField.h"
@@ -193,10 +194,43 @@ int Tamber_Client_GetRecordPlan(int window, RecordPlanInfo* plan)
     return CRecordSettingCache::getInstance()->getPlan(window, plan) == 1 ? TAMBER_OK : TAMBER_ERR_PARAM;
 }
 
-int Tamber_Client_AddRecordPlanDevice(RecordPlanDeviceInfo) { return TAMBER_FAILED; }
-int Tamber_Client_GetAllRecordPlanDevices(RecordPlanDeviceInfo*, int*) { return TAMBER_FAILED; }
-int Tamber_Client_AddRecordPlanTime(const RecordPlanTimeInfo*) { return TAMBER_FAILED; }
-int Tamber_Client_GetRecordPlanTimeByIDandChannel(int, int, RecordPlanTimeInfo*) { return TAMBER_FAILED; }
+// The shared record plan of the logged-in user ("recordplan.db"): writes
+// answer 1 when stored and 0 when not, reads the number of records copied.
+int Tamber_Client_AddRecordPlanDevice(RecordPlanDeviceInfo device)
+{
+    return dc()->withRecordPlan([&](CRecordPlanManager& m) { return m.addDevice(device) ? 1 : 0; });
+}
+
+int Tamber_Client_GetAllRecordPlanDevices(RecordPlanDeviceInfo* devices, int* count)
+{
+    if (!devices || !count || *count <= 0)
+        return 0;
+    const int capacity = *count;
+    const int n = dc()->withRecordPlan([&](CRecordPlanManager& m) { return m.getAllDevices(devices, capacity); });
+    *count = n;
+    return n;
+}
+
+int Tamber_Client_AddRecordPlanTime(const RecordPlanTimeInfo* time)
+{
+    if (!time)
+        return 0;
+    return dc()->withRecordPlan([&](CRecordPlanManager& m) { return m.addTime(*time) ? 1 : 0; });
+}
+
+int Tamber_Client_GetRecordPlanTimeByIDandChannel(int deviceId, int channel, RecordPlanTimeInfo* time)
+{
+    if (!time)
+        return 0;
+    return dc()->withRecordPlan([&](CRecordPlanManager& m) {
+        RecordPlanTimeInfo found;
+        std::memset(&found, 0, sizeof found);
+        if (!m.getTime(&found, deviceId, channel, 0))
+            return 0;
+        *time = found;
+        return 1;
+    });
+}
 
 // ---------------------------------------------------------------- alarm settings
 

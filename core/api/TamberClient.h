@@ -671,7 +671,10 @@ TAMBER_API int Tamber_Client_RemoveDeviceFromUser(const char* name, int deviceId
  * closing come as events (2, 0), (3, 0), (2, 1), (3, 1) and (3, 7). */
 
 /* Binds a native X11 window to a live (type 0) or playback (type 1) window
- * record; a second call only rebinds the window. 0. */
+ * record. A second call with another native window binds that one; a window
+ * that plays draws there from the next picture on (its current picture at
+ * once), without closing its channel or file: a paused playback stays
+ * paused. 0. */
 TAMBER_API int Tamber_Client_CreatePlayWindow(int window, intptr_t nativeWindow, int type);
 /* Starts opening a device channel in a live window (stream 0 main, 1 extra).
  * When the device's connection is lost the window closes with events (2, 3)
@@ -690,8 +693,11 @@ TAMBER_API int Tamber_Client_IsWindowPlaying(int window);
 /* Writes the window's device and channel; 1 when it plays, 0 when not, -1 on
  * a null output, -37 when no live window has that number. */
 TAMBER_API int Tamber_Client_GetWndChannelInfo(int window, int* deviceId, int* channel);
-/* Rendering on (1) or off (0) for the live windows from first up to end
- * (excluded), or for the first alone when end is -1. 1. */
+/* Rendering on (1) or off (0) for the live (0-255) and playback (256-319)
+ * windows from first up to end (excluded), or for the first alone when end is
+ * -1. Off, a window goes on decoding (positions, file ends and downloads go
+ * on) but draws nothing; on again, its next picture is drawn. A playback
+ * window keeps the setting for the files it plays later. 1. */
 TAMBER_API int Tamber_Client_SetPlayRenderStatus(int first, int end, int render);
 /* A snapshot of a live window into a ".bmp" file (null: the capture folder
  * and the time name it); the result comes as event (3, 2). 1 asked, 0 when
@@ -840,10 +846,20 @@ TAMBER_API int Tamber_Client_RemoveViewProject(int projectId);
 TAMBER_API int Tamber_Client_SetRecordPlan(const RecordPlanInfo* plan);
 /* Copies the window's record plan; 1, -1 when the window has none or plan is null. */
 TAMBER_API int Tamber_Client_GetRecordPlan(int window, RecordPlanInfo* plan);
-/* Not supported: return 0 and do nothing. */
+/* The shared record plan of the logged-in local user ("recordplan.db" in the
+ * user's folder; apart from the window record plans and "storage.db"). It is
+ * opened after the login's load and closed by Tamber_Client_UnInit and by the
+ * login of another user; without it every call answers 0. */
+/* Writes a plan entry under its ID (1-36; an ID without a row is inserted,
+ * one with a row is rewritten and the schedule of the channel it named goes);
+ * 1 stored, 0 not. */
 TAMBER_API int Tamber_Client_AddRecordPlanDevice(RecordPlanDeviceInfo device);
+/* Copies the entries that name a device (DeviceID above 0) in ID order, at
+ * most *count; writes and returns the number copied (0 on null or *count < 1). */
 TAMBER_API int Tamber_Client_GetAllRecordPlanDevices(RecordPlanDeviceInfo* devices, int* count);
+/* Writes the week schedule of time->DeviceID and time->Channel; 1 stored, 0 not. */
 TAMBER_API int Tamber_Client_AddRecordPlanTime(const RecordPlanTimeInfo* time);
+/* Copies the stored week schedule of the channel; 1 copied, 0 none (time untouched). */
 TAMBER_API int Tamber_Client_GetRecordPlanTimeByIDandChannel(int deviceId, int channel, RecordPlanTimeInfo* time);
 /* Not supported: return 0. */
 TAMBER_API int Tamber_Client_GetAlarmArmConfig(int deviceId, int channel, void* buffer, int size);
@@ -1008,10 +1024,13 @@ TAMBER_API int Tamber_Client_GetDeviceConfig_V2(int deviceId, int channel, int t
 /* Saves the digital-channel block (type 59 only) on the caller's thread; the result, -1 otherwise. */
 TAMBER_API int Tamber_Client_SetDeviceConfig_V2(int deviceId, int channel, int type, const char* buffer, int size);
 /* Bit-rate choices of a stream of an encode block (type 37, copied at the call; list[7] is read at the call);
- * 1 posted, -1 bad arguments. Answer: event (4, 3) with p4 the list and p6 the result. */
+ * 1 posted, -1 bad arguments. Answer: event (4, 3) with p4 the list (the device's choices in kbit/s,
+ * ascending, ended by a value below 1) and p6 the result: the suggested rate (above 0, one of the choices,
+ * the nearest to the stream's own rate), or a negative error. */
 TAMBER_API int Tamber_Client_GetDeviceEncodeConfigBitRateValue(int deviceId, int unused, const char* encodeBlock,
                                                                int channel, int stream, const int32_t* list);
-/* Bit-rate choices after a frame-rate change (format: seven int32, copied at the call); events (4, 3), (4, 0). */
+/* Bit-rate choices after a frame-rate change (format: seven int32, copied at the call); events (4, 3) (as
+ * above, for the block's new frame rate), (4, 0). */
 TAMBER_API int Tamber_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(int deviceId, int unused,
                                                                               const char* encodeBlock, int channel,
                                                                               const int32_t* format, int valueE,
@@ -1036,7 +1055,10 @@ TAMBER_API int Tamber_Client_StartDeviceUpgrade(int deviceId, const char* file, 
  * batch. 1 started, -1 no device or no file. */
 TAMBER_API int Tamber_Client_StartDeviceBatchUpgrade(const char* file, int value, const int* deviceIds, int count);
 /* Changes a found device's network settings without logging in (user and password of the device); the
- * connector's result (1 success, -7 wrong password), 0 without connector, -1 bad arguments. */
+ * connector's result (1 success, -7 wrong password), 0 without connector, -1 bad arguments. On success the
+ * stored search result takes the new address, and an added device with the record's ID text takes the new
+ * address and port (and the new address as its name where its name was its address), is saved with event
+ * (1, 1) and logged in again there (event (1, 3)). */
 TAMBER_API int Tamber_Client_ModifyIPWithoutLogin(const Tamber_LanDeviceInfo* device, const char* user,
                                                   const char* password);
 

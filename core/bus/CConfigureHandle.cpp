@@ -38,6 +38,20 @@ intptr_t addressOf(const QByteArray& block)
     return block.isEmpty() ? 0 : reinterpret_cast<intptr_t>(block.constData());
 }
 
+// The device ID text under which a found record is stored, by the search
+// that found it: the maker's serial and MAC, an ONVIF serial twice, a Dahua
+// MAC twice; empty for any other search.
+QByteArray searchKey(const Tamber_LanDeviceInfo& r)
+{
+    const QByteArray serial = fieldBytes(r.SerialNo), mac = fieldBytes(r.MAC);
+    switch (r.SearchVendor) {
+    case VendorMaker: return serial + '_' + mac;
+    case VendorOnvif: case 5: return serial + '_' + serial;
+    case VendorDahua: return mac + '_' + mac;
+    default: return QByteArray();
+    }
+}
+
 } // namespace
 
 int CConfigureHandle::post(RequestMsg& msg) { return CAppThread::postMessage(msg) == 0 ? TAMBER_OK : TAMBER_FAILED; }
@@ -117,14 +131,7 @@ void CConfigureHandle::searchDevice(Tamber_LanDeviceInfo* out, int* count, bool 
     CDataCenter* dc = CDataCenter::getInstance();
     int written = 0;
     for (const Tamber_LanDeviceInfo& r : kept) {
-        const QByteArray serial = fieldBytes(r.SerialNo), mac = fieldBytes(r.MAC);
-        QByteArray key;
-        switch (r.SearchVendor) {
-        case VendorMaker: key = serial + '_' + mac; break;
-        case VendorOnvif: case 5: key = serial + '_' + serial; break;
-        case VendorDahua: key = mac + '_' + mac; break;
-        default: break;
-        }
+        const QByteArray key = searchKey(r);
         if (remember)
             dc->setSearchedDevice(key, r);
         if (!includeKnown && CDeviceInfoManager::getInstance()->idOfDeviceByIdText(key) != 0)
@@ -151,7 +158,13 @@ int CConfigureHandle::modifyIPWithoutLogin(const Tamber_LanDeviceInfo& device, c
             break;
         }
     req.flag = 1;
-    return c->ModifyIPWithoutLogin(&req);
+    const int result = c->ModifyIPWithoutLogin(&req);
+    // The stored search result and an added device follow the device to its
+    // new address; the device is logged in there.
+    const QByteArray key = searchKey(device);
+    if (result > 0 && !key.isEmpty())
+        CDataCenter::getInstance()->setSearchedDevice(key, device, true);
+    return result;
 }
 
 // ------------------------------------------------------------------ blocks

@@ -199,8 +199,13 @@ CPlayWindowInfo* CRequestRouter::createPreviewWindow(intptr_t handle, int index)
     QMutexLocker l(&m_windowMutex);
     auto it = m_preview.find(index);
     if (it != m_preview.end()) {
-        it->second->setHandle(handle);
-        return it->second.get();
+        CPlayWindowInfo* p = it->second.get();
+        auto old = m_previewByHandle.find(p->getHandle());
+        if (old != m_previewByHandle.end() && old->second == p)
+            m_previewByHandle.erase(old);
+        p->setHandle(handle);
+        m_previewByHandle[handle] = p;
+        return p;
     }
     auto rec = std::make_unique<CPlayWindowInfo>(index);
     rec->setHandle(handle);

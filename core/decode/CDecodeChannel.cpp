@@ -183,6 +183,26 @@ bool CDecodeSoftChannel::StartPreview(int)
     return false;
 }
 
+bool CDecodeSoftChannel::ChangeWindow(intptr_t handle)
+{
+    if (handle == 0)
+        return false;
+    SetWindowHandle(handle);
+    if (!isOpened())
+        return false; // the next open draws there
+    const int v = vendor();
+    const auto window = static_cast<unsigned long>(handle);
+    // The other makers' players take a new window through their play call,
+    // which also resumes: used for live streams only, which never pause.
+    if (v == DecodeVendorHik)
+        return GetPort() < 256 && ok(PlayM4_Play(GetPort(), window));
+    if (v == DecodeVendorDahua)
+        return GetPort() < 256 && ok(DHPLAY_Play(GetPort(), window));
+    if (!(makerPlays() || v == DecodeVendorJc || v == DecodeVendorFileOnly))
+        return false;
+    return ok(VELNIX_SetPlayWindow(GetPort(), window));
+}
+
 bool CDecodeSoftChannel::StopPreview(int, int)
 {
     const int v = vendor();

@@ -42,6 +42,10 @@ public:
             m_window.store(handle);
     }
     virtual intptr_t GetWindowHandle() const { return m_window.load(); }
+    // Keeps a new native window and, while the channel plays, moves its
+    // drawing there at once; nothing else of the playing changes. True when
+    // the player took the window.
+    virtual bool ChangeWindow(intptr_t handle) = 0;
     virtual bool SetPlayerFlag(int flag) = 0;
     // rect: left, top, right, bottom; a disabled region draws the whole picture.
     virtual bool SetDisplayRegion(int reserved, const int32_t* rect, int a, int b, bool enable) = 0;
@@ -119,6 +123,7 @@ public:
     explicit CDecodeSoftChannel(int port) : CDecodeChannel(port) {}
     ~CDecodeSoftChannel() override;
 
+    bool ChangeWindow(intptr_t handle) override;
     bool SetPlayerFlag(int flag) override;
     bool SetDisplayRegion(int reserved, const int32_t* rect, int a, int b, bool enable) override;
     bool open(int reserved, int vendor, bool realTime) override;

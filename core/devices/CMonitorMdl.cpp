@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -504,10 +505,19 @@ void CMonitorMdl::HandleDisplayRegion(ModuleMsg& msg)
 
 void CMonitorMdl::HandleRenderStatus(ModuleMsg& msg)
 {
-    const int first = msg.w[4];
-    const int end = msg.w[5] == -1 ? first + 1 : msg.w[5];
+    const int first = std::max(msg.w[4], 0);
+    const int64_t last = msg.w[5] == -1 ? int64_t(msg.w[4]) + 1 : int64_t(msg.w[5]);
+    const int end = int(std::min<int64_t>(last, CDecodeChannelPool::kMaxChannels));
     const bool render = msg.w[6] != 0;
     for (int w = first; w < end; ++w) {
+        if (w >= CRequestRouter::kPreviewWindows) {
+            // A playback window: its player goes on decoding (positions,
+            // ends, downloads) and draws only while rendering is on; the
+            // setting stays with the window's player for the files after.
+            if (CDecodeChannel* ch = CDecodeChannelPool::getInstance()->getChannel(w))
+                ch->SetRenderStatus(render);
+            continue;
+        }
         QMutexLocker l(&m_tableLock);
         for (const auto& kv : m_sessions)
             if (kv.second->currentWindow() == w)

@@ -4,6 +4,7 @@
 #include "CAlarmManager.h"
 #include "CDeviceInfoManager.h"
 #include "CRecordSettingCache.h"
+#include "CRecordPlanManager.h"
 #include "CStorageManager.h"
 #include "CTourInfoManager.h"
 #include "CloudAccount.h"
@@ -64,6 +65,7 @@ CDataCenter::~CDataCenter()
 {
     savePaths();
     stopLoader(); // the managers go after it
+    closeRecordPlan();
     delete m_loader;
     CDeviceInfoManager::destroyInstance();
     CUserInfoManager::destroyInstance();
@@ -411,8 +413,10 @@ int CDataCenter::userLogin(const QByteArray& name, const QByteArray& password, i
         QMutexLocker l(&m_mutex);
         same = m_loginedUser.AccountType == 0 && fieldBytes(m_loginedUser.Name) == name && !m_userFolder.isEmpty();
     }
-    if (same)
+    if (same) {
+        openRecordPlan(true); // when a stop of the library ended it
         return TAMBER_OK;
+    }
     if (!setUserDataFolder(user))
         return TAMBER_ERR_PARAM;
     reloadUserData();
@@ -471,6 +475,7 @@ bool CDataCenter::setUserDataFolder(const Tamber_UserInfo& user)
     // Not while a load runs: the load would fill the new account's caches
     // with the old account's data.
     QMutexLocker loading(&m_loaderMutex);
+    closeRecordPlan(); // the previous user's
     {
         QMutexLocker l(&m_mutex);
         m_loginedUser = user;
@@ -564,9 +569,39 @@ void CDataCenter::loadUserData()
         // 8-9. The window record plans (storage.db), the alarm settings.
         CStorageManager::getInstance()->loadPlans();
         CAlarmManager::getInstance()->loadAlarmSettings();
+        // 10. The shared record plan of this user.
+        openRecordPlan();
     }
     if (CRequestRouter* r = CRequestRouter::instanceIfAny())
         r->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_USER_DATA_LOADED, -1, -1, -1, 0, 0, 0);
+}
+
+void CDataCenter::openRecordPlan(bool keepOpen)
+{
+    QMutexLocker l(&m_recordPlanMutex);
+    if (m_recordPlanOpen && keepOpen && CRecordPlanManager::instanceIfAny())
+        return;
+    CRecordPlanManager::destroyInstance(); // made before this load
+    CRecordPlanManager::getInstance()->loadDevices();
+    m_recordPlanOpen = true;
+}
+
+void CDataCenter::closeRecordPlan()
+{
+    QMutexLocker l(&m_recordPlanMutex);
+    if (!m_recordPlanOpen)
+        return;
+    m_recordPlanOpen = false;
+    if (CRecordPlanManager* m = CRecordPlanManager::instanceIfAny())
+        m->stop();
+    CRecordPlanManager::destroyInstance();
+}
+
+int CDataCenter::withRecordPlan(const std::function<int(CRecordPlanManager&)>& fn)
+{
+    QMutexLocker l(&m_recordPlanMutex);
+    CRecordPlanManager* m = m_recordPlanOpen ? CRecordPlanManager::instanceIfAny() : nullptr;
+    return m ? fn(*m) : 0;
 }
 
 void CDataCenter::loadBackupPlans()
@@ -784,23 +819,32 @@ int CDataCenter::getSearchedDevice(const QByteArray& idText, Tamber_LanDeviceInf
     return 1;
 }
 
-void CDataCenter::setSearchedDevice(const QByteArray& idText, const Tamber_LanDeviceInfo& rec)
+int CDataCenter::setSearchedDevice(const QByteArray& idText, const Tamber_LanDeviceInfo& rec, bool reloginOnline)
 {
-    QMutexLocker l(&m_searchMutex);
-    m_searchTable[idText] = rec;
-    CDeviceInfoManager* m = CDeviceInfoManager::getInstance();
     Tamber_DeviceInfo d;
-    if (!m->copyDevice(m->idOfDeviceByIdText(idText), &d))
-        return;
-    const QByteArray ip = fieldBytes(rec.IPAddress);
-    if (fieldBytes(d.Name) == fieldBytes(d.Address))
-        setField(d.Name, ip);
-    setField(d.Address, ip);
-    d.Port = rec.TCPPort;
-    // Saved without a new login of its own: the ping below queues it.
-    editDeviceRecord(d.ID, d, false);
-    if (getDeviceState(d.ID) != DeviceStateOnline)
-        queueForLogin(d.ID, ip);
+    {
+        QMutexLocker l(&m_searchMutex);
+        m_searchTable[idText] = rec;
+        CDeviceInfoManager* m = CDeviceInfoManager::getInstance();
+        if (!m->copyDevice(m->idOfDeviceByIdText(idText), &d))
+            return 0;
+        const QByteArray ip = fieldBytes(rec.IPAddress);
+        if (fieldBytes(d.Name) == fieldBytes(d.Address))
+            setField(d.Name, ip);
+        setField(d.Address, ip);
+        d.Port = rec.TCPPort;
+        // Saved without a new login of its own: the ping below queues it.
+        editDeviceRecord(d.ID, d, false);
+        if (getDeviceState(d.ID) != DeviceStateOnline) {
+            queueForLogin(d.ID, ip);
+            return d.ID;
+        }
+    }
+    // The old session's logout may wait for the device: not under the lock.
+    if (reloginOnline)
+        if (CLogicMdl* lm = logicMdl())
+            lm->reloginDevice(d.ID);
+    return d.ID;
 }
 
 int CDataCenter::countSearchedAddress(const Tamber_LanDeviceInfo& rec) const

@@ -17,11 +17,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
 
 class CMyThread;
+class CRecordPlanManager;
 class CXmlBackUpManager;
 class CXmlBackupPeriodTimeManager;
 class CXmlDrivesInfo;
@@ -121,6 +123,16 @@ public:
     // library's stop calls it before the router and the worker modules go.
     void stopLoader();
 
+    // ---- the shared record plan ("recordplan.db" of the logged-in user)
+    // Made at the end of a login's load (and at a login again of the same
+    // user after the library stopped), its plan entries read; ended when
+    // another user logs in and when the library stops.
+    // keepOpen: leave one that is open as it is.
+    void openRecordPlan(bool keepOpen = false);
+    void closeRecordPlan();
+    // Runs fn on the logged-in user's record plan, under its lock; 0 without one.
+    int withRecordPlan(const std::function<int(CRecordPlanManager&)>& fn);
+
     // ---- core settings file (<user folder>/config.ini, or the program folder's before a login)
     QString settingsFile() const;
     bool loadConfig();
@@ -148,7 +160,11 @@ public:
 
     // ---- local-network search results
     int getSearchedDevice(const QByteArray& idText, Tamber_LanDeviceInfo* out) const;
-    void setSearchedDevice(const QByteArray& idText, const Tamber_LanDeviceInfo& rec);
+    // Stores a found record; a device with that ID text takes its address and
+    // port, is saved (event (1, 1)) and queued for a login when it is not
+    // online; with reloginOnline an online device is logged in again too (its
+    // address really changed). The id of that device, 0 when none.
+    int setSearchedDevice(const QByteArray& idText, const Tamber_LanDeviceInfo& rec, bool reloginOnline = false);
     int countSearchedAddress(const Tamber_LanDeviceInfo& rec) const;
     void addLanSearchResult(const Tamber_LanDeviceInfo& rec);
 
@@ -280,6 +296,9 @@ private:
     CPtzCache m_ptz;
     QMutex m_alarmLinkMutex;
     CXmlAlarmLink m_alarmLink;
+
+    QMutex m_recordPlanMutex; // the record plan's life and every call on it
+    bool m_recordPlanOpen = false;
 
     QMutex m_loaderMutex;      // held for a whole load
     QMutex m_loaderStateMutex; // guards the two flags below

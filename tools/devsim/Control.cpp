@@ -4,6 +4,8 @@
 #include "simproto/Net.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <poll.h>
 #include <sstream>
 #include <sys/socket.h>
@@ -163,6 +165,25 @@ std::string Simulator::command(const std::string& line)
         }
         return "ERR 8\n";
     }
+    if (cmd == "block") {
+        // The last block the device received for a command and channel, in hex.
+        long long command, ch;
+        if (!needDevice(dev)) return "ERR 8\n";
+        if (args.size() < 4 || !toInt(args[2], command) || !toInt(args[3], ch) || command < 0 ||
+            command > UINT32_MAX || ch < INT32_MIN || ch > INT32_MAX)
+            return "ERR 10\n";
+        std::lock_guard<std::mutex> lk(dev->mu);
+        const auto it = dev->received.find({uint32_t(command), int32_t(ch)});
+        if (it == dev->received.end()) return "ERR 8\n";
+        static const char kHex[] = "0123456789abcdef";
+        std::string hex;
+        hex.reserve(it->second.size() * 2 + 1);
+        for (uint8_t b : it->second) {
+            hex += kHex[b >> 4];
+            hex += kHex[b & 15];
+        }
+        return hex + "\n";
+    }
     if (cmd == "drop") {
         if (!needDevice(dev)) return "ERR 8\n";
         std::lock_guard<std::mutex> lk(dev->mu);
@@ -259,6 +280,7 @@ std::string Simulator::command(const std::string& line)
             if (d->initial.port == 0) d->conf.port = port;
             d->stats = DeviceStats{};
             d->blobs.clear();
+            d->received.clear();
             d->rejectCode = 0;
             d->unreachable = false;
             d->offlineUntil = {};
@@ -272,7 +294,8 @@ std::string Simulator::command(const std::string& line)
     }
     if (cmd == "help")
         return "devices [vendor] | ports | resolve <serial|uuid> | assigned <ip> | "
-               "setnet <mac> <ip> <mask> <gw> <port> <user> <pass> | drop <dev> | offline <dev> <sec> | "
+               "setnet <mac> <ip> <mask> <gw> <port> <user> <pass> | block <dev> <command> <channel> | drop <dev> | "
+               "offline <dev> <sec> | "
                "reject <dev> <code> | alarm <dev> <ch> <event> <status> [yyyy-MM-dd hh:mm:ss] | "
                "set <dev> <key> <value> | stats <dev> | reset\n";
     return "ERR unknown command\n";

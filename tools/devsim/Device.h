@@ -157,7 +157,11 @@ public:
     std::chrono::steady_clock::time_point offlineUntil{};
     int rejectCode = 0;
     DeviceStats stats;
+    // Blocks clients wrote, by (command, channel); a block written for all
+    // channels (-1) serves every channel that has none of its own.
     std::map<std::pair<uint32_t, int32_t>, std::vector<uint8_t>> blobs;
+    // The last block received per (command, channel), for the control port.
+    std::map<std::pair<uint32_t, int32_t>, std::vector<uint8_t>> received;
     std::set<uint32_t> tokens;
     std::set<std::shared_ptr<Conn>> conns;
 

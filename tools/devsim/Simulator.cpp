@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -254,6 +255,7 @@ constexpr uint32_t kCmdVersion = 1;
 constexpr uint32_t kCmdNetwork = 2;
 constexpr uint32_t kCmdEncode = 37;
 constexpr uint32_t kCmdChannelNames = 267;
+constexpr uint32_t kCmdBitRates = 268;
 constexpr size_t kChannelNameSize = 64;
 constexpr uint32_t kCmdWifiSearch = 20;
 // ONVIF kind: the block that names the device's entry of its channel table.
@@ -309,6 +311,18 @@ int resolutionIndex(int width, int height)
     for (int i = 1; i < int(sizeof kPixels / sizeof kPixels[0]); ++i)
         if (std::labs(kPixels[i] - px) < std::labs(kPixels[best] - px)) best = i;
     return best;
+}
+
+// The bit-rate table: per resolution index of the encode block (32 entries),
+// the highest bit rate the device offers at 30 frames a second, in kbit/s
+// (about 0.3 bit per pixel).
+void bitRateBlock(std::vector<uint8_t>& b)
+{
+    static const int32_t kPixels[26] = {405504, 202752, 202752, 101376, 25344,   307200,  76800,   230400, 20480,
+                                        46080,  534528, 921600, 1228800, 1920000, 2073600, 2304000, 2635776,
+                                        3145728, 5271552, 1036800, 3939840, 6291456, 7990272, 12000000, 8847360,
+                                        460800};
+    for (size_t i = 0; i < 26; ++i) put32(b, 4 * i, int32_t(double(kPixels[i]) * 30 * 0.3 / 1000.0));
 }
 
 // The encoding block: channel count, frame-rate limits, supported
@@ -392,6 +406,9 @@ std::vector<uint8_t> Simulator::defaultBlock(const std::shared_ptr<Device>& dev,
         break;
     case kCmdEncode:
         encodeBlock(conf, channels, block);
+        break;
+    case kCmdBitRates:
+        bitRateBlock(block);
         break;
     case kCmdChannelNames:
         for (int ch = 0; ch < channels && size_t(ch + 1) * kChannelNameSize <= block.size(); ++ch)
@@ -584,7 +601,8 @@ void Simulator::runSession(const std::shared_ptr<Device>& dev, const std::shared
             int channels;
             {
                 std::lock_guard<std::mutex> lk(dev->mu);
-                const auto it = dev->blobs.find({cmd, ch});
+                auto it = dev->blobs.find({cmd, ch});
+                if (it == dev->blobs.end()) it = dev->blobs.find({cmd, -1});
                 if (it != dev->blobs.end()) block = it->second;
                 conf = dev->conf;
                 channels = dev->channelsLocked();
@@ -609,6 +627,12 @@ void Simulator::runSession(const std::shared_ptr<Device>& dev, const std::shared
                 break;
             }
             std::lock_guard<std::mutex> lk(dev->mu);
+            if (ch == -1) {
+                // Written for all channels: no older block of one channel stays.
+                for (auto it = dev->blobs.lower_bound({cmd, INT32_MIN}); it != dev->blobs.end() && it->first.first == cmd;)
+                    it = dev->blobs.erase(it);
+            }
+            dev->received[{cmd, ch}] = block;
             dev->blobs[{cmd, ch}] = std::move(block);
             ++dev->stats.configWrites;
             if (dev->conf.rebootCommands.count(int(cmd))) result = ResRebootNeeded;

@@ -85,6 +85,10 @@ bool stepBack(int port);
 // Starts decoding. window 0 = decode only. On a port that already plays,
 // window 0 keeps the current window and only resumes.
 bool play(int port, unsigned long window);
+// Moves the drawing of a playing port to another window at once: the next
+// picture (the current one, when rendering is on) goes there; pause, speed,
+// position and input stay as they are. False when the port does not play.
+bool setWindow(int port, unsigned long window);
 bool stop(int port);
 bool pause(int port, bool paused);
 bool isPlaying(int port);

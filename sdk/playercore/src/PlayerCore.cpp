@@ -810,6 +810,32 @@ bool play(int port, unsigned long window)
     return true;
 }
 
+bool setWindow(int port, unsigned long window)
+{
+    PORT_OR_FAIL(p, port);
+    std::unique_lock<std::mutex> lk(p->m);
+    if (p->kind == Kind::Closed || !p->playing)
+        return fail(*p, kErrState);
+    if (window == 0)
+        return fail(*p, kErrParam);
+    if (window == p->window)
+        return true;
+    // the renderer forgets the old window before it sees the new one
+    p->window = 0;
+    lk.unlock();
+    render::forget(port);
+    lk.lock();
+    if (p->kind == Kind::Closed || !p->playing)
+        return fail(*p, kErrState);
+    p->window = window;
+    const bool draw = p->last && p->renderOn;
+    lk.unlock();
+    render::start();
+    if (draw)
+        render::markDirty(port);
+    return true;
+}
+
 bool stop(int port)
 {
     PORT_OR_FAIL(p, port);

@@ -26,6 +26,10 @@ typedef int (*Sablix_WriteCallback)(uint32_t command, int channel, const char* b
 #define SABLIX_CMD_SEARCH_PROTOCOL0 65535
 #define SABLIX_CMD_SEARCH_OTHER 65536
 #define SABLIX_CMD_CHANNEL_NAMES 267
+// The device's bit-rate table: 32 int32, per resolution index its highest
+// rate in kbit/s at 30 frames a second.
+#define SABLIX_CMD_BIT_RATES 268
+#define SABLIX_BIT_RATE_TABLE_SIZE 128
 
 // Searches through a device: the local search fills an array of up to 500
 // 144-byte host records, a search by protocol a count and up to 256 400-byte
@@ -49,7 +53,7 @@ typedef struct SDK_VIDEO_FORMAT {  // 28 bytes
 } SDK_VIDEO_FORMAT;
 
 typedef struct BitRateValueList {  // 128 bytes
-    int32_t values[6];  // kbit/s, best first; unused entries 0
+    int32_t values[6];  // kbit/s, ascending; unused entries 0
     int32_t done;       // set by the caller after the call
     int32_t flag;       // input flag of the caller
     int32_t reserved[24];
@@ -102,6 +106,9 @@ int Sablix_GetAlarmInConfigInfo(char* block, int16_t extra, int channel, int dev
 int Sablix_SaveAlarmInConfigInfo(const char* block, int16_t extra, int channel, int deviceId);
 int Sablix_GetAlarmOutConfigInfo(char* block, int deviceId);
 int Sablix_SaveAlarmOutConfigInfo(const char* block, int deviceId);
+// The bit-rate choices of a stream of the encode block, from the device's
+// bit-rate table scaled to the stream's frame rate, in ascending order; the
+// result is the suggested rate (above 0), or a negative error.
 int Sablix_GetCodeStreamValue(const char* encodeBlock, int channel, int stream, BitRateValueList* list, int deviceId);
 int Sablix_FrameChange(const char* encodeBlock, int channel, SDK_VIDEO_FORMAT previous, int stream,
                        BitRateValueList* list, int deviceId);

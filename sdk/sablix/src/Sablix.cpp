@@ -77,17 +77,25 @@ bool netService(int code, Block& out)
     return true;
 }
 
-// Bit rates offered for a stream: from its picture size and frame rate.
-const int32_t kResolutionPixels[26] = {405504, 202752, 202752, 101376, 25344,  307200,  76800,   230400, 20480,
-                                       46080,  534528, 921600, 1228800, 1920000, 2073600, 2304000, 2635776,
-                                       3145728, 5271552, 1036800, 3939840, 6291456, 7990272, 12000000, 8847360,
-                                       460800};
+// The device's bit-rate table: per resolution index, its highest rate at 30
+// frames a second (kbit/s).
+const Block kBitRates{SABLIX_CMD_BIT_RATES, SABLIX_BIT_RATE_TABLE_SIZE};
 constexpr uint32_t kChannelRecords = 0x3B32CC;
 constexpr uint32_t kChannelRecordSize = 396;
 constexpr uint32_t kStreamRecordSize = 132;
 constexpr int kMaxChannels = 64;
+constexpr int kResolutions = SABLIX_BIT_RATE_TABLE_SIZE / 4;
 
-int fillBitRates(const char* encodeBlock, int channel, int stream, BitRateValueList* list)
+int32_t round32(double v)
+{
+    const int32_t r = int32_t(v / 32.0 + 0.5) * 32;
+    return r < 32 ? 32 : r;
+}
+
+// Six choices for the stream of the encode block, ascending, from the
+// device's table scaled to the stream's frame rate; the result is the
+// suggested rate: the choice nearest the stream's own rate, else the fourth.
+int fillBitRates(const char* encodeBlock, int channel, int stream, BitRateValueList* list, int deviceId)
 {
     if (!encodeBlock || !list || channel < 0 || channel >= kMaxChannels || stream < 0 || stream > 1)
         return kBadParameter;
@@ -95,15 +103,28 @@ int fillBitRates(const char* encodeBlock, int channel, int stream, BitRateValueL
     std::memcpy(&f, encodeBlock + kChannelRecords + kChannelRecordSize * uint32_t(channel) +
                         kStreamRecordSize * uint32_t(stream),
                 sizeof f);
-    if (f.resolution < 0 || f.resolution >= 26 || f.frameRate < 1 || f.frameRate > 60) return kBadParameter;
-    // About 0.15 bit per pixel at the middle choice, rounded to 32 kbit/s.
-    const double middle = double(kResolutionPixels[f.resolution]) * f.frameRate * 0.15 / 1000.0;
-    const double steps[6] = {2.0, 1.5, 1.0, 0.75, 0.5, 0.25};
+    if (f.resolution < 0 || f.resolution >= kResolutions || f.frameRate < 1 || f.frameRate > 60)
+        return kBadParameter;
+    char table[SABLIX_BIT_RATE_TABLE_SIZE] = {};
+    const int r = readBlock(kBitRates, table, -1, deviceId);
+    if (r < 0) return r;
+    int32_t top;
+    std::memcpy(&top, table + 4 * f.resolution, sizeof top);
+    if (top <= 0) return kBadParameter;
+    const double scaled = double(top) * f.frameRate / 30.0;
     for (int i = 0; i < 6; ++i) {
-        const int32_t v = int32_t(middle * steps[i] / 32.0 + 0.5) * 32;
-        list->values[i] = v < 32 ? 32 : v;
+        int32_t v = round32(scaled * (i + 1) / 6.0);
+        if (i > 0 && v <= list->values[i - 1]) v = list->values[i - 1] + 32;
+        list->values[i] = v;
     }
-    return 0;
+    int32_t suggested = list->values[3];
+    if (f.bitRate > 0) {
+        for (int i = 0; i < 6; ++i) {
+            const int64_t d = int64_t(list->values[i]) - f.bitRate, best = int64_t(suggested) - f.bitRate;
+            if ((d < 0 ? -d : d) < (best < 0 ? -best : best)) suggested = list->values[i];
+        }
+    }
+    return suggested;
 }
 
 }  // namespace
@@ -202,16 +223,17 @@ int Sablix_SaveAlarmInConfigInfo(const char* block, int16_t, int channel, int de
     return writeBlock(kAlarmIn, block, channel, deviceId);
 }
 
-int Sablix_GetCodeStreamValue(const char* encodeBlock, int channel, int stream, BitRateValueList* list, int)
+int Sablix_GetCodeStreamValue(const char* encodeBlock, int channel, int stream, BitRateValueList* list, int deviceId)
 {
-    return fillBitRates(encodeBlock, channel, stream, list);
+    return fillBitRates(encodeBlock, channel, stream, list, deviceId);
 }
 
-int Sablix_FrameChange(const char* encodeBlock, int channel, SDK_VIDEO_FORMAT, int stream, BitRateValueList* list, int)
+int Sablix_FrameChange(const char* encodeBlock, int channel, SDK_VIDEO_FORMAT, int stream, BitRateValueList* list,
+                       int deviceId)
 {
     // The block already holds the new frame rate; the previous format is
     // not needed to compute the new choices.
-    return fillBitRates(encodeBlock, channel, stream, list);
+    return fillBitRates(encodeBlock, channel, stream, list, deviceId);
 }
 
 int Sablix_AddUserInfo(Sablix_UserInfo user, int deviceId) { return writeBlock(kAddUser, user.bytes, -1, deviceId); }

@@ -79,6 +79,9 @@ int VELNIX_OneByOneBack(int port);
 /* ---- playing */
 /* window 0 on a port that plays keeps its window (resume after a pause). */
 int VELNIX_Play(int port, unsigned long window);
+/* Draws a playing port into another window from now on; nothing else of the
+ * port changes (a paused port stays paused). 0 when the port does not play. */
+int VELNIX_SetPlayWindow(int port, unsigned long window);
 int VELNIX_Stop(int port);
 int VELNIX_Pause(int port, int pause);
 int VELNIX_SetOption(int port, int value); /* stored */

@@ -149,6 +149,11 @@ int VELNIX_Play(int port, unsigned long window)
     return ok(pc::play(port, window));
 }
 
+int VELNIX_SetPlayWindow(int port, unsigned long window)
+{
+    return ok(pc::setWindow(port, window));
+}
+
 int VELNIX_Stop(int port)
 {
     return ok(pc::stop(port));

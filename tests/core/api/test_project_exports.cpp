@@ -9,10 +9,13 @@
 #include "bus/CRequestRouter.h"
 #include "store/CStorageManager.h"
 
+#include <QFile>
 #include <QSettings>
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
+#include <algorithm>
 
 namespace {
 
@@ -266,4 +269,118 @@ TEST_F(ProjectExportsTest, LocalRecordSearchCopiesWhatFitsAndCountsAll)
     count = 0;
     EXPECT_EQ(Tamber_Client_QureyLocalRecordByChannel(6, 1, 0, 5000, 0, out, &count), 5);
     EXPECT_EQ(count, 0);
+}
+
+namespace {
+
+RecordPlanDeviceInfo planEntry(int id, int device, int channel, const char* name)
+{
+    RecordPlanDeviceInfo d;
+    std::memset(&d, 0, sizeof d);
+    d.ID = id;
+    d.DeviceID = device;
+    d.RecordChannel = channel;
+    std::strcpy(d.Name, name);
+    std::strcpy(d.Address, "127.0.0.9");
+    std::strcpy(d.UserName, "admin");
+    std::strcpy(d.Password, "pl4n'pw");
+    std::strcpy(d.ChannelName, "CAM02");
+    d.Port = 34567;
+    d.RecordLen = 10;
+    d.AlarmRecordLen = 60;
+    return d;
+}
+
+RecordPlanTimeInfo weekOf(int device, int channel, int seed)
+{
+    RecordPlanTimeInfo t;
+    std::memset(&t, 0, sizeof t);
+    t.DeviceID = device;
+    t.Channel = channel;
+    for (int d = 0; d < 7; ++d) {
+        t.Days[d].PeriodNum = 1 + d;
+        for (int n = 0; n < 6; ++n)
+            t.Days[d].Periods[n] = {n == 0 ? 4 : 1, seed + 60 * n + d, 86399 - n};
+    }
+    return t;
+}
+
+} // namespace
+
+TEST_F(ProjectExportsTest, SharedRecordPlanIsStoredPerUserAndReadBackAfterARestart)
+{
+    auto login = [&](const char* name, const char* password) {
+        events.clear();
+        ASSERT_EQ(Tamber_Client_UserLogin(name, password, 0, nullptr), 1);
+        ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_USER_DATA_LOADED, 10000), 1u);
+        ASSERT_TRUE(CDataCenter::getInstance()->waitLoaderIdle(10000));
+    };
+    auto entries = [] {
+        std::vector<RecordPlanDeviceInfo> all(36);
+        int count = 36;
+        const int n = Tamber_Client_GetAllRecordPlanDevices(all.data(), &count);
+        EXPECT_EQ(n, count);
+        all.resize(size_t(std::max(n, 0)));
+        return all;
+    };
+
+    EXPECT_TRUE(entries().empty());
+    // The page sends every entry, those without a channel too; only entries
+    // that name a device are read back.
+    const RecordPlanDeviceInfo north = planEntry(1, 3, 1, "north"), south = planEntry(2, 4, 0, "south");
+    ASSERT_EQ(Tamber_Client_AddRecordPlanDevice(north), 1);
+    ASSERT_EQ(Tamber_Client_AddRecordPlanDevice(south), 1);
+    ASSERT_EQ(Tamber_Client_AddRecordPlanDevice(planEntry(3, -1, -1, "")), 1);
+    const RecordPlanTimeInfo week = weekOf(3, 1, 100);
+    ASSERT_EQ(Tamber_Client_AddRecordPlanTime(&week), 1);
+    EXPECT_EQ(Tamber_Client_AddRecordPlanTime(nullptr), 0);
+    EXPECT_TRUE(QFile::exists(home.file("data/users/admin/recordplan.db")));
+
+    // Stopped, the library answers nothing; after the next login it reads the file.
+    restart();
+    RecordPlanDeviceInfo one[1];
+    int capacity = 1;
+    EXPECT_EQ(Tamber_Client_GetAllRecordPlanDevices(one, &capacity), 0);
+    EXPECT_EQ(Tamber_Client_AddRecordPlanDevice(north), 0) << "no user: nothing is stored";
+    login("admin", "tuvek");
+    auto back = entries();
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].ID, 1);
+    EXPECT_EQ(back[0].DeviceID, 3);
+    EXPECT_EQ(back[0].RecordChannel, 1);
+    EXPECT_STREQ(back[0].Name, "north");
+    EXPECT_STREQ(back[0].Password, "pl4n'pw");
+    EXPECT_EQ(back[0].AlarmRecordLen, 60);
+    EXPECT_EQ(back[1].ID, 2);
+    EXPECT_STREQ(back[1].Name, "south");
+    capacity = 1;
+    EXPECT_EQ(Tamber_Client_GetAllRecordPlanDevices(one, &capacity), 1);
+    EXPECT_EQ(capacity, 1);
+    EXPECT_EQ(one[0].ID, 1);
+    RecordPlanTimeInfo got;
+    std::memset(&got, 0x5a, sizeof got);
+    ASSERT_EQ(Tamber_Client_GetRecordPlanTimeByIDandChannel(3, 1, &got), 1);
+    EXPECT_EQ(std::memcmp(&got, &week, sizeof week), 0);
+    std::memset(&got, 0x5a, sizeof got);
+    EXPECT_EQ(Tamber_Client_GetRecordPlanTimeByIDandChannel(4, 0, &got), 0);
+    EXPECT_EQ(reinterpret_cast<const unsigned char*>(&got)[0], 0x5a) << "left as it was";
+
+    // Another user has a plan of their own; the administrator's stays.
+    ASSERT_GT(Tamber_Client_AddUser("clerk", "clerk1", 65535), 0);
+    restart();
+    login("clerk", "clerk1");
+    EXPECT_TRUE(entries().empty());
+    EXPECT_EQ(Tamber_Client_GetRecordPlanTimeByIDandChannel(3, 1, &got), 0);
+    ASSERT_EQ(Tamber_Client_AddRecordPlanDevice(planEntry(1, 7, 2, "clerk's")), 1);
+    ASSERT_EQ(entries().size(), 1u);
+    login("admin", "tuvek"); // without a restart
+    back = entries();
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].DeviceID, 3);
+    restart();
+    login("clerk", "clerk1");
+    back = entries();
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].DeviceID, 7);
+    EXPECT_STREQ(back[0].Name, "clerk's");
 }

@@ -77,6 +77,13 @@ address = 127.0.0.75
 password = vault1
 mac = 00:12:34:56:00:75
 analog = 1
+
+[device.Mover]
+address = 127.0.0.21
+password = mover1
+serial = MOVER0021
+mac = 00:12:34:56:00:21
+analog = 1
 )";
 
 // An event with a copy of what its pointer parameter pointed to during the
@@ -306,8 +313,9 @@ TEST_F(ConfigureTest, EncodeBlockBitRateListsAndChannelNames)
         EXPECT_EQ(list.e.p[5], stream);
         BitRateValueList values;
         std::memcpy(&values, list.data.constData(), sizeof values);
-        EXPECT_GT(values.values[0], values.values[5]);
-        EXPECT_GT(values.values[5], 0);
+        EXPECT_GT(values.values[0], 0);
+        for (int i = 1; i < 6; ++i)
+            EXPECT_GT(values.values[i], values.values[i - 1]) << "ascending";
         EXPECT_EQ(values.flag, 1);
     }
 
@@ -317,12 +325,14 @@ TEST_F(ConfigureTest, EncodeBlockBitRateListsAndChannelNames)
     ASSERT_EQ(Tamber_Client_GetDeviceEncodeConfigBitRateValue(id, 0, encode.data.constData(), 1, 1, callerList), 1);
     ASSERT_TRUE(waitCopy(TAMBER_CAT_CONFIG, TAMBER_CFG_COMPUTED, id, 1, &list));
     EXPECT_EQ(list.e.p[2], 1);
-    EXPECT_GE(list.e.p[5], 0);
     BitRateValueList values;
     std::memcpy(&values, list.data.constData(), sizeof values);
     EXPECT_GT(values.values[0], 0);
     EXPECT_EQ(values.done, 1);
     EXPECT_EQ(values.flag, 1);
+    // p6 carries the suggested rate, one of the choices.
+    EXPECT_GT(list.e.p[5], 0);
+    EXPECT_NE(std::find(values.values, values.values + 6, int32_t(list.e.p[5])), values.values + 6);
 
     // After a frame-rate change: a list, then a read answer of type 49.
     const int32_t format[7] = {7, 3, 0, 4, 12, 512, 2};
@@ -342,6 +352,41 @@ TEST_F(ConfigureTest, EncodeBlockBitRateListsAndChannelNames)
     EXPECT_STREQ(n.data.constData(), "CAM1");
     EXPECT_STREQ(n.data.constData() + 3 * 64, "CAM4");
     EXPECT_EQ(n.data.at(4 * 64), '\0');
+}
+
+TEST_F(ConfigureTest, AnEncodeBlockWrittenForAllChannelsReadsBackPerChannelAndSuggestsItsRate)
+{
+    const int id = addOnline("Gate", "gate1");
+    const CopiedEvent encode = read(id, 0, 37, 3915212);
+    ASSERT_EQ(encode.data.size(), 3915212);
+    // Channel 2's main stream at 2048 kbit/s; the block goes for all channels.
+    std::vector<char> block(encode.data.begin(), encode.data.end());
+    const size_t rate = 0x3B32CC + 396 * 2 + 5 * 4;
+    const int32_t wanted = 2048;
+    std::memcpy(block.data() + rate, &wanted, 4);
+    const QByteArray sent(block.data(), static_cast<int>(block.size()));
+    EXPECT_EQ(write(id, 2, 37, block), 1);
+    const CopiedEvent back = read(id, 2, 37, 3915212);
+    EXPECT_EQ(back.data, sent);
+
+    // The choices for that stream come with the one nearest its rate.
+    int32_t callerList[32] = {};
+    ASSERT_EQ(Tamber_Client_GetDeviceEncodeConfigBitRateValue(id, 0, back.data.constData(), 2, 0, callerList), 1);
+    CopiedEvent list;
+    ASSERT_TRUE(waitCopy(TAMBER_CAT_CONFIG, TAMBER_CFG_COMPUTED, id, 1, &list));
+    BitRateValueList values;
+    std::memcpy(&values, list.data.constData(), sizeof values);
+    int32_t nearest = values.values[0];
+    for (int32_t v : values.values)
+        if (std::abs(v - wanted) < std::abs(nearest - wanted))
+            nearest = v;
+    EXPECT_EQ(list.e.p[5], nearest);
+
+    // A deleted user reaches the device as its name alone (command 56, all channels).
+    std::vector<char> user(6536, 0);
+    std::memcpy(user.data() + 6468, "guest", 5);
+    write(id, -1, 56, user);
+    EXPECT_EQ(sim.command("block Gate 56 -1"), "6775657374" + std::string(118, '0'));
 }
 
 TEST_F(ConfigureTest, PresetsSetCalledAndRemovedReachTheDevice)
@@ -650,6 +695,58 @@ TEST_F(ConfigureTest, LocalSearchListsTheDevicesAndAnAddressChangeMovesOne)
     ASSERT_EQ(Tamber_Client_SearchDevice(found, &count, 0, 3000), 0);
     for (int i = 0; i < count; ++i)
         EXPECT_STRNE(found[i].IPAddress, "127.0.0.73");
+}
+
+TEST_F(ConfigureTest, AnAddressChangeWithoutLoginMovesAnAddedDeviceThatLogsInThereWithoutANewSearch)
+{
+    Tamber_LanDeviceInfo found[64];
+    int count = 64;
+    ASSERT_EQ(Tamber_Client_SearchDevice(found, &count, 1, 3000), 0);
+    const Tamber_LanDeviceInfo* mover = nullptr;
+    for (int i = 0; i < count; ++i)
+        if (std::string(found[i].MAC) == "00:12:34:56:00:21")
+            mover = &found[i];
+    ASSERT_NE(mover, nullptr);
+    ASSERT_STREQ(mover->IPAddress, "127.0.0.21");
+
+    // Added from the search result under its ID text, named by its address.
+    const std::string idText = std::string(mover->SerialNo) + "_" + mover->MAC;
+    const int id = Tamber_Client_AddDeviceByID(idText.c_str(), "admin", "mover1", 0, "127.0.0.21", 0);
+    ASSERT_GT(id, 0);
+    ASSERT_TRUE(waitOnline(id));
+    auto countIn = [&](const std::vector<RecordedEvent>& all, int code) {
+        size_t n = 0;
+        for (const RecordedEvent& e : all)
+            n += e.category == TAMBER_CAT_DEVICE && e.code == code && e.p[0] == id;
+        return n;
+    };
+    auto countOf = [&](int code) { return countIn(events.events(), code); };
+    const size_t edits = countOf(TAMBER_DEV_EDITED), logins = countOf(TAMBER_DEV_LOGIN_RESULT);
+    const long long deviceLogins = sim.stat("Mover", "logins");
+
+    Tamber_LanDeviceInfo moved = *mover;
+    std::strcpy(moved.IPAddress, "127.0.0.22");
+    ASSERT_EQ(Tamber_Client_ModifyIPWithoutLogin(&moved, "admin", "mover1"), 1);
+
+    // The record follows at once: address, port, and the name that was its address.
+    Tamber_DeviceInfo d;
+    ASSERT_EQ(Tamber_Client_GetDeviceInfo(id, &d), 1);
+    EXPECT_STREQ(d.Address, "127.0.0.22");
+    EXPECT_EQ(d.Port, mover->TCPPort);
+    EXPECT_STREQ(d.Name, "127.0.0.22");
+    EXPECT_EQ(countOf(TAMBER_DEV_EDITED), edits + 1);
+    Tamber_LanDeviceInfo stored;
+    ASSERT_EQ(CDataCenter::getInstance()->getSearchedDevice(QByteArray::fromStdString(idText), &stored), 1);
+    EXPECT_STREQ(stored.IPAddress, "127.0.0.22");
+
+    // It logs in again at the new address (the simulator serves it only there).
+    ASSERT_TRUE(events.waitFor(
+        [&](const std::vector<RecordedEvent>& all) { return countIn(all, TAMBER_DEV_LOGIN_RESULT) > logins; }, 30000));
+    EXPECT_TRUE(waitOnline(id, 30000));
+    EXPECT_GT(sim.stat("Mover", "logins"), deviceLogins);
+    EXPECT_NE(sim.command("stats Mover").find("\"ip\":\"127.0.0.22\""), std::string::npos);
+    ASSERT_EQ(Tamber_Client_GetDeviceInfo(id, &d), 1);
+    EXPECT_STREQ(d.Address, "127.0.0.22");
 }
 
 TEST_F(ConfigureTest, FishEyeModeChangesTheDevicesBlockOnlyAfterAGoodRead)

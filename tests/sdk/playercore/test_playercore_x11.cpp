@@ -164,3 +164,41 @@ TEST_F(X11Player, AResizedWindowIsFilledAtItsNewSize)
     ASSERT_TRUE(closeStream(65));
     XDestroyWindow(dpy_, win);
 }
+
+TEST_F(X11Player, SetWindowMovesAPlayingPortAtOnceAndKeepsItsPause)
+{
+    Window a = makeWindow(0, 0, 352, 288);
+    Window b = makeWindow(400, 0, 352, 288);
+    EXPECT_FALSE(setWindow(66, b));
+    EXPECT_EQ(lastError(66), kErrState) << "a port that does not play keeps no window";
+    playInto(66, a, 7);
+    EXPECT_FALSE(setWindow(66, 0));
+    EXPECT_EQ(lastError(66), kErrParam);
+
+    // Paused, the port moves: its current picture is drawn in the new window
+    // and it stays paused.
+    ASSERT_TRUE(pause(66, true));
+    ASSERT_TRUE(setWindow(66, b));
+    XClearWindow(dpy_, a);
+    XSync(dpy_, False);
+    const simmedia::Rgb want = simmedia::channelColour(7);
+    EXPECT_TRUE(eventually([&] {
+        const simmedia::Rgb c = pixel(b, 176, 96);
+        return std::abs(c.r - want.r) < 16 && std::abs(c.g - want.g) < 16 && std::abs(c.b - want.b) < 16;
+    }));
+    const uint64_t decoded = stats(66).framesDecoded;
+    auto s = streamFor(7);
+    ASSERT_TRUE(inputData(66, s.data(), s.size()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(stats(66).framesDecoded, decoded) << "still paused";
+
+    // Resumed, it draws on in the new window only.
+    const uint64_t drawn = stats(66).framesDrawn;
+    ASSERT_TRUE(pause(66, false));
+    ASSERT_TRUE(waitDrawn(66, drawn + 1, 10000));
+    expectColour(pixel(a, 176, 96), simmedia::Rgb{0, 0, 0});
+    EXPECT_TRUE(isPlaying(66));
+    ASSERT_TRUE(closeStream(66));
+    XDestroyWindow(dpy_, a);
+    XDestroyWindow(dpy_, b);
+}

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -175,29 +176,46 @@ TEST_F(SablixTest, ReservedCommandsAndRebootAnswer)
     EXPECT_EQ(std::count(names.begin(), names.end(), 'x'), 0);
 }
 
-TEST_F(SablixTest, BitRateListsFollowResolutionAndFrameRate)
+TEST_F(SablixTest, BitRateListsComeFromTheDevicesTableAscendingWithASuggestedRate)
 {
     std::vector<char> encode(3915212, 0);
-    auto setFormat = [&](int channel, int stream, int resolution, int fps) {
-        SDK_VIDEO_FORMAT f{7, resolution, 0, 4, fps, 1024, 2};
+    auto setFormat = [&](int channel, int stream, int resolution, int fps, int rate) {
+        SDK_VIDEO_FORMAT f{7, resolution, 0, 4, fps, rate, 2};
         std::memcpy(encode.data() + 0x3B32CC + 396 * channel + 132 * stream, &f, sizeof f);
     };
-    setFormat(1, 0, 0, 25);  // D1
-    setFormat(1, 1, 3, 25);  // CIF
+    setFormat(1, 0, 0, 25, 1024);  // D1
+    setFormat(1, 1, 3, 25, 0);     // CIF, no rate of its own
     BitRateValueList main{}, extra{}, slower{};
-    EXPECT_EQ(Sablix_GetCodeStreamValue(encode.data(), 1, 0, &main, kDevice), 0);
-    EXPECT_EQ(Sablix_GetCodeStreamValue(encode.data(), 1, 1, &extra, kDevice), 0);
+    const int suggested = Sablix_GetCodeStreamValue(encode.data(), 1, 0, &main, kDevice);
+    const int extraSuggested = Sablix_GetCodeStreamValue(encode.data(), 1, 1, &extra, kDevice);
     for (int i = 0; i < 6; ++i) {
         EXPECT_GE(main.values[i], 32);
-        EXPECT_GT(main.values[i], extra.values[i] - 1);
+        EXPECT_GE(main.values[i], extra.values[i]);
         if (i) {
-            EXPECT_LE(main.values[i], main.values[i - 1]);
+            EXPECT_GT(main.values[i], main.values[i - 1]);
+            EXPECT_GT(extra.values[i], extra.values[i - 1]);
         }
     }
-    EXPECT_GT(main.values[0], extra.values[0]);
-    setFormat(1, 0, 0, 5);
-    EXPECT_EQ(Sablix_FrameChange(encode.data(), 1, SDK_VIDEO_FORMAT{}, 0, &slower, kDevice), 0);
-    EXPECT_LT(slower.values[0], main.values[0]);
+    EXPECT_EQ(suggested, 1024) << "the choice nearest the stream's own rate";
+    EXPECT_EQ(extraSuggested, extra.values[3]);
+    setFormat(1, 0, 0, 5, 1024);
+    EXPECT_GT(Sablix_FrameChange(encode.data(), 1, SDK_VIDEO_FORMAT{}, 0, &slower, kDevice), 0);
+    EXPECT_LT(slower.values[5], main.values[5]);
+
+    // The device's own table decides: 6144 kbit/s at 30 frames for D1.
+    std::vector<char> table(SABLIX_BIT_RATE_TABLE_SIZE, 0);
+    const int32_t top = 6144;
+    std::memcpy(table.data(), &top, 4);
+    ASSERT_GT(Tarnix_SetDevConfig(session.login, SABLIX_CMD_BIT_RATES, -1, table.data(), uint32_t(table.size()), 5000),
+              0);
+    setFormat(1, 0, 0, 30, 3000);
+    BitRateValueList fromDevice{};
+    EXPECT_EQ(Sablix_GetCodeStreamValue(encode.data(), 1, 0, &fromDevice, kDevice), 3072);
+    const int32_t expect[6] = {1024, 2048, 3072, 4096, 5120, 6144};
+    EXPECT_TRUE(std::equal(expect, expect + 6, fromDevice.values));
+    setFormat(1, 1, 3, 30, 0);
+    EXPECT_EQ(Sablix_GetCodeStreamValue(encode.data(), 1, 1, &fromDevice, kDevice), TARNIX_ERR_BAD_PARAMETER)
+        << "the table has no rate for CIF any more";
 
     BitRateValueList bad{};
     EXPECT_EQ(Sablix_GetCodeStreamValue(encode.data(), 64, 0, &bad, kDevice), TARNIX_ERR_BAD_PARAMETER);

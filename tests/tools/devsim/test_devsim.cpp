@@ -97,6 +97,19 @@ int openLive(const DevSimProcess::Address& a, uint32_t token, int32_t channel, F
     return fd;
 }
 
+// Runs devsimctl against the simulator; its output, and its exit status in *status.
+std::string devsimctl(const DevSimProcess& sim, const std::string& args, int* status)
+{
+    const std::string cmd = std::string(OSTREL_DEVSIMCTL_PATH) + " --control " + sim.control().ip + ":" +
+                            std::to_string(sim.control().port) + " " + args;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    std::string out;
+    char buf[256];
+    while (p && std::fgets(buf, sizeof buf, p)) out += buf;
+    *status = p ? ::pclose(p) : -1;
+    return out;
+}
+
 class DevSimTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -126,21 +139,55 @@ TEST_F(DevSimTest, DirectoryListsResolvesAndAnswersAssigned)
 
 TEST_F(DevSimTest, DevsimctlSendsOneCommandAndPrintsTheAnswer)
 {
-    auto run = [&](const std::string& args, int* status) {
-        const std::string cmd = std::string(OSTREL_DEVSIMCTL_PATH) + " --control " + sim.control().ip + ":" +
-                                std::to_string(sim.control().port) + " " + args;
-        FILE* p = ::popen(cmd.c_str(), "r");
-        std::string out;
-        char buf[256];
-        while (p && std::fgets(buf, sizeof buf, p)) out += buf;
-        *status = p ? ::pclose(p) : -1;
-        return out;
-    };
+    auto run = [&](const std::string& args, int* status) { return devsimctl(sim, args, status); };
     int status = -1;
     EXPECT_EQ(run("resolve GATE0001", &status), "127.0.0.31 " + std::to_string(sim.device("Gate").port) + "\n");
     EXPECT_EQ(status, 0);
     EXPECT_EQ(run("drop Nobody", &status), "ERR 8\n");
     EXPECT_NE(status, 0);
+}
+
+TEST_F(DevSimTest, BlocksWrittenForAllChannelsServeEachChannelAndDevsimctlPrintsTheLastOne)
+{
+    auto l = login(sim.device("Gate"), "admin", "gate1");
+    ASSERT_EQ(l.result, ResOk);
+    auto set = [&](uint32_t command, int32_t channel, const std::vector<uint8_t>& block) {
+        Frame reply;
+        Writer w;
+        w.u32(command).i32(channel).u32(uint32_t(block.size())).bytes(block.data(), block.size());
+        return l.client->request(MsgSetConfig, w.take(), reply, 5000) && Reader(reply.payload).i32() == ResOk;
+    };
+    auto get = [&](uint32_t command, int32_t channel, uint32_t size) {
+        Frame reply;
+        if (!l.client->request(MsgGetConfig, Writer().u32(command).i32(channel).u32(size).take(), reply, 5000))
+            return std::vector<uint8_t>();
+        Reader r(reply.payload);
+        if (r.i32() != ResOk) return std::vector<uint8_t>();
+        return r.bytes(r.u32());
+    };
+    const std::vector<uint8_t> one(16, 0x11), all{0xde, 0xad, 0xbe, 0xef, 0, 1, 2, 3};
+    ASSERT_TRUE(set(37, 1, one));
+    EXPECT_EQ(get(37, 1, 16), one);
+    // A block for all channels serves every channel, the one written before too.
+    ASSERT_TRUE(set(37, -1, all));
+    EXPECT_EQ(get(37, 2, 8), all);
+    EXPECT_EQ(get(37, 1, 8), all);
+
+    auto run = [&](const std::string& args, int* status) { return devsimctl(sim, args, status); };
+    // A write that has no read: a deleted user's name (command 56, channel -1).
+    std::vector<uint8_t> name(64, 0);
+    std::memcpy(name.data(), "guest", 5);
+    ASSERT_TRUE(set(56, -1, name));
+    int status = -1;
+    EXPECT_EQ(run("block Gate 56 -1", &status), "6775657374" + std::string(118, '0') + "\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(run("block Gate 37 1", &status), std::string(32, '1') + "\n") << "the last block of that channel";
+    EXPECT_EQ(run("block Gate 37 -1", &status), "deadbeef00010203\n");
+    for (const char* none : {"block Gate 56 0", "block Hall 56 -1", "block Nobody 56 -1"}) {
+        EXPECT_EQ(run(none, &status), "ERR 8\n") << none;
+        EXPECT_NE(status, 0);
+    }
+    EXPECT_EQ(sim.command("block Gate x -1"), "ERR 10");
 }
 
 TEST_F(DevSimTest, LoginChecksUserAndPasswordAndControlRejects)
