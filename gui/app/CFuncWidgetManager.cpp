@@ -4,6 +4,8 @@
 #include "CGlobalLogic.h"
 #include "FunctionId.h"
 #include "SkinLoader.h"
+#include "devices/CBatchUpgradeWidget.h"
+#include "devices/CDeviceManagerWidget.h"
 
 #include <QAction>
 #include <QDialog>
@@ -27,7 +29,8 @@ const CFuncWidgetManager::Function kFunctions[] = {
     {FuncMonitorPage2, Need::RightBit, RightMonitorProj, nullptr},
     {FuncMonitorPage3, Need::RightBit, RightMonitorProj, nullptr},
     {FuncMonitorPage4, Need::RightBit, RightMonitorProj, nullptr},
-    {FuncDeviceManager, Need::RightBit, RightDeviceManger, nullptr},
+    {FuncDeviceManager, Need::RightBit, RightDeviceManger,
+     [](int) -> QWidget* { return new CDeviceManagerWidget; }},
     {FuncPlayback, Need::RightBit, RightPlayback, nullptr},
     {FuncRecordSettings, Need::RightBit, RightRecord, nullptr},
     {FuncLog, Need::RightBit, RightClientLog, nullptr},
@@ -41,7 +44,7 @@ const CFuncWidgetManager::Function kFunctions[] = {
     {FuncDesktopAlarmTip, Need::Nothing, 0, nullptr},
     {FuncBackup, Need::LocalAdministrator, 0, nullptr},
     {FuncDecoder, Need::RightBit, RightDeviceConfig, nullptr},
-    {FuncBatchUpgrade, Need::Nothing, 0, nullptr},
+    {FuncBatchUpgrade, Need::Nothing, 0, [](int) -> QWidget* { return new CBatchUpgradeWidget; }},
     {FuncRecordPlan, Need::RightBit, RightRecord, nullptr},
     {FuncEMap, Need::RightBit, RightEmap, nullptr},
 };
