@@ -18,6 +18,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -49,6 +50,19 @@ QPushButton* pushButton(QWidget* parent, const char* name, const QString& text)
 
 QString userConfigFile() { return DataRoot::currentUserFile(QStringLiteral("config.ini"), true); }
 
+// A column's width: the given one, widened where the table's font needs more
+// for the longest usual text, so that addresses and states are not clipped.
+void setFittedWidth(QTableView* table, int column, int width, const QStringList& samples)
+{
+    const QFontMetrics metrics(table->font());
+    int need = 0;
+    for (const QString& s : samples)
+        need = qMax(need, metrics.horizontalAdvance(s) + 16);
+    table->setColumnWidth(column, qMax(width, need));
+}
+
+const QString kWidestAddress = QStringLiteral("255.255.255.255:65535");
+
 } // namespace
 
 CDeviceManagerWidget::CDeviceManagerWidget(QWidget* parent) : CDropWidget(parent)
@@ -76,6 +90,8 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget* parent) : CDropWidget(parent
         const int widths[] = {23, 95, 124, 124};
         for (int c = 0; c < 4; ++c)
             m_searched->setColumnWidth(c, widths[c]);
+        setFittedWidth(m_searched, SearchedColName, 95, {QStringLiteral("255.255.255.255")});
+        setFittedWidth(m_searched, SearchedColAddress, 124, {kWidestAddress});
         if (vendor)
             m_searched->setColumnWidth(SearchedColVendor, 80);
     }
@@ -93,6 +109,9 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget* parent) : CDropWidget(parent
         const int widths[] = {23, 95, 122, 124, 65, 75, 45};
         for (int c = 0; c < AddedColCount; ++c)
             m_existing->setColumnWidth(c, widths[c]);
+        setFittedWidth(m_existing, AddedColAddress, 124, {kWidestAddress});
+        setFittedWidth(m_existing, AddedColGroup, 65, {CModelManager::groupText(0, false)});
+        setFittedWidth(m_existing, AddedColStatus, 75, {CModelManager::tr("Connected"), CModelManager::tr("Not Connnected")});
     }
     m_existing->setObjectName(QStringLiteral("AddedDeviceTable"));
     m_existing->setEditTriggers(QAbstractItemView::DoubleClicked);
