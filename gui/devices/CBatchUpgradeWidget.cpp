@@ -229,11 +229,7 @@ void CBatchUpgradeWidget::onSelectAllChanged(int state)
         for (QCheckBox* b : {m_selectIpc, m_selectDvr, m_selectNvr})
             b->setChecked(false);
     }
-    QStandardItemModel* model = CModelManager::instance()->getModel(ModelBatchUpgrade);
-    for (int r = 0; r < model->rowCount(); ++r) {
-        if (QStandardItem* check = model->item(r, UpgradeColCheck))
-            check->setCheckState(Qt::CheckState(state));
-    }
+    CModelManager::instance()->setAllRowsChecked(ModelBatchUpgrade, Qt::CheckState(state));
     m_selectGuard = true;
 }
 

@@ -581,20 +581,12 @@ void CDeviceManagerWidget::onEnableSearchShowAddedDevices(int state)
 
 void CDeviceManagerWidget::onSelectAllSearchDevices(int state)
 {
-    QStandardItemModel* m = sharedModel(ModelSearchedDevices);
-    for (int r = 0; r < m->rowCount(); ++r) {
-        if (QStandardItem* check = m->item(r, 0))
-            check->setCheckState(Qt::CheckState(state));
-    }
+    CModelManager::instance()->setAllRowsChecked(ModelSearchedDevices, Qt::CheckState(state));
 }
 
 void CDeviceManagerWidget::onSelectAllExistDevices(int state)
 {
-    QStandardItemModel* m = sharedModel(ModelAddedDevices);
-    for (int r = 0; r < m->rowCount(); ++r) {
-        if (QStandardItem* check = m->item(r, 0))
-            check->setCheckState(Qt::CheckState(state));
-    }
+    CModelManager::instance()->setAllRowsChecked(ModelAddedDevices, Qt::CheckState(state));
 }
 
 void CDeviceManagerWidget::onClickedExistingDevicesTable(const QModelIndex& index)

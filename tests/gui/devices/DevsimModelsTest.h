@@ -6,7 +6,9 @@
 #include "ModelTestUtil.h"
 #include "Xvfb.h"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -59,6 +61,16 @@ protected:
 // Runs one test of this binary again as a child on a private X server, with
 // the file name of its screenshot in the environment variable; the child's
 // output when it failed, else empty. Waits up to three minutes.
+// How many pixels of the image have exactly this colour.
+inline int countPixels(const QImage& image, const QColor& colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) == colour ? 1 : 0;
+    return n;
+}
+
 inline QString runScreenshotChild(const QString& testFilter, const char* variable, const QString& file)
 {
     ostrel::test::Xvfb xvfb;

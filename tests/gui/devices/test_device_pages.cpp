@@ -31,6 +31,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -370,6 +371,18 @@ TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
     EXPECT_NE(page->addedTable()->indexWidget(model(ModelAddedDevices)->index(alphaRow->row(), AddedColOperation)),
               nullptr);
 
+    // The edit button of a row opens the edit dialog for exactly that device.
+    long shownFor = 0;
+    QString shownTitle;
+    QTimer::singleShot(0, page->editDialog(), [&] {
+        shownFor = page->editDialog()->deviceID();
+        shownTitle = page->editDialog()->windowTitle();
+        page->editDialog()->reject();
+    });
+    page->editButtons()->button(beta)->click();
+    EXPECT_EQ(shownFor, beta);
+    EXPECT_EQ(shownTitle, "Edit Device");
+
     // Rename in place: a committed edit renames, Escape stores nothing, a
     // refused name is put back with its tip.
     QTableView* table = page->addedTable();
@@ -679,11 +692,7 @@ TEST(DeviceManagerScreenshot, UnderXvfb)
     const QImage pencil(QCoreApplication::applicationDirPath() + "/skin/default/icons/edit.png");
     ASSERT_FALSE(pencil.isNull());
     const QColor wood = pencil.pixelColor(10, 10);
-    int painted = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
-            painted += shot.pixelColor(x, y) == wood ? 1 : 0;
-    EXPECT_GE(painted, 4) << "no edit button in " << file.toStdString();
+    EXPECT_GE(countPixels(shot, wood), 4) << "no edit button in " << file.toStdString();
 }
 
 } // namespace

@@ -301,11 +301,7 @@ TEST(TreeScreenshot, AnOnlineRecorderUnderXvfb)
                 CModelManager::iconFile(CModelManager::IconDvrConnected));
     ASSERT_FALSE(icon.isNull());
     const QColor light = icon.pixelColor(11, 9);
-    int lit = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
-            lit += shot.pixelColor(x, y) == light ? 1 : 0;
-    EXPECT_GE(lit, 4) << "no connected recorder icon in " << file.toStdString();
+    EXPECT_GE(countPixels(shot, light), 4) << "no connected recorder icon in " << file.toStdString();
 }
 
 } // namespace
