@@ -181,14 +181,13 @@ QString CDeviceEditDlg::nameProblem(const QString& name)
 
 QString CDeviceEditDlg::deviceLimitText() { return tr("The limit of 1000 devices is reached!"); }
 
-void CDeviceEditDlg::tipFailure(int result)
+QString CDeviceEditDlg::saveFailureText(int result)
 {
     if (result == kDeviceLimitResult)
-        FancyMessageBox::showMessage(deviceLimitText());
-    else if (result == TAMBER_ERR_NAME_EXISTS)
-        FancyMessageBox::showMessage(tr("Device is exist!"));
-    else
-        FancyMessageBox::showMessage(CGlobalLogic::errorText(result));
+        return deviceLimitText();
+    if (result == TAMBER_ERR_NAME_EXISTS)
+        return tr("Device is exist!");
+    return CGlobalLogic::errorText(result);
 }
 
 void CDeviceEditDlg::applyLoginType(int loginType)
@@ -364,7 +363,7 @@ bool CDeviceEditDlg::onSaveDeviceInfo()
         const int result =
             logic->addDevice(groupId, loginType, address, port, deviceSerial, user, password, name, vendor);
         if (result <= 0) {
-            tipFailure(result);
+            FancyMessageBox::showMessage(saveFailureText(result));
             return false;
         }
     } else {
@@ -391,7 +390,7 @@ bool CDeviceEditDlg::onSaveDeviceInfo()
         d.GroupID = groupId;
         const int result = logic->editDevice(m_deviceId, d);
         if (result <= 0) {
-            tipFailure(result);
+            FancyMessageBox::showMessage(saveFailureText(result));
             return false;
         }
     }

@@ -30,6 +30,8 @@ public:
     // The tip of an add refused by the device limit (core result -100).
     static QString deviceLimitText();
     static constexpr int kDeviceLimitResult = -100;
+    // The tip of a refused add or edit (a core result of 0 or below).
+    static QString saveFailureText(int result);
 
     // Widgets, for the page and tests.
     QLineEdit* deviceNameEdit() const { return m_name; }
@@ -62,8 +64,6 @@ private:
     // The login type the form saves: the current entry's, or the stored 4 of
     // a UUID device (the list offers no entry for it).
     int currentLoginType() const;
-    // A core result of 0 or below as a tip.
-    static void tipFailure(int result);
 
     long m_deviceId = -1;
     int m_storedLoginType = 0;

@@ -442,15 +442,21 @@ void CDeviceManagerWidget::onAddSearchedDevice()
         if (result > 0) {
             found->removeRow(r);
             --r;
-        } else if (result == CDeviceEditDlg::kDeviceLimitResult) {
-            FancyMessageBox::showMessage(CDeviceEditDlg::deviceLimitText());
         } else {
-            FancyMessageBox::showMessage(CGlobalLogic::errorText(result));
+            FancyMessageBox::showMessage(addFailureText(result));
         }
     }
     if (ticked == 0)
         FancyMessageBox::showMessage(tr("Please select one item in the left!"));
     initFrozenTableView();
+}
+
+QString CDeviceManagerWidget::addFailureText(int result)
+{
+    // -100 is the device limit here, not a setting that waits for a reboot.
+    if (result == CDeviceEditDlg::kDeviceLimitResult)
+        return CDeviceEditDlg::deviceLimitText();
+    return CGlobalLogic::errorText(result);
 }
 
 void CDeviceManagerWidget::onRemoveDevice()

@@ -35,6 +35,9 @@ public:
     explicit CDeviceManagerWidget(QWidget* parent = nullptr);
     ~CDeviceManagerWidget() override;
 
+    // The tip of a found device that could not be added (core result).
+    static QString addFailureText(int result);
+
     // Widgets, for tests.
     CLoadingTableView* searchedTable() const { return m_searched; }
     QTableView* addedTable() const { return m_existing; }

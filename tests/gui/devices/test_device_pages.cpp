@@ -416,10 +416,32 @@ TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
     EXPECT_EQ(tip(), "Device name is Empty!");
     EXPECT_EQ(FixedText::read(record(beta).Name), "Porch");
     EXPECT_EQ(nameCell(), "Porch");
+    // The edit follows its device when the rows move while it is open.
+    {
+        const int row = models->findDeviceItem(ModelAddedDevices, beta)->row();
+        const QModelIndex cell = model(ModelAddedDevices)->index(row, AddedColName);
+        table->setCurrentIndex(cell);
+        table->edit(cell);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : table->findChildren<QLineEdit*>()) {
+            if (e->isVisible() && e->placeholderText() == QString::number(row))
+                editor = e;
+        }
+        ASSERT_NE(editor, nullptr);
+        model(ModelAddedDevices)->sort(AddedColName, Qt::DescendingOrder);
+        if (models->findDeviceItem(ModelAddedDevices, beta)->row() == row)
+            model(ModelAddedDevices)->sort(AddedColName, Qt::AscendingOrder);
+        ASSERT_NE(models->findDeviceItem(ModelAddedDevices, beta)->row(), row) << "the rows did not move";
+        editor->setText("Porch 2");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(FixedText::read(record(beta).Name), "Porch 2");
+        EXPECT_EQ(FixedText::read(record(alpha).Name), "127.0.0.81");
+    }
     clearTip();
     ASSERT_TRUE(editName("127.0.0.83", Qt::Key_Return));
     EXPECT_EQ(tip(), "Device Name Is Exist");
-    EXPECT_EQ(nameCell(), "Porch");
+    EXPECT_EQ(nameCell(), "Porch 2");
 
     // Remove takes the ticked rows out of the trees and the batch table.
     alphaRow = models->findDeviceItem(ModelAddedDevices, alpha);
@@ -630,6 +652,23 @@ TEST_F(DevicePagesTest, UpgradeRowsAndDelegatesWithoutDevices)
     page.upgradeButton()->click();
     EXPECT_EQ(tip(), "Please select one device");
     EXPECT_TRUE(page.upgradeButton()->isEnabled());
+
+    // Refused adds and edits.
+    struct Failure {
+        int result;
+        const char* manager;
+        const char* dialog;
+    };
+    const Failure failures[] = {
+        {-100, "The limit of 1000 devices is reached!", "The limit of 1000 devices is reached!"},
+        {-12, "Device Name Is Exist", "Device is exist!"},
+        {-7, "Invalid Password", "Invalid Password"},
+        {0, "Unknow Error", "Unknow Error"},
+    };
+    for (const Failure& f : failures) {
+        EXPECT_EQ(CDeviceManagerWidget::addFailureText(f.result), f.manager) << f.result;
+        EXPECT_EQ(CDeviceEditDlg::saveFailureText(f.result), f.dialog) << f.result;
+    }
 
     // Delegates.
     EXPECT_EQ(CItemModifyIPDelegate::editorRect(QRect(300, 10, 124, 22)), QRect(277, 10, 170, 154));
