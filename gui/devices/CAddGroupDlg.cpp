@@ -18,8 +18,9 @@ CAddGroupDlg::CAddGroupDlg(QWidget* parent) : CFramelessDialog(parent)
     setWindowTitle(tr("Add Group"));
 
     auto* layout = new QVBoxLayout(this);
-    // The top margin leaves the painted title band free.
-    layout->setContentsMargins(60, 30 + greyBand().bandHeight, 60, 10);
+    // The top margin leaves the painted title band free; the side margins
+    // leave the buttons room for their texts.
+    layout->setContentsMargins(30, 30 + greyBand().bandHeight, 30, 10);
     layout->setSpacing(20);
 
     auto* nameRow = new QHBoxLayout;

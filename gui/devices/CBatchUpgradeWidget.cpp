@@ -3,6 +3,7 @@
 #include "app/CGlobalLogic.h"
 #include "app/FixedText.h"
 #include "devices/CItemProcessbarDelegate.h"
+#include "devices/ColumnWidth.h"
 #include "devices/CModelManager.h"
 #include "devices/ItemRole.h"
 #include "shell/FancyMessageBox.h"
@@ -96,7 +97,8 @@ CBatchUpgradeWidget::CBatchUpgradeWidget(QWidget* parent) : QWidget(parent)
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const int widths[] = {30, 200, 150, 100, 100, 250, 150};
     for (int c = 0; c < int(sizeof widths / sizeof widths[0]); ++c)
-        m_table->setColumnWidth(c, widths[c]);
+        ColumnWidth::fit(m_table, c, widths[c]);
+    ColumnWidth::fit(m_table, UpgradeColGroup, widths[UpgradeColGroup], {CModelManager::groupText(0, false)});
     m_table->setItemDelegateForColumn(UpgradeColProgress, new CItemProcessbarDelegate(this));
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->hide();

@@ -5,6 +5,7 @@
 #include "app/FixedText.h"
 #include "app/SkinLoader.h"
 #include "devices/CAddGroupDlg.h"
+#include "devices/ColumnWidth.h"
 #include "devices/CDeviceEditDlg.h"
 #include "devices/CItemCBGroupDelegate.h"
 #include "devices/CItemDeviceNameDelegate.h"
@@ -18,7 +19,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -50,17 +50,6 @@ QPushButton* pushButton(QWidget* parent, const char* name, const QString& text)
 
 QString userConfigFile() { return DataRoot::currentUserFile(QStringLiteral("config.ini"), true); }
 
-// A column's width: the given one, widened where the table's font needs more
-// for the longest usual text, so that addresses and states are not clipped.
-void setFittedWidth(QTableView* table, int column, int width, const QStringList& samples)
-{
-    const QFontMetrics metrics(table->font());
-    int need = 0;
-    for (const QString& s : samples)
-        need = qMax(need, metrics.horizontalAdvance(s) + 16);
-    table->setColumnWidth(column, qMax(width, need));
-}
-
 const QString kWidestAddress = QStringLiteral("255.255.255.255:65535");
 
 } // namespace
@@ -90,8 +79,8 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget* parent) : CDropWidget(parent
         const int widths[] = {23, 95, 124, 124};
         for (int c = 0; c < 4; ++c)
             m_searched->setColumnWidth(c, widths[c]);
-        setFittedWidth(m_searched, SearchedColName, 95, {QStringLiteral("255.255.255.255")});
-        setFittedWidth(m_searched, SearchedColAddress, 124, {kWidestAddress});
+        ColumnWidth::fit(m_searched, SearchedColName, 95, {QStringLiteral("255.255.255.255")});
+        ColumnWidth::fit(m_searched, SearchedColAddress, 124, {kWidestAddress});
         if (vendor)
             m_searched->setColumnWidth(SearchedColVendor, 80);
     }
@@ -109,9 +98,9 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget* parent) : CDropWidget(parent
         const int widths[] = {23, 95, 122, 124, 65, 75, 45};
         for (int c = 0; c < AddedColCount; ++c)
             m_existing->setColumnWidth(c, widths[c]);
-        setFittedWidth(m_existing, AddedColAddress, 124, {kWidestAddress});
-        setFittedWidth(m_existing, AddedColGroup, 65, {CModelManager::groupText(0, false)});
-        setFittedWidth(m_existing, AddedColStatus, 75, {CModelManager::tr("Connected"), CModelManager::tr("Not Connnected")});
+        ColumnWidth::fit(m_existing, AddedColAddress, 124, {kWidestAddress});
+        ColumnWidth::fit(m_existing, AddedColGroup, 65, {CModelManager::groupText(0, false)});
+        ColumnWidth::fit(m_existing, AddedColStatus, 75, {CModelManager::tr("Connected"), CModelManager::tr("Not Connnected")});
     }
     m_existing->setObjectName(QStringLiteral("AddedDeviceTable"));
     m_existing->setEditTriggers(QAbstractItemView::DoubleClicked);
