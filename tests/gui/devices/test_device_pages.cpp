@@ -386,21 +386,29 @@ TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
     // Rename in place: a committed edit renames, Escape stores nothing, a
     // refused name is put back with its tip.
     QTableView* table = page->addedTable();
-    auto editName = [&](const QString& text, Qt::Key key) {
+    // Opens the name editor of Beta's row (found by the row number that the
+    // delegate puts in its placeholder).
+    auto openNameEditor = [&]() -> QLineEdit* {
         const int row = models->findDeviceItem(ModelAddedDevices, beta)->row();
         const QModelIndex cell = model(ModelAddedDevices)->index(row, AddedColName);
         table->setCurrentIndex(cell);
         table->edit(cell);
-        QLineEdit* editor = nullptr;
         for (QLineEdit* e : table->findChildren<QLineEdit*>()) {
             if (e->isVisible() && e->placeholderText() == QString::number(row))
-                editor = e;
+                return e;
         }
-        if (!editor)
-            return false;
+        return nullptr;
+    };
+    auto finishEdit = [&](QLineEdit* editor, const QString& text, Qt::Key key) {
         editor->setText(text);
         QTest::keyClick(editor, key);
         QCoreApplication::processEvents();
+    };
+    auto editName = [&](const QString& text, Qt::Key key) {
+        QLineEdit* editor = openNameEditor();
+        if (!editor)
+            return false;
+        finishEdit(editor, text, key);
         return true;
     };
     auto nameCell = [&] {
@@ -419,22 +427,13 @@ TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
     // The edit follows its device when the rows move while it is open.
     {
         const int row = models->findDeviceItem(ModelAddedDevices, beta)->row();
-        const QModelIndex cell = model(ModelAddedDevices)->index(row, AddedColName);
-        table->setCurrentIndex(cell);
-        table->edit(cell);
-        QLineEdit* editor = nullptr;
-        for (QLineEdit* e : table->findChildren<QLineEdit*>()) {
-            if (e->isVisible() && e->placeholderText() == QString::number(row))
-                editor = e;
-        }
+        QLineEdit* editor = openNameEditor();
         ASSERT_NE(editor, nullptr);
         model(ModelAddedDevices)->sort(AddedColName, Qt::DescendingOrder);
         if (models->findDeviceItem(ModelAddedDevices, beta)->row() == row)
             model(ModelAddedDevices)->sort(AddedColName, Qt::AscendingOrder);
         ASSERT_NE(models->findDeviceItem(ModelAddedDevices, beta)->row(), row) << "the rows did not move";
-        editor->setText("Porch 2");
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
+        finishEdit(editor, "Porch 2", Qt::Key_Return);
         EXPECT_EQ(FixedText::read(record(beta).Name), "Porch 2");
         EXPECT_EQ(FixedText::read(record(alpha).Name), "127.0.0.81");
     }
