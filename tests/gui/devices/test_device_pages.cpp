@@ -3,7 +3,9 @@
 
 #include "DevsimModelsTest.h"
 
+#include "app/CFuncWidgetManager.h"
 #include "app/DataRoot.h"
+#include "app/FunctionId.h"
 #include "devices/CAddGroupDlg.h"
 #include "devices/CBatchUpgradeWidget.h"
 #include "devices/CDeviceEditDlg.h"
@@ -651,6 +653,18 @@ TEST_F(DevicePagesTest, UpgradeRowsAndDelegatesWithoutDevices)
     page.upgradeButton()->click();
     EXPECT_EQ(tip(), "Please select one device");
     EXPECT_TRUE(page.upgradeButton()->isEnabled());
+
+    // The function table makes both pages, once each.
+    CFuncWidgetManager* functions = CFuncWidgetManager::instance();
+    EXPECT_TRUE(functions->hasPower(FuncDeviceManager));
+    std::unique_ptr<QWidget> manager(functions->getFunctionWidget(FuncDeviceManager));
+    EXPECT_NE(qobject_cast<CDeviceManagerWidget*>(manager.get()), nullptr);
+    EXPECT_EQ(functions->getFunctionWidget(FuncDeviceManager), manager.get());
+    std::unique_ptr<QWidget> upgrade(functions->getFunctionWidget(FuncBatchUpgrade));
+    EXPECT_NE(qobject_cast<CBatchUpgradeWidget*>(upgrade.get()), nullptr);
+    manager.reset();
+    upgrade.reset();
+    CFuncWidgetManager::destroy();
 
     // Refused adds and edits.
     struct Failure {
