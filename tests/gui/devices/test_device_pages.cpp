@@ -464,8 +464,18 @@ TEST_F(DevicePagesTest, AddressEditorMovesFoundAndAddedDevices)
     ASSERT_TRUE(searchUntilListed(page.get(), {"127.0.0.85", "127.0.0.86"}));
     QStandardItemModel* found = model(ModelSearchedDevices);
 
-    // The editor of Gate's address cell, as the delegate makes it.
+    // The searched table opens no editor by itself.
     const int gateRow = foundRow("127.0.0.85");
+    for (int column : {int(SearchedColName), int(SearchedColAddress), models->searchedGroupColumn()}) {
+        const QRect r = page->searchedTable()->visualRect(found->index(gateRow, column));
+        QTest::mouseDClick(page->searchedTable()->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::keyClick(page->searchedTable(), Qt::Key_F2);
+        EXPECT_EQ(page->findChild<CModifyIPWidget*>(), nullptr) << column;
+        EXPECT_EQ(page->searchedTable()->findChild<QComboBox*>(), nullptr) << column;
+        EXPECT_EQ(page->searchedTable()->findChild<QLineEdit*>(), nullptr) << column;
+    }
+
+    // The editor of Gate's address cell, as the delegate makes it.
     const QModelIndex cell = found->index(gateRow, SearchedColAddress);
     QStyleOptionViewItem option;
     option.rect = QRect(300, 10, 124, 22);
