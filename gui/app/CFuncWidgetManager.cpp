@@ -5,6 +5,8 @@
 #include "FunctionId.h"
 #include "SkinLoader.h"
 #include "devconfig/frame/CDeviceConfigWidget.h"
+#include "devices/CBatchUpgradeWidget.h"
+#include "devices/CDeviceManagerWidget.h"
 #include "liveview/CCaptureDialog.h"
 #include "liveview/CRealPlayWidget.h"
 #include "shell/CDesktopInfoTipWidget.h"
@@ -49,7 +51,8 @@ const CFuncWidgetManager::Function kFunctions[] = {
     {FuncMonitorPage2, Need::RightBit, RightMonitorProj, &CRealPlayWidget::create},
     {FuncMonitorPage3, Need::RightBit, RightMonitorProj, &CRealPlayWidget::create},
     {FuncMonitorPage4, Need::RightBit, RightMonitorProj, &CRealPlayWidget::create},
-    {FuncDeviceManager, Need::RightBit, RightDeviceManger, nullptr},
+    {FuncDeviceManager, Need::RightBit, RightDeviceManger,
+     [](int) -> QWidget* { return new CDeviceManagerWidget; }},
     {FuncPlayback, Need::RightBit, RightPlayback, nullptr},
     {FuncRecordSettings, Need::RightBit, RightRecord, nullptr},
     {FuncLog, Need::RightBit, RightClientLog, nullptr},
@@ -63,7 +66,7 @@ const CFuncWidgetManager::Function kFunctions[] = {
     {FuncDesktopAlarmTip, Need::Nothing, 0, makeDesktopAlarmTip},
     {FuncBackup, Need::LocalAdministrator, 0, nullptr},
     {FuncDecoder, Need::RightBit, RightDeviceConfig, nullptr},
-    {FuncBatchUpgrade, Need::Nothing, 0, nullptr},
+    {FuncBatchUpgrade, Need::Nothing, 0, [](int) -> QWidget* { return new CBatchUpgradeWidget; }},
     {FuncRecordPlan, Need::RightBit, RightRecord, nullptr},
     {FuncEMap, Need::RightBit, RightEmap, nullptr},
 };

@@ -152,6 +152,15 @@ QStandardItemModel* CModelManager::getModel(int type) const
     return m_models[type];
 }
 
+void CModelManager::setAllRowsChecked(int type, Qt::CheckState state)
+{
+    QStandardItemModel* m = getModel(type);
+    for (int r = 0; m && r < m->rowCount(); ++r) {
+        if (QStandardItem* check = m->item(r, 0))
+            check->setCheckState(state);
+    }
+}
+
 QStandardItem* CModelManager::findGroupItem(int type, int groupId) const
 {
     if (!isTreeType(type))

@@ -82,6 +82,10 @@ public:
     QStandardItem* findDeviceItem(int type, int deviceId) const;
     QStandardItem* findChannelItem(int type, int deviceId, int channel, int kind) const;
 
+    // Sets the check state of column 0 of every row of a table model (the
+    // pages' "Select All" boxes).
+    void setAllRowsChecked(int type, Qt::CheckState state);
+
     // Column of "Group" in the searched-device table (4 or 5).
     int searchedGroupColumn() const { return m_searchedHasVendor ? SearchedColVendor + 1 : SearchedColVendor; }
     bool searchedHasVendorColumn() const { return m_searchedHasVendor; }

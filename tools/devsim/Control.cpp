@@ -29,6 +29,9 @@ std::vector<std::string> splitArgs(const std::string& line)
         if (sep == ' ' && cur.empty()) continue;
         out.push_back(cur);
     }
+    // getline drops an empty last text (an empty password at the end).
+    if (sep == '\t' && !line.empty() && line.back() == '\t')
+        out.emplace_back();
     return out;
 }
 

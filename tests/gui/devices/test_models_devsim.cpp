@@ -1,8 +1,7 @@
 // The shared models against devices of the simulator: connection state,
 // channel names, status texts, play marks, alarms and the local search.
 
-#include "DevSimProcess.h"
-#include "ModelTestUtil.h"
+#include "DevsimModelsTest.h"
 
 #include "Xvfb.h"
 
@@ -22,49 +21,6 @@
 #include <cstdlib>
 
 namespace {
-
-class DevsimModelsTest : public ModelsTest {
-protected:
-    void startDevsim(const std::string& ini)
-    {
-        std::string error;
-        ASSERT_TRUE(sim.start(ini, &error)) << error;
-        const std::string control = sim.control().ip + ":" + std::to_string(sim.control().port);
-        ::setenv("OSTREL_DEVSIM_CONTROL", control.c_str(), 1);
-    }
-    void login()
-    {
-        ASSERT_EQ(logic->userLogin("admin", "tuvek", 0, QString()), 1);
-        // The user's data is loaded in the background: the default group shows it.
-        ASSERT_TRUE(waitFor([&] {
-            Tamber_DeviceGroupInfo groups[4];
-            int count = 4;
-            return logic->getGroupList(groups, &count) >= 1;
-        }));
-        logic->getLocalDeviceList();
-    }
-    int add(const std::string& name, const char* password)
-    {
-        const auto a = sim.device(name);
-        return logic->addDevice(0, 0, QString::fromStdString(a.ip), a.port, QString(), "admin", password,
-                                QString::fromStdString(name), 0);
-    }
-    QString statusText(int type, int id, int column)
-    {
-        QStandardItem* check = models->findDeviceItem(type, id);
-        if (!check)
-            return QString();
-        QStandardItem* cell = model(type)->item(check->row(), column);
-        return cell ? cell->text() : QString();
-    }
-    bool online(int type, int id)
-    {
-        QStandardItem* row = models->findDeviceItem(type, id);
-        return row && row->data(RoleOnline).toInt() == 1;
-    }
-
-    DevSimProcess sim;
-};
 
 TEST_F(DevsimModelsTest, ARecorderOnlineShowsItsChannelsNamesAndStatus)
 {
@@ -330,26 +286,13 @@ TEST_F(DevsimModelsTest, TreeWithAnOnlineRecorderChild)
 
 TEST(TreeScreenshot, AnOnlineRecorderUnderXvfb)
 {
-    ostrel::test::Xvfb xvfb;
-    ASSERT_FALSE(xvfb.display().empty()) << "Xvfb did not start";
     const QString folder = QCoreApplication::applicationDirPath() + "/screenshots";
     QDir().mkpath(folder);
     const QString file = folder + "/device_tree_online_recorder.png";
     QFile::remove(file);
-
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", QString::fromStdString(xvfb.display()));
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert(kShotVariable, file);
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=DevsimModelsTest.TreeWithAnOnlineRecorderChild"});
-    ASSERT_TRUE(child.waitForStarted(10000));
-    ASSERT_TRUE(child.waitForFinished(180000));
-    const QByteArray output = child.readAll();
-    ASSERT_EQ(child.exitCode(), 0) << output.right(3000).toStdString();
+    const QString failure =
+        runScreenshotChild("DevsimModelsTest.TreeWithAnOnlineRecorderChild", kShotVariable, file);
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
 
     // The recorder's row shows the connected recorder icon: its green light.
     QImage shot(file);
@@ -358,11 +301,7 @@ TEST(TreeScreenshot, AnOnlineRecorderUnderXvfb)
                 CModelManager::iconFile(CModelManager::IconDvrConnected));
     ASSERT_FALSE(icon.isNull());
     const QColor light = icon.pixelColor(11, 9);
-    int lit = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
-            lit += shot.pixelColor(x, y) == light ? 1 : 0;
-    EXPECT_GE(lit, 4) << "no connected recorder icon in " << file.toStdString();
+    EXPECT_GE(countPixels(shot, light), 4) << "no connected recorder icon in " << file.toStdString();
 }
 
 } // namespace

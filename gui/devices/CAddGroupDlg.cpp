@@ -1,0 +1,96 @@
+#include "devices/CAddGroupDlg.h"
+
+#include "app/CGlobalLogic.h"
+#include "devices/GroupList.h"
+#include "shell/FancyMessageBox.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+CAddGroupDlg::CAddGroupDlg(QWidget* parent) : CFramelessDialog(parent)
+{
+    setTitleBand(greyBand());
+    setCentred(true);
+    setFixedSize(350, 200);
+    setWindowTitle(tr("Add Group"));
+
+    auto* layout = new QVBoxLayout(this);
+    // The top margin leaves the painted title band free; the side margins
+    // leave the buttons room for their texts.
+    layout->setContentsMargins(30, 30 + greyBand().bandHeight, 30, 10);
+    layout->setSpacing(20);
+
+    auto* nameRow = new QHBoxLayout;
+    m_nameLabel = new QLabel(tr("Name:"), this);
+    m_nameLabel->setFixedHeight(30);
+    m_nameEdit = new QLineEdit(this);
+    m_nameEdit->setFixedHeight(30);
+    m_nameEdit->setPlaceholderText(tr("Input group name please"));
+    m_nameEdit->setMaxLength(32);
+    nameRow->addWidget(m_nameLabel);
+    nameRow->addWidget(m_nameEdit);
+    layout->addLayout(nameRow);
+
+    auto* buttons = new QHBoxLayout;
+    m_saveBtn = new QToolButton(this);
+    m_saveBtn->setText(tr("Save"));
+    m_saveBtn->setFixedSize(80, 35);
+    m_continueBtn = new QToolButton(this);
+    m_continueBtn->setText(tr("Save and Continue"));
+    m_continueBtn->setFixedHeight(35);
+    for (QToolButton* b : {m_saveBtn, m_continueBtn}) {
+        b->setObjectName(QStringLiteral("CommonToolButton"));
+        buttons->addWidget(b);
+    }
+    layout->addLayout(buttons);
+
+    connect(m_saveBtn, &QToolButton::clicked, this, &CAddGroupDlg::onSave);
+    connect(m_continueBtn, &QToolButton::clicked, this, &CAddGroupDlg::onSaveAndContinue);
+}
+
+bool CAddGroupDlg::checkName() const
+{
+    const QByteArray name = m_nameEdit->text().toUtf8();
+    if (name.isEmpty()) {
+        FancyMessageBox::showMessage(tr("Input group name!"));
+        return false;
+    }
+    if (name.size() >= kNameLimitBytes) {
+        FancyMessageBox::showMessage(QStringLiteral("%1 %2 %3")
+                                         .arg(tr("Group name"), tr("Maximum character limit is"))
+                                         .arg(kNameLimitBytes));
+        return false;
+    }
+    if (name.contains('\'')) {
+        FancyMessageBox::showMessage(tr("Group name can't contains American single quotes!"));
+        return false;
+    }
+    return true;
+}
+
+void CAddGroupDlg::onSave()
+{
+    if (!checkName())
+        return;
+    onSaveAndContinue();
+    close();
+}
+
+void CAddGroupDlg::onSaveAndContinue()
+{
+    if (!checkName())
+        return;
+    const QString name = m_nameEdit->text();
+    for (const GroupList::Entry& g : GroupList::read()) {
+        if (g.storedName == name) {
+            FancyMessageBox::showMessage(tr("Group name exist!"));
+            return;
+        }
+    }
+    if (CGlobalLogic::instance()->addGroup(name) > 0)
+        FancyMessageBox::showMessage(tr("Added Success!"));
+    m_nameEdit->clear();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Adds device groups by name. The device manager page runs it modally and
+// destroys it afterwards. "Save" adds and closes, "Save and Continue" adds
+// and stays for the next name. The new group reaches the models through the
+// bridge's groupAdded; the dialog touches no model. GUI thread only.
+#include "shell/CFramelessDialog.h"
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+class CAddGroupDlg : public CFramelessDialog {
+    Q_OBJECT
+public:
+    // Names are refused from this many bytes of UTF-8 on.
+    static constexpr int kNameLimitBytes = 64;
+
+    explicit CAddGroupDlg(QWidget* parent = nullptr);
+
+    QLineEdit* nameEdit() const { return m_nameEdit; }
+    QToolButton* saveButton() const { return m_saveBtn; }
+    QToolButton* saveAndContinueButton() const { return m_continueBtn; }
+
+public slots:
+    void onSave();
+    void onSaveAndContinue();
+
+private:
+    // The name checks of both buttons; false after showing the tip.
+    bool checkName() const;
+
+    QLabel* m_nameLabel = nullptr;
+    QLineEdit* m_nameEdit = nullptr;
+    QToolButton* m_saveBtn = nullptr;
+    QToolButton* m_continueBtn = nullptr;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The "IP/Port" cell of the searched-device table: the address change editor
+// (CModifyIPWidget), a child of the delegate's parent (the device manager
+// page), 170 x 154 centred over the cell. The editor applies a change itself
+// and reports it through ipSaved, which this delegate relays.
+#include <QItemDelegate>
+
+class CItemModifyIPDelegate : public QItemDelegate {
+    Q_OBJECT
+public:
+    static constexpr int kEditorWidth = 170;
+    static constexpr int kEditorHeight = 154;
+
+    using QItemDelegate::QItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+
+    // The editor's rectangle over a cell.
+    static QRect editorRect(const QRect& cell);
+
+public slots:
+    void onCloseEditor(QWidget* editor);
+
+signals:
+    void ipSaved(int row, QString ip, int port, QString mask, QString gateway);
+};

@@ -1,0 +1,760 @@
+// The device manager page, its dialogs and delegates, the address editor and
+// the batch firmware upgrade, against devices of the simulator.
+
+#include "DevsimModelsTest.h"
+
+#include "app/CFuncWidgetManager.h"
+#include "app/DataRoot.h"
+#include "app/FunctionId.h"
+#include "devices/CAddGroupDlg.h"
+#include "devices/CBatchUpgradeWidget.h"
+#include "devices/CDeviceEditDlg.h"
+#include "devices/CDeviceManagerWidget.h"
+#include "devices/CItemDeviceNameDelegate.h"
+#include "devices/CItemModifyIPDelegate.h"
+#include "devices/CItemProcessbarDelegate.h"
+#include "devices/CModifyIPWidget.h"
+#include "devices/CSearchDeviceThread.h"
+#include "shell/CBusyOverlay.h"
+#include "shell/CLoadingTableView.h"
+#include "shell/FancyMessageBox.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+class DevicePagesTest : public DevsimModelsTest {
+protected:
+    void TearDown() override
+    {
+        FancyMessageBox::destroyInstance();
+        DevsimModelsTest::TearDown();
+    }
+    static QString tip() { return FancyMessageBox::instance()->text(); }
+    static void clearTip() { FancyMessageBox::instance()->setText(QString()); }
+
+    // The row of the found device at this address, or -1.
+    int foundRow(const std::string& ip) const
+    {
+        QStandardItemModel* found = model(ModelSearchedDevices);
+        for (int r = 0; r < found->rowCount(); ++r) {
+            if (found->item(r, 0)->data(RoleAddress).toString() == QString::fromStdString(ip))
+                return r;
+        }
+        return -1;
+    }
+    // Searches through the page's "Search Again" until every address is
+    // listed. A search is judged once its end has arrived here, after all its
+    // rows (queued from the search thread in order).
+    bool searchUntilListed(CDeviceManagerWidget* page, const std::vector<std::string>& ips)
+    {
+        int pending = 0;
+        QObject context;
+        QObject::connect(page->searchThread(), &CSearchDeviceThread::searchEnded, &context, [&] { --pending; });
+        return waitFor([&] {
+            if (pending > 0 || page->searchThread()->isRunning())
+                return false;
+            bool all = true;
+            for (const std::string& ip : ips)
+                all = all && foundRow(ip) >= 0;
+            if (all)
+                return true;
+            ++pending;
+            page->searchAgainButton()->click();
+            return false;
+        }, 60000);
+    }
+    std::string devices() { return sim.command("devices"); }
+    Tamber_DeviceInfo record(int id)
+    {
+        Tamber_DeviceInfo d;
+        Tamber_DeviceInfo_SetDefault(&d);
+        logic->getDeviceInfo(id, &d);
+        return d;
+    }
+    // The id of the added device shown under this name, or 0.
+    int addedId(const QString& name) const
+    {
+        QStandardItemModel* added = model(ModelAddedDevices);
+        for (int r = 0; r < added->rowCount(); ++r) {
+            if (added->item(r, AddedColName)->text() == name)
+                return added->item(r, 0)->data(RoleId).toInt();
+        }
+        return 0;
+    }
+};
+
+// ---------------------------------------------------------------------------
+
+TEST_F(DevicePagesTest, EditDialogChecksAndSaves)
+{
+    startDevsim("[device.Cam]\naddress = 127.0.0.71\nanalog = 1\ndev_type = 2\n"
+                "[device.Yard]\naddress = 127.0.0.72\nanalog = 1\ndev_type = 2\n");
+    login();
+    const auto cam = sim.device("Cam");
+    CDeviceEditDlg dlg;
+    dlg.setDeviceID(-1);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+
+    QStringList vendors;
+    for (int i = 0; i < dlg.vendorBox()->count(); ++i)
+        vendors << dlg.vendorBox()->itemText(i);
+    EXPECT_EQ(vendors, QStringList({CLocalSettings::getDefaultVendor(), "HK", "DH", "Onvif"}));
+    EXPECT_EQ(dlg.passwordEdit()->echoMode(), QLineEdit::Password);
+
+    struct Refusal {
+        const char* name;
+        const char* address;
+        const char* port;
+        const char* user;
+        const char* tip;
+    };
+    const Refusal refusals[] = {
+        {"", "127.0.0.71", "34567", "admin", "Device name is Empty!"},
+        {"Cam", "", "34567", "admin", "Input IP or Domain!"},
+        {"Cam", "127.0.0.71", "34567", "", "User name is Empty!"},
+        {"Cam", "127.0.0.71", "0", "admin", "The port must be 1 to 65535!"},
+        {"Cam", "127.0.0.71", "70000", "admin", "The port must be 1 to 65535!"},
+        {"Cam", "127.0.0.71", "port", "admin", "The port must be 1 to 65535!"},
+    };
+    const int before = model(ModelAddedDevices)->rowCount();
+    for (const Refusal& r : refusals) {
+        dlg.deviceNameEdit()->setText(r.name);
+        dlg.addressEdit()->setText(r.address);
+        dlg.portEdit()->setText(r.port);
+        dlg.userNameEdit()->setText(r.user);
+        clearTip();
+        EXPECT_FALSE(dlg.onSaveDeviceInfo()) << r.tip;
+        EXPECT_EQ(tip(), r.tip);
+        EXPECT_EQ(dlg.deviceNameEdit()->text(), r.name) << "a refused save keeps the fields";
+    }
+    EXPECT_EQ(model(ModelAddedDevices)->rowCount(), before);
+
+    // The name repeats an address typed into an empty name; a name of the
+    // operator's own stays.
+    dlg.deviceNameEdit()->clear();
+    dlg.addressEdit()->clear();
+    QTest::keyClicks(dlg.addressEdit(), "127.0.0.71");
+    EXPECT_EQ(dlg.deviceNameEdit()->text(), "127.0.0.71");
+    dlg.deviceNameEdit()->setText("Cam");
+    QTest::keyClicks(dlg.addressEdit(), "0");
+    EXPECT_EQ(dlg.deviceNameEdit()->text(), "Cam");
+
+    // Escape does nothing; "Save And Continue" adds and empties the form.
+    dlg.addressEdit()->setText(QString::fromStdString(cam.ip));
+    dlg.portEdit()->setText(QString::number(cam.port));
+    dlg.userNameEdit()->setText("admin");
+    QTest::keyClick(dlg.deviceNameEdit(), Qt::Key_Escape);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(model(ModelAddedDevices)->rowCount(), before);
+    dlg.saveAndContinueButton()->click();
+    EXPECT_EQ(model(ModelAddedDevices)->rowCount(), before + 1);
+    EXPECT_NE(addedId("Cam"), 0);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.deviceNameEdit()->text(), "");
+    EXPECT_EQ(dlg.addressEdit()->text(), "");
+    EXPECT_EQ(dlg.cloudIdEdit()->text(), "");
+    EXPECT_EQ(dlg.portEdit()->text(), CLocalSettings::getDefaultPort());
+
+    // A name that exists.
+    dlg.deviceNameEdit()->setText("Cam");
+    dlg.addressEdit()->setText("127.0.0.72");
+    dlg.portEdit()->setText(QString::number(sim.device("Yard").port));
+    clearTip();
+    EXPECT_FALSE(dlg.onSaveDeviceInfo());
+    EXPECT_EQ(tip(), "Device is exist!");
+
+    // Cloud serials: 11 characters are refused, 12 add by serial.
+    dlg.loginTypeBox()->setCurrentIndex(1);
+    EXPECT_TRUE(dlg.cloudIdEdit()->isVisibleTo(&dlg));
+    EXPECT_FALSE(dlg.addressEdit()->isVisibleTo(&dlg));
+    dlg.deviceNameEdit()->setText("Serial");
+    dlg.cloudIdEdit()->setText("0123456789A");
+    clearTip();
+    EXPECT_FALSE(dlg.onSaveDeviceInfo());
+    EXPECT_EQ(tip(), "Wrong serial format!");
+    dlg.cloudIdEdit()->setText("0123456789AB");
+    EXPECT_TRUE(dlg.onSaveDeviceInfo());
+    const int serialId = addedId("Serial");
+    ASSERT_NE(serialId, 0);
+    Tamber_DeviceInfo d = record(serialId);
+    EXPECT_EQ(d.LoginType, 2);
+    EXPECT_EQ(FixedText::read(d.CloudID), "0123456789AB");
+    EXPECT_EQ(FixedText::read(d.MAC), "000000000000") << "the serial went as S_000000000000";
+
+    // Return saves and closes.
+    dlg.loginTypeBox()->setCurrentIndex(0);
+    dlg.deviceNameEdit()->setText("Yard");
+    dlg.addressEdit()->setText("127.0.0.72");
+    dlg.portEdit()->setText(QString::number(sim.device("Yard").port));
+    QTest::keyClick(dlg.deviceNameEdit(), Qt::Key_Return);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_NE(addedId("Yard"), 0);
+}
+
+TEST_F(DevicePagesTest, EditingAUuidDeviceKeepsItsLoginType)
+{
+    login();
+    const int id = logic->addDevice(0, 4, QString(), 0, "UUID-0001-ABCD", "admin", "pw", "Porch", 0);
+    ASSERT_GT(id, 0);
+    ASSERT_EQ(record(id).LoginType, 4);
+    CDeviceEditDlg dlg;
+    dlg.setDeviceID(id);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    EXPECT_EQ(dlg.windowTitle(), "Edit Device");
+    EXPECT_EQ(dlg.loginTypeBox()->currentIndex(), -1);
+    EXPECT_TRUE(dlg.uuidEdit()->isVisibleTo(&dlg));
+    EXPECT_FALSE(dlg.addressEdit()->isVisibleTo(&dlg));
+    EXPECT_EQ(dlg.uuidEdit()->text(), "UUID-0001-ABCD");
+    EXPECT_EQ(dlg.passwordEdit()->text(), "pw");
+    dlg.deviceNameEdit()->setText("Back Porch");
+    QTest::keyClick(dlg.deviceNameEdit(), Qt::Key_Return);
+    EXPECT_FALSE(dlg.isVisible());
+    const Tamber_DeviceInfo d = record(id);
+    EXPECT_EQ(FixedText::read(d.Name), "Back Porch");
+    EXPECT_EQ(d.LoginType, 4);
+    EXPECT_EQ(FixedText::read(d.CloudID), "UUID-0001-ABCD");
+}
+
+TEST_F(DevicePagesTest, AddGroupDialog)
+{
+    login();
+    CAddGroupDlg dlg;
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    struct Refusal {
+        QString name;
+        const char* tip;
+    };
+    const Refusal refusals[] = {
+        {"", "Input group name!"},
+        {"a'b", "Group name can't contains American single quotes!"},
+        {QString(32, QChar(0xE9)), "Group name Maximum character limit is 64"},
+    };
+    for (const Refusal& r : refusals) {
+        dlg.nameEdit()->setText(r.name);
+        clearTip();
+        dlg.saveAndContinueButton()->click();
+        EXPECT_EQ(tip(), r.tip);
+        EXPECT_EQ(dlg.nameEdit()->text(), r.name);
+    }
+    EXPECT_TRUE(dlg.isVisible());
+
+    dlg.nameEdit()->setText("Lobby \"east\"");
+    dlg.saveAndContinueButton()->click();
+    EXPECT_EQ(tip(), "Added Success!");
+    EXPECT_EQ(dlg.nameEdit()->text(), "");
+    EXPECT_TRUE(dlg.isVisible());
+    for (int type : {ModelDeviceTree, ModelCheckableTree, ModelAlarmConfigTree}) {
+        QStandardItem* root = model(type)->invisibleRootItem();
+        ASSERT_GT(root->rowCount(), 1) << type;
+        QStandardItem* last = root->child(root->rowCount() - 1);
+        EXPECT_EQ(last->text(), "Lobby \"east\"") << type;
+        EXPECT_EQ(last->data(RoleKind).toInt(), RowKindGroup) << type;
+    }
+
+    const int groups = model(ModelDeviceTree)->rowCount();
+    dlg.nameEdit()->setText("Lobby \"east\"");
+    clearTip();
+    dlg.saveButton()->click();
+    EXPECT_EQ(tip(), "Group name exist!");
+    EXPECT_FALSE(dlg.isVisible()) << "Save closes the dialog also for an existing name";
+    EXPECT_EQ(model(ModelDeviceTree)->rowCount(), groups);
+}
+
+TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
+{
+    startDevsim("[device.Alpha]\naddress = 127.0.0.81\nanalog = 1\ndev_type = 2\n"
+                "[device.Beta]\naddress = 127.0.0.82\nanalog = 1\ndev_type = 2\n"
+                "[device.Gamma]\naddress = 127.0.0.83\nanalog = 1\ndev_type = 2\n"
+                "[device.Delta]\naddress = 127.0.0.84\nanalog = 1\ndev_type = 2\n");
+    login();
+    // Delta is added under the name that Gamma's found row will carry.
+    const auto delta = sim.device("Delta");
+    ASSERT_GT(logic->addDevice(0, 0, QString::fromStdString(delta.ip), delta.port, QString(), "admin", QString(),
+                               "127.0.0.83", 0),
+              0);
+    // The stored automatic address change is shown without switching the core.
+    {
+        QSettings settings(DataRoot::currentUserFile("config.ini", true), QSettings::IniFormat);
+        settings.setValue("System/automodifyip", true);
+    }
+    logic->setCallLogEnabled(true);
+
+    auto page = std::make_unique<CDeviceManagerWidget>();
+    page->resize(1115, 578);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    EXPECT_TRUE(page->autoModifyIpBox()->isChecked());
+    EXPECT_TRUE(logic->callLog().filter("enableAutoModDeviceIP").isEmpty());
+    page->autoModifyIpBox()->setChecked(false);
+    EXPECT_EQ(logic->callLog().filter("enableAutoModDeviceIP"), QStringList({"enableAutoModDeviceIP(0)"}));
+    EXPECT_FALSE(QSettings(DataRoot::currentUserFile("config.ini"), QSettings::IniFormat)
+                     .value("System/automodifyip")
+                     .toBool());
+
+    clearTip();
+    page->addButton()->click();
+    EXPECT_EQ(tip(), "Please select one item in the left!");
+    clearTip();
+    page->removeButton()->click();
+    EXPECT_EQ(tip(), "Please select one item in the right!");
+
+    // Search Again: button and table disabled, the busy image over the
+    // table, as each state change arrives (after the page's own receivers).
+    struct Seen {
+        bool searching;
+        bool buttonEnabled;
+        bool tableEnabled;
+        bool busyShown;
+    };
+    QList<Seen> seen;
+    QObject context;
+    QObject::connect(page->searchThread(), &CSearchDeviceThread::searchStateChanged, &context, [&](bool on) {
+        seen.append({on, page->searchAgainButton()->isEnabled(), page->searchedTable()->isEnabled(),
+                     page->searchedTable()->overlay()->isVisible()});
+    });
+    page->searchAgainButton()->click();
+    EXPECT_EQ(page->searchThread()->timeout(), CDeviceManagerWidget::kSearchTimeoutMs);
+    ASSERT_TRUE(waitFor([&] { return seen.size() == 2; }, CDeviceManagerWidget::kSearchTimeoutMs + 4000));
+    EXPECT_TRUE(seen[0].searching);
+    EXPECT_FALSE(seen[0].buttonEnabled);
+    EXPECT_FALSE(seen[0].tableEnabled);
+    EXPECT_TRUE(seen[0].busyShown);
+    EXPECT_FALSE(seen[1].searching);
+    EXPECT_TRUE(seen[1].buttonEnabled);
+    EXPECT_TRUE(seen[1].tableEnabled);
+    EXPECT_FALSE(seen[1].busyShown);
+    ASSERT_TRUE(searchUntilListed(page.get(), {"127.0.0.81", "127.0.0.82", "127.0.0.83"}));
+    EXPECT_EQ(foundRow(delta.ip), -1) << "an added device is not listed";
+
+    QStandardItemModel* found = model(ModelSearchedDevices);
+    for (const char* ip : {"127.0.0.81", "127.0.0.82", "127.0.0.83"})
+        found->item(foundRow(ip), 0)->setCheckState(Qt::Checked);
+    clearTip();
+    page->addButton()->click();
+    EXPECT_EQ(foundRow("127.0.0.81"), -1);
+    EXPECT_EQ(foundRow("127.0.0.82"), -1);
+    ASSERT_NE(foundRow("127.0.0.83"), -1) << "the refused row stays";
+    EXPECT_EQ(found->item(foundRow("127.0.0.83"), 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(tip(), "Device Name Is Exist");
+    const int alpha = addedId("127.0.0.81");
+    const int beta = addedId("127.0.0.82");
+    ASSERT_NE(alpha, 0);
+    ASSERT_NE(beta, 0);
+    EXPECT_EQ(statusText(ModelAddedDevices, alpha, AddedColStatus), "Not Connnected");
+    EXPECT_TRUE(waitFor([&] {
+        return statusText(ModelAddedDevices, alpha, AddedColStatus) == "Connected" &&
+               statusText(ModelAddedDevices, beta, AddedColStatus) == "Connected";
+    }));
+    // Each added row has its edit button under its device id.
+    ASSERT_NE(page->editButtons()->button(alpha), nullptr);
+    QStandardItem* alphaRow = models->findDeviceItem(ModelAddedDevices, alpha);
+    EXPECT_NE(page->addedTable()->indexWidget(model(ModelAddedDevices)->index(alphaRow->row(), AddedColOperation)),
+              nullptr);
+
+    // The edit button of a row opens the edit dialog for exactly that device.
+    long shownFor = 0;
+    QString shownTitle;
+    QTimer::singleShot(0, page->editDialog(), [&] {
+        shownFor = page->editDialog()->deviceID();
+        shownTitle = page->editDialog()->windowTitle();
+        page->editDialog()->reject();
+    });
+    page->editButtons()->button(beta)->click();
+    EXPECT_EQ(shownFor, beta);
+    EXPECT_EQ(shownTitle, "Edit Device");
+
+    // Rename in place: a committed edit renames, Escape stores nothing, a
+    // refused name is put back with its tip.
+    QTableView* table = page->addedTable();
+    // Opens the name editor of Beta's row (found by the row number that the
+    // delegate puts in its placeholder).
+    auto openNameEditor = [&]() -> QLineEdit* {
+        const int row = models->findDeviceItem(ModelAddedDevices, beta)->row();
+        const QModelIndex cell = model(ModelAddedDevices)->index(row, AddedColName);
+        table->setCurrentIndex(cell);
+        table->edit(cell);
+        for (QLineEdit* e : table->findChildren<QLineEdit*>()) {
+            if (e->isVisible() && e->placeholderText() == QString::number(row))
+                return e;
+        }
+        return nullptr;
+    };
+    auto finishEdit = [&](QLineEdit* editor, const QString& text, Qt::Key key) {
+        editor->setText(text);
+        QTest::keyClick(editor, key);
+        QCoreApplication::processEvents();
+    };
+    auto editName = [&](const QString& text, Qt::Key key) {
+        QLineEdit* editor = openNameEditor();
+        if (!editor)
+            return false;
+        finishEdit(editor, text, key);
+        return true;
+    };
+    auto nameCell = [&] {
+        return model(ModelAddedDevices)->item(models->findDeviceItem(ModelAddedDevices, beta)->row(), AddedColName)->text();
+    };
+    ASSERT_TRUE(editName("Porch", Qt::Key_Return));
+    EXPECT_EQ(FixedText::read(record(beta).Name), "Porch");
+    ASSERT_TRUE(editName("Nope", Qt::Key_Escape));
+    EXPECT_EQ(FixedText::read(record(beta).Name), "Porch");
+    EXPECT_EQ(nameCell(), "Porch");
+    clearTip();
+    ASSERT_TRUE(editName("", Qt::Key_Return));
+    EXPECT_EQ(tip(), "Device name is Empty!");
+    EXPECT_EQ(FixedText::read(record(beta).Name), "Porch");
+    EXPECT_EQ(nameCell(), "Porch");
+    // The edit follows its device when the rows move while it is open.
+    {
+        const int row = models->findDeviceItem(ModelAddedDevices, beta)->row();
+        QLineEdit* editor = openNameEditor();
+        ASSERT_NE(editor, nullptr);
+        model(ModelAddedDevices)->sort(AddedColName, Qt::DescendingOrder);
+        if (models->findDeviceItem(ModelAddedDevices, beta)->row() == row)
+            model(ModelAddedDevices)->sort(AddedColName, Qt::AscendingOrder);
+        ASSERT_NE(models->findDeviceItem(ModelAddedDevices, beta)->row(), row) << "the rows did not move";
+        finishEdit(editor, "Porch 2", Qt::Key_Return);
+        EXPECT_EQ(FixedText::read(record(beta).Name), "Porch 2");
+        EXPECT_EQ(FixedText::read(record(alpha).Name), "127.0.0.81");
+    }
+    clearTip();
+    ASSERT_TRUE(editName("127.0.0.83", Qt::Key_Return));
+    EXPECT_EQ(tip(), "Device Name Is Exist");
+    EXPECT_EQ(nameCell(), "Porch 2");
+
+    // Remove takes the ticked rows out of the trees and the batch table.
+    alphaRow = models->findDeviceItem(ModelAddedDevices, alpha);
+    alphaRow->setCheckState(Qt::Checked);
+    page->removeButton()->click();
+    for (int type : {ModelAddedDevices, ModelDeviceTree, ModelCheckableTree, ModelBatchUpgrade})
+        EXPECT_EQ(models->findDeviceItem(type, alpha), nullptr) << type;
+    EXPECT_NE(models->findDeviceItem(ModelAddedDevices, beta), nullptr);
+    page.reset();
+}
+
+TEST_F(DevicePagesTest, AddressEditorMovesFoundAndAddedDevices)
+{
+    startDevsim("[device.Gate]\naddress = 127.0.0.85\npassword = gate1\nanalog = 1\ndev_type = 2\n"
+                "[device.Yard]\naddress = 127.0.0.86\nanalog = 1\ndev_type = 2\n");
+    login();
+    auto page = std::make_unique<CDeviceManagerWidget>();
+    page->show();
+    ASSERT_TRUE(searchUntilListed(page.get(), {"127.0.0.85", "127.0.0.86"}));
+    QStandardItemModel* found = model(ModelSearchedDevices);
+
+    // The searched table opens no editor by itself.
+    const int gateRow = foundRow("127.0.0.85");
+    for (int column : {int(SearchedColName), int(SearchedColAddress), models->searchedGroupColumn()}) {
+        const QRect r = page->searchedTable()->visualRect(found->index(gateRow, column));
+        QTest::mouseDClick(page->searchedTable()->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::keyClick(page->searchedTable(), Qt::Key_F2);
+        EXPECT_EQ(page->findChild<CModifyIPWidget*>(), nullptr) << column;
+        EXPECT_EQ(page->searchedTable()->findChild<QComboBox*>(), nullptr) << column;
+        EXPECT_EQ(page->searchedTable()->findChild<QLineEdit*>(), nullptr) << column;
+    }
+
+    // The editor of Gate's address cell, as the delegate makes it.
+    const QModelIndex cell = found->index(gateRow, SearchedColAddress);
+    QStyleOptionViewItem option;
+    option.rect = QRect(300, 10, 124, 22);
+    std::unique_ptr<QWidget> editor(page->addressDelegate()->createEditor(page.get(), option, cell));
+    page->addressDelegate()->setEditorData(editor.get(), cell);
+    page->addressDelegate()->updateEditorGeometry(editor.get(), option, cell);
+    EXPECT_EQ(editor->geometry(), QRect(277, 10, 170, 154));
+    auto* w = qobject_cast<CModifyIPWidget*>(editor.get());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->row(), gateRow);
+    EXPECT_EQ(w->ip(), "127.0.0.85");
+    EXPECT_EQ(w->port(), sim.device("Gate").port);
+    EXPECT_EQ(w->passwordEdit()->echoMode(), QLineEdit::Password);
+    QSignalSpy saved(page->addressDelegate(), &CItemModifyIPDelegate::ipSaved);
+
+    w->setIP("127.0.0.87");
+    w->passwordEdit()->setText("wrong");
+    clearTip();
+    w->okButton()->click();
+    EXPECT_EQ(tip(), "Invalid Password");
+    EXPECT_TRUE(saved.isEmpty());
+    EXPECT_EQ(devices().find("127.0.0.87"), std::string::npos);
+
+    w->passwordEdit()->setText("gate1");
+    w->okButton()->click();
+    EXPECT_EQ(tip(), "Success!");
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved.first().at(1).toString(), "127.0.0.87");
+    EXPECT_NE(devices().find("127.0.0.87"), std::string::npos) << devices();
+    // The page wrote the new address into the found row.
+    const int movedRow = foundRow("127.0.0.87");
+    ASSERT_EQ(movedRow, gateRow);
+    EXPECT_EQ(found->item(movedRow, SearchedColName)->text(), "127.0.0.87");
+    EXPECT_EQ(found->item(movedRow, SearchedColAddress)->text(),
+              QStringLiteral("127.0.0.87:%1").arg(sim.device("Gate").port));
+
+    // An added device follows its address change without a new search.
+    const int yardRow = foundRow("127.0.0.86");
+    ASSERT_GE(yardRow, 0);
+    const QString serial = found->item(yardRow, 0)->data(RoleCloudId).toString();
+    const QString mac = found->item(yardRow, 0)->data(RoleMac).toString();
+    const QString mask = found->item(yardRow, 0)->data(RoleSubnetMask).toString();
+    const QString gateway = found->item(yardRow, 0)->data(RoleGateway).toString();
+    found->item(yardRow, 0)->setCheckState(Qt::Checked);
+    page->addButton()->click();
+    const int yard = addedId("127.0.0.86");
+    ASSERT_NE(yard, 0);
+    ASSERT_TRUE(waitFor([&] { return statusText(ModelAddedDevices, yard, AddedColStatus) == "Connected"; }));
+    CModifyIPWidget mover;
+    mover.setSearchedDevice(serial, mac, 0);
+    mover.setIP("127.0.0.88");
+    mover.setPort(sim.device("Yard").port);
+    mover.setMask(mask);
+    mover.setGateway(gateway);
+    clearTip();
+    mover.okButton()->click();
+    EXPECT_EQ(tip(), "Success!");
+    EXPECT_TRUE(waitFor([&] {
+        return statusText(ModelAddedDevices, yard, AddedColAddress).startsWith("127.0.0.88") &&
+               statusText(ModelAddedDevices, yard, AddedColStatus) == "Connected" &&
+               FixedText::read(record(yard).Address) == "127.0.0.88";
+    })) << statusText(ModelAddedDevices, yard, AddedColAddress).toStdString() << " "
+        << statusText(ModelAddedDevices, yard, AddedColStatus).toStdString();
+    editor.reset();
+    page.reset();
+}
+
+TEST_F(DevicePagesTest, BatchUpgradeOfThreeDevices)
+{
+    std::string ini;
+    for (int i = 0; i < 3; ++i)
+        ini += "[device.Up" + std::to_string(i) + "]\naddress = 127.0.0." + std::to_string(91 + i) +
+               "\nanalog = 1\ndev_type = 2\nupgrade_step_ms = 20\n";
+    startDevsim(ini);
+    login();
+    QList<int> ids;
+    for (int i = 0; i < 3; ++i) {
+        const int id = add("Up" + std::to_string(i), "");
+        ASSERT_GT(id, 0);
+        ids << id;
+    }
+    ASSERT_TRUE(waitFor([&] {
+        for (int id : ids)
+            if (statusText(ModelBatchUpgrade, id, UpgradeColStatus) != "Connected")
+                return false;
+        return true;
+    }));
+    QTemporaryDir dir;
+    const QString good = dir.filePath("good.bin");
+    const QString bad = dir.filePath("bad.bin");
+    {
+        QFile f(good);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("SIMFW" + QByteArray(4000, 'x'));
+        QFile b(bad);
+        ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+        b.write("NOTFW" + QByteArray(4000, 'x'));
+    }
+
+    CBatchUpgradeWidget page;
+    page.show();
+    QStandardItemModel* table = model(ModelBatchUpgrade);
+    page.selectAllBox()->setChecked(true);
+    for (int r = 0; r < table->rowCount(); ++r)
+        EXPECT_EQ(table->item(r, 0)->checkState(), Qt::Checked);
+    QList<int> rowOrder;
+    for (int r = 0; r < table->rowCount(); ++r)
+        rowOrder << table->item(r, 0)->data(RoleId).toInt();
+
+    QSignalSpy events(logic, &CGlobalLogic::updateDeviceBatchUpgradeProgress);
+    ASSERT_TRUE(page.setUpgradeFile(good));
+    page.upgradeButton()->click();
+    EXPECT_FALSE(page.upgradeButton()->isEnabled());
+    EXPECT_EQ(page.selectedDevices(), rowOrder);
+    ASSERT_TRUE(waitFor([&] { return page.upgradeButton()->isEnabled(); }, 90000)) << events.size();
+
+    QList<int> finished;
+    QList<int> firstPercents;
+    for (const QList<QVariant>& e : events) {
+        const int device = e.at(0).toInt();
+        if (e.at(4).toInt() == 1)
+            finished << device;
+        if (device == rowOrder.first() && e.at(4).toInt() >= 2)
+            firstPercents << e.at(3).toInt();
+    }
+    EXPECT_EQ(finished, rowOrder) << "one after the other, in row order";
+    for (int pct = 0; pct <= 100; pct += 20)
+        EXPECT_TRUE(firstPercents.contains(pct)) << pct;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(sim.stat("Up" + std::to_string(i), "upgrades_done"), 1);
+    for (int id : ids) {
+        const int row = models->findDeviceItem(ModelBatchUpgrade, id)->row();
+        EXPECT_EQ(table->item(row, UpgradeColProgress)->text(), "Upgrade Success");
+        EXPECT_EQ(table->item(row, UpgradeColProgress)->data(RoleProgress).toInt(), 1000);
+        EXPECT_EQ(table->item(row, UpgradeColResult) ? table->item(row, UpgradeColResult)->text() : QString(), "");
+    }
+
+    // A file the device refuses: a full red bar, the reason and a tip.
+    const int first = rowOrder.first();
+    ASSERT_TRUE(waitFor([&] { return statusText(ModelBatchUpgrade, first, UpgradeColStatus) == "Connected"; }, 60000));
+    page.selectAllBox()->setChecked(false);
+    models->findDeviceItem(ModelBatchUpgrade, first)->setCheckState(Qt::Checked);
+    ASSERT_TRUE(page.setUpgradeFile(bad));
+    events.clear();
+    page.upgradeButton()->click();
+    ASSERT_TRUE(waitFor([&] { return page.upgradeButton()->isEnabled(); }, 60000));
+    const int row = models->findDeviceItem(ModelBatchUpgrade, first)->row();
+    EXPECT_EQ(table->item(row, UpgradeColProgress)->text(), "Upgrade Failed");
+    EXPECT_EQ(table->item(row, UpgradeColProgress)->data(RoleProgress).toInt(), CItemProcessbarDelegate::kFailed);
+    EXPECT_EQ(table->item(row, UpgradeColResult)->text(), "Invalid Format");
+    EXPECT_EQ(tip(), "Device:127.0.0.91 Upgrade Failed");
+}
+
+// The pages' table logic without devices.
+TEST_F(DevicePagesTest, UpgradeRowsAndDelegatesWithoutDevices)
+{
+    login();
+    models->onDeviceAdded(device(7, "Hall", 0, 3, 4));
+    CBatchUpgradeWidget page;
+    QStandardItemModel* table = model(ModelBatchUpgrade);
+    const int row = models->findDeviceItem(ModelBatchUpgrade, 7)->row();
+
+    page.onUpdateDeviceBatchUpgradeProgress(7, 0, 2, 45, 5, 0);
+    QStandardItem* cell = table->item(row, UpgradeColProgress);
+    EXPECT_EQ(cell->text(), "Upgrading");
+    EXPECT_EQ(cell->data(RoleProgress).toInt(), 450);
+    EXPECT_EQ(CItemProcessbarDelegate::cellText(cell->text(), 450), "Upgrading(45%)");
+    page.onUpdateDeviceBatchUpgradeProgress(7, 0, 2, 60, 6, 0);
+    EXPECT_EQ(cell->text(), "Upgrading") << "a state outside the table changes nothing";
+    page.onUpdateDeviceBatchUpgradeProgress(7, 0, 2, 0, 0, -11805);
+    EXPECT_EQ(cell->text(), "Upgrade Failed");
+    EXPECT_EQ(cell->data(RoleProgress).toInt(), CItemProcessbarDelegate::kFailed);
+    EXPECT_EQ(table->item(row, UpgradeColResult)->text(), "Invalid Format");
+
+    // Refusals before anything starts.
+    clearTip();
+    page.upgradeButton()->click();
+    EXPECT_EQ(tip(), "Please select one upgrade file");
+    ASSERT_TRUE(page.setUpgradeFile("/" + QString(255, 'a')));
+    const QString twoByte = "/" + QString(128, QChar(0xE9)); // 257 bytes, 129 characters
+    EXPECT_FALSE(page.setUpgradeFile(twoByte));
+    EXPECT_EQ(tip(), "The upgrade file path is too long!");
+    EXPECT_EQ(page.pathEdit()->text(), "/" + QString(255, 'a'));
+    clearTip();
+    page.upgradeButton()->click();
+    EXPECT_EQ(tip(), "Please select one device");
+    EXPECT_TRUE(page.upgradeButton()->isEnabled());
+
+    // The function table makes both pages, once each.
+    CFuncWidgetManager* functions = CFuncWidgetManager::instance();
+    EXPECT_TRUE(functions->hasPower(FuncDeviceManager));
+    std::unique_ptr<QWidget> manager(functions->getFunctionWidget(FuncDeviceManager));
+    EXPECT_NE(qobject_cast<CDeviceManagerWidget*>(manager.get()), nullptr);
+    EXPECT_EQ(functions->getFunctionWidget(FuncDeviceManager), manager.get());
+    std::unique_ptr<QWidget> upgrade(functions->getFunctionWidget(FuncBatchUpgrade));
+    EXPECT_NE(qobject_cast<CBatchUpgradeWidget*>(upgrade.get()), nullptr);
+    manager.reset();
+    upgrade.reset();
+    CFuncWidgetManager::destroy();
+
+    // Refused adds and edits.
+    struct Failure {
+        int result;
+        const char* manager;
+        const char* dialog;
+    };
+    const Failure failures[] = {
+        {-100, "The limit of 1000 devices is reached!", "The limit of 1000 devices is reached!"},
+        {-12, "Device Name Is Exist", "Device is exist!"},
+        {-7, "Invalid Password", "Invalid Password"},
+        {0, "Unknow Error", "Unknow Error"},
+    };
+    for (const Failure& f : failures) {
+        EXPECT_EQ(CDeviceManagerWidget::addFailureText(f.result), f.manager) << f.result;
+        EXPECT_EQ(CDeviceEditDlg::saveFailureText(f.result), f.dialog) << f.result;
+    }
+
+    // Delegates.
+    EXPECT_EQ(CItemModifyIPDelegate::editorRect(QRect(300, 10, 124, 22)), QRect(277, 10, 170, 154));
+    CItemDeviceNameDelegate names;
+    QStandardItemModel m(10, 2);
+    m.setItem(7, 1, new QStandardItem("Gate"));
+    QWidget host;
+    std::unique_ptr<QWidget> editor(names.createEditor(&host, QStyleOptionViewItem(), m.index(7, 1)));
+    names.setEditorData(editor.get(), m.index(7, 1));
+    auto* edit = qobject_cast<QLineEdit*>(editor.get());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->placeholderText(), "7");
+    EXPECT_EQ(edit->text(), "Gate");
+}
+
+// ---------------------------------------------------------------------------
+// A screenshot of the page with found and added devices on a private X server.
+
+constexpr char kShotVariable[] = "OSTREL_DEVICE_MANAGER_SHOT";
+// Wide enough for every column of both tables.
+const QSize kShotSize(1600, 600);
+
+TEST_F(DevicePagesTest, DeviceManagerScreenshotChild)
+{
+    const QString out = qEnvironmentVariable(kShotVariable);
+    if (out.isEmpty())
+        GTEST_SKIP() << "runs as the child of DeviceManagerScreenshot.UnderXvfb";
+    startDevsim("[device.Gate]\naddress = 127.0.0.101\nanalog = 4\n"
+                "[device.Hall]\naddress = 127.0.0.102\nanalog = 8\n"
+                "[device.Yard]\naddress = 127.0.0.103\nanalog = 1\ndev_type = 2\n"
+                "[device.Door]\nvendor = standard\naddress = 127.0.0.104\n");
+    login();
+    ASSERT_GT(add("Gate", ""), 0);
+    CDeviceManagerWidget page;
+    page.resize(kShotSize);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(searchUntilListed(&page, {"127.0.0.102", "127.0.0.103", "127.0.0.104"}));
+    const int gate = addedId("Gate");
+    ASSERT_TRUE(waitFor([&] { return statusText(ModelAddedDevices, gate, AddedColStatus) == "Connected"; }));
+    model(ModelSearchedDevices)->item(foundRow("127.0.0.102"), 0)->setCheckState(Qt::Checked);
+    QTest::qWait(300);
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(page.winId()).toImage();
+    ASSERT_FALSE(shot.isNull());
+    ASSERT_TRUE(shot.save(out));
+}
+
+TEST(DeviceManagerScreenshot, UnderXvfb)
+{
+    const QString folder = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../screenshots");
+    QDir().mkpath(folder);
+    const QString file = folder + "/device_manager.png";
+    QFile::remove(file);
+    const QString failure = runScreenshotChild("DevicePagesTest.DeviceManagerScreenshotChild", kShotVariable, file);
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    const QImage shot(file);
+    ASSERT_FALSE(shot.isNull()) << file.toStdString();
+    EXPECT_EQ(shot.size(), kShotSize);
+    // The added row's edit button shows the skin's pencil.
+    const QImage pencil(QCoreApplication::applicationDirPath() + "/skin/default/icons/edit.png");
+    ASSERT_FALSE(pencil.isNull());
+    const QColor wood = pencil.pixelColor(10, 10);
+    EXPECT_GE(countPixels(shot, wood), 4) << "no edit button in " << file.toStdString();
+}
+
+} // namespace
