@@ -137,3 +137,29 @@ TEST_F(UsersTest, APasswordThatDoesNotDecipherCannotLogIn)
     EXPECT_EQ(m->checkPassword("eve", ""), -7);
     EXPECT_EQ(m->checkPassword("eve", "not-hex"), -7);
 }
+
+// A hand-made or damaged users.db: a repeated id or one beyond 32 bits is
+// skipped (the administrator is not replaced by a twin), the others load.
+TEST_F(UsersTest, HostileRowIdsAreSkipped)
+{
+    start();
+    CUserInfoManager::destroyInstance();
+    {
+        CDatabase db("probe");
+        ASSERT_TRUE(db.open(home.file("data/users/users.db")));
+        ASSERT_TRUE(db.exec("ALTER TABLE Users RENAME TO Old"));
+        ASSERT_TRUE(db.exec("CREATE TABLE Users (ID INTEGER, Name TEXT, Password TEXT, Type INTEGER, Right INTEGER)"));
+        ASSERT_TRUE(db.exec("INSERT INTO Users SELECT * FROM Old"));
+        QByteArray hex;
+        encryptUserPassword("x", &hex);
+        for (const QVariant& id : QVariantList{1, qlonglong(1) << 32, qlonglong(1) << 32 | 5, 0, 5})
+            ASSERT_TRUE(db.exec("INSERT INTO Users VALUES(?, ?, ?, 1, 1)",
+                                {id, QStringLiteral("u%1").arg(id.toString()), QString::fromLatin1(hex)}));
+    }
+    CUserInfoManager* m = start();
+    Tamber_UserInfo u;
+    std::vector<std::string> names;
+    for (bool ok = m->getFirstUser(&u); ok; ok = m->getNextUser(&u))
+        names.push_back(std::to_string(u.ID) + ":" + u.Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"1:admin", "5:u5"}));
+}
