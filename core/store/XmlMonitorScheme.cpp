@@ -3,6 +3,8 @@
 #include "TextField.h"
 #include "XmlUtil.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -226,6 +228,10 @@ int XMLMonitorScheme::load(const char* path)
             const char* name = t->Attribute("name");
             if (!name)
                 return fail(-202, nullptr, "name");
+            for (const auto& other : m_tasks) {
+                if (other->id == id)
+                    return fail(-203, "Task id twice");
+            }
             auto task = std::make_unique<XMLTask>();
             task->id = id;
             setName(task->name, name);
@@ -261,15 +267,20 @@ int XMLMonitorScheme::load(const char* path)
                 return fail(-202, nullptr, "name");
             XMLProject* proj = addProject(name);
             for (const TiXmlElement* i = p->FirstChildElement("ITask"); i; i = i->NextSiblingElement("ITask")) {
-                int id = 0, begin = 0;
+                int id = 0;
+                unsigned begin = 0, end = 0;
                 if (!intAttr(i, "id", &id))
                     return fail(-202, nullptr, "id");
-                if (!intAttr(i, "beginTime", &begin))
+                if (!xmlutil::uintAttr(i, "beginTime", &begin))
                     return fail(-202, nullptr, "beginTime");
-                proj->addItemTask(id, static_cast<unsigned>(begin), 0);
+                xmlutil::uintAttr(i, "endTime", &end); // files of old versions have none: 0
+                proj->addItemTask(id, begin, end);
             }
         }
     }
+    // New task ids lie above every id read, whatever the counter says.
+    for (const auto& t : m_tasks)
+        m_idCreator = std::max(m_idCreator, t->id);
     return 0;
 }
 
@@ -281,7 +292,9 @@ int XMLMonitorScheme::save()
     xmlutil::addDeclaration(doc);
     auto* root = new TiXmlElement("MonitorScheme");
     doc.LinkEndChild(root);
-    if (!m_tasks.empty()) {
+    // The counter is kept also when no task is left, so that a removed
+    // task's id is not given again.
+    if (!m_tasks.empty() || m_idCreator != 0) {
         auto* tasks = new TiXmlElement("Tasks");
         tasks->SetAttribute("idCreator", m_idCreator);
         root->LinkEndChild(tasks);
@@ -336,6 +349,8 @@ XMLTask* XMLMonitorScheme::addTask(const char* name, int windowCount)
     if (!name)
         return nullptr;
     auto t = std::make_unique<XMLTask>();
+    if (m_idCreator == INT_MAX)
+        return nullptr; // no id left
     setName(t->name, name);
     t->id = ++m_idCreator;
     if (windowCount >= 0 && windowCount <= XMLTask::kMaxWindows)
@@ -346,7 +361,7 @@ XMLTask* XMLMonitorScheme::addTask(const char* name, int windowCount)
 
 int XMLMonitorScheme::addTaskEntry(std::unique_ptr<XMLTask> task)
 {
-    if (!task)
+    if (!task || m_idCreator == INT_MAX)
         return -1;
     task->id = ++m_idCreator;
     m_tasks.push_back(std::move(task));

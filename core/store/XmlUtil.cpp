@@ -15,6 +15,15 @@ bool intAttr(const TiXmlElement* e, const char* name, int* out)
     return true;
 }
 
+bool uintAttr(const TiXmlElement* e, const char* name, unsigned* out)
+{
+    const char* v = e ? e->Attribute(name) : nullptr;
+    if (!v)
+        return false;
+    *out = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
+    return true;
+}
+
 bool textAttr(const TiXmlElement* e, const char* name, char* out, size_t n)
 {
     const char* v = e ? e->Attribute(name) : nullptr;

@@ -11,6 +11,8 @@ namespace xmlutil {
 // Integer value of an attribute as the files keep it: an optional sign and the
 // leading decimal digits, 0 for other text. False when the attribute is missing.
 bool intAttr(const TiXmlElement* e, const char* name, int* out);
+// The same for an unsigned 32-bit value (written as unsigned decimal).
+bool uintAttr(const TiXmlElement* e, const char* name, unsigned* out);
 // Copies a text attribute into a field of n bytes, cut on a character
 // boundary. False when the attribute is missing.
 bool textAttr(const TiXmlElement* e, const char* name, char* out, size_t n);

@@ -143,7 +143,7 @@ TEST(MonitorSchemeFile, SaveAndLoadGiveTheSameScheme)
     XMLProject* bp = back.findProject("day");
     ASSERT_NE(bp, nullptr);
     EXPECT_TRUE(bp->hasItemTask(t->id, 3600));
-    EXPECT_EQ(bp->findItemTask(t->id, 3600)->endTime, 0u); // endTime is not read back
+    EXPECT_EQ(bp->findItemTask(t->id, 3600)->endTime, 7200u); // every field read back
     EXPECT_TRUE(bp->hasItemTask(t2->id, 4000000000u));
     // Removing a task removes its item tasks from every project.
     EXPECT_EQ(back.removeTask("four"), 0);
@@ -232,4 +232,91 @@ TEST(UserInfoFiles, UserAndIdListRoundTripAndFailures)
     writeFile(home.file("ids.xml"), "<Userinfo><User UserID=\"4\" UserName=\"x\"/><User UserName=\"y\"/></Userinfo>");
     EXPECT_EQ(lback.load(lp.constData()), -401);
     EXPECT_EQ(lback.count(), 1);
+}
+
+// New ids lie above every id read, whatever the file's counter says: a list
+// without its GlobalID, or a scheme whose idCreator lies below its task ids,
+// never hands out an id that a loaded entry holds.
+TEST(XmlFileIds, NewIdsLieAboveEveryIdRead)
+{
+    TempHome home;
+    const QByteArray lp = path8(home, "ids.xml");
+    struct {
+        const char* text;
+        int next;
+    } lists[] = {
+        {"<Userinfo><User UserID=\"1\" UserName=\"admin\"/><User UserID=\"3\" UserName=\"b\"/></Userinfo>", 4},
+        {"<Userinfo><GlobalID ID=\"2\"/><User UserID=\"1\" UserName=\"admin\"/><User UserID=\"3\" "
+         "UserName=\"b\"/></Userinfo>", 4},
+        {"<Userinfo><GlobalID ID=\"9\"/><User UserID=\"1\" UserName=\"admin\"/></Userinfo>", 9},
+        {"<Userinfo><GlobalID ID=\"-7\"/></Userinfo>", 1},
+    };
+    for (const auto& c : lists) {
+        writeFile(home.file("ids.xml"), c.text);
+        CXmlUserIdList list;
+        ASSERT_EQ(list.load(lp.constData()), 0) << c.text;
+        UserIdEntry e;
+        std::strcpy(e.UserName, "new");
+        EXPECT_EQ(list.addUser(e), c.next) << c.text;
+        UserIdEntry first;
+        ASSERT_EQ(list.getFirstUser(&first), 0);
+        if (std::strcmp(first.UserName, "new") != 0)
+            EXPECT_STREQ(first.UserName, "admin"); // not replaced
+    }
+    // Two users with one id: refused, which one is meant cannot be known.
+    writeFile(home.file("ids.xml"), "<Userinfo><User UserID=\"1\" UserName=\"a\"/><User UserID=\"1\" "
+                                    "UserName=\"b\"/></Userinfo>");
+    CXmlUserIdList list;
+    EXPECT_EQ(list.load(lp.constData()), -403);
+    // The last id: no id is left, nothing wraps.
+    writeFile(home.file("ids.xml"), "<Userinfo><User UserID=\"2147483647\" UserName=\"a\"/></Userinfo>");
+    ASSERT_EQ(list.load(lp.constData()), 0);
+    UserIdEntry e;
+    std::strcpy(e.UserName, "new");
+    EXPECT_EQ(list.addUser(e), -2);
+
+    const QByteArray sp = path8(home, "scheme.xml");
+    writeFile(home.file("scheme.xml"), "<MonitorScheme><Tasks idCreator=\"1\"><Task id=\"5\" name=\"a\" "
+                                       "windows=\"1\"/><Task id=\"2\" name=\"b\" windows=\"1\"/></Tasks>"
+                                       "</MonitorScheme>");
+    XMLMonitorScheme s;
+    ASSERT_EQ(s.load(sp.constData()), 0);
+    XMLTask* t = s.addTask("c", 1);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->id, 6);
+    // The counter survives the removal of every task.
+    ASSERT_EQ(s.removeTask("a"), 0);
+    ASSERT_EQ(s.removeTask("b"), 0);
+    ASSERT_EQ(s.removeTask("c"), 0);
+    ASSERT_EQ(s.save(), 0);
+    XMLMonitorScheme back;
+    ASSERT_EQ(back.load(sp.constData()), 0);
+    EXPECT_EQ(back.addTask("d", 1)->id, 7);
+    writeFile(home.file("scheme.xml"), "<MonitorScheme><Tasks idCreator=\"9\"><Task id=\"5\" name=\"a\" "
+                                       "windows=\"1\"/><Task id=\"5\" name=\"b\" windows=\"1\"/></Tasks>"
+                                       "</MonitorScheme>");
+    EXPECT_EQ(back.load(sp.constData()), -203);
+}
+
+// A task's end time read from the file is written back (7200 stays 7200).
+TEST(XmlFileIds, ItemTaskEndTimeSurvivesLoadAndSave)
+{
+    TempHome home;
+    const QByteArray sp = path8(home, "scheme.xml");
+    writeFile(home.file("scheme.xml"),
+              "<MonitorScheme><Tasks idCreator=\"1\"><Task id=\"1\" name=\"a\" windows=\"1\"/></Tasks>"
+              "<Projects><Project name=\"p\"><ITask id=\"1\" beginTime=\"3600\" endTime=\"7200\"/>"
+              "<ITask id=\"1\" beginTime=\"4000000000\" endTime=\"4294967295\"/></Project></Projects>"
+              "</MonitorScheme>");
+    XMLMonitorScheme s;
+    ASSERT_EQ(s.load(sp.constData()), 0);
+    ASSERT_EQ(s.save(), 0);
+    XMLMonitorScheme back;
+    ASSERT_EQ(back.load(sp.constData()), 0);
+    XMLProject* p = back.findProject("p");
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p->findItemTask(1, 3600), nullptr);
+    EXPECT_EQ(p->findItemTask(1, 3600)->endTime, 7200u);
+    ASSERT_NE(p->findItemTask(1, 4000000000u), nullptr);
+    EXPECT_EQ(p->findItemTask(1, 4000000000u)->endTime, 4294967295u);
 }
