@@ -632,6 +632,14 @@ int64_t CLoginDeviceMdl::alarmTime(const uint8_t* data, int32_t length)
         return 0;
     int32_t v[7];
     std::memcpy(v, data + 12, sizeof v); // year, month, day, day of week, hour, minute, second
+    // A device's broken clock (a year of 0x80000000, fields that would carry
+    // over by years) gives no time rather than an overflow.
+    if (v[0] < 1 || v[0] > 9999)
+        return 0;
+    for (int k : {1, 2, 4, 5, 6}) {
+        if (v[k] < -1000000 || v[k] > 1000000)
+            return 0;
+    }
     struct tm tm;
     std::memset(&tm, 0, sizeof tm);
     tm.tm_year = v[0] - 1900;

@@ -182,3 +182,24 @@ TEST(SimprotoChannelSearch, AnswersAreBoundedAndStayOnLoopback)
     Reader empty(nullptr, 0);
     EXPECT_TRUE(channelSearchEntries(empty, 100).empty());
 }
+
+// A device's or a caller's broken clock: years outside 1..9999 and fields
+// that would carry over by years are refused (-1), never overflow.
+TEST(SimprotoTime, OutOfRangeCalendarFieldsAreRefused)
+{
+    EXPECT_EQ(timeFromFields(1970, 1, 1, 0, 0, 0, true), 0);
+    EXPECT_EQ(timeFromFields(2016, 12, 1, 10, 0, 5, true), 1480586405);
+    EXPECT_EQ(timeFromFields(2016, 13, 1, 0, 0, 0, true), timeFromFields(2017, 1, 1, 0, 0, 0, true));  // carried over
+    const int cases[][6] = {
+        {INT32_MIN, 1, 1, 0, 0, 0}, {int(0x80000000u), 1, 1, 0, 0, 0}, {INT32_MAX, 1, 1, 0, 0, 0},
+        {0, 1, 1, 0, 0, 0},         {10000, 1, 1, 0, 0, 0},             {2016, INT32_MAX, 1, 0, 0, 0},
+        {2016, 1, INT32_MIN, 0, 0, 0}, {2016, 1, 1, 0, 0, INT32_MAX},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(timeFromFields(c[0], c[1], c[2], c[3], c[4], c[5]), -1) << c[0] << " " << c[1] << " " << c[2];
+    std::tm tm{};
+    EXPECT_TRUE(fieldsFromTime(1480586405, &tm));
+    EXPECT_FALSE(fieldsFromTime(std::time_t(1) << 60, &tm));
+    EXPECT_FALSE(fieldsFromTime(-(std::time_t(1) << 60), &tm));
+    EXPECT_FALSE(fieldsFromTime(253402300800 + 86400 * 2, &tm));
+}
