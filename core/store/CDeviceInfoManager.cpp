@@ -741,7 +741,8 @@ int CDeviceInfoManager::importDevices(const QString& folder, QString* error)
         if (l.endsWith('\r'))
             l.chop(1);
         QVariantList values;
-        if (!parseBackupLine(QString::fromUtf8(l), &values)) {
+        // A row id below 1 names no device: loading would skip the row.
+        if (!parseBackupLine(QString::fromUtf8(l), &values) || values.at(0).toInt() < 1) {
             if (error)
                 *error = QStringLiteral("devices.backup line %1 is not a device row").arg(lineNo);
             errorLog(QStringLiteral("import devices refused: line %1 is not a device row").arg(lineNo));

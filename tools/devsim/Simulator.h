@@ -79,6 +79,10 @@ public:
 
     // Control port: one command line in, the answer out.
     std::string command(const std::string& line);
+    // Serves one accepted connection of the device until the peer closes it
+    // (what the device's listener does for each client; the fuzz target of
+    // the request parser calls it on a socket pair).
+    void serveConnection(std::shared_ptr<Device> dev, int fd) { handleConnection(std::move(dev), fd); }
 
 private:
     void deviceAcceptLoop(std::shared_ptr<Device> dev);

@@ -118,6 +118,8 @@ TEST_F(DevicesBackupTest, TamperedFilesAreRefusedAndChangeNothing)
         good + "\n" + good,                         // an empty line inside
         QByteArray(line).replace(",34567,", ",34567 ,") + "\n",
         good + "-- comment\n",
+        QByteArray(line).replace("values(7,", "values(0,") + "\n",   // an id that names no device
+        QByteArray(line).replace("values(7,", "values(-3,") + "\n",
     };
     for (const QByteArray& text : tampered) {
         writeBackup(text);
