@@ -4,6 +4,7 @@
 
 #include "store/AppPaths.h"
 #include "store/CDataCenter.h"
+#include "store/CommonFunc.h"
 #include "store/CWriteLogThread.h"
 #include "store/TextField.h"
 

@@ -1,5 +1,7 @@
 #include "CLoginDeviceMdl.h"
 
+#include "store/CommonFunc.h"
+
 #include "ISocketInterFace.h"
 
 #include "bus/CRequestRouter.h"
@@ -634,12 +636,8 @@ int64_t CLoginDeviceMdl::alarmTime(const uint8_t* data, int32_t length)
     std::memcpy(v, data + 12, sizeof v); // year, month, day, day of week, hour, minute, second
     // A device's broken clock (a year of 0x80000000, fields that would carry
     // over by years) gives no time rather than an overflow.
-    if (v[0] < 1 || v[0] > 9999)
+    if (!calendarFieldsInRange(v[0], v[1], v[2], v[4], v[5], v[6]))
         return 0;
-    for (int k : {1, 2, 4, 5, 6}) {
-        if (v[k] < -1000000 || v[k] > 1000000)
-            return 0;
-    }
     struct tm tm;
     std::memset(&tm, 0, sizeof tm);
     tm.tm_year = v[0] - 1900;

@@ -1,6 +1,5 @@
 #include "TextField.h"
 
-#include <cstdint>
 #include <cstring>
 
 QByteArray fieldBytes(const char* field, size_t n)
@@ -49,42 +48,4 @@ bool hasControlChar(const QByteArray& text)
             return true;
     }
     return false;
-}
-
-bool isValidUtf8(const QByteArray& text)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(text.constData());
-    const int n = text.size();
-    for (int i = 0; i < n;) {
-        const unsigned char c = p[i];
-        int len;
-        uint32_t cp;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            len = 2;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            len = 3;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            len = 4;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (n - i < len)
-            return false;
-        for (int k = 1; k < len; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (p[i + k] & 0x3F);
-        }
-        static const uint32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += len;
-    }
-    return true;
 }

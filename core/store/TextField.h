@@ -16,9 +16,6 @@ bool setFieldBytes(char* field, size_t n, const QByteArray& text);
 // True when the text holds a control character (below 0x20, or DEL): such a
 // text cannot be shown, saved in a one-line format or read back unchanged.
 bool hasControlChar(const QByteArray& text);
-// True when the text is well-formed UTF-8 (no stray, overlong or surrogate
-// sequences).
-bool isValidUtf8(const QByteArray& text);
 // Length of text cut to at most max bytes on a UTF-8 character boundary.
 int utf8CutLength(const QByteArray& text, int max);
 

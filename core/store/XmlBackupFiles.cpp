@@ -39,8 +39,9 @@ int CXmlBackUpManager::load(const char* path)
         Cover = intOr0(main, "Cover") != 0;
         Reservetime = intOr0(main, "Reservetime");
         Linkpackettime = intOr0(main, "Linkpackettime");
-        if (const char* n = main->Attribute("Name"))
-            setName(n);
+        const QByteArray n = xmlutil::utf8Attr(main, "Name");
+        if (!n.isNull())
+            setName(n.constData());
         for (const TiXmlElement* d = main->FirstChildElement("Disk"); d; d = d->NextSiblingElement("Disk"))
             addDisk(intOr0(d, "Diskid"));
     }
@@ -48,10 +49,10 @@ int CXmlBackUpManager::load(const char* path)
     if (!chans)
         return 0;
     for (const TiXmlElement* c = chans->FirstChildElement("Channel"); c; c = c->NextSiblingElement("Channel")) {
-        const char* n = c->Attribute("Name");
-        if (!n)
+        const QByteArray n = xmlutil::utf8Attr(c, "Name");
+        if (n.isNull())
             return -202;
-        addChannel(intOr0(c, "DevID"), intOr0(c, "ChannelNo"), n, intOr0(c, "channeltype"));
+        addChannel(intOr0(c, "DevID"), intOr0(c, "ChannelNo"), n.constData(), intOr0(c, "channeltype"));
     }
     return 0;
 }

@@ -225,9 +225,10 @@ int XMLMonitorScheme::load(const char* path)
                 return fail(-202, nullptr, "id");
             if (!intAttr(t, "windows", &windows))
                 return fail(-202, nullptr, "windows");
-            const char* name = t->Attribute("name");
-            if (!name)
+            const QByteArray nameText = xmlutil::utf8Attr(t, "name");
+            if (nameText.isNull())
                 return fail(-202, nullptr, "name");
+            const char* name = nameText.constData();
             for (const auto& other : m_tasks) {
                 if (other->id == id)
                     return fail(-203, "Task id twice");
@@ -262,9 +263,10 @@ int XMLMonitorScheme::load(const char* path)
     if (const TiXmlElement* projects = root->FirstChildElement("Projects")) {
         for (const TiXmlElement* p = projects->FirstChildElement("Project"); p;
              p = p->NextSiblingElement("Project")) {
-            const char* name = p->Attribute("name");
-            if (!name)
+            const QByteArray nameText = xmlutil::utf8Attr(p, "name");
+            if (nameText.isNull())
                 return fail(-202, nullptr, "name");
+            const char* name = nameText.constData();
             XMLProject* proj = addProject(name);
             for (const TiXmlElement* i = p->FirstChildElement("ITask"); i; i = i->NextSiblingElement("ITask")) {
                 int id = 0;

@@ -1,5 +1,6 @@
 #include "XmlUtil.h"
 
+#include "CommonFunc.h"
 #include "TextField.h"
 
 #include <cstdlib>
@@ -24,12 +25,21 @@ bool uintAttr(const TiXmlElement* e, const char* name, unsigned* out)
     return true;
 }
 
-bool textAttr(const TiXmlElement* e, const char* name, char* out, size_t n)
+QByteArray utf8Attr(const TiXmlElement* e, const char* name)
 {
     const char* v = e ? e->Attribute(name) : nullptr;
     if (!v)
+        return QByteArray();
+    const QByteArray text = validUtf8Only(QByteArray(v));
+    return text.isNull() ? QByteArray("") : text;
+}
+
+bool textAttr(const TiXmlElement* e, const char* name, char* out, size_t n)
+{
+    const QByteArray v = utf8Attr(e, name);
+    if (v.isNull())
         return false;
-    setFieldBytes(out, n, QByteArray(v));
+    setFieldBytes(out, n, v);
     return true;
 }
 

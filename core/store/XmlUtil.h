@@ -1,6 +1,8 @@
 #pragma once
 // Small TinyXML helpers shared by the XML file classes of the store.
 
+#include <QByteArray>
+
 #include <tinyxml.h>
 
 #include <cstddef>
@@ -13,8 +15,12 @@ namespace xmlutil {
 bool intAttr(const TiXmlElement* e, const char* name, int* out);
 // The same for an unsigned 32-bit value (written as unsigned decimal).
 bool uintAttr(const TiXmlElement* e, const char* name, unsigned* out);
-// Copies a text attribute into a field of n bytes, cut on a character
-// boundary. False when the attribute is missing.
+// A text attribute as UTF-8: bytes that are no part of a well-formed character
+// are left out (the file is UTF-8, so they could not be written back as they
+// were read). Null when the attribute is missing.
+QByteArray utf8Attr(const TiXmlElement* e, const char* name);
+// Copies a text attribute (as utf8Attr reads it) into a field of n bytes, cut
+// on a character boundary. False when the attribute is missing.
 bool textAttr(const TiXmlElement* e, const char* name, char* out, size_t n);
 // A new document with the declaration version "1.0", encoding "UTF-8".
 void addDeclaration(TiXmlDocument& doc);

@@ -42,6 +42,8 @@ template <typename T> void roundTripInPlace(const std::string& in)
     T second;
     fuzz::check(second.load(in.c_str()) == 0);
     fuzz::check(second.save() == 0);
+    if (std::getenv("FUZZ_XML_DEBUG") && readAll(in) != once)
+        fprintf(stderr, "FIRST:\n%s\nSECOND:\n%s\n", once.constData(), readAll(in).constData());
     fuzz::check(readAll(in) == once);
 }
 }  // namespace

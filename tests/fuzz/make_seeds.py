@@ -254,6 +254,10 @@ def xml_seeds():
     # A user-ID list without GlobalID reused id 1; a scheme whose idCreator lay below its task ids.
     put("fuzz_store_xml", "regress-no-global-id", b"\x01" + (x + '<Userinfo><User UserID="1" UserName="admin" />'
                                                                '</Userinfo>').encode())
+    # Broken UTF-8 in a name: a stray lead byte swallowed the entity after it, so each save changed the file.
+    put("fuzz_store_xml", "regress-broken-utf8", b"\x04" + x.encode() + b'<BackupManager><Maininfo Name="pl\xffan" '
+        b'PacketTime="30" Cover="1" Reservetime="7" Linkpackettime="5" /><ChannelS><Channel DevID="1" ChannelNo="0" '
+        b'Name="cam&#x15;\xeb\xea\xe3&#x15;\xc3\xa9" channeltype="0" /></ChannelS></BackupManager>')
     put("fuzz_store_xml", "regress-id-creator", b"\x02" + (x + '<MonitorScheme><Tasks idCreator="1"><Task id="5" '
                                                              'name="a" windows="1" /></Tasks></MonitorScheme>').encode())
 

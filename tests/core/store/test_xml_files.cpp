@@ -260,8 +260,9 @@ TEST(XmlFileIds, NewIdsLieAboveEveryIdRead)
         EXPECT_EQ(list.addUser(e), c.next) << c.text;
         UserIdEntry first;
         ASSERT_EQ(list.getFirstUser(&first), 0);
-        if (std::strcmp(first.UserName, "new") != 0)
+        if (std::strcmp(first.UserName, "new") != 0) {
             EXPECT_STREQ(first.UserName, "admin"); // not replaced
+        }
     }
     // Two users with one id: refused, which one is meant cannot be known.
     writeFile(home.file("ids.xml"), "<Userinfo><User UserID=\"1\" UserName=\"a\"/><User UserID=\"1\" "
@@ -319,4 +320,33 @@ TEST(XmlFileIds, ItemTaskEndTimeSurvivesLoadAndSave)
     EXPECT_EQ(p->findItemTask(1, 3600)->endTime, 7200u);
     ASSERT_NE(p->findItemTask(1, 4000000000u), nullptr);
     EXPECT_EQ(p->findItemTask(1, 4000000000u)->endTime, 4294967295u);
+}
+
+// Texts with bytes that are no part of a UTF-8 character (a damaged file):
+// those bytes are left out on load, so what is saved loads and saves again to
+// the same file (before, a stray lead byte swallowed the entity after it and
+// each save changed the name again).
+TEST(XmlFileTexts, BrokenUtf8IsLeftOutAndTheFileIsStable)
+{
+    TempHome home;
+    const QByteArray p = path8(home, "backup.xml");
+    writeFile(home.file("backup.xml"),
+              "<BackupManager><Maininfo Name=\"pl\xFF" "an\" PacketTime=\"30\" Cover=\"1\" Reservetime=\"7\" "
+              "Linkpackettime=\"5\"/><ChannelS><Channel DevID=\"1\" ChannelNo=\"0\" Name=\"cam&#x15;\xEB\xEA\xE3&#x15;"
+              "\xC3\xA9\" channeltype=\"0\"/></ChannelS></BackupManager>");
+    CXmlBackUpManager plan;
+    ASSERT_EQ(plan.load(p.constData()), 0);
+    ASSERT_NE(plan.firstChannel(), nullptr);
+    EXPECT_STREQ(plan.firstChannel()->Name, "cam\x15\x15\xC3\xA9");
+    ASSERT_EQ(plan.save(), 0);
+    QFile f(home.file("backup.xml"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray once = f.readAll();
+    f.close();
+    CXmlBackUpManager again;
+    ASSERT_EQ(again.load(p.constData()), 0);
+    ASSERT_EQ(again.save(), 0);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), once);
+    EXPECT_STREQ(again.firstChannel()->Name, "cam\x15\x15\xC3\xA9");
 }
