@@ -103,14 +103,9 @@ void buildFiles(Input in, const QString& users, const QString& devices)
 }
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::initStore();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzz::initStore();
     if (size < 1)
         return 0;
     const QString usersDir = AppPaths::usersDir();

@@ -48,14 +48,9 @@ template <typename T> void roundTripInPlace(const std::string& in)
 }
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::initStore();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzz::initStore();
     if (size < 1)
         return 0;
     const std::string in = fuzz::tempFile("in.xml");
