@@ -1,4 +1,5 @@
 #include "store/CDeviceInfoManager.h"
+#include "store/CWriteLogThread.h"
 #include "store/DeviceRecord.h"
 #include "store/PasswordCipher.h"
 #include "store/TextField.h"
@@ -243,7 +244,15 @@ TEST_F(DevicesBackupTest, HostileRowIdsAreSkippedOnLoad)
     for (const QVariant& id : ids)
         ASSERT_TRUE(m->database().exec("INSERT INTO Devices (ID,GroupID,Name,Port,LoginType) VALUES(?,0,?,1,0)",
                                        {id, QStringLiteral("dev%1").arg(n++)}));
+    const QString logFile = CWriteLogThread::getInstance()->fileName();
     ASSERT_TRUE(m->loadDevices());
+    CWriteLogThread::destroyInstance(); // writes what is queued
+    QFile log(logFile);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logText = log.readAll();
+    EXPECT_EQ(logText.count("device row skipped: id 1 appears twice"), 1) << logText.constData();
+    EXPECT_EQ(logText.count("device row skipped: id 4294967296 is not a positive 32-bit number"), 1);
+    EXPECT_EQ(logText.count("device row skipped:"), 5);
     EXPECT_EQ(m->deviceCount(), 2);
     Tamber_DeviceInfo d;
     ASSERT_TRUE(m->copyDevice(1, &d));

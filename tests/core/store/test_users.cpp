@@ -1,4 +1,5 @@
 #include "store/CUserInfoManager.h"
+#include "store/CWriteLogThread.h"
 #include "store/PasswordCipher.h"
 #include "store/TextField.h"
 
@@ -156,7 +157,14 @@ TEST_F(UsersTest, HostileRowIdsAreSkipped)
             ASSERT_TRUE(db.exec("INSERT INTO Users VALUES(?, ?, ?, 1, 1)",
                                 {id, QStringLiteral("u%1").arg(id.toString()), QString::fromLatin1(hex)}));
     }
+    const QString logFile = CWriteLogThread::getInstance()->fileName();
     CUserInfoManager* m = start();
+    CWriteLogThread::destroyInstance(); // writes what is queued
+    QFile log(logFile);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logText = log.readAll();
+    EXPECT_EQ(logText.count("user row skipped: id 1 appears twice"), 1) << logText.constData();
+    EXPECT_EQ(logText.count("user row skipped:"), 4); // twin, two beyond 32 bits, 0
     Tamber_UserInfo u;
     std::vector<std::string> names;
     for (bool ok = m->getFirstUser(&u); ok; ok = m->getNextUser(&u))
