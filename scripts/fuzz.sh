@@ -17,18 +17,22 @@ TARGETS=(fuzz_frame_splitter fuzz_player_input fuzz_device_answers fuzz_devsim_r
          fuzz_devices_backup fuzz_store_xml fuzz_store_db)
 if [ $# -gt 0 ]; then TARGETS=("$@"); fi
 
+./scripts/setup.sh
+
 # ccache finds the objects of another clone of the tree too.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 
 start=$(date +%s)
+mkdir -p "$BUILD_DIR"
 CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DOSTREL_FUZZ=ON -DOSTREL_BUILD_TESTS=OFF -DOSTREL_BUILD_BENCH=OFF > "$BUILD_DIR.configure.log" 2>&1 ||
-  { cat "$BUILD_DIR.configure.log"; exit 1; }
+  -DOSTREL_FUZZ=ON -DOSTREL_BUILD_TESTS=OFF -DOSTREL_BUILD_BENCH=OFF > "$BUILD_DIR/configure.log" 2>&1 ||
+  { cat "$BUILD_DIR/configure.log"; exit 1; }
 cmake --build "$BUILD_DIR" -j "$JOBS" --target fuzz_targets
 built=$(date +%s)
 
-work="$BUILD_DIR/work"
-findings="$BUILD_DIR/findings"
+build_abs=$(cd "$BUILD_DIR" && pwd)
+work="$build_abs/work"
+findings="$build_abs/findings"
 mkdir -p "$work" "$findings"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -36,7 +40,7 @@ export QT_QPA_PLATFORM=offscreen
 passed=0
 failed=0
 for t in "${TARGETS[@]}"; do
-  rm -rf "${work:?}/$t"
+  rm -rf "${work:?}/$t" "${work:?}/$t.tmp"
   mkdir -p "$work/$t" "$findings/$t" "$work/$t.tmp"
   t0=$(date +%s)
   # New inputs go to the work folder; the corpus in the tree stays as it is.
