@@ -1,14 +1,16 @@
 // The client end of the simulator protocol facing a hostile device: a server
-// on loopback answers each request of the maker's SDK stand-in with records
-// taken from the input, and pushes or raw bytes in between.
+// on loopback answers each request of an SDK stand-in (the maker's own when
+// the first byte is even, the Dahua one when odd) with records taken from the
+// input, and pushes or raw bytes in between.
 //
-// Input: records of [kind u8][length u16 LE][bytes]. Kind 0 answers the
+// Input after the first byte: records of [kind u8][length u16 LE][bytes]. Kind 0 answers the
 // request at hand with the bytes as payload (its type and sequence number);
 // kind 1 pushes a frame (type = the first two bytes, payload the rest);
 // kind 2 writes the bytes as they are. When the records run out the device
 // closes the connection.
 #include "FuzzTemp.h"
 #include "Tarnix.h"
+#include "dhnetsdk.h"
 #include "simproto/Net.h"
 
 #include <arpa/inet.h>
@@ -96,15 +98,45 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     fuzz::check(g_listen >= 0 && ::bind(g_listen, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
                 ::listen(g_listen, 4) == 0 && ::getsockname(g_listen, reinterpret_cast<sockaddr*>(&a), &len) == 0);
     g_port = ntohs(a.sin_port);
-    fuzz::check(Tarnix_Init(nullptr, nullptr) != 0);
+    fuzz::check(Tarnix_Init(nullptr, nullptr) != 0 && DH_Init(nullptr, nullptr) != 0);
+    DH_SetConnectTime(1000, 1);
     Tarnix_SetConnectTime(1000, 1);
     Tarnix_SetMessageCallback(onMessage, nullptr);
     return 0;
 }
 
+namespace {
+void dahuaClient()
+{
+    DH_LoginAnswer answer{};
+    int error = 0;
+    const int32_t id = DH_Login("127.0.0.1", g_port, "admin", "pw", &answer, &error);
+    if (id <= 0)
+        return;
+    DH_StartListen(id);
+    const DH_Time start{2016, 12, 1, 0, 0, 0}, end{2016, 12, 2, 0, 0, 0};
+    std::vector<DH_RecordFile> files(32);
+    int32_t count = 0;
+    DH_QueryRecordFile(id, 0, 0, &start, &end, nullptr, files.data(), int32_t(files.size() * sizeof(DH_RecordFile)),
+                       &count, 300, 0);
+    DH_SetDeviceTime(id, &start);
+    DH_PtzControl(id, 0, 1, 4, 0);
+    DH_StopListen(id);
+    DH_Logout(id);
+}
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    std::thread device(serve, Records{data, size});
+    if (size < 1)
+        return 0;
+    const bool dahua = data[0] & 1;
+    std::thread device(serve, Records{data + 1, size - 1});
+    if (dahua) {
+        dahuaClient();
+        device.join();
+        return 0;
+    }
     Tarnix_DeviceInfo info{};
     int error = 0;
     const int32_t id = Tarnix_Login("127.0.0.1", g_port, "admin", "pw", &info, &error, TARNIX_CONNECT_ADDRESS);

@@ -122,9 +122,9 @@ def record(kind, payload):
     return bytes([kind]) + struct.pack("<H", len(payload)) + payload
 
 
-def login_answer(result=0):
+def login_answer(result=0, analog=2, digital=0):
     return (i32(result) + struct.pack("<I", 77) + text("Gate", 64) + text("SN1", 64) + text("uuid", 64)
-            + text("02:00:00:00:00:01", 32) + i32(2, 0, 1, 1, 5, 0, 1) + text("V1.0", 32))
+            + text("02:00:00:00:00:01", 32) + i32(analog, digital, 1, 1, 5, 0, 1) + text("V1.0", 32))
 
 
 def alarm_push(year, month=12, day=1):
@@ -142,17 +142,23 @@ def device_answer_seeds():
     logs = i32(0, 1) + text("Reboot", 24) + text("admin", 32) + text("User", 68) + i64(1480550400) + i32(0)
     full = (record(0, login_answer()) + ok + record(0, files) + record(0, config) * 4 + record(0, search) * 2
             + record(0, logs) + ok)
-    put("fuzz_device_answers", "session", full)
-    put("fuzz_device_answers", "login-refused", record(0, login_answer(1)))
-    put("fuzz_device_answers", "alarms", record(0, login_answer()) + record(1, alarm_push(2016)) + ok
+    put("fuzz_device_answers", "session", b"\x00" + full)
+    dh_files = i32(0, 1) + i32(0, 100, 3) + text("a.dav", 108) + i64(1480550400, 1480550460) + i32(1)
+    put("fuzz_device_answers", "dahua-session", b"\x01" + record(0, login_answer()) + ok + record(0, dh_files) + ok * 4)
+    # Channel counts whose sum overflowed in the Dahua stand-in's login.
+    put("fuzz_device_answers", "regress-login-counts", b"\x01" + record(0, login_answer(0, -1077952577, -1077952577)))
+    put("fuzz_device_answers", "regress-dahua-file-times", b"\x01" + record(0, login_answer()) + ok
+        + record(0, i32(0, 1) + i32(0, 100, 3) + text("x", 108) + i64(-(1 << 62), 1 << 62) + i32(1)))
+    put("fuzz_device_answers", "login-refused", b"\x00" + record(0, login_answer(1)))
+    put("fuzz_device_answers", "alarms", b"\x00" + record(0, login_answer()) + record(1, alarm_push(2016)) + ok
         + record(1, alarm_push(2017, 1, 31)) + record(0, files))
-    put("fuzz_device_answers", "raw-frames", record(0, login_answer()) + record(2, frame(0x41, alarm_push(2016)[2:], 0, 2))
+    put("fuzz_device_answers", "raw-frames", b"\x00" + record(0, login_answer()) + record(2, frame(0x41, alarm_push(2016)[2:], 0, 2))
         + record(2, b"DSM1\x00\x00"))
     # A device whose clock reads year 0x80000000 (the alarm time overflowed).
-    put("fuzz_device_answers", "regress-alarm-year", record(0, login_answer())
+    put("fuzz_device_answers", "regress-alarm-year", b"\x00" + record(0, login_answer())
         + record(1, struct.pack("<H", 0x41) + i32(1, 4, 0) + struct.pack("<I", 0x80000000) + i32(1, 1, 0, 0, 0)) + ok)
     huge = i32(0, 1) + i32(0, 100, 3) + text("x", 108) + i64(-(1 << 62), 1 << 62) + i32(1)
-    put("fuzz_device_answers", "regress-file-times", record(0, login_answer()) + ok + record(0, huge))
+    put("fuzz_device_answers", "regress-file-times", b"\x00" + record(0, login_answer()) + ok + record(0, huge))
 
 
 def login_request():
