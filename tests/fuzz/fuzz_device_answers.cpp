@@ -18,6 +18,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -100,6 +101,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     g_port = ntohs(a.sin_port);
     fuzz::check(Tarnix_Init(nullptr, nullptr) != 0 && DH_Init(nullptr, nullptr) != 0);
     DH_SetConnectTime(1000, 1);
+    // The libraries' threads end before their state goes at exit.
+    std::atexit([] {
+        Tarnix_Cleanup();
+        DH_Cleanup();
+    });
     Tarnix_SetConnectTime(1000, 1);
     Tarnix_SetMessageCallback(onMessage, nullptr);
     return 0;

@@ -48,13 +48,15 @@ constexpr uint32_t kToken = 0x5EED;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static devsim::Simulator sim;
+    // Never destroyed: a reboot or upgrade thread of the last input may
+    // still run while the process ends.
+    auto* sim = new devsim::Simulator;
     devsim::IniFile ini;
     std::string error;
-    fuzz::check(ini.parse(kIni, &error) && sim.configure(ini, &error) && sim.devices.size() == 1);
-    sim.blocksDir.clear();
-    g_sim = &sim;
-    g_dev = sim.devices[0];
+    fuzz::check(ini.parse(kIni, &error) && sim->configure(ini, &error) && sim->devices.size() == 1);
+    sim->blocksDir.clear();
+    g_sim = sim;
+    g_dev = sim->devices[0];
     return 0;
 }
 
