@@ -36,6 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!mf.isAvi())
             (void)playercore::convertToAvi(src, avi, &error);
         std::remove(avi.c_str());
+        // The same file played on a port: seeks and steps over its index.
+        constexpr int kFilePort = 8;
+        if (playercore::openFile(kFilePort, src)) {
+            playercore::play(kFilePort, 0);
+            playercore::setPosition(kFilePort, double(mode % 5) / 4);
+            playercore::stepForward(kFilePort);
+            playercore::stepBack(kFilePort);
+            (void)playercore::position(kFilePort);
+            playercore::closeFile(kFilePort);
+        }
         return 0;
     }
     // A stream port decoding what a device sends, cut into blocks.
