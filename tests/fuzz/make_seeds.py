@@ -149,6 +149,11 @@ def device_answer_seeds():
     put("fuzz_device_answers", "regress-login-counts", b"\x01" + record(0, login_answer(0, -1077952577, -1077952577)))
     put("fuzz_device_answers", "regress-dahua-file-times", b"\x01" + record(0, login_answer()) + ok
         + record(0, i32(0, 1) + i32(0, 100, 3) + text("x", 108) + i64(-(1 << 62), 1 << 62) + i32(1)))
+    data = struct.pack("<H", 0x61) + bytes(key_frame(b"\x00\x00\x00\x01\x67\x42")[:24])
+    position = struct.pack("<H", 0x62) + struct.pack("<II", 100, 50)
+    put("fuzz_device_answers", "live", b"\x00" + record(0, login_answer()) + ok + record(0, files) + record(0, config) * 4
+        + record(0, search) * 2 + record(0, logs) + record(0, i32(0) + struct.pack("<I", 0)) + record(1, data)
+        + record(1, position) + record(1, data) + ok)
     put("fuzz_device_answers", "login-refused", b"\x00" + record(0, login_answer(1)))
     put("fuzz_device_answers", "alarms", b"\x00" + record(0, login_answer()) + record(1, alarm_push(2016)) + ok
         + record(1, alarm_push(2017, 1, 31)) + record(0, files))
