@@ -16,11 +16,12 @@
 #include "simproto/Net.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -30,6 +31,7 @@ using namespace simproto;
 
 namespace {
 int g_listen = -1;
+int g_wake[2] = {-1, -1};  // a byte on it ends the accept loop
 uint16_t g_port = 0;
 
 int onMessage(int32_t, char* data, uint32_t length, void*)
@@ -115,15 +117,20 @@ void serveConnection(int fd, Records& recs)
     ::close(fd);
 }
 
-// Accepts the client's connections until it is done; once the records ran
-// out, a new connection is closed at once.
-void serve(Records& recs, const std::atomic<bool>& done)
+// Accepts the client's connections until the client is done (a byte on the
+// wake pipe); once the records ran out, a new connection is closed at once.
+void serve(Records& recs)
 {
     std::vector<std::thread> conns;
-    while (!done.load()) {
-        pollfd pfd{g_listen, POLLIN, 0};
-        if (::poll(&pfd, 1, 20) != 1)
+    for (;;) {
+        pollfd pfd[2] = {{g_listen, POLLIN, 0}, {g_wake[0], POLLIN, 0}};
+        if (::poll(pfd, 2, 1000) < 1)
             continue;
+        if (pfd[1].revents) {
+            char c;
+            (void)!::read(g_wake[0], &c, 1);
+            break;
+        }
         const int fd = ::accept(g_listen, nullptr, nullptr);
         if (fd < 0)
             continue;
@@ -199,6 +206,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     fuzz::check(g_listen >= 0 && ::bind(g_listen, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
                 ::listen(g_listen, 8) == 0 && ::getsockname(g_listen, reinterpret_cast<sockaddr*>(&a), &len) == 0);
     g_port = ntohs(a.sin_port);
+    fuzz::check(::pipe2(g_wake, O_CLOEXEC) == 0);
     fuzz::check(Tarnix_Init(nullptr, nullptr) != 0 && DH_Init(nullptr, nullptr) != 0);
     Tarnix_SetConnectTime(1000, 1);
     DH_SetConnectTime(1000, 1);
@@ -216,13 +224,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1)
         return 0;
     Records recs(data + 1, size - 1);
-    std::atomic<bool> done{false};
-    std::thread device(serve, std::ref(recs), std::cref(done));
+    std::thread device(serve, std::ref(recs));
     if (data[0] & 1)
         dahuaClient();
     else
         tarnixClient();
-    done = true;
+    (void)!::write(g_wake[1], "x", 1);
     device.join();
     return 0;
 }
