@@ -1029,7 +1029,8 @@ TAMBER_API int Tamber_Client_ChangedRecordFormatFromH264ToAVI(QString source, QS
 TAMBER_API int Tamber_Client_ExportDevicesDB(QString folder);
 /* Imports folder + "/devices.backup" into the device database in one
  * transaction; 0 imported, -1 missing file or a line that the export does not
- * write (nothing is imported then). */
+ * write, or whose device id is below 1 (nothing is imported then). The file is
+ * read as UTF-8. */
 TAMBER_API int Tamber_Client_ImportDevicesDB(QString folder);
 #endif
 
