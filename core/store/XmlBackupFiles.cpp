@@ -29,7 +29,7 @@ int CXmlBackUpManager::load(const char* path)
     m_channelCursor = m_diskCursor = 0;
     setFieldBytes(m_path, sizeof m_path, QByteArray(path));
     TiXmlDocument doc;
-    if (!doc.LoadFile(path))
+    if (!xmlutil::loadDocument(doc, path))
         return -102;
     const TiXmlElement* root = doc.FirstChildElement("BackupManager");
     if (!root)
@@ -184,7 +184,7 @@ int CXmlBackupPeriodTimeManager::load(const char* path)
     m_weeks.clear();
     setFieldBytes(m_path, sizeof m_path, QByteArray(path));
     TiXmlDocument doc;
-    if (!doc.LoadFile(path))
+    if (!xmlutil::loadDocument(doc, path))
         return -102;
     const TiXmlElement* root = doc.FirstChildElement("BackupManager");
     if (!root)
@@ -257,7 +257,7 @@ int CXmlDrivesInfo::load(const char* path)
     if (!path)
         return -101;
     TiXmlDocument doc;
-    if (!doc.LoadFile(path))
+    if (!xmlutil::loadDocument(doc, path))
         return -102;
     m_paths.clear();
     m_cursor = 0;

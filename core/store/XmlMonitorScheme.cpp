@@ -211,7 +211,7 @@ int XMLMonitorScheme::load(const char* path)
     m_idCreator = 0;
     setFieldBytes(m_path, sizeof m_path, QByteArray(path));
     TiXmlDocument doc;
-    if (!doc.LoadFile(path))
+    if (!xmlutil::loadDocument(doc, path))
         return fail(-102, "Load File Failed");
     const TiXmlElement* root = doc.FirstChildElement("MonitorScheme");
     if (!root)

@@ -18,7 +18,7 @@ int CXmlUserInfo::load(const char* fileName)
     if (!fileName)
         return -101;
     TiXmlDocument doc;
-    if (!doc.LoadFile(fileName))
+    if (!xmlutil::loadDocument(doc, fileName))
         return -102;
     m_devices.clear();
     m_cursor = 0;
@@ -164,7 +164,7 @@ int CXmlUserIdList::load(const char* fileName)
     if (!fileName)
         return -101;
     TiXmlDocument doc;
-    if (!doc.LoadFile(fileName))
+    if (!xmlutil::loadDocument(doc, fileName))
         return -102;
     m_users.clear();
     m_cursor = m_users.end();

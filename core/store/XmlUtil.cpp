@@ -3,6 +3,8 @@
 #include "CommonFunc.h"
 #include "TextField.h"
 
+#include <QFile>
+
 #include <cstdlib>
 
 namespace xmlutil {
@@ -41,6 +43,21 @@ bool textAttr(const TiXmlElement* e, const char* name, char* out, size_t n)
         return false;
     setFieldBytes(out, n, v);
     return true;
+}
+
+bool loadDocument(TiXmlDocument& doc, const char* path)
+{
+    if (!path)
+        return false;
+    QFile f(QFile::decodeName(QByteArray(path)));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray text = validUtf8Only(f.readAll());
+    text.replace("\r\n", "\n");
+    text.replace('\r', '\n');
+    doc.Clear();
+    doc.Parse(text.constData(), nullptr, TIXML_ENCODING_UTF8);
+    return !doc.Error();
 }
 
 void addDeclaration(TiXmlDocument& doc) { doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", "")); }

@@ -22,6 +22,13 @@ QByteArray utf8Attr(const TiXmlElement* e, const char* name);
 // Copies a text attribute (as utf8Attr reads it) into a field of n bytes, cut
 // on a character boundary. False when the attribute is missing.
 bool textAttr(const TiXmlElement* e, const char* name, char* out, size_t n);
+// Reads and parses a file as UTF-8: bytes that are no part of a well-formed
+// character are left out first, and CR LF or a lone CR end a line as LF, as
+// the library's own file loader does. TinyXML skips the bytes of a multi-byte
+// character by its lead byte alone, so a stray lead byte near the end of a
+// damaged file made it read past its buffer; checked text never does. False
+// when the file cannot be read or is no XML document.
+bool loadDocument(TiXmlDocument& doc, const char* path);
 // A new document with the declaration version "1.0", encoding "UTF-8".
 void addDeclaration(TiXmlDocument& doc);
 

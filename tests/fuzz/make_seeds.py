@@ -269,6 +269,16 @@ def xml_seeds():
     put("fuzz_store_xml", "regress-broken-utf8", b"\x04" + x.encode() + b'<BackupManager><Maininfo Name="pl\xffan" '
         b'PacketTime="30" Cover="1" Reservetime="7" Linkpackettime="5" /><ChannelS><Channel DevID="1" ChannelNo="0" '
         b'Name="cam&#x15;\xeb\xea\xe3&#x15;\xc3\xa9" channeltype="0" /></ChannelS></BackupManager>')
+    # Stray UTF-8 lead bytes near the end made the XML library read past its buffer.
+    put("fuzz_store_xml", "regress-xml-overread", bytes.fromhex(
+        "013c3f786d6c2076677273696f6e3d22312e302220656e636f64699d673d225554462d3822203f3e0a3c55736572696e"
+        "666f3e3c47202f3e3c55736572205573657249443d22312220557365724e616d653d22416e3b3b3b3b3b3b3bf4f4f4f4"
+        "f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f43b3b3b3b3b3b3b3bc3c4c4c4c43b3b3b3b3b31c5bdc4c4c4c4"
+        "c4c4c43b3b3b3b3b3bc5bd3bc5c4c4bd3b3b3b3bc5bd3bc5c4c4bd3b3b3b3b3b3b3b3b3b3b3b3bbb3b3bc5c4c4bd3b3b"
+        "3b3bc5bd3bc5c4c4bd3b3b3b3b3b3b3b3b3b3b403b3bbb3b3b30c5bdc4c4c4c4c4c4c43b3b3b3b3b3bc5bd3bc5c4c4bd"
+        "3b3b3b3bc5bd3bc5c4c4bd3b3b3b3b3b3b3b3b3b3b3b3bbb3b3bc5c4c4bd3b3b3b3bffffffffffffffffffffffffffff"
+        "ffffffffffffffffffffffffffffffffffff3b3b3b3b3b3b3b3b3b3b3bf4f4f4bd8f8f8f3b3b3b3b3b3b3b3b3b3b3b3b"
+        "3b3bf4"))
     put("fuzz_store_xml", "regress-id-creator", b"\x02" + (x + '<MonitorScheme><Tasks idCreator="1"><Task id="5" '
                                                              'name="a" windows="1" /></Tasks></MonitorScheme>').encode())
 
