@@ -329,6 +329,8 @@ def db_seeds():
     # Twin ids (the administrator vanished behind another user) and an id beyond 32 bits read as 0.
     put("fuzz_store_db", "regress-row-ids", b"\x01" + user_row(1, "admin") + user_row(1, "eve")
         + user_row(1 << 32, "big") + dev_row(1, "a") + dev_row(1, "b") + dev_row((1 << 32) + 1, "c"))
+    # An id of 2147483647: the first/next walk met that row again and again.
+    put("fuzz_store_db", "regress-largest-id", b"\x01" + user_row(2147483647, "last") + dev_row(2147483647, "last"))
     put("fuzz_store_db", "regress-unexportable", b"\x01" + dev_row(1, "tab\there") + dev_row(2, b"nul\x00x")
         + dev_row(3, "big port", 1 << 40))
 

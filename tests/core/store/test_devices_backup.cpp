@@ -261,3 +261,19 @@ TEST_F(DevicesBackupTest, HostileRowIdsAreSkippedOnLoad)
     EXPECT_STREQ(d.Name, "dev6");
     EXPECT_FALSE(m->copyDevice(0, &d));
 }
+
+// A device of id 2147483647: the first/next walk returns it once and ends.
+TEST_F(DevicesBackupTest, TheWalkEndsAfterTheLargestId)
+{
+    CDeviceInfoManager* m = openAccount("a");
+    for (const int id : {5, INT32_MAX})
+        ASSERT_TRUE(m->database().exec("INSERT INTO Devices (ID,GroupID,Name,Port,UserName,LoginType) "
+                                       "VALUES(?,0,?,1,'admin',0)",
+                                       {id, QStringLiteral("d%1").arg(id)}));
+    ASSERT_TRUE(m->loadDevices());
+    Tamber_DeviceInfo d;
+    std::vector<int> ids;
+    for (bool ok = m->copyFirstDevice(&d); ok && ids.size() < 10; ok = m->copyNextDevice(&d))
+        ids.push_back(d.ID);
+    EXPECT_EQ(ids, (std::vector<int>{5, INT32_MAX}));
+}

@@ -171,3 +171,25 @@ TEST_F(UsersTest, HostileRowIdsAreSkipped)
         names.push_back(std::to_string(u.ID) + ":" + u.Name);
     EXPECT_EQ(names, (std::vector<std::string>{"1:admin", "5:u5"}));
 }
+
+// A row of id 2147483647 (the largest a cursor step could not pass before):
+// the first/next walk returns it once and ends.
+TEST_F(UsersTest, TheWalkEndsAfterTheLargestId)
+{
+    start();
+    CUserInfoManager::destroyInstance();
+    {
+        CDatabase db("probe");
+        ASSERT_TRUE(db.open(home.file("data/users/users.db")));
+        QByteArray hex;
+        encryptUserPassword("x", &hex);
+        ASSERT_TRUE(db.exec("INSERT INTO Users VALUES(?, 'last', ?, 1, 1)", {INT32_MAX, QString::fromLatin1(hex)}));
+    }
+    CUserInfoManager* m = start();
+    Tamber_UserInfo u;
+    std::vector<int> ids;
+    for (bool ok = m->getFirstUser(&u); ok && ids.size() < 10; ok = m->getNextUser(&u))
+        ids.push_back(u.ID);
+    EXPECT_EQ(ids, (std::vector<int>{1, INT32_MAX}));
+    EXPECT_FALSE(m->getNextUser(&u));
+}
