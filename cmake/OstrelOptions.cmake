@@ -25,3 +25,17 @@ if(OSTREL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# Fuzz targets (tests/fuzz): libFuzzer with AddressSanitizer and
+# UndefinedBehaviorSanitizer, every target of the tree instrumented for
+# coverage. Needs clang (CC=clang CXX=clang++) in a build folder of its own;
+# scripts/fuzz.sh builds and runs them.
+option(OSTREL_FUZZ "Build the libFuzzer targets (clang only)" OFF)
+if(OSTREL_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "OSTREL_FUZZ needs clang: configure with CC=clang CXX=clang++")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -15,6 +15,8 @@ PKGS=(
   libasound2-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # fuzz targets: clang with libFuzzer and the sanitizers' runtimes
+  clang libclang-rt-14-dev
   xvfb xauth x11-utils imagemagick ffmpeg
   # GUI program: fonts, and for whole-program runs a window manager and
   # keystrokes from outside

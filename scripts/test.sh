@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs them all. Installs what the tree needs first (as root).
+# runs them all, after a short run of each fuzz target (scripts/fuzz.sh).
+# Installs what the tree needs first (as root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,5 +15,11 @@ cmake -S . -B "$BUILD_DIR" -G Ninja \
   -DOSTREL_SANITIZE=ON -DOSTREL_BUILD_TESTS=ON -DOSTREL_BUILD_BENCH=ON
 cmake --build "$BUILD_DIR" -j "$JOBS"
 
+# A short run of every fuzz target (its own clang build folder); the tests
+# run also when it fails, and the script fails after them.
+fuzz_status=0
+./scripts/fuzz.sh || fuzz_status=$?
+
 cd "$BUILD_DIR"
 ctest --output-on-failure -j "$JOBS" "$@"
+exit "$fuzz_status"

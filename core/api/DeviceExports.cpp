@@ -65,6 +65,7 @@ int editResult(int r)
     case 0: return TAMBER_OK;
     case -1: return TAMBER_ERR_NAME_EXISTS;
     case -2: return TAMBER_ERR_NOT_FOUND;
+    case -5: return TAMBER_ERR_PARAM; // a text with a control character
     default: return TAMBER_FAILED;
     }
 }
@@ -175,6 +176,8 @@ int Tamber_Client_AddDeviceByID(const char* idText, const char* user, const char
     if (cloudAccount(&account, &accountPassword)) {
         // The local checks come first, so the cloud never gets a device that
         // the client then refuses.
+        if (!deviceTextsValid(d))
+            return TAMBER_ERR_PARAM;
         if (devices()->idOfDeviceNamed(fieldText(d.Name)))
             return TAMBER_ERR_NAME_EXISTS;
         if (!devices()->hasGroup(groupId))
@@ -270,6 +273,8 @@ int Tamber_Client_EditDevice(int deviceId, const Tamber_DeviceInfo* device)
     d.Port = device->Port;
     d.GroupID = device->GroupID;
     QByteArray account, accountPassword;
+    if (!deviceTextsValid(d))
+        return editResult(dc()->editDevice(deviceId, d)); // refused there, with its error line
     if (cloudAccount(&account, &accountPassword) && d.LoginType != 4) {
         d.GroupID = 0;
         Tamber_DeviceInfo stored;

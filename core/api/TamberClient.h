@@ -600,7 +600,8 @@ TAMBER_API int Tamber_Client_GetDeviceByID(const char* idText, Tamber_DeviceInfo
 TAMBER_API int Tamber_Client_GetFirstDevice(Tamber_DeviceInfo* device, int reserved);
 TAMBER_API int Tamber_Client_GetNextDevice(Tamber_DeviceInfo* device, int reserved);
 /* Adds a device by ID text (login by cloud serial, or by address when a search
- * found it); the new id, -100 at 1000 devices, -1 bad ID text, -6 no group,
+ * found it); the new id, -100 at 1000 devices, -1 bad ID text or a name,
+ * address, user, MAC or serial with a control character, -6 no group,
  * -12 name exists, 0 database failure. A cloud account adds it at the cloud
  * service after these checks: its failure as -1, -4, -5, -7 or -8. */
 TAMBER_API int Tamber_Client_AddDeviceByID(const char* idText, const char* user, const char* password, int vendor,
@@ -612,12 +613,14 @@ TAMBER_API int Tamber_Client_AddDeviceByIP(const char* address, int port, const 
 TAMBER_API int Tamber_Client_AddDeviceByUUID(const char* serial, const char* user, const char* password, int reserved,
                                              const char* name, int groupId);
 /* Replaces user, password and name of the device with that ID text; 1 done,
- * -12 name held by another device, -2 unknown, 0 database failure, -1 bad arguments. */
+ * -12 name held by another device, -2 unknown, 0 database failure, -1 bad
+ * arguments or a text with a control character. */
 TAMBER_API int Tamber_Client_EditDeviceByID(const char* idText, const char* user, const char* password,
                                             const char* name, int reserved);
 /* Takes user, password, name, address, cloud id, login type, port and group
  * from the record; 1 done, -12 name held by another device, -2 unknown,
- * 0 database failure, -1 null record. Sends event (1, 1). A cloud account
+ * 0 database failure, -1 null record or a text with a control character.
+ * Sends event (1, 1). A cloud account
  * changes the device at the cloud service first (its failure as a code, and
  * nothing changes locally). */
 TAMBER_API int Tamber_Client_EditDevice(int deviceId, const Tamber_DeviceInfo* device);
@@ -647,11 +650,14 @@ TAMBER_API int Tamber_Client_UserLogin(const char* name, const char* password, i
 /* User enumeration in id order; 1, 0 at the end or on a null buffer. */
 TAMBER_API int Tamber_Client_GetFirstUser(Tamber_UserInfo* user);
 TAMBER_API int Tamber_Client_GetNextUser(Tamber_UserInfo* user);
-/* Adds a user; the new id, -1 null texts, -38 name exists, 0 failure. */
+/* Adds a user; the new id, -1 null texts, a name or password of 64 bytes or
+ * more or not UTF-8, or a name unfit for a folder name, -38 name exists,
+ * 0 failure. */
 TAMBER_API int Tamber_Client_AddUser(const char* name, const char* password, int rights);
 /* Removes a user; 1, -1 null, -8 unknown, 0 failure. */
 TAMBER_API int Tamber_Client_RemoveUser(const char* name);
-/* Renames a user and sets password and rights; 1, -1 null texts, -8 unknown,
+/* Renames a user and sets password and rights; 1, -1 null texts or texts
+ * refused as by Tamber_Client_AddUser, -8 unknown,
  * -2 new name held by another user, 0 failure. */
 TAMBER_API int Tamber_Client_EditUser(const char* name, const char* newName, const char* newPassword, int rights);
 /* Bit n (0-31) of the logged-in user's rights. */
@@ -1081,12 +1087,15 @@ TAMBER_API int Tamber_Client_GetAlarmSettings(int window, AlarmSettings* setting
 /* Converts a recorded stream file into an AVI file in the background; its end,
  * or a start that failed, comes as event (3, 23). 1. */
 TAMBER_API int Tamber_Client_ChangedRecordFormatFromH264ToAVI(QString source, QString target);
-/* Writes folder + "/devices.backup" from the device database; 0, -1 when not
- * written or the folder is empty. */
+/* Writes folder + "/devices.backup" (UTF-8, one line per device) from the
+ * device database; 0, -1 when not written or the folder is empty. A stored
+ * device that the file cannot carry (a text with a control character, a
+ * number outside 32 bits) refuses the whole export, named in the error log. */
 TAMBER_API int Tamber_Client_ExportDevicesDB(QString folder);
 /* Imports folder + "/devices.backup" into the device database in one
  * transaction; 0 imported, -1 missing file or a line that the export does not
- * write (nothing is imported then). */
+ * write, or whose device id is below 1 (nothing is imported then). The file is
+ * read as UTF-8. */
 TAMBER_API int Tamber_Client_ImportDevicesDB(QString folder);
 #endif
 

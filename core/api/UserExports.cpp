@@ -4,6 +4,8 @@
 
 #include "store/AppPaths.h"
 #include "store/CDataCenter.h"
+#include "store/CommonFunc.h"
+#include "store/CWriteLogThread.h"
 #include "store/TextField.h"
 
 #include <cstring>
@@ -41,9 +43,33 @@ int Tamber_Client_GetNextUser(Tamber_UserInfo* user)
     return dc()->getNextUser(user) ? TAMBER_OK : TAMBER_FAILED;
 }
 
+namespace {
+// A name or password that its record field cannot hold whole, or that is not
+// UTF-8, is refused rather than cut: a cut one could never log in, and one
+// that is not UTF-8 would read back as another text at the next start.
+bool storableUserText(const char* text, size_t field, const char* what)
+{
+    const QByteArray t(text);
+    if (static_cast<size_t>(t.size()) < field && isValidUtf8(t))
+        return true;
+    errorLog(QStringLiteral("user %1 refused: longer than %2 bytes or not UTF-8")
+                 .arg(QLatin1String(what))
+                 .arg(field - 1));
+    return false;
+}
+
+bool storableUser(const char* name, const char* password)
+{
+    return storableUserText(name, sizeof(Tamber_UserInfo::Name), "name")
+           && storableUserText(password, sizeof(Tamber_UserInfo::Password), "password");
+}
+} // namespace
+
 int Tamber_Client_AddUser(const char* name, const char* password, int rights)
 {
     if (!name || !password)
+        return TAMBER_ERR_PARAM;
+    if (!storableUser(name, password))
         return TAMBER_ERR_PARAM;
     // A user name becomes the name of the user's data folder.
     if (!AppPaths::isSafeComponent(QString::fromLocal8Bit(name)))
@@ -65,6 +91,8 @@ int Tamber_Client_RemoveUser(const char* name)
 int Tamber_Client_EditUser(const char* name, const char* newName, const char* newPassword, int rights)
 {
     if (!name || !newName || !newPassword)
+        return TAMBER_ERR_PARAM;
+    if (!storableUser(newName, newPassword))
         return TAMBER_ERR_PARAM;
     if (!AppPaths::isSafeComponent(QString::fromLocal8Bit(newName)))
         return TAMBER_ERR_PARAM;

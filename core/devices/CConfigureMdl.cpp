@@ -1,5 +1,7 @@
 #include "CConfigureMdl.h"
 
+#include "store/CommonFunc.h"
+
 #include "CDevConfigSession.h"
 #include "ISocketInterFace.h"
 
@@ -56,10 +58,12 @@ ISocketInterFace* connectorOf(int id, Tamber_DeviceInfo* d, bool needLogin = tru
 
 DeviceTime toDeviceTime(int64_t secs)
 {
-    const time_t t = static_cast<time_t>(secs);
     std::tm tm{};
-    localtime_r(&t, &tm);
     DeviceTime d{};
+    // A time outside years 1..9999 (a device's broken clock) gives an empty
+    // record rather than an overflowing year.
+    if (!localTimeInRange(secs, &tm))
+        return d;
     d.year = tm.tm_year + 1900;
     d.month = tm.tm_mon + 1;
     d.day = tm.tm_mday;
@@ -71,6 +75,9 @@ DeviceTime toDeviceTime(int64_t secs)
 
 int64_t fromDeviceTime(const DeviceTime& d)
 {
+    // Anything that mktime cannot take from a device reads as no time (0).
+    if (!calendarFieldsInRange(d.year, d.month, d.day, d.hour, d.minute, d.second))
+        return 0;
     std::tm tm{};
     tm.tm_year = d.year - 1900;
     tm.tm_mon = d.month - 1;

@@ -1,5 +1,7 @@
 #include "CDHConnect.h"
 
+#include "store/CommonFunc.h"
+
 #include "HostAddress.h"
 #include "SdkError.h"
 
@@ -19,7 +21,8 @@ namespace {
 DH_Time sdkTime(std::time_t t)
 {
     std::tm tm{};
-    localtime_r(&t, &tm);
+    if (!localTimeInRange(t, &tm))
+        return DH_Time{};  // beyond any calendar: an empty time
     return DH_Time{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 

@@ -1,5 +1,7 @@
 #include "CLoginDeviceMdl.h"
 
+#include "store/CommonFunc.h"
+
 #include "ISocketInterFace.h"
 
 #include "bus/CRequestRouter.h"
@@ -656,6 +658,10 @@ int64_t CLoginDeviceMdl::alarmTime(const uint8_t* data, int32_t length)
         return 0;
     int32_t v[7];
     std::memcpy(v, data + 12, sizeof v); // year, month, day, day of week, hour, minute, second
+    // A device's broken clock (a year of 0x80000000, fields that would carry
+    // over by years) gives no time rather than an overflow.
+    if (!calendarFieldsInRange(v[0], v[1], v[2], v[4], v[5], v[6]))
+        return 0;
     struct tm tm;
     std::memset(&tm, 0, sizeof tm);
     tm.tm_year = v[0] - 1900;

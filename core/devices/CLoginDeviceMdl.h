@@ -72,7 +72,8 @@ public:
     // Milliseconds between retries after n failed attempts.
     static int retryDelayMs(int failures);
     // Seconds since 1970 of the local date and time in an SDK alarm record
-    // (year at byte 12 ... second at byte 36); 0 when the record is too short.
+    // (year at byte 12 ... second at byte 36); 0 when the record is too short
+    // or its time lies outside years 1..9999.
     static int64_t alarmTime(const uint8_t* data, int32_t length);
 
 private:

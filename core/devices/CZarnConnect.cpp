@@ -1,5 +1,7 @@
 #include "CZarnConnect.h"
 
+#include "store/CommonFunc.h"
+
 #include "HostAddress.h"
 #include "SdkError.h"
 
@@ -52,11 +54,13 @@ int failureResult(int32_t code)
 
 Tarnix_Time localSdkTime(int64_t secs, bool keepDst)
 {
-    const time_t t = static_cast<time_t>(secs);
     struct tm tm;
     std::memset(&tm, 0, sizeof tm);
-    localtime_r(&t, &tm);
     Tarnix_Time s;
+    if (!localTimeInRange(secs, &tm)) {
+        std::memset(&s, 0, sizeof s);  // beyond any calendar: an empty time
+        return s;
+    }
     s.year = tm.tm_year + 1900;
     s.month = tm.tm_mon + 1;
     s.day = tm.tm_mday;

@@ -201,6 +201,11 @@ int CDataCenter::addDevice(Tamber_DeviceInfo* d)
     if (!d)
         return 0;
     CDeviceInfoManager* m = CDeviceInfoManager::getInstance();
+    QString bad;
+    if (!deviceTextsValid(*d, &bad)) {
+        errorLog(QStringLiteral("Add device failed: %1").arg(bad));
+        return -1;
+    }
     if (m->idOfDeviceNamed(fieldText(d->Name))) {
         errorLog(QStringLiteral("Add device failed: TAMBER_CLIENT_ERROR_DEVICE_NAMEHASEXIST"));
         d->ID = -1;
@@ -223,6 +228,11 @@ int CDataCenter::editDeviceRecord(int id, const Tamber_DeviceInfo& in, bool allo
 {
     CDeviceInfoManager* m = CDeviceInfoManager::getInstance();
     const Tamber_DeviceInfo rec = in; // in may be the cached record itself
+    QString bad;
+    if (!deviceTextsValid(rec, &bad)) {
+        errorLog(QStringLiteral("Edit device failed: %1").arg(bad));
+        return -5;
+    }
     const int other = m->idOfDeviceNamed(fieldText(rec.Name));
     if (other && other != id)
         return -1;

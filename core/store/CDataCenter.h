@@ -77,10 +77,11 @@ public:
     // The new group id (also in g->ID); -1 when the name exists; 0 failure.
     int addGroup(Tamber_DeviceGroupInfo* g);
     int removeGroup(int id);
-    // The new device id; -12 name exists (d->ID -1), -6 unknown group, 0 failure.
+    // The new device id; -12 name exists (d->ID -1), -6 unknown group, -1 a
+    // text with a control character (see deviceTextsValid), 0 failure.
     int addDevice(Tamber_DeviceInfo* d);
     // 0 done; -1 the name belongs to another device; -2 unknown; -3 not written
-    // (nothing changed).
+    // (nothing changed); -5 a text with a control character (nothing changed).
     int editDevice(int id, const Tamber_DeviceInfo& d);
     // 0 removed; -2 unknown; -4 a logged-in device did not log out in time (it
     // stays); a negative logout result (it stays).

@@ -3,6 +3,8 @@
 #include <QSqlError>
 #include <QThread>
 
+#include <cstdint>
+
 CDatabase::CDatabase(const QString& name) : m_name(name) {}
 
 CDatabase::~CDatabase() { removeAll(); }
@@ -176,4 +178,15 @@ bool CDatabase::transaction(const std::function<bool(QSqlDatabase&)>& fn)
         return true;
     db.rollback();
     return false;
+}
+
+QString rowIdProblem(const QVariant& id, const std::function<bool(int)>& taken)
+{
+    bool ok = false;
+    const qlonglong n = id.isNull() ? 0 : id.toLongLong(&ok);
+    if (!ok || n < 1 || n > INT32_MAX)
+        return QStringLiteral("id %1 is not a positive 32-bit number").arg(id.toString().left(32));
+    if (taken && taken(static_cast<int>(n)))
+        return QStringLiteral("id %1 appears twice").arg(n);
+    return QString();
 }

@@ -68,3 +68,8 @@ private:
     std::set<QThread*> m_hooked; // threads whose end removes their connection
     QObject m_context; // ends the thread-finished hooks with the object
 };
+
+// Checks the id column of a row read from a file that may be damaged or made
+// by hand: empty when it is a positive 32-bit number that `taken` does not
+// know yet, else why the row must be skipped.
+QString rowIdProblem(const QVariant& id, const std::function<bool(int)>& taken);

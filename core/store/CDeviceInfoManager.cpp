@@ -174,9 +174,13 @@ bool CDeviceInfoManager::loadDevices()
     }
     std::map<int, Tamber_DeviceInfo*> fresh;
     while (q.next()) {
+        const QString bad = rowIdProblem(q.value(0), [&](int id) { return fresh.count(id) > 0; });
+        if (!bad.isEmpty()) {
+            errorLog(QStringLiteral("device row skipped: %1").arg(bad));
+            continue;
+        }
         Tamber_DeviceInfo* d = recordFromRow(q);
-        if (!fresh.emplace(d->ID, d).second)
-            delete d;
+        fresh.emplace(d->ID, d);
     }
     errorLog(QStringLiteral("real all devices from db, query size = %1").arg(fresh.size()));
     QMutexLocker l(&m_devLock);
@@ -201,9 +205,12 @@ bool CDeviceInfoManager::loadGroups()
     m_groupCursor = 0;
     putDefaultGroupLocked();
     while (q.next()) {
-        const int id = q.value(0).toInt();
-        if (m_groups.count(id))
+        const QString bad = rowIdProblem(q.value(0), [&](int id) { return m_groups.count(id) > 0; });
+        if (!bad.isEmpty()) {
+            errorLog(QStringLiteral("group row skipped: %1").arg(bad));
             continue;
+        }
+        const int id = q.value(0).toInt();
         auto* g = new Tamber_DeviceGroupInfo;
         std::memset(g, 0, sizeof *g);
         g->ID = id;
@@ -607,7 +614,9 @@ bool parseBackupLine(const QString& line, QVariantList* values)
             if (i >= line.size() || line.at(i) != QLatin1Char('\''))
                 return false;
             ++i;
-            QString text;
+            // Empty, never null: a null text would bind as NULL and the
+            // insert would drop the row on a NOT NULL column.
+            QString text = QLatin1String("");
             for (;;) {
                 if (i >= line.size())
                     return false;
@@ -651,19 +660,51 @@ bool parseBackupLine(const QString& line, QVariantList* values)
 int CDeviceInfoManager::exportDevices(const QString& folder, QString* error)
 {
     QStringList lines;
+    QStringList refused;
     if (isLocal()) {
         QSqlQuery q;
-        if (m_db.exec(QStringLiteral("select * from Devices"), {}, &q)) {
-            while (q.next()) {
-                QStringList vals;
-                for (int c = 0; c < 16; ++c) {
-                    const QVariant v = q.value(c);
-                    vals << (kIsText[c] ? quoted(v.isNull() ? QString() : v.toString())
-                                        : QString::number(v.toLongLong()));
-                }
-                lines << headOfLine() + vals.join(QLatin1Char(',')) + QStringLiteral(");");
-            }
+        if (!m_db.exec(QStringLiteral("select * from Devices"), {}, &q)) {
+            if (error)
+                *error = m_db.lastError();
+            return -1;
         }
+        while (q.next()) {
+            QStringList vals;
+            QString why;
+            for (int c = 0; c < 16 && why.isEmpty(); ++c) {
+                const QVariant v = q.value(c);
+                if (kIsText[c]) {
+                    const QString t = v.isNull() ? QString() : v.toString();
+                    // The import reads one line per row and no control character.
+                    for (const QChar ch : t) {
+                        if (ch.unicode() < 0x20)
+                            why = QStringLiteral("%1 holds a control character").arg(QLatin1String(kColumns[c]));
+                    }
+                    vals << quoted(t);
+                } else {
+                    bool ok = true;
+                    const qlonglong n = v.isNull() ? 0 : v.toLongLong(&ok);
+                    if (!ok || n < INT32_MIN || n > INT32_MAX || (c == 0 && n < 1))
+                        why = QStringLiteral("%1 is not a 32-bit number").arg(QLatin1String(kColumns[c]));
+                    vals << QString::number(n);
+                }
+            }
+            if (!why.isEmpty()) {
+                refused << QStringLiteral("device %1 (%2): %3")
+                               .arg(q.value(0).toString(), q.value(2).toString().left(64), why);
+                continue;
+            }
+            lines << headOfLine() + vals.join(QLatin1Char(',')) + QStringLiteral(");");
+        }
+    }
+    if (!refused.isEmpty()) {
+        // Leaving a row out would lose that device at the next import: the
+        // whole export is refused, naming the rows to mend first.
+        for (const QString& r : refused)
+            errorLog(QStringLiteral("export devices refused: %1").arg(r));
+        if (error)
+            *error = QStringLiteral("devices that cannot be exported: %1").arg(refused.join(QStringLiteral("; ")));
+        return -1;
     }
     QSaveFile f(folder + QStringLiteral("/devices.backup"));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -672,7 +713,7 @@ int CDeviceInfoManager::exportDevices(const QString& folder, QString* error)
         return -1;
     }
     for (const QString& l : lines) {
-        f.write(l.toLocal8Bit());
+        f.write(l.toUtf8());
         f.write("\n", 1);
     }
     if (!f.commit()) {
@@ -702,7 +743,8 @@ int CDeviceInfoManager::importDevices(const QString& folder, QString* error)
         if (l.endsWith('\r'))
             l.chop(1);
         QVariantList values;
-        if (!parseBackupLine(QString::fromLocal8Bit(l), &values)) {
+        // A row id below 1 names no device: loading would skip the row.
+        if (!parseBackupLine(QString::fromUtf8(l), &values) || values.at(0).toInt() < 1) {
             if (error)
                 *error = QStringLiteral("devices.backup line %1 is not a device row").arg(lineNo);
             errorLog(QStringLiteral("import devices refused: line %1 is not a device row").arg(lineNo));

@@ -113,10 +113,10 @@ private:
     CDatabase m_db;
     mutable QRecursiveMutex m_devLock;
     std::map<int, Tamber_DeviceInfo*> m_devices;
-    int m_devCursor = 0; // id of the next device the iteration returns (lower bound)
+    int64_t m_devCursor = 0; // id of the next device the iteration returns (lower bound)
     mutable QRecursiveMutex m_groupLock;
     std::map<int, Tamber_DeviceGroupInfo*> m_groups;
-    int m_groupCursor = 0;
+    int64_t m_groupCursor = 0;
     int m_accountType = 0;
     int m_lastCloudDeviceId = 0; // highest id given in memory (cloud account)
     int m_lastCloudGroupId = 0;

@@ -252,11 +252,32 @@ int CStorageManager::recycleOldestRecords(const QStringList& disks)
     QList<LocalRecordInfo> list;
     if (selectOldestRecords(list, from) <= 0)
         return 0;
+    // The record folders of the disks, resolved: only a file whose own
+    // resolved path lies inside one of them is ever removed.
+    QStringList folders;
+    for (const QString& disk : from) {
+        const QString f = QFileInfo(RecordDisks::recordFolderOf(disk)).canonicalFilePath();
+        if (!f.isEmpty())
+            folders << (f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/'));
+    }
     int freed = 0;
     for (int i = 0; i < list.size() && i < kRecyclePerPass; ++i) {
         const QString file = QString::fromUtf8(list[i].FilePath);
-        if (QFileInfo::exists(file) && !QFile::remove(file))
-            continue; // still open or not ours to remove: met again next pass
+        const QFileInfo info(file);
+        if (info.exists() || info.isSymLink()) {
+            const QString real = info.canonicalFilePath();
+            bool inside = false;
+            for (const QString& f : folders)
+                inside = inside || (!real.isEmpty() && real.startsWith(f));
+            if (!inside || info.isSymLink()) {
+                // Not a recording of a record disk: the row goes, the file stays.
+                errorLog(QStringLiteral("recycling left a file outside the record disks alone: %1").arg(file));
+                deleteRecord(list[i].FilePath);
+                continue;
+            }
+            if (!QFile::remove(real))
+                continue; // still open or not ours to remove: met again next pass
+        }
         deleteRecord(list[i].FilePath);
         ++freed;
     }

@@ -1,6 +1,7 @@
 #include "CUserInfoManager.h"
 
 #include "AppPaths.h"
+#include "CWriteLogThread.h"
 #include "IdCursor.h"
 #include "PasswordCipher.h"
 #include "TextField.h"
@@ -67,6 +68,11 @@ bool CUserInfoManager::loadUsers()
     std::map<int, Tamber_UserInfo> users;
     std::set<int> unusable;
     while (q.next()) {
+        const QString bad = rowIdProblem(q.value(0), [&](int id) { return users.count(id) > 0; });
+        if (!bad.isEmpty()) {
+            errorLog(QStringLiteral("user row skipped: %1").arg(bad));
+            continue;
+        }
         Tamber_UserInfo u;
         std::memset(&u, 0, sizeof u);
         u.ID = q.value(0).toInt();

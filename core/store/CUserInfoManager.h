@@ -59,5 +59,5 @@ private:
     mutable QRecursiveMutex m_mutex;
     std::map<int, Tamber_UserInfo> m_users;
     std::set<int> m_unusable; // ids whose stored password did not decipher
-    int m_cursor = 0;
+    int64_t m_cursor = 0;
 };

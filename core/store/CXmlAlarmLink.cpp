@@ -224,7 +224,7 @@ int CXmlAlarmLink::load(const char* fileName)
     if (!fileName)
         return -101;
     TiXmlDocument doc;
-    if (!doc.LoadFile(fileName))
+    if (!xmlutil::loadDocument(doc, fileName))
         return -102; // the content stays as it was
     clear();
     return readDocument(doc);

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <ctime>
 
 QString getErrorTip(const RequestMsg& msg)
 {
@@ -67,6 +68,51 @@ int decodeUtf8Char(const uint8_t* b, size_t avail, uint32_t* code)
     if (code)
         *code = c;
     return len;
+}
+
+namespace {
+// Length of the well-formed UTF-8 character at b (shortest form, no
+// surrogate, at most U+10FFFF), 0 when there is none.
+int wellFormedUtf8Char(const uint8_t* b, size_t avail)
+{
+    static const uint32_t kShortest[5] = {0, 0, 0x80, 0x800, 0x10000};
+    uint32_t code = 0;
+    const int len = decodeUtf8Char(b, avail, &code);
+    if (len == 0 || code < kShortest[len] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return len;
+}
+} // namespace
+
+bool isValidUtf8(const QByteArray& text)
+{
+    const auto* b = reinterpret_cast<const uint8_t*>(text.constData());
+    const size_t n = static_cast<size_t>(text.size());
+    for (size_t i = 0; i < n;) {
+        const int len = wellFormedUtf8Char(b + i, n - i);
+        if (len == 0)
+            return false;
+        i += static_cast<size_t>(len);
+    }
+    return true;
+}
+
+QByteArray validUtf8Only(const QByteArray& text)
+{
+    const auto* b = reinterpret_cast<const uint8_t*>(text.constData());
+    const size_t n = static_cast<size_t>(text.size());
+    QByteArray out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < n;) {
+        const int len = wellFormedUtf8Char(b + i, n - i);
+        if (len == 0) {
+            ++i;
+            continue;
+        }
+        out.append(text.constData() + i, len);
+        i += static_cast<size_t>(len);
+    }
+    return out;
 }
 
 size_t utf8ToLocal(const char* in, size_t inSize, char* out, size_t outSize)
@@ -216,4 +262,25 @@ QByteArray localToUtf8(const char* in, size_t inSize)
     while (n < inSize && in[n] != 0)
         ++n;
     return QString::fromLocal8Bit(in, static_cast<int>(n)).toUtf8();
+}
+
+bool localTimeInRange(int64_t secs, struct tm* out)
+{
+    const time_t t = static_cast<time_t>(secs);
+    struct tm tm;
+    if (!out || !localtime_r(&t, &tm) || tm.tm_year < 1 - 1900 || tm.tm_year > 9999 - 1900)
+        return false;
+    *out = tm;
+    return true;
+}
+
+bool calendarFieldsInRange(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second)
+{
+    if (year < 1 || year > 9999)
+        return false;
+    for (int32_t v : {month, day, hour, minute, second}) {
+        if (v < -1000000 || v > 1000000)
+            return false;
+    }
+    return true;
 }

@@ -23,6 +23,12 @@ void drainSemaphore(QSemaphore& sem);
 // sequence, or 0 when it is broken (a bad lead byte, a NUL or a byte that is no
 // continuation byte inside it, or fewer bytes than it needs).
 int decodeUtf8Char(const uint8_t* bytes, size_t avail, uint32_t* code);
+// True when the whole text is well-formed UTF-8: every character decodes
+// (see decodeUtf8Char) in its shortest form, no surrogate, nothing above
+// U+10FFFF.
+bool isValidUtf8(const QByteArray& text);
+// The text with every byte that does not belong to such a character left out.
+QByteArray validUtf8Only(const QByteArray& text);
 // Converts UTF-8 text (up to its NUL or inSize bytes) into the local 8-bit code
 // page, skipping broken bytes; writes at most outSize - 1 bytes and a NUL, never
 // splitting a character. Returns the number of bytes written without the NUL.
@@ -75,3 +81,11 @@ bool processCommandCode(const QByteArray& text, int* code);
 // The reverse of utf8ToLocal: local 8-bit text (up to its NUL or inSize bytes)
 // as UTF-8.
 QByteArray localToUtf8(const char* in, size_t inSize);
+
+// Local calendar time of secs; false (tm untouched) when it lies outside
+// years 1..9999, so that tm_year + 1900 never overflows.
+bool localTimeInRange(int64_t secs, struct tm* out);
+// True when calendar fields from outside (a device, a file) can go to mktime:
+// a year of 1..9999 and the other fields within +-1000000 (mktime carries them
+// over without overflow).
+bool calendarFieldsInRange(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second);

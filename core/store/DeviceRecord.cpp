@@ -1,5 +1,7 @@
 #include "DeviceRecord.h"
 
+#include "TextField.h"
+
 void deviceResetRef(Tamber_DeviceInfo* d)
 {
     __atomic_store_n(&d->RefCount, 1, __ATOMIC_SEQ_CST);
@@ -48,5 +50,25 @@ bool splitDeviceIdText(const QByteArray& text, QByteArray* serial, QByteArray* m
         *serial = s;
     if (mac)
         *mac = rest;
+    return true;
+}
+
+bool deviceTextsValid(const Tamber_DeviceInfo& d, QString* why)
+{
+    const struct {
+        const char* name;
+        QByteArray text;
+    } fields[] = {{"name", fieldBytes(d.Name)},
+                  {"address", fieldBytes(d.Address)},
+                  {"user name", fieldBytes(d.UserName)},
+                  {"MAC", fieldBytes(d.MAC)},
+                  {"cloud serial", fieldBytes(d.CloudID)}};
+    for (const auto& f : fields) {
+        if (hasControlChar(f.text)) {
+            if (why)
+                *why = QStringLiteral("the device %1 holds a control character").arg(QLatin1String(f.name));
+            return false;
+        }
+    }
     return true;
 }

@@ -6,6 +6,7 @@
 #include "api/TamberClient.h"
 
 #include <QByteArray>
+#include <QString>
 
 // A record entering the device cache: RefCount 1, Removed 0.
 void deviceResetRef(Tamber_DeviceInfo* d);
@@ -24,3 +25,8 @@ Tamber_DeviceInfo defaultDeviceInfo();
 // MAC ends at the first white space). False unless both parts are there and
 // each has 1 to 31 characters.
 bool splitDeviceIdText(const QByteArray& text, QByteArray* serial, QByteArray* mac);
+
+// True when the texts of the record that the device list and its backup file
+// keep (name, address, user, MAC, cloud serial) hold no control character;
+// else false and *why names the field.
+bool deviceTextsValid(const Tamber_DeviceInfo& d, QString* why = nullptr);

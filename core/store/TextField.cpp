@@ -39,3 +39,13 @@ bool setFieldBytes(char* field, size_t n, const QByteArray& text)
     std::memcpy(field, t.constData(), static_cast<size_t>(len));
     return len == t.size();
 }
+
+bool hasControlChar(const QByteArray& text)
+{
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F)
+            return true;
+    }
+    return false;
+}

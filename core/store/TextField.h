@@ -13,6 +13,9 @@ QByteArray fieldBytes(const char* field, size_t n);
 // Writes text into a field of n bytes: at most n - 1 bytes, never splitting a
 // UTF-8 sequence, then zeros to the end. Returns false when the text was cut.
 bool setFieldBytes(char* field, size_t n, const QByteArray& text);
+// True when the text holds a control character (below 0x20, or DEL): such a
+// text cannot be shown, saved in a one-line format or read back unchanged.
+bool hasControlChar(const QByteArray& text);
 // Length of text cut to at most max bytes on a UTF-8 character boundary.
 int utf8CutLength(const QByteArray& text, int max);
 

@@ -29,7 +29,7 @@ int CXmlBackUpManager::load(const char* path)
     m_channelCursor = m_diskCursor = 0;
     setFieldBytes(m_path, sizeof m_path, QByteArray(path));
     TiXmlDocument doc;
-    if (!doc.LoadFile(path))
+    if (!xmlutil::loadDocument(doc, path))
         return -102;
     const TiXmlElement* root = doc.FirstChildElement("BackupManager");
     if (!root)
@@ -39,8 +39,9 @@ int CXmlBackUpManager::load(const char* path)
         Cover = intOr0(main, "Cover") != 0;
         Reservetime = intOr0(main, "Reservetime");
         Linkpackettime = intOr0(main, "Linkpackettime");
-        if (const char* n = main->Attribute("Name"))
-            setName(n);
+        const QByteArray n = xmlutil::utf8Attr(main, "Name");
+        if (!n.isNull())
+            setName(n.constData());
         for (const TiXmlElement* d = main->FirstChildElement("Disk"); d; d = d->NextSiblingElement("Disk"))
             addDisk(intOr0(d, "Diskid"));
     }
@@ -48,10 +49,10 @@ int CXmlBackUpManager::load(const char* path)
     if (!chans)
         return 0;
     for (const TiXmlElement* c = chans->FirstChildElement("Channel"); c; c = c->NextSiblingElement("Channel")) {
-        const char* n = c->Attribute("Name");
-        if (!n)
+        const QByteArray n = xmlutil::utf8Attr(c, "Name");
+        if (n.isNull())
             return -202;
-        addChannel(intOr0(c, "DevID"), intOr0(c, "ChannelNo"), n, intOr0(c, "channeltype"));
+        addChannel(intOr0(c, "DevID"), intOr0(c, "ChannelNo"), n.constData(), intOr0(c, "channeltype"));
     }
     return 0;
 }
@@ -183,7 +184,7 @@ int CXmlBackupPeriodTimeManager::load(const char* path)
     m_weeks.clear();
     setFieldBytes(m_path, sizeof m_path, QByteArray(path));
     TiXmlDocument doc;
-    if (!doc.LoadFile(path))
+    if (!xmlutil::loadDocument(doc, path))
         return -102;
     const TiXmlElement* root = doc.FirstChildElement("BackupManager");
     if (!root)
@@ -256,7 +257,7 @@ int CXmlDrivesInfo::load(const char* path)
     if (!path)
         return -101;
     TiXmlDocument doc;
-    if (!doc.LoadFile(path))
+    if (!xmlutil::loadDocument(doc, path))
         return -102;
     m_paths.clear();
     m_cursor = 0;

@@ -3,6 +3,8 @@
 #include "TextField.h"
 #include "XmlUtil.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -209,7 +211,7 @@ int XMLMonitorScheme::load(const char* path)
     m_idCreator = 0;
     setFieldBytes(m_path, sizeof m_path, QByteArray(path));
     TiXmlDocument doc;
-    if (!doc.LoadFile(path))
+    if (!xmlutil::loadDocument(doc, path))
         return fail(-102, "Load File Failed");
     const TiXmlElement* root = doc.FirstChildElement("MonitorScheme");
     if (!root)
@@ -223,9 +225,14 @@ int XMLMonitorScheme::load(const char* path)
                 return fail(-202, nullptr, "id");
             if (!intAttr(t, "windows", &windows))
                 return fail(-202, nullptr, "windows");
-            const char* name = t->Attribute("name");
-            if (!name)
+            const QByteArray nameText = xmlutil::utf8Attr(t, "name");
+            if (nameText.isNull())
                 return fail(-202, nullptr, "name");
+            const char* name = nameText.constData();
+            for (const auto& other : m_tasks) {
+                if (other->id == id)
+                    return fail(-203, "Task id twice");
+            }
             auto task = std::make_unique<XMLTask>();
             task->id = id;
             setName(task->name, name);
@@ -256,20 +263,26 @@ int XMLMonitorScheme::load(const char* path)
     if (const TiXmlElement* projects = root->FirstChildElement("Projects")) {
         for (const TiXmlElement* p = projects->FirstChildElement("Project"); p;
              p = p->NextSiblingElement("Project")) {
-            const char* name = p->Attribute("name");
-            if (!name)
+            const QByteArray nameText = xmlutil::utf8Attr(p, "name");
+            if (nameText.isNull())
                 return fail(-202, nullptr, "name");
+            const char* name = nameText.constData();
             XMLProject* proj = addProject(name);
             for (const TiXmlElement* i = p->FirstChildElement("ITask"); i; i = i->NextSiblingElement("ITask")) {
-                int id = 0, begin = 0;
+                int id = 0;
+                unsigned begin = 0, end = 0;
                 if (!intAttr(i, "id", &id))
                     return fail(-202, nullptr, "id");
-                if (!intAttr(i, "beginTime", &begin))
+                if (!xmlutil::uintAttr(i, "beginTime", &begin))
                     return fail(-202, nullptr, "beginTime");
-                proj->addItemTask(id, static_cast<unsigned>(begin), 0);
+                xmlutil::uintAttr(i, "endTime", &end); // files of old versions have none: 0
+                proj->addItemTask(id, begin, end);
             }
         }
     }
+    // New task ids lie above every id read, whatever the counter says.
+    for (const auto& t : m_tasks)
+        m_idCreator = std::max(m_idCreator, t->id);
     return 0;
 }
 
@@ -281,7 +294,9 @@ int XMLMonitorScheme::save()
     xmlutil::addDeclaration(doc);
     auto* root = new TiXmlElement("MonitorScheme");
     doc.LinkEndChild(root);
-    if (!m_tasks.empty()) {
+    // The counter is kept also when no task is left, so that a removed
+    // task's id is not given again.
+    if (!m_tasks.empty() || m_idCreator != 0) {
         auto* tasks = new TiXmlElement("Tasks");
         tasks->SetAttribute("idCreator", m_idCreator);
         root->LinkEndChild(tasks);
@@ -336,6 +351,8 @@ XMLTask* XMLMonitorScheme::addTask(const char* name, int windowCount)
     if (!name)
         return nullptr;
     auto t = std::make_unique<XMLTask>();
+    if (m_idCreator == INT_MAX)
+        return nullptr; // no id left
     setName(t->name, name);
     t->id = ++m_idCreator;
     if (windowCount >= 0 && windowCount <= XMLTask::kMaxWindows)
@@ -346,7 +363,7 @@ XMLTask* XMLMonitorScheme::addTask(const char* name, int windowCount)
 
 int XMLMonitorScheme::addTaskEntry(std::unique_ptr<XMLTask> task)
 {
-    if (!task)
+    if (!task || m_idCreator == INT_MAX)
         return -1;
     task->id = ++m_idCreator;
     m_tasks.push_back(std::move(task));

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <climits>
 #include <cstring>
 
 using xmlutil::intAttr;
@@ -17,7 +18,7 @@ int CXmlUserInfo::load(const char* fileName)
     if (!fileName)
         return -101;
     TiXmlDocument doc;
-    if (!doc.LoadFile(fileName))
+    if (!xmlutil::loadDocument(doc, fileName))
         return -102;
     m_devices.clear();
     m_cursor = 0;
@@ -163,10 +164,11 @@ int CXmlUserIdList::load(const char* fileName)
     if (!fileName)
         return -101;
     TiXmlDocument doc;
-    if (!doc.LoadFile(fileName))
+    if (!xmlutil::loadDocument(doc, fileName))
         return -102;
     m_users.clear();
     m_cursor = m_users.end();
+    m_nextId = 1;
     const TiXmlElement* root = doc.FirstChildElement("Userinfo");
     if (!root)
         return -201;
@@ -180,8 +182,15 @@ int CXmlUserIdList::load(const char* fileName)
             return -401;
         if (!textAttr(u, "UserName", e.UserName, sizeof e.UserName))
             return -402;
-        m_users[e.UserID] = e;
+        if (!m_users.emplace(e.UserID, e).second)
+            return -403; // two users with one id: which one is meant cannot be known
     }
+    // The next id lies above every id read, whatever the file's counter says
+    // (or when it has none), so no id is given twice.
+    if (!m_users.empty() && m_users.rbegin()->first >= m_nextId)
+        m_nextId = m_users.rbegin()->first == INT_MAX ? INT_MAX : m_users.rbegin()->first + 1;
+    if (m_nextId < 1)
+        m_nextId = 1;
     return 0;
 }
 
@@ -219,6 +228,8 @@ int CXmlUserIdList::addUser(UserIdEntry& e)
 {
     if (containsName(e))
         return -1;
+    if (m_nextId == INT_MAX || m_users.count(m_nextId))
+        return -2; // no free id left
     e.UserID = m_nextId++;
     m_users[e.UserID] = e;
     return e.UserID;

@@ -52,10 +52,13 @@ struct UserIdEntry {
 
 class CXmlUserIdList {
 public:
+    // 0; -101/-102 no file, -201 no root, -401/-402 a missing attribute, -403
+    // an id twice. The next id given lies above every id read.
     int load(const char* fileName);
     int save(const char* fileName) const;
     bool containsName(const UserIdEntry& e) const;
-    // The new id, or -1 when the name is there (letter case ignored).
+    // The new id, -1 when the name is there (letter case ignored), -2 when
+    // no id is left.
     int addUser(UserIdEntry& e);
     int removeUserByName(const char* name);
     int removeUserById(int id);

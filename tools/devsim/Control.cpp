@@ -215,22 +215,38 @@ std::string Simulator::command(const std::string& line)
         if (!needDevice(dev)) return "ERR 8\n";
         if (args.size() < 5 || !toInt(args[2], ch) || !toInt(args[3], event) || !toInt(args[4], status))
             return "ERR 10\n";
-        std::time_t when;
+        std::time_t now;
         {
             std::lock_guard<std::mutex> lk(dev->mu);
-            when = dev->deviceNowLocked();
+            now = dev->deviceNowLocked();
         }
-        if (args.size() >= 7) {  // yyyy-MM-dd hh:mm:ss (space separated: two arguments)
-            std::tm tm{};
-            if (std::sscanf((args[5] + " " + args[6]).c_str(), "%d-%d-%d %d:%d:%d", &tm.tm_year, &tm.tm_mon,
-                            &tm.tm_mday, &tm.tm_hour, &tm.tm_min, &tm.tm_sec) != 6)
-                return "ERR 10\n";
-            tm.tm_year -= 1900;
-            tm.tm_mon -= 1;
-            tm.tm_isdst = -1;
-            when = std::mktime(&tm);
+        int32_t fields[6];
+        localTimeFields(now, fields);
+        if (args.size() >= 7) {
+            // yyyy-MM-dd hh:mm:ss (two arguments), sent as given: each field
+            // any 32-bit value, so that tests can play a device whose clock
+            // is broken (a year of 0x80000000 is written 2147483648).
+            std::vector<std::string> parts;
+            const std::string& d = args[5];
+            size_t from = d.size() > 0 && d[0] == '-' ? 1 : 0;  // a negative year
+            size_t dash1 = d.find('-', from), dash2 = dash1 == std::string::npos ? dash1 : d.find('-', dash1 + 1);
+            if (dash2 == std::string::npos) return "ERR 10\n";
+            parts = {d.substr(0, dash1), d.substr(dash1 + 1, dash2 - dash1 - 1), d.substr(dash2 + 1)};
+            std::string t = args[6];
+            for (int k = 0; k < 2; ++k) {
+                const size_t c = t.find(':');
+                if (c == std::string::npos) return "ERR 10\n";
+                parts.push_back(t.substr(0, c));
+                t = t.substr(c + 1);
+            }
+            parts.push_back(t);
+            for (int k = 0; k < 6; ++k) {
+                long long v;
+                if (!toInt(parts[size_t(k)], v) || v < INT32_MIN || v > UINT32_MAX) return "ERR 10\n";
+                fields[k] = int32_t(uint32_t(v));
+            }
         }
-        pushAlarm(dev, int(ch), int(event), int(status), when);
+        pushAlarm(dev, int(ch), int(event), int(status), fields);
         return "OK\n";
     }
     if (cmd == "set") {

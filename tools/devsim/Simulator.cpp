@@ -540,11 +540,14 @@ void Simulator::handleConnection(std::shared_ptr<Device> dev, int fd)
 }
 
 namespace {
+// The last second of year 9999 (UTC): no time from the wire lies beyond.
+constexpr int64_t kMaxWireTime = 253402300799;
+
 void putTime(Writer& w, std::time_t t)
 {
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    w.i32(tm.tm_year + 1900).i32(tm.tm_mon + 1).i32(tm.tm_mday).i32(tm.tm_hour).i32(tm.tm_min).i32(tm.tm_sec);
+    int32_t f[6];
+    localTimeFields(t, f);
+    for (int32_t v : f) w.i32(v);
 }
 
 struct LogRow {
@@ -859,11 +862,31 @@ void Simulator::scheduleReboot(const std::shared_ptr<Device>& dev, int delayMs)
     }).detach();
 }
 
+void localTimeFields(std::time_t t, int32_t fields[6])
+{
+    std::tm tm{};
+    if (!localtime_r(&t, &tm) || tm.tm_year > 9999 - 1900 || tm.tm_year < -1900) {
+        // a clock outside years 0..9999 reads as the epoch
+        const int32_t epoch[6] = {1970, 1, 1, 0, 0, 0};
+        std::copy(epoch, epoch + 6, fields);
+        return;
+    }
+    const int32_t v[6] = {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+    std::copy(v, v + 6, fields);
+}
+
 void Simulator::pushAlarm(const std::shared_ptr<Device>& dev, int ch, int event, int status, std::time_t when)
+{
+    int32_t fields[6];
+    localTimeFields(when, fields);
+    pushAlarm(dev, ch, event, status, fields);
+}
+
+void Simulator::pushAlarm(const std::shared_ptr<Device>& dev, int ch, int event, int status, const int32_t when[6])
 {
     Writer w;
     w.i32(ch).i32(event).i32(status);
-    putTime(w, when);
+    for (int k = 0; k < 6; ++k) w.i32(when[k]);
     const auto payload = w.take();
     std::vector<std::shared_ptr<Conn>> conns;
     {
@@ -959,8 +982,12 @@ void Simulator::runMedia(const std::shared_ptr<Device>& dev, const std::shared_p
                     break;
                 }
         }
-        if (result == ResOk && (kind == MediaPlayRange || kind == MediaDownloadRange) && end <= start)
+        // A range is two times of years 1970..9999 in order: anything else
+        // (start -2^62, end 2^62) would overflow the lengths worked out below.
+        if (result == ResOk && (kind == MediaPlayRange || kind == MediaDownloadRange) &&
+            (start < 0 || end > kMaxWireTime || end <= start))
             result = ResBadParameter;
+        if (kind == MediaLive || kind == MediaTalk) start = end = 0;  // they carry no times
         if (result == ResOk) {
             ++dev->stats.openStreams;
             ++dev->stats.streamsStarted;
@@ -990,7 +1017,10 @@ void Simulator::runMedia(const std::shared_ptr<Device>& dev, const std::shared_p
         const size_t frames = size_t(secs) * size_t(cur.loop->fps);
         for (size_t i = 0; i < frames; ++i) cur.appendNext(content, std::time_t(start + int64_t(i) / cur.loop->fps));
     }
-    const uint32_t total = download ? uint32_t(content.size()) : uint32_t(std::max<int64_t>(0, end - start) * 64000);
+    const uint32_t total =
+        result != ResOk ? 0
+        : download      ? uint32_t(content.size())
+                 : uint32_t(std::min<int64_t>(std::max<int64_t>(0, end - start), UINT32_MAX / 64000) * 64000);
     conn->sendFrame(MsgAttach, FlagResponse, seq, Writer().i32(result).u32(total).take());
     if (result != ResOk) return;
 

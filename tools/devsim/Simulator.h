@@ -24,6 +24,9 @@ struct Endpoint {
     bool enabled = true;
 };
 bool parseEndpoint(const std::string& text, Endpoint& out);
+// Local calendar time of t: year, month 1-12, day, hour, minute, second (the
+// epoch's when t lies outside years 0..9999).
+void localTimeFields(std::time_t t, int32_t fields[6]);
 
 struct CloudAccount {
     std::string name;
@@ -76,6 +79,10 @@ public:
 
     // Control port: one command line in, the answer out.
     std::string command(const std::string& line);
+    // Serves one accepted connection of the device until the peer closes it
+    // (what the device's listener does for each client; the fuzz target of
+    // the request parser calls it on a socket pair).
+    void serveConnection(std::shared_ptr<Device> dev, int fd) { handleConnection(std::move(dev), fd); }
 
 private:
     void deviceAcceptLoop(std::shared_ptr<Device> dev);
@@ -90,6 +97,9 @@ private:
     void scheduleReboot(const std::shared_ptr<Device>& dev, int delayMs);
     void finishUpgrade(const std::shared_ptr<Device>& dev, const std::shared_ptr<Conn>& conn, std::vector<int> phases);
     void pushAlarm(const std::shared_ptr<Device>& dev, int ch, int event, int status, std::time_t when);
+    // The alarm with its time fields (year, month 1-12, day, hour, minute,
+    // second) as given.
+    void pushAlarm(const std::shared_ptr<Device>& dev, int ch, int event, int status, const int32_t when[6]);
     std::shared_ptr<Device> findDevice(const std::string& key);
     void prepareVideo();
     std::shared_ptr<const simmedia::VideoLoop> loopFor(int width, int height, int fps, int channel);

@@ -62,7 +62,8 @@ std::time_t fromTime(const DH_Time& t)
 DH_Time toTime(std::time_t v)
 {
     std::tm tm{};
-    localtime_r(&v, &tm);
+    if (!fieldsFromTime(v, &tm))
+        return DH_Time{};  // a time a device sent outside years 1..9999
     return DH_Time{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 

@@ -37,7 +37,8 @@ struct DateTime {
 
 uint32_t packDateWord(const DateTime& dt);
 DateTime unpackDateWord(uint32_t word);
-// Local calendar time of t as a date word (years before 2000 give year 2000).
+// Local calendar time of t as a date word (years outside 2000..2063 give the
+// first second of 2000).
 uint32_t dateWordFromTime(std::time_t t);
 // Seconds since 1970 of the local calendar time in the word; -1 when the
 // word holds no valid date (month 0, day 0, ...).

@@ -25,7 +25,7 @@ DateTime unpackDateWord(uint32_t w)
 uint32_t dateWordFromTime(std::time_t t)
 {
     std::tm tm{};
-    if (!localtime_r(&t, &tm) || tm.tm_year < 100)
+    if (!localtime_r(&t, &tm) || tm.tm_year < 100 || tm.tm_year > 2063 - 1900)
         return packDateWord(DateTime{});
     DateTime dt;
     dt.year = tm.tm_year + 1900;

@@ -96,6 +96,8 @@ bool convertToAvi(const std::string& source, const std::string& target, std::str
                 pkt->flags |= AV_PKT_FLAG_KEY;
             av_packet_rescale_ts(pkt, AVRational{1, fps}, vs->time_base);
         } else {
+            if (buf.empty())
+                continue;  // an empty audio frame carries no samples
             pcm.resize(buf.size());
             simmedia::alawDecode(buf.data(), buf.size(), pcm.data());
             if (av_new_packet(pkt, int(pcm.size() * 2)) < 0) {

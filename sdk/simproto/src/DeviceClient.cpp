@@ -30,7 +30,12 @@ int32_t readLoginAnswer(const Frame& reply, LoginAnswer& a)
     a.vendor = r.i32();
     a.ptz = r.i32();
     a.firmware = r.text(32);
-    return r.ok() ? res : ResBadParameter;
+    if (!r.ok()) return ResBadParameter;
+    // Counts that no device has (negative, or beyond kMaxLoginCount) would
+    // overflow or size loops and tables in every client: the answer is refused.
+    for (int32_t n : {a.analog, a.digital, a.alarmIn, a.alarmOut})
+        if (n < 0 || n > kMaxLoginCount) return ResBadParameter;
+    return res;
 }
 
 std::shared_ptr<DeviceSession> DeviceSession::login(const std::string& ip, uint16_t port, const std::string& user,

@@ -186,6 +186,14 @@ void putText(char* field, size_t n, const std::string& s)
 
 std::time_t timeFromFields(int year, int month, int day, int hour, int minute, int second, bool utc)
 {
+    // Years 1..9999 only, and fields that mktime can carry over without
+    // overflow; a device's or a caller's broken clock is refused here.
+    constexpr int kFieldLimit = 1000000;
+    if (year < 1 || year > 9999)
+        return -1;
+    for (int v : {month, day, hour, minute, second})
+        if (v < -kFieldLimit || v > kFieldLimit)
+            return -1;
     std::tm tm{};
     tm.tm_year = year - 1900;
     tm.tm_mon = month - 1;
@@ -195,6 +203,15 @@ std::time_t timeFromFields(int year, int month, int day, int hour, int minute, i
     tm.tm_sec = second;
     tm.tm_isdst = -1;
     return utc ? timegm(&tm) : std::mktime(&tm);
+}
+
+bool fieldsFromTime(std::time_t t, std::tm* out)
+{
+    std::tm tm{};
+    if (!out || !localtime_r(&t, &tm) || tm.tm_year < 1 - 1900 || tm.tm_year > 9999 - 1900)
+        return false;
+    *out = tm;
+    return true;
 }
 
 }  // namespace simproto

@@ -96,7 +96,8 @@ std::time_t fromTime(const Tarnix_Time& t)
 Tarnix_Time toTime(std::time_t v)
 {
     std::tm tm{};
-    localtime_r(&v, &tm);
+    if (!fieldsFromTime(v, &tm))
+        return Tarnix_Time{};  // a time a device sent outside years 1..9999
     return Tarnix_Time{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_wday, tm.tm_hour, tm.tm_min, tm.tm_sec,
                        tm.tm_isdst > 0 ? 1 : 0};
 }
@@ -114,7 +115,8 @@ Tarnix_Time readTime6(Reader& r)
 std::string stamp(std::time_t v)
 {
     std::tm tm{};
-    localtime_r(&v, &tm);
+    if (!fieldsFromTime(v, &tm))
+        return "00000000000000";
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y%m%d%H%M%S", &tm);
     return buf;
@@ -325,7 +327,11 @@ void onSessionPush(const std::weak_ptr<Login>& weak, const Frame& f)
         a.status = r.i32();
         a.time = readTime6(r);
         if (!r.ok()) return;
-        a.time.wday = toTime(fromTime(a.time)).wday;
+        // An alarm whose time no calendar holds (a broken device clock) is
+        // refused rather than passed on with a made-up time.
+        const std::time_t when = fromTime(a.time);
+        if (when == -1) return;
+        a.time.wday = toTime(when).wday;
         Tarnix_MessageCallback cb;
         void* user;
         {

@@ -354,3 +354,27 @@ TEST_F(ApiTest, ADeviceDatabaseThatDoesNotOpenIsReported)
     Tamber_DeviceInfo d;
     EXPECT_EQ(Tamber_Client_GetFirstDevice(&d, 0), 0);
 }
+
+// A text with a control character could not be exported into the one-line
+// backup file: add and edit refuse it, and nothing is stored.
+TEST_F(DeviceApiTest, TextsWithControlCharactersAreRefused)
+{
+    ASSERT_EQ(Tamber_Client_AddDeviceByIP("127.0.0.2", 34567, "u", "p", 0, "ok", 0), 1);
+    for (const char* bad : {"tab\there", "line\nfeed", "carriage\rreturn", "bell\a"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(Tamber_Client_AddDeviceByIP("127.0.0.3", 34567, "u", "p", 0, bad, 0), -1);
+        EXPECT_EQ(Tamber_Client_AddDeviceByIP("127.0.0.3", 34567, bad, "p", 0, "n", 0), -1);
+        EXPECT_EQ(Tamber_Client_AddDeviceByUUID(bad, "u", "p", 0, "n2", 0), -1);
+        Tamber_DeviceInfo d;
+        ASSERT_EQ(Tamber_Client_GetDeviceInfo(1, &d), 1);
+        std::strcpy(d.Name, bad);
+        EXPECT_EQ(Tamber_Client_EditDevice(1, &d), -1);
+        EXPECT_EQ(Tamber_Client_EditDeviceByID("x_y", "u", "p", bad, 0), -2); // unknown first
+    }
+    EXPECT_EQ(deviceRows().size(), 1);
+    Tamber_DeviceInfo d;
+    ASSERT_EQ(Tamber_Client_GetDeviceInfo(1, &d), 1);
+    EXPECT_STREQ(d.Name, "ok");
+    // Other awkward texts stay accepted.
+    EXPECT_EQ(Tamber_Client_AddDeviceByIP("127.0.0.3", 34567, "u", "p", 0, "quote ' back\\slash \xC3\xA9", 0), 2);
+}

@@ -250,3 +250,39 @@ TEST_F(ApiTest, RecordSettingsEndWithTheLibrary)
     ASSERT_EQ(after.Disks.size(), 1u);
     EXPECT_EQ(after.Disks.front(), s.Disks.front());
 }
+
+// Texts that the user record cannot hold whole, or that are not UTF-8, are
+// refused: never cut (a cut password could never log in) and never stored to
+// read back as another text.
+TEST_F(ApiTest, OverlongOrMalformedUserTextsAreRefused)
+{
+    const std::string name63(63, 'n'), name64(64, 'n'), name70(70, 'n'), pw63(63, 'p'), pw100(100, 'p');
+    struct Case {
+        std::string name, password;
+        int result;
+    } cases[] = {
+        {name70, "pw", -1},
+        {name64, "pw", -1},
+        {"longpw", pw100, -1},
+        {"longpw", std::string(64, 'p'), -1},
+        {"bad\xC3", "pw", -1},
+        {"bad\xC0\xAF", "pw", -1},     // overlong "/"
+        {"badpw", "p\xFF", -1},
+        {"surrogate\xED\xA0\x80", "pw", -1},
+        {"tab\tname", "pw", -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Tamber_Client_AddUser(c.name.c_str(), c.password.c_str(), 1), c.result) << c.name;
+    EXPECT_EQ(Tamber_Client_CheckUserExist(name63.c_str()), 0);
+
+    // The longest that fit, in UTF-8, are stored whole and log in after a restart.
+    const std::string utf8 = std::string(61, 'u') + "\xC3\xA9";  // 63 bytes
+    ASSERT_GT(Tamber_Client_AddUser(name63.c_str(), pw63.c_str(), 1), 1);
+    ASSERT_GT(Tamber_Client_AddUser(utf8.c_str(), "p\xC3\xA4ss", 1), 1);
+    EXPECT_EQ(Tamber_Client_EditUser(utf8.c_str(), utf8.c_str(), pw100.c_str(), 1), -1);
+    EXPECT_EQ(Tamber_Client_EditUser(utf8.c_str(), "x\xFE", "pw", 1), -1);
+    restart();
+    EXPECT_EQ(Tamber_Client_UserLogin(name63.c_str(), pw63.c_str(), 0, nullptr), 1);
+    restart();
+    EXPECT_EQ(Tamber_Client_UserLogin(utf8.c_str(), "p\xC3\xA4ss", 0, nullptr), 1);
+}

@@ -18,7 +18,10 @@
 #include <QMutex>
 #include <QThread>
 
+#include <array>
 #include <atomic>
+#include <cstring>
+#include <vector>
 #include <functional>
 #include <thread>
 #include <cstdlib>
@@ -469,4 +472,34 @@ TEST_F(LoginDevicesTest, AutomaticAddressChangeIsOffUntilEnabled)
     EXPECT_TRUE(loginMdl()->autoModifyIP());
     EXPECT_EQ(Tamber_Client_EnableAutoModDeviceIP(0), 1);
     EXPECT_FALSE(loginMdl()->autoModifyIP());
+}
+
+// The alarm record's time as a device sends it: a broken clock (year
+// 0x80000000, fields that would carry over by years) gives no time (0)
+// instead of an overflow; a good one its seconds.
+TEST(LoginAlarmTime, OutOfRangeFieldsGiveNoTime)
+{
+    auto record = [](std::array<int32_t, 7> t) {
+        std::vector<uint8_t> rec(172, 0);
+        std::memcpy(rec.data() + 12, t.data(), sizeof(int32_t) * 7);
+        return rec;
+    };
+    struct tm tm {};
+    tm.tm_year = 2016 - 1900;
+    tm.tm_mon = 11;
+    tm.tm_mday = 1;
+    tm.tm_hour = 10;
+    tm.tm_sec = 5;
+    tm.tm_isdst = -1;
+    const auto good = record({2016, 12, 1, 4, 10, 0, 5});
+    EXPECT_EQ(CLoginDeviceMdl::alarmTime(good.data(), 172), int64_t(mktime(&tm)));
+    const std::array<int32_t, 7> bad[] = {
+        {int32_t(0x80000000u), 1, 1, 0, 0, 0, 0}, {INT32_MAX, 1, 1, 0, 0, 0, 0}, {0, 1, 1, 0, 0, 0, 0},
+        {2016, INT32_MAX, 1, 0, 0, 0, 0},         {2016, 1, INT32_MIN, 0, 0, 0, 0}, {2016, 1, 1, 0, 0, 0, INT32_MAX},
+    };
+    for (const auto& b : bad) {
+        const auto rec = record(b);
+        EXPECT_EQ(CLoginDeviceMdl::alarmTime(rec.data(), 172), 0) << b[0] << " " << b[1] << " " << b[2];
+    }
+    EXPECT_EQ(CLoginDeviceMdl::alarmTime(good.data(), 39), 0);
 }

@@ -1,4 +1,5 @@
 #include "store/CDeviceInfoManager.h"
+#include "store/CWriteLogThread.h"
 #include "store/DeviceRecord.h"
 #include "store/PasswordCipher.h"
 #include "store/TextField.h"
@@ -91,7 +92,7 @@ TEST_F(DevicesBackupTest, ExportThenImportGivesTheSameRows)
     CDeviceInfoManager::destroyInstance();
     m = openAccount("b");
     EXPECT_EQ(m->importDevices(home.path() + "/out"), 0);
-    EXPECT_EQ(rows(m), before);
+    EXPECT_EQ(rows(m), before) << readBackup().toStdString();
     ASSERT_TRUE(m->loadDevices());
     EXPECT_STREQ(m->getDevice(2)->Name, "it's quoted");
     EXPECT_STREQ(m->getDevice(2)->Password, "pass");
@@ -118,6 +119,8 @@ TEST_F(DevicesBackupTest, TamperedFilesAreRefusedAndChangeNothing)
         good + "\n" + good,                         // an empty line inside
         QByteArray(line).replace(",34567,", ",34567 ,") + "\n",
         good + "-- comment\n",
+        QByteArray(line).replace("values(7,", "values(0,") + "\n",   // an id that names no device
+        QByteArray(line).replace("values(7,", "values(-3,") + "\n",
     };
     for (const QByteArray& text : tampered) {
         writeBackup(text);
@@ -143,4 +146,134 @@ TEST_F(DevicesBackupTest, MissingFileAndEmptyTable)
     EXPECT_TRUE(readBackup().isEmpty());
     EXPECT_EQ(m->importDevices(home.path() + "/out"), 0);
     EXPECT_EQ(m->exportDevices(home.path() + "/nowhere/deeper"), -1);
+}
+
+// Whatever add accepts, export writes and import reads back: every device of
+// awkward but accepted values survives export, removal of all and import.
+TEST_F(DevicesBackupTest, AwkwardAcceptedValuesSurviveTheRoundTrip)
+{
+    CDeviceInfoManager* m = openAccount("a");
+    const QByteArray longest = QByteArray(61, 'n') + "\xC3\xA9";  // 63 bytes, a 2-byte character last
+    struct Case {
+        QByteArray name, user, password, cloud;
+        int port;
+    } cases[] = {
+        {"it's 'quoted'", "o'neil", "p'w", "SN'1", 34567},
+        {"back\\slash\\", "a\\b", "\\", "C:\\x", 0},
+        {"\xE6\x91\x84\xE5\x83\x8F\xE6\xA9\x9F \xF0\x9F\x93\xB7", "\xC3\xBCser", "p\xC3\xA4ss", "\xE2\x82\xAC", 65535},
+        {longest, QByteArray(63, 'u'), QByteArray(63, 'p'), QByteArray(63, 'c'), INT32_MAX},
+        {"min port", "u", "", "", INT32_MIN},
+        {"-- ; DROP TABLE Devices; \"x\"", "u", "p", "", -1},
+        {"", "", "", "", 1},  // empty name
+    };
+    for (const Case& c : cases) {
+        Tamber_DeviceInfo d = defaultDeviceInfo();
+        ASSERT_TRUE(setField(d.Name, c.name));
+        ASSERT_TRUE(setField(d.UserName, c.user));
+        ASSERT_TRUE(setField(d.Password, c.password));
+        ASSERT_TRUE(setField(d.CloudID, c.cloud));
+        setField(d.Address, "127.0.0.9");
+        d.Port = c.port;
+        d.AnalogChan = INT32_MAX;
+        d.Vendor = INT32_MIN;
+        ASSERT_TRUE(deviceTextsValid(d));
+        ASSERT_EQ(m->insertDevice(&d), 1);
+    }
+    const QStringList before = rows(m);
+    ASSERT_EQ(before.size(), int(sizeof cases / sizeof cases[0]));
+    ASSERT_EQ(m->exportDevices(home.path() + "/out"), 0);
+    for (int id = 1; id <= before.size(); ++id)
+        ASSERT_EQ(m->deleteDevice(id), 1);
+    ASSERT_TRUE(rows(m).isEmpty());
+    QString error;
+    ASSERT_EQ(m->importDevices(home.path() + "/out", &error), 0) << error.toStdString();
+    EXPECT_EQ(rows(m), before) << readBackup().toStdString();
+    ASSERT_TRUE(m->loadDevices());
+    Tamber_DeviceInfo d;
+    ASSERT_TRUE(m->copyDevice(4, &d));
+    EXPECT_EQ(fieldBytes(d.Name), longest);
+    EXPECT_EQ(d.Port, INT32_MAX);
+    EXPECT_EQ(fieldBytes(d.Password), QByteArray(63, 'p'));
+}
+
+// A stored row that the file cannot carry refuses the export, named in the
+// error; the file already there is kept.
+TEST_F(DevicesBackupTest, RowsThatCannotBeExportedAreReported)
+{
+    CDeviceInfoManager* m = openAccount("a");
+    Tamber_DeviceInfo d = defaultDeviceInfo();
+    setField(d.Name, "good");
+    ASSERT_EQ(m->insertDevice(&d), 1);
+    writeBackup("earlier backup\n");
+    const QString insert = QStringLiteral(
+        "INSERT INTO Devices (ID,GroupID,Name,Address,Port,UserName,LoginType) VALUES(?,0,?,'',?,'admin',0)");
+    const struct {
+        QVariantList values;
+        const char* why;
+    } bad[] = {
+        {{2, QString::fromUtf8("nul\0inside", 10), 1}, "Name holds a control character"},
+        {{3, QStringLiteral("tab\there"), 1}, "Name holds a control character"},
+        {{4, QStringLiteral("big port"), qlonglong(1) << 40}, "Port is not a 32-bit number"},
+        {{5, QStringLiteral("text port"), QStringLiteral("eighty")}, "Port is not a 32-bit number"},
+    };
+    for (const auto& b : bad) {
+        ASSERT_TRUE(m->database().exec(insert, b.values));
+        QString error;
+        EXPECT_EQ(m->exportDevices(home.path() + "/out", &error), -1);
+        EXPECT_TRUE(error.contains(b.why)) << error.toStdString();
+        EXPECT_TRUE(error.contains(QStringLiteral("device %1").arg(b.values[0].toInt()))) << error.toStdString();
+        EXPECT_EQ(readBackup(), "earlier backup\n");
+        ASSERT_TRUE(m->database().exec("DELETE FROM Devices WHERE ID=?", {b.values[0]}));
+    }
+    EXPECT_EQ(m->exportDevices(home.path() + "/out"), 0);
+}
+
+// A damaged or hostile file: rows with a repeated id or an id beyond 32 bits
+// are skipped (with an error-log line); the others load.
+TEST_F(DevicesBackupTest, HostileRowIdsAreSkippedOnLoad)
+{
+    CDeviceInfoManager* m = openAccount("a");
+    // A table without a key, as a hand-made file may have it.
+    ASSERT_TRUE(m->database().exec("DROP TABLE Devices"));
+    ASSERT_TRUE(m->database().exec("CREATE TABLE Devices (ID INTEGER,GroupID INTEGER,Name TEXT,Address TEXT,Port "
+                                   "INTEGER,CloudID TEXT,MAC TEXT,UserName TEXT,Password TEXT,AnalogChan INTEGER,"
+                                   "DigitalChan INTEGER,AlarmChan INTEGER,DeviceType INTEGER,LoginType INTEGER,Vendor "
+                                   "INTEGER,AlarmInputChan INTEGER)"));
+    const QVariantList ids{1, 1, qlonglong(1) << 32, 0, -5, QStringLiteral("x"), 7};
+    int n = 0;
+    for (const QVariant& id : ids)
+        ASSERT_TRUE(m->database().exec("INSERT INTO Devices (ID,GroupID,Name,Port,LoginType) VALUES(?,0,?,1,0)",
+                                       {id, QStringLiteral("dev%1").arg(n++)}));
+    const QString logFile = CWriteLogThread::getInstance()->fileName();
+    ASSERT_TRUE(m->loadDevices());
+    CWriteLogThread::destroyInstance(); // writes what is queued
+    QFile log(logFile);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logText = log.readAll();
+    EXPECT_EQ(logText.count("device row skipped: id 1 appears twice"), 1) << logText.constData();
+    EXPECT_EQ(logText.count("device row skipped: id 4294967296 is not a positive 32-bit number"), 1);
+    EXPECT_EQ(logText.count("device row skipped:"), 5);
+    EXPECT_EQ(m->deviceCount(), 2);
+    Tamber_DeviceInfo d;
+    ASSERT_TRUE(m->copyDevice(1, &d));
+    EXPECT_STREQ(d.Name, "dev0"); // the first of the twins, not overwritten
+    ASSERT_TRUE(m->copyDevice(7, &d));
+    EXPECT_STREQ(d.Name, "dev6");
+    EXPECT_FALSE(m->copyDevice(0, &d));
+}
+
+// A device of id 2147483647: the first/next walk returns it once and ends.
+TEST_F(DevicesBackupTest, TheWalkEndsAfterTheLargestId)
+{
+    CDeviceInfoManager* m = openAccount("a");
+    for (const int id : {5, INT32_MAX})
+        ASSERT_TRUE(m->database().exec("INSERT INTO Devices (ID,GroupID,Name,Port,UserName,LoginType) "
+                                       "VALUES(?,0,?,1,'admin',0)",
+                                       {id, QStringLiteral("d%1").arg(id)}));
+    ASSERT_TRUE(m->loadDevices());
+    Tamber_DeviceInfo d;
+    std::vector<int> ids;
+    for (bool ok = m->copyFirstDevice(&d); ok && ids.size() < 10; ok = m->copyNextDevice(&d))
+        ids.push_back(d.ID);
+    EXPECT_EQ(ids, (std::vector<int>{5, INT32_MAX}));
 }

@@ -250,3 +250,42 @@ TEST_F(RecordingIndexTest, RecordSettingsRoundTripThroughTheIniFile)
     EXPECT_EQ(s.Disks, (std::list<std::string>{"/srv/disk b", "/srv/a"}));
     EXPECT_EQ(cache->disks(), (QStringList{"/srv/disk b", "/srv/a"}));
 }
+
+// Rows that name files outside the record folders of the disks (a "../" out
+// of it, another disk's root, the disk itself, a link out) lose their row on
+// recycling while their files stay; only files inside a disk's "Records"
+// folder are removed.
+TEST_F(RecordingIndexTest, RecyclingRemovesOnlyFilesInsideARecordFolder)
+{
+    const QString d1 = home.file("disks/d1"), d2 = home.file("disks/d2");
+    setDisks({d1, d2});
+    const QString victim = home.file("precious/keep.txt");
+    const QString outsideViaDots = d1 + "/Records/../../../precious/keep.txt";
+    const QString otherRoot = d2 + "/notes.txt";
+    const QString diskRoot = d1 + "/top.avi";
+    const QString link = d1 + "/Records/1/link.avi";
+    const QString good = d1 + "/Records/1/good.avi";
+    file(victim, 0, 0);
+    file(otherRoot, 0, 0);
+    file(diskRoot, 0, 0);
+    QDir().mkpath(d1 + "/Records/1");
+    ASSERT_TRUE(QFile::link(victim, link));
+
+    struct Row {
+        QString path, disk;
+    } rowsIn[] = {{outsideViaDots, d1}, {otherRoot, d2}, {diskRoot, d1}, {d1 + "/../../precious/keep.txt", ""},
+                     {link, d1}, {good, d1}};
+    file(good, 1, 2);
+    for (const Row& r : rowsIn) {
+        exec("storage.db",
+             QString("INSERT INTO ManualRecord(Wnd,DevID,Channel,Date,StartTime,EndTime,Type,FileSize,FileDriver,FilePath,"
+                     "Provider) VALUES(0,1,0,0,1,2,0,4,'%1','%2',0)")
+                 .arg(r.disk, r.path));
+    }
+    EXPECT_EQ(store->recycleOldestRecords(), 1);
+    EXPECT_FALSE(QFile::exists(good));
+    for (const QString& kept : {victim, otherRoot, diskRoot})
+        EXPECT_TRUE(QFile::exists(kept)) << kept.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(rows("storage.db", "SELECT count(*) FROM ManualRecord")[0][0], "0");
+}

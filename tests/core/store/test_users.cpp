@@ -1,4 +1,5 @@
 #include "store/CUserInfoManager.h"
+#include "store/CWriteLogThread.h"
 #include "store/PasswordCipher.h"
 #include "store/TextField.h"
 
@@ -136,4 +137,59 @@ TEST_F(UsersTest, APasswordThatDoesNotDecipherCannotLogIn)
     m = CUserInfoManager::getInstance();
     EXPECT_EQ(m->checkPassword("eve", ""), -7);
     EXPECT_EQ(m->checkPassword("eve", "not-hex"), -7);
+}
+
+// A hand-made or damaged users.db: a repeated id or one beyond 32 bits is
+// skipped (the administrator is not replaced by a twin), the others load.
+TEST_F(UsersTest, HostileRowIdsAreSkipped)
+{
+    start();
+    CUserInfoManager::destroyInstance();
+    {
+        CDatabase db("probe");
+        ASSERT_TRUE(db.open(home.file("data/users/users.db")));
+        ASSERT_TRUE(db.exec("ALTER TABLE Users RENAME TO Old"));
+        ASSERT_TRUE(db.exec("CREATE TABLE Users (ID INTEGER, Name TEXT, Password TEXT, Type INTEGER, Right INTEGER)"));
+        ASSERT_TRUE(db.exec("INSERT INTO Users SELECT * FROM Old"));
+        QByteArray hex;
+        encryptUserPassword("x", &hex);
+        for (const QVariant& id : QVariantList{1, qlonglong(1) << 32, qlonglong(1) << 32 | 5, 0, 5})
+            ASSERT_TRUE(db.exec("INSERT INTO Users VALUES(?, ?, ?, 1, 1)",
+                                {id, QStringLiteral("u%1").arg(id.toString()), QString::fromLatin1(hex)}));
+    }
+    const QString logFile = CWriteLogThread::getInstance()->fileName();
+    CUserInfoManager* m = start();
+    CWriteLogThread::destroyInstance(); // writes what is queued
+    QFile log(logFile);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logText = log.readAll();
+    EXPECT_EQ(logText.count("user row skipped: id 1 appears twice"), 1) << logText.constData();
+    EXPECT_EQ(logText.count("user row skipped:"), 4); // twin, two beyond 32 bits, 0
+    Tamber_UserInfo u;
+    std::vector<std::string> names;
+    for (bool ok = m->getFirstUser(&u); ok; ok = m->getNextUser(&u))
+        names.push_back(std::to_string(u.ID) + ":" + u.Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"1:admin", "5:u5"}));
+}
+
+// A row of id 2147483647 (the largest a cursor step could not pass before):
+// the first/next walk returns it once and ends.
+TEST_F(UsersTest, TheWalkEndsAfterTheLargestId)
+{
+    start();
+    CUserInfoManager::destroyInstance();
+    {
+        CDatabase db("probe");
+        ASSERT_TRUE(db.open(home.file("data/users/users.db")));
+        QByteArray hex;
+        encryptUserPassword("x", &hex);
+        ASSERT_TRUE(db.exec("INSERT INTO Users VALUES(?, 'last', ?, 1, 1)", {INT32_MAX, QString::fromLatin1(hex)}));
+    }
+    CUserInfoManager* m = start();
+    Tamber_UserInfo u;
+    std::vector<int> ids;
+    for (bool ok = m->getFirstUser(&u); ok && ids.size() < 10; ok = m->getNextUser(&u))
+        ids.push_back(u.ID);
+    EXPECT_EQ(ids, (std::vector<int>{1, INT32_MAX}));
+    EXPECT_FALSE(m->getNextUser(&u));
 }

@@ -143,7 +143,7 @@ TEST(MonitorSchemeFile, SaveAndLoadGiveTheSameScheme)
     XMLProject* bp = back.findProject("day");
     ASSERT_NE(bp, nullptr);
     EXPECT_TRUE(bp->hasItemTask(t->id, 3600));
-    EXPECT_EQ(bp->findItemTask(t->id, 3600)->endTime, 0u); // endTime is not read back
+    EXPECT_EQ(bp->findItemTask(t->id, 3600)->endTime, 7200u); // every field read back
     EXPECT_TRUE(bp->hasItemTask(t2->id, 4000000000u));
     // Removing a task removes its item tasks from every project.
     EXPECT_EQ(back.removeTask("four"), 0);
@@ -232,4 +232,155 @@ TEST(UserInfoFiles, UserAndIdListRoundTripAndFailures)
     writeFile(home.file("ids.xml"), "<Userinfo><User UserID=\"4\" UserName=\"x\"/><User UserName=\"y\"/></Userinfo>");
     EXPECT_EQ(lback.load(lp.constData()), -401);
     EXPECT_EQ(lback.count(), 1);
+}
+
+// New ids lie above every id read, whatever the file's counter says: a list
+// without its GlobalID, or a scheme whose idCreator lies below its task ids,
+// never hands out an id that a loaded entry holds.
+TEST(XmlFileIds, NewIdsLieAboveEveryIdRead)
+{
+    TempHome home;
+    const QByteArray lp = path8(home, "ids.xml");
+    struct {
+        const char* text;
+        int next;
+    } lists[] = {
+        {"<Userinfo><User UserID=\"1\" UserName=\"admin\"/><User UserID=\"3\" UserName=\"b\"/></Userinfo>", 4},
+        {"<Userinfo><GlobalID ID=\"2\"/><User UserID=\"1\" UserName=\"admin\"/><User UserID=\"3\" "
+         "UserName=\"b\"/></Userinfo>", 4},
+        {"<Userinfo><GlobalID ID=\"9\"/><User UserID=\"1\" UserName=\"admin\"/></Userinfo>", 9},
+        {"<Userinfo><GlobalID ID=\"-7\"/></Userinfo>", 1},
+    };
+    for (const auto& c : lists) {
+        writeFile(home.file("ids.xml"), c.text);
+        CXmlUserIdList list;
+        ASSERT_EQ(list.load(lp.constData()), 0) << c.text;
+        UserIdEntry e;
+        std::strcpy(e.UserName, "new");
+        EXPECT_EQ(list.addUser(e), c.next) << c.text;
+        UserIdEntry first;
+        ASSERT_EQ(list.getFirstUser(&first), 0);
+        if (std::strcmp(first.UserName, "new") != 0) {
+            EXPECT_STREQ(first.UserName, "admin"); // not replaced
+        }
+    }
+    // Two users with one id: refused, which one is meant cannot be known.
+    writeFile(home.file("ids.xml"), "<Userinfo><User UserID=\"1\" UserName=\"a\"/><User UserID=\"1\" "
+                                    "UserName=\"b\"/></Userinfo>");
+    CXmlUserIdList list;
+    EXPECT_EQ(list.load(lp.constData()), -403);
+    // The last id: no id is left, nothing wraps.
+    writeFile(home.file("ids.xml"), "<Userinfo><User UserID=\"2147483647\" UserName=\"a\"/></Userinfo>");
+    ASSERT_EQ(list.load(lp.constData()), 0);
+    UserIdEntry e;
+    std::strcpy(e.UserName, "new");
+    EXPECT_EQ(list.addUser(e), -2);
+
+    const QByteArray sp = path8(home, "scheme.xml");
+    writeFile(home.file("scheme.xml"), "<MonitorScheme><Tasks idCreator=\"1\"><Task id=\"5\" name=\"a\" "
+                                       "windows=\"1\"/><Task id=\"2\" name=\"b\" windows=\"1\"/></Tasks>"
+                                       "</MonitorScheme>");
+    XMLMonitorScheme s;
+    ASSERT_EQ(s.load(sp.constData()), 0);
+    XMLTask* t = s.addTask("c", 1);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->id, 6);
+    // The counter survives the removal of every task.
+    ASSERT_EQ(s.removeTask("a"), 0);
+    ASSERT_EQ(s.removeTask("b"), 0);
+    ASSERT_EQ(s.removeTask("c"), 0);
+    ASSERT_EQ(s.save(), 0);
+    XMLMonitorScheme back;
+    ASSERT_EQ(back.load(sp.constData()), 0);
+    EXPECT_EQ(back.addTask("d", 1)->id, 7);
+    writeFile(home.file("scheme.xml"), "<MonitorScheme><Tasks idCreator=\"9\"><Task id=\"5\" name=\"a\" "
+                                       "windows=\"1\"/><Task id=\"5\" name=\"b\" windows=\"1\"/></Tasks>"
+                                       "</MonitorScheme>");
+    EXPECT_EQ(back.load(sp.constData()), -203);
+}
+
+// A task's end time read from the file is written back (7200 stays 7200).
+TEST(XmlFileIds, ItemTaskEndTimeSurvivesLoadAndSave)
+{
+    TempHome home;
+    const QByteArray sp = path8(home, "scheme.xml");
+    writeFile(home.file("scheme.xml"),
+              "<MonitorScheme><Tasks idCreator=\"1\"><Task id=\"1\" name=\"a\" windows=\"1\"/></Tasks>"
+              "<Projects><Project name=\"p\"><ITask id=\"1\" beginTime=\"3600\" endTime=\"7200\"/>"
+              "<ITask id=\"1\" beginTime=\"4000000000\" endTime=\"4294967295\"/></Project></Projects>"
+              "</MonitorScheme>");
+    XMLMonitorScheme s;
+    ASSERT_EQ(s.load(sp.constData()), 0);
+    ASSERT_EQ(s.save(), 0);
+    XMLMonitorScheme back;
+    ASSERT_EQ(back.load(sp.constData()), 0);
+    XMLProject* p = back.findProject("p");
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p->findItemTask(1, 3600), nullptr);
+    EXPECT_EQ(p->findItemTask(1, 3600)->endTime, 7200u);
+    ASSERT_NE(p->findItemTask(1, 4000000000u), nullptr);
+    EXPECT_EQ(p->findItemTask(1, 4000000000u)->endTime, 4294967295u);
+}
+
+// Texts with bytes that are no part of a UTF-8 character (a damaged file):
+// those bytes are left out on load, so what is saved loads and saves again to
+// the same file (before, a stray lead byte swallowed the entity after it and
+// each save changed the name again).
+TEST(XmlFileTexts, BrokenUtf8IsLeftOutAndTheFileIsStable)
+{
+    TempHome home;
+    const QByteArray p = path8(home, "backup.xml");
+    writeFile(home.file("backup.xml"),
+              "<BackupManager><Maininfo Name=\"pl\xFF" "an\" PacketTime=\"30\" Cover=\"1\" Reservetime=\"7\" "
+              "Linkpackettime=\"5\"/><ChannelS><Channel DevID=\"1\" ChannelNo=\"0\" Name=\"cam&#x15;\xEB\xEA\xE3&#x15;"
+              "\xC3\xA9\" channeltype=\"0\"/></ChannelS></BackupManager>");
+    CXmlBackUpManager plan;
+    ASSERT_EQ(plan.load(p.constData()), 0);
+    ASSERT_NE(plan.firstChannel(), nullptr);
+    EXPECT_STREQ(plan.firstChannel()->Name, "cam\x15\x15\xC3\xA9");
+    ASSERT_EQ(plan.save(), 0);
+    QFile f(home.file("backup.xml"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray once = f.readAll();
+    f.close();
+    CXmlBackUpManager again;
+    ASSERT_EQ(again.load(p.constData()), 0);
+    ASSERT_EQ(again.save(), 0);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), once);
+    EXPECT_STREQ(again.firstChannel()->Name, "cam\x15\x15\xC3\xA9");
+}
+
+// A damaged file whose stray UTF-8 lead bytes lie just before its end made
+// the XML library read past its buffer (the fuzz target's input below); such
+// bytes are left out before the file is parsed, so it is refused without a
+// read outside the file.
+TEST(XmlFileTexts, StrayLeadBytesAtTheEndStayInsideTheFile)
+{
+    TempHome home;
+    const QByteArray p = path8(home, "ids.xml");
+    static const char kDamaged[] =
+        "\x3C\x3F\x78\x6D\x6C\x20\x76\x67\x72\x73\x69\x6F\x6E\x3D\x22\x31\x2E\x30\x22\x20\x65\x6E\x63\x6F"
+        "\x64\x69\x9D\x67\x3D\x22\x55\x54\x46\x2D\x38\x22\x20\x3F\x3E\x0A\x3C\x55\x73\x65\x72\x69\x6E\x66"
+        "\x6F\x3E\x3C\x47\x20\x2F\x3E\x3C\x55\x73\x65\x72\x20\x55\x73\x65\x72\x49\x44\x3D\x22\x31\x22\x20"
+        "\x55\x73\x65\x72\x4E\x61\x6D\x65\x3D\x22\x41\x6E\x3B\x3B\x3B\x3B\x3B\x3B\x3B\xF4\xF4\xF4\xF4\xF4"
+        "\xF4\xF4\xF4\xF4\xF4\xF4\xF4\xF4\xF4\xF4\xF4\xF4\xF4\xF4\xF4\xF4\xF4\xF4\xF4\xF4\xF4\xF4\x3B\x3B"
+        "\x3B\x3B\x3B\x3B\x3B\x3B\xC3\xC4\xC4\xC4\xC4\x3B\x3B\x3B\x3B\x3B\x31\xC5\xBD\xC4\xC4\xC4\xC4\xC4"
+        "\xC4\xC4\x3B\x3B\x3B\x3B\x3B\x3B\xC5\xBD\x3B\xC5\xC4\xC4\xBD\x3B\x3B\x3B\x3B\xC5\xBD\x3B\xC5\xC4"
+        "\xC4\xBD\x3B\x3B\x3B\x3B\x3B\x3B\x3B\x3B\x3B\x3B\x3B\x3B\xBB\x3B\x3B\xC5\xC4\xC4\xBD\x3B\x3B\x3B"
+        "\x3B\xC5\xBD\x3B\xC5\xC4\xC4\xBD\x3B\x3B\x3B\x3B\x3B\x3B\x3B\x3B\x3B\x3B\x40\x3B\x3B\xBB\x3B\x3B"
+        "\x30\xC5\xBD\xC4\xC4\xC4\xC4\xC4\xC4\xC4\x3B\x3B\x3B\x3B\x3B\x3B\xC5\xBD\x3B\xC5\xC4\xC4\xBD\x3B"
+        "\x3B\x3B\x3B\xC5\xBD\x3B\xC5\xC4\xC4\xBD\x3B\x3B\x3B\x3B\x3B\x3B\x3B\x3B\x3B\x3B\x3B\x3B\xBB\x3B"
+        "\x3B\xC5\xC4\xC4\xBD\x3B\x3B\x3B\x3B\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"
+        "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x3B\x3B\x3B\x3B\x3B\x3B\x3B"
+        "\x3B\x3B\x3B\x3B\xF4\xF4\xF4\xBD\x8F\x8F\x8F\x3B\x3B\x3B\x3B\x3B\x3B\x3B\x3B\x3B\x3B\x3B\x3B\x3B"
+        "\x3B\xF4";
+    writeFile(home.file("ids.xml"), QByteArray(kDamaged, int(sizeof kDamaged - 1)));
+    CXmlUserIdList list;
+    EXPECT_EQ(list.load(p.constData()), -102); // no closing quote: not a document
+    writeFile(home.file("ids.xml"), "<Userinfo><User UserID=\"1\" UserName=\"A\xF4\xF4n\r\nB\" /></Userinfo>\xF4");
+    ASSERT_EQ(list.load(p.constData()), 0);
+    UserIdEntry e;
+    ASSERT_EQ(list.getFirstUser(&e), 0);
+    EXPECT_STREQ(e.UserName, "An\nB"); // stray bytes left out, CR LF read as LF
 }

@@ -715,3 +715,23 @@ TEST(PlayerConvert, ConvertsWithAudioAndReportsOnceAtTheEnd)
     EXPECT_FALSE(convertToAviAsync(dst, tmp(home, "again.avi"), onConvert, &bad)) << "already AVI";
     EXPECT_EQ(bad.done.value(), 0);
 }
+
+// A stream file with audio frames of length 0 (between, before and after the
+// video) converts: the empty frames carry no samples and are left out.
+TEST(PlayerConvert, EmptyAudioFramesAreSkipped)
+{
+    TempHome home;
+    std::vector<uint8_t> stream;
+    simmedia::appendAudioFrame(stream, nullptr, 0);
+    const auto video = streamFor(5);
+    stream.insert(stream.end(), video.begin(), video.end());
+    simmedia::appendAudioFrame(stream, nullptr, 0);
+    const auto tone = toneAudioFrames(2);
+    stream.insert(stream.end(), tone.begin(), tone.end());
+    simmedia::appendAudioFrame(stream, nullptr, 0);
+    const std::string raw = tmp(home, "empty-audio.h264"), avi = tmp(home, "empty-audio.avi");
+    writeFile(raw, stream);
+    std::string err;
+    ASSERT_TRUE(convertToAvi(raw, avi, &err)) << err;
+    EXPECT_GT(readFile(avi).size(), video.size());
+}

@@ -182,3 +182,46 @@ TEST(SimprotoChannelSearch, AnswersAreBoundedAndStayOnLoopback)
     Reader empty(nullptr, 0);
     EXPECT_TRUE(channelSearchEntries(empty, 100).empty());
 }
+
+// A device's or a caller's broken clock: years outside 1..9999 and fields
+// that would carry over by years are refused (-1), never overflow.
+TEST(SimprotoTime, OutOfRangeCalendarFieldsAreRefused)
+{
+    EXPECT_EQ(timeFromFields(1970, 1, 1, 0, 0, 0, true), 0);
+    EXPECT_EQ(timeFromFields(2016, 12, 1, 10, 0, 5, true), 1480586405);
+    EXPECT_EQ(timeFromFields(2016, 13, 1, 0, 0, 0, true), timeFromFields(2017, 1, 1, 0, 0, 0, true));  // carried over
+    const int cases[][6] = {
+        {INT32_MIN, 1, 1, 0, 0, 0}, {int(0x80000000u), 1, 1, 0, 0, 0}, {INT32_MAX, 1, 1, 0, 0, 0},
+        {0, 1, 1, 0, 0, 0},         {10000, 1, 1, 0, 0, 0},             {2016, INT32_MAX, 1, 0, 0, 0},
+        {2016, 1, INT32_MIN, 0, 0, 0}, {2016, 1, 1, 0, 0, INT32_MAX},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(timeFromFields(c[0], c[1], c[2], c[3], c[4], c[5]), -1) << c[0] << " " << c[1] << " " << c[2];
+    std::tm tm{};
+    EXPECT_TRUE(fieldsFromTime(1480586405, &tm));
+    EXPECT_FALSE(fieldsFromTime(std::time_t(1) << 60, &tm));
+    EXPECT_FALSE(fieldsFromTime(-(std::time_t(1) << 60), &tm));
+    EXPECT_FALSE(fieldsFromTime(253402300800 + 86400 * 2, &tm));
+}
+
+// A hostile device's login answer with channel counts no device has
+// (-1077952577 twice: their sum overflowed in the Dahua stand-in) is refused.
+TEST(SimprotoLogin, AnswersWithImpossibleCountsAreRefused)
+{
+    auto answer = [](int32_t analog, int32_t digital, int32_t alarmIn, int32_t alarmOut) {
+        Frame f;
+        Writer w;
+        w.i32(ResOk).u32(77).text("Gate", 64).text("SN1", 64).text("uuid", 64).text("mac", 32);
+        w.i32(analog).i32(digital).i32(alarmIn).i32(alarmOut).i32(5).i32(0).i32(1).text("V1", 32);
+        f.payload = w.take();
+        return f;
+    };
+    LoginAnswer a;
+    EXPECT_EQ(readLoginAnswer(answer(4, 0, 1, 1), a), ResOk);
+    EXPECT_EQ(a.analog, 4);
+    EXPECT_EQ(readLoginAnswer(answer(kMaxLoginCount, kMaxLoginCount, 0, 0), a), ResOk);
+    const int32_t bad[][4] = {{-1077952577, -1077952577, 0, 0}, {-1, 0, 0, 0}, {0, INT32_MAX, 0, 0},
+                              {0, 0, kMaxLoginCount + 1, 0}, {0, 0, 0, INT32_MIN}};
+    for (const auto& b : bad)
+        EXPECT_EQ(readLoginAnswer(answer(b[0], b[1], b[2], b[3]), a), ResBadParameter) << b[0] << " " << b[1];
+}

@@ -848,3 +848,21 @@ TEST_F(TarnixTest, LiveStreamAndStopsFromInsideAndOutsideItsCallback)
     EXPECT_EQ(Tarnix_RealPlay(id, &bad), 0);
     EXPECT_EQ(Tarnix_GetLastError(), TARNIX_ERR_BAD_PARAMETER);
 }
+
+// An alarm whose time no calendar holds (a device clock at year 0x80000000)
+// is refused; the next good alarm still comes.
+TEST_F(TarnixTest, AlarmWithAnOutOfRangeTimeIsRefused)
+{
+    const int32_t id = login("Gate", "gate1");
+    ASSERT_GT(id, 0);
+    ASSERT_EQ(Tarnix_AlarmOpen(id), 1);
+    EXPECT_EQ(sim.command("alarm Gate 1 4 1 2147483648-01-01 00:00:00"), "OK");
+    EXPECT_EQ(sim.command("alarm Gate 1 4 1 -2147483648-01-01 00:00:00"), "OK");
+    EXPECT_EQ(sim.command("alarm Gate 1 4 1 2016-2147483647-01 00:00:00"), "OK");
+    EXPECT_EQ(sim.command("alarm Gate 3 4 1 2016-12-01 10:00:05"), "OK");
+    ASSERT_TRUE(events.waitFor([&] { return !events.alarms.empty(); }));
+    std::lock_guard<std::mutex> lk(events.mu);
+    ASSERT_EQ(events.alarms.size(), 1u);
+    EXPECT_EQ(events.alarms[0].channel, 3);
+    EXPECT_EQ(events.alarms[0].time.year, 2016);
+}

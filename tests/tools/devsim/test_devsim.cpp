@@ -732,3 +732,50 @@ TEST_F(RecorderTest, DigitalChannelBlocksFollowTheCountsAndTheChosenCameras)
     ASSERT_EQ(sim.command("offline CamA 60"), "OK");
     EXPECT_EQ(states().at(1), "CAM4|Unknown|0x0|Offline");
 }
+
+// Times from a hostile client: a range of -2^62 .. 2^62 (or any time outside
+// years 1970..9999) is refused at once instead of sizing a download by it; a
+// live attach carrying such times still streams; a clock set to year
+// 0x80000000 is refused. The device keeps serving afterwards.
+TEST_F(DevSimTest, OutOfRangeTimesFromTheWireAreRefused)
+{
+    const auto gate = sim.device("Gate");
+    auto l = login(gate, "admin", "gate1");
+    ASSERT_EQ(l.result, ResOk);
+    const int64_t big = int64_t(1) << 62;
+    const struct {
+        int32_t kind;
+        int64_t start, end;
+        int32_t result;
+    } cases[] = {
+        {MediaDownloadRange, -big, big, ResBadParameter},
+        {MediaPlayRange, -big, big, ResBadParameter},
+        {MediaDownloadRange, 0, 253402300800, ResBadParameter},
+        {MediaPlayRange, -1, 10, ResBadParameter},
+        {MediaDownloadRange, INT64_MIN, INT64_MAX, ResBadParameter},
+        {MediaPlayRange, 1700000000, 1700000000, ResBadParameter},
+        {MediaLive, -big, big, ResOk},
+        {MediaPlayRange, 1700000000, 1700000060, ResOk},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.start) + " " + std::to_string(c.end));
+        const int fd = connectTcp(gate.ip, gate.port, 2000);
+        ASSERT_GE(fd, 0);
+        Writer w;
+        w.u32(l.token).i32(c.kind).i32(0).i32(0).text("", 108).i64(c.start).i64(c.end).i32(0);
+        FrameParser parser;
+        Frame f;
+        ASSERT_TRUE(sendFrame(fd, MsgAttach, 0, 1, w.take()));
+        ASSERT_TRUE(readFrame(fd, parser, f, 5000));
+        EXPECT_EQ(Reader(f.payload).i32(), c.result);
+        ::close(fd);
+    }
+    Frame reply;
+    for (const int32_t year : {INT32_MIN, 0, 10000, INT32_MAX}) {
+        Writer w;
+        w.i32(year).i32(1).i32(1).i32(0).i32(0).i32(0).i32(0);
+        ASSERT_TRUE(l.client->request(MsgTimeSet, w.take(), reply, 5000));
+        EXPECT_EQ(Reader(reply.payload).i32(), ResBadParameter) << year;
+    }
+    EXPECT_EQ(login(gate, "admin", "gate1").result, ResOk);
+}

@@ -24,7 +24,10 @@ struct LoginAnswer {
 // The LOGIN request: mode (LoginMode), address or serial/UUID, user, password.
 std::vector<uint8_t> loginRequest(int32_t mode, const std::string& target, const std::string& user,
                                   const std::string& password, bool upgrade);
-// Reads a LOGIN answer; its neutral result (ResBadParameter when short).
+// Largest channel or alarm count a login answer may carry.
+constexpr int32_t kMaxLoginCount = 1024;
+// Reads a LOGIN answer; its neutral result (ResBadParameter when short, or
+// when a channel or alarm count lies outside 0..kMaxLoginCount).
 int32_t readLoginAnswer(const Frame& reply, LoginAnswer& out);
 
 // One login: a session connection to a device.

@@ -185,8 +185,12 @@ private:
 };
 
 // Seconds since 1970 of a calendar time (month 1-12), taken as local time,
-// or as UTC when utc is set; -1 when it cannot be represented.
+// or as UTC when utc is set; -1 when it cannot be represented or the year lies
+// outside 1..9999.
 std::time_t timeFromFields(int year, int month, int day, int hour, int minute, int second, bool utc = false);
+// Local calendar time of t split into fields (tm_year + 1900 and so on); false
+// when t lies outside years 1..9999 (the fields are then left alone).
+bool fieldsFromTime(std::time_t t, std::tm* out);
 
 // Reads a fixed text field of a record: up to the first NUL, never past n.
 std::string fixedText(const char* field, size_t n);
