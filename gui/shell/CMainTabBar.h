@@ -53,6 +53,9 @@ public:
     // The menus as onShowHidenTab and onSkin build them (not run).
     QMenu* buildHiddenTabMenu();
     QMenu* buildSkinMenu();
+    // Stores, for the next start, which live-view pages are open and the
+    // split count of each open one.
+    static void recordOpenMonitorPages();
 
 signals:
     void dropWidget(sTabInfo tab, int type);
@@ -85,7 +88,6 @@ protected:
 private:
     void fitTabs();
     void updateHiddenButton();
-    void recordOpenMonitorPages();
 
     int m_nextId = 0;
     QButtonGroup* m_group = nullptr;
