@@ -5,6 +5,7 @@
 #include "FunctionId.h"
 #include "SkinLoader.h"
 #include "devconfig/frame/CDeviceConfigWidget.h"
+#include "recording/CRecordSettings.h"
 #include "shell/CDesktopInfoTipWidget.h"
 #include "shell/CMyCloudWidget.h"
 
@@ -31,6 +32,11 @@ QWidget* makeDeviceConfig(int)
     return new CDeviceConfigWidget;
 }
 
+QWidget* makeRecordSettings(int)
+{
+    return new CRecordSettings;
+}
+
 QWidget* makeDesktopAlarmTip(int)
 {
     return new CDesktopInfoTipWidget;
@@ -47,7 +53,7 @@ const CFuncWidgetManager::Function kFunctions[] = {
     {FuncMonitorPage4, Need::RightBit, RightMonitorProj, nullptr},
     {FuncDeviceManager, Need::RightBit, RightDeviceManger, nullptr},
     {FuncPlayback, Need::RightBit, RightPlayback, nullptr},
-    {FuncRecordSettings, Need::RightBit, RightRecord, nullptr},
+    {FuncRecordSettings, Need::RightBit, RightRecord, makeRecordSettings},
     {FuncLog, Need::RightBit, RightClientLog, nullptr},
     {FuncTourConfig, Need::Nothing, 0, nullptr},
     {FuncSystemConfig, Need::RightBit, RightClientConfig, nullptr},
