@@ -6,6 +6,7 @@
 #include "SkinLoader.h"
 #include "devconfig/frame/CDeviceConfigWidget.h"
 #include "recording/CRecordSettings.h"
+#include "recording/plan/CRecordPlanWidget.h"
 #include "shell/CDesktopInfoTipWidget.h"
 #include "shell/CMyCloudWidget.h"
 
@@ -37,6 +38,11 @@ QWidget* makeRecordSettings(int)
     return new CRecordSettings;
 }
 
+QWidget* makeRecordPlan(int)
+{
+    return new CRecordPlanWidget;
+}
+
 QWidget* makeDesktopAlarmTip(int)
 {
     return new CDesktopInfoTipWidget;
@@ -66,7 +72,7 @@ const CFuncWidgetManager::Function kFunctions[] = {
     {FuncBackup, Need::LocalAdministrator, 0, nullptr},
     {FuncDecoder, Need::RightBit, RightDeviceConfig, nullptr},
     {FuncBatchUpgrade, Need::Nothing, 0, nullptr},
-    {FuncRecordPlan, Need::RightBit, RightRecord, nullptr},
+    {FuncRecordPlan, Need::RightBit, RightRecord, makeRecordPlan},
     {FuncEMap, Need::RightBit, RightEmap, nullptr},
 };
 
