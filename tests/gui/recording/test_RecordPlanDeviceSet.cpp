@@ -7,6 +7,9 @@
 #include "devices/CModelManager.h"
 #include "recording/plan/CDeviceSetListWidget.h"
 #include "recording/plan/CRecordPlanDeviceSetWidget.h"
+#include "recording/plan/CRecordPlanTimeSetWidget.h"
+
+#include <QComboBox>
 
 #include <QLabel>
 #include <QStandardItemModel>
@@ -153,6 +156,19 @@ TEST_F(DeviceSetTest, AddRemoveSaveAndReload)
     EXPECT_EQ(text(again, 0, 3), "Channel1:Front door");
     EXPECT_EQ(text(again, 1, 2), "Gate");
     EXPECT_EQ(text(again, 2, 2), "UnConfig");
+
+    // The Time Set tab lists the stored channels and saves a plan for real.
+    CRecordPlanTimeSetWidget times;
+    times.show();
+    ASSERT_EQ(times.channelBox()->count(), 2);
+    EXPECT_EQ(times.channelBox()->itemText(0), "Gate:Channel1");
+    EXPECT_EQ(times.channelBox()->itemData(0).toString(), QStringLiteral("%1:0").arg(gate));
+    times.onBtnDefault();
+    EXPECT_EQ(tip(), "Default Success");
+    RecordPlanTimeInfo read{};
+    ASSERT_EQ(Tamber_Client_GetRecordPlanTimeByIDandChannel(gate, 0, &read), 1);
+    EXPECT_EQ(read.Days[6].Periods[0].RecordType, 4);
+    EXPECT_EQ(read.Days[6].Periods[0].EndTime, 86399);
 }
 
 TEST_F(DeviceSetTest, OfflineDeviceIsRefused)
