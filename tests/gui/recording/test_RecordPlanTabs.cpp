@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSettings>
+#include <QStorageInfo>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTimeEdit>
@@ -296,6 +297,36 @@ TEST_F(RecordPlanWindowTest, FunctionThirtyEightOpensOnDeviceSet)
     EXPECT_EQ(window->deviceSet()->model()->rowCount(), 36);
     window->tabs()->setCurrentIndex(2);
     EXPECT_EQ(window->timeSet()->channelBox()->count(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RecordVolumes, MountedVolumesAreWritableFoldersAndLeaveNothingBehind)
+{
+    const QList<RecordVolume> volumes = CRecordVolumes::mountedVolumes();
+    for (const RecordVolume& v : volumes) {
+        SCOPED_TRACE(v.path.toStdString());
+        QStorageInfo info(v.path);
+        EXPECT_TRUE(QDir(v.path).exists());
+        EXPECT_FALSE(info.isReadOnly());
+        EXPECT_NE(info.fileSystemType(), QByteArray("proc"));
+        EXPECT_NE(info.fileSystemType(), QByteArray("tmpfs"));
+        EXPECT_EQ(v.system, v.path == "/");
+        EXPECT_GE(v.bytesTotal, v.bytesFree);
+        EXPECT_TRUE(QDir(v.path).entryList({".ostrel-disktest-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
+    }
+    // No source set: the mounted volumes, in path order.
+    CRecordVolumes::setSource({});
+    QStringList paths;
+    for (const RecordVolume& v : CRecordVolumes::volumes())
+        paths << v.path;
+    QStringList sorted = paths;
+    sorted.sort();
+    EXPECT_EQ(paths, sorted);
+    EXPECT_EQ(CRecordVolumes::freeGiB(QStringLiteral("/no/such/volume")), -1);
+    EXPECT_EQ(CRecordVolumes::toGiB((qint64(5) << 30) - 1), 4u);
 }
 
 } // namespace
