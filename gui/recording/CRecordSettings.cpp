@@ -1,6 +1,7 @@
 #include "CRecordSettings.h"
 
 #include "CRecordVolumes.h"
+#include "DayTime.h"
 #include "app/CGlobalLogic.h"
 #include "app/DataRoot.h"
 #include "shell/CMessageBox.h"
@@ -28,16 +29,6 @@
 #include <QToolButton>
 
 namespace {
-
-int secondsOf(const QTime& t)
-{
-    return t.hour() * 3600 + t.minute() * 60 + t.second();
-}
-
-QTime timeOf(int seconds)
-{
-    return QTime(seconds / 3600, (seconds % 3600) / 60, seconds % 60);
-}
 
 QToolButton* toolButton(const QString& text, QWidget* parent, int minW, int minH)
 {
@@ -323,8 +314,8 @@ QList<QCheckBox*> CRecordSettings::dayBoxes() const
 void CRecordSettings::showEntry(const RecordPlanInfo& plan)
 {
     m_ckbEnable->setChecked(plan.Enable != 0);
-    m_teStart->setTime(timeOf(plan.Begin));
-    m_teEnd->setTime(timeOf(plan.End));
+    m_teStart->setTime(DayTime::timeOf(plan.Begin));
+    m_teEnd->setTime(DayTime::timeOf(plan.End));
     if (plan.bDaysWeek) {
         m_ckbEveryDay->setChecked(true);
         onCheckEveryDay(Qt::Checked);
@@ -379,8 +370,8 @@ void CRecordSettings::onApply()
 {
     const QTime start = m_teStart->time();
     const QTime end = m_teEnd->time();
-    const int begin = secondsOf(start);
-    const int finish = secondsOf(end);
+    const int begin = DayTime::secondsOf(start);
+    const int finish = DayTime::secondsOf(end);
     qDebug() << "begin time = " << start << begin << "end time = " << end << finish << "nCurrent = "
              << m_currentWnd;
     // A span that can never record is refused before anything is stored.

@@ -1,6 +1,7 @@
 #include "CRecordPlanDeviceSetWidget.h"
 
 #include "CRecordPlanDeviceSetTableView.h"
+#include "PlanTableCell.h"
 #include "app/CGlobalLogic.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "shell/CMessageBox.h"
@@ -22,14 +23,6 @@
 namespace {
 
 constexpr int kPlanDeviceTree = 8;
-
-QStandardItem* cell(const QString& text)
-{
-    auto* item = new QStandardItem(text);
-    item->setTextAlignment(Qt::AlignCenter);
-    item->setEditable(false);
-    return item;
-}
 
 QString fromLocal(const char* text, size_t room)
 {
@@ -156,35 +149,35 @@ bool CRecordPlanDeviceSetWidget::splitTag(const QString& tag, long* deviceId, in
 
 void CRecordPlanDeviceSetWidget::setUnconfiguredRow(int row)
 {
-    auto* check = cell(QString());
+    auto* check = planTableCell(QString());
     check->setCheckable(true);
     check->setData(QStringLiteral("-1_-1"), TagRole);
     if (QStandardItem* old = m_model->item(row, 0))
         check->setCheckState(old->checkState());
     m_model->setItem(row, 0, check);
-    m_model->setItem(row, 1, cell(tr("Plan Channel ") + QString::number(row + 1)));
-    m_model->setItem(row, 2, cell(tr("UnConfig")));
+    m_model->setItem(row, 1, planTableCell(tr("Plan Channel ") + QString::number(row + 1)));
+    m_model->setItem(row, 2, planTableCell(tr("UnConfig")));
     for (int c = 3; c < 6; ++c)
-        m_model->setItem(row, c, cell(QString()));
+        m_model->setItem(row, c, planTableCell(QString()));
 }
 
 void CRecordPlanDeviceSetWidget::setConfiguredRow(int row, long deviceId, int channel, const QString& deviceName,
                                                   const QString& channelText, const QString& channelName,
                                                   const QString& mac, const QString& cloudId)
 {
-    auto* check = cell(QString());
+    auto* check = planTableCell(QString());
     check->setCheckable(true);
     check->setData(QStringLiteral("%1_%2").arg(deviceId).arg(channel), TagRole);
     if (QStandardItem* old = m_model->item(row, 0))
         check->setCheckState(old->checkState());
     m_model->setItem(row, 0, check);
-    m_model->setItem(row, 1, cell(tr("Plan Channel ") + QString::number(row + 1)));
-    m_model->setItem(row, 2, cell(deviceName));
-    auto* channelCell = cell(channelText);
+    m_model->setItem(row, 1, planTableCell(tr("Plan Channel ") + QString::number(row + 1)));
+    m_model->setItem(row, 2, planTableCell(deviceName));
+    auto* channelCell = planTableCell(channelText);
     channelCell->setData(channelName, ChannelNameRole);
     m_model->setItem(row, 3, channelCell);
-    m_model->setItem(row, 4, cell(mac));
-    m_model->setItem(row, 5, cell(cloudId));
+    m_model->setItem(row, 4, planTableCell(mac));
+    m_model->setItem(row, 5, planTableCell(cloudId));
 }
 
 void CRecordPlanDeviceSetWidget::fillPlanDevices(const RecordPlanDeviceInfo* records, int count)
@@ -284,7 +277,7 @@ void CRecordPlanDeviceSetWidget::onBtnRemove()
             m_model->removeRow(row);
     }
     for (int row = 0; row < m_model->rowCount(); ++row)
-        m_model->setItem(row, 1, cell(QString::number(row + 1)));
+        m_model->setItem(row, 1, planTableCell(QString::number(row + 1)));
 }
 
 void CRecordPlanDeviceSetWidget::onBtnSave()

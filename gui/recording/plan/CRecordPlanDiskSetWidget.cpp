@@ -1,5 +1,6 @@
 #include "CRecordPlanDiskSetWidget.h"
 
+#include "PlanTableCell.h"
 #include "app/CLocalSettings.h"
 #include "recording/CRecordVolumes.h"
 #include "shell/CMessageBox.h"
@@ -17,14 +18,6 @@
 #include <QToolButton>
 
 namespace {
-
-QStandardItem* cell(const QString& text)
-{
-    auto* item = new QStandardItem(text);
-    item->setTextAlignment(Qt::AlignCenter);
-    item->setEditable(false);
-    return item;
-}
 
 QSpacerItem* spacer()
 {
@@ -137,7 +130,7 @@ void CRecordPlanDiskSetWidget::fillDiskTable()
     m_alarmTime->setText(QString::number(CLocalSettings::getAlarmRecordDelayTime()));
     m_overwrite->setChecked(CLocalSettings::getOverWrite());
     for (const DiskSpaceInfo& d : qAsConst(m_disks)) {
-        auto* check = cell(QString());
+        auto* check = planTableCell(QString());
         check->setCheckable(true);
         if (d.system) {
             check->setEnabled(false);
@@ -147,8 +140,8 @@ void CRecordPlanDiskSetWidget::fillDiskTable()
         }
         // A volume below 1 GiB (or of unknown size) has no percentage.
         const QString percent = d.total == 0 ? QStringLiteral("-") : QString::number(quint64(d.free) * 100 / d.total);
-        m_model->appendRow({check, cell(d.rootPath), cell(QString::number(d.total)), cell(QString::number(d.used)),
-                            cell(QString::number(d.free)), cell(percent)});
+        m_model->appendRow({check, planTableCell(d.rootPath), planTableCell(QString::number(d.total)), planTableCell(QString::number(d.used)),
+                            planTableCell(QString::number(d.free)), planTableCell(percent)});
     }
 }
 
@@ -171,12 +164,12 @@ QStringList CRecordPlanDiskSetWidget::selectedDisks() const
 void CRecordPlanDiskSetWidget::onBtnSave()
 {
     const quint32 reserve = quint32(m_reserve->text().toInt());
-    int short_ = 0;
+    int shortDisks = 0;
     for (const DiskSpaceInfo& d : qAsConst(m_disks)) {
         if (d.free <= reserve)
-            ++short_;
+            ++shortDisks;
     }
-    if (short_ == m_disks.size()
+    if (shortDisks == m_disks.size()
         && CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
                                  tr("The space is more than every disk space!Sure to Save?"), tr("Yes"), tr("No"))
                != 0)

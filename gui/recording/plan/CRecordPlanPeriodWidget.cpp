@@ -1,5 +1,7 @@
 #include "CRecordPlanPeriodWidget.h"
 
+#include "recording/DayTime.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,15 +14,6 @@
 #include <QToolButton>
 
 #include <cstring>
-
-namespace {
-
-int secondsOf(const QTime& t)
-{
-    return t.hour() * 3600 + t.minute() * 60 + t.second();
-}
-
-} // namespace
 
 CRecordPlanPeriodWidget::CRecordPlanPeriodWidget(const RecordPlanTimeInfo* plan, int day, QWidget* parent)
     : CFramelessDialog(parent)
@@ -142,10 +135,8 @@ void CRecordPlanPeriodWidget::loadPeriods()
     const RecordPlanDayInfo& day = m_plan.Days[m_day];
     for (int p = 0; p < 6; ++p) {
         const auto& period = day.Periods[p];
-        const int s = period.StartTime;
-        const int e = period.EndTime;
-        m_startEdits[p]->setTime(QTime(s / 3600, s / 60 % 60, s % 60));
-        m_endEdits[p]->setTime(QTime(e / 3600, e / 60 % 60, e % 60));
+        m_startEdits[p]->setTime(DayTime::timeOf(period.StartTime));
+        m_endEdits[p]->setTime(DayTime::timeOf(period.EndTime));
         m_normalBoxes[p]->setChecked(period.RecordType & 4);
         m_motionBoxes[p]->setChecked(period.RecordType & 2);
         m_alarmBoxes[p]->setChecked(period.RecordType & 1);
@@ -159,8 +150,8 @@ void CRecordPlanPeriodWidget::savePeriods()
     RecordPlanDayInfo& day = m_plan.Days[m_day];
     for (int p = 0; p < 6; ++p) {
         auto& period = day.Periods[p];
-        period.StartTime = secondsOf(m_startEdits[p]->time());
-        period.EndTime = secondsOf(m_endEdits[p]->time());
+        period.StartTime = DayTime::secondsOf(m_startEdits[p]->time());
+        period.EndTime = DayTime::secondsOf(m_endEdits[p]->time());
         period.RecordType = (m_alarmBoxes[p]->isChecked() ? 1 : 0) + (m_motionBoxes[p]->isChecked() ? 2 : 0)
                             + (m_normalBoxes[p]->isChecked() ? 4 : 0);
     }
