@@ -6,10 +6,13 @@
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/CModelManager.h"
 #include "recording/plan/CDeviceSetListWidget.h"
+#include "recording/plan/CRecordPlanDeviceSetTableView.h"
 #include "recording/plan/CRecordPlanDeviceSetWidget.h"
 #include "recording/plan/CRecordPlanTimeSetWidget.h"
 
 #include <QComboBox>
+#include <QItemSelectionModel>
+#include <QtTest/QtTest>
 
 #include <QLabel>
 #include <QStandardItemModel>
@@ -169,6 +172,39 @@ TEST_F(DeviceSetTest, AddRemoveSaveAndReload)
     ASSERT_EQ(Tamber_Client_GetRecordPlanTimeByIDandChannel(gate, 0, &read), 1);
     EXPECT_EQ(read.Days[6].Periods[0].RecordType, 4);
     EXPECT_EQ(read.Days[6].Periods[0].EndTime, 86399);
+}
+
+TEST_F(DeviceSetTest, PressesPickTheCurrentRowAndTheMenuClearsIt)
+{
+    CRecordPlanDeviceSetWidget tab;
+    tab.resize(1000, 700);
+    tab.show();
+    // Six rows leave empty space below them.
+    for (int row = 6; row < 36; ++row)
+        tick(tab, row);
+    button(tab, "toolButtonRemove")->click();
+    ASSERT_EQ(tab.model()->rowCount(), 6);
+    QWidget* viewport = tab.view()->viewport();
+    auto rowPoint = [&tab](int row) { return tab.view()->visualRect(tab.model()->index(row, 2)).center(); };
+    QSignalSpy right(tab.view(), &CRecordPlanDeviceSetTableView::rightClickedTable);
+    QTest::mousePress(viewport, Qt::RightButton, Qt::NoModifier, rowPoint(3));
+    EXPECT_EQ(tab.currentRow(), 3);
+    EXPECT_EQ(right.size(), 1); // an unconfigured row opens no menu
+    const QPoint empty(5, viewport->height() - 2);
+    ASSERT_FALSE(tab.view()->indexAt(empty).isValid());
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, empty);
+    EXPECT_EQ(tab.currentRow(), -1);
+    tab.onSetCurrentTableRow(-1);
+    emit tab.deviceTree()->addDeviceToRecordPlan(-5, 0, "x"); // no such device: nothing
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, rowPoint(3));
+    EXPECT_EQ(tab.currentRow(), 3);
+    EXPECT_EQ(tab.view()->selectionModel()->selectedRows().value(0).row(), 3);
+    // The menu's command makes the current row unconfigured again.
+    tab.model()->item(3, 0)->setData(QStringLiteral("5_1"), CRecordPlanDeviceSetWidget::TagRole);
+    tab.model()->item(3, 2)->setText("Gate");
+    tab.onRightClickedCommand(nullptr);
+    EXPECT_EQ(text(tab, 3, 2), "UnConfig");
+    EXPECT_EQ(tab.model()->item(3, 0)->data(CRecordPlanDeviceSetWidget::TagRole).toString(), "-1_-1");
 }
 
 TEST_F(DeviceSetTest, OfflineDeviceIsRefused)
