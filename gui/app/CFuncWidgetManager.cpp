@@ -9,6 +9,8 @@
 #include "devices/CDeviceManagerWidget.h"
 #include "liveview/CCaptureDialog.h"
 #include "liveview/CRealPlayWidget.h"
+#include "recording/CRecordSettings.h"
+#include "recording/plan/CRecordPlanWidget.h"
 #include "shell/CDesktopInfoTipWidget.h"
 #include "shell/CMyCloudWidget.h"
 
@@ -37,6 +39,16 @@ QWidget* makeDeviceConfig(int)
     return new CDeviceConfigWidget;
 }
 
+QWidget* makeRecordSettings(int)
+{
+    return new CRecordSettings;
+}
+
+QWidget* makeRecordPlan(int)
+{
+    return new CRecordPlanWidget;
+}
+
 QWidget* makeDesktopAlarmTip(int)
 {
     return new CDesktopInfoTipWidget;
@@ -54,7 +66,7 @@ const CFuncWidgetManager::Function kFunctions[] = {
     {FuncDeviceManager, Need::RightBit, RightDeviceManger,
      [](int) -> QWidget* { return new CDeviceManagerWidget; }},
     {FuncPlayback, Need::RightBit, RightPlayback, nullptr},
-    {FuncRecordSettings, Need::RightBit, RightRecord, nullptr},
+    {FuncRecordSettings, Need::RightBit, RightRecord, makeRecordSettings},
     {FuncLog, Need::RightBit, RightClientLog, nullptr},
     {FuncTourConfig, Need::Nothing, 0, nullptr},
     {FuncSystemConfig, Need::RightBit, RightClientConfig, nullptr},
@@ -67,7 +79,7 @@ const CFuncWidgetManager::Function kFunctions[] = {
     {FuncBackup, Need::LocalAdministrator, 0, nullptr},
     {FuncDecoder, Need::RightBit, RightDeviceConfig, nullptr},
     {FuncBatchUpgrade, Need::Nothing, 0, [](int) -> QWidget* { return new CBatchUpgradeWidget; }},
-    {FuncRecordPlan, Need::RightBit, RightRecord, nullptr},
+    {FuncRecordPlan, Need::RightBit, RightRecord, makeRecordPlan},
     {FuncEMap, Need::RightBit, RightEmap, nullptr},
 };
 

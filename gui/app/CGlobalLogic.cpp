@@ -933,13 +933,15 @@ int CGlobalLogic::startAlarmRecord(long device, int channel, int window)
     const QDateTime now = QDateTime::currentDateTime();
     const QDateTime begin = now.addSecs(-CLocalSettings::getPreRecordTime());
     const QDateTime end = now.addSecs(15);
-    return Tamber_Client_StartAlarmRecord(static_cast<int>(device), channel, window,
-                                          static_cast<int>(begin.toSecsSinceEpoch()),
-                                          static_cast<int>(end.toSecsSinceEpoch()));
+    const int from = static_cast<int>(begin.toSecsSinceEpoch());
+    const int to = static_cast<int>(end.toSecsSinceEpoch());
+    recordCall(QStringLiteral("startAlarmRecord(%1,%2,%3,%4,%5)").arg(device).arg(channel).arg(window).arg(from).arg(to));
+    return Tamber_Client_StartAlarmRecord(static_cast<int>(device), channel, window, from, to);
 }
 
 int CGlobalLogic::stopAlarmRecord(long device, int channel, int window)
 {
+    recordCall(QStringLiteral("stopAlarmRecord(%1,%2,%3,0,0)").arg(device).arg(channel).arg(window));
     return Tamber_Client_StopAlarmRecord(static_cast<int>(device), channel, window, 0, 0);
 }
 

@@ -325,7 +325,7 @@ bool getOverWrite() { return readUserKey("RecordPlan/OverWrite", true).toBool();
 void setOverWrite(bool on) { writeUserKey("RecordPlan/OverWrite", on); }
 int getAlarmRecordDelayTime() { return readUserKey("RecordPlan/AlarmRecordDelayTime", 10).toInt(); }
 void setAlarmRecordDelayTime(int value) { writeUserKey("RecordPlan/AlarmRecordDelayTime", value); }
-QString getDiskNo() { return readUserKey("RecordPlan/DiskNo", QString()).toString(); }
-void setDiskNo(const QString& value) { writeUserKey("RecordPlan/DiskNo", value); }
+QStringList getDiskNo() { return readUserKey("RecordPlan/DiskNo", QStringList()).toStringList(); }
+void setDiskNo(const QStringList& value) { writeUserKey("RecordPlan/DiskNo", value); }
 
 } // namespace CLocalSettings

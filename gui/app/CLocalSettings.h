@@ -9,6 +9,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 struct LoginInfo {
     QString userName = QStringLiteral("admin");
@@ -96,7 +97,9 @@ bool getOverWrite();
 void setOverWrite(bool on);
 int getAlarmRecordDelayTime();
 void setAlarmRecordDelayTime(int value);
-QString getDiskNo();
-void setDiskNo(const QString& value);
+// DiskNo is a list of mount paths (a path may hold a comma); a plain
+// "a,b" text reads as two paths.
+QStringList getDiskNo();
+void setDiskNo(const QStringList& value);
 
 } // namespace CLocalSettings

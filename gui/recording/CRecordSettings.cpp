@@ -1,0 +1,481 @@
+#include "CRecordSettings.h"
+
+#include "CRecordVolumes.h"
+#include "DayTime.h"
+#include "app/CGlobalLogic.h"
+#include "app/DataRoot.h"
+#include "shell/CMessageBox.h"
+#include "shell/FancyMessageBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QShowEvent>
+#include <QSpacerItem>
+#include <QSpinBox>
+#include <QTime>
+#include <QTimeEdit>
+#include <QToolButton>
+
+namespace {
+
+QToolButton* toolButton(const QString& text, QWidget* parent, int minW, int minH)
+{
+    auto* b = new QToolButton(parent);
+    b->setText(text);
+    b->setObjectName(QStringLiteral("CommonToolButton"));
+    b->setMinimumSize(minW, minH);
+    return b;
+}
+
+} // namespace
+
+CRecordSettings::CRecordSettings(QWidget* parent)
+    : CRecordSettings(parent, Calls())
+{
+}
+
+CRecordSettings::CRecordSettings(QWidget* parent, Calls calls)
+    : CDropWidget(parent)
+    , m_calls(std::move(calls))
+{
+    buildForm();
+    readLimits();
+    m_sbLeaveSpace->setRange(int(m_minLeaveSpace), int(m_maxLeaveSpace));
+    m_sbPackageTime->setRange(int(m_minPackageTime), int(m_maxPackageTime));
+    labelReseveSpace->setText(tr("%1-%2(MB)").arg(m_minLeaveSpace).arg(m_maxLeaveSpace));
+    labelPacketTime->setText(tr("%1-%2(%3)").arg(m_minPackageTime).arg(m_maxPackageTime).arg(tr("minute")));
+    initDiskList();
+
+    connect(comboBoxWindow, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CRecordSettings::onCurrentWindow);
+    connect(m_btnApply, &QToolButton::clicked, this, &CRecordSettings::onApply);
+    connect(m_btnCopy, &QToolButton::clicked, this, &CRecordSettings::onCopy);
+    connect(m_btnPaste, &QToolButton::clicked, this, &CRecordSettings::onPaste);
+    connect(m_btnCopyALL, &QToolButton::clicked, this, &CRecordSettings::onCopyAll);
+    connect(m_btnDefault, &QToolButton::clicked, this, &CRecordSettings::onDefault);
+    connect(m_ckbEveryDay, &QCheckBox::stateChanged, this, &CRecordSettings::onCheckEveryDay);
+
+    for (QWidget* w : m_pathRow)
+        w->hide();
+    m_btnCopy->hide();
+    m_btnPaste->hide();
+    m_btnCopyALL->hide();
+}
+
+CRecordSettings::~CRecordSettings()
+{
+    clearDiskList();
+    qDeleteAll(m_planMap);
+}
+
+void CRecordSettings::buildForm()
+{
+    setObjectName(QStringLiteral("CRecordSettings"));
+    resize(909, 595);
+    setFocusPolicy(Qt::ClickFocus);
+    auto* grid = new QGridLayout(this);
+    grid->setSpacing(6);
+    grid->setContentsMargins(11, 11, 11, 11);
+
+    // Storage
+    auto* storage = new QGroupBox(tr("Storage Setting"), this);
+    storage->setObjectName(QStringLiteral("ButtonPanelGroup"));
+    auto* sg = new QGridLayout(storage);
+    auto* disks = new QGroupBox(storage);
+    disks->setStyleSheet(QStringLiteral("QGroupBox{border:0px;}"));
+    m_diskGrid = new QGridLayout(disks);
+    m_diskGrid->setContentsMargins(9, 15, 9, 9);
+    sg->addWidget(disks, 0, 0, 1, 8);
+    auto* pathLabel = new QLabel(tr("Record Path"), storage);
+    auto* pathEdit = new QLineEdit(storage);
+    pathEdit->setObjectName(QStringLiteral("lineEditRecordPaths"));
+    auto* browse = new QPushButton(tr("Browse"), storage);
+    browse->setMaximumSize(80, 40);
+    auto* go = new QPushButton(tr("Goto"), storage);
+    go->setMaximumWidth(80);
+    m_pathRow[0] = pathLabel;
+    m_pathRow[1] = pathEdit;
+    m_pathRow[2] = browse;
+    m_pathRow[3] = go;
+    sg->addWidget(pathLabel, 1, 0);
+    sg->addWidget(pathEdit, 1, 1, 1, 5);
+    sg->addWidget(browse, 1, 6);
+    sg->addWidget(go, 1, 7);
+    sg->addWidget(new QLabel(tr("Disk Reserve Space:"), storage), 2, 0);
+    m_sbLeaveSpace = new QSpinBox(storage);
+    m_sbLeaveSpace->setObjectName(QStringLiteral("m_sbLeaveSpace"));
+    m_sbLeaveSpace->setMaximumWidth(60);
+    m_sbLeaveSpace->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    m_sbLeaveSpace->setContextMenuPolicy(Qt::NoContextMenu);
+    m_sbLeaveSpace->setRange(5000, 5000000);
+    sg->addWidget(m_sbLeaveSpace, 2, 1);
+    labelReseveSpace = new QLabel(storage);
+    labelReseveSpace->setObjectName(QStringLiteral("labelReseveSpace"));
+    sg->addWidget(labelReseveSpace, 2, 2);
+    sg->addWidget(new QLabel(tr("File Packet Time:"), storage), 2, 3);
+    m_sbPackageTime = new QSpinBox(storage);
+    m_sbPackageTime->setObjectName(QStringLiteral("m_sbPackageTime"));
+    m_sbPackageTime->setSingleStep(5);
+    m_sbPackageTime->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    m_sbPackageTime->setContextMenuPolicy(Qt::NoContextMenu);
+    m_sbPackageTime->setRange(10, 60);
+    sg->addWidget(m_sbPackageTime, 2, 4);
+    labelPacketTime = new QLabel(storage);
+    labelPacketTime->setObjectName(QStringLiteral("labelPacketTime"));
+    sg->addWidget(labelPacketTime, 2, 5);
+    sg->addWidget(new QLabel(tr("When the storage space is full"), storage), 3, 0);
+    m_rbStopRec = new QRadioButton(tr("Stop recording"), storage);
+    m_rbStopRec->setObjectName(QStringLiteral("m_rbStopRec"));
+    m_rbRecover = new QRadioButton(tr("Overwrite"), storage);
+    m_rbRecover->setObjectName(QStringLiteral("m_rbRecover"));
+    m_rbRecover->setChecked(true);
+    sg->addWidget(m_rbStopRec, 3, 1);
+    sg->addWidget(m_rbRecover, 3, 2);
+    grid->addWidget(storage, 0, 0, 1, 3);
+
+    // Week days
+    auto* planning = new QGroupBox(tr("Record Planing"), this);
+    planning->setObjectName(QStringLiteral("ButtonPanelGroup"));
+    auto* pv = new QVBoxLayout(planning);
+    m_ckbEveryDay = new QCheckBox(tr("RePlanEveryday"), planning);
+    m_ckbEveryDay->setObjectName(QStringLiteral("m_ckbEveryDay"));
+    pv->addWidget(m_ckbEveryDay);
+    m_weekFrame = new QFrame(planning);
+    m_weekFrame->setObjectName(QStringLiteral("m_weekFrame"));
+    m_weekFrame->setFrameShape(QFrame::StyledPanel);
+    m_weekFrame->setFrameShadow(QFrame::Raised);
+    auto* wh = new QHBoxLayout(m_weekFrame);
+    auto day = [this, wh](QCheckBox*& box, const QString& text, const char* name) {
+        box = new QCheckBox(text, m_weekFrame);
+        box->setObjectName(QLatin1String(name));
+        wh->addWidget(box);
+    };
+    day(m_ckbMonday, tr("RePlanMonday"), "m_ckbMonday");
+    day(m_ckbTuesday, tr("RePlanTuesday"), "m_ckbTuesday");
+    day(m_ckbWednesday, tr("RePlanWednesday"), "m_ckbWednesday");
+    day(m_ckbThursday, tr("RePlanThursday"), "m_ckbThursday");
+    day(m_ckbFriday, tr("RePlanFriday"), "m_ckbFriday");
+    day(m_ckbSaturday, tr("RePlanSaturday"), "m_ckbSaturday");
+    day(m_ckbSunday, tr("RePlanSunday"), "m_ckbSunday");
+    pv->addWidget(m_weekFrame);
+    grid->addWidget(planning, 1, 0, 1, 3);
+
+    // Window plan
+    auto* setting = new QGroupBox(tr("Record Setting"), this);
+    setting->setObjectName(QStringLiteral("ButtonPanelGroup"));
+    auto* rg = new QGridLayout(setting);
+    rg->addWidget(new QLabel(tr("Windows"), setting), 0, 0);
+    comboBoxWindow = new QComboBox(setting);
+    comboBoxWindow->setObjectName(QStringLiteral("comboBoxWindow"));
+    rg->addWidget(comboBoxWindow, 0, 1);
+    m_ckbEnable = new QCheckBox(tr("Enable Record"), setting);
+    m_ckbEnable->setObjectName(QStringLiteral("m_ckbEnable"));
+    rg->addWidget(m_ckbEnable, 0, 2);
+    rg->addWidget(new QLabel(tr("Time Span:"), setting), 1, 0);
+    m_teStart = new QTimeEdit(setting);
+    m_teStart->setObjectName(QStringLiteral("m_teStart"));
+    m_teStart->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    m_teStart->setContextMenuPolicy(Qt::NoContextMenu);
+    rg->addWidget(m_teStart, 1, 1);
+    rg->addWidget(new QLabel(tr("To"), setting), 1, 2);
+    m_teEnd = new QTimeEdit(setting);
+    m_teEnd->setObjectName(QStringLiteral("m_teEnd"));
+    m_teEnd->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    m_teEnd->setContextMenuPolicy(Qt::NoContextMenu);
+    m_teEnd->setTime(QTime(23, 59, 59));
+    rg->addWidget(m_teEnd, 1, 3);
+    m_btnCopy = toolButton(tr("Copy Plan"), setting, 60, 26);
+    m_btnPaste = toolButton(tr("Paste Plan"), setting, 60, 26);
+    m_btnCopyALL = toolButton(tr("Copy To Others"), setting, 60, 26);
+    rg->addWidget(m_btnCopy, 2, 0);
+    rg->addWidget(m_btnPaste, 2, 1);
+    rg->addWidget(m_btnCopyALL, 2, 2);
+    grid->addWidget(setting, 2, 0, 1, 3);
+
+    // Buttons
+    auto* bh = new QHBoxLayout;
+    bh->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_btnApply = toolButton(tr("Apply"), this, 70, 35);
+    m_btnDefault = toolButton(tr("Restore Default"), this, 60, 35);
+    bh->addWidget(m_btnApply);
+    bh->addWidget(m_btnDefault);
+    bh->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    grid->addLayout(bh, 3, 0, 1, 3);
+}
+
+void CRecordSettings::readLimits()
+{
+    const QString file = DataRoot::currentUserFile(QStringLiteral("config.ini"));
+    if (file.isEmpty())
+        return;
+    QSettings ini(file, QSettings::IniFormat);
+    auto read = [&ini](const char* key, unsigned fallback) {
+        bool ok = false;
+        const unsigned v = ini.value(QLatin1String(key), fallback).toUInt(&ok);
+        return ok ? v : fallback;
+    };
+    m_minLeaveSpace = read("Record/MinLeaveSpace", 5000);
+    m_maxLeaveSpace = read("Record/MaxLeaveSpace", 5000000);
+    m_minPackageTime = read("Record/MinPackageTime", 5);
+    m_maxPackageTime = read("Record/MaxPackageTime", 120);
+}
+
+void CRecordSettings::clearDiskList()
+{
+    qDeleteAll(m_diskMap);
+    m_diskMap.clear();
+}
+
+void CRecordSettings::initDiskList()
+{
+    clearDiskList();
+    int cell = 0;
+    for (const RecordVolume& v : CRecordVolumes::volumes()) {
+        if (v.system)
+            continue;
+        auto* box = new QCheckBox(v.path, this);
+        m_diskGrid->addWidget(box, cell / 9, cell % 9);
+        m_diskMap.insert(v.path, box);
+        ++cell;
+    }
+}
+
+void CRecordSettings::loadRecordSettings()
+{
+    Tamber_RecordSettings s;
+    CGlobalLogic::instance()->getRecordSettings(&s);
+    m_sbLeaveSpace->setValue(s.LeaveSpace);
+    m_sbPackageTime->setValue(s.PackageTime);
+    if (s.IsCover)
+        m_rbRecover->setChecked(true);
+    else
+        m_rbStopRec->setChecked(true);
+    QStringList stored;
+    for (const std::string& d : s.Disks)
+        stored << QString::fromLocal8Bit(d.c_str());
+    for (auto it = m_diskMap.cbegin(); it != m_diskMap.cend(); ++it)
+        it.value()->setChecked(stored.contains(it.key()));
+}
+
+void CRecordSettings::initWindowList()
+{
+    QSignalBlocker block(comboBoxWindow);
+    comboBoxWindow->clear();
+    comboBoxWindow->addItem(tr("All"), -1);
+    for (int i = 0; i < 64; ++i)
+        comboBoxWindow->addItem(QString::number(i + 1), i);
+    comboBoxWindow->setCurrentIndex(0);
+    block.unblock();
+    onCurrentWindow(0);
+}
+
+void CRecordSettings::showEvent(QShowEvent* event)
+{
+    if (event->type() == QEvent::Show) {
+        loadRecordSettings();
+        initWindowList();
+    }
+    CDropWidget::showEvent(event);
+}
+
+void CRecordSettings::onUpdateDevices()
+{
+    if (isVisible())
+        initWindowList();
+}
+
+RecordPlanInfo* CRecordSettings::entry(int wnd)
+{
+    RecordPlanInfo*& plan = m_planMap[wnd];
+    if (!plan) {
+        plan = new RecordPlanInfo;
+        plan->Wnd = wnd;
+    }
+    return plan;
+}
+
+QList<QCheckBox*> CRecordSettings::dayBoxes() const
+{
+    return {m_ckbMonday, m_ckbTuesday, m_ckbWednesday, m_ckbThursday, m_ckbFriday, m_ckbSaturday, m_ckbSunday};
+}
+
+void CRecordSettings::showEntry(const RecordPlanInfo& plan)
+{
+    m_ckbEnable->setChecked(plan.Enable != 0);
+    m_teStart->setTime(DayTime::timeOf(plan.Begin));
+    m_teEnd->setTime(DayTime::timeOf(plan.End));
+    if (plan.bDaysWeek) {
+        m_ckbEveryDay->setChecked(true);
+        onCheckEveryDay(Qt::Checked);
+    } else {
+        m_ckbEveryDay->setChecked(false);
+        const uint8_t flags[7] = {plan.bMon, plan.bTue, plan.bWedn, plan.bThur, plan.bFri, plan.bSat, plan.bSun};
+        const QList<QCheckBox*> boxes = dayBoxes();
+        for (int i = 0; i < 7; ++i)
+            boxes[i]->setChecked(flags[i] != 0);
+    }
+}
+
+void CRecordSettings::takeDays(RecordPlanInfo* plan) const
+{
+    const QList<QCheckBox*> boxes = dayBoxes();
+    plan->bDaysWeek = m_ckbEveryDay->isChecked() ? 1 : 0;
+    uint8_t* flags[7] = {&plan->bMon, &plan->bTue, &plan->bWedn, &plan->bThur, &plan->bFri, &plan->bSat, &plan->bSun};
+    for (int i = 0; i < 7; ++i)
+        *flags[i] = boxes[i]->isChecked() ? 1 : 0;
+}
+
+void CRecordSettings::onCurrentWindow(int index)
+{
+    if (index < 0)
+        return;
+    m_currentWnd = comboBoxWindow->itemData(index).toInt();
+    RecordPlanInfo* plan = entry(m_currentWnd);
+    RecordPlanInfo stored;
+    if (m_calls.getPlan(m_currentWnd < 0 ? 0 : m_currentWnd, &stored) == 1)
+        *plan = stored;
+    showEntry(*plan);
+}
+
+void CRecordSettings::onCheckEveryDay(int state)
+{
+    if (state != 0) {
+        m_weekFrame->setEnabled(false);
+        for (QCheckBox* b : dayBoxes())
+            b->setChecked(true);
+    } else {
+        m_weekFrame->setEnabled(true);
+    }
+}
+
+void CRecordSettings::onAddWeek()
+{
+    if (m_weekFrame->isHidden())
+        m_weekFrame->show();
+}
+
+void CRecordSettings::onApply()
+{
+    const QTime start = m_teStart->time();
+    const QTime end = m_teEnd->time();
+    const int begin = DayTime::secondsOf(start);
+    const int finish = DayTime::secondsOf(end);
+    qDebug() << "begin time = " << start << begin << "end time = " << end << finish << "nCurrent = "
+             << m_currentWnd;
+    // A span that can never record is refused before anything is stored.
+    if (begin >= finish) {
+        QMessageBox::warning(this, tr("warning"),
+                             tr("the start time is larger than or equal to the end time,please select the right time!"),
+                             QMessageBox::Ok);
+        return;
+    }
+
+    Tamber_RecordSettings settings;
+    settings.IsCover = m_rbRecover->isChecked() ? 1 : 0;
+    settings.LeaveSpace = m_sbLeaveSpace->value();
+    settings.PackageTime = m_sbPackageTime->value();
+    for (auto it = m_diskMap.cbegin(); it != m_diskMap.cend(); ++it) {
+        if (!it.value()->isChecked())
+            continue;
+        const qint64 freeGiB = CRecordVolumes::freeGiB(it.key());
+        if (freeGiB - settings.LeaveSpace / 1024 < 1) {
+            FancyMessageBox::showMessage(
+                tr("disk %1 was not enough free space, the free space must be more than 5GB").arg(it.key()));
+            return;
+        }
+        settings.Disks.push_back(it.key().toLocal8Bit().toStdString());
+    }
+
+    RecordPlanInfo* current = entry(m_currentWnd);
+    current->Begin = begin;
+    current->End = finish;
+    current->Enable = m_ckbEnable->isChecked() ? 1 : 0;
+    takeDays(current);
+    if (m_currentWnd == -1) {
+        for (int w = 0; w < 64; ++w) {
+            RecordPlanInfo* plan = entry(w);
+            plan->Begin = begin;
+            plan->End = finish;
+            plan->Enable = current->Enable;
+            takeDays(plan);
+        }
+    }
+
+    bool saved = true;
+    for (auto it = m_planMap.cbegin(); it != m_planMap.cend(); ++it) {
+        if (it.value()->Wnd >= 0 && m_calls.setPlan(it.value()) != 1)
+            saved = false;
+    }
+    if (m_calls.setSettings(&settings) != 1)
+        saved = false;
+    FancyMessageBox::showMessage(saved ? tr("Success!") : tr("Save config failed!"));
+}
+
+void CRecordSettings::onCopy()
+{
+    const RecordPlanInfo* plan = entry(m_currentWnd);
+    m_copyPlan.Wnd = plan->Wnd;
+    m_copyPlan.Enable = plan->Enable;
+    m_copyPlan.DaysOfWeek = plan->DaysOfWeek;
+    m_copyPlan.Begin = plan->Begin;
+    m_copyPlan.End = plan->End;
+    m_hasCopy = true;
+}
+
+void CRecordSettings::onPaste()
+{
+    if (!m_hasCopy) {
+        FancyMessageBox::showMessage(tr("Please select a plan to copy first!"));
+        return;
+    }
+    RecordPlanInfo* plan = entry(m_currentWnd);
+    plan->Enable = m_copyPlan.Enable;
+    plan->DaysOfWeek = m_copyPlan.DaysOfWeek;
+    plan->Begin = m_copyPlan.Begin;
+    plan->End = m_copyPlan.End;
+    // The pasted values stay in the entry until Apply.
+    showEntry(*plan);
+}
+
+void CRecordSettings::onCopyAll()
+{
+}
+
+void CRecordSettings::onDefault()
+{
+    if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), tr("Do you want to delete the record plan?"),
+                              tr("Yes"), tr("No"))
+        != 0)
+        return;
+    for (RecordPlanInfo* plan : qAsConst(m_planMap)) {
+        if (plan->Wnd < 0)
+            continue;
+        plan->Enable = 0;
+        plan->DaysOfWeek = 0;
+        plan->Begin = 0;
+        plan->End = 0;
+        m_calls.setPlan(plan);
+    }
+    onCurrentWindow(comboBoxWindow->currentIndex());
+    Tamber_RecordSettings defaults;
+    defaults.IsCover = 1;
+    defaults.LeaveSpace = 5000;
+    defaults.PackageTime = 30;
+    m_calls.setSettings(&defaults);
+    loadRecordSettings();
+    m_ckbEnable->setChecked(false);
+    m_teStart->setTime(QTime(0, 0, 0));
+    m_teEnd->setTime(QTime(23, 59, 59));
+}

@@ -1,0 +1,257 @@
+// Record settings window: plans of the 64 windows, record settings, disks,
+// limits and restore default, against the core library of a fresh data root.
+
+#include "RecordingFixture.h"
+#include "app/CFuncWidgetManager.h"
+#include "app/FunctionId.h"
+#include "recording/CRecordSettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTimeEdit>
+#include <QToolButton>
+
+namespace {
+
+class RecordSettingsTest : public RecordingTest {
+protected:
+    // The page, shown; calls count what was written and may refuse.
+    std::unique_ptr<CRecordSettings> makePage()
+    {
+        CRecordSettings::Calls calls;
+        calls.setPlan = [this](const RecordPlanInfo* p) {
+            ++planWrites;
+            return refusePlans ? planAnswer : Tamber_Client_SetRecordPlan(p);
+        };
+        calls.setSettings = [this](const Tamber_RecordSettings* s) {
+            ++settingsWrites;
+            return Tamber_Client_SetRecordSettings(s);
+        };
+        auto page = std::make_unique<CRecordSettings>(nullptr, calls);
+        page->show();
+        return page;
+    }
+    template <typename T> static T* child(QWidget* page, const char* name)
+    {
+        T* w = page->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static QToolButton* button(QWidget* page, const QString& text)
+    {
+        for (QToolButton* b : page->findChildren<QToolButton*>())
+            if (b->text() == text)
+                return b;
+        ADD_FAILURE() << text.toStdString();
+        return nullptr;
+    }
+    static void setSpan(QWidget* page, QTime start, QTime end)
+    {
+        child<QTimeEdit>(page, "m_teStart")->setTime(start);
+        child<QTimeEdit>(page, "m_teEnd")->setTime(end);
+    }
+    static RecordPlanInfo stored(int wnd)
+    {
+        RecordPlanInfo p;
+        Tamber_Client_GetRecordPlan(wnd, &p);
+        return p;
+    }
+    QString userConfig() const { return DataRoot::currentUserFile(QStringLiteral("config.ini")); }
+
+    int planWrites = 0;
+    int settingsWrites = 0;
+    bool refusePlans = false;
+    int planAnswer = 0; // the answer while refusePlans
+};
+
+TEST_F(RecordSettingsTest, ApplyForAllStoresEveryWindowAndTheSettings)
+{
+    auto page = makePage();
+    auto* windows = child<QComboBox>(page.get(), "comboBoxWindow");
+    ASSERT_EQ(windows->count(), 65);
+    EXPECT_EQ(windows->currentText(), "All");
+    EXPECT_EQ(windows->itemText(64), "64");
+    child<QCheckBox>(page.get(), "m_ckbEnable")->setChecked(true);
+    setSpan(page.get(), QTime(8, 0, 0), QTime(18, 0, 0));
+    child<QCheckBox>(page.get(), "m_ckbMonday")->setChecked(true);
+    child<QCheckBox>(page.get(), "m_ckbFriday")->setChecked(true);
+    button(page.get(), "Apply")->click();
+
+    EXPECT_EQ(tip(), "Success!");
+    for (int w = 0; w < 64; ++w) {
+        const RecordPlanInfo p = stored(w);
+        SCOPED_TRACE(w);
+        EXPECT_EQ(p.Wnd, w);
+        EXPECT_EQ(p.Enable, 1);
+        EXPECT_EQ(p.Begin, 28800);
+        EXPECT_EQ(p.End, 64800);
+        EXPECT_EQ(p.bDaysWeek, 0);
+        EXPECT_EQ(p.bMon, 1);
+        EXPECT_EQ(p.bFri, 1);
+        EXPECT_EQ(p.bTue + p.bWedn + p.bThur + p.bSat + p.bSun, 0);
+    }
+    QSettings ini(userConfig(), QSettings::IniFormat);
+    EXPECT_TRUE(ini.contains("Record/LeaveSpace"));
+    EXPECT_TRUE(ini.contains("Record/PackageTime"));
+    EXPECT_TRUE(ini.contains("Record/IsCover"));
+    EXPECT_TRUE(ini.value("Record/Disks").toStringList().isEmpty());
+
+    // Shown again: "All" with window 0's plan.
+    page->hide();
+    page->show();
+    EXPECT_EQ(windows->currentText(), "All");
+    EXPECT_TRUE(child<QCheckBox>(page.get(), "m_ckbEnable")->isChecked());
+    EXPECT_EQ(child<QTimeEdit>(page.get(), "m_teEnd")->time(), QTime(18, 0, 0));
+}
+
+TEST_F(RecordSettingsTest, RefusedPlanWriteTellsSaveFailed)
+{
+    auto page = makePage();
+    refusePlans = true;
+    for (int answer : {0, -1}) {
+        planAnswer = answer;
+        FancyMessageBox::instance()->clear();
+        setSpan(page.get(), QTime(8, 0, 0), QTime(9, 0, 0));
+        button(page.get(), "Apply")->click();
+        EXPECT_EQ(tip(), "Save config failed!") << answer;
+    }
+}
+
+TEST_F(RecordSettingsTest, StartNotBeforeEndWarnsAndStoresNothing)
+{
+    auto page = makePage();
+    const RecordPlanInfo before = stored(3);
+    for (const QTime& start : {QTime(10, 0, 0), QTime(8, 0, 0)}) {
+        setSpan(page.get(), start, QTime(8, 0, 0));
+        QString box;
+        answerNextModal(0, &box);
+        button(page.get(), "Apply")->click();
+        EXPECT_EQ(box, "warning|the start time is larger than or equal to the end time,please select the right time!");
+    }
+    EXPECT_EQ(planWrites, 0);
+    EXPECT_EQ(settingsWrites, 0);
+    EXPECT_NE(tip(), "Success!");
+    const RecordPlanInfo after = stored(3);
+    EXPECT_EQ(after.Enable, before.Enable);
+    EXPECT_EQ(after.Begin, before.Begin);
+    EXPECT_EQ(after.End, before.End);
+}
+
+TEST_F(RecordSettingsTest, LimitsDefaultAndStoredZeroShowsMinimum)
+{
+    auto page = makePage();
+    auto* leave = child<QSpinBox>(page.get(), "m_sbLeaveSpace");
+    auto* packet = child<QSpinBox>(page.get(), "m_sbPackageTime");
+    EXPECT_EQ(leave->minimum(), 5000);
+    EXPECT_EQ(leave->maximum(), 5000000);
+    EXPECT_EQ(packet->minimum(), 5);
+    EXPECT_EQ(packet->maximum(), 120);
+    EXPECT_EQ(child<QLabel>(page.get(), "labelReseveSpace")->text(), "5000-5000000(MB)");
+    EXPECT_EQ(child<QLabel>(page.get(), "labelPacketTime")->text(), "5-120(minute)");
+    Tamber_RecordSettings s;
+    Tamber_Client_GetRecordSettings(&s);
+    ASSERT_EQ(s.LeaveSpace, 0);
+    EXPECT_EQ(leave->value(), 5000);
+
+    // Limits of the user's file.
+    {
+        QSettings ini(userConfig(), QSettings::IniFormat);
+        ini.setValue("Record/MinLeaveSpace", 6000);
+        ini.setValue("Record/MaxPackageTime", 90);
+    }
+    CRecordSettings limited;
+    EXPECT_EQ(child<QLabel>(&limited, "labelReseveSpace")->text(), "6000-5000000(MB)");
+    EXPECT_EQ(child<QLabel>(&limited, "labelPacketTime")->text(), "5-90(minute)");
+}
+
+TEST_F(RecordSettingsTest, TickedDiskNeedsFreeSpaceAboveTheReserve)
+{
+    struct Case {
+        int reserveMb;
+        qint64 freeGiB;
+        bool saved;
+    };
+    const Case cases[] = {{5000, 4, false}, {5000, 5, true}, {10240, 10, false}, {10240, 11, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.freeGiB);
+        m_volumes.clear();
+        addVolume(QStringLiteral("system"), 500, 1000, true);
+        const QString disk = addVolume(QStringLiteral("disk%1").arg(c.freeGiB), c.freeGiB);
+        planWrites = settingsWrites = 0;
+        FancyMessageBox::instance()->clear();
+        auto page = makePage();
+        QList<QCheckBox*> boxes;
+        for (QCheckBox* b : page->findChildren<QCheckBox*>())
+            if (b->text().startsWith(home.path()))
+                boxes << b;
+        ASSERT_EQ(boxes.size(), 1); // the system volume is not offered
+        ASSERT_EQ(boxes[0]->text(), disk);
+        boxes[0]->setChecked(true);
+        child<QSpinBox>(page.get(), "m_sbLeaveSpace")->setValue(c.reserveMb);
+        button(page.get(), "Apply")->click();
+        if (c.saved) {
+            EXPECT_EQ(tip(), "Success!");
+            Tamber_RecordSettings s;
+            Tamber_Client_GetRecordSettings(&s);
+            ASSERT_EQ(s.Disks.size(), 1u);
+            EXPECT_EQ(QString::fromLocal8Bit(s.Disks.front().c_str()), disk);
+            EXPECT_EQ(s.LeaveSpace, c.reserveMb);
+        } else {
+            EXPECT_EQ(tip(), QStringLiteral("disk %1 was not enough free space, the free space must be more than 5GB")
+                                 .arg(disk));
+            EXPECT_EQ(planWrites, 0);
+            EXPECT_EQ(settingsWrites, 0);
+        }
+    }
+}
+
+TEST_F(RecordSettingsTest, RestoreDefaultOnlyOnYes)
+{
+    auto page = makePage();
+    child<QCheckBox>(page.get(), "m_ckbEnable")->setChecked(true);
+    setSpan(page.get(), QTime(8, 0, 0), QTime(18, 0, 0));
+    child<QSpinBox>(page.get(), "m_sbLeaveSpace")->setValue(7000);
+    child<QRadioButton>(page.get(), "m_rbStopRec")->setChecked(true);
+    button(page.get(), "Apply")->click();
+    ASSERT_EQ(tip(), "Success!");
+
+    for (int answer : {1, -1}) {
+        QString box;
+        answerNextModal(answer, &box);
+        button(page.get(), "Restore Default")->click();
+        EXPECT_TRUE(box.endsWith("Do you want to delete the record plan?")) << box.toStdString();
+        Tamber_RecordSettings s;
+        Tamber_Client_GetRecordSettings(&s);
+        EXPECT_EQ(s.LeaveSpace, 7000);
+        EXPECT_EQ(stored(5).Enable, 1);
+        EXPECT_TRUE(child<QCheckBox>(page.get(), "m_ckbEnable")->isChecked());
+    }
+
+    answerNextModal(0);
+    button(page.get(), "Restore Default")->click();
+    Tamber_RecordSettings s;
+    Tamber_Client_GetRecordSettings(&s);
+    EXPECT_EQ(s.IsCover, 1);
+    EXPECT_EQ(s.LeaveSpace, 5000);
+    EXPECT_EQ(s.PackageTime, 30);
+    EXPECT_TRUE(s.Disks.empty());
+    EXPECT_EQ(stored(5).Enable, 0);
+    EXPECT_FALSE(child<QCheckBox>(page.get(), "m_ckbEnable")->isChecked());
+    EXPECT_EQ(child<QTimeEdit>(page.get(), "m_teStart")->time(), QTime(0, 0, 0));
+    EXPECT_EQ(child<QTimeEdit>(page.get(), "m_teEnd")->time(), QTime(23, 59, 59));
+    EXPECT_TRUE(child<QRadioButton>(page.get(), "m_rbRecover")->isChecked());
+}
+
+TEST_F(RecordSettingsTest, FunctionEightIsThePage)
+{
+    QWidget* page = CFuncWidgetManager::instance()->getFunctionWidget(FuncRecordSettings);
+    EXPECT_NE(qobject_cast<CRecordSettings*>(page), nullptr);
+    EXPECT_EQ(CFuncWidgetManager::function(FuncRecordSettings)->rightBit, int(RightRecord));
+    CFuncWidgetManager::destroy();
+}
+
+} // namespace
