@@ -71,38 +71,30 @@ bool CDevCtrlSession::startTalk()
 bool CDevCtrlSession::stopTalk()
 {
     Tamber_DeviceInfo d;
-    if (!deviceRecord(m_deviceId, &d)) {
-        // The device is gone; a talk that still runs is ended all the same so
-        // that the shared capture and talk player are free again.
-        const int vendor = m_vendor.load();
-        if (m_talkHandle.load() != 0 && vendor >= 0) {
-            pool()->stopPlayerCapture(vendor);
-            pool()->closeTalkPlayer(kTalkPort, vendor);
-            if (ISocketInterFace* socket = ISocketInterFace::createConnector(m_deviceType.load(), vendor))
-                socket->StopTalk(m_talkHandle.load(), 0);
-            m_talkHandle.store(0);
+    const bool known = deviceRecord(m_deviceId, &d);
+    const int vendor = m_vendor.load();
+    // A running talk is ended with the vendor and connector it was started
+    // with: the device may have left the data store (its removal, another
+    // user's login) or its id may now name another user's device.
+    if (m_talkHandle.load() != 0 && vendor >= 0) {
+        // The capture stops first, so no block is framed for a closed talk.
+        // For a device that is gone the talk is ended whatever fails, so that
+        // the shared capture and talk player are free again.
+        if (!pool()->stopPlayerCapture(vendor) && known)
+            return false;
+        pool()->closeTalkPlayer(kTalkPort, vendor);
+        if (ISocketInterFace* socket = ISocketInterFace::createConnector(m_deviceType.load(), vendor)) {
+            if (!socket->StopTalk(m_talkHandle.load(), 0) && known)
+                return false;
         }
+        m_talkHandle.store(0);
         clearTalkDevice();
         return true;
     }
-    if (d.Vendor != VendorMaker)
+    if (known && d.Vendor != VendorMaker)
         return false;
     // The capture and the talk player are shared by the whole process: a
     // session that does not talk leaves them to the one that does.
-    if (m_talkHandle.load() == 0) {
-        clearTalkDevice();
-        return true;
-    }
-    const int vendor = m_vendor.load() >= 0 ? m_vendor.load() : d.Vendor;
-    // The capture stops first, so no block is framed for a closed talk.
-    if (!pool()->stopPlayerCapture(vendor))
-        return false;
-    pool()->closeTalkPlayer(kTalkPort, vendor);
-    if (ISocketInterFace* socket = ISocketInterFace::createConnector(m_deviceType.load(), vendor)) {
-        if (!socket->StopTalk(m_talkHandle.load(), 0))
-            return false;
-    }
-    m_talkHandle.store(0);
     clearTalkDevice();
     return true;
 }

@@ -390,16 +390,19 @@ int CMonitorMdl::HandleStopVideo(ModuleMsg& msg, bool byWindow)
 {
     const int deviceId = msg.w[10];
     const int channel = msg.w[4];
-    if (!deviceExists(deviceId))
-        return -1;
     const QByteArray key = sessionKey(deviceId, channel);
     CRealPlaySession* s = find(key);
     if (!s)
         return -1;
+    // A device that has left the data store (another user's login) still has
+    // its stream stopped and its session removed; only the answer says -1.
+    const bool known = deviceExists(deviceId);
     stopRecordings(s, byWindow ? msg.w[6] != 0 : true);
     s->CloseVideo();
     remove(key);
     CDataCenter::getInstance()->setChannelPlayState(key, 0, 0);
+    if (!known)
+        return -1;
     answer(msg, 0);
     return 0;
 }

@@ -359,13 +359,19 @@ int CPlayBackMdl::stopFileSession(ModuleMsg& msg)
     const int deviceId = kind == PlaybackByFile ? msg.w[13] : task.deviceId;
     const int channel = kind == PlaybackByFile ? msg.w[7] : task.channel;
     Tamber_DeviceInfo d;
-    if (!deviceRecord(deviceId, &d))
-        return -1;
+    const bool known = deviceRecord(deviceId, &d);
     const QByteArray key = sessionKey(deviceId, channel, kind);
     CPlaybackSession* s = find(key);
     if (!s)
         return -1;
+    // A device that has left the data store (another user's login) still has
+    // its playback or download stopped and its session removed; only the
+    // answer says -1.
     const bool ok = s->stopPlayback();
+    if (!known) {
+        remove(key);
+        return -1;
+    }
     if (kind == DownloadByFile && ok) {
         s->setState(DownloadByFileStopped);
         const Tamber_RecordInfo r = recordInfoOfTask(task);
@@ -382,13 +388,12 @@ int CPlayBackMdl::stopTimeSession(ModuleMsg& msg)
         return -1;
     if (task.window > 0) {
         Tamber_DeviceInfo d;
-        if (!deviceRecord(task.deviceId, &d))
-            return -1;
+        const bool known = deviceRecord(task.deviceId, &d);
         const QByteArray key = sessionKey(task.deviceId, task.channel, PlaybackByTime);
         if (CPlaybackSession* s = find(key))
             s->stopPlayback();
         remove(key);
-        return 0;
+        return known ? 0 : -1;
     }
     const QByteArray key = sessionKey(task.deviceId, task.channel, DownloadByTime);
     if (CPlaybackSession* s = find(key))

@@ -77,6 +77,8 @@ void CPlaybackSession::reset()
     m_done.store(0);
     m_playHandle.store(0);
     m_deviceId.store(0);
+    m_vendor.store(-1);
+    m_deviceType.store(0);
     m_channel.store(0);
     m_window.store(-1);
     m_taskId.store(0);
@@ -159,6 +161,20 @@ QByteArray CPlaybackSession::reserveDownloadPath(const QByteArray& folder, const
 
 // ------------------------------------------------------------------ channel
 
+ISocketInterFace* CPlaybackSession::streamConnector() const
+{
+    const int vendor = m_vendor.load();
+    return vendor < 0 ? nullptr : ISocketInterFace::createConnector(m_deviceType.load(), vendor);
+}
+
+void CPlaybackSession::keepConnector(const Tamber_DeviceInfo& d)
+{
+    // Stops and controls of the running stream go through the connector it
+    // was started with: the device may leave the data store meanwhile.
+    m_deviceType.store(d.DeviceType);
+    m_vendor.store(d.Vendor);
+}
+
 CDecodeChannel* CPlaybackSession::openChannel() const
 {
     const int w = m_window.load();
@@ -222,7 +238,8 @@ int32_t CPlaybackSession::startByFile(bool download, const PlaybackFileTask& tas
         if (!openWindowChannel(d, task.window, task.windowHandle))
             return 0;
         if (busy()) {
-            socket->StopPlayBack(m_playHandle.load(), 0, 0);
+            if (ISocketInterFace* running = streamConnector())
+                running->StopPlayBack(m_playHandle.load(), 0, 0);
             m_playHandle.store(0);
         }
         m_window.store(task.window);
@@ -236,6 +253,7 @@ int32_t CPlaybackSession::startByFile(bool download, const PlaybackFileTask& tas
             reset();
             return h < 0 ? h : 0;
         }
+        keepConnector(d);
         m_playHandle.store(h);
         if (task.currentFile == 0 && task.startPosition > item.startTime && task.startPosition < item.endTime) {
             const int seconds = static_cast<int>(task.startPosition - item.startTime);
@@ -294,6 +312,7 @@ int32_t CPlaybackSession::startByFile(bool download, const PlaybackFileTask& tas
         m_state.store(PlaybackByFile);
         return h < 0 ? h : 0;
     }
+    keepConnector(d);
     m_playHandle.store(h);
     startProgressThread();
     return h;
@@ -333,6 +352,7 @@ int32_t CPlaybackSession::startByTime(bool download, const PlaybackTimeTask& tas
             m_state.store(PlaybackByTime);
             return h < 0 ? h : 0;
         }
+        keepConnector(d);
         m_playHandle.store(h);
         startProgressThread();
         return h;
@@ -355,6 +375,7 @@ int32_t CPlaybackSession::startByTime(bool download, const PlaybackTimeTask& tas
                                                 task.window);
     m_rangeBegin.store(task.startTime);
     m_rangeEnd.store(task.endTime);
+    keepConnector(d);
     m_playHandle.store(h);
     startProgressThread();
     return h;
@@ -403,8 +424,7 @@ bool CPlaybackSession::pause()
 {
     if (!busy())
         return false;
-    Tamber_DeviceInfo d;
-    ISocketInterFace* socket = deviceRecord(m_deviceId.load(), &d) ? connectorOf(d) : nullptr;
+    ISocketInterFace* socket = streamConnector();
     if (!socket)
         return false;
     const bool newPaused = !m_paused.load();
@@ -425,8 +445,7 @@ bool CPlaybackSession::stopPlayback()
 {
     bool result = true;
     const int32_t h = m_playHandle.load();
-    Tamber_DeviceInfo d;
-    ISocketInterFace* socket = deviceRecord(m_deviceId.load(), &d) ? connectorOf(d) : nullptr;
+    ISocketInterFace* socket = streamConnector();
     if (m_download.load()) {
         if (h != 0 && socket)
             result = m_fileDownload ? socket->StopDownLoad(h, 0, 0) : socket->StopPlayBack(h, 0, 0);
@@ -450,8 +469,7 @@ bool CPlaybackSession::stopDownload()
     const int32_t h = m_playHandle.load();
     if (h == 0)
         return true;
-    Tamber_DeviceInfo d;
-    ISocketInterFace* socket = deviceRecord(m_deviceId.load(), &d) ? connectorOf(d) : nullptr;
+    ISocketInterFace* socket = streamConnector();
     if (!socket)
         return true;
     const bool ok = socket->StopDownLoad(h, m_deviceId.load(), m_channel.load());
@@ -464,8 +482,7 @@ bool CPlaybackSession::changeSpeed(int code)
 {
     if (!busy())
         return false;
-    Tamber_DeviceInfo d;
-    ISocketInterFace* socket = deviceRecord(m_deviceId.load(), &d) ? connectorOf(d) : nullptr;
+    ISocketInterFace* socket = streamConnector();
     if (!socket)
         return false;
     const int32_t h = m_playHandle.load();

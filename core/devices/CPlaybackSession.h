@@ -20,6 +20,7 @@
 
 class CPlaybackSession;
 class CDecodeChannel;
+class ISocketInterFace;
 struct PlaybackFileRecord;
 
 // What a session does (word 5 of messages 403-407 and the session's state).
@@ -121,6 +122,10 @@ private:
     void progressPass(std::time_t now);
     // Per mille of a time playback from the picture shown; -1 when unknown.
     int playedPosition();
+    // The connector the running playback or download was started with, also
+    // when its device has left the data store since; null when none runs.
+    ISocketInterFace* streamConnector() const;
+    void keepConnector(const Tamber_DeviceInfo& d);
     CDecodeChannel* openChannel() const;
     bool openWindowChannel(const Tamber_DeviceInfo& d, int window, intptr_t handle);
     void closeWindowChannel(int window);
@@ -135,6 +140,8 @@ private:
     std::atomic<bool> m_download{false};
     bool m_fileDownload = true;
     std::atomic<int32_t> m_deviceId{0};
+    std::atomic<int> m_vendor{-1};
+    std::atomic<int> m_deviceType{0};
     std::atomic<int32_t> m_channel{0};
     std::atomic<int32_t> m_window{-1};
     std::atomic<bool> m_paused{false};

@@ -62,10 +62,8 @@ bool CRealPlaySession::OpenVideo(intptr_t nativeWindow, int window)
     debugLine(QString("pChannel->StartPreview() result = %1").arg(previewing));
     if (!previewing)
         return false;
-    if (m_realHandle != 0) {
-        socket->DisconnectChanel(m_realHandle, d.LoginHandle, m_channel);
-        m_realHandle = 0;
-    }
+    if (m_realHandle != 0)
+        disconnectStream();
     m_lastWidth.store(0);
     m_lastHeight.store(0);
     const int32_t handle = socket->ConnectChanel(d.LoginHandle, m_channel, m_streamType, nativeWindow,
@@ -73,6 +71,9 @@ bool CRealPlaySession::OpenVideo(intptr_t nativeWindow, int window)
     debugLine(QString("pSocket->ConnectChanel() result = %1").arg(handle));
     if (handle > 0) {
         m_realHandle = handle;
+        m_streamVendor = d.Vendor;
+        m_streamDeviceType = d.DeviceType;
+        m_streamLogin = d.LoginHandle;
         return true;
     }
     ch->SetDisplayRegion(0, nullptr, 0, 0, false);
@@ -81,18 +82,33 @@ bool CRealPlaySession::OpenVideo(intptr_t nativeWindow, int window)
     return false;
 }
 
-int CRealPlaySession::CloseVideo()
+bool CRealPlaySession::disconnectStream()
 {
-    int result = 0;
-    Tamber_DeviceInfo d;
-    if (deviceRecord(m_deviceId, &d)) {
-        if (ISocketInterFace* socket = ISocketInterFace::createConnector(d.DeviceType, d.Vendor)) {
-            // The stop returns once no block of this stream is being delivered.
-            if (!socket->DisconnectChanel(m_realHandle, d.LoginHandle, m_channel))
-                result = -100;
+    bool stopped = true;
+    if (m_realHandle != 0) {
+        // The device may have left the data store since the open: the stream
+        // is stopped with what it was opened with, or its blocks would go on
+        // reaching this session after it is destroyed.
+        if (ISocketInterFace* socket = ISocketInterFace::createConnector(m_streamDeviceType, m_streamVendor))
+            stopped = socket->DisconnectChanel(m_realHandle, m_streamLogin, m_channel);
+    } else {
+        Tamber_DeviceInfo d;
+        if (deviceRecord(m_deviceId, &d)) {
+            if (ISocketInterFace* socket = ISocketInterFace::createConnector(d.DeviceType, d.Vendor))
+                stopped = socket->DisconnectChanel(0, d.LoginHandle, m_channel);
         }
     }
     m_realHandle = 0;
+    m_streamVendor = -1;
+    m_streamDeviceType = 0;
+    m_streamLogin = 0;
+    return stopped;
+}
+
+int CRealPlaySession::CloseVideo()
+{
+    // The stop returns once no block of this stream is being delivered.
+    const int result = disconnectStream() ? 0 : -100;
     if (CDecodeChannel* ch = currentChannel()) {
         ch->SetDisplayRegion(0, nullptr, 0, 0, false);
         ch->StopPreview(0, 0);

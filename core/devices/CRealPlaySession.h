@@ -2,7 +2,10 @@
 // The live stream of one device channel bound to the decoding channel of one
 // window. The live-view module creates one per device channel and owns it.
 // The device is known by id; its record is copied from the data store each
-// time the login handle, vendor or device type is needed. Stream blocks come
+// time the login handle, vendor or device type is needed to open a stream.
+// The open stream keeps the connector and login handle it was started with,
+// so that it is stopped even when the device has left the data store (its
+// removal, another user's login). Stream blocks come
 // from the connector on the SDK's thread and go straight into the decoding
 // channel of the current window; the connector's stop returns only once no
 // block of the stream is being delivered, so no block reaches a session that
@@ -28,7 +31,8 @@ public:
     // Opens the window's decoding channel on the native window with the
     // player of the device's vendor and starts the device stream.
     bool OpenVideo(intptr_t nativeWindow, int window);
-    // Stops the stream and the decoding channel; 0, or -100 when the
+    // Stops the stream (through the connector it was opened with, whatever
+    // the data store now holds) and the decoding channel; 0, or -100 when the
     // connector refused to stop the stream (the session is reset all the same).
     int CloseVideo();
 
@@ -77,6 +81,10 @@ public:
 private:
     CDecodeChannel* channelOf(int window) const;
     CDecodeChannel* currentChannel() const { return channelOf(m_currentWindow.load()); }
+    // Stops the open stream through the connector and login handle it was
+    // opened with; without a stream, asks the device's current connector (a
+    // stop of handle 0 that changes nothing). False when the connector refused.
+    bool disconnectStream();
     QByteArray recordFolder(const QByteArray& root) const;
     // Makes the record folder; the current window's decoding channel when the
     // device and the channel exist.
@@ -86,6 +94,10 @@ private:
     const int m_channel;
     int m_recordWindow;
     int32_t m_realHandle = 0;
+    // What the open stream was started with (valid while m_realHandle != 0).
+    int m_streamVendor = -1;
+    int m_streamDeviceType = 0;
+    int32_t m_streamLogin = 0;
     int m_streamType = 0;
     std::atomic<int> m_currentWindow{-1};
     bool m_manualRecording = false;
