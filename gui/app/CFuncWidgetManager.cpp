@@ -11,6 +11,7 @@
 #include "liveview/CRealPlayWidget.h"
 #include "shell/CDesktopInfoTipWidget.h"
 #include "shell/CMyCloudWidget.h"
+#include "tour/CTourConfigWidget.h"
 
 #include <QAction>
 #include <QDialog>
@@ -56,7 +57,7 @@ const CFuncWidgetManager::Function kFunctions[] = {
     {FuncPlayback, Need::RightBit, RightPlayback, nullptr},
     {FuncRecordSettings, Need::RightBit, RightRecord, nullptr},
     {FuncLog, Need::RightBit, RightClientLog, nullptr},
-    {FuncTourConfig, Need::Nothing, 0, nullptr},
+    {FuncTourConfig, Need::Nothing, 0, [](int) -> QWidget* { return new CTourConfigWidget; }},
     {FuncSystemConfig, Need::RightBit, RightClientConfig, nullptr},
     {FuncAlarmInfo, Need::Nothing, 0, nullptr},
     {FuncDeviceConfig, Need::RightBit, RightDeviceConfig, makeDeviceConfig},
