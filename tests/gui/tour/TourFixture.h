@@ -4,6 +4,7 @@
 
 #include "../liveview/LiveFixture.h"
 
+#include "devices/CModelManager.h"
 #include "tour/CTourConfigWidget.h"
 #include "tour/CTourNodeWidget.h"
 #include "tour/CTourNodeWnd.h"
@@ -57,6 +58,12 @@ protected:
     {
         return "[device.Gate]\naddress = 127.0.0.71\npassword = gate\nanalog = 4\nwidth = 352\nheight = 288\n"
                "[device.Cam]\naddress = 127.0.0.72\npassword = cam\nanalog = 2\nwidth = 352\nheight = 288\n";
+    }
+    // The editor's device tree makes the shared models; they go with the bridge.
+    void TearDown() override
+    {
+        CModelManager::destroy();
+        LiveTest::TearDown();
     }
     // Stores a project with the given name and stay time through the core.
     int storeProject(const char* name, int stay = 10, int split = 4)

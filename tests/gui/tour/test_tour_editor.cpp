@@ -3,10 +3,13 @@
 
 #include "TourFixture.h"
 
+#include "devices/CDeviceTree.h"
 #include "devices/CDeviceTreeWidget.h"
+#include "devices/CModelManager.h"
 #include "liveview/CVToolBtnPanel.h"
 
 #include <QButtonGroup>
+#include <QStandardItem>
 #include <QTest>
 
 namespace {
@@ -17,8 +20,20 @@ class TourEditorTest : public TourTest {
 protected:
     void SetUp() override
     {
+        CModelManager::instance(); // the device tree's rows follow the bridge from the start
         TourTest::SetUp();
+        logic->getLocalDeviceList(); // the groups the devices' rows go under
         FancyMessageBox::instance()->clear();
+    }
+    // The tree row of a channel once its device shows its channels.
+    QModelIndex channelRow(long device, int channel)
+    {
+        QStandardItem* row = nullptr;
+        EXPECT_TRUE(waitFor([&] {
+            row = CModelManager::instance()->findDeviceItem(ModelDeviceTree, int(device));
+            return row && row->rowCount() > channel;
+        })) << "no channel rows for device " << device;
+        return row && row->rowCount() > channel ? row->child(channel)->index() : QModelIndex();
     }
     // The page with its editor open on a new project.
     CTourProjectConfig* openNew(CTourConfigWidget& page)
@@ -55,8 +70,10 @@ TEST_F(TourEditorTest, NewProjectBindsChannelsIntoConsecutiveCells)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(editor->cellText(i), kUnbound) << i;
 
-    // The tree opens channel 3 on the main stream.
-    emit editor->deviceTree()->realPlay(gate, 3, 0, 0);
+    // A double click on channel 3 in the tree binds its main stream.
+    const QModelIndex channel3 = channelRow(gate, 3);
+    ASSERT_TRUE(channel3.isValid());
+    editor->deviceTree()->tree()->onDoubleClicked(channel3);
     EXPECT_EQ(editor->cellText(0), QStringLiteral("Gate - 4 - Main Stream"));
     EXPECT_EQ(editor->cellGrid()->getActiveIndex(), 1);
 

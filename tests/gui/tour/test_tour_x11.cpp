@@ -64,8 +64,7 @@ protected:
         delete main;
         main = nullptr;
         CFuncWidgetManager::destroy();
-        CModelManager::destroy();
-        BridgeTest::TearDown();
+        TourTest::TearDown();
     }
     // Composes and saves a project of split channels first .. first + split - 1.
     void compose(CTourConfigWidget* page, long device, int split, int firstChannel)
