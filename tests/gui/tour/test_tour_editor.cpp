@@ -6,6 +6,7 @@
 #include "devices/CDeviceTree.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/CModelManager.h"
+#include "liveview/CTourViewWidget.h"
 #include "liveview/CVToolBtnPanel.h"
 
 #include <QButtonGroup>
@@ -95,7 +96,9 @@ TEST_F(TourEditorTest, NewProjectBindsChannelsIntoConsecutiveCells)
     EXPECT_TRUE(tip().isEmpty());
 
     // A cell's close button unbinds its window.
-    emit editor->cellGrid()->wndBtnClicked(editor->cellGrid()->getWndHandle(0), BTN_STOP);
+    auto* cell0 = qobject_cast<CTourViewWidget*>(editor->cellGrid()->cellOfWnd(editor->cellGrid()->getWndHandle(0)));
+    ASSERT_NE(cell0, nullptr);
+    cell0->closeButton()->click();
     EXPECT_EQ(editor->cellText(0), kUnbound);
     EXPECT_FALSE(editor->project().Tour.Windows[0].isValid);
 }
