@@ -101,6 +101,15 @@ TEST_F(TourEditorTest, NewProjectBindsChannelsIntoConsecutiveCells)
     cell0->closeButton()->click();
     EXPECT_EQ(editor->cellText(0), kUnbound);
     EXPECT_FALSE(editor->project().Tour.Windows[0].isValid);
+
+    // Channels opened one after the other fill cells 1 to 3, then cell 0.
+    editor->cellGrid()->SetActiveWnd(1);
+    for (int channel : {0, 1, 2, 3})
+        emit editor->deviceTree()->realPlay(gate, channel, 0, 0);
+    for (int cell = 0; cell < 4; ++cell)
+        EXPECT_EQ(editor->project().Tour.Windows[cell].Channel, (cell + 3) % 4) << cell;
+    EXPECT_EQ(editor->cellText(0), QStringLiteral("Gate - 4 - Main Stream"));
+    EXPECT_EQ(editor->cellGrid()->getActiveIndex(), 1);
 }
 
 TEST_F(TourEditorTest, SaveChecksAndViews)
