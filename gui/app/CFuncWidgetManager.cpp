@@ -13,6 +13,7 @@
 #include "recording/plan/CRecordPlanWidget.h"
 #include "shell/CDesktopInfoTipWidget.h"
 #include "shell/CMyCloudWidget.h"
+#include "tour/CTourConfigWidget.h"
 
 #include <QAction>
 #include <QDialog>
@@ -68,7 +69,7 @@ const CFuncWidgetManager::Function kFunctions[] = {
     {FuncPlayback, Need::RightBit, RightPlayback, nullptr},
     {FuncRecordSettings, Need::RightBit, RightRecord, makeRecordSettings},
     {FuncLog, Need::RightBit, RightClientLog, nullptr},
-    {FuncTourConfig, Need::Nothing, 0, nullptr},
+    {FuncTourConfig, Need::Nothing, 0, [](int) -> QWidget* { return new CTourConfigWidget; }},
     {FuncSystemConfig, Need::RightBit, RightClientConfig, nullptr},
     {FuncAlarmInfo, Need::Nothing, 0, nullptr},
     {FuncDeviceConfig, Need::RightBit, RightDeviceConfig, makeDeviceConfig},

@@ -1,0 +1,163 @@
+// The tour configuration page: node layout, add and remove through the core,
+// the node picture, the scheme dialog and the function table row.
+
+#include "TourFixture.h"
+
+#include "app/CFuncWidgetManager.h"
+#include "app/FunctionId.h"
+#include "tour/CTourNodeWnd.h"
+#include "tour/CTourSchemeDlg.h"
+
+#include <QImage>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace {
+
+class TourConfigTest : public TourTest {
+protected:
+    // Where the nodes sit, in ascending tour index.
+    static QList<QPair<int, int>> nodeCells(CTourConfigWidget& page)
+    {
+        QList<QPair<int, int>> cells;
+        for (CTourNodeWidget* node : page.nodes())
+            cells << cellOf(page.nodeGrid(), node);
+        return cells;
+    }
+    static QPair<int, int> addCell(CTourConfigWidget& page) { return cellOf(page.nodeGrid(), page.addButton()); }
+    // Saves a new project from the open page.
+    void saveNew(CTourConfigWidget& page)
+    {
+        page.addButton()->click();
+        page.editor()->saveButton()->click();
+    }
+};
+
+TEST_F(TourConfigTest, EmptyPageShowsOnlyTheAddButton)
+{
+    CTourConfigWidget page;
+    EXPECT_TRUE(page.nodes().isEmpty());
+    EXPECT_EQ(addCell(page), qMakePair(1, 499));
+    EXPECT_EQ(page.addButton()->size(), QSize(150, 115));
+    EXPECT_EQ(page.addButton()->objectName(), QStringLiteral("AddTourNodeButton"));
+}
+
+TEST_F(TourConfigTest, NodesSixToARowFollowedByTheAddButton)
+{
+    storeProject("A");
+    storeProject("B");
+    storeProject("C");
+    CTourConfigWidget page;
+    ASSERT_EQ(page.nodes().size(), 3);
+    EXPECT_EQ(addCell(page), qMakePair(1, 3));
+
+    // A saved new project gets the next key and the next place.
+    saveNew(page);
+    EXPECT_EQ(logic->getTourProjectsCount(), 4);
+    ASSERT_EQ(page.nodes().size(), 4);
+    EXPECT_EQ(page.nodes().lastKey(), 4);
+    CTourNodeWidget* fourth = page.nodes().value(4);
+    EXPECT_EQ(fourth->summaryLabel()->text(), QStringLiteral("Project 4--Stay 10 S"));
+    EXPECT_EQ(cellOf(page.nodeGrid(), fourth), qMakePair(0, 3));
+    EXPECT_EQ(fourth->size(), QSize(150, 135));
+
+    saveNew(page);
+    saveNew(page);
+    EXPECT_EQ(page.nodes().size(), 6);
+    EXPECT_EQ(addCell(page), qMakePair(3, 0));
+    saveNew(page);
+    EXPECT_EQ(cellOf(page.nodeGrid(), page.nodes().last()), qMakePair(2, 0));
+    EXPECT_EQ(addCell(page), qMakePair(3, 1));
+
+    // Removing the third node moves the later ones back.
+    QPointer<CTourNodeWidget> third = page.nodes().value(3);
+    third->closeButton()->click();
+    EXPECT_FALSE(page.nodes().contains(3));
+    Tamber_ProjectInfo back;
+    EXPECT_FALSE(stored(3, &back));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(third.isNull());
+    const QList<QPair<int, int>> expected = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}};
+    EXPECT_EQ(nodeCells(page), expected);
+    EXPECT_EQ(addCell(page), qMakePair(3, 0));
+}
+
+TEST_F(TourConfigTest, RemovingIsRefusedWhileATourRuns)
+{
+    storeProject("A", 5);
+    const int b = storeProject("B", 5);
+    CTourConfigWidget page;
+    ASSERT_GT(logic->startTour(0), 0);
+    ASSERT_EQ(logic->isTouring(), 1);
+    page.nodes().value(b)->closeButton()->click();
+    EXPECT_EQ(tip(), QStringLiteral("please stop tour first"));
+    EXPECT_TRUE(page.nodes().contains(b));
+    EXPECT_EQ(logic->getTourProjectsCount(), 2);
+    logic->stopTour();
+    ASSERT_TRUE(waitFor([&] { return logic->isTouring() == 0; }));
+
+    // A removal the store refuses leaves the node.
+    {
+        TourDbLock lock;
+        ASSERT_TRUE(lock.locked);
+        page.nodes().value(b)->closeButton()->click();
+    }
+    EXPECT_TRUE(page.nodes().contains(b));
+    Tamber_ProjectInfo back;
+    EXPECT_TRUE(stored(b, &back));
+
+    // Otherwise the project and its node go.
+    page.nodes().value(b)->closeButton()->click();
+    EXPECT_FALSE(page.nodes().contains(b));
+    EXPECT_FALSE(stored(b, &back));
+}
+
+TEST_F(TourConfigTest, NodeShowsTheNameDecodedAndATwoByTwoPicture)
+{
+    storeProject("Вход", 15, 16);
+    CTourConfigWidget page;
+    ASSERT_EQ(page.nodes().size(), 1);
+    CTourNodeWidget* node = page.nodes().first();
+    EXPECT_EQ(node->summaryLabel()->text(), QStringLiteral("Вход--Stay 15 S"));
+
+    EXPECT_EQ(node->picture()->windowCount(), 4);
+    CTourNodeWnd picture;
+    picture.resize(120, 100);
+    const QImage image = picture.grab().toImage();
+    const QColor gray(Qt::gray);
+    const QColor white(255, 255, 255);
+    EXPECT_EQ(image.pixelColor(30, 25), gray);
+    EXPECT_EQ(image.pixelColor(90, 75), gray);
+    EXPECT_EQ(image.pixelColor(30, 50), white); // horizontal line at height / 2
+    EXPECT_EQ(image.pixelColor(60, 25), white); // vertical line at width / 2
+}
+
+TEST_F(TourConfigTest, FunctionTenMakesThePage)
+{
+    const CFuncWidgetManager::Function* row = CFuncWidgetManager::function(FuncTourConfig);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->factory, nullptr);
+    std::unique_ptr<QWidget> made(row->factory(FuncTourConfig));
+    EXPECT_NE(qobject_cast<CTourConfigWidget*>(made.get()), nullptr);
+    EXPECT_EQ(made->parent(), nullptr);
+}
+
+TEST(TourSchemeDlg, OkAcceptsCancelRejects)
+{
+    struct Case {
+        bool ok;
+        int result;
+    };
+    for (const Case c : {Case{true, QDialog::Accepted}, Case{false, QDialog::Rejected}}) {
+        CTourSchemeDlg dialog;
+        EXPECT_EQ(dialog.size(), QSize(362, 283));
+        dialog.show();
+        (c.ok ? dialog.okButton() : dialog.cancelButton())->click();
+        EXPECT_EQ(dialog.result(), c.result);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+}
+
+} // namespace

@@ -1,0 +1,330 @@
+// The tour project editor: loading, binding channels and views, the save
+// checks and what the core stores.
+
+#include "TourFixture.h"
+
+#include "devices/CDeviceTree.h"
+#include "devices/CDeviceTreeWidget.h"
+#include "devices/CModelManager.h"
+#include "liveview/CTourViewWidget.h"
+#include "liveview/CVToolBtnPanel.h"
+
+#include <QButtonGroup>
+#include <QStandardItem>
+#include <QTest>
+
+namespace {
+
+const QString kUnbound = QStringLiteral("Unbinding Channel");
+
+class TourEditorTest : public TourTest {
+protected:
+    void SetUp() override
+    {
+        CModelManager::instance(); // the device tree's rows follow the bridge from the start
+        TourTest::SetUp();
+        logic->getLocalDeviceList(); // the groups the devices' rows go under
+        FancyMessageBox::instance()->clear();
+    }
+    // The tree row of a channel once its device shows its channels.
+    QModelIndex channelRow(long device, int channel)
+    {
+        QStandardItem* row = nullptr;
+        EXPECT_TRUE(waitFor([&] {
+            row = CModelManager::instance()->findDeviceItem(ModelDeviceTree, int(device));
+            return row && row->rowCount() > channel;
+        })) << "no channel rows for device " << device;
+        return row && row->rowCount() > channel ? row->child(channel)->index() : QModelIndex();
+    }
+    // The page with its editor open on a new project.
+    CTourProjectConfig* openNew(CTourConfigWidget& page)
+    {
+        page.addButton()->click();
+        CTourProjectConfig* editor = page.editor();
+        EXPECT_TRUE(editor && editor->isVisible());
+        return editor;
+    }
+    // A view saved from live windows first .. first + count - 1, window 0
+    // playing channel 1 of the device.
+    int viewOf(long device, int count, const char* name)
+    {
+        EXPECT_GT(logic->startPreview(device, 1, 0, 0), 0);
+        EXPECT_TRUE(waitFor([&] { return channelIn(0) == 1; }, 15000));
+        const int id = logic->createViewProject(QString::fromLatin1(name), 0, count);
+        EXPECT_GT(id, 0);
+        return id;
+    }
+};
+
+TEST_F(TourEditorTest, NewProjectBindsChannelsIntoConsecutiveCells)
+{
+    storeProject("A");
+    storeProject("B");
+    storeProject("C");
+    const long gate = addOnline("Gate", "gate");
+    CTourConfigWidget page;
+    CTourProjectConfig* editor = openNew(page);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->nameEdit()->text(), QStringLiteral("Project 4"));
+    EXPECT_EQ(editor->stayTimeEdit()->text(), QStringLiteral("10"));
+    EXPECT_EQ(editor->cellGrid()->shownCellCount(0), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(editor->cellText(i), kUnbound) << i;
+
+    // A double click on channel 3 in the tree binds its main stream.
+    const QModelIndex channel3 = channelRow(gate, 3);
+    ASSERT_TRUE(channel3.isValid());
+    editor->deviceTree()->tree()->onDoubleClicked(channel3);
+    EXPECT_EQ(editor->cellText(0), QStringLiteral("Gate - 4 - Main Stream"));
+    EXPECT_EQ(editor->cellGrid()->getActiveIndex(), 1);
+
+    // The same channel on the sub stream elsewhere is refused.
+    emit editor->deviceTree()->realPlay(gate, 3, 1, 0);
+    EXPECT_EQ(tip(), QStringLiteral("Channel has been binded!"));
+    EXPECT_EQ(editor->cellText(1), kUnbound);
+    EXPECT_EQ(editor->cellGrid()->getActiveIndex(), 1);
+
+    // Into its own cell it replaces the stream.
+    EXPECT_TRUE(editor->bindChannel(0, gate, 3, 1));
+    EXPECT_EQ(editor->cellText(0), QStringLiteral("Gate - 4 - Sub Stream"));
+    EXPECT_EQ(editor->project().Tour.Windows[0].Stream, 1);
+
+    // An unknown device binds nothing and says nothing.
+    FancyMessageBox::instance()->clear();
+    EXPECT_FALSE(editor->bindChannel(2, 98765, 0, 0));
+    EXPECT_EQ(editor->cellText(2), kUnbound);
+    EXPECT_TRUE(tip().isEmpty());
+
+    // A cell's close button unbinds its window.
+    auto* cell0 = qobject_cast<CTourViewWidget*>(editor->cellGrid()->cellOfWnd(editor->cellGrid()->getWndHandle(0)));
+    ASSERT_NE(cell0, nullptr);
+    cell0->closeButton()->click();
+    EXPECT_EQ(editor->cellText(0), kUnbound);
+    EXPECT_FALSE(editor->project().Tour.Windows[0].isValid);
+
+    // Channels opened one after the other fill cells 1 to 3, then cell 0.
+    editor->cellGrid()->SetActiveWnd(1);
+    for (int channel : {0, 1, 2, 3})
+        emit editor->deviceTree()->realPlay(gate, channel, 0, 0);
+    for (int cell = 0; cell < 4; ++cell)
+        EXPECT_EQ(editor->project().Tour.Windows[cell].Channel, (cell + 3) % 4) << cell;
+    EXPECT_EQ(editor->cellText(0), QStringLiteral("Gate - 4 - Main Stream"));
+    EXPECT_EQ(editor->cellGrid()->getActiveIndex(), 1);
+}
+
+TEST_F(TourEditorTest, SaveChecksAndViews)
+{
+    const long gate = addOnline("Gate", "gate");
+    const long cam = addOnline("Cam", "cam");
+    CTourConfigWidget page;
+    CTourProjectConfig* editor = openNew(page);
+    ASSERT_TRUE(editor);
+
+    struct Case {
+        const char* stay;
+        const char* name;
+        const char* tipText;
+    };
+    const Case refused[] = {
+        {"4", "Lobby", "stay time max more than 5 seconds"},
+        {"", "Lobby", "stay time max more than 5 seconds"},
+        {"10", "It's", "name can't contains American single quotes!"},
+    };
+    for (const Case& c : refused) {
+        FancyMessageBox::instance()->clear();
+        editor->stayTimeEdit()->setText(QString::fromLatin1(c.stay));
+        editor->nameEdit()->setText(QString::fromLatin1(c.name));
+        editor->saveButton()->click();
+        EXPECT_EQ(tip(), QString::fromLatin1(c.tipText)) << c.stay << " " << c.name;
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(logic->getTourProjectsCount(), 0);
+    }
+
+    // Typing: 121 stops at 12, a 33rd name character is not taken.
+    editor->stayTimeEdit()->clear();
+    QTest::keyClicks(editor->stayTimeEdit(), QStringLiteral("121"));
+    EXPECT_EQ(editor->stayTimeEdit()->text(), QStringLiteral("12"));
+    editor->nameEdit()->clear();
+    QTest::keyClicks(editor->nameEdit(), QString(33, QLatin1Char('n')));
+    EXPECT_EQ(editor->nameEdit()->text(), QString(32, QLatin1Char('n')));
+
+    // A view of 25 windows is refused and changes nothing.
+    EXPECT_TRUE(editor->bindChannel(1, gate, 0, 0));
+    const int big = viewOf(cam, 25, "big");
+    emit editor->deviceTree()->doubleClickedView(big);
+    EXPECT_EQ(tip(), QStringLiteral("Max Window Num is 16"));
+    EXPECT_EQ(editor->cellGrid()->shownCellCount(0), 4);
+    EXPECT_EQ(editor->cellText(1), QStringLiteral("Gate - 1 - Main Stream"));
+
+    // A view of 9 windows replaces every binding and sets split 9.
+    logic->stopPreviewByWnd(0);
+    ASSERT_TRUE(waitFor([&] { return channelIn(0) < 0; }));
+    const int nine = viewOf(cam, 9, "nine");
+    emit editor->deviceTree()->doubleClickedView(nine);
+    EXPECT_EQ(editor->cellGrid()->shownCellCount(0), 9);
+    EXPECT_EQ(editor->cellText(0), QStringLiteral("Cam - 2 - Main Stream"));
+    EXPECT_EQ(editor->cellText(1), kUnbound);
+    EXPECT_FALSE(editor->project().Tour.Windows[1].isValid);
+
+    // Stay 5 passes.
+    editor->stayTimeEdit()->setText(QStringLiteral("5"));
+    editor->saveButton()->click();
+    EXPECT_FALSE(editor->isVisible());
+    ASSERT_EQ(logic->getTourProjectsCount(), 1);
+    Tamber_ProjectInfo back;
+    ASSERT_TRUE(stored(page.nodes().firstKey(), &back));
+    EXPECT_EQ(back.Tour.StayTime, 5);
+    EXPECT_EQ(back.Tour.WindowMode, 9);
+    EXPECT_EQ(back.Tour.Windows[0].DeviceID, cam);
+    EXPECT_EQ(back.Tour.Windows[0].Channel, 1);
+}
+
+TEST_F(TourEditorTest, SplitKeepsBindingsOfHiddenWindows)
+{
+    const long gate = addOnline("Gate", "gate");
+    CTourConfigWidget page;
+    CTourProjectConfig* editor = openNew(page);
+    ASSERT_TRUE(editor);
+    emit editor->toolBar()->changeWindowMode(16);
+    EXPECT_EQ(editor->cellGrid()->shownCellCount(0), 16);
+    ASSERT_TRUE(editor->bindChannel(5, gate, 2, 0));
+    ASSERT_TRUE(editor->bindChannel(15, gate, 3, 1));
+    emit editor->toolBar()->changeWindowMode(4);
+
+    EXPECT_FALSE(editor->bindChannel(0, gate, 2, 1));
+    EXPECT_EQ(tip(), QStringLiteral("Channel has been binded!"));
+
+    editor->saveButton()->click();
+    ASSERT_EQ(page.nodes().size(), 1);
+    Tamber_ProjectInfo back;
+    ASSERT_TRUE(stored(page.nodes().firstKey(), &back));
+    EXPECT_EQ(back.Tour.WindowMode, 4);
+    EXPECT_TRUE(back.Tour.Windows[5].isValid);
+    EXPECT_EQ(back.Tour.Windows[5].Channel, 2);
+    EXPECT_TRUE(back.Tour.Windows[15].isValid);
+    EXPECT_EQ(back.Tour.Windows[15].Stream, 1);
+    EXPECT_FALSE(back.Tour.Windows[0].isValid);
+}
+
+TEST_F(TourEditorTest, EditingAndSaveAndContinue)
+{
+    const long gate = addOnline("Gate", "gate");
+    const int first = storeProject("Lobby", 20, 4);
+    CTourConfigWidget page;
+    page.nodes().value(first)->picture()->click();
+    CTourProjectConfig* editor = page.editor();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->editedIndex(), first);
+    EXPECT_EQ(editor->nameEdit()->text(), QStringLiteral("Lobby"));
+    EXPECT_EQ(editor->stayTimeEdit()->text(), QStringLiteral("20"));
+
+    // An edit refreshes its node.
+    editor->nameEdit()->setText(QStringLiteral("Hall"));
+    ASSERT_TRUE(editor->bindChannel(0, gate, 1, 0));
+    editor->continueButton()->click();
+    EXPECT_EQ(page.nodes().value(first)->summaryLabel()->text(), QStringLiteral("Hall--Stay 20 S"));
+    // ... and the dialog moves on to a new project.
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->editedIndex(), -1);
+    EXPECT_EQ(editor->nameEdit()->text(), QStringLiteral("Project 2"));
+    EXPECT_EQ(editor->cellText(0), kUnbound);
+    editor->continueButton()->click();
+    EXPECT_EQ(logic->getTourProjectsCount(), 2);
+    EXPECT_EQ(page.nodes().size(), 2);
+    EXPECT_EQ(editor->nameEdit()->text(), QStringLiteral("Project 3"));
+
+    Tamber_ProjectInfo back;
+    ASSERT_TRUE(stored(first, &back));
+    EXPECT_STREQ(back.Tour.Name, "Hall");
+    EXPECT_EQ(back.Tour.Windows[0].Channel, 1);
+}
+
+TEST_F(TourEditorTest, WindowOfARemovedDeviceLoadsUnbound)
+{
+    const long gate = addOnline("Gate", "gate");
+    Tamber_ProjectInfo p;
+    std::memset(&p, 0, sizeof p);
+    std::strcpy(p.Tour.Name, "Gone");
+    p.Tour.StayTime = 10;
+    p.Tour.WindowMode = 4;
+    p.Tour.Windows[0] = {1, {}, int32_t(gate), 2, 0};
+    p.Tour.Windows[1] = {1, {}, 4242, 0, 0};
+    ASSERT_EQ(Tamber_Client_AppendTourProject(&p), 1);
+
+    CTourConfigWidget page;
+    page.onEditProject(p.Tour.TourIndex);
+    CTourProjectConfig* editor = page.editor();
+    EXPECT_EQ(editor->cellText(0), QStringLiteral("Gate - 3 - Main Stream"));
+    EXPECT_EQ(editor->cellText(1), kUnbound);
+    EXPECT_FALSE(editor->project().Tour.Windows[1].isValid);
+    // The stored project changes only on a save.
+    Tamber_ProjectInfo back;
+    ASSERT_TRUE(stored(p.Tour.TourIndex, &back));
+    EXPECT_TRUE(back.Tour.Windows[1].isValid);
+}
+
+// ---- Mends ---------------------------------------------------------------------
+
+TEST_F(TourEditorTest, LongNameIsStoredTerminatedOnACharacterBoundary)
+{
+    CTourConfigWidget page;
+    CTourProjectConfig* editor = openNew(page);
+    ASSERT_TRUE(editor);
+    const QString name(32, QChar(0x0416)); // two UTF-8 bytes each
+    editor->nameEdit()->setText(name);
+    editor->saveButton()->click();
+    ASSERT_EQ(page.nodes().size(), 1);
+    Tamber_ProjectInfo back;
+    ASSERT_TRUE(stored(page.nodes().firstKey(), &back));
+    const auto end = static_cast<const char*>(std::memchr(back.Tour.Name, 0, sizeof back.Tour.Name));
+    ASSERT_NE(end, nullptr);
+    EXPECT_LE(end - back.Tour.Name, 63);
+    EXPECT_EQ(QString::fromUtf8(back.Tour.Name), name.left(31));
+}
+
+TEST_F(TourEditorTest, LoadingAMissingIndexMakesANewProject)
+{
+    const int a = storeProject("Alpha", 10);
+    const int b = storeProject("Beta", 12);
+    CTourConfigWidget page;
+    page.onEditProject(a);
+    CTourProjectConfig* editor = page.editor();
+    ASSERT_EQ(editor->editedIndex(), a);
+    page.onEditProject(b + 50);
+    EXPECT_EQ(editor->editedIndex(), -1);
+    editor->nameEdit()->setText(QStringLiteral("Gamma"));
+    editor->stayTimeEdit()->setText(QStringLiteral("7"));
+    editor->saveButton()->click();
+
+    EXPECT_EQ(logic->getTourProjectsCount(), 3);
+    Tamber_ProjectInfo back;
+    ASSERT_TRUE(stored(a, &back));
+    EXPECT_STREQ(back.Tour.Name, "Alpha");
+    ASSERT_TRUE(stored(b, &back));
+    EXPECT_STREQ(back.Tour.Name, "Beta");
+    ASSERT_TRUE(stored(b + 1, &back));
+    EXPECT_STREQ(back.Tour.Name, "Gamma");
+}
+
+TEST_F(TourEditorTest, RefusedAppendKeepsTheDialogAndAddsNoNode)
+{
+    storeProject("Alpha");
+    CTourConfigWidget page;
+    CTourProjectConfig* editor = openNew(page);
+    ASSERT_TRUE(editor);
+    editor->nameEdit()->setText(QStringLiteral("Locked out"));
+
+    {
+        TourDbLock lock;
+        ASSERT_TRUE(lock.locked);
+        editor->saveButton()->click(); // the core waits its busy time-out, then gives up
+    }
+
+    EXPECT_EQ(tip(), CGlobalLogic::errorText(0));
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->nameEdit()->text(), QStringLiteral("Locked out"));
+    EXPECT_EQ(page.nodes().size(), 1);
+    EXPECT_EQ(logic->getTourProjectsCount(), 1);
+}
+
+} // namespace

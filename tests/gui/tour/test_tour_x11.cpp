@@ -1,0 +1,150 @@
+// The tour in the program's main window under Xvfb: two projects composed in
+// the tour editor, the tour started on monitor page 1 shows the first
+// project's pictures, then the second project's split after the stay time.
+
+#include "TourFixture.h"
+
+#include "GuiResources.h"
+#include "app/CFuncWidgetManager.h"
+#include "app/FunctionId.h"
+#include "app/SkinLoader.h"
+#include "devices/CDeviceTreeWidget.h"
+#include "devices/CModelManager.h"
+#include "liveview/CVToolBtnPanel.h"
+#include "shell/COstrelMainWidget.h"
+
+#include "Velnix.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+QString screenshotFolder()
+{
+    const QString folder = QStringLiteral(OSTREL_SCREENSHOT_DIR);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+long long framesDrawn(int window)
+{
+    VELNIX_PortStats s{};
+    VELNIX_GetPortStats(window, &s);
+    return static_cast<long long>(s.framesDrawn);
+}
+
+class TourProgramTest : public TourTest {
+protected:
+    std::string ini() const override
+    {
+        return "[device.Gate]\naddress = 127.0.0.73\npassword = gate\nanalog = 16\nwidth = 352\nheight = 288\n"
+               "sub_width = 352\nsub_height = 288\n";
+    }
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(sim.start(ini(), &error)) << error;
+        ASSERT_TRUE(GuiResources::installInto(home.path()));
+        CLocalSettings::load();
+        loadSkinFrom(home.path(), QStringLiteral("default"));
+        CSqlLogManager::setFailureBoxEnabled(false);
+        FancyMessageBox::instance();
+        CModelManager::instance();
+        BridgeTest::SetUp();
+    }
+    void TearDown() override
+    {
+        if (logic && logic->isTouring())
+            logic->stopTour();
+        delete main;
+        main = nullptr;
+        CFuncWidgetManager::destroy();
+        TourTest::TearDown();
+    }
+    // Composes and saves a project of split channels first .. first + split - 1.
+    void compose(CTourConfigWidget* page, long device, int split, int firstChannel)
+    {
+        page->addButton()->click();
+        CTourProjectConfig* editor = page->editor();
+        ASSERT_TRUE(editor);
+        emit editor->toolBar()->changeWindowMode(split);
+        editor->cellGrid()->SetActiveWnd(0);
+        for (int i = 0; i < split; ++i)
+            emit editor->deviceTree()->realPlay(device, firstChannel + i, 0, 0);
+        editor->stayTimeEdit()->setText(QStringLiteral("5"));
+        editor->saveButton()->click();
+        ASSERT_FALSE(editor->isVisible());
+    }
+    COstrelMainWidget* main = nullptr;
+};
+
+TEST_F(TourProgramTest, TourShowsTheFirstProjectThenTheSecondSplit)
+{
+    const long gate = addOnline("Gate", "gate");
+    main = new COstrelMainWidget(nullptr, Qt::FramelessWindowHint, false);
+    main->setGeometry(0, 0, 1400, 1000);
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+
+    main->onSelectedFuction(FuncTourConfig);
+    auto* tours = qobject_cast<CTourConfigWidget*>(CFuncWidgetManager::instance()->getFunctionWidget(FuncTourConfig));
+    ASSERT_NE(tours, nullptr);
+    compose(tours, gate, 4, 0);
+    compose(tours, gate, 9, 4);
+    ASSERT_EQ(logic->getTourProjectsCount(), 2);
+    ASSERT_EQ(tours->nodes().size(), 2);
+    QTest::qWait(300);
+    QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1400, 1000).save(screenshotFolder() +
+                                                                           QStringLiteral("/tour_config.png"));
+
+    main->onSelectedFuction(FuncMonitorPage1);
+    auto* page = qobject_cast<CRealPlayWidget*>(CFuncWidgetManager::instance()->getFunctionWidget(FuncMonitorPage1));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitFor([&] { return page->isVisible(); }));
+    QSignalSpy modes(logic, &CGlobalLogic::tourChangeWindowMode);
+    page->onTriggerFunction(2);
+    ASSERT_EQ(logic->isTouring(), 1);
+
+    const int first = page->firstWindow();
+    ASSERT_TRUE(waitFor([&] {
+        for (int i = 0; i < 4; ++i)
+            if (channelIn(first + i) != i || framesDrawn(first + i) == 0)
+                return false;
+        return true;
+    }, 20000)) << "the first project's 4 windows never all drew";
+    EXPECT_EQ(page->displayArea()->videoWnd()->shownCellCount(0), 4);
+    QTest::qWait(500);
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1400, 1000);
+    ASSERT_TRUE(shot.save(screenshotFolder() + QStringLiteral("/tour_first_project.png")));
+    // The four cells show different pictures.
+    const QImage image = shot.toImage();
+    CVideoWnd* wnd = page->displayArea()->videoWnd();
+    auto centreOf = [&](int i) {
+        CVideoWidget* cell = wnd->cellOfWnd(wnd->getWndHandle(i));
+        const QPoint c = cell->mapTo(main, cell->rect().center());
+        return image.pixel(c.x(), c.y() + 10);
+    };
+    EXPECT_NE(centreOf(0), centreOf(1));
+    EXPECT_NE(centreOf(2), centreOf(3));
+
+    // After the stay time the second project: split 9 and its 9 channels.
+    ASSERT_TRUE(waitFor([&] {
+        for (const auto& args : modes)
+            if (args.at(0).toInt() == 9)
+                return true;
+        return false;
+    }, 15000)) << "no change to split 9";
+    EXPECT_TRUE(waitFor([&] { return wnd->shownCellCount(0) == 9; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return sim.stat("Gate", "open_streams") == 9; }, 15000))
+        << sim.stat("Gate", "open_streams");
+    EXPECT_TRUE(waitFor([&] { return channelIn(first + 8) == 12; }, 10000));
+    QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1400, 1000).save(screenshotFolder() +
+                                                                           QStringLiteral("/tour_second_project.png"));
+}
+
+} // namespace
