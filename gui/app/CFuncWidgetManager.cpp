@@ -4,6 +4,7 @@
 #include "CGlobalLogic.h"
 #include "FunctionId.h"
 #include "SkinLoader.h"
+#include "admin/CLogInfoWidget.h"
 #include "devconfig/frame/CDeviceConfigWidget.h"
 #include "shell/CDesktopInfoTipWidget.h"
 #include "shell/CMyCloudWidget.h"
@@ -24,6 +25,11 @@ using Need = CFuncWidgetManager::Need;
 QWidget* makeCloudForm(int)
 {
     return new CMyCloudWidget;
+}
+
+QWidget* makeLogPage(int)
+{
+    return new CLogInfoWidget;
 }
 
 QWidget* makeDeviceConfig(int)
@@ -48,7 +54,7 @@ const CFuncWidgetManager::Function kFunctions[] = {
     {FuncDeviceManager, Need::RightBit, RightDeviceManger, nullptr},
     {FuncPlayback, Need::RightBit, RightPlayback, nullptr},
     {FuncRecordSettings, Need::RightBit, RightRecord, nullptr},
-    {FuncLog, Need::RightBit, RightClientLog, nullptr},
+    {FuncLog, Need::RightBit, RightClientLog, makeLogPage},
     {FuncTourConfig, Need::Nothing, 0, nullptr},
     {FuncSystemConfig, Need::RightBit, RightClientConfig, nullptr},
     {FuncAlarmInfo, Need::Nothing, 0, nullptr},
