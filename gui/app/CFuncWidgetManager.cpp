@@ -5,6 +5,7 @@
 #include "FunctionId.h"
 #include "SkinLoader.h"
 #include "admin/CLogInfoWidget.h"
+#include "admin/CSystemConfigWidget.h"
 #include "devconfig/frame/CDeviceConfigWidget.h"
 #include "shell/CDesktopInfoTipWidget.h"
 #include "shell/CMyCloudWidget.h"
@@ -32,6 +33,11 @@ QWidget* makeLogPage(int)
     return new CLogInfoWidget;
 }
 
+QWidget* makeSystemConfig(int)
+{
+    return new CSystemConfigWidget;
+}
+
 QWidget* makeDeviceConfig(int)
 {
     return new CDeviceConfigWidget;
@@ -56,7 +62,7 @@ const CFuncWidgetManager::Function kFunctions[] = {
     {FuncRecordSettings, Need::RightBit, RightRecord, nullptr},
     {FuncLog, Need::RightBit, RightClientLog, makeLogPage},
     {FuncTourConfig, Need::Nothing, 0, nullptr},
-    {FuncSystemConfig, Need::RightBit, RightClientConfig, nullptr},
+    {FuncSystemConfig, Need::RightBit, RightClientConfig, makeSystemConfig},
     {FuncAlarmInfo, Need::Nothing, 0, nullptr},
     {FuncDeviceConfig, Need::RightBit, RightDeviceConfig, makeDeviceConfig},
     {FuncAlarmConfig, Need::RightBit, RightAlarmConfig, nullptr},
