@@ -6,6 +6,7 @@
 #include "SkinLoader.h"
 #include "admin/CLogInfoWidget.h"
 #include "admin/CSystemConfigWidget.h"
+#include "admin/CUserManageWidget.h"
 #include "devconfig/frame/CDeviceConfigWidget.h"
 #include "shell/CDesktopInfoTipWidget.h"
 #include "shell/CMyCloudWidget.h"
@@ -38,6 +39,11 @@ QWidget* makeSystemConfig(int)
     return new CSystemConfigWidget;
 }
 
+QWidget* makeUserManage(int)
+{
+    return new CUserManageWidget;
+}
+
 QWidget* makeDeviceConfig(int)
 {
     return new CDeviceConfigWidget;
@@ -66,7 +72,7 @@ const CFuncWidgetManager::Function kFunctions[] = {
     {FuncAlarmInfo, Need::Nothing, 0, nullptr},
     {FuncDeviceConfig, Need::RightBit, RightDeviceConfig, makeDeviceConfig},
     {FuncAlarmConfig, Need::RightBit, RightAlarmConfig, nullptr},
-    {FuncUserManage, Need::Nothing, 0, nullptr},
+    {FuncUserManage, Need::Nothing, 0, makeUserManage},
     {FuncCloud, Need::Nothing, 0, makeCloudForm},
     {FuncDesktopAlarmTip, Need::Nothing, 0, makeDesktopAlarmTip},
     {FuncBackup, Need::LocalAdministrator, 0, nullptr},
