@@ -4,6 +4,7 @@
 #include "CGlobalLogic.h"
 #include "FunctionId.h"
 #include "SkinLoader.h"
+#include "admin/CBackupWidget.h"
 #include "admin/CLogInfoWidget.h"
 #include "admin/CSystemConfigWidget.h"
 #include "admin/CUserManageWidget.h"
@@ -44,6 +45,11 @@ QWidget* makeUserManage(int)
     return new CUserManageWidget;
 }
 
+QWidget* makeBackup(int)
+{
+    return new CBackupWidget;
+}
+
 QWidget* makeDeviceConfig(int)
 {
     return new CDeviceConfigWidget;
@@ -75,7 +81,7 @@ const CFuncWidgetManager::Function kFunctions[] = {
     {FuncUserManage, Need::Nothing, 0, makeUserManage},
     {FuncCloud, Need::Nothing, 0, makeCloudForm},
     {FuncDesktopAlarmTip, Need::Nothing, 0, makeDesktopAlarmTip},
-    {FuncBackup, Need::LocalAdministrator, 0, nullptr},
+    {FuncBackup, Need::LocalAdministrator, 0, makeBackup},
     {FuncDecoder, Need::RightBit, RightDeviceConfig, nullptr},
     {FuncBatchUpgrade, Need::Nothing, 0, nullptr},
     {FuncRecordPlan, Need::RightBit, RightRecord, nullptr},

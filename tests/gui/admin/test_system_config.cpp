@@ -244,9 +244,11 @@ TEST_F(SystemConfigTest, ALanguageChangeAsksAndYesEndsTheLoopWith799)
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-5); });
     guard.start(20000);
+    QApplication::setQuitOnLastWindowClosed(false);
     tab->comboBoxLanguage->setCurrentIndex(0); // "Russian"
     QTimer::singleShot(0, tab->toolButtonApply, &QToolButton::click);
     const int code = QCoreApplication::exec();
+    QApplication::setQuitOnLastWindowClosed(true);
     EXPECT_EQ(code, 799);
     EXPECT_EQ(question, QStringLiteral("Do you want to restart this application immediately?"));
     EXPECT_EQ(CLocalSettings::getLanguage(), QStringLiteral("Russian"));
