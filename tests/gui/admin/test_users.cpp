@@ -133,6 +133,9 @@ TEST_F(UsersPageTest, AddingOperatorsUpToFiveCards)
     EXPECT_EQ(list->cards().size(), 4);
     EXPECT_FALSE(storedUser(QStringLiteral("operator3"), &stored));
     EXPECT_TRUE(list->addButton()->isVisibleTo(list));
+
+    // A new operator logs in with the empty password until one is set.
+    EXPECT_EQ(logic->userLogin(QStringLiteral("operator2"), QString(), 0, QString()), 1);
 }
 
 TEST_F(UsersPageTest, RenamesPasswordsAndTheNameRule)
