@@ -4,6 +4,10 @@
 #include "CGlobalLogic.h"
 #include "FunctionId.h"
 #include "SkinLoader.h"
+#include "admin/CBackupWidget.h"
+#include "admin/CLogInfoWidget.h"
+#include "admin/CSystemConfigWidget.h"
+#include "admin/CUserManageWidget.h"
 #include "devconfig/frame/CDeviceConfigWidget.h"
 #include "devices/CBatchUpgradeWidget.h"
 #include "devices/CDeviceManagerWidget.h"
@@ -33,6 +37,26 @@ using Need = CFuncWidgetManager::Need;
 QWidget* makeCloudForm(int)
 {
     return new CMyCloudWidget;
+}
+
+QWidget* makeLogPage(int)
+{
+    return new CLogInfoWidget;
+}
+
+QWidget* makeSystemConfig(int)
+{
+    return new CSystemConfigWidget;
+}
+
+QWidget* makeUserManage(int)
+{
+    return new CUserManageWidget;
+}
+
+QWidget* makeBackup(int)
+{
+    return new CBackupWidget;
 }
 
 QWidget* makeDeviceConfig(int)
@@ -68,16 +92,16 @@ const CFuncWidgetManager::Function kFunctions[] = {
      [](int) -> QWidget* { return new CDeviceManagerWidget; }},
     {FuncPlayback, Need::RightBit, RightPlayback, nullptr},
     {FuncRecordSettings, Need::RightBit, RightRecord, makeRecordSettings},
-    {FuncLog, Need::RightBit, RightClientLog, nullptr},
+    {FuncLog, Need::RightBit, RightClientLog, makeLogPage},
     {FuncTourConfig, Need::Nothing, 0, [](int) -> QWidget* { return new CTourConfigWidget; }},
-    {FuncSystemConfig, Need::RightBit, RightClientConfig, nullptr},
+    {FuncSystemConfig, Need::RightBit, RightClientConfig, makeSystemConfig},
     {FuncAlarmInfo, Need::Nothing, 0, nullptr},
     {FuncDeviceConfig, Need::RightBit, RightDeviceConfig, makeDeviceConfig},
     {FuncAlarmConfig, Need::RightBit, RightAlarmConfig, nullptr},
-    {FuncUserManage, Need::Nothing, 0, nullptr},
+    {FuncUserManage, Need::Nothing, 0, makeUserManage},
     {FuncCloud, Need::Nothing, 0, makeCloudForm},
     {FuncDesktopAlarmTip, Need::Nothing, 0, makeDesktopAlarmTip},
-    {FuncBackup, Need::LocalAdministrator, 0, nullptr},
+    {FuncBackup, Need::LocalAdministrator, 0, makeBackup},
     {FuncDecoder, Need::RightBit, RightDeviceConfig, nullptr},
     {FuncBatchUpgrade, Need::Nothing, 0, [](int) -> QWidget* { return new CBatchUpgradeWidget; }},
     {FuncRecordPlan, Need::RightBit, RightRecord, makeRecordPlan},

@@ -284,6 +284,24 @@ void setLoginInfo(const QString& userName, const QString& password, int type)
     cache().login.type = type;
 }
 
+void forgetLoginPassword()
+{
+    ensureLoaded();
+    {
+        QSettings s(filePath(), QSettings::IniFormat);
+        s.remove(QStringLiteral("Login/password"));
+    }
+    cache().login.password.clear();
+}
+
+void keepPrivate()
+{
+    QFile file(filePath());
+    if (!file.exists() && file.open(QIODevice::WriteOnly))
+        file.close();
+    QFile::setPermissions(filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 void saveAll()
 {
     const Cache& c = cache();

@@ -35,6 +35,11 @@ bool getHasFrame();
 int getWindowStatus();
 LoginInfo getLoginInfo();
 void setLoginInfo(const QString& userName, const QString& password, int type);
+// Removes the remembered password ("Login/password"); the name stays.
+void forgetLoginPassword();
+// Makes the file readable and writable by its owner only (it holds the
+// remembered password); a missing file is made first so the mode stays.
+void keepPrivate();
 bool getAutoLogin();
 void setAutoLogin(bool on);
 bool getSavePassword();

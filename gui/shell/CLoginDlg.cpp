@@ -43,16 +43,6 @@ QSpacerItem* vSpacer(int h)
     return new QSpacerItem(20, h, QSizePolicy::Minimum, QSizePolicy::Expanding);
 }
 
-// The client settings file holds the remembered password: its owner only.
-// A missing file is made first, so that the write that follows keeps the mode.
-void keepSettingsPrivate()
-{
-    QFile file(CLocalSettings::filePath());
-    if (!file.exists() && file.open(QIODevice::WriteOnly))
-        file.close();
-    QFile::setPermissions(CLocalSettings::filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-}
-
 } // namespace
 
 QString CLoginDlg::accountTypeName(int type)
@@ -274,10 +264,10 @@ bool CLoginDlg::onAccept()
     if (isVisible()) {
         const bool remember = isSaveBtn->isChecked();
         // The settings file is made private before the password goes in.
-        keepSettingsPrivate();
+        CLocalSettings::keepPrivate();
         CLocalSettings::setLoginInfo(user, remember ? encipherRememberedPassword(password) : QString(), type);
         CLocalSettings::setSavePassword(remember);
-        keepSettingsPrivate();
+        CLocalSettings::keepPrivate();
         hide();
         accept();
     }

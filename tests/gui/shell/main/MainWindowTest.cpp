@@ -246,7 +246,8 @@ TEST_F(MainWindowTest, ATabDraggedOutOpensADetachedWindowWithItsPage)
     playback->finishDrag(Qt::LinkAction);
     playback->finishDrag(Qt::TargetMoveAction);
     EXPECT_TRUE(w->tabBar()->hasTab(FuncPlayback)) << "its page leaves when the other window takes it";
-    // A tab without a page (its function has none yet) leaves at once.
+    // A tab without a page (its function has none) leaves at once.
+    CFuncWidgetManager::instance()->setFactory(FuncLog, [](int) -> QWidget* { return nullptr; });
     w->onSelectedFuction(FuncLog);
     ASSERT_TRUE(w->tabBar()->hasTab(FuncLog));
     w->tabBar()->tab(FuncLog)->finishDrag(Qt::TargetMoveAction);

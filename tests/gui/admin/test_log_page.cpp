@@ -1,0 +1,402 @@
+// The log page: the device log texts, the client log tab over the client's
+// own log database, and the device log tab against simulated devices.
+
+#include "BridgeFixture.h"
+
+#include "DevSimProcess.h"
+#include "admin/CLogInfoClient.h"
+#include "admin/CLogInfoDevice.h"
+#include "admin/CLogInfoWidget.h"
+#include "app/CFuncWidgetManager.h"
+#include "app/FunctionId.h"
+#include "shell/FancyMessageBox.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+QString tip()
+{
+    return FancyMessageBox::instance()->text();
+}
+
+void clearTip()
+{
+    FancyMessageBox::instance()->setText(QString());
+}
+
+QString cell(const QStandardItemModel* m, int row, int column)
+{
+    const QStandardItem* item = m->item(row, column);
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+// ---- Device log texts -----------------------------------------------------------
+
+class LogTextsTest : public BridgeTest {
+protected:
+    LogTextsTest() { loginOnStart = false; }
+};
+
+TEST_F(LogTextsTest, TranslateLogInfoTable)
+{
+    CLogInfoDevice tab;
+    struct Case {
+        int category;
+        int status;
+        const char* info;
+        const char* type;
+        const char* remark;
+    };
+    const Case cases[] = {
+        {0, 0, "x", "", ""},
+        {8, 1, "x", "", ""},
+        {1, 0, "Normal", "SystemManager", "[Shut Down]Normal"},
+        {1, 1, "TimeChanged", "SystemManager", "[Time Changed]Check Time"},
+        {1, 1, "other", "SystemManager", "[Time Changed]other"},
+        {1, 3, "ignored", "SystemManager", "Recover Time"},
+        {1, 4, "ServerError", "SystemManager", "[NTP]Server Error"},
+        {1, 6, "User", "SystemManager", ""},
+        {1, 12, "x", "SystemManager", ""},
+        {2, 0, "NetDNS", "ConfigOperation", "[Save Config]NetDNS"},
+        {2, 0, "NetDNS2", "ConfigOperation", "[Save Config]NetDNS2"},
+        {2, 0, "netdns", "ConfigOperation", "[Save Config]netdns"},
+        {2, 0, "BlindDetect", "ConfigOperation", "[Save Config]Camera Masking"},
+        {2, 0, "GUISet", "ConfigOperation", "[Save Config]GUI"},
+        {2, 0, "TranCommData", "ConfigOperation", "[Save Config]TranCommData"},
+        {2, 0, "Custom", "ConfigOperation", "[Save Config]Custom"},
+        {2, 1, "NetDNS", "ConfigOperation", ""},
+        {3, 2, "x", "StorageManager", "Disk Over"},
+        {3, 4, "x", "StorageManager", "[Disk Error]x"},
+        {4, 36, "1", "AlarmEvent", "[]Local Alarm1 Channel"},
+        {4, 12, "2", "AlarmEvent", "[Event Stop]Local Alarm2 Channel"},
+        {4, 47, "z", "AlarmEvent", "[]IP Conflict"
+                                   "z"},
+        {4, 6, "", "AlarmEvent", "[Event Start]Video Split"},
+        {4, -12, "5", "AlarmEvent", "[]Local Alarm5 Channel"},
+        {4, -1, "5", "AlarmEvent", ""},
+        {5, 0, "anything", "RecordOperation", "[Record]Manual Record"},
+        {5, 3, "", "RecordOperation", "[Record]Unknow"},
+        {5, 4, "", "RecordOperation", ""},
+        {6, 0, "admin", "UserManager", "[Login]admin"},
+        {6, 1, "admin", "UserManager", "Logout"},
+        {7, 2, "PlayBack", "FileAccess", "[File Access]PlayBack"},
+        {7, 3, "x", "FileAccess", ""},
+    };
+    for (const Case& c : cases) {
+        // A code without a row right after one with a row keeps nothing.
+        tab.translateLogInfo(1, 0, QStringLiteral("prior"));
+        tab.translateLogInfo(c.category, c.status, QString::fromUtf8(c.info));
+        EXPECT_EQ(tab.typeText(), QString::fromUtf8(c.type)) << c.category << "/" << c.status;
+        EXPECT_EQ(tab.remarkText(), QString::fromUtf8(c.remark)) << c.category << "/" << c.status << " " << c.info;
+    }
+}
+
+// ---- Client log tab -----------------------------------------------------------
+
+namespace {
+
+Tamber_LogInfo operation(int subType, const QDateTime& t, int device, int channel)
+{
+    Tamber_LogInfo r;
+    std::memset(&r, 0, sizeof r);
+    r.LogType = 0;
+    r.SubLogType = subType;
+    CSqlLogManager::setLogTime(&r, t);
+    r.DeviceID = device;
+    r.ChannelID = channel;
+    std::strncpy(r.Info, "remark", sizeof r.Info - 1);
+    return r;
+}
+
+} // namespace
+
+class ClientLogTabTest : public BridgeTest {
+protected:
+    void SetUp() override
+    {
+        BridgeTest::SetUp();
+        FancyMessageBox::instance();
+        clearTip();
+        page = std::make_unique<CLogInfoWidget>();
+        tab = page->clientTab();
+    }
+    void TearDown() override
+    {
+        page.reset();
+        BridgeTest::TearDown();
+    }
+    std::unique_ptr<CLogInfoWidget> page;
+    CLogInfoClient* tab = nullptr;
+};
+
+TEST_F(ClientLogTabTest, ThreeHundredRowsPageBy128AndAnEmptySubtypeSaysNoLogs)
+{
+    CSqlLogManager* log = CSqlLogManager::instance();
+    const QDateTime t = QDateTime::currentDateTime().addSecs(-120);
+    for (int i = 0; i < 300; ++i)
+        ASSERT_EQ(log->addLog(operation(9, t, i == 0 ? 0 : 4242, i == 0 ? -1 : 0)), 1);
+    ASSERT_TRUE(log->flush(10000));
+
+    EXPECT_EQ(tab->typeCombo()->count(), 1);
+    EXPECT_EQ(tab->subTypeCombo()->count(), 19);
+    EXPECT_EQ(tab->subTypeCombo()->itemText(1), QStringLiteral("Login"));
+    EXPECT_EQ(tab->subTypeCombo()->itemText(18), QStringLiteral("Call View"));
+
+    tab->beginEdit()->setDateTime(t.addSecs(-1));
+    tab->endEdit()->setDateTime(t.addSecs(1));
+    QStandardItemModel* m = tab->model();
+    struct Step {
+        QToolButton* button;
+        int rows;
+        bool previous;
+        bool next;
+    };
+    const Step steps[] = {
+        {tab->searchButton(), 128, false, true},
+        {tab->nextButton(), 128, true, true},
+        {tab->nextButton(), 44, true, false},
+        {tab->previousButton(), 128, true, true},
+    };
+    int n = 0;
+    for (const Step& s : steps) {
+        s.button->click();
+        EXPECT_EQ(m->rowCount(), s.rows) << "step " << n;
+        EXPECT_EQ(tab->previousButton()->isEnabled(), s.previous) << "step " << n;
+        EXPECT_EQ(tab->nextButton()->isEnabled(), s.next) << "step " << n;
+        EXPECT_EQ(cell(m, 0, 0), QStringLiteral("1")) << "step " << n;
+        ++n;
+    }
+    EXPECT_EQ(cell(m, 127, 0), QStringLiteral("128"));
+    EXPECT_EQ(cell(m, 0, 2), QStringLiteral("admin"));
+    EXPECT_EQ(cell(m, 0, 3), QStringLiteral("Download Record"));
+    // A device the core does not have: the lookup's error text.
+    Tamber_DeviceInfo d;
+    std::memset(&d, 0, sizeof d);
+    const int lookup = logic->getDeviceInfo(4242, &d);
+    ASSERT_LE(lookup, 0);
+    EXPECT_EQ(cell(m, 0, 4), CGlobalLogic::errorText(lookup));
+    EXPECT_FALSE(cell(m, 0, 4).isEmpty());
+    EXPECT_EQ(cell(m, 0, 5), QStringLiteral("1"));
+    EXPECT_EQ(cell(m, 0, 6), QStringLiteral("remark"));
+    EXPECT_EQ(cell(m, 0, 1), t.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    EXPECT_TRUE(tip().isEmpty());
+
+    // The first record (no device, no channel) leaves both cells empty.
+    tab->searchButton()->click();
+    EXPECT_TRUE(cell(m, 0, 4).isEmpty());
+    EXPECT_TRUE(cell(m, 0, 5).isEmpty());
+
+    // "Login" has no row in the range.
+    tab->subTypeCombo()->setCurrentIndex(1);
+    tab->searchButton()->click();
+    EXPECT_EQ(m->rowCount(), 0);
+    EXPECT_EQ(tip(), QStringLiteral("No logs"));
+    EXPECT_FALSE(tab->previousButton()->isEnabled());
+    EXPECT_FALSE(tab->nextButton()->isEnabled());
+
+    // A range whose begin is not before its end is refused; nothing changes.
+    tab->subTypeCombo()->setCurrentIndex(0);
+    tab->searchButton()->click();
+    clearTip();
+    tab->endEdit()->setDateTime(tab->beginEdit()->dateTime());
+    tab->searchButton()->click();
+    EXPECT_EQ(tip(), QStringLiteral("Begin time more than end time"));
+    EXPECT_EQ(m->rowCount(), 128);
+}
+
+TEST_F(ClientLogTabTest, TheLogPageIsFunctionNine)
+{
+    QWidget* w = CFuncWidgetManager::instance()->getFunctionWidget(FuncLog);
+    auto* logPage = qobject_cast<CLogInfoWidget*>(w);
+    ASSERT_TRUE(logPage);
+    EXPECT_EQ(logPage->tabs()->count(), 2);
+    EXPECT_EQ(logPage->tabs()->tabText(0), QStringLiteral("Client"));
+    EXPECT_EQ(logPage->tabs()->tabText(1), QStringLiteral("Device"));
+    delete w;
+    CFuncWidgetManager::destroy();
+}
+
+// ---- Device log tab against the simulator -----------------------------------
+
+namespace {
+
+const char* const kDevicesIni = "[device.Log37]\n"
+                                "address = 127.0.0.71\n"
+                                "password = pw\n"
+                                "log_count = 37\n"
+                                "[device.Log130]\n"
+                                "address = 127.0.0.72\n"
+                                "password = pw\n"
+                                "log_count = 130\n"
+                                "[device.Log3]\n"
+                                "address = 127.0.0.73\n"
+                                "password = pw\n"
+                                "log_count = 3\n";
+
+} // namespace
+
+class DeviceLogTabTest : public BridgeTest {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(sim.start(kDevicesIni, &error)) << error;
+        BridgeTest::SetUp();
+        FancyMessageBox::instance();
+        clearTip();
+        for (const char* name : {"Log37", "Log130", "Log3"})
+            ids[name] = addOnline(name);
+        page = std::make_unique<CLogInfoWidget>();
+        tab = page->deviceTab();
+        EXPECT_EQ(tab->deviceCombo()->count(), 0); // filled at the first switch of tab
+        page->tabs()->setCurrentIndex(1);
+        EXPECT_EQ(tab->deviceCombo()->count(), 3);
+        tab->beginEdit()->setDateTime(QDateTime::currentDateTime().addDays(-1));
+        tab->endEdit()->setDateTime(QDateTime::currentDateTime().addSecs(3600));
+    }
+    void TearDown() override
+    {
+        page.reset();
+        BridgeTest::TearDown();
+    }
+    long addOnline(const char* name)
+    {
+        const auto address = sim.device(name);
+        QSignalSpy connected(logic, &CGlobalLogic::deviceConnected);
+        const int id = logic->addDevice(0, 0, QString::fromStdString(address.ip), address.port, QString(), "admin",
+                                        "pw", QString::fromLatin1(name), 0);
+        EXPECT_GT(id, 0);
+        EXPECT_TRUE(waitFor([&] {
+            for (const auto& args : connected)
+                if (args.at(0).toLongLong() == id)
+                    return true;
+            return false;
+        }, 20000)) << name << " never came online";
+        return id;
+    }
+    void choose(const char* name)
+    {
+        const int i = tab->deviceCombo()->findText(QString::fromLatin1(name));
+        ASSERT_GE(i, 0) << name;
+        tab->deviceCombo()->setCurrentIndex(i);
+    }
+    bool rows(int n) { return waitFor([&] { return tab->model()->rowCount() >= n; }, 15000); }
+
+    DevSimProcess sim;
+    std::map<std::string, long> ids;
+    std::unique_ptr<CLogInfoWidget> page;
+    CLogInfoDevice* tab = nullptr;
+};
+
+TEST_F(DeviceLogTabTest, OneOfEachKindReadsAsTheTable)
+{
+    choose("Log37");
+    tab->searchButton()->click();
+    ASSERT_TRUE(rows(37));
+    QStandardItemModel* m = tab->model();
+    EXPECT_EQ(m->rowCount(), 37);
+    struct Row {
+        int row;
+        const char* type;
+        const char* remark;
+        const char* user;
+    };
+    const Row expected[] = {
+        {6, "SystemManager", "[NTP]Server Error", ""},
+        {14, "ConfigOperation", "[Save Config]:Main", "Encode"},
+        {21, "AlarmEvent", "[Event Stop]Motion Detect3 Channel", ""},
+        {24, "UserManager", "[Login]Userislocked!", "admin"},
+    };
+    for (const Row& r : expected) {
+        EXPECT_EQ(cell(m, r.row - 1, 0), QString::number(r.row));
+        EXPECT_EQ(cell(m, r.row - 1, 3), QString::fromLatin1(r.type)) << r.row;
+        EXPECT_EQ(cell(m, r.row - 1, 4), QString::fromLatin1(r.remark)) << r.row;
+        EXPECT_EQ(cell(m, r.row - 1, 2), QString::fromLatin1(r.user)) << r.row;
+    }
+    EXPECT_FALSE(cell(m, 0, 1).isEmpty());
+    EXPECT_FALSE(tab->nextButton()->isEnabled());
+
+    // A range in 2001 holds nothing.
+    tab->beginEdit()->setDateTime(QDateTime(QDate(2001, 3, 1), QTime(0, 0)));
+    tab->endEdit()->setDateTime(QDateTime(QDate(2001, 3, 2), QTime(0, 0)));
+    tab->searchButton()->click();
+    EXPECT_EQ(m->rowCount(), 0);
+    EXPECT_TRUE(waitFor([] { return tip() == QStringLiteral("No logs"); }, 15000)) << tip().toStdString();
+    EXPECT_EQ(m->rowCount(), 0);
+
+    // Begin not before end: refused.
+    clearTip();
+    tab->endEdit()->setDateTime(tab->beginEdit()->dateTime());
+    tab->searchButton()->click();
+    EXPECT_EQ(tip(), QStringLiteral("Begin time more than end time"));
+}
+
+TEST_F(DeviceLogTabTest, PagesOf128AndBack)
+{
+    choose("Log130");
+    tab->searchButton()->click();
+    ASSERT_TRUE(waitFor([&] { return tab->model()->rowCount() == 128 && tab->nextButton()->isEnabled(); }, 15000));
+    EXPECT_FALSE(tab->previousButton()->isEnabled());
+    const QString firstTime = cell(tab->model(), 0, 1);
+
+    // A changed criterion disables paging; setting it back restores it.
+    const QDateTime end = tab->endEdit()->dateTime();
+    tab->endEdit()->setDateTime(end.addSecs(60));
+    EXPECT_FALSE(tab->nextButton()->isEnabled());
+    tab->endEdit()->setDateTime(end);
+    EXPECT_TRUE(tab->nextButton()->isEnabled());
+
+    tab->nextButton()->click();
+    ASSERT_TRUE(waitFor([&] { return tab->model()->rowCount() == 2 && tab->previousButton()->isEnabled(); }, 15000));
+    EXPECT_EQ(cell(tab->model(), 0, 0), QStringLiteral("1"));
+    EXPECT_EQ(cell(tab->model(), 1, 0), QStringLiteral("2"));
+    EXPECT_FALSE(tab->nextButton()->isEnabled());
+
+    tab->previousButton()->click();
+    ASSERT_TRUE(waitFor([&] { return tab->model()->rowCount() == 128 && tab->nextButton()->isEnabled(); }, 15000));
+    EXPECT_EQ(cell(tab->model(), 0, 1), firstTime);
+    EXPECT_FALSE(tab->previousButton()->isEnabled());
+}
+
+TEST_F(DeviceLogTabTest, AnswersOfAnEarlierDeviceAreIgnored)
+{
+    QSignalSpy records(logic, &CGlobalLogic::deviceLogInfoSearch);
+    choose("Log130");
+    tab->searchButton()->click();
+    choose("Log3");
+    tab->searchButton()->click();
+    auto seen = [&](long device) {
+        int n = 0;
+        for (const auto& args : records)
+            if (args.at(0).value<Tamber_LogInfo>().DeviceID == device)
+                ++n;
+        return n;
+    };
+    ASSERT_TRUE(waitFor([&] { return seen(ids["Log3"]) == 3 && seen(ids["Log130"]) == 128; }, 20000))
+        << seen(ids["Log3"]) << " " << seen(ids["Log130"]);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tab->model()->rowCount(), 3);
+    EXPECT_FALSE(tab->nextButton()->isEnabled());
+}
+
+TEST_F(DeviceLogTabTest, WithoutDevicesTheSearchSaysSo)
+{
+    tab->deviceCombo()->clear();
+    tab->searchButton()->click();
+    EXPECT_EQ(tip(), QStringLiteral("There is no device!"));
+    clearTip();
+    tab->nextButton()->setEnabled(true);
+    tab->nextButton()->click();
+    EXPECT_EQ(tip(), QStringLiteral("There is no device!"));
+    EXPECT_FALSE(tab->nextButton()->isEnabled());
+}

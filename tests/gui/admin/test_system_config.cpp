@@ -1,0 +1,256 @@
+// The system configuration page: the interval check, what Apply stores where,
+// the download folder's length, the autostart entry, the remembered password
+// and the language restart.
+
+#include "BridgeFixture.h"
+
+#include "admin/AutoStartEntry.h"
+#include "admin/CSysBaseConfig.h"
+#include "admin/CSystemConfigWidget.h"
+#include "app/CFuncWidgetManager.h"
+#include "app/FunctionId.h"
+#include "shell/CLoginDlg.h"
+#include "shell/CMessageBox.h"
+#include "shell/FancyMessageBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+QString tip()
+{
+    return FancyMessageBox::instance()->text();
+}
+
+// Sets an environment variable for the test's life.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedEnv()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+} // namespace
+
+class SystemConfigTest : public BridgeTest {
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(home.file(QStringLiteral("translations")));
+        for (const char* name : {"Russian.qm", "qt_ru_Qt.qm", "notes.txt"}) {
+            QFile f(home.file(QStringLiteral("translations/") + QString::fromLatin1(name)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        BridgeTest::SetUp();
+        CLocalSettings::setLanguage(QStringLiteral("English"));
+        FancyMessageBox::instance();
+        FancyMessageBox::instance()->setText(QString());
+        page = std::make_unique<CSystemConfigWidget>();
+        tab = page->baseConfig();
+        page->show();
+    }
+    void TearDown() override
+    {
+        page.reset();
+        CFuncWidgetManager::destroy();
+        BridgeTest::TearDown();
+    }
+    QSettings userSettings() const
+    {
+        return QSettings(home.file(QStringLiteral("data/users/admin/config.ini")), QSettings::IniFormat);
+    }
+    QSettings programSettings() const
+    {
+        return QSettings(home.file(QStringLiteral("config.ini")), QSettings::IniFormat);
+    }
+
+    ScopedEnv xdg{"XDG_CONFIG_HOME", home.file(QStringLiteral("xdg-default")).toUtf8()};
+    std::unique_ptr<CSystemConfigWidget> page;
+    CSysBaseConfig* tab = nullptr;
+};
+
+TEST_F(SystemConfigTest, FunctionElevenIsThisPage)
+{
+    EXPECT_TRUE(qobject_cast<CSystemConfigWidget*>(CFuncWidgetManager::instance()->getFunctionWidget(FuncSystemConfig)));
+}
+
+TEST_F(SystemConfigTest, LanguagesComeFromTheTranslationsThenEnglish)
+{
+    ASSERT_EQ(tab->comboBoxLanguage->count(), 2);
+    EXPECT_EQ(tab->comboBoxLanguage->itemData(0).toString(), QStringLiteral("Russian"));
+    EXPECT_EQ(tab->comboBoxLanguage->itemData(1).toString(), QStringLiteral("English"));
+    EXPECT_EQ(tab->comboBoxLanguage->currentIndex(), 1); // the stored language
+}
+
+TEST_F(SystemConfigTest, AnIntervalBelowThirtyStoresNothing)
+{
+    const QString settingsBefore = programSettings().value(QStringLiteral("GUI/AutoCaptureTime")).toString();
+    for (const char* text : {"29", ""}) {
+        tab->lineEditAutoCapture->setText(QString::fromLatin1(text));
+        tab->comboBoxLogRetentionTime->setCurrentIndex(2);
+        tab->toolButtonApply->click();
+        EXPECT_EQ(tip(), QStringLiteral("Auto capture time interval must be more than 30 seconds")) << text;
+        EXPECT_FALSE(userSettings().contains(QStringLiteral("System/LogSavingdays"))) << text;
+        EXPECT_EQ(programSettings().value(QStringLiteral("GUI/AutoCaptureTime")).toString(), settingsBefore);
+    }
+}
+
+TEST_F(SystemConfigTest, ApplyStoresEachOptionWhereItBelongs)
+{
+    const QString downloads = home.file(QStringLiteral("my downloads\\with backslash"));
+    QDir().mkpath(downloads);
+    tab->lineEditAutoCapture->setText(QStringLiteral("45"));
+    tab->comboBoxLogRetentionTime->setCurrentIndex(tab->comboBoxLogRetentionTime->findText(QStringLiteral("60days")));
+    tab->comboBoxAlarmInfoNum->setCurrentIndex(tab->comboBoxAlarmInfoNum->findText(QStringLiteral("60000")));
+    tab->checkBoxResumeLastPreviewStatus->setChecked(true);
+    ASSERT_TRUE(tab->acceptDownloadFolder(downloads));
+    tab->toolButtonApply->click();
+    EXPECT_EQ(tip(), QStringLiteral("Success!"));
+    EXPECT_EQ(userSettings().value(QStringLiteral("System/LogSavingdays")).toInt(), 60);
+    EXPECT_EQ(userSettings().value(QStringLiteral("System/MaxAlarmInfoNum")).toInt(), 60000);
+    EXPECT_TRUE(userSettings().value(QStringLiteral("Monitor/ResumePreview")).toBool());
+    EXPECT_EQ(programSettings().value(QStringLiteral("GUI/AutoCaptureTime")).toInt(), 45);
+    EXPECT_EQ(CSqlLogManager::instance()->logSavingDays(), 60);
+    EXPECT_EQ(logic->getDownloadPath(), downloads); // unchanged, backslash included
+
+    // A new show reads it all back.
+    page->hide();
+    tab->comboBoxLogRetentionTime->setCurrentIndex(0);
+    page->show();
+    EXPECT_EQ(tab->comboBoxLogRetentionTime->currentIndex(), 1);
+    EXPECT_EQ(tab->comboBoxAlarmInfoNum->currentIndex(), 1);
+    EXPECT_EQ(tab->lineEditAutoCapture->text(), QStringLiteral("45"));
+    EXPECT_EQ(tab->lineEditDownloadPath->text(), downloads);
+}
+
+TEST_F(SystemConfigTest, ADownloadFolderOf171CharactersIsRefused)
+{
+    const QString before = tab->lineEditDownloadPath->text();
+    EXPECT_FALSE(tab->acceptDownloadFolder(QStringLiteral("/") + QString(170, QLatin1Char('d'))));
+    EXPECT_EQ(tip(), QStringLiteral("Download path is too long, please reset the download path"));
+    EXPECT_EQ(tab->lineEditDownloadPath->text(), before);
+    EXPECT_TRUE(tab->acceptDownloadFolder(QStringLiteral("/") + QString(169, QLatin1Char('d'))));
+}
+
+TEST_F(SystemConfigTest, AutoStartEntryIsWrittenAndRemoved)
+{
+    ScopedEnv here("XDG_CONFIG_HOME", home.file(QStringLiteral("xdg")).toUtf8());
+    const QString entry = home.file(QStringLiteral("xdg/autostart/")) + QCoreApplication::applicationName() +
+                          QStringLiteral(".desktop");
+    EXPECT_EQ(AutoStartEntry::path(), entry);
+    tab->checkBoxAutoStartApp->setChecked(true);
+    EXPECT_TRUE(tab->checkBoxRememberPassword->isChecked());
+    EXPECT_TRUE(tab->checkBoxAutoLogin->isChecked());
+    tab->toolButtonApply->click();
+    EXPECT_EQ(tip(), QStringLiteral("Success!"));
+    ASSERT_TRUE(QFile::exists(entry));
+    QFile f(entry);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("Exec=\"" + QCoreApplication::applicationFilePath().toUtf8() + "\"\n"));
+    f.close();
+    page->hide();
+    page->show();
+    EXPECT_TRUE(tab->checkBoxAutoStartApp->isChecked());
+
+    // An entry that names another program shows unchecked.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Desktop Entry]\nExec=\"/opt/other/program\"\n");
+    f.close();
+    page->hide();
+    page->show();
+    EXPECT_FALSE(tab->checkBoxAutoStartApp->isChecked());
+
+    tab->checkBoxAutoStartApp->setChecked(true);
+    tab->toolButtonApply->click();
+    tab->checkBoxAutoLogin->setChecked(false); // unchecks autostart too
+    EXPECT_FALSE(tab->checkBoxAutoStartApp->isChecked());
+    tab->toolButtonApply->click();
+    EXPECT_FALSE(QFile::exists(entry));
+}
+
+TEST_F(SystemConfigTest, AFailedAutoStartWriteIsReported)
+{
+    // The configuration folder lies under a regular file.
+    QFile blocker(home.file(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ScopedEnv here("XDG_CONFIG_HOME", home.file(QStringLiteral("blocker/xdg")).toUtf8());
+    tab->checkBoxAutoStartApp->setChecked(true);
+    tab->toolButtonApply->click();
+    EXPECT_NE(tip(), QStringLiteral("Success!"));
+    EXPECT_TRUE(tip().contains(AutoStartEntry::path())) << tip().toStdString();
+}
+
+TEST_F(SystemConfigTest, RememberedPasswordIsEncipheredPrivateAndForgotten)
+{
+    tab->checkBoxRememberPassword->setChecked(true);
+    tab->toolButtonApply->click();
+    const QString stored = programSettings().value(QStringLiteral("Login/password")).toString();
+    EXPECT_FALSE(stored.isEmpty());
+    EXPECT_NE(stored, QStringLiteral("tuvek"));
+    EXPECT_EQ(CLoginDlg::decipherRememberedPassword(stored), QStringLiteral("tuvek"));
+    EXPECT_EQ(programSettings().value(QStringLiteral("Login/username")).toString(), QStringLiteral("admin"));
+    EXPECT_EQ(QFile::permissions(home.file(QStringLiteral("config.ini"))) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions());
+
+    tab->checkBoxRememberPassword->setChecked(false);
+    tab->toolButtonApply->click();
+    EXPECT_FALSE(programSettings().contains(QStringLiteral("Login/password")));
+    EXPECT_EQ(programSettings().value(QStringLiteral("Login/username")).toString(), QStringLiteral("admin"));
+    EXPECT_FALSE(programSettings().value(QStringLiteral("Login/savepassword")).toBool());
+}
+
+TEST_F(SystemConfigTest, ALanguageChangeAsksAndYesEndsTheLoopWith799)
+{
+    QString question;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<CMessageBox*>(w);
+            if (box && box->isVisible() && !box->buttons().isEmpty()) {
+                question = box->text();
+                box->buttons().first()->click();
+                watcher.stop();
+                return;
+            }
+        }
+    });
+    watcher.start(20);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-5); });
+    guard.start(20000);
+    QApplication::setQuitOnLastWindowClosed(false);
+    tab->comboBoxLanguage->setCurrentIndex(0); // "Russian"
+    QTimer::singleShot(0, tab->toolButtonApply, &QToolButton::click);
+    const int code = QCoreApplication::exec();
+    QApplication::setQuitOnLastWindowClosed(true);
+    EXPECT_EQ(code, 799);
+    EXPECT_EQ(question, QStringLiteral("Do you want to restart this application immediately?"));
+    EXPECT_EQ(CLocalSettings::getLanguage(), QStringLiteral("Russian"));
+    EXPECT_NE(tip(), QStringLiteral("Success!"));
+}

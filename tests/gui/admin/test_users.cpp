@@ -1,0 +1,248 @@
+// The local users page: cards of the core's user store, adding operators,
+// renames, the name rule, passwords and rights reaching the store, and the
+// rights dialog.
+
+#include "BridgeFixture.h"
+
+#include "admin/CUserAuthorityWidget.h"
+#include "admin/CUserInfoWidget.h"
+#include "admin/CUserListWidget.h"
+#include "admin/CUserManageWidget.h"
+#include "app/CFuncWidgetManager.h"
+#include "app/FixedText.h"
+#include "app/FunctionId.h"
+#include "shell/FancyMessageBox.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+QString tip()
+{
+    return FancyMessageBox::instance()->text();
+}
+
+// The core's record of a user, read through the store's walk.
+bool storedUser(const QString& name, Tamber_UserInfo* out)
+{
+    Tamber_UserInfo u;
+    std::memset(&u, 0, sizeof u);
+    for (int r = Tamber_Client_GetFirstUser(&u); r > 0; r = Tamber_Client_GetNextUser(&u)) {
+        if (FixedText::read(u.Name) == name) {
+            *out = u;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class UsersPageTest : public BridgeTest {
+protected:
+    void SetUp() override
+    {
+        BridgeTest::SetUp();
+        FancyMessageBox::instance();
+        FancyMessageBox::instance()->setText(QString());
+        page = std::make_unique<CUserManageWidget>();
+        list = page->list();
+        page->show();
+    }
+    void TearDown() override
+    {
+        page.reset();
+        CFuncWidgetManager::destroy();
+        BridgeTest::TearDown();
+    }
+    CUserInfoWidget* card(const QString& name)
+    {
+        for (CUserInfoWidget* c : list->cards())
+            if (FixedText::read(c->userInfo().Name) == name)
+                return c;
+        return nullptr;
+    }
+    // Runs the card's rights dialog; act decides what to press in it.
+    void runRights(CUserInfoWidget* c, const std::function<void(CUserAuthorityWidget*)>& act)
+    {
+        QTimer watcher;
+        bool acted = false;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            if (c->authority->isVisible()) {
+                watcher.stop();
+                acted = true;
+                act(c->authority);
+            }
+        });
+        watcher.start(10);
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [c] { c->authority->reject(); });
+        guard.start(10000);
+        c->userButton->click();
+        EXPECT_TRUE(acted);
+    }
+
+    std::unique_ptr<CUserManageWidget> page;
+    CUserListWidget* list = nullptr;
+};
+
+TEST_F(UsersPageTest, FunctionFifteenIsThisPage)
+{
+    EXPECT_TRUE(qobject_cast<CUserManageWidget*>(CFuncWidgetManager::instance()->getFunctionWidget(FuncUserManage)));
+}
+
+TEST_F(UsersPageTest, AddingOperatorsUpToFiveCards)
+{
+    ASSERT_EQ(list->cards().size(), 1);
+    CUserInfoWidget* admin = card(QStringLiteral("admin"));
+    ASSERT_TRUE(admin);
+    EXPECT_FALSE(admin->removeButton->isVisibleTo(admin));
+    EXPECT_TRUE(admin->tagButton->isVisibleTo(admin));
+
+    list->addButton()->click();
+    list->addButton()->click();
+    ASSERT_TRUE(card(QStringLiteral("operator")));
+    ASSERT_TRUE(card(QStringLiteral("operator2")));
+    EXPECT_TRUE(card(QStringLiteral("operator"))->removeButton->isVisibleTo(card(QStringLiteral("operator"))));
+    EXPECT_FALSE(card(QStringLiteral("operator"))->tagButton->isVisibleTo(card(QStringLiteral("operator"))));
+    Tamber_UserInfo stored;
+    ASSERT_TRUE(storedUser(QStringLiteral("operator"), &stored));
+    EXPECT_EQ(FixedText::read(stored.Password), QString()); // no password until the administrator sets one
+    EXPECT_EQ(stored.Right, 65535);
+    EXPECT_TRUE(list->addButton()->isVisibleTo(list));
+    list->addButton()->click();
+    list->addButton()->click();
+    EXPECT_EQ(list->cards().size(), 5);
+    EXPECT_FALSE(list->addButton()->isVisibleTo(list));
+
+    // Removing one shows the add button again.
+    CUserInfoWidget* third = card(QStringLiteral("operator3"));
+    ASSERT_TRUE(third);
+    third->removeButton->click();
+    EXPECT_EQ(list->cards().size(), 4);
+    EXPECT_FALSE(storedUser(QStringLiteral("operator3"), &stored));
+    EXPECT_TRUE(list->addButton()->isVisibleTo(list));
+
+    // A new operator logs in with the empty password until one is set.
+    EXPECT_EQ(logic->userLogin(QStringLiteral("operator2"), QString(), 0, QString()), 1);
+}
+
+TEST_F(UsersPageTest, RenamesPasswordsAndTheNameRule)
+{
+    list->addButton()->click();
+    list->addButton()->click();
+    CUserInfoWidget* op = card(QStringLiteral("operator"));
+    ASSERT_TRUE(op);
+
+    // An empty password lets OK go at once.
+    op->editButton->click();
+    EXPECT_TRUE(op->isEditMode());
+    EXPECT_TRUE(op->toolButtonOK->isEnabled());
+
+    // A forbidden character is put back at once, with the tip.
+    op->lineEditName->setText(QStringLiteral("a"));
+    QTest::keyClicks(op->lineEditName, QStringLiteral("/b"));
+    EXPECT_EQ(op->lineEditName->text(), QStringLiteral("ab"));
+    EXPECT_TRUE(tip().startsWith(QStringLiteral("user name can not contain"))) << tip().toStdString();
+    op->lineEditName->setText(QStringLiteral("&x"));
+    EXPECT_EQ(op->lineEditName->text(), QStringLiteral("ab"));
+    EXPECT_EQ(tip(), QStringLiteral("user name an not begin with &"));
+
+    // The name of another user: refused, texts restored, still editing.
+    op->lineEditName->setText(QStringLiteral("operator2"));
+    op->toolButtonOK->click();
+    EXPECT_EQ(tip(), QStringLiteral("the user was exist"));
+    EXPECT_EQ(op->lineEditName->text(), QStringLiteral("operator"));
+    EXPECT_TRUE(op->isEditMode());
+
+    // A password with its confirmation reaches the store; the rights stay.
+    op->lineEditPassword->setText(QStringLiteral("pw9"));
+    EXPECT_FALSE(op->toolButtonOK->isEnabled());
+    op->lineEditConfirmPsw->setText(QStringLiteral("pw9"));
+    EXPECT_TRUE(op->toolButtonOK->isEnabled());
+    EXPECT_TRUE(op->labelConfirmRight->isVisibleTo(op));
+    op->toolButtonOK->click();
+    EXPECT_FALSE(op->isEditMode());
+    Tamber_UserInfo stored;
+    ASSERT_TRUE(storedUser(QStringLiteral("operator"), &stored));
+    EXPECT_EQ(FixedText::read(stored.Password), QStringLiteral("pw9"));
+    EXPECT_EQ(stored.Right, 65535);
+}
+
+TEST_F(UsersPageTest, RightsDialogShowsTheMaskAndOkStoresTenBits)
+{
+    list->addButton()->click();
+    CUserInfoWidget* op = card(QStringLiteral("operator"));
+    ASSERT_TRUE(op);
+    EXPECT_EQ(op->authority->titleBand().gradientEnd, QColor(158, 158, 158));
+    int checked = -1;
+    runRights(op, [&](CUserAuthorityWidget* dlg) {
+        checked = 0;
+        for (int i = 0; i < dlg->model()->rowCount(); ++i)
+            checked += dlg->model()->item(i, 0)->checkState() == Qt::Checked ? 1 : 0;
+        EXPECT_EQ(dlg->model()->rowCount(), 10);
+        EXPECT_EQ(dlg->model()->item(8, 1)->text(), QStringLiteral("ClientConfig"));
+        EXPECT_TRUE(dlg->okButton()->isEnabled());
+        dlg->okButton()->click();
+    });
+    EXPECT_EQ(checked, 10);
+    Tamber_UserInfo stored;
+    ASSERT_TRUE(storedUser(QStringLiteral("operator"), &stored));
+    EXPECT_EQ(stored.Right, 1023);
+    EXPECT_EQ(op->userInfo().Right, 1023);
+
+    // Select All off, one row on: only that bit.
+    runRights(op, [](CUserAuthorityWidget* dlg) {
+        dlg->selectAll()->setChecked(true);
+        dlg->selectAll()->setChecked(false);
+        dlg->model()->item(5, 0)->setCheckState(Qt::Checked);
+        dlg->okButton()->click();
+    });
+    ASSERT_TRUE(storedUser(QStringLiteral("operator"), &stored));
+    EXPECT_EQ(stored.Right, 1 << 5);
+
+    // The administrator's rights are read-only.
+    CUserInfoWidget* admin = card(QStringLiteral("admin"));
+    runRights(admin, [](CUserAuthorityWidget* dlg) {
+        EXPECT_FALSE(dlg->okButton()->isEnabled());
+        EXPECT_FALSE(dlg->table()->isEnabled());
+        EXPECT_FALSE(dlg->selectAll()->isEnabled());
+        dlg->cancelButton()->click();
+    });
+}
+
+TEST_F(UsersPageTest, AnOperatorCanNeitherAddNorEdit)
+{
+    list->addButton()->click();
+    ASSERT_GT(logic->editUser(QStringLiteral("operator"), QStringLiteral("operator"), QStringLiteral("pw"), 65535), 0);
+    ASSERT_EQ(logic->userLogin(QStringLiteral("operator"), QStringLiteral("pw"), 0, QString()), 1);
+    auto other = std::make_unique<CUserManageWidget>();
+    CUserListWidget* l = other->list();
+    ASSERT_EQ(l->cards().size(), 2);
+    l->addButton()->click();
+    EXPECT_EQ(l->cards().size(), 2);
+    for (CUserInfoWidget* c : l->cards()) {
+        EXPECT_FALSE(c->editButton->isEnabled());
+        EXPECT_FALSE(c->userButton->isEnabled());
+    }
+    CUserInfoWidget* op = nullptr;
+    for (CUserInfoWidget* c : l->cards())
+        if (c->userInfo().Type != 0)
+            op = c;
+    ASSERT_TRUE(op);
+    EXPECT_TRUE(op->tagButton->isVisibleTo(op));
+    op->removeButton->click();
+    Tamber_UserInfo stored;
+    EXPECT_TRUE(storedUser(QStringLiteral("operator"), &stored));
+}
