@@ -9,6 +9,7 @@
 #include "devconfig/alarm/CAlarmOutputConfig.h"
 #include "devconfig/alarm/CExceptionHandling.h"
 #include "devconfig/alarm/CVideoDetectConfig.h"
+#include "devconfig/image/CEncodeConfig.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
@@ -56,7 +57,13 @@ QWidget* makeAlarmOutput(CDeviceConfigWidget* w)
     return new CAlarmOutputConfig(w);
 }
 
+QWidget* makeEncode(CDeviceConfigWidget* w)
+{
+    return new CEncodeConfig(w);
+}
+
 const PageRow kPages[] = {
+    {18, makeEncode},
     {22, makeException},
     {23, makeVideoDetect},
     {24, makeAlarmInput},

@@ -1,0 +1,395 @@
+// The image and encoding pages: the encode block's helpers on their own,
+// the stream encode page with a block of its own, and the encode container
+// in the configuration window against a simulated recorder (reads, bit-rate
+// requests and answers through the core, saves read back).
+
+#include "DevConfigFixture.h"
+
+#include "devconfig/frame/CBlockView.h"
+#include "devconfig/frame/CDeviceConfigPanel.h"
+#include "devconfig/frame/CDeviceConfigWidget.h"
+#include "devconfig/frame/ConfigContext.h"
+#include "devconfig/image/CEncodeConfig.h"
+#include "devconfig/image/CEncodeMediaConfig.h"
+#include "devconfig/image/EncodeBlock.h"
+#include "devices/CDeviceTreeWidget.h"
+#include "shell/FancyMessageBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+
+using namespace EncodeBlock;
+
+namespace {
+
+QByteArray rateList(std::initializer_list<int> rates)
+{
+    QByteArray list(128, '\0');
+    CBlockView v(&list);
+    int i = 0;
+    for (int r : rates)
+        v.setI32(4 * i++, r);
+    return list;
+}
+
+QStringList items(const QComboBox* combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i)
+        out << combo->itemText(i);
+    return out;
+}
+
+void setStream(CBlockView& b, int channel, int stream, int res, int rate, int bitRate, bool video = true)
+{
+    const int at = streamOffset(channel, stream);
+    b.setI32(at + Compression, 7);
+    b.setI32(at + Resolution, res);
+    b.setI32(at + Control, 0);
+    b.setI32(at + Quality, 4);
+    b.setI32(at + Rate, rate);
+    b.setI32(at + BitRate, bitRate);
+    b.setI32(at + Interval, 2);
+    b.setU8(at + kVideoOn, video ? 1 : 0);
+}
+
+// Four channels, main resolutions D1, CIF and 4M, extra CIF and QCIF, H.264.
+QByteArray encodeBlock()
+{
+    QByteArray block(kSize, '\0');
+    CBlockView b(&block);
+    b.setI32(kChannelCount, 4);
+    b.setI32(kMaxRateMain, 25);
+    b.setI32(kMaxRateExtra, 25);
+    b.setU32(kCapacity, 4000000u * 25u * 4u);
+    for (int i : {0, 3, 20})
+        b.setI32(kResolutionFlags[0] + 4 * i, 1);
+    for (int i : {3, 4})
+        b.setI32(kResolutionFlags[1] + 4 * i, 1);
+    b.setI32(kCompressionFlags[0] + 4 * 7, 1);
+    b.setI32(kCompressionFlags[1] + 4 * 7, 1);
+    for (int ch = 0; ch < 4; ++ch) {
+        for (int r = 0; r < kResolutions; ++r)
+            b.setU32(kExtraMasks + 128 * ch + 4 * r, 0x18);
+        setStream(b, ch, 0, 0, 25, 576);
+        setStream(b, ch, 1, 3, 25, 256);
+    }
+    return block;
+}
+
+} // namespace
+
+// ---- The block's helpers ----------------------------------------------------
+
+TEST(EncodeBlockTest, BitRateChoice)
+{
+    struct Case {
+        QList<int> rates;
+        int reference;
+        int index;
+    } cases[] = {
+        {{96, 192, 288, 384, 576, 768}, 576, 4},
+        {{96, 192, 288, 384, 576, 768}, 600, 5},
+        {{96, 192, 288, 384, 576, 768}, 1024, 5},
+        {{96, 192, 288, 384, 576, 768}, 384, 3},
+        {{512, 768, 1024}, 700, 1},
+        {{512, 768, 1024}, 2000, 2}, // a shorter list: its last rate
+        {{}, 100, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(bitRateIndex(c.rates, c.reference), c.index) << c.reference;
+    EXPECT_EQ(bitRates(rateList({512, 768, 1024, 0, 2048})), (QList<int>{512, 768, 1024}));
+    EXPECT_EQ(bitRates(rateList({1, 2, 3, 4, 5, 6, 7})).size(), 6);
+    EXPECT_TRUE(bitRates(QByteArray(3, '\1')).isEmpty());
+}
+
+TEST(EncodeBlockTest, ExtraStreamFit)
+{
+    // D1 at 25 on the main stream leaves ten CIF pictures a second.
+    QByteArray block(kSize, '\0');
+    CBlockView b(&block);
+    b.setI32(kChannelCount, 1);
+    b.setU32(kCapacity, 405504u * 25u + 101376u * 10u);
+    b.setU32(kExtraMasks, 0x18);
+    setStream(b, 0, 0, 0, 25, 1024);
+    setStream(b, 0, 1, 3, 25, 256);
+    ExtraFit fit = fitExtraStream(b, 0);
+    ASSERT_TRUE(fit.valid);
+    EXPECT_EQ(fit.allowed, 0x18u);
+    EXPECT_EQ(fit.resolution, 11); // the largest entry within the budget
+    EXPECT_EQ(fit.rate, 10);
+
+    // An NTSC device with room to spare caps the rate at 30, PAL at 25.
+    b.setU32(kCapacity, 400000000u);
+    EXPECT_EQ(fitExtraStream(b, 0).rate, 25);
+    b.setI32(kVideoStandard, 1);
+    EXPECT_EQ(fitExtraStream(b, 0).rate, 30);
+
+    // Not even the current extra resolution fits: nothing changes.
+    b.setU32(kCapacity, 405504u * 25u + 1000u);
+    EXPECT_FALSE(fitExtraStream(b, 0).valid);
+    // An extra resolution without a pixel count never divides.
+    b.setU32(kCapacity, 400000000u);
+    b.setI32(streamOffset(0, 1) + Resolution, 27);
+    EXPECT_FALSE(fitExtraStream(b, 0).valid);
+    // Equal share with no channels: no share taken, no division.
+    b.setI32(streamOffset(0, 1) + Resolution, 3);
+    b.setI32(kEqualShare, 1);
+    b.setI32(kChannelCount, 0);
+    EXPECT_TRUE(fitExtraStream(b, 0).valid);
+    EXPECT_FALSE(fitExtraStream(b, 64).valid);
+    EXPECT_FALSE(fitExtraStream(b, -1).valid);
+}
+
+// ---- The page with a block of its own -------------------------------------------
+
+class EncodePageTest : public BridgeTest {
+protected:
+    void SetUp() override
+    {
+        BridgeTest::SetUp();
+        g_lCurrentDeviceID = 7;
+        g_nCurrentChannel = 2;
+        page = new CEncodeMediaConfig;
+        page->resize(900, 700);
+        page->show(); // asks for its block (no window: nothing is sent)
+    }
+    void TearDown() override
+    {
+        delete page;
+        DeviceConfig::resetContext();
+        BridgeTest::TearDown();
+    }
+    void fill(const QByteArray& block)
+    {
+        page->requestConfig();
+        page->onUpdateConfig(37, 7, 2, block);
+    }
+    QComboBox* combo(const char* name) { return page->findChild<QComboBox*>(QLatin1String(name)); }
+    qint32 field(int stream, int f) const { return CBlockView::reader(page->configBlock()).i32(streamOffset(2, stream) + f); }
+
+    CEncodeMediaConfig* page = nullptr;
+};
+
+TEST_F(EncodePageTest, FillListsAndResolutionRequest)
+{
+    QByteArray block = encodeBlock();
+    CBlockView(&block).setI32(streamOffset(2, 0) + Rate, 30);
+    CBlockView(&block).setI32(streamOffset(2, 1) + Control, 1);
+    fill(block);
+    ASSERT_TRUE(page->isEnabled());
+    EXPECT_EQ(items(combo("comboBoxResolutionMain")), (QStringList{"D1", "CIF", "4M"}));
+    EXPECT_EQ(combo("comboBoxResolutionMain")->currentText(), "D1");
+    EXPECT_EQ(items(combo("comboBoxResolutionExtra")), (QStringList{"CIF", "QCIF"}));
+    EXPECT_EQ(items(combo("comboBoxCompressionMain")), (QStringList{"H.264"}));
+    EXPECT_EQ(combo("comboBoxFPSMain")->currentText(), "25"); // 30 above the highest offered
+    EXPECT_TRUE(combo("comboBoxBitRateMain")->isEnabled());
+    EXPECT_FALSE(combo("comboBoxQualityMain")->isEnabled());
+    EXPECT_FALSE(combo("comboBoxBitRateExtra")->isEnabled()); // VBR
+    EXPECT_TRUE(combo("comboBoxQualityExtra")->isEnabled());
+    EXPECT_FALSE(page->findChild<QComboBox*>("comboBoxStaticEncodeMain")->isVisibleTo(page));
+
+    QSignalSpy requests(page, &CEncodeMediaConfig::getCodeStearmValue);
+    combo("comboBoxResolutionMain")->setCurrentIndex(2);
+    EXPECT_EQ(field(0, Resolution), 20);
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests.at(0).at(1).toInt(), 2);
+    EXPECT_EQ(requests.at(0).at(2).toInt(), 0);
+    EXPECT_EQ(CBlockView::reader(requests.at(0).at(0).toByteArray()).i32(streamOffset(2, 0) + Resolution), 20);
+    EXPECT_TRUE(page->resolutionChangePending());
+
+    // A frame-rate change carries the page's channel and the format as loaded.
+    QSignalSpy byFrame(page, &CEncodeMediaConfig::getCodeStreamValueByFrameChanged);
+    combo("comboBoxFPSExtra")->setCurrentIndex(9);
+    EXPECT_EQ(field(1, Rate), 10);
+    ASSERT_EQ(byFrame.size(), 1);
+    EXPECT_EQ(byFrame.at(0).at(1).toInt(), 2);
+    EXPECT_EQ(CBlockView::reader(byFrame.at(0).at(2).toByteArray()).i32(Rate), 25);
+    EXPECT_EQ(byFrame.at(0).at(3).toInt(), 1);
+}
+
+TEST_F(EncodePageTest, BitRateAnswersAndTheExtraFit)
+{
+    QByteArray block = encodeBlock();
+    fill(block);
+    const QByteArray list = rateList({96, 192, 288, 384, 576, 768});
+    page->onUpdateQualifiedRate(0, list); // stored 576
+    EXPECT_EQ(combo("comboBoxBitRateMain")->currentText(), "576");
+    page->onUpdateEncodeBitRateValue(0, list, 384);
+    EXPECT_EQ(combo("comboBoxBitRateMain")->currentText(), "384");
+    page->onUpdateEncodeBitRateValue(0, rateList({1, 2}), -3);
+    EXPECT_EQ(items(combo("comboBoxBitRateMain")).size(), 6);
+    EXPECT_EQ(combo("comboBoxBitRateMain")->currentText(), "384");
+    page->onUpdateEncodeBitRateValue(1, rateList({64, 128, 256}), 200);
+    EXPECT_EQ(combo("comboBoxBitRateExtra")->currentText(), "256");
+
+    // 4M at 25 on channel 2 leaves room for CIF at 6 pictures a second only.
+    QByteArray tight = encodeBlock();
+    CBlockView t(&tight);
+    // Channels 0, 1 and 3 have a stream each that uses the rest.
+    for (int ch : {0, 1, 3}) {
+        t.setU8(streamOffset(ch, 0) + kVideoOn, 0);
+        t.setU8(streamOffset(ch, 1) + kVideoOn, ch == 0 ? 1 : 0);
+    }
+    t.setU32(kCapacity, 3939840u * 25u + 101376u * 6u + 101376u * 25u);
+    fill(tight);
+    QSignalSpy requests(page, &CEncodeMediaConfig::getCodeStearmValue);
+    combo("comboBoxResolutionMain")->setCurrentIndex(2);
+    ASSERT_EQ(requests.size(), 1);
+    page->onUpdateEncodeBitRateValue(0, rateList({1024, 2048, 4096}), 4096);
+    EXPECT_EQ(items(combo("comboBoxResolutionExtra")), (QStringList{"CIF", "QCIF"}));
+    EXPECT_EQ(combo("comboBoxFPSExtra")->count(), 6);
+    EXPECT_EQ(combo("comboBoxFPSExtra")->currentText(), "6");
+    EXPECT_EQ(field(1, Rate), 6);
+    EXPECT_EQ(field(1, Resolution), 3);
+    // The page chose the extra resolution itself: element 7 is set.
+    ASSERT_GE(requests.size(), 2);
+    const QList<QVariant>& own = requests.at(1);
+    EXPECT_EQ(own.at(2).toInt(), 1);
+    EXPECT_EQ(CBlockView::reader(own.at(3).toByteArray()).i32(28), 1);
+    EXPECT_FALSE(page->resolutionChangePending());
+}
+
+TEST_F(EncodePageTest, ExtraVideoAudioAndSaveKeepsFieldsWithoutAChoice)
+{
+    QByteArray block = encodeBlock();
+    CBlockView(&block).setU8(streamOffset(2, 1) + kAudioOn, 1);
+    CBlockView(&block).setU8(streamOffset(2, 1) + kVideoOn, 1);
+    CBlockView(&block).setI32(kProfileMask, 6);
+    CBlockView(&block).setI32(kProfileChoice, 1);
+    fill(block);
+    auto* video = page->findChild<QCheckBox*>("checkBoxVideoExtra");
+    auto* audio = page->findChild<QCheckBox*>("checkBoxAudioExtra");
+    ASSERT_TRUE(audio->isChecked());
+    video->setChecked(false);
+    EXPECT_FALSE(audio->isChecked());
+    EXPECT_FALSE(audio->isEnabled());
+    video->setChecked(true);
+    EXPECT_TRUE(audio->isChecked());
+    EXPECT_EQ(items(combo("comboBoxStaticEncodeMain")), (QStringList{"main profile", "high profile"}));
+    EXPECT_EQ(combo("comboBoxStaticEncodeMain")->currentText(), "high profile");
+
+    // No bit-rate list yet: the stored bit rate stays; the profile index is written.
+    QSignalSpy saves(page, &CConfigPageBase::saveConfig);
+    page->onSaveConfig();
+    ASSERT_EQ(saves.size(), 1);
+    const QByteArray sent = saves.at(0).at(1).toByteArray();
+    ASSERT_EQ(sent.size(), kSize);
+    const CBlockView s = CBlockView::reader(sent);
+    EXPECT_EQ(s.i32(streamOffset(2, 0) + BitRate), 576);
+    EXPECT_EQ(s.i32(streamOffset(2, 1) + BitRate), 256);
+    EXPECT_EQ(s.i32(kProfileChoice), 1);
+    EXPECT_EQ(s.i32(streamOffset(2, 0) + Compression), 7);
+    // Bytes the page does not own go back as read.
+    EXPECT_EQ(sent.mid(0, streamOffset(2, 0)), block.mid(0, streamOffset(2, 0)));
+}
+
+// ---- The encode container against the simulator ---------------------------
+
+namespace {
+
+const char* const kIni = "[device.Box]\n"
+                         "address = 127.0.0.51\n"
+                         "password = pw\n"
+                         "analog = 4\n"
+                         "dev_type = 0\n";
+
+} // namespace
+
+class EncodeDevsimTest : public DevConfigFixture {
+protected:
+    const char* ini() const override { return kIni; }
+    void seed() override { seedBlock(37, encodeBlock()); }
+};
+
+TEST_F(EncodeDevsimTest, BitRatesFromTheCoreAndOkSavesChannelTwo)
+{
+    click(box, 2);
+    window->onFunctionSelected(18);
+    auto* container = qobject_cast<CEncodeConfig*>(window->page(18));
+    ASSERT_TRUE(container);
+    ASSERT_EQ(container->tabWidget()->count(), 1);
+    EXPECT_EQ(container->tabWidget()->tabText(0), "Media");
+    CEncodeMediaConfig* media = container->mediaPage();
+    ASSERT_TRUE(media);
+    ASSERT_TRUE(ready(media));
+    EXPECT_EQ(media->channel(), 2);
+    auto* mainRates = media->findChild<QComboBox*>("comboBoxBitRateMain");
+    auto* extraRates = media->findChild<QComboBox*>("comboBoxBitRateExtra");
+    // The lists the core sends after the read.
+    ASSERT_TRUE(waitFor([&] { return mainRates->count() > 0 && extraRates->count() > 0; }, 15000));
+
+    // A resolution change: the answer ascends and its suggested rate is current.
+    QSignalSpy computed(logic, &CGlobalLogic::deviceConfigGetEncodeBitRateValue);
+    media->findChild<QComboBox*>("comboBoxResolutionMain")->setCurrentIndex(2);
+    ASSERT_TRUE(waitFor([&] {
+        for (const auto& a : computed)
+            if (a.at(2).toInt() == 0)
+                return true;
+        return false;
+    }, 15000));
+    QList<QVariant> answer;
+    for (const auto& a : computed)
+        if (a.at(2).toInt() == 0)
+            answer = a;
+    EXPECT_EQ(answer.at(0).toLongLong(), box);
+    EXPECT_EQ(answer.at(1).toInt(), 2);
+    const QList<int> rates = bitRates(answer.at(3).toByteArray());
+    ASSERT_FALSE(rates.isEmpty());
+    EXPECT_TRUE(std::is_sorted(rates.begin(), rates.end()));
+    const int suggested = answer.at(4).toInt();
+    ASSERT_GT(suggested, 0);
+    ASSERT_TRUE(waitFor([&] { return mainRates->currentText() == QString::number(suggested); }, 5000))
+        << mainRates->currentText().toStdString() << " " << suggested;
+
+    // An answer for another channel, or a failed one, changes nothing.
+    const QStringList before = items(mainRates);
+    emit logic->deviceConfigGetEncodeBitRateValue(box, 1, 0, rateList({5, 6}), 5);
+    emit logic->deviceConfigGetEncodeBitRateValue(box, 2, 0, rateList({5, 6}), -1);
+    EXPECT_EQ(items(mainRates), before);
+
+    // A frame-rate change on channel 2 is answered for channel 2.
+    computed.clear();
+    media->findChild<QComboBox*>("comboBoxFPSMain")->setCurrentIndex(11);
+    ASSERT_TRUE(waitFor([&] { return !computed.isEmpty(); }, 15000));
+    EXPECT_EQ(computed.at(0).at(1).toInt(), 2);
+    EXPECT_EQ(computed.at(0).at(0).toLongLong(), box);
+    const int atTwelve = computed.at(0).at(4).toInt();
+    ASSERT_GT(atTwelve, 0);
+    ASSERT_TRUE(waitFor([&] { return mainRates->currentText() == QString::number(atTwelve); }, 5000));
+
+    // OK: one save of type 37, back at the start panel, the change read back.
+    const long long writesBefore = writes();
+    QSignalSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
+    clearTip();
+    container->okButton()->click();
+    EXPECT_EQ(window->currentPage(), window->panel());
+    ASSERT_TRUE(waitFor([&] { return !saved.isEmpty(); }, 15000));
+    waitFor([] { return false; }, 300);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved.at(0).at(2).toInt(), 37);
+    EXPECT_EQ(saved.at(0).at(3).toInt(), 1);
+    EXPECT_TRUE(waitFor([&] { return writes() == writesBefore + 1; }, 5000));
+    EXPECT_TRUE(waitFor([] { return tip() == "Encode Save Config Success"; }, 5000))
+        << tip().toStdString();
+    const QByteArray back = readBack(box, 37, 2);
+    ASSERT_EQ(back.size(), kSize);
+    const CBlockView v = CBlockView::reader(back);
+    EXPECT_EQ(v.i32(streamOffset(2, 0) + Resolution), 20);
+    EXPECT_EQ(v.i32(streamOffset(2, 0) + Rate), 12);
+    EXPECT_EQ(v.i32(streamOffset(2, 0) + BitRate), atTwelve);
+    EXPECT_EQ(v.i32(streamOffset(1, 0) + Resolution), 0);
+
+    // Cancel sends nothing.
+    window->onFunctionSelected(18);
+    ASSERT_TRUE(ready(media));
+    container->cancelButton()->click();
+    EXPECT_EQ(window->currentPage(), window->panel());
+    waitFor([] { return false; }, 300);
+    EXPECT_EQ(writes(), writesBefore + 1);
+}
