@@ -9,6 +9,7 @@
 #include "devconfig/alarm/CAlarmOutputConfig.h"
 #include "devconfig/alarm/CExceptionHandling.h"
 #include "devconfig/alarm/CVideoDetectConfig.h"
+#include "devconfig/image/CCameraParamConfig.h"
 #include "devconfig/image/CEncodeConfig.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "shell/CMessageBox.h"
@@ -62,8 +63,14 @@ QWidget* makeEncode(CDeviceConfigWidget* w)
     return new CEncodeConfig(w);
 }
 
+QWidget* makeCamera(CDeviceConfigWidget* w)
+{
+    return new CCameraParamConfig(w);
+}
+
 const PageRow kPages[] = {
     {18, makeEncode},
+    {20, makeCamera},
     {22, makeException},
     {23, makeVideoDetect},
     {24, makeAlarmInput},

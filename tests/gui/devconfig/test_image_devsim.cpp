@@ -9,6 +9,7 @@
 #include "devconfig/frame/CDeviceConfigPanel.h"
 #include "devconfig/frame/CDeviceConfigWidget.h"
 #include "devconfig/frame/ConfigContext.h"
+#include "devconfig/image/CCameraParamConfig.h"
 #include "devconfig/image/CEncodeConfig.h"
 #include "devconfig/image/CEncodeMediaConfig.h"
 #include "devconfig/image/EncodeBlock.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -392,4 +394,140 @@ TEST_F(EncodeDevsimTest, BitRatesFromTheCoreAndOkSavesChannelTwo)
     EXPECT_EQ(window->currentPage(), window->panel());
     waitFor([] { return false; }, 300);
     EXPECT_EQ(writes(), writesBefore + 1);
+}
+
+// ---- Camera parameters --------------------------------------------------------
+
+namespace {
+
+QByteArray cameraBlock()
+{
+    QByteArray block(23288, '\0');
+    CBlockView b(&block);
+    b.setI32(22280, 3);
+    b.setU32(22284, 20000);
+    b.setU32(22288, 40000);
+    b.setU32(22292, 10000);
+    b.setI32(16940, 7);     // AGC switch outside the combo
+    b.setU32(16956, 3);     // slow shutter 3 shows "Low"
+    b.setI32(16964, 20);
+    b.setU8(22456, 1);      // clear fog switch and level, not offered
+    b.setI32(22460, 9);
+    return block;
+}
+
+} // namespace
+
+class CameraPageTest : public EncodePageTest {
+protected:
+    void SetUp() override
+    {
+        EncodePageTest::SetUp();
+        camera = new CCameraParamConfig;
+        camera->show();
+    }
+    void TearDown() override
+    {
+        delete camera;
+        EncodePageTest::TearDown();
+    }
+    void fillCamera(const QByteArray& block)
+    {
+        camera->requestConfig();
+        camera->onUpdateConfig(41, 7, 2, block);
+    }
+    template <class T>
+    T* child(const char* name)
+    {
+        return camera->findChild<T*>(QLatin1String(name));
+    }
+    CCameraParamConfig* camera = nullptr;
+};
+
+TEST_F(CameraPageTest, ExposureListTimesAndRows)
+{
+    QByteArray block = cameraBlock();
+    CBlockView(&block).setI32(16924, 2);
+    CBlockView(&block).setI32(16928, 50000);
+    CBlockView(&block).setI32(16932, 30000);
+    fillCamera(block);
+    auto* mode = child<QComboBox>("comboBoxExposureMode");
+    EXPECT_EQ(items(mode), (QStringList{"Auto", "HandOper_1/25", "HandOper_1/50", "HandOper_1/100"}));
+    EXPECT_EQ(mode->currentText(), "HandOper_1/50");
+    EXPECT_FALSE(child<QLineEdit>("lineEditExposureModeTimeLower")->isVisibleTo(camera));
+    EXPECT_EQ(child<QLineEdit>("lineEditExposureModeTimeLower")->text(), "50.000");
+    EXPECT_EQ(child<QLineEdit>("lineEditExposureModeTimeUpper")->text(), "50.000");
+    EXPECT_EQ(child<QComboBox>("comboBoxSlowShutter")->currentText(), "Low");
+    EXPECT_EQ(child<QComboBox>("comboBoxAGC")->currentIndex(), -1);
+    EXPECT_FALSE(child<QComboBox>("comboBoxClearFog")->isVisibleTo(camera));
+    EXPECT_EQ(child<QLabel>("label_13")->text(), "20");
+
+    // A zero time has no fraction; the count is bounded by the list's room.
+    CBlockView(&block).setI32(22280, 1000);
+    CBlockView(&block).setU32(22292, 0);
+    CBlockView(&block).setU8(4, 1);
+    CBlockView(&block).setI32(23224, 2);
+    CBlockView(&block).setI32(23228, 6);
+    fillCamera(block);
+    EXPECT_EQ(mode->count(), 1 + CCameraParamConfig::kMaxExposureTimes);
+    EXPECT_TRUE(items(mode).contains("HandOper_0"));
+    EXPECT_EQ(items(child<QComboBox>("comboBoxFisheyeSecene")), (QStringList{"ORIG"}));
+    EXPECT_EQ(child<QComboBox>("comboBoxFisheyeSecene")->currentData().toInt(), 3);
+    EXPECT_EQ(child<QComboBox>("comboBoxFisheyeApp")->currentText(), "Wall");
+
+    // Auto: the row shows; a lower time above the upper one is copied up.
+    mode->setCurrentIndex(0);
+    EXPECT_TRUE(child<QLineEdit>("lineEditExposureModeTimeLower")->isVisibleTo(camera));
+    child<QLineEdit>("lineEditExposureModeTimeLower")->setText("1.5");
+    child<QLineEdit>("lineEditExposureModeTimeUpper")->setText("1.2");
+    EXPECT_EQ(child<QLineEdit>("lineEditExposureModeTimeUpper")->text(), "1.5");
+    QSignalSpy saves(camera, &CConfigPageBase::saveConfig);
+    camera->onApply();
+    ASSERT_EQ(saves.size(), 1);
+    const QByteArray sent = saves.at(0).at(1).toByteArray();
+    const CBlockView s = CBlockView::reader(sent);
+    EXPECT_EQ(s.i32(16928), 1500);
+    EXPECT_EQ(s.i32(16932), 1500);
+    EXPECT_EQ(s.i32(16924), 0);
+    EXPECT_EQ(s.i32(23228), 3);
+    EXPECT_EQ(s.i32(23224), 2);
+}
+
+class CameraDevsimTest : public DevConfigFixture {
+protected:
+    const char* ini() const override { return kIni; }
+    void seed() override { seedBlock(41, cameraBlock()); }
+};
+
+TEST_F(CameraDevsimTest, UnchangedSaveKeepsWhatItCannotShow)
+{
+    click(box, 1);
+    auto* page = open<CCameraParamConfig>(20);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(ready(page));
+    auto* lower = page->findChild<QLineEdit*>("lineEditExposureModeTimeLower");
+    EXPECT_EQ(lower->text(), "0");
+    EXPECT_EQ(page->findChild<QLineEdit*>("lineEditExposureModeTimeUpper")->text(), "80.0");
+    EXPECT_TRUE(lower->isVisibleTo(page));
+    const long long before = writes();
+    QSignalSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
+    clearTip();
+    press(page, "Apply");
+    ASSERT_TRUE(waitFor([&] { return !saved.isEmpty(); }, 15000));
+    EXPECT_EQ(saved.at(0).at(2).toInt(), 41);
+    EXPECT_TRUE(waitFor([] { return tip() == "Camera Save Config Success"; }, 5000)) << tip().toStdString();
+    EXPECT_EQ(writes(), before + 1);
+    const QByteArray back = readBack(box, 41, 1);
+    ASSERT_EQ(back.size(), 23288);
+    const CBlockView v = CBlockView::reader(back);
+    EXPECT_EQ(v.i32(16928), 0);
+    EXPECT_EQ(v.i32(16932), 80000);
+    EXPECT_EQ(v.i32(16940), 7);
+    EXPECT_EQ(v.u32(16956), 2u);
+    EXPECT_EQ(v.u32(22284), 40000u);
+    EXPECT_EQ(v.u32(22288), 20000u);
+    EXPECT_EQ(v.u32(22292), 10000u);
+    EXPECT_EQ(v.u8(22456), 1);
+    EXPECT_EQ(v.i32(22460), 9);
+    EXPECT_EQ(v.i32(16964), 20);
 }
