@@ -11,6 +11,7 @@
 #include "devconfig/alarm/CVideoDetectConfig.h"
 #include "devconfig/image/CCameraParamConfig.h"
 #include "devconfig/image/CEncodeConfig.h"
+#include "devconfig/image/COutputModeConfig.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
@@ -68,9 +69,19 @@ QWidget* makeCamera(CDeviceConfigWidget* w)
     return new CCameraParamConfig(w);
 }
 
+QWidget* makeOverlay(CDeviceConfigWidget* w)
+{
+    auto* page = new COutputModeConfig(w);
+    QObject::connect(page, &COutputModeConfig::capture, w, &CDeviceConfigWidget::onCatchPicture);
+    QObject::connect(w, &CDeviceConfigWidget::updateCapturePic, page, &COutputModeConfig::onUpdateCapturePic);
+    QObject::connect(w, &CDeviceConfigWidget::deviceChanged, page, &COutputModeConfig::onDeviceChanged);
+    return page;
+}
+
 const PageRow kPages[] = {
     {18, makeEncode},
     {20, makeCamera},
+    {33, makeOverlay},
     {22, makeException},
     {23, makeVideoDetect},
     {24, makeAlarmInput},

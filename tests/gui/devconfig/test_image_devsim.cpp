@@ -10,8 +10,12 @@
 #include "devconfig/frame/CDeviceConfigWidget.h"
 #include "devconfig/frame/ConfigContext.h"
 #include "devconfig/image/CCameraParamConfig.h"
+#include "devconfig/image/CChannelNameSet.h"
 #include "devconfig/image/CEncodeConfig.h"
 #include "devconfig/image/CEncodeMediaConfig.h"
+#include "devconfig/image/COutputModeConfig.h"
+#include "devconfig/image/COverplayOSDWidget.h"
+#include "devconfig/image/CRegionalCoverageWidget.h"
 #include "devconfig/image/EncodeBlock.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "shell/FancyMessageBox.h"
@@ -20,7 +24,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGridLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
@@ -530,4 +536,220 @@ TEST_F(CameraDevsimTest, UnchangedSaveKeepsWhatItCannotShow)
     EXPECT_EQ(v.u8(22456), 1);
     EXPECT_EQ(v.i32(22460), 9);
     EXPECT_EQ(v.i32(16964), 20);
+}
+
+// ---- Overlay --------------------------------------------------------------------
+
+namespace {
+
+constexpr int kOverlayRecord = 16 + 360 * 2; // channel 2
+
+QByteArray overlayBlock()
+{
+    QByteArray block(1376640, '\0');
+    CBlockView b(&block);
+    b.setI32(8, 4);
+    b.setU8(kOverlayRecord + 224 + 25, 1); // title shown at 0, 0
+    b.setText(kOverlayRecord + 280, 80, "CH1");
+    b.setU8(kOverlayRecord + 252 + 25, 1);
+    b.setI32(kOverlayRecord + 252 + 12, 8192); // time below the picture
+    b.setText(23056 + 64 * 2, 64, "CAM3");
+    b.setI32(27152, 200);
+    // Mask 1 on the right half, top quarter.
+    b.setU8(kOverlayRecord + 28 + 25, 1);
+    b.setI32(kOverlayRecord + 28 + 8, 4096);
+    b.setI32(kOverlayRecord + 28 + 12, 0);
+    b.setI32(kOverlayRecord + 28 + 16, 8192);
+    b.setI32(kOverlayRecord + 28 + 20, 2048);
+    const int g = 1367824;
+    const int time[] = {2015, 3, 7, 0, 14, 5, 9};
+    for (int i = 0; i < 7; ++i)
+        b.setI32(g + 8620 + 4 * i, time[i]);
+    b.setI32(g + 8748, 1);
+    return block;
+}
+
+void drag(QWidget* w, int dx, int dy)
+{
+    const QPoint local(5, 5);
+    const QPoint global = w->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QMouseEvent move(QEvent::MouseMove, local + QPoint(dx, dy), global + QPoint(dx, dy), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, local + QPoint(dx, dy), global + QPoint(dx, dy), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+} // namespace
+
+TEST(OverlayTextTest, TimeTexts)
+{
+    struct Case {
+        int hour, order, separator, format;
+        const char* text;
+    } cases[] = {
+        {14, 0, 1, 0, "2015-3-7 14:5:9"}, {14, 0, 1, 1, "2015-3-7 2:5:9 PM"}, {12, 1, 2, 1, "3/7/2015 12:5:9 AM"},
+        {0, 2, 0, 1, "7.3.2015 0:5:9 AM"}, {13, 3, 0, 0, " 13:5:9"},          {13, 0, 7, 2, "201537 "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(COutputModeConfig::timeText(2015, 3, 7, c.hour, 5, 9, c.order, c.separator, c.format), c.text);
+}
+
+class OverlayPageTest : public EncodePageTest {
+protected:
+    void SetUp() override
+    {
+        EncodePageTest::SetUp();
+        overlay = new COutputModeConfig;
+        overlay->resize(1100, 700);
+        overlay->show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        delete overlay;
+        EncodePageTest::TearDown();
+    }
+    void fillOverlay(const QByteArray& block)
+    {
+        overlay->requestConfig();
+        overlay->onUpdateConfig(38, 7, 2, block);
+    }
+    QByteArray save()
+    {
+        QSignalSpy saves(overlay, &CConfigPageBase::saveConfig);
+        overlay->onApply();
+        return saves.isEmpty() ? QByteArray() : saves.at(0).at(1).toByteArray();
+    }
+    COutputModeConfig* overlay = nullptr;
+};
+
+TEST_F(OverlayPageTest, DragPlacesAndStoresInDeviceUnits)
+{
+    fillOverlay(overlayBlock());
+    const QRect pic = overlay->pictureRect();
+    ASSERT_EQ(pic.size(), QSize(500, 350));
+    COverplayOSDWidget* title = overlay->textLabel(0);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), "CH1");
+    EXPECT_EQ(title->size(), QSize(24, 24));
+    EXPECT_EQ(title->pos(), pic.topLeft());
+    COverplayOSDWidget* time = overlay->textLabel(1);
+    EXPECT_EQ(time->text(), "2015-3-7 14:5:9");
+    EXPECT_EQ(time->y(), pic.bottom() + 1 - 24); // kept inside the picture
+    CRegionalCoverageWidget* mask = overlay->mask(1);
+    ASSERT_TRUE(mask && mask->isVisibleTo(overlay));
+    EXPECT_EQ(mask->geometry(), QRect(pic.x() + 250, pic.y(), 250, 87));
+    EXPECT_FALSE(overlay->mask(0)->isVisibleTo(overlay));
+
+    drag(title, 250, 0);
+    EXPECT_EQ(title->pos(), pic.topLeft() + QPoint(250, 0));
+    drag(time, 0, 100); // beyond the bottom: stays
+    const QByteArray saved = save();
+    ASSERT_EQ(saved.size(), 1376640);
+    const CBlockView s = CBlockView::reader(saved);
+    EXPECT_EQ(s.i32(kOverlayRecord + 224 + 8), 4096);
+    EXPECT_EQ(s.i32(kOverlayRecord + 224 + 12), 0);
+    EXPECT_EQ(s.i32(kOverlayRecord + 28 + 8), 4096);
+    EXPECT_EQ(s.u8(kOverlayRecord + 28 + 25), 1);
+    // The name was not changed: its slot stays as read.
+    EXPECT_EQ(s.text(23056 + 128, 64), "CAM3");
+    // The title image of "CH1": 48 x 24 with set bits.
+    EXPECT_EQ(s.i32(78472), 48);
+    EXPECT_EQ(s.i32(78476), 24);
+    EXPECT_NE(saved.mid(78480, 48 * 24 / 8).count('\0'), 48 * 24 / 8);
+
+    fillOverlay(saved);
+    EXPECT_EQ(overlay->textLabel(0)->pos(), pic.topLeft() + QPoint(250, 0));
+
+    // Mask overlay off clears the enable bytes, edges stay.
+    overlay->findChild<QCheckBox*>("checkBoxReginMaskOverLay")->setChecked(false);
+    const QByteArray cleared = save();
+    const CBlockView off = CBlockView::reader(cleared);
+    EXPECT_EQ(off.u8(kOverlayRecord + 28 + 25), 0);
+    EXPECT_EQ(off.i32(kOverlayRecord + 28 + 16), 8192);
+}
+
+TEST_F(OverlayPageTest, NameChecks)
+{
+    fillOverlay(overlayBlock());
+    auto* name = overlay->findChild<QLineEdit*>("lineEditChannelName");
+    EXPECT_EQ(name->text(), "CAM3");
+    FancyMessageBox::instance()->setText(QString());
+    name->setText("CAM\\3");
+    EXPECT_EQ(FancyMessageBox::instance()->text(), "Unsupport character");
+    EXPECT_EQ(name->text(), "CAM3");
+    name->setText("Gate");
+    EXPECT_EQ(overlay->textLabel(0)->text(), "Gate");
+    EXPECT_EQ(overlay->textLabel(0)->width(), 32);
+    const QByteArray renamed = save();
+    EXPECT_EQ(CBlockView::reader(renamed).text(23056 + 128, 64), "Gate");
+}
+
+class OverlayDevsimTest : public DevConfigFixture {
+protected:
+    const char* ini() const override { return kIni; }
+    void seed() override { seedBlock(38, overlayBlock()); }
+};
+
+TEST_F(OverlayDevsimTest, RenameRoundTripAndTheLongNameAnswer)
+{
+    click(box, 2);
+    auto* page = open<COutputModeConfig>(33);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(ready(page));
+    auto* name = page->findChild<QLineEdit*>("lineEditChannelName");
+    EXPECT_EQ(name->text(), "CAM3");
+    name->setText("Gate 3");
+    const long long before = writes();
+    QSignalSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
+    press(page, "Apply");
+    ASSERT_TRUE(waitFor([&] { return !saved.isEmpty(); }, 15000));
+    EXPECT_EQ(saved.at(0).at(2).toInt(), 38);
+    EXPECT_EQ(writes(), before + 1);
+    const QByteArray back = readBack(box, 38, 2);
+    ASSERT_EQ(back.size(), 1376640);
+    EXPECT_EQ(CBlockView::reader(back).text(23056 + 128, 64), "Gate 3");
+    EXPECT_EQ(CBlockView::reader(back).text(23056 + 64, 64), "");
+
+    clearTip();
+    emit logic->deviceConfigSaved(box, 2, 38, -40);
+    EXPECT_TRUE(waitFor([] { return tip() == "channel name is too long"; }, 5000)) << tip().toStdString();
+}
+
+TEST_F(OverlayPageTest, ChannelNameDialogStoresNamesForTheNextSave)
+{
+    CChannelNameSet big;
+    QByteArray table(4096, '\0');
+    CBlockView(&table).setText(64 * 4, 64, "Yard");
+    big.setChannelNames(table, 100);
+    EXPECT_EQ(big.count(), 64);
+    CChannelNameSet five;
+    five.setChannelNames(table, 5);
+    auto* grid = qobject_cast<QGridLayout*>(five.layout());
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->rowCount(), 4); // three rows of names, the buttons in row 3
+    EXPECT_EQ(five.edits().at(4)->text(), "Yard");
+    FancyMessageBox::instance()->setText(QString());
+    five.edits().at(0)->setText(QString(63, QLatin1Char('a')));
+    EXPECT_EQ(FancyMessageBox::instance()->text(), "");
+    five.edits().at(0)->setText(QString(64, QLatin1Char('a')));
+    EXPECT_EQ(FancyMessageBox::instance()->text(), "The channel name is too long!");
+    EXPECT_EQ(CBlockView::reader(five.names()).text(0, 64), QString(63, QLatin1Char('a')));
+
+    fillOverlay(overlayBlock());
+    auto watch = whenShown<CChannelNameSet>([](CChannelNameSet* dialog) {
+        dialog->edits().at(0)->setText("Door");
+        dialog->edits().at(2)->setText("Hall");
+        dialog->onBtnOk();
+    });
+    overlay->onChannelNameSetting();
+    ASSERT_TRUE(watch->seen);
+    EXPECT_EQ(overlay->findChild<QLineEdit*>("lineEditChannelName")->text(), "Hall");
+    const QByteArray saved = save();
+    EXPECT_EQ(CBlockView::reader(saved).text(23056, 64), "Door");
+    EXPECT_EQ(CBlockView::reader(saved).text(23056 + 128, 64), "Hall");
 }
