@@ -10,6 +10,7 @@
 #include "devconfig/alarm/CExceptionHandling.h"
 #include "devconfig/alarm/CVideoDetectConfig.h"
 #include "devconfig/image/CCameraParamConfig.h"
+#include "devconfig/image/CChannelManagerConfig.h"
 #include "devconfig/image/CEncodeConfig.h"
 #include "devconfig/image/COutputModeConfig.h"
 #include "devices/CDeviceTreeWidget.h"
@@ -78,9 +79,15 @@ QWidget* makeOverlay(CDeviceConfigWidget* w)
     return page;
 }
 
+QWidget* makeChannels(CDeviceConfigWidget* w)
+{
+    return new CChannelManagerConfig(w);
+}
+
 const PageRow kPages[] = {
     {18, makeEncode},
     {20, makeCamera},
+    {32, makeChannels},
     {33, makeOverlay},
     {22, makeException},
     {23, makeVideoDetect},

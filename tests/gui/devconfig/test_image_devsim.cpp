@@ -10,6 +10,10 @@
 #include "devconfig/frame/CDeviceConfigWidget.h"
 #include "devconfig/frame/ConfigContext.h"
 #include "devconfig/image/CCameraParamConfig.h"
+#include "devconfig/image/CChannelManagerConfig.h"
+#include "devconfig/image/CChannelModeConfig.h"
+#include "devconfig/image/CDigitalChannelStatusConfig.h"
+#include "devconfig/image/RemoteDeviceRecords.h"
 #include "devconfig/image/CChannelNameSet.h"
 #include "devconfig/image/CEncodeConfig.h"
 #include "devconfig/image/CEncodeMediaConfig.h"
@@ -27,6 +31,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
@@ -752,4 +758,147 @@ TEST_F(OverlayPageTest, ChannelNameDialogStoresNamesForTheNextSave)
     const QByteArray saved = save();
     EXPECT_EQ(CBlockView::reader(saved).text(23056, 64), "Door");
     EXPECT_EQ(CBlockView::reader(saved).text(23056 + 128, 64), "Hall");
+}
+
+// ---- Channels -----------------------------------------------------------------
+
+TEST_F(EncodePageTest, ChannelModeCaptionsWidthsAndChoice)
+{
+    CChannelModeConfig mode;
+    mode.resize(800, 600);
+    mode.show();
+    mode.table()->setFixedWidth(600);
+    QByteArray block(2188, '\0');
+    CBlockView b(&block);
+    b.setU8(0, 1);
+    b.setI32(132, 3);
+    b.setI32(2184, 1);
+    for (int m = 0; m < 3; ++m) {
+        const int at = 136 + 64 * m;
+        b.setU8(at + 32 + 3, 4); // analog AHDH
+        b.setU8(at + 6, 8);
+        b.setU8(at + 38, m == 1 ? 8 : 4);
+    }
+    b.setU8(136 + 32 + 0, 2); // analog D1 in mode 0
+    b.setU8(136 + 64 + 3, 2); // network 1080P in mode 1
+    mode.requestConfig();
+    mode.onUpdateConfig(67, 7, 2, block);
+    EXPECT_EQ(mode.captions(), (QStringList{" ", "AHDH", "D1", " ", "1080P"}));
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(mode.table()->columnWidth(c), 120) << c;
+    QStandardItemModel* model = mode.model();
+    ASSERT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(model->item(1, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(model->item(0, 4)->text(), ".");
+    EXPECT_EQ(model->item(1, 4)->text(), "2");
+    EXPECT_FALSE(model->item(0, 3)->isCheckable());
+    // Equal counts: only the maximum shows.
+    EXPECT_TRUE(mode.findChild<QLabel*>("labelPlsybackNum")->isVisibleTo(&mode));
+    EXPECT_FALSE(mode.findChild<QLabel*>("labelPlaybackDefault")->isVisibleTo(&mode));
+    mode.onClickedDevicesTable(model->index(2, 3));
+    EXPECT_EQ(model->item(1, 0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(model->item(2, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(mode.findChild<QLabel*>("labelPlaybackDefaultNum")->text(), "4");
+    QSignalSpy saves(&mode, &CConfigPageBase::saveConfig);
+    mode.onSaveConfig();
+    ASSERT_EQ(saves.size(), 1);
+    const QByteArray sent = saves.at(0).at(1).toByteArray();
+    EXPECT_EQ(CBlockView::reader(sent).i32(2184), 2);
+
+    // A current mode outside the rows: nothing checked, the save keeps it.
+    b.setI32(2184, 40);
+    mode.requestConfig();
+    mode.onUpdateConfig(67, 7, 2, block);
+    EXPECT_EQ(model->item(0, 0)->checkState(), Qt::Unchecked);
+    mode.onSaveConfig();
+    const QByteArray kept = saves.at(1).at(1).toByteArray();
+    EXPECT_EQ(CBlockView::reader(kept).i32(2184), 40);
+}
+
+TEST_F(EncodePageTest, ChannelStatusRows)
+{
+    CDigitalChannelStatusConfig status;
+    status.show();
+    QByteArray block(13696, '\0');
+    CBlockView b(&block);
+    const char* rows[][4] = {{"IPC1", "0x0", "0x0", "Connected"},
+                             {"IPC2", "1920x1080", "Unknown", "Unknown"},
+                             {"", "", "", ""},
+                             {"IPC4", "", "", ""}};
+    for (int r = 0; r < 4; ++r) {
+        b.setText(214 * r, 64, rows[r][0]);
+        b.setText(214 * r + 64, 50, rows[r][1]);
+        b.setText(214 * r + 114, 50, rows[r][2]);
+        b.setText(214 * r + 164, 50, rows[r][3]);
+    }
+    status.requestConfig();
+    status.onUpdateConfig(66, 7, 2, block);
+    QStandardItemModel* m = status.model();
+    ASSERT_EQ(m->rowCount(), 2); // the first empty name ends the list
+    EXPECT_EQ(m->item(0, 1)->text(), "UnKnown");
+    EXPECT_EQ(m->item(0, 2)->text(), "UnKnown");
+    EXPECT_EQ(m->item(0, 3)->text(), "Connected");
+    EXPECT_EQ(m->item(1, 2)->text(), "UnKnown");
+    EXPECT_EQ(m->item(1, 3)->text(), "Unknown"); // no such code: as it is
+}
+
+TEST(RemoteDeviceRecordsTest, SearchCountIsBounded)
+{
+    QByteArray answer(int(sizeof(RemoteDevice::SDK_NetDevList)), '\0');
+    CBlockView(&answer).setI32(0, 1000);
+    EXPECT_EQ(RemoteDevice::netDevCount(answer), 256);
+    CBlockView(&answer).setI32(0, -3);
+    EXPECT_EQ(RemoteDevice::netDevCount(answer), 0);
+    CBlockView(&answer).setI32(0, 2);
+    EXPECT_EQ(RemoteDevice::netDevCount(answer), 2);
+    EXPECT_EQ(RemoteDevice::netDevCount(QByteArray(2, '\1')), 0);
+}
+
+namespace {
+
+const char* const kRecorderIni = "[device.Box]\n"
+                                 "address = 127.0.0.52\n"
+                                 "password = pw\n"
+                                 "analog = 4\n"
+                                 "digital = 4\n"
+                                 "dev_type = 3\n";
+
+} // namespace
+
+class ChannelDevsimTest : public DevConfigFixture {
+protected:
+    const char* ini() const override { return kRecorderIni; }
+};
+
+TEST_F(ChannelDevsimTest, TabsByTargetAndStatusApply)
+{
+    click(box, 0);
+    ASSERT_GT(g_nDigitalChannelNum, 0);
+    window->onFunctionSelected(32);
+    auto* container = qobject_cast<CChannelManagerConfig*>(window->page(32));
+    ASSERT_TRUE(container);
+    QStringList tabs;
+    for (int i = 0; i < container->tabWidget()->count(); ++i)
+        tabs << container->tabWidget()->tabText(i);
+    EXPECT_EQ(tabs, (QStringList{"Channel Status", "Channel Mode"}));
+    auto* status = qobject_cast<CDigitalChannelStatusConfig*>(container->tabWidget()->currentWidget());
+    ASSERT_TRUE(status);
+    ASSERT_TRUE(ready(status));
+    EXPECT_GT(status->model()->rowCount(), 0);
+    clearTip();
+    container->applyButton()->click();
+    EXPECT_TRUE(waitFor([] { return tip() == " Save Config Function is not supported"; }, 15000))
+        << tip().toStdString();
+
+    container->tabWidget()->setCurrentIndex(1);
+    auto* mode = qobject_cast<CChannelModeConfig*>(container->tabWidget()->currentWidget());
+    ASSERT_TRUE(mode);
+    ASSERT_TRUE(ready(mode));
+
+    // Without digital channels only the mode tab is offered.
+    window->onReturnMainPanel();
+    g_nDigitalChannelNum = 0;
+    window->onFunctionSelected(32);
+    ASSERT_EQ(container->tabWidget()->count(), 1);
+    EXPECT_EQ(container->tabWidget()->tabText(0), "Channel Mode");
 }
