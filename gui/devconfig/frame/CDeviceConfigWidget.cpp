@@ -13,6 +13,7 @@
 #include "devconfig/image/CChannelManagerConfig.h"
 #include "devconfig/image/CEncodeConfig.h"
 #include "devconfig/image/COutputModeConfig.h"
+#include "devconfig/image/CPTZConfig.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
@@ -84,8 +85,14 @@ QWidget* makeChannels(CDeviceConfigWidget* w)
     return new CChannelManagerConfig(w);
 }
 
+QWidget* makePtz(CDeviceConfigWidget* w)
+{
+    return new CPTZConfig(w);
+}
+
 const PageRow kPages[] = {
     {18, makeEncode},
+    {19, makePtz},
     {20, makeCamera},
     {32, makeChannels},
     {33, makeOverlay},

@@ -19,6 +19,7 @@
 #include "devconfig/image/CEncodeMediaConfig.h"
 #include "devconfig/image/COutputModeConfig.h"
 #include "devconfig/image/COverplayOSDWidget.h"
+#include "devconfig/image/CPTZConfig.h"
 #include "devconfig/image/CRegionalCoverageWidget.h"
 #include "devconfig/image/EncodeBlock.h"
 #include "devices/CDeviceTreeWidget.h"
@@ -901,4 +902,78 @@ TEST_F(ChannelDevsimTest, TabsByTargetAndStatusApply)
     window->onFunctionSelected(32);
     ASSERT_EQ(container->tabWidget()->count(), 1);
     EXPECT_EQ(container->tabWidget()->tabText(0), "Channel Mode");
+}
+
+// ---- PTZ ------------------------------------------------------------------------
+
+namespace {
+
+QByteArray ptzBlock()
+{
+    QByteArray block(17172, '\0');
+    CBlockView b(&block);
+    for (int i = 0; i < 3084; ++i)
+        block[i] = char(i * 7 + 1);
+    for (int ch = 0; ch < 64; ++ch) {
+        const int rec = 3084 + 60 * ch;
+        b.setText(rec, 32, ch == 1 ? "PELCOP" : "NONE");
+        b.setI32(rec + 32, ch == 1 ? 300 : ch);
+        b.setI32(rec + 36, 1000 + ch);
+        b.setI32(rec + 40, 2000 + ch);
+        b.setI32(rec + 44, 8);
+        b.setI32(rec + 48, 2);
+        b.setI32(rec + 52, 2);
+        b.setI32(rec + 56, ch == 1 ? 9600 : 300);
+    }
+    b.setI32(6924, 2);
+    b.setText(6928, 32, "PELCOD");
+    b.setText(6960, 32, "PELCOP");
+    return block;
+}
+
+} // namespace
+
+class PtzDevsimTest : public DevConfigFixture {
+protected:
+    const char* ini() const override { return kIni; }
+    void seed() override { seedBlock(40, ptzBlock()); }
+};
+
+TEST_F(PtzDevsimTest, FillAndAnUnchangedSaveKeepsTheRest)
+{
+    click(box, 1);
+    auto* page = open<CPTZConfig>(19);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(ready(page));
+    auto* protocol = page->findChild<QComboBox*>("comboBoxProtocol");
+    EXPECT_EQ(items(protocol), (QStringList{"PELCOD", "PELCOP"}));
+    EXPECT_EQ(protocol->currentIndex(), 1);
+    EXPECT_EQ(page->findChild<QLineEdit*>("lineEditAddress")->text(), "255");
+    EXPECT_EQ(page->findChild<QComboBox*>("comboBoxDataBits")->currentText(), "8");
+    EXPECT_EQ(page->findChild<QComboBox*>("comboBoxStopBits")->currentText(), "2");
+    EXPECT_EQ(page->findChild<QComboBox*>("comboBoxPartity")->currentText(), "Even");
+    EXPECT_EQ(page->findChild<QComboBox*>("comboBoxBaudRate")->currentText(), "9600");
+    page->findChild<QLineEdit*>("lineEditAddress")->setText("-4");
+    EXPECT_EQ(page->findChild<QLineEdit*>("lineEditAddress")->text(), "1");
+
+    const long long before = writes();
+    QSignalSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
+    clearTip();
+    press(page, "Apply");
+    ASSERT_TRUE(waitFor([&] { return !saved.isEmpty(); }, 15000));
+    EXPECT_TRUE(waitFor([] { return tip() == "PTZ Save Config Success"; }, 5000)) << tip().toStdString();
+    EXPECT_EQ(writes(), before + 1);
+    const QByteArray back = readBack(box, 40, 1);
+    ASSERT_EQ(back.size(), 17172);
+    QByteArray expected = ptzBlock();
+    CBlockView(&expected).setI32(3084 + 60 + 32, 1);
+    EXPECT_EQ(back.left(3084), expected.left(3084));
+    EXPECT_EQ(back, expected);
+
+    // A stored baud rate outside the list shows none and is kept.
+    click(box, 2);
+    window->onFunctionSelected(19);
+    ASSERT_TRUE(ready(page));
+    EXPECT_EQ(page->findChild<QComboBox*>("comboBoxBaudRate")->currentIndex(), -1);
+    EXPECT_EQ(protocol->currentIndex(), -1);
 }
