@@ -15,6 +15,7 @@
 #include "devconfig/image/CDigitalChannelStatusConfig.h"
 #include "devconfig/image/RemoteDeviceRecords.h"
 #include "devconfig/image/CChannelNameSet.h"
+#include "devconfig/image/CDSTSettingDlg.h"
 #include "devconfig/image/CEncodeConfig.h"
 #include "devconfig/image/CEncodeMediaConfig.h"
 #include "devconfig/image/COutputModeConfig.h"
@@ -27,6 +28,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QRadioButton>
+#include <QTimeEdit>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
@@ -976,4 +980,61 @@ TEST_F(PtzDevsimTest, FillAndAnUnchangedSaveKeepsTheRest)
     ASSERT_TRUE(ready(page));
     EXPECT_EQ(page->findChild<QComboBox*>("comboBoxBaudRate")->currentIndex(), -1);
     EXPECT_EQ(protocol->currentIndex(), -1);
+}
+
+// ---- Daylight saving --------------------------------------------------------------
+
+namespace {
+
+QByteArray point(int year, int month, int week, int day, int hour, int minute)
+{
+    QByteArray p(24, '\0');
+    CBlockView v(&p);
+    const int f[] = {year, month, week, day, hour, minute};
+    for (int i = 0; i < 6; ++i)
+        v.setI32(4 * i, f[i]);
+    return p;
+}
+
+} // namespace
+
+TEST_F(EncodePageTest, DaylightSavingPoints)
+{
+    CDSTSettingDlg dlg;
+    const QByteArray begin = point(2024, 3, 2, 0, 2, 0);
+    const QByteArray end = point(2024, 10, 5, 9, 3, 0);
+    ASSERT_TRUE(dlg.setDSTInfo(begin, end));
+    auto combo = [&](const char* name) { return dlg.findChild<QComboBox*>(QLatin1String(name)); };
+    EXPECT_TRUE(dlg.findChild<QRadioButton*>("radioButtonWeek")->isChecked());
+    EXPECT_EQ(combo("comboBoxMonthBegin")->currentText(), "March");
+    EXPECT_EQ(combo("comboBoxIndexBegin")->currentText(), "Second");
+    EXPECT_EQ(combo("comboBoxWeekBegin")->currentText(), "Sunday");
+    EXPECT_EQ(dlg.findChild<QTimeEdit*>("timeEditBegin")->time(), QTime(2, 0));
+    EXPECT_EQ(combo("comboBoxIndexEnd")->currentText(), "Last");
+    EXPECT_EQ(combo("comboBoxWeekEnd")->currentText(), "Saturday"); // weekday 9
+    dlg.onSaveConfig();
+    QByteArray b, e;
+    ASSERT_TRUE(dlg.getDSTInfo(&b, &e));
+    EXPECT_EQ(b, begin);
+    EXPECT_EQ(e, point(2024, 10, 5, 6, 3, 0));
+
+    // All-zero points: by date, 1 May and 1 October of this year.
+    CDSTSettingDlg zero;
+    ASSERT_TRUE(zero.setDSTInfo(QByteArray(24, '\0'), QByteArray(24, '\0')));
+    EXPECT_TRUE(zero.findChild<QRadioButton*>("radioButtonDate")->isChecked());
+    const int year = QDate::currentDate().year();
+    EXPECT_EQ(zero.findChild<QDateEdit*>("dateEditBegin")->date(), QDate(year, 5, 1));
+    EXPECT_EQ(zero.findChild<QDateEdit*>("dateEditEnd")->date(), QDate(year, 10, 1));
+    zero.onSaveConfig();
+    ASSERT_TRUE(zero.getDSTInfo(&b, &e));
+    EXPECT_EQ(b, point(year, 5, 0, 1, 0, 0));
+    EXPECT_EQ(e, point(year, 10, 0, 1, 0, 0));
+
+    // A week of month without an item is kept as held.
+    CDSTSettingDlg odd;
+    ASSERT_TRUE(odd.setDSTInfo(point(2024, 3, 7, 0, 1, 0), point(2024, 10, 1, 0, 1, 0)));
+    odd.onSaveConfig();
+    ASSERT_TRUE(odd.getDSTInfo(&b, &e));
+    EXPECT_EQ(CBlockView::reader(b).i32(8), 7);
+    EXPECT_FALSE(odd.setDSTInfo(QByteArray(10, '\0'), e));
 }
