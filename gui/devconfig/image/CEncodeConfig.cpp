@@ -1,6 +1,7 @@
 #include "CEncodeConfig.h"
 
 #include "CEncodeMediaConfig.h"
+#include "CEncodeSnapShotConfig.h"
 #include "EncodeBlock.h"
 #include "app/CGlobalLogic.h"
 #include "devconfig/frame/CBlockView.h"
@@ -25,6 +26,9 @@ CEncodeConfig::CEncodeConfig(QWidget* parent)
                        PageLife::Kept, parent)
 {
     setObjectName(QStringLiteral("CEncodeConfig"));
+    // Built but kept out of the tabs: it never asks for its block.
+    m_snapshot = new CEncodeSnapShotConfig(this);
+    m_snapshot->hide();
     CGlobalLogic* logic = CGlobalLogic::instance();
     connect(logic, &CGlobalLogic::getQualifiedRate, this,
             [this](long device, int channel, int stream, QByteArray list) {

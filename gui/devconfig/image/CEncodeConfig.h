@@ -10,6 +10,7 @@
 #include <QByteArray>
 
 class CEncodeMediaConfig;
+class CEncodeSnapShotConfig;
 
 class CEncodeConfig : public CConfigTabWindow {
     Q_OBJECT
@@ -18,6 +19,7 @@ public:
     explicit CEncodeConfig(QWidget* parent = nullptr);
 
     CEncodeMediaConfig* mediaPage() const;
+    CEncodeSnapShotConfig* snapshotPage() const { return m_snapshot; }
 
 signals:
     void updateEncodeBitRateValue(int stream, QByteArray list, int value);
@@ -30,4 +32,6 @@ public slots:
 
 private:
     bool forMediaPage(long device, int channel) const;
+
+    CEncodeSnapShotConfig* m_snapshot = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "devconfig/image/CDSTSettingDlg.h"
 #include "devconfig/image/CEncodeConfig.h"
 #include "devconfig/image/CEncodeMediaConfig.h"
+#include "devconfig/image/CEncodeSnapShotConfig.h"
 #include "devconfig/image/COutputModeConfig.h"
 #include "devconfig/image/COverplayOSDWidget.h"
 #include "devconfig/image/CPTZConfig.h"
@@ -334,6 +335,9 @@ TEST_F(EncodeDevsimTest, BitRatesFromTheCoreAndOkSavesChannelTwo)
     ASSERT_TRUE(container);
     ASSERT_EQ(container->tabWidget()->count(), 1);
     EXPECT_EQ(container->tabWidget()->tabText(0), "Media");
+    ASSERT_TRUE(container->snapshotPage());
+    EXPECT_FALSE(container->snapshotPage()->isVisible());
+    EXPECT_EQ(container->snapshotPage()->state(), CConfigPageBase::State::Empty);
     CEncodeMediaConfig* media = container->mediaPage();
     ASSERT_TRUE(media);
     ASSERT_TRUE(ready(media));
@@ -1037,4 +1041,48 @@ TEST_F(EncodePageTest, DaylightSavingPoints)
     ASSERT_TRUE(odd.getDSTInfo(&b, &e));
     EXPECT_EQ(CBlockView::reader(b).i32(8), 7);
     EXPECT_FALSE(odd.setDSTInfo(QByteArray(10, '\0'), e));
+}
+
+// ---- Snapshot encode ------------------------------------------------------------
+
+TEST_F(EncodePageTest, SnapshotListsAndSave)
+{
+    CEncodeSnapShotConfig snap;
+    snap.show(); // the encode container never shows it
+    QByteArray block(kSize, '\0');
+    CBlockView b(&block);
+    b.setU32(kSnapMask, 0x19);
+    b.setI32(0x3B32D0, 3);
+    b.setI32(0x3B32D8, 7);
+    b.setI32(0x3B32DC, -600);
+    g_nCurrentDeviceType = 2;
+    snap.requestConfig();
+    snap.onUpdateConfig(39, 7, 2, block);
+    auto combo = [&](const char* name) { return snap.findChild<QComboBox*>(QLatin1String(name)); };
+    EXPECT_EQ(items(combo("comboBoxResolution")), (QStringList{"CIF(352x288)", "QCIF(176x144)"}));
+    EXPECT_EQ(combo("comboBoxResolution")->currentText(), "CIF(352x288)");
+    EXPECT_EQ(combo("comboBoxInterval")->count(), 128);
+    EXPECT_EQ(combo("comboBoxInterval")->currentText(), "600");
+    EXPECT_EQ(combo("comboBoxQuality")->currentIndex(), -1);
+    combo("comboBoxResolution")->setCurrentIndex(1);
+    QSignalSpy saves(&snap, &CConfigPageBase::saveConfig);
+    snap.onSaveConfig();
+    ASSERT_EQ(saves.size(), 1);
+    const QByteArray sent = saves.at(0).at(1).toByteArray();
+    EXPECT_EQ(saves.at(0).at(0).toInt(), 39);
+    EXPECT_EQ(CBlockView::reader(sent).i32(0x3B32D0), 4);
+    EXPECT_EQ(CBlockView::reader(sent).i32(0x3B32D8), 7); // no item: kept
+    EXPECT_EQ(CBlockView::reader(sent).i32(0x3B32DC), -600);
+
+    // NTSC names; the fallback mask when the first is 0.
+    b.setI32(kVideoStandard, 1);
+    b.setU32(kSnapMask, 0);
+    b.setU32(kSnapMaskFallback, 0x7FFFF);
+    b.setI32(0x3B32D0, 0);
+    g_nCurrentDeviceType = 0;
+    b.setI32(0x3B32DC, 2);
+    snap.requestConfig();
+    snap.onUpdateConfig(39, 7, 2, block);
+    EXPECT_EQ(combo("comboBoxResolution")->itemText(0), "D1(704x480)");
+    EXPECT_EQ(combo("comboBoxInterval")->currentText(), "0.5");
 }
