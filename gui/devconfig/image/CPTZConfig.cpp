@@ -1,5 +1,6 @@
 #include "CPTZConfig.h"
 
+#include "SerialLineFields.h"
 #include "devconfig/frame/ConfigContext.h"
 #include "devconfig/frame/ConfigPageHelpers.h"
 
@@ -21,7 +22,6 @@ constexpr int kDataBits = 44;
 constexpr int kStopBits = 48;
 constexpr int kParity = 52;
 constexpr int kBaud = 56;
-const int kBauds[] = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
 
 } // namespace
 
@@ -45,16 +45,11 @@ CPTZConfig::CPTZConfig(QWidget* parent)
     m_address->setObjectName(QStringLiteral("lineEditAddress"));
     m_address->setFixedWidth(100);
     m_address->setMaxLength(4);
-    QStringList bauds;
-    for (int b : kBauds)
-        bauds << QString::number(b);
-    m_baud = combo("comboBoxBaudRate", bauds);
-    auto* dataBits = combo("comboBoxDataBits", {"5", "6", "7", "8"});
-    auto* stopBits = combo("comboBoxStopBits", {"1", "2"});
-    auto* parity = combo("comboBoxPartity", {tr("None"), tr("Odd"), tr("Even"), tr("Mark"), tr("Space")});
+    m_baud = combo("comboBoxBaudRate", SerialLine::baudItems());
+    const SerialLine::Combos line = SerialLine::makeCombos(this, "CPTZConfig");
     const char* labels[] = {QT_TR_NOOP("Protocol"),  QT_TR_NOOP("Address"),   QT_TR_NOOP("Baud Rate"),
                             QT_TR_NOOP("Data Bits"), QT_TR_NOOP("Stop Bits"), QT_TR_NOOP("Parity")};
-    QWidget* fields[] = {m_protocol, m_address, m_baud, dataBits, stopBits, parity};
+    QWidget* fields[] = {m_protocol, m_address, m_baud, line.dataBits, line.stopBits, line.parity};
     for (int r = 0; r < 6; ++r) {
         grid->addWidget(new QLabel(tr(labels[r]), this), r, 0);
         grid->addWidget(fields[r], r, 1);
@@ -68,17 +63,13 @@ CPTZConfig::CPTZConfig(QWidget* parent)
     connect(buttons.cancel, &QToolButton::clicked, this, &CPTZConfig::returnToMainPanel);
     connect(m_address, &QLineEdit::textChanged, this, &CPTZConfig::onAddressChanged);
 
-    auto row = [](int offset, CFieldBinding::Kind kind, QWidget* w, int indexOffset = 0) {
-        CFieldBinding b;
-        b.offset = kRecords + offset;
-        b.channelStride = kRecordSize;
-        b.kind = kind;
-        b.widget = w;
-        b.indexOffset = indexOffset;
-        return b;
-    };
-    m_rows = {row(kAddress, CFieldBinding::IntEdit, m_address), row(kDataBits, CFieldBinding::ComboIndex, dataBits, 5),
-              row(kStopBits, CFieldBinding::ComboIndex, stopBits, 1), row(kParity, CFieldBinding::ComboIndex, parity)};
+    CFieldBinding address;
+    address.offset = kRecords + kAddress;
+    address.channelStride = kRecordSize;
+    address.kind = CFieldBinding::IntEdit;
+    address.widget = m_address;
+    m_rows = SerialLine::rows(line, kRecords + kDataBits, kRecords + kStopBits, kRecords + kParity, kRecordSize);
+    m_rows.prepend(address);
 }
 
 int CPTZConfig::record() const
@@ -105,14 +96,7 @@ void CPTZConfig::fillConfig()
     }
     m_protocol->setCurrentIndex(chosen);
     CFieldBinding::fill(b, m_rows);
-    int baud = -1;
-    for (int i = 0; i < int(std::size(kBauds)); ++i) {
-        if (kBauds[i] == b.i32(rec + kBaud)) {
-            baud = i;
-            break;
-        }
-    }
-    m_baud->setCurrentIndex(baud);
+    m_baud->setCurrentIndex(SerialLine::baudIndex(b.i32(rec + kBaud)));
 }
 
 bool CPTZConfig::gatherConfig()

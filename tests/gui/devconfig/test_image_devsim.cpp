@@ -14,6 +14,7 @@
 #include "devconfig/image/CChannelModeConfig.h"
 #include "devconfig/image/CDigitalChannelStatusConfig.h"
 #include "devconfig/image/RemoteDeviceRecords.h"
+#include "devconfig/image/cuartconfig.h"
 #include "devconfig/image/CChannelNameSet.h"
 #include "devconfig/image/CDSTSettingDlg.h"
 #include "devconfig/image/CEncodeConfig.h"
@@ -1085,4 +1086,47 @@ TEST_F(EncodePageTest, SnapshotListsAndSave)
     snap.onUpdateConfig(39, 7, 2, block);
     EXPECT_EQ(combo("comboBoxResolution")->itemText(0), "D1(704x480)");
     EXPECT_EQ(combo("comboBoxInterval")->currentText(), "0.5");
+}
+
+// ---- Serial port ----------------------------------------------------------------
+
+TEST_F(EncodePageTest, SerialPortLineAndFunction)
+{
+    cuartconfig uart;
+    uart.show();
+    QByteArray block(3256, '\0');
+    for (int i = 52; i < 3256; ++i)
+        block[i] = char(i);
+    CBlockView b(&block);
+    b.setI32(32, 77);
+    b.setI32(36, 8);
+    b.setI32(40, 1);
+    b.setI32(44, 0);
+    b.setI32(48, 9600);
+    uart.requestConfig();
+    uart.onUpdateConfig(63, 7, 2, block);
+    auto combo = [&](const char* name) { return uart.findChild<QComboBox*>(QLatin1String(name)); };
+    EXPECT_EQ(combo("comboBoxBaudRate")->currentText(), "9600");
+    EXPECT_EQ(combo("comboBoxDataBits")->currentText(), "8");
+    EXPECT_EQ(combo("comboBoxStopBits")->currentText(), "1");
+    EXPECT_EQ(combo("comboBoxPartity")->currentText(), "None");
+    combo("comboBoxFunction")->setCurrentIndex(4);
+    QSignalSpy saves(&uart, &CConfigPageBase::saveConfig);
+    uart.onApply();
+    ASSERT_EQ(saves.size(), 1);
+    const QByteArray sent = saves.at(0).at(1).toByteArray();
+    QByteArray expected = block;
+    CBlockView(&expected).setText(0, 32, "Transparent");
+    EXPECT_EQ(sent, expected);
+
+    // Values outside the lists show none and go back as read.
+    b.setI32(40, 0);
+    b.setI32(48, 300);
+    uart.requestConfig();
+    uart.onUpdateConfig(63, 7, 2, block);
+    EXPECT_EQ(combo("comboBoxStopBits")->currentIndex(), -1);
+    uart.onApply();
+    const QByteArray kept = saves.at(1).at(1).toByteArray();
+    EXPECT_EQ(CBlockView::reader(kept).i32(40), 0);
+    EXPECT_EQ(CBlockView::reader(kept).i32(48), 300);
 }
