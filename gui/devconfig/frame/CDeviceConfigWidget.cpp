@@ -9,6 +9,11 @@
 #include "devconfig/alarm/CAlarmOutputConfig.h"
 #include "devconfig/alarm/CExceptionHandling.h"
 #include "devconfig/alarm/CVideoDetectConfig.h"
+#include "devconfig/image/CCameraParamConfig.h"
+#include "devconfig/image/CChannelManagerConfig.h"
+#include "devconfig/image/CEncodeConfig.h"
+#include "devconfig/image/COutputModeConfig.h"
+#include "devconfig/image/CPTZConfig.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
@@ -56,7 +61,41 @@ QWidget* makeAlarmOutput(CDeviceConfigWidget* w)
     return new CAlarmOutputConfig(w);
 }
 
+QWidget* makeEncode(CDeviceConfigWidget* w)
+{
+    return new CEncodeConfig(w);
+}
+
+QWidget* makeCamera(CDeviceConfigWidget* w)
+{
+    return new CCameraParamConfig(w);
+}
+
+QWidget* makeOverlay(CDeviceConfigWidget* w)
+{
+    auto* page = new COutputModeConfig(w);
+    QObject::connect(page, &COutputModeConfig::capture, w, &CDeviceConfigWidget::onCatchPicture);
+    QObject::connect(w, &CDeviceConfigWidget::updateCapturePic, page, &COutputModeConfig::onUpdateCapturePic);
+    QObject::connect(w, &CDeviceConfigWidget::deviceChanged, page, &COutputModeConfig::onDeviceChanged);
+    return page;
+}
+
+QWidget* makeChannels(CDeviceConfigWidget* w)
+{
+    return new CChannelManagerConfig(w);
+}
+
+QWidget* makePtz(CDeviceConfigWidget* w)
+{
+    return new CPTZConfig(w);
+}
+
 const PageRow kPages[] = {
+    {18, makeEncode},
+    {19, makePtz},
+    {20, makeCamera},
+    {32, makeChannels},
+    {33, makeOverlay},
     {22, makeException},
     {23, makeVideoDetect},
     {24, makeAlarmInput},

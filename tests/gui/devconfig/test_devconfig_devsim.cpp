@@ -3,7 +3,7 @@
 // (driven through the bridge's signals), the start panel's buttons, the
 // event linkage, the alarm output page and the video detection tabs.
 
-#include "BridgeFixture.h"
+#include "DevConfigFixture.h"
 
 #include "DevSimProcess.h"
 #include "GuiResources.h"
@@ -73,156 +73,11 @@ const char* const kIni = "[device.Box]\n"
                          "address = 127.0.0.44\n"
                          "password = pw\n";
 
-QByteArray zeroBlock(int size)
-{
-    return QByteArray(size, '\0');
-}
-
-// Finds the visible widget of a class among the top-level windows, then acts
-// on it (from the event loop, while a modal loop runs). The watch ends when
-// it acted, after 10 s, or when cancelled.
-struct Watch {
-    bool seen = false;
-    bool cancelled = false;
-};
-
-template <class T>
-std::shared_ptr<Watch> whenShown(std::function<void(T*)> act)
-{
-    auto watch = std::make_shared<Watch>();
-    auto* timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, act, tries, watch] {
-        if (watch->cancelled || ++*tries > 1000) {
-            timer->stop();
-            timer->deleteLater();
-            return;
-        }
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* found = qobject_cast<T*>(w);
-            if (found && found->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                watch->seen = true;
-                act(found);
-                return;
-            }
-        }
-    });
-    timer->start(10);
-    return watch;
-}
-
-QAbstractButton* buttonWithText(QWidget* parent, const QString& text)
-{
-    for (QAbstractButton* b : parent->findChildren<QAbstractButton*>()) {
-        if (b->text() == text && b->isVisibleTo(parent))
-            return b;
-    }
-    return nullptr;
-}
-
 } // namespace
 
-class DevConfigTest : public BridgeTest {
+class DevConfigTest : public DevConfigFixture {
 protected:
-    void SetUp() override
-    {
-        QDir().mkpath(QString::fromStdString(sim.folder()) + "/blocks");
-        seed();
-        std::string error;
-        ASSERT_TRUE(sim.start(kIni, &error)) << error;
-        ASSERT_TRUE(GuiResources::installInto(home.path()));
-        BridgeTest::SetUp();
-        loadSkinFrom(home.path(), QStringLiteral("default"));
-        FancyMessageBox::instance();
-        box = addOnline("Box");
-        window = new CDeviceConfigWidget;
-        window->resize(1100, 760);
-        window->show();
-    }
-    void TearDown() override
-    {
-        delete window;
-        DeviceConfig::resetContext();
-        BridgeTest::TearDown();
-    }
-    virtual void seed() {}
-    void seedBlock(int type, const QByteArray& block)
-    {
-        QFile f(QString::fromStdString(sim.folder()) + QStringLiteral("/blocks/%1.bin").arg(type));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(block);
-    }
-    long addOnline(const char* name, int vendor = 0)
-    {
-        const auto address = sim.device(name);
-        QSignalSpy connected(logic, &CGlobalLogic::deviceConnected);
-        const int id = logic->addDevice(0, 0, QString::fromStdString(address.ip), address.port, QString(), "admin",
-                                        "pw", QString::fromLatin1(name), vendor);
-        EXPECT_GT(id, 0);
-        EXPECT_TRUE(waitFor([&] {
-            for (const auto& args : connected)
-                if (args.at(0).toLongLong() == id)
-                    return true;
-            return false;
-        }, 20000)) << name << " never came online";
-        return id;
-    }
-    // A click in the device tree, then the ability answer.
-    void click(long device, int channel, bool waitAnswer = true)
-    {
-        auto* tree = qobject_cast<CDeviceTreeWidget*>(window->tree());
-        ASSERT_TRUE(tree);
-        emit tree->channelClicked(device, channel);
-        if (waitAnswer) {
-            ASSERT_TRUE(waitFor([&] { return window->panel()->holdsCurrentTarget(); }, 15000));
-        }
-    }
-    template <class T>
-    T* open(int functionId)
-    {
-        window->onFunctionSelected(functionId);
-        auto* page = qobject_cast<T*>(window->page(functionId));
-        EXPECT_TRUE(page);
-        return page;
-    }
-    static bool ready(CConfigPageBase* page)
-    {
-        return waitFor([page] { return page->holdsCurrentTarget() && page->isEnabled(); }, 15000);
-    }
-    // The block as the device holds it now, read through the core.
-    QByteArray readBack(long device, int type, int channel, int extra = -1)
-    {
-        QSignalSpy answers(logic, &CGlobalLogic::deviceConfigUpdated);
-        QByteArray buffer = zeroBlock(DeviceConfig::configTypeInfo(type).size);
-        logic->getDeviceConfig(device, channel, type, buffer.data(), buffer.size(), extra);
-        QByteArray block;
-        waitFor([&] {
-            for (const auto& a : answers) {
-                if (a.at(0).toLongLong() == device && a.at(2).toInt() == type && a.at(1).toInt() == channel) {
-                    block = a.at(3).toByteArray();
-                    return true;
-                }
-            }
-            return false;
-        }, 15000);
-        return block;
-    }
-    static QString tip() { return FancyMessageBox::instance()->text(); }
-    static void clearTip() { FancyMessageBox::instance()->setText(QString()); }
-    long long writes(const char* device = "Box") { return sim.stat(device, "config_writes"); }
-    // Presses a page's tool button by its text.
-    static void press(QWidget* page, const char* text)
-    {
-        QAbstractButton* b = buttonWithText(page, QString::fromLatin1(text));
-        ASSERT_TRUE(b) << text;
-        b->click();
-    }
-
-    DevSimProcess sim;
-    long box = 0;
-    CDeviceConfigWidget* window = nullptr;
+    const char* ini() const override { return kIni; }
 };
 
 // ---- Exception page ---------------------------------------------------------
