@@ -1,8 +1,9 @@
 // Logins over the life of the library: started and stopped several times in
 // one process, each start behaves like the first (a device logged in answers
 // its configuration, opens live video in window 0 and delivers an alarm raised
-// after its login event); a device dropped while its login is still being set
-// up is noticed and logged in again.
+// after its login event); a device stays reachable when the device list is
+// read again from the database while it is logged in; a device dropped while
+// its login is still being set up is noticed and logged in again.
 
 #include "DeviceTestUtil.h"
 #include "EventRecorder.h"
@@ -10,6 +11,7 @@
 
 #include "TamberClient.h"
 #include "store/CDataCenter.h"
+#include "store/CDeviceInfoManager.h"
 
 #include <gtest/gtest.h>
 
@@ -45,13 +47,15 @@ TEST(LoginLifecycle, EachStartOfTheLibraryBehavesLikeTheFirst)
 {
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(round);
+        // Started before the simulator and stopped while it still runs, as
+        // the program's tests do.
         DevSimProcess sim;
-        std::string error;
-        ASSERT_TRUE(startDevsimForLogins(sim, iniOfRound(round), &error)) << error;
-        const auto gate = sim.device("Gate");
         TempHome home;
         EventRecorder events;
         ASSERT_EQ(Tamber_Client_Init(0, &EventRecorder::callback, events.user(), 0), 0);
+        std::string error;
+        ASSERT_TRUE(startDevsimForLogins(sim, iniOfRound(round), &error)) << error;
+        const auto gate = sim.device("Gate");
         ASSERT_EQ(Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr), 1);
         ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_USER_DATA_LOADED, 10000), 1u);
         ASSERT_TRUE(CDataCenter::getInstance()->waitLoaderIdle(10000));
@@ -75,6 +79,53 @@ TEST(LoginLifecycle, EachStartOfTheLibraryBehavesLikeTheFirst)
         Tamber_Client_StopPreviewByWnd(0);
         ASSERT_EQ(Tamber_Client_UnInit(), 0);
     }
+}
+
+// The user's data load (or a record plan change) reads the device list again
+// while a device is logged in: its session survives. The records from the
+// database carry no login handle; a device whose handle was lost answered
+// its configuration reads "offline", opened no live video and lost its alarms
+// and drops, while it still counted as online.
+TEST(LoginLifecycle, ALoggedInDeviceStaysReachableWhenTheDeviceListIsReadAgain)
+{
+    DevSimProcess sim;
+    std::string error;
+    ASSERT_TRUE(startDevsimForLogins(sim, iniOfRound(6), &error)) << error;
+    TempHome home;
+    EventRecorder events;
+    ASSERT_EQ(Tamber_Client_Init(0, &EventRecorder::callback, events.user(), 0), 0);
+    ASSERT_EQ(Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr), 1);
+    ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_USER_DATA_LOADED, 10000), 1u);
+    ASSERT_TRUE(CDataCenter::getInstance()->waitLoaderIdle(10000));
+    const auto gate = sim.device("Gate");
+    const int id = Tamber_Client_AddDeviceByIP(gate.ip.c_str(), gate.port, "admin", "gate1", 0, "Gate", 0);
+    ASSERT_GT(id, 0);
+    RecordedEvent e;
+    ASSERT_TRUE(waitDeviceEvent(events, TAMBER_CAT_DEVICE, TAMBER_DEV_LOGIN_RESULT, id, &e, 20000));
+    ASSERT_EQ(e.p[2], 1);
+    Tamber_DeviceInfo before;
+    ASSERT_EQ(Tamber_Client_GetDeviceInfo(id, &before), 1);
+    ASSERT_GT(before.LoginHandle, 0);
+
+    ASSERT_TRUE(CDeviceInfoManager::getInstance()->loadDevices());
+    Tamber_DeviceInfo after;
+    ASSERT_EQ(Tamber_Client_GetDeviceInfo(id, &after), 1);
+    EXPECT_EQ(after.LoginHandle, before.LoginHandle);
+    EXPECT_EQ(after.LoginResult, 1);
+
+    ASSERT_EQ(sim.command("alarm Gate 1 4 0"), "OK");
+    char names[4096];
+    ASSERT_EQ(Tamber_Client_GetChannelName(id, names), 1);
+    ASSERT_EQ(Tamber_Client_StartPreview(id, 0, 0, 1), 1);
+    EXPECT_TRUE(waitDeviceEvent(events, TAMBER_CAT_ALARM, 2, id, &e, 10000));
+    ASSERT_TRUE(waitDeviceEvent(events, TAMBER_CAT_CONFIG, TAMBER_CFG_CHANNEL_NAMES, id, &e, 10000));
+    EXPECT_EQ(e.p[2], 1);
+    ASSERT_TRUE(waitDeviceEvent(events, TAMBER_CAT_LIVE, TAMBER_LIVE_OPEN_RESULT, id, &e, 10000));
+    EXPECT_EQ(e.p[5], 0);
+    Tamber_Client_StopPreviewByWnd(0);
+    ASSERT_EQ(sim.command("drop Gate"), "OK");
+    EXPECT_TRUE(waitDeviceEvent(events, TAMBER_CAT_DEVICE, TAMBER_DEV_CONNECTION_LOST, id, &e, 20000));
+    Tamber_Client_UnInit();
 }
 
 // The device takes 1.5 s to answer the alarm subscription that follows the
