@@ -30,6 +30,8 @@ constexpr int kLinkPauseMs = 10;
 // Devices whose addresses the link check pings at the same time.
 constexpr size_t kLinkPingBatch = 32;
 constexpr int kAddressPingMs = 1000;
+// Drops kept for logins that still run (see m_dropsDuringLogin).
+constexpr size_t kMaxDropsDuringLogin = 64;
 
 int64_t nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
@@ -186,15 +188,25 @@ int CLoginDeviceMdl::loginDevice(int id, bool* countsChanged)
             m_busyCond.wait(&m_busyMutex);
         m_busy.insert(id);
     }
-    const int result = loginDeviceOnce(id, countsChanged);
-    QMutexLocker l(&m_busyMutex);
-    m_busy.erase(id);
-    m_busyCond.wakeAll();
+    int handle = 0;
+    const int result = loginDeviceOnce(id, countsChanged, &handle);
+    bool dropped;
+    {
+        // Together with the end of the login: a drop reported from now on
+        // finds the device idle and its handle in the record.
+        QMutexLocker l(&m_busyMutex);
+        m_busy.erase(id);
+        m_busyCond.wakeAll();
+        dropped = handle > 0 && m_dropsDuringLogin.erase(handle) > 0;
+    }
+    if (dropped)
+        onDisconnect(handle);
     return result;
 }
 
-int CLoginDeviceMdl::loginDeviceOnce(int id, bool* countsChanged)
+int CLoginDeviceMdl::loginDeviceOnce(int id, bool* countsChanged, int* handleOut)
 {
+    *handleOut = 0;
     if (countsChanged)
         *countsChanged = false;
     CDataCenter* dc = CDataCenter::instanceIfAny();
@@ -221,7 +233,6 @@ int CLoginDeviceMdl::loginDeviceOnce(int id, bool* countsChanged)
     int result;
     bool changed = false;
     if (handle > 0) {
-        c->SetAlarmChannel(handle, true);
         // Only what the login learned goes into the stored record, under the
         // data center's lock: an edit made meanwhile survives.
         const bool stored = m->modifyDevice(id, [&](Tamber_DeviceInfo& d) {
@@ -241,6 +252,12 @@ int CLoginDeviceMdl::loginDeviceOnce(int id, bool* countsChanged)
             c->DisconnectDevice(handle);
             return -2;
         }
+        *handleOut = handle;
+        // The alarms are subscribed once the handle is in the record: an
+        // alarm that comes as soon as the device takes the subscription finds
+        // its device. The device is reported online only after that, so an
+        // alarm raised after the login event reaches the caller.
+        c->SetAlarmChannel(handle, true);
         if (changed)
             dc->saveDevice(id);
         dc->setDeviceState(id, DeviceStateOnline);
@@ -312,9 +329,19 @@ void CLoginDeviceMdl::onDisconnect(int loginHandle)
     CDeviceInfoManager* m = deviceManager();
     if (!dc || !m || loginHandle <= 0)
         return;
-    const int id = m->idOfLoginHandle(loginHandle);
-    if (!id)
-        return;
+    int id;
+    {
+        QMutexLocker l(&m_busyMutex);
+        id = m->idOfLoginHandle(loginHandle);
+        if (!id || m_busy.count(id)) {
+            // A login still runs (its handle may not be stored yet): that
+            // login reports the drop when it ends.
+            m_dropsDuringLogin.insert(loginHandle);
+            while (m_dropsDuringLogin.size() > kMaxDropsDuringLogin)
+                m_dropsDuringLogin.erase(m_dropsDuringLogin.begin());
+            return;
+        }
+    }
     dc->setDeviceState(id, DeviceStateDisconnected);
     postDeviceState(id, loginHandle);
 }

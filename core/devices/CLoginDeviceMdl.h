@@ -82,7 +82,8 @@ private:
         int64_t dueMs;
     };
 
-    int loginDeviceOnce(int deviceId, bool* countsChanged);
+    // *handle: the session's login handle when the login succeeded, else 0.
+    int loginDeviceOnce(int deviceId, bool* countsChanged, int* handle);
     static void linkCheckProc(void* self);
     static void reloginProc(void* self);
     static void alarmProc(void* self);
@@ -127,6 +128,12 @@ private:
     QMutex m_busyMutex;
     QWaitCondition m_busyCond;
     std::set<int> m_busy;
+    // Sessions the SDK reported dropped while their device's login still ran
+    // (also before the handle was stored in the record): the login that
+    // opened one reports it lost once it is done, so no drop goes unnoticed.
+    // Guarded by m_busyMutex; bounded (handles of logins that failed or were
+    // given up are never claimed).
+    std::set<int> m_dropsDuringLogin;
 
     QMutex m_linkMutex; // only for the link check's pause between devices
     QWaitCondition m_linkCond;

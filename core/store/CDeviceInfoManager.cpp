@@ -85,6 +85,13 @@ Tamber_DeviceInfo* recordFromRow(const QSqlQuery& q)
     return d;
 }
 
+// The same device under one id: where and how it is reached.
+bool sameDevice(const Tamber_DeviceInfo& a, const Tamber_DeviceInfo& b)
+{
+    return a.Vendor == b.Vendor && a.Port == b.Port && fieldBytes(a.Address) == fieldBytes(b.Address)
+        && fieldBytes(a.CloudID) == fieldBytes(b.CloudID);
+}
+
 } // namespace
 
 CDeviceInfoManager::CDeviceInfoManager() : m_db(QStringLiteral("devices")) {}
@@ -184,6 +191,16 @@ bool CDeviceInfoManager::loadDevices()
     }
     errorLog(QStringLiteral("real all devices from db, query size = %1").arg(fresh.size()));
     QMutexLocker l(&m_devLock);
+    // The database holds no session: a device that is logged in keeps its
+    // login handle and result, or its configuration, live video, alarms and
+    // drops would no longer find it while it still counts as online.
+    for (auto& kv : fresh) {
+        const auto old = m_devices.find(kv.first);
+        if (old != m_devices.end() && sameDevice(*old->second, *kv.second)) {
+            kv.second->LoginHandle = old->second->LoginHandle;
+            kv.second->LoginResult = old->second->LoginResult;
+        }
+    }
     clearDevicesLocked();
     m_devices.swap(fresh);
     return true;

@@ -142,6 +142,7 @@ bool applySetting(DeviceConf& s, const std::string& key, const std::string& valu
         {"audio", num(s.audio, 0, 1)},
         {"encoding", num(s.encoding, 0, 255)},
         {"login_delay_ms", num(s.loginDelayMs, 0, 60000)},
+        {"subscribe_delay_ms", num(s.subscribeDelayMs, 0, 60000)},
         {"login_error", num(s.loginError, 0, 14)},
         {"reboot_seconds", num(s.rebootSeconds, 0, 3600)},
         {"clock_offset", num(s.clockOffset, -100LL * 365 * 86400, 100LL * 365 * 86400)},

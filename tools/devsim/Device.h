@@ -60,6 +60,7 @@ struct DeviceConf {
     bool audio = false;
     int encoding = 2;
     int loginDelayMs = 0;
+    int subscribeDelayMs = 0;  // an alarm subscription is answered (and takes effect) that much later
     int loginError = 0;  // neutral result code every login answers (0: none)
     int rebootSeconds = 3;
     long long clockOffset = 0;  // seconds added to the host clock

@@ -771,9 +771,17 @@ void Simulator::runSession(const std::shared_ptr<Device>& dev, const std::shared
             conn->sendFrame(f.type, FlagResponse, f.seq, w.take());
             continue;
         }
-        case MsgAlarmSubscribe:
-            conn->alarmSubscribed = r.i32() != 0;
+        case MsgAlarmSubscribe: {
+            const bool on = r.i32() != 0;
+            int delay;
+            {
+                std::lock_guard<std::mutex> lk(dev->mu);
+                delay = dev->conf.subscribeDelayMs;
+            }
+            if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            conn->alarmSubscribed = on;
             break;
+        }
         case MsgUpgradeBegin: {
             const int32_t kind = r.i32();
             const uint32_t size = r.u32();

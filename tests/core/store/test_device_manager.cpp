@@ -113,17 +113,24 @@ TEST_F(DeviceManagerTest, SchemaRowsAndEncipheredPasswords)
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(1).toString().size(), 128);
 
-    // A reload gives the rows back with the in-memory fields at their defaults.
+    // A reload gives the rows back with the in-memory fields at their
+    // defaults, except the session of a device that is logged in (same id,
+    // address, port, serial and vendor): its login handle and result stay.
     m->getDevice(1)->LoginHandle = 77;
+    m->getDevice(1)->LoginResult = 1;
+    m->getDevice(2)->LoginHandle = 78;
+    m->getDevice(2)->Port = 9999; // not the device of row 2
     ASSERT_TRUE(m->loadDevices());
     Tamber_DeviceInfo back;
     ASSERT_TRUE(m->copyDevice(1, &back));
     EXPECT_STREQ(back.Name, "it's mine");
     EXPECT_STREQ(back.Password, "secret7");
-    EXPECT_EQ(back.LoginHandle, 0);
+    EXPECT_EQ(back.LoginHandle, 77);
+    EXPECT_EQ(back.LoginResult, 1);
     EXPECT_EQ(back.RefCount, 1);
     ASSERT_TRUE(m->copyDevice(2, &back));
     EXPECT_EQ(QByteArray(back.Password), QByteArray(63, 'p'));
+    EXPECT_EQ(back.LoginHandle, 0);
 }
 
 TEST_F(DeviceManagerTest, IdsAreNotReusedAndIterationRunsInIdOrder)

@@ -9,7 +9,6 @@
 #include "devices/CSearchDeviceThread.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMutex>
@@ -50,15 +49,8 @@ TEST_F(DevsimModelsTest, ARecorderOnlineShowsItsChannelsNamesAndStatus)
 
     // A refused login after a drop: the core's text in both status columns.
     EXPECT_EQ(sim.command("reject Gate 1").rfind("OK", 0), 0u);
-    // Dropped again every 5 s in case the first drop met a connection that
-    // was still being set up.
-    QElapsedTimer dropped;
+    EXPECT_EQ(sim.command("drop Gate").rfind("OK", 0), 0u);
     EXPECT_TRUE(waitFor([&] {
-        if (!dropped.isValid() || dropped.elapsed() >= 5000) {
-            if (statusText(ModelAddedDevices, gate, AddedColStatus) == "Connected")
-                sim.command("drop Gate");
-            dropped.start();
-        }
         return statusText(ModelAddedDevices, gate, AddedColStatus) == "Invalid Password" &&
                statusText(ModelBatchUpgrade, gate, UpgradeColStatus) == "Invalid Password";
     })) << statusText(ModelAddedDevices, gate, AddedColStatus).toStdString();
@@ -118,20 +110,11 @@ TEST_F(DevsimModelsTest, ACameraPlayingOnTheSubStream)
     EXPECT_EQ(row->rowCount(), 0);
     EXPECT_EQ(row->data(RoleStream).toInt(), 2);
 
-    // The first open just after a login can be refused by the core while its
-    // live session comes up (stream -1): open again then.
     QSignalSpy opened(logic, &CGlobalLogic::updateRealPlayStatus);
-    int window = 0;
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        opened.clear();
-        window = 60 + attempt;
-        ASSERT_GT(logic->startPreview(cam, 0, window, 1), 0);
-        ASSERT_TRUE(waitFor([&] { return !opened.isEmpty(); }));
-        if (opened.first().at(2).toInt() != -1)
-            break;
-        logic->stopPreviewByWnd(window);
-        QTest::qWait(1000);
-    }
+    const int window = 60;
+    ASSERT_GT(logic->startPreview(cam, 0, window, 1), 0);
+    ASSERT_TRUE(waitFor([&] { return !opened.isEmpty(); }));
+    EXPECT_NE(opened.first().at(2).toInt(), -1);
     for (int type : {ModelDeviceTree, ModelCheckableTree}) {
         EXPECT_TRUE(waitFor([&] { return iconOf(models->findDeviceItem(type, cam)) == "IPC_RealPlayed.png"; }))
             << type << " opened " << (opened.isEmpty() ? 99 : opened.first().at(2).toInt()) << " "
@@ -161,16 +144,9 @@ TEST_F(DevsimModelsTest, AlarmsOfADeviceFillTheAlarmList)
     QSignalSpy counts(models, &CModelManager::updateUnprocessedAlarmNum);
     QStandardItemModel* alarms = model(ModelAlarmInfo);
 
-    // The core subscribes to the device's alarms after its login: repeat the
-    // alarm every half second until the first one arrives.
-    QElapsedTimer sent;
-    ASSERT_TRUE(waitFor([&] {
-        if (alarms->rowCount() == 0 && (!sent.isValid() || sent.elapsed() >= 500)) {
-            sim.command("alarm Gate 0 4 0");
-            sent.start();
-        }
-        return alarms->rowCount() > 0;
-    }));
+    // A device shown connected delivers the first alarm it raises.
+    ASSERT_EQ(sim.command("alarm Gate 0 4 0").rfind("OK", 0), 0u);
+    ASSERT_TRUE(waitFor([&] { return alarms->rowCount() > 0; }));
     auto cells = [&](int r) {
         QStringList out;
         for (int c = 0; c < AlarmColCount; ++c)
@@ -183,7 +159,7 @@ TEST_F(DevsimModelsTest, AlarmsOfADeviceFillTheAlarmList)
     EXPECT_EQ(alarms->item(0, AlarmColStatus)->background().color(), QColor(255, 0, 0));
     EXPECT_EQ(alarms->item(0, AlarmColStatus)->foreground().color(), QColor(Qt::white));
 
-    // An alarm input (repeated motion alarms of the first wait may still come).
+    // An alarm input.
     sim.command("alarm Gate 0 1 0");
     ASSERT_TRUE(waitFor([&] {
         for (int r = 1; r < alarms->rowCount(); ++r) {
