@@ -9,6 +9,7 @@
 #include "devices/CDeviceManagerWidget.h"
 #include "liveview/CCaptureDialog.h"
 #include "liveview/CRealPlayWidget.h"
+#include "playback/CPlaybackWidget.h"
 #include "shell/CDesktopInfoTipWidget.h"
 #include "shell/CMyCloudWidget.h"
 
@@ -53,7 +54,7 @@ const CFuncWidgetManager::Function kFunctions[] = {
     {FuncMonitorPage4, Need::RightBit, RightMonitorProj, &CRealPlayWidget::create},
     {FuncDeviceManager, Need::RightBit, RightDeviceManger,
      [](int) -> QWidget* { return new CDeviceManagerWidget; }},
-    {FuncPlayback, Need::RightBit, RightPlayback, nullptr},
+    {FuncPlayback, Need::RightBit, RightPlayback, &CPlaybackWidget::create},
     {FuncRecordSettings, Need::RightBit, RightRecord, nullptr},
     {FuncLog, Need::RightBit, RightClientLog, nullptr},
     {FuncTourConfig, Need::Nothing, 0, nullptr},
