@@ -4,9 +4,14 @@
 #include "devices/CItemProcessbarDelegate.h"
 #include "devices/ItemRole.h"
 #include "playback/CRecordOperationDelegate.h"
+#include "playback/ShowInFolder.h"
+#include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QDebug>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -66,6 +71,9 @@ CPlaybackRecordList::CPlaybackRecordList(int firstWindow, QWidget* parent)
 
     connect(m_table, &QTableView::doubleClicked, this, &CPlaybackRecordList::onDoubleClickedRow);
     connect(m_operation, &CRecordOperationDelegate::buttonClicked, this, &CPlaybackRecordList::onOperation);
+    CGlobalLogic* logic = CGlobalLogic::instance();
+    connect(logic, &CGlobalLogic::updateDownloadFilesPos, this, &CPlaybackRecordList::onUpdateDownloadFilesPos);
+    connect(logic, &CGlobalLogic::downloadFileEnded, this, &CPlaybackRecordList::onDownloadFileEnded);
 }
 
 CPlaybackRecordList::~CPlaybackRecordList() = default;
@@ -167,6 +175,10 @@ void CPlaybackRecordList::appendSlice()
         first->setData(r.Window, RoleRecordWindow);
         first->setData(FixedText::read(r.FileName), RoleRecordFileName);
         first->setData(r.Vendor, RoleRecordVendor);
+        const QString key = fileKey(r.DeviceID, r.Channel, first->data(RoleRecordFileName).toString());
+        if (m_running.contains(key))
+            first->setData(1, RoleDownloadState);
+        m_rowOf.insert(key, m_model->rowCount());
         m_model->appendRow(row);
     }
     if (!m_pending.isEmpty())
@@ -199,13 +211,13 @@ void CPlaybackRecordList::onClearRecordList()
     m_pending.clear();
     m_channelsWithRows.clear();
     m_deviceNames.clear();
+    m_rowOf.clear();
     m_model->removeRows(0, m_model->rowCount());
 }
 
 void CPlaybackRecordList::onIsDownloading(bool& downloading)
 {
-    if (m_busy)
-        downloading = true;
+    downloading = busy();
 }
 
 void CPlaybackRecordList::onDoubleClickedRow(const QModelIndex& index)
@@ -220,10 +232,123 @@ void CPlaybackRecordList::onDoubleClickedRow(const QModelIndex& index)
         emit playRecords({r});
 }
 
+QString CPlaybackRecordList::fileKey(long device, int channel, const QString& fileName)
+{
+    return QStringLiteral("%1/%2/%3").arg(device).arg(channel).arg(fileName);
+}
+
+int CPlaybackRecordList::rowOf(long device, int channel, const QString& fileName) const
+{
+    return m_rowOf.value(fileKey(device, channel, fileName), -1);
+}
+
+void CPlaybackRecordList::setProgress(int row, int perMille)
+{
+    m_model->item(row, ColDevice)->setData(perMille, RoleProgress);
+    m_model->item(row, ColLength)->setData(perMille, RoleProgress);
+}
+
 void CPlaybackRecordList::onOperation(int row, int button)
 {
-    Q_UNUSED(row);
-    Q_UNUSED(button);
+    const QStandardItem* first = m_model->item(row, 0);
+    if (!first)
+        return;
+    if (first->data(RoleRecordRemote).toInt() == 0) {
+        // A local file is never downloaded: its buttons open its folder.
+        if (button == CRecordOperationDelegate::GoToFile)
+            ShowInFolder::show(first->data(RoleRecordFileName).toString());
+        return;
+    }
+    if (button == CRecordOperationDelegate::Download)
+        onDownloadClicked(row);
+}
+
+void CPlaybackRecordList::onDownloadClicked(int row)
+{
+    QStandardItem* first = m_model->item(row, 0);
+    const int progress = first->data(RoleProgress).toInt();
+    CGlobalLogic* logic = CGlobalLogic::instance();
+    if (progress <= 0 && first->data(RoleDownloadState).toInt() != 1) {
+        if (busy()) {
+            FancyMessageBox::showMessage(tr("the record is downloading, please wait a moment"));
+            return;
+        }
+        const Tamber_RecordInfo r = recordOfRow(row);
+        if (logic->startDownloadRecordFile(r) > 0) {
+            first->setData(1, RoleDownloadState);
+            m_running.insert(fileKey(r.DeviceID, r.Channel, first->data(RoleRecordFileName).toString()), Running());
+            m_table->viewport()->update();
+        }
+        return;
+    }
+    if (progress < 1000) {
+        const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
+                                                 tr("Sure to cancel download?"), tr("Yes"), tr("No"));
+        if (answer == 0)
+            logic->stopDownloadRecordFile(first->data(RoleDownloadTaskId).toInt());
+        return;
+    }
+    // Finished: the written file, if it lies in the download folder.
+    const QString path = first->data(RoleDownloadPath).toString();
+    const QString folder = QDir(logic->getDownloadPath()).canonicalPath();
+    const QString file = QFileInfo(path).canonicalFilePath();
+    if (!folder.isEmpty() && file.startsWith(folder + QLatin1Char('/')))
+        ShowInFolder::show(file);
+}
+
+void CPlaybackRecordList::onUpdateDownloadFilesPos(long device, int channel, int taskId, QString fileName,
+                                                   QString path, long pos)
+{
+    const QString key = fileKey(device, channel, fileName);
+    auto running = m_running.find(key);
+    if (running != m_running.end()) {
+        running->taskId = taskId;
+        running->path = path;
+    }
+    const int row = rowOf(device, channel, fileName);
+    if (row < 0)
+        return;
+    QStandardItem* first = m_model->item(row, 0);
+    first->setData(path, RoleDownloadPath);
+    first->setData(taskId, RoleDownloadTaskId);
+    if (first->data(RoleDownloadState).toInt() != 1)
+        return;
+    setProgress(row, static_cast<int>(qMin<long>(pos, 1000)));
+    if (pos >= 1000)
+        first->setData(0, RoleDownloadState);
+    m_table->viewport()->update();
+}
+
+void CPlaybackRecordList::onDownloadFileEnded(long device, int channel, QString fileName, int state, int reason)
+{
+    if (state > -1 || state < -4)
+        return;
+    m_running.remove(fileKey(device, channel, fileName));
+    const int row = rowOf(device, channel, fileName);
+    QStandardItem* first = row < 0 ? nullptr : m_model->item(row, 0);
+    switch (state) {
+    case -1:
+        // The channel downloads already: this request did not start.
+        if (first)
+            first->setData(-1, RoleDownloadState);
+        FancyMessageBox::showMessage(tr("The current channel is being downloaded, please waiting!"));
+        break;
+    case -2:
+        if (first && first->data(RoleDownloadState).toInt() != 0) {
+            first->setData(-1, RoleDownloadState);
+            setProgress(row, 0);
+        }
+        break;
+    default: // -3 not started, -4 stalled: the row goes back to its start
+        if (first) {
+            first->setData(-1, RoleDownloadState);
+            setProgress(row, 0);
+        }
+        FancyMessageBox::showMessage(reason == -25 ? tr("Function does not support")
+                                                   : CGlobalLogic::errorText(reason));
+        break;
+    }
+    m_table->viewport()->update();
 }
 
 void CPlaybackRecordList::onPlayOrPause(int nIndex)

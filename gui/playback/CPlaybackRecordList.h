@@ -59,6 +59,9 @@ public slots:
     void onRecordTypeSearch(int type) { m_searchedType = type; }
     void onGetRecordSource(int source) { m_recordSource = source; }
     void onOperation(int row, int button);
+    // Downloads of device files.
+    void onUpdateDownloadFilesPos(long device, int channel, int taskId, QString fileName, QString path, long pos);
+    void onDownloadFileEnded(long device, int channel, QString fileName, int state, int reason);
 
     void onPlayOrPause(int nIndex) override;
     void StopPlayback(int nIndex) override;
@@ -72,6 +75,17 @@ private:
     void scheduleSlice();
     void appendSlice();
     static quint64 channelKey(long device, int channel);
+    static QString fileKey(long device, int channel, const QString& fileName);
+    void onDownloadClicked(int row);
+    void setProgress(int row, int perMille);
+    // The row of a device file, -1 when the list does not show it.
+    int rowOf(long device, int channel, const QString& fileName) const;
+    bool busy() const { return !m_running.isEmpty(); }
+
+    struct Running {
+        int taskId = 0;
+        QString path;
+    };
 
     QStandardItemModel* m_model = nullptr;
     QTableView* m_table = nullptr;
@@ -85,5 +99,9 @@ private:
     QHash<long, QString> m_deviceNames;
     int m_searchedType = 0;
     int m_recordSource = 0;
-    bool m_busy = false;
+    // The rows of the shown files by device, channel and file name.
+    QHash<QString, int> m_rowOf;
+    // Downloads started from this view that have not ended, by the same key;
+    // they outlive a clear of the rows.
+    QHash<QString, Running> m_running;
 };

@@ -45,7 +45,13 @@ QVector<CRecordOperationDelegate::Face> CRecordOperationDelegate::faces(const QM
             out.append({GoToFile, QStringLiteral("/icons/flag.png"), tr("Go to File")});
         return out;
     }
-    out.append({Download, QStringLiteral("/icons/download.png"), tr("Download")});
+    const int progress = first.data(RoleProgress).toInt();
+    if (first.data(RoleDownloadState).toInt() == 1)
+        out.append({Download, QStringLiteral("/icons/delete.png"), tr("Cancel Download")});
+    else if (progress >= 1000)
+        out.append({Download, QStringLiteral("/icons/flag.png"), tr("Go to File")});
+    else
+        out.append({Download, QStringLiteral("/icons/download.png"), tr("Download")});
     out.append({TimeDownload, QStringLiteral("/icons/TimeDownload.png"), tr("Time Download")});
     return out;
 }
