@@ -11,9 +11,7 @@
 #include <QPixmap>
 #include <QToolButton>
 
-namespace {
-
-QLabel* fixedLabel(const QString& text, QWidget* parent)
+QLabel* CPlaybackSearchDevice::fixedLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -21,7 +19,7 @@ QLabel* fixedLabel(const QString& text, QWidget* parent)
     return label;
 }
 
-QDateTimeEdit* dayEdit(const QTime& time, QWidget* parent)
+QDateTimeEdit* CPlaybackSearchDevice::dayEdit(const QTime& time, QWidget* parent)
 {
     auto* edit = new QDateTimeEdit(QDateTime(QDate::currentDate(), time), parent);
     edit->setCurrentSection(QDateTimeEdit::DaySection);
@@ -29,7 +27,29 @@ QDateTimeEdit* dayEdit(const QTime& time, QWidget* parent)
     return edit;
 }
 
-} // namespace
+QToolButton* CPlaybackSearchDevice::makeSearchButton(QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setText(tr("Search"));
+    button->setObjectName(QStringLiteral("CommonToolButton"));
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setFixedHeight(30);
+    return button;
+}
+
+bool CPlaybackSearchDevice::checkRange(QDateTimeEdit* begin, QDateTimeEdit* end, int viewType)
+{
+    if (end->dateTime().toSecsSinceEpoch() < begin->dateTime().toSecsSinceEpoch()) {
+        FancyMessageBox::showMessage(tr("The begin time should be earlier than the end time!"));
+        return false;
+    }
+    if (viewType == 1 && begin->date() != end->date()) {
+        FancyMessageBox::showMessage(tr("Time mode can only search a day of record!"));
+        end->setDate(begin->date());
+        return false;
+    }
+    return true;
+}
 
 void CPlaybackSearchDevice::fillTypeCombo(QComboBox* combo)
 {
@@ -78,11 +98,7 @@ CPlaybackSearchDevice::CPlaybackSearchDevice(QWidget* parent)
     layout->addWidget(m_begin, 3, 1);
     layout->addWidget(fixedLabel(tr("End"), this), 4, 0);
     layout->addWidget(m_end, 4, 1);
-    m_search = new QToolButton(this);
-    m_search->setText(tr("Search"));
-    m_search->setObjectName(QStringLiteral("CommonToolButton"));
-    m_search->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_search->setFixedHeight(30);
+    m_search = makeSearchButton(this);
     layout->addWidget(m_search, 5, 0, 1, 2);
 
     connect(m_search, &QToolButton::clicked, this, &CPlaybackSearchDevice::onSearch);
@@ -98,15 +114,8 @@ void CPlaybackSearchDevice::onSearch()
         FancyMessageBox::showMessage(tr("Some record is downloading, please wait"));
         return;
     }
-    if (m_end->dateTime().toSecsSinceEpoch() < m_begin->dateTime().toSecsSinceEpoch()) {
-        FancyMessageBox::showMessage(tr("The begin time should be earlier than the end time!"));
+    if (!checkRange(m_begin, m_end, m_viewType))
         return;
-    }
-    if (m_viewType == 1 && m_begin->date() != m_end->date()) {
-        FancyMessageBox::showMessage(tr("Time mode can only search a day of record!"));
-        m_end->setDate(m_begin->date());
-        return;
-    }
     ++m_searchNumber;
     emit recordTypeSearch(m_type->currentIndex());
     emit preSearchRecord();

@@ -9,6 +9,7 @@
 class CDeviceTreeWidget;
 class QComboBox;
 class QDateTimeEdit;
+class QLabel;
 class QToolButton;
 
 class CPlaybackSearchDevice : public QWidget {
@@ -22,6 +23,13 @@ public:
     // Fills a record-type combo (shared with the local panel): five types,
     // each with an icon in the skin's colour of its spans.
     static void fillTypeCombo(QComboBox* combo);
+    // The other pieces both search panels share: a fixed-width label, an
+    // edit of today at a time, the "Search" button, and the range check
+    // (tips; in the time view the end date follows the begin date).
+    static QLabel* fixedLabel(const QString& text, QWidget* parent);
+    static QDateTimeEdit* dayEdit(const QTime& time, QWidget* parent);
+    static QToolButton* makeSearchButton(QWidget* parent);
+    static bool checkRange(QDateTimeEdit* begin, QDateTimeEdit* end, int viewType);
 
     CDeviceTreeWidget* deviceTree() const { return m_tree; }
     QComboBox* typeCombo() const { return m_type; }

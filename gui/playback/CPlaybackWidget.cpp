@@ -7,6 +7,7 @@
 #include "liveview/CDisplayWidget.h"
 #include "playback/CPlaybackRecordList.h"
 #include "playback/CPlaybackSearchDevice.h"
+#include "playback/CPlaybackSearchLocal.h"
 #include "shell/FancyMessageBox.h"
 
 #include <QFileDialog>
@@ -103,12 +104,11 @@ CPlaybackWidget::CPlaybackWidget(QWidget* parent, int firstWindow)
     m_tabs->setObjectName(QStringLiteral("TabSearchRecord"));
     m_tabs->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     m_tabs->setFixedWidth(210);
-    // The local search panel takes the first tab.
-    auto* localTab = new QWidget(m_tabs);
+    m_localPanel = new CPlaybackSearchLocal(m_tabs);
     m_devicePanel = new CPlaybackSearchDevice(m_tabs);
-    localTab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_localPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_devicePanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_tabs->addTab(localTab, tr("Local"));
+    m_tabs->addTab(m_localPanel, tr("Local"));
     m_tabs->addTab(m_devicePanel, tr("Device"));
     grid->addWidget(m_tabs, 0, 2, 6, 1);
 
@@ -118,12 +118,16 @@ CPlaybackWidget::CPlaybackWidget(QWidget* parent, int firstWindow)
     connect(sideToggle, &QToolButton::toggled, m_tabs, &QWidget::setHidden);
     connect(m_bottomToggle, &QToolButton::toggled, this, &CPlaybackWidget::onToggleRecordPannel);
     connect(m_display, &CDisplayWidget::activeWnd, this, &CPlaybackWidget::onActiveWnd);
+    connect(m_localPanel, &CPlaybackSearchLocal::preSearchRecord, m_list, &CPlaybackRecordList::onClearRecordList);
+    connect(m_localPanel, &CPlaybackSearchLocal::noticeHasSelectedChannels, m_bottomToggle,
+            &QToolButton::setChecked);
     connect(m_devicePanel, &CPlaybackSearchDevice::preSearchRecord, m_list, &CPlaybackRecordList::onClearRecordList);
     connect(m_devicePanel, &CPlaybackSearchDevice::isDownloading, m_list, &CPlaybackRecordList::onIsDownloading);
     connect(m_devicePanel, &CPlaybackSearchDevice::recordTypeSearch, m_list,
             &CPlaybackRecordList::onRecordTypeSearch);
     connect(m_devicePanel, &CPlaybackSearchDevice::noticeHasSelectedChannels, m_bottomToggle,
             &QToolButton::setChecked);
+    connect(m_localPanel, &CPlaybackSearchLocal::queryRecord, this, &CPlaybackWidget::onQueryLocalRecord);
     connect(m_devicePanel, &CPlaybackSearchDevice::queryRecord, this, &CPlaybackWidget::onQueryDeviceRecord);
     connect(logic, &CGlobalLogic::recordSearched, this,
             [this](long device, long channel, Tamber_RecordInfo record, int result) {

@@ -15,6 +15,7 @@ class CDisplayWidget;
 class CPlaybackRecordBase;
 class CPlaybackRecordList;
 class CPlaybackSearchDevice;
+class CPlaybackSearchLocal;
 class QSlider;
 class QTabWidget;
 class QToolButton;
@@ -37,6 +38,7 @@ public:
     QTabWidget* searchTabs() const { return m_tabs; }
     CPlaybackRecordList* fileList() const { return m_list; }
     CPlaybackSearchDevice* devicePanel() const { return m_devicePanel; }
+    CPlaybackSearchLocal* localPanel() const { return m_localPanel; }
     int currentWindow() const { return m_currentWindow; }
 
     // The file picker of "Open File" (a seam for tests).
@@ -88,6 +90,7 @@ private:
     QToolButton* m_bottomToggle = nullptr;
     CPlaybackRecordList* m_list = nullptr;
     CPlaybackSearchDevice* m_devicePanel = nullptr;
+    CPlaybackSearchLocal* m_localPanel = nullptr;
     CPlaybackRecordBase* m_current = nullptr;
     const int m_firstWindow;
     int m_currentWindow;

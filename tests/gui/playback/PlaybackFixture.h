@@ -7,6 +7,7 @@
 #include "devices/ItemRole.h"
 #include "playback/CPlaybackRecordList.h"
 #include "playback/CPlaybackSearchDevice.h"
+#include "playback/CPlaybackSearchLocal.h"
 #include "playback/CPlaybackWidget.h"
 
 #include <QComboBox>

@@ -155,3 +155,23 @@ TEST_F(PlaybackTest, FailedSearches)
     EXPECT_EQ(tip(), QStringLiteral("Recchannel:2no record file"));
     EXPECT_EQ(list->model()->rowCount(), 0);
 }
+
+TEST_F(PlaybackTest, LocalSearchWithoutRecordingsTellsSoPerChannel)
+{
+    const long rec = addOnline("Rec", "rec1");
+    check(rec, 2);
+    page->searchTabs()->setCurrentIndex(0);
+    CPlaybackSearchLocal* local = page->localPanel();
+    local->beginEdit()->setDateTime(yesterday(0));
+    local->endEdit()->setDateTime(yesterday(23));
+    QSignalSpy queries(local, &CPlaybackSearchLocal::queryRecord);
+    // The answer comes before the search returns.
+    local->searchButton()->click();
+    ASSERT_EQ(queries.count(), 1);
+    EXPECT_EQ(queries.at(0).at(1).toInt(), 2);
+    EXPECT_EQ(tip(), QStringLiteral("Recchannel:3no record file"));
+    local->endEdit()->setDateTime(yesterday(0).addSecs(-1));
+    local->searchButton()->click();
+    EXPECT_EQ(tip(), QStringLiteral("The begin time should be earlier than the end time!"));
+    EXPECT_EQ(queries.count(), 1);
+}
