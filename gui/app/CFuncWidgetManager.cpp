@@ -13,6 +13,7 @@
 #include "devices/CDeviceManagerWidget.h"
 #include "liveview/CCaptureDialog.h"
 #include "liveview/CRealPlayWidget.h"
+#include "playback/CPlaybackWidget.h"
 #include "recording/CRecordSettings.h"
 #include "recording/plan/CRecordPlanWidget.h"
 #include "shell/CDesktopInfoTipWidget.h"
@@ -90,7 +91,7 @@ const CFuncWidgetManager::Function kFunctions[] = {
     {FuncMonitorPage4, Need::RightBit, RightMonitorProj, &CRealPlayWidget::create},
     {FuncDeviceManager, Need::RightBit, RightDeviceManger,
      [](int) -> QWidget* { return new CDeviceManagerWidget; }},
-    {FuncPlayback, Need::RightBit, RightPlayback, nullptr},
+    {FuncPlayback, Need::RightBit, RightPlayback, &CPlaybackWidget::create},
     {FuncRecordSettings, Need::RightBit, RightRecord, makeRecordSettings},
     {FuncLog, Need::RightBit, RightClientLog, makeLogPage},
     {FuncTourConfig, Need::Nothing, 0, [](int) -> QWidget* { return new CTourConfigWidget; }},

@@ -378,6 +378,8 @@ void CGlobalLogic::dispatchWindow(int code, intptr_t p1, intptr_t p2, intptr_t p
         if (p4)
             fileName = FixedText::read(reinterpret_cast<const Tamber_RecordInfo*>(p4)->FileName);
         emit updateDownloadFileState(p1, static_cast<int>(p2), fileName, static_cast<int>(p3));
+        emit downloadFileEnded(p1, static_cast<int>(p2), fileName, static_cast<int>(p3),
+                               p3 == -3 ? static_cast<int>(p6) : 0);
         break;
     }
     case TAMBER_WND_DOWNLOAD_TIME_ENDED:

@@ -276,6 +276,9 @@ signals:
     // A record-file download ended (p3 -1 replaced, -2 stopped, -3 not
     // started, -4 stalled): the file record's FileName.
     void updateDownloadFileState(long x1, int x2, QString fileName, int state);
+    // The same end with the reason of a download that did not start (p6 of
+    // state -3, else 0).
+    void downloadFileEnded(long device, int channel, QString fileName, int state, int reason);
     // A time-range download ended: state p3 (-1 replaced, -3 not started,
     // -4 stalled), the per mille reached (p4) and the reason (p6).
     void downloadByTimeState(long x1, int x2, int state, int perMille, int reason);

@@ -53,9 +53,16 @@ enum Item_Role : int {
     RoleGroupId = ItemRoleDetail::fromQt4(51),
     // 1 while a live view of the channel plays.
     RolePlaying = ItemRoleDetail::fromQt4(52),
-    // Playback record list: device id, channel of a row.
+    // Playback record list: the record's window field, device id, channel,
+    // record type, begin and end (64-bit), size in KB, remote flag.
+    RoleRecordWindow = ItemRoleDetail::fromQt4(53),
     RoleRecordDeviceId = ItemRoleDetail::fromQt4(54),
     RoleRecordChannel = ItemRoleDetail::fromQt4(55),
+    RoleRecordType = ItemRoleDetail::fromQt4(56),
+    RoleRecordBegin = ItemRoleDetail::fromQt4(57),
+    RoleRecordEnd = ItemRoleDetail::fromQt4(58),
+    RoleRecordSize = ItemRoleDetail::fromQt4(59),
+    RoleRecordRemote = ItemRoleDetail::fromQt4(60),
     // Stream that plays: 0 main, 1 sub, 2 none.
     RoleStream = ItemRoleDetail::fromQt4(61),
     RoleSubnetMask = ItemRoleDetail::fromQt4(64),
@@ -71,6 +78,8 @@ enum Item_Role : int {
     // E-map: position of a camera on its map.
     RoleMapX = ItemRoleDetail::fromQt4(72),
     RoleMapY = ItemRoleDetail::fromQt4(73),
+    // Playback record list: the record's vendor field (follows the size).
+    RoleRecordVendor = ItemRoleDetail::fromQt4(74),
     // Fish-eye flag and the value reported with it.
     RoleFishEye = ItemRoleDetail::fromQt4(75),
     RoleFishEyeValue = ItemRoleDetail::fromQt4(76),

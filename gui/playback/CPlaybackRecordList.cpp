@@ -1,0 +1,391 @@
+#include "CPlaybackRecordList.h"
+
+#include "app/FixedText.h"
+#include "devices/CItemProcessbarDelegate.h"
+#include "devices/ItemRole.h"
+#include "playback/CRecordOperationDelegate.h"
+#include "playback/ShowInFolder.h"
+#include "shell/CMessageBox.h"
+#include "shell/FancyMessageBox.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QDebug>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimer>
+
+#include <cstring>
+
+namespace {
+
+QString timeText(qint64 seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd,hh:mm:ss"));
+}
+
+QString deviceNameOf(long device)
+{
+    Tamber_DeviceInfo info;
+    std::memset(&info, 0, sizeof info);
+    CGlobalLogic::instance()->getDeviceInfo(device, &info);
+    return FixedText::read(info.Name);
+}
+
+} // namespace
+
+CPlaybackRecordList::CPlaybackRecordList(int firstWindow, QWidget* parent)
+    : CPlaybackRecordBase(firstWindow, parent)
+{
+    qRegisterMetaType<Tamber_RecordInfo>();
+    qRegisterMetaType<QList<Tamber_RecordInfo>>();
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_model = new QStandardItemModel(0, ColumnCount, this);
+    m_model->setHorizontalHeaderLabels({tr("Device Name"), tr("Channel Name"), tr("Record Type"), tr("Begin Time"),
+                                        tr("End Time"), tr("Record Length"), tr("Operation")});
+    m_table = new QTableView(this);
+    m_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_table->setModel(m_model);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const int widths[ColumnCount] = {120, 120, 120, 150, 150, 120, 25};
+    for (int c = 0; c < ColumnCount; ++c)
+        m_table->setColumnWidth(c, widths[c]);
+    m_progress = new CItemProcessbarDelegate(this);
+    m_table->setItemDelegateForColumn(ColLength, m_progress);
+    m_operation = new CRecordOperationDelegate(this);
+    m_table->setItemDelegateForColumn(ColOperation, m_operation);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(20);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setMouseTracking(true);
+    layout->addWidget(m_table, 0, 0);
+
+    connect(m_table, &QTableView::doubleClicked, this, &CPlaybackRecordList::onDoubleClickedRow);
+    connect(m_operation, &CRecordOperationDelegate::buttonClicked, this, &CPlaybackRecordList::onOperation);
+    CGlobalLogic* logic = CGlobalLogic::instance();
+    connect(logic, &CGlobalLogic::updateDownloadFilesPos, this, &CPlaybackRecordList::onUpdateDownloadFilesPos);
+    connect(logic, &CGlobalLogic::downloadFileEnded, this, &CPlaybackRecordList::onDownloadFileEnded);
+}
+
+CPlaybackRecordList::~CPlaybackRecordList() = default;
+
+QString CPlaybackRecordList::sizeText(qint64 kb)
+{
+    if (kb > 1048576)
+        return QString::asprintf("%0.1fGB", static_cast<double>(kb) / 1048576.0);
+    if (kb > 1024)
+        return QString::asprintf("%0.1fMB", static_cast<double>(kb) / 1024.0);
+    if (kb == 0)
+        return QString();
+    return QStringLiteral("%1KB").arg(kb);
+}
+
+QString CPlaybackRecordList::durationText(qint64 d)
+{
+    if (d >= 3600)
+        return QStringLiteral("%1%2").arg(d / 3600).arg(tr("Hours"));
+    if (d >= 60)
+        return QStringLiteral("%1%2").arg(d / 60).arg(tr("Minutes"));
+    return QStringLiteral("%1%2").arg(d).arg(tr("Seconds"));
+}
+
+QString CPlaybackRecordList::typeText(int type)
+{
+    // Translated once, when the first row is filled.
+    static const QStringList texts = {tr("All"), tr("IOAlarm"), tr("MotionAlarm"), tr("Regular"), tr("Manual")};
+    if (type < 0 || type >= texts.size())
+        return QString::number(type);
+    return texts.at(type);
+}
+
+quint64 CPlaybackRecordList::channelKey(long device, int channel)
+{
+    return (static_cast<quint64>(static_cast<quint32>(device)) << 32) | static_cast<quint32>(channel);
+}
+
+void CPlaybackRecordList::onRecordSearched(long device, long channel, Tamber_RecordInfo record, int result)
+{
+    if (result < 0) {
+        if (result == -25) {
+            FancyMessageBox::showMessage(tr("Function does not support"));
+        } else if (result == -1) {
+            // A channel whose files filled whole pages ends with one more
+            // "nothing found": that is no failure.
+            if (!m_channelsWithRows.contains(channelKey(device, static_cast<int>(channel))))
+                FancyMessageBox::showMessage(QStringLiteral("%1%2%3%4")
+                                                 .arg(deviceNameOf(device), tr("channel:"))
+                                                 .arg(channel + 1)
+                                                 .arg(tr("no record file")));
+        } else {
+            FancyMessageBox::showMessage(QString());
+        }
+        return;
+    }
+    m_channelsWithRows.insert(channelKey(record.DeviceID, record.Channel));
+    m_pending.enqueue(record);
+    scheduleSlice();
+}
+
+void CPlaybackRecordList::scheduleSlice()
+{
+    if (m_sliceQueued)
+        return;
+    m_sliceQueued = true;
+    QTimer::singleShot(0, this, &CPlaybackRecordList::appendSlice);
+}
+
+void CPlaybackRecordList::appendSlice()
+{
+    m_sliceQueued = false;
+    const Qt::Alignment centred = Qt::AlignCenter;
+    for (int n = 0; n < kSliceRows && !m_pending.isEmpty(); ++n) {
+        const Tamber_RecordInfo r = m_pending.dequeue();
+        auto name = m_deviceNames.find(r.DeviceID);
+        if (name == m_deviceNames.end())
+            name = m_deviceNames.insert(r.DeviceID, deviceNameOf(r.DeviceID));
+        QList<QStandardItem*> row;
+        row << new QStandardItem(name.value());
+        row << new QStandardItem(QStringLiteral("%1%2").arg(tr("Channel")).arg(r.Channel + 1));
+        row << new QStandardItem(typeText(r.RecordType));
+        row << new QStandardItem(timeText(r.StartTime));
+        row << new QStandardItem(timeText(r.EndTime));
+        row << new QStandardItem(durationText(r.EndTime - r.StartTime) + QLatin1Char(' ') + sizeText(r.FileSize));
+        for (QStandardItem* item : qAsConst(row))
+            item->setTextAlignment(centred);
+        row.at(ColLength)->setTextAlignment(Qt::AlignHCenter);
+        row.at(ColLength)->setEditable(false);
+        row << new QStandardItem;
+        QStandardItem* first = row.at(0);
+        first->setData(r.DeviceID, RoleRecordDeviceId);
+        first->setData(r.Channel, RoleRecordChannel);
+        first->setData(r.RecordType, RoleRecordType);
+        first->setData(static_cast<qlonglong>(r.StartTime), RoleRecordBegin);
+        first->setData(static_cast<qlonglong>(r.EndTime), RoleRecordEnd);
+        first->setData(r.FileSize, RoleRecordSize);
+        first->setData(r.Location != 0 ? 1 : 0, RoleRecordRemote);
+        first->setData(r.Window, RoleRecordWindow);
+        first->setData(FixedText::read(r.FileName), RoleRecordFileName);
+        first->setData(r.Vendor, RoleRecordVendor);
+        const QString key = fileKey(r.DeviceID, r.Channel, first->data(RoleRecordFileName).toString());
+        if (m_running.contains(key))
+            first->setData(1, RoleDownloadState);
+        m_rowOf.insert(key, m_model->rowCount());
+        m_model->appendRow(row);
+    }
+    if (!m_pending.isEmpty())
+        scheduleSlice();
+}
+
+Tamber_RecordInfo CPlaybackRecordList::recordOfRow(int row, bool forPlay) const
+{
+    Tamber_RecordInfo r;
+    std::memset(&r, 0, sizeof r);
+    const QStandardItem* first = m_model->item(row, 0);
+    if (!first)
+        return r;
+    r.DeviceID = first->data(RoleRecordDeviceId).toInt();
+    r.Channel = first->data(RoleRecordChannel).toInt();
+    r.Window = first->data(RoleRecordWindow).toInt();
+    r.Location = first->data(RoleRecordRemote).toInt();
+    r.RecordType = first->data(RoleRecordType).toInt();
+    r.FileSize = first->data(RoleRecordSize).toInt();
+    r.Vendor = first->data(RoleRecordVendor).toInt();
+    r.StartTime = first->data(RoleRecordBegin).toLongLong();
+    r.EndTime = first->data(RoleRecordEnd).toLongLong();
+    FixedText::write(r.FileName, first->data(RoleRecordFileName).toString(), FixedText::Overflow::Cut,
+                     forPlay ? 108 : 0);
+    return r;
+}
+
+void CPlaybackRecordList::onClearRecordList()
+{
+    m_pending.clear();
+    m_channelsWithRows.clear();
+    m_deviceNames.clear();
+    m_rowOf.clear();
+    m_model->removeRows(0, m_model->rowCount());
+}
+
+void CPlaybackRecordList::onIsDownloading(bool& downloading)
+{
+    downloading = busy();
+}
+
+void CPlaybackRecordList::onDoubleClickedRow(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    const Tamber_RecordInfo r = recordOfRow(index.row(), true);
+    qDebug() << "begin:" << r.StartTime << "end:" << r.EndTime;
+    if (r.RecordType == 2)
+        emit playAlarmRecord(r);
+    else
+        emit playRecords({r});
+}
+
+QString CPlaybackRecordList::fileKey(long device, int channel, const QString& fileName)
+{
+    return QStringLiteral("%1/%2/%3").arg(device).arg(channel).arg(fileName);
+}
+
+int CPlaybackRecordList::rowOf(long device, int channel, const QString& fileName) const
+{
+    return m_rowOf.value(fileKey(device, channel, fileName), -1);
+}
+
+void CPlaybackRecordList::setProgress(int row, int perMille)
+{
+    m_model->item(row, ColDevice)->setData(perMille, RoleProgress);
+    m_model->item(row, ColLength)->setData(perMille, RoleProgress);
+}
+
+void CPlaybackRecordList::onOperation(int row, int button)
+{
+    const QStandardItem* first = m_model->item(row, 0);
+    if (!first)
+        return;
+    if (first->data(RoleRecordRemote).toInt() == 0) {
+        // A local file is never downloaded: its buttons open its folder.
+        if (button == CRecordOperationDelegate::GoToFile)
+            ShowInFolder::show(first->data(RoleRecordFileName).toString());
+        return;
+    }
+    if (button == CRecordOperationDelegate::Download)
+        onDownloadClicked(row);
+}
+
+void CPlaybackRecordList::onDownloadClicked(int row)
+{
+    QStandardItem* first = m_model->item(row, 0);
+    const int progress = first->data(RoleProgress).toInt();
+    CGlobalLogic* logic = CGlobalLogic::instance();
+    if (progress <= 0 && first->data(RoleDownloadState).toInt() != 1) {
+        if (busy()) {
+            FancyMessageBox::showMessage(tr("the record is downloading, please wait a moment"));
+            return;
+        }
+        const Tamber_RecordInfo r = recordOfRow(row);
+        if (logic->startDownloadRecordFile(r) > 0) {
+            first->setData(1, RoleDownloadState);
+            m_running.insert(fileKey(r.DeviceID, r.Channel, first->data(RoleRecordFileName).toString()), Running());
+            m_table->viewport()->update();
+        }
+        return;
+    }
+    if (progress < 1000) {
+        const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
+                                                 tr("Sure to cancel download?"), tr("Yes"), tr("No"));
+        if (answer == 0)
+            logic->stopDownloadRecordFile(first->data(RoleDownloadTaskId).toInt());
+        return;
+    }
+    // Finished: the written file, if it lies in the download folder.
+    const QString path = first->data(RoleDownloadPath).toString();
+    const QString folder = QDir(logic->getDownloadPath()).canonicalPath();
+    const QString file = QFileInfo(path).canonicalFilePath();
+    if (!folder.isEmpty() && file.startsWith(folder + QLatin1Char('/')))
+        ShowInFolder::show(file);
+}
+
+void CPlaybackRecordList::onUpdateDownloadFilesPos(long device, int channel, int taskId, QString fileName,
+                                                   QString path, long pos)
+{
+    const QString key = fileKey(device, channel, fileName);
+    auto running = m_running.find(key);
+    if (running != m_running.end()) {
+        running->taskId = taskId;
+        running->path = path;
+    }
+    const int row = rowOf(device, channel, fileName);
+    if (row < 0)
+        return;
+    QStandardItem* first = m_model->item(row, 0);
+    first->setData(path, RoleDownloadPath);
+    first->setData(taskId, RoleDownloadTaskId);
+    if (first->data(RoleDownloadState).toInt() != 1)
+        return;
+    setProgress(row, static_cast<int>(qMin<long>(pos, 1000)));
+    if (pos >= 1000)
+        first->setData(0, RoleDownloadState);
+    m_table->viewport()->update();
+}
+
+void CPlaybackRecordList::onDownloadFileEnded(long device, int channel, QString fileName, int state, int reason)
+{
+    if (state > -1 || state < -4)
+        return;
+    m_running.remove(fileKey(device, channel, fileName));
+    const int row = rowOf(device, channel, fileName);
+    QStandardItem* first = row < 0 ? nullptr : m_model->item(row, 0);
+    switch (state) {
+    case -1:
+        // The channel downloads already: this request did not start.
+        if (first)
+            first->setData(-1, RoleDownloadState);
+        FancyMessageBox::showMessage(tr("The current channel is being downloaded, please waiting!"));
+        break;
+    case -2:
+        if (first && first->data(RoleDownloadState).toInt() != 0) {
+            first->setData(-1, RoleDownloadState);
+            setProgress(row, 0);
+        }
+        break;
+    default: // -3 not started, -4 stalled: the row goes back to its start
+        if (first) {
+            first->setData(-1, RoleDownloadState);
+            setProgress(row, 0);
+        }
+        FancyMessageBox::showMessage(reason == -25 ? tr("Function does not support")
+                                                   : CGlobalLogic::errorText(reason));
+        break;
+    }
+    m_table->viewport()->update();
+}
+
+void CPlaybackRecordList::onPlayOrPause(int nIndex)
+{
+    CGlobalLogic::instance()->pasuePlayback(getFirstWindow() + nIndex);
+}
+
+void CPlaybackRecordList::StopPlayback(int nIndex)
+{
+    CGlobalLogic::instance()->stopPlayback(nIndex);
+}
+
+void CPlaybackRecordList::onPreFrame(int) {}
+
+void CPlaybackRecordList::onNextFrame(int nIndex)
+{
+    CGlobalLogic::instance()->playbackNextFrame(nIndex);
+}
+
+void CPlaybackRecordList::onPlayRecord(int)
+{
+    const QModelIndexList selected = m_table->selectionModel()->selectedIndexes();
+    if (selected.isEmpty()) {
+        FancyMessageBox::showMessage(tr("Please select a record file!"));
+        emit playbackStoped(true);
+        emit playbackPaused(true);
+        return;
+    }
+    emit playRecords({recordOfRow(selected.last().row(), true)});
+}
+
+void CPlaybackRecordList::onPlaybackFasted(int nIndex)
+{
+    CGlobalLogic::instance()->fastPlayback(getFirstWindow() + nIndex);
+}
+
+void CPlaybackRecordList::onPlaybackSlowed(int nIndex)
+{
+    CGlobalLogic::instance()->slowPlayback(getFirstWindow() + nIndex);
+}

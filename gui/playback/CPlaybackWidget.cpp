@@ -1,0 +1,361 @@
+#include "CPlaybackWidget.h"
+
+#include "app/FixedText.h"
+#include "app/SkinLoader.h"
+#include "devices/CModelManager.h"
+#include "devices/ItemRole.h"
+#include "liveview/CDisplayWidget.h"
+#include "playback/CPlaybackRecordList.h"
+#include "playback/CPlaybackSearchDevice.h"
+#include "playback/CPlaybackSearchLocal.h"
+#include "shell/FancyMessageBox.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QSlider>
+#include <QStandardItem>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <cstring>
+
+namespace {
+
+QString pickRecordFile(QWidget* parent)
+{
+    return QFileDialog::getOpenFileName(parent, CPlaybackWidget::tr("Open File"), QString(),
+                                        CPlaybackWidget::tr("Record File") + QStringLiteral("(*.h264 *.avi)"));
+}
+
+QToolButton* toggleButton(QWidget* parent, bool vertical)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("ToggleButton"));
+    button->setCheckable(true);
+    button->setToolTip(CPlaybackWidget::tr("Toggle"));
+    QIcon icon;
+    const QString skin = skinPath();
+    if (vertical) {
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        button->setFixedWidth(9);
+        icon.addFile(skin + QStringLiteral("/icons/PanelLeftArrow.png"), QSize(), QIcon::Normal, QIcon::On);
+        icon.addFile(skin + QStringLiteral("/icons/PanelRightArrow.png"), QSize(), QIcon::Normal, QIcon::Off);
+        button->setIconSize(QSize(9, 192));
+    } else {
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        button->setFixedHeight(9);
+        icon.addFile(skin + QStringLiteral("/icons/PanelUpArrow.png"), QSize(), QIcon::Normal, QIcon::Off);
+        icon.addFile(skin + QStringLiteral("/icons/PanelDownArrow.png"), QSize(), QIcon::Normal, QIcon::On);
+        button->setIconSize(QSize(192, 9));
+    }
+    button->setIcon(icon);
+    return button;
+}
+
+bool deviceOnline(long device)
+{
+    const QStandardItem* row = CModelManager::instance()->findDeviceItem(ModelCheckableTree, static_cast<int>(device));
+    return !row || row->data(RoleOnline).toInt() > 0;
+}
+
+} // namespace
+
+QWidget* CPlaybackWidget::create(int)
+{
+    return new CPlaybackWidget(nullptr, kFirstWindow);
+}
+
+CPlaybackWidget::CPlaybackWidget(QWidget* parent, int firstWindow)
+    : CDropWidget(parent)
+    , m_firstWindow(firstWindow)
+    , m_currentWindow(firstWindow)
+    , m_picker(&pickRecordFile)
+{
+    setAcceptDrops(true);
+    CGlobalLogic* logic = CGlobalLogic::instance();
+    auto* grid = new QGridLayout(this);
+    grid->setSpacing(0);
+
+    m_display = new CDisplayWidget(this, 2, firstWindow, CDisplayWidget::kWindows);
+    m_display->setStyleSheet(QStringLiteral("#CVideoWnd{background-color:rgb(92,101,118);}"));
+    m_display->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_display->setWindowMode(4);
+    grid->addWidget(m_display, 0, 0);
+
+    m_slider = new QSlider(Qt::Horizontal, this);
+    m_slider->setRange(0, 1000);
+    m_slider->installEventFilter(this);
+    grid->addWidget(m_slider, 1, 0);
+
+    auto* sideToggle = toggleButton(this, true);
+    grid->addWidget(sideToggle, 0, 1, 4, 1);
+    m_bottomToggle = toggleButton(this, false);
+    grid->addWidget(m_bottomToggle, 3, 0);
+
+    m_list = new CPlaybackRecordList(firstWindow, this);
+    m_list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_list->setFixedHeight(100);
+    m_list->hide();
+    grid->addWidget(m_list, 4, 0);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("TabSearchRecord"));
+    m_tabs->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    m_tabs->setFixedWidth(210);
+    m_localPanel = new CPlaybackSearchLocal(m_tabs);
+    m_devicePanel = new CPlaybackSearchDevice(m_tabs);
+    m_localPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_devicePanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_tabs->addTab(m_localPanel, tr("Local"));
+    m_tabs->addTab(m_devicePanel, tr("Device"));
+    grid->addWidget(m_tabs, 0, 2, 6, 1);
+
+    m_current = m_list;
+    m_bottomToggle->setChecked(false);
+
+    connect(sideToggle, &QToolButton::toggled, m_tabs, &QWidget::setHidden);
+    connect(m_bottomToggle, &QToolButton::toggled, this, &CPlaybackWidget::onToggleRecordPannel);
+    connect(m_display, &CDisplayWidget::activeWnd, this, &CPlaybackWidget::onActiveWnd);
+    connect(m_localPanel, &CPlaybackSearchLocal::preSearchRecord, m_list, &CPlaybackRecordList::onClearRecordList);
+    connect(m_localPanel, &CPlaybackSearchLocal::noticeHasSelectedChannels, m_bottomToggle,
+            &QToolButton::setChecked);
+    connect(m_devicePanel, &CPlaybackSearchDevice::preSearchRecord, m_list, &CPlaybackRecordList::onClearRecordList);
+    connect(m_devicePanel, &CPlaybackSearchDevice::isDownloading, m_list, &CPlaybackRecordList::onIsDownloading);
+    connect(m_devicePanel, &CPlaybackSearchDevice::recordTypeSearch, m_list,
+            &CPlaybackRecordList::onRecordTypeSearch);
+    connect(m_devicePanel, &CPlaybackSearchDevice::noticeHasSelectedChannels, m_bottomToggle,
+            &QToolButton::setChecked);
+    connect(m_localPanel, &CPlaybackSearchLocal::queryRecord, this, &CPlaybackWidget::onQueryLocalRecord);
+    connect(m_devicePanel, &CPlaybackSearchDevice::queryRecord, this, &CPlaybackWidget::onQueryDeviceRecord);
+    connect(logic, &CGlobalLogic::recordSearched, this,
+            [this](long device, long channel, Tamber_RecordInfo record, int result) {
+                deliverSearched(device, channel, record, result);
+            });
+    connect(m_list, &CPlaybackRecordList::playAlarmRecord, this, &CPlaybackWidget::onPlaybackAlarmRecord);
+    connect(m_list, &CPlaybackRecordList::playRecords, this, &CPlaybackWidget::onPlaybackRecordsByFile);
+    connect(logic, &CGlobalLogic::playbackStoped, this, &CPlaybackWidget::onStoped);
+    connect(logic, &CGlobalLogic::playbackStartFailed, this, &CPlaybackWidget::onPlayStartFailed);
+    connect(logic, &CGlobalLogic::playbackTimePos, this, &CPlaybackWidget::onPlayTimeChanged);
+    connect(m_tabs, &QTabWidget::currentChanged, m_list, &CPlaybackRecordList::onGetRecordSource);
+    connect(logic, &CGlobalLogic::openPlaybackRsp, m_display, &CDisplayWidget::onOpenVideo);
+    connect(logic, &CGlobalLogic::closePlayBackRsp, m_display, &CDisplayWidget::onCloseVideo);
+    connect(this, &CPlaybackWidget::emitclosePlayWnd, m_display, &CDisplayWidget::onCloseVideo);
+}
+
+CPlaybackWidget::~CPlaybackWidget() = default;
+
+void CPlaybackWidget::deliverSearched(long device, long channel, const Tamber_RecordInfo& record, int result)
+{
+    m_list->onRecordSearched(device, channel, record, result);
+}
+
+void CPlaybackWidget::onOpenFile()
+{
+    if (m_display->isActiveWndPlaying()) {
+        FancyMessageBox::showMessage(tr("this window is playing, please close video first"));
+        return;
+    }
+    const QString path = m_picker ? m_picker(this) : QString();
+    if (path.isEmpty())
+        return;
+    onPlayLocalFile(path);
+}
+
+void CPlaybackWidget::onPlayLocalFile(const QString& path)
+{
+    Tamber_RecordInfo record;
+    std::memset(&record, 0, sizeof record);
+    record.FileSize = path.size();
+    if (path.size() > kMaxPathLength
+        || !FixedText::write(record.FileName, path, FixedText::Overflow::Refuse)) {
+        FancyMessageBox::showMessage(tr("Open file failed, the record file path was too long"));
+        return;
+    }
+    CGlobalLogic::instance()->playbackByFile(m_currentWindow, {record}, QDateTime());
+}
+
+void CPlaybackWidget::onPlaybackRecordsByFile(QList<Tamber_RecordInfo> records)
+{
+    CGlobalLogic* logic = CGlobalLogic::instance();
+    for (const Tamber_RecordInfo& r : qAsConst(records)) {
+        if (r.Location == 0)
+            break;
+        if (m_display->isChannelPlaying(r.DeviceID, r.Channel)) {
+            Tamber_DeviceInfo info;
+            std::memset(&info, 0, sizeof info);
+            logic->getDeviceInfo(r.DeviceID, &info);
+            FancyMessageBox::showMessage(tr("Device %1 channel %2 is playing, close this channel first please")
+                                             .arg(FixedText::read(info.Name))
+                                             .arg(r.Channel + 1));
+            return;
+        }
+    }
+    if (logic->playbackByFile(m_currentWindow, records, QDateTime()) > 0)
+        m_display->activeNext(true);
+}
+
+void CPlaybackWidget::onPlaybackAlarmRecord(Tamber_RecordInfo record)
+{
+    CGlobalLogic::instance()->playbackByFile(m_currentWindow, {record},
+                                             QDateTime::fromSecsSinceEpoch(record.StartTime));
+}
+
+void CPlaybackWidget::onPlaybackRecordsByTime(int index, QList<Tamber_RecordInfo> records, QDateTime time)
+{
+    CGlobalLogic::instance()->playbackByFile(m_firstWindow + index, records, time);
+}
+
+void CPlaybackWidget::onActiveWnd(int index)
+{
+    m_currentWindow = qMax(m_firstWindow + index, m_firstWindow);
+    CGlobalLogic* logic = CGlobalLogic::instance();
+    int kind = 0;
+    const int status = logic->getPlayStatus(m_currentWindow, &kind);
+    if (kind == 3) {
+        if (status == 0) {
+            m_slider->setValue(0);
+        } else if (status == 1) {
+            const int speed = logic->getPlaySpeed(m_currentWindow);
+            if (speed > 0) {
+                emit playbackFastedSpeed(speed);
+                emit playbackSlowedSpeed(speed);
+            }
+        }
+    }
+    m_display->onActiveWnd(index);
+}
+
+void CPlaybackWidget::onToggleRecordPannel(bool show)
+{
+    m_current->setVisible(show);
+}
+
+void CPlaybackWidget::onPlayTimeChanged(long window, long position, long)
+{
+    if (position == -1) {
+        emit emitclosePlayWnd(static_cast<int>(window));
+        emit emitChangedStopedStyle(true);
+        emit emitChangedPausedStyle(true);
+        m_slider->setValue(0);
+        return;
+    }
+    if (m_slider->isVisible() && window == m_currentWindow)
+        m_slider->setValue(static_cast<int>(position));
+}
+
+void CPlaybackWidget::onSeek(int value)
+{
+    CGlobalLogic::instance()->seekPlayback(m_currentWindow, qBound(0, value, 1000));
+}
+
+void CPlaybackWidget::onPlayOrPause()
+{
+    const int status = CGlobalLogic::instance()->getPlaybackStatus(m_currentWindow);
+    if (status == 0 || status == 3) {
+        m_current->onPlayRecord(index());
+        return;
+    }
+    emit playbackSlowedSpeed(1024);
+    emit playbackFastedSpeed(1024);
+    m_current->onPlayOrPause(index());
+}
+
+void CPlaybackWidget::onStopBtnClicked()
+{
+    m_current->StopPlayback(m_currentWindow);
+}
+
+void CPlaybackWidget::onNextFrame()
+{
+    m_current->onNextFrame(m_currentWindow);
+}
+
+void CPlaybackWidget::onPreFrame()
+{
+    CGlobalLogic::instance()->playbackPreFrame(m_currentWindow);
+}
+
+void CPlaybackWidget::onSlowBtnClicked()
+{
+    m_current->onPlaybackSlowed(index());
+}
+
+void CPlaybackWidget::onFastBtnClicked()
+{
+    m_current->onPlaybackFasted(index());
+}
+
+void CPlaybackWidget::onStoped(bool stopped, long device, int channel, int window)
+{
+    if (stopped) {
+        m_display->onCloseVideo(window);
+        return;
+    }
+    // The notice names the window that started.
+    m_display->onOpenVideo(window, device | (static_cast<long>(channel) << 24));
+}
+
+void CPlaybackWidget::onPlayStartFailed(int window, int reason)
+{
+    if (m_display->indexOfWindow(window) < 0)
+        return;
+    m_display->onCloseVideo(window);
+    FancyMessageBox::showMessage(reason == -25 ? tr("Function does not support") : CGlobalLogic::errorText(reason));
+}
+
+void CPlaybackWidget::onToggleRecordPanelType(int type)
+{
+    // Only the file list exists as a result view so far.
+    Q_UNUSED(type);
+    m_slider->show();
+}
+
+void CPlaybackWidget::onQueryLocalRecord(long device, int channel, QDateTime begin, QDateTime end, int type)
+{
+    CGlobalLogic::instance()->qureyLocalRecordByChannel(device, channel, begin, end, type);
+}
+
+void CPlaybackWidget::onQueryDeviceRecord(long device, int channel, QDateTime begin, QDateTime end, int type,
+                                          int searchNumber)
+{
+    // A device that is not online would never answer.
+    if (!deviceOnline(device)) {
+        Tamber_RecordInfo none;
+        std::memset(&none, 0, sizeof none);
+        deliverSearched(device, channel, none, -1);
+        return;
+    }
+    CGlobalLogic::instance()->queryDeviceRecord(device, channel, begin, end, type, searchNumber);
+}
+
+bool CPlaybackWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_slider && event->type() == QEvent::MouseButtonRelease && m_slider->width() > 0) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const double share = static_cast<double>(mouse->pos().x()) / m_slider->width();
+        const int value = static_cast<int>(m_slider->minimum() + share * (m_slider->maximum() - m_slider->minimum()));
+        const int held = qBound(m_slider->minimum(), value, m_slider->maximum());
+        if (held != m_slider->value()) {
+            m_slider->setValue(held);
+            onSeek(held);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void CPlaybackWidget::showEvent(QShowEvent* event)
+{
+    CDropWidget::showEvent(event);
+    const int shown = m_display->getWindowMode();
+    CGlobalLogic* logic = CGlobalLogic::instance();
+    logic->setPlayRenderStatus(m_firstWindow, m_firstWindow + shown, true);
+    logic->setPlayRenderStatus(m_firstWindow + shown, m_firstWindow + CDisplayWidget::kWindows, false);
+}
+
+void CPlaybackWidget::hideEvent(QHideEvent* event)
+{
+    CDropWidget::hideEvent(event);
+    CGlobalLogic::instance()->setPlayRenderStatus(m_firstWindow, m_firstWindow + CDisplayWidget::kWindows, false);
+}

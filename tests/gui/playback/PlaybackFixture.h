@@ -1,0 +1,109 @@
+#pragma once
+// A logged-in bridge, simulated devices and the playback page.
+
+#include "../liveview/LiveFixture.h"
+
+#include "devices/CModelManager.h"
+#include "devices/ItemRole.h"
+#include "playback/CPlaybackRecordList.h"
+#include "playback/CPlaybackSearchDevice.h"
+#include "playback/CPlaybackSearchLocal.h"
+#include "playback/CPlaybackWidget.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QTabWidget>
+#include <QStandardItem>
+#include <QStandardItemModel>
+
+#include <memory>
+
+class PlaybackTest : public LiveTest {
+protected:
+    // Rec: 16 channels, files of 30 minutes since yesterday 00:00 in the
+    // order regular, motion, I/O alarm, manual. Min: files of one minute.
+    // Hall: no files. Hik: a Hikvision camera (no record search).
+    std::string ini() const override
+    {
+        return "[device.Rec]\naddress = 127.0.0.91\npassword = rec1\nanalog = 16\nrecord_days = 2\n"
+               "record_minutes = 30\nrecord_types = RMAH\n"
+               "[device.Min]\naddress = 127.0.0.92\npassword = min1\nanalog = 1\nrecord_days = 2\n"
+               "record_minutes = 1\n"
+               "[device.Hall]\naddress = 127.0.0.93\npassword = hall1\nanalog = 17\nrecord_days = 0\n"
+               "[device.Hik]\nvendor = 2\naddress = 127.0.0.94\npassword = hik1\nanalog = 1\nrecord_days = 2\n";
+    }
+    void SetUp() override
+    {
+        LiveTest::SetUp();
+        // The device rows of the trees hang below their group rows.
+        ASSERT_TRUE(waitFor([&] {
+            Tamber_DeviceGroupInfo groups[4];
+            int count = 4;
+            return logic->getGroupList(groups, &count) >= 1;
+        }));
+        CModelManager::instance();
+        logic->getLocalDeviceList();
+        page = std::make_unique<CPlaybackWidget>(nullptr);
+        list = page->fileList();
+        panel = page->devicePanel();
+        page->searchTabs()->setCurrentIndex(1);
+    }
+    void TearDown() override
+    {
+        page.reset();
+        CModelManager::destroy();
+        LiveTest::TearDown();
+    }
+    // Adds a device of a maker and waits until it is online.
+    long addVendor(const char* name, const char* password, int vendor)
+    {
+        QSignalSpy connected(logic, &CGlobalLogic::deviceConnected);
+        const auto a = sim.device(name);
+        const int id = logic->addDevice(0, 0, QString::fromStdString(a.ip), a.port, QString(),
+                                        QStringLiteral("admin"), QString::fromLatin1(password),
+                                        QString::fromLatin1(name), vendor);
+        EXPECT_GT(id, 0);
+        EXPECT_TRUE(waitFor([&] {
+            for (const auto& args : connected)
+                if (args.at(0).toLongLong() == id)
+                    return true;
+            return false;
+        }, 20000)) << name << " never came online";
+        return id;
+    }
+    QStandardItem* deviceRow(long id)
+    {
+        return CModelManager::instance()->findDeviceItem(ModelCheckableTree, static_cast<int>(id));
+    }
+    void check(long id, int channel)
+    {
+        QStandardItem* row = deviceRow(id);
+        ASSERT_TRUE(row);
+        // A single-channel camera is checked as its device row.
+        if (row->data(RoleIsCamera).toInt() == 1) {
+            row->setCheckState(Qt::Checked);
+            return;
+        }
+        ASSERT_TRUE(waitFor([&] { return row->rowCount() > channel; }));
+        row->child(channel)->setCheckState(Qt::Checked);
+    }
+    void setRange(const QDateTime& begin, const QDateTime& end, int type = 0)
+    {
+        panel->beginEdit()->setDateTime(begin);
+        panel->endEdit()->setDateTime(end);
+        panel->typeCombo()->setCurrentIndex(type);
+    }
+    // Waits until the list holds n rows and nothing more is pending.
+    bool rowsReach(int n, int timeoutMs = 20000)
+    {
+        return waitFor([&] { return list->model()->rowCount() >= n && list->pendingRows() == 0; }, timeoutMs);
+    }
+    static QDateTime yesterday(int h, int m = 0, int s = 0)
+    {
+        return QDateTime(QDate::currentDate().addDays(-1), QTime(h, m, s));
+    }
+
+    std::unique_ptr<CPlaybackWidget> page;
+    CPlaybackRecordList* list = nullptr;
+    CPlaybackSearchDevice* panel = nullptr;
+};

@@ -1,0 +1,177 @@
+// Record search on simulated devices: the checks of the device panel, the
+// queries it sends, the rows and tips the answers give.
+
+#include "PlaybackFixture.h"
+
+#include "devices/CDeviceTreeWidget.h"
+
+#include <QToolButton>
+
+namespace {
+
+// Files of devsim's Rec (30 minutes, types R M A H) that overlap a range.
+int recFiles(const QDateTime& firstFile, const QDateTime& begin, const QDateTime& end, int type)
+{
+    static const int kTypes[] = {3, 2, 1, 4};
+    int n = 0;
+    const qint64 b = begin.toSecsSinceEpoch();
+    const qint64 e = end.toSecsSinceEpoch();
+    for (int i = 0;; ++i) {
+        const qint64 start = firstFile.toSecsSinceEpoch() + qint64(i) * 1800;
+        if (start >= e)
+            break;
+        if (start + 1800 <= b)
+            continue;
+        if (type == 0 || kTypes[i % 4] == type)
+            ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+TEST_F(PlaybackTest, InputChecks)
+{
+    const long rec = addOnline("Rec", "rec1");
+    const long hall = addOnline("Hall", "hall1");
+    QSignalSpy queries(panel, &CPlaybackSearchDevice::queryRecord);
+
+    // End before begin.
+    setRange(yesterday(10), yesterday(9));
+    panel->searchButton()->click();
+    EXPECT_EQ(tip(), QStringLiteral("The begin time should be earlier than the end time!"));
+
+    // No channel.
+    setRange(yesterday(9), yesterday(9));
+    panel->searchButton()->click();
+    EXPECT_EQ(tip(), QStringLiteral("Select Some Channels Please!"));
+
+    // 32 channels are searched, 33 refused.
+    for (int c = 0; c < 16; ++c)
+        check(rec, c);
+    for (int c = 0; c < 16; ++c)
+        check(hall, c);
+    panel->searchButton()->click();
+    EXPECT_EQ(queries.count(), 32);
+    queries.clear();
+    check(hall, 16);
+    panel->searchButton()->click();
+    EXPECT_EQ(tip(), QStringLiteral("the selected channel is too much, the selected channel cann't more the 32"));
+    EXPECT_EQ(queries.count(), 0);
+
+    // The time view searches one day: the end date follows the begin date.
+    setRange(yesterday(23), QDateTime(QDate::currentDate(), QTime(1, 0)));
+    panel->onChangeRecordPannelType(1);
+    EXPECT_EQ(panel->endEdit()->date(), panel->beginEdit()->date());
+    panel->endEdit()->setDateTime(QDateTime(QDate::currentDate(), QTime(1, 0)));
+    panel->searchButton()->click();
+    EXPECT_EQ(tip(), QStringLiteral("Time mode can only search a day of record!"));
+    EXPECT_EQ(panel->endEdit()->dateTime(), yesterday(1));
+}
+
+TEST_F(PlaybackTest, MotionSearchOfTwoChannels)
+{
+    const long rec = addOnline("Rec", "rec1");
+    check(rec, 0);
+    check(rec, 3);
+    const QDateTime begin = yesterday(0);
+    const QDateTime end = yesterday(23, 59, 59);
+    setRange(begin, end, 2);
+    QSignalSpy queries(panel, &CPlaybackSearchDevice::queryRecord);
+    panel->searchButton()->click();
+    ASSERT_EQ(queries.count(), 2);
+    const int channels[] = {0, 3};
+    for (int i = 0; i < 2; ++i) {
+        const QList<QVariant> q = queries.at(i);
+        EXPECT_EQ(q.at(0).toLongLong(), rec);
+        EXPECT_EQ(q.at(1).toInt(), channels[i]);
+        EXPECT_EQ(q.at(2).toDateTime(), begin);
+        EXPECT_EQ(q.at(3).toDateTime(), end);
+        EXPECT_EQ(q.at(4).toInt(), 2);
+        EXPECT_EQ(q.at(5).toInt(), 0);
+    }
+    const int each = recFiles(yesterday(0), begin, end, 2);
+    ASSERT_EQ(each, 12);
+    ASSERT_TRUE(rowsReach(2 * each));
+    // Late answers would add more rows: give them a moment.
+    waitFor([] { return false; }, 300);
+    EXPECT_EQ(list->model()->rowCount(), 2 * each);
+    int perChannel[2] = {0, 0};
+    for (int r = 0; r < list->model()->rowCount(); ++r) {
+        EXPECT_EQ(list->model()->item(r, CPlaybackRecordList::ColType)->text(), QStringLiteral("MotionAlarm"));
+        EXPECT_EQ(list->model()->item(r, CPlaybackRecordList::ColDevice)->text(), QStringLiteral("Rec"));
+        const int ch = list->recordOfRow(r).Channel;
+        ASSERT_TRUE(ch == 0 || ch == 3) << ch;
+        ++perChannel[ch == 0 ? 0 : 1];
+    }
+    EXPECT_EQ(perChannel[0], each);
+    EXPECT_EQ(perChannel[1], each);
+
+    // The eleventh search sends number 0 again.
+    for (int n = 1; n <= 10; ++n) {
+        queries.clear();
+        panel->searchButton()->click();
+        ASSERT_EQ(queries.count(), 2);
+        EXPECT_EQ(queries.at(0).at(5).toInt(), n % 10) << n;
+    }
+}
+
+TEST_F(PlaybackTest, WholePageOfFilesGivesNoTip)
+{
+    const long min = addOnline("Min", "min1");
+    check(min, 0);
+    // Files of one minute: 10:00 to 11:03 are exactly 64.
+    setRange(yesterday(10), yesterday(11, 3, 59));
+    FancyMessageBox::showMessage(QStringLiteral("marker"));
+    panel->searchButton()->click();
+    ASSERT_TRUE(rowsReach(64));
+    waitFor([] { return false; }, 1000);
+    EXPECT_EQ(list->model()->rowCount(), 64);
+    EXPECT_EQ(tip(), QStringLiteral("marker"));
+}
+
+TEST_F(PlaybackTest, FailedSearches)
+{
+    const long hall = addOnline("Hall", "hall1");
+    check(hall, 0);
+    setRange(yesterday(0), yesterday(23));
+    panel->searchButton()->click();
+    EXPECT_TRUE(waitFor([] { return tip() == QStringLiteral("Hallchannel:1no record file"); }, 20000)) << tip().toStdString();
+    deviceRow(hall)->child(0)->setCheckState(Qt::Unchecked);
+
+    const long hik = addVendor("Hik", "hik1", 2);
+    check(hik, 0);
+    panel->searchButton()->click();
+    EXPECT_TRUE(waitFor([] { return tip() == QStringLiteral("Function does not support"); }, 20000)) << tip().toStdString();
+    deviceRow(hik)->setCheckState(Qt::Unchecked);
+
+    // A device that is not online is not asked: its tip comes at once.
+    const long rec = addOnline("Rec", "rec1");
+    check(rec, 1);
+    sim.command("offline Rec 60");
+    sim.command("drop Rec");
+    ASSERT_TRUE(waitFor([&] { return deviceRow(rec)->data(RoleOnline).toInt() == 0; }, 20000));
+    panel->searchButton()->click();
+    EXPECT_EQ(tip(), QStringLiteral("Recchannel:2no record file"));
+    EXPECT_EQ(list->model()->rowCount(), 0);
+}
+
+TEST_F(PlaybackTest, LocalSearchWithoutRecordingsTellsSoPerChannel)
+{
+    const long rec = addOnline("Rec", "rec1");
+    check(rec, 2);
+    page->searchTabs()->setCurrentIndex(0);
+    CPlaybackSearchLocal* local = page->localPanel();
+    local->beginEdit()->setDateTime(yesterday(0));
+    local->endEdit()->setDateTime(yesterday(23));
+    QSignalSpy queries(local, &CPlaybackSearchLocal::queryRecord);
+    // The answer comes before the search returns.
+    local->searchButton()->click();
+    ASSERT_EQ(queries.count(), 1);
+    EXPECT_EQ(queries.at(0).at(1).toInt(), 2);
+    EXPECT_EQ(tip(), QStringLiteral("Recchannel:3no record file"));
+    local->endEdit()->setDateTime(yesterday(0).addSecs(-1));
+    local->searchButton()->click();
+    EXPECT_EQ(tip(), QStringLiteral("The begin time should be earlier than the end time!"));
+    EXPECT_EQ(queries.count(), 1);
+}
