@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QSettings>
 #include <QSoundEffect>
+#include <QFileInfo>
 #include <QUrl>
 #include <QVector>
 
@@ -680,9 +681,17 @@ void CGlobalLogic::onAlarmInfo(Tamber_LogInfo alarm)
     }
     if (!on || !file)
         return;
-    // One player: a new alarm sound replaces one still playing.
+    playSound(CGlobalData::instance()->soundPath() + QLatin1String(file));
+}
+
+void CGlobalLogic::playSound(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    recordCall(QStringLiteral("playSound(%1)").arg(QFileInfo(path).fileName()));
+    // One player: a new sound replaces one still playing.
     m_alarmPlayer->stop();
-    m_alarmPlayer->setSource(QUrl::fromLocalFile(CGlobalData::instance()->soundPath() + QLatin1String(file)));
+    m_alarmPlayer->setSource(QUrl::fromLocalFile(path));
     m_alarmPlayer->play();
 }
 

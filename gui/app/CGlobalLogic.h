@@ -218,6 +218,11 @@ public:
     void writeRemoveViewLog(const Tamber_ProjectInfo& project);
     void updateLogSavingDays();
 
+    // Plays a sound file once through the one alarm player, without waiting
+    // (a sound still playing is cut off); an empty path plays nothing. Silent
+    // without an audio device. Recorded as "playSound(<file name>)".
+    void playSound(const QString& path);
+
     // ---- For tests ------------------------------------------------------------
     // The one player of the alarm sounds (silent without an audio device).
     QSoundEffect* alarmPlayer() const { return m_alarmPlayer; }

@@ -86,10 +86,15 @@ QString existingFile(const QString& path)
     return QFile::exists(path) ? path : QString();
 }
 
+bool g_writeError = false;
+
 void writeKey(const char* key, const QVariant& value)
 {
     QSettings s(filePath(), QSettings::IniFormat);
     s.setValue(QLatin1String(key), value);
+    s.sync();
+    if (s.status() != QSettings::NoError)
+        g_writeError = true;
 }
 
 QString userSettingsFile()
@@ -282,6 +287,16 @@ void setLoginInfo(const QString& userName, const QString& password, int type)
     cache().login.userName = userName;
     cache().login.password = password;
     cache().login.type = type;
+}
+
+bool hadWriteError()
+{
+    return g_writeError;
+}
+
+void resetWriteError()
+{
+    g_writeError = false;
 }
 
 void saveAll()
