@@ -4,6 +4,8 @@
 #include "CGlobalLogic.h"
 #include "FunctionId.h"
 #include "SkinLoader.h"
+#include "alarms/CAlarmConfigWidget.h"
+#include "alarms/CAlarmInfoWidget.h"
 #include "devconfig/frame/CDeviceConfigWidget.h"
 #include "devices/CBatchUpgradeWidget.h"
 #include "devices/CDeviceManagerWidget.h"
@@ -58,9 +60,9 @@ const CFuncWidgetManager::Function kFunctions[] = {
     {FuncLog, Need::RightBit, RightClientLog, nullptr},
     {FuncTourConfig, Need::Nothing, 0, nullptr},
     {FuncSystemConfig, Need::RightBit, RightClientConfig, nullptr},
-    {FuncAlarmInfo, Need::Nothing, 0, nullptr},
+    {FuncAlarmInfo, Need::Nothing, 0, [](int) -> QWidget* { return new CAlarmInfoWidget; }},
     {FuncDeviceConfig, Need::RightBit, RightDeviceConfig, makeDeviceConfig},
-    {FuncAlarmConfig, Need::RightBit, RightAlarmConfig, nullptr},
+    {FuncAlarmConfig, Need::RightBit, RightAlarmConfig, [](int) -> QWidget* { return new CAlarmConfigWidget; }},
     {FuncUserManage, Need::Nothing, 0, nullptr},
     {FuncCloud, Need::Nothing, 0, makeCloudForm},
     {FuncDesktopAlarmTip, Need::Nothing, 0, makeDesktopAlarmTip},
