@@ -963,6 +963,16 @@ int CGlobalLogic::setRecordSettings(const Tamber_RecordSettings& settings)
     return Tamber_Client_SetRecordSettings(&settings);
 }
 
+int CGlobalLogic::getAlarmArmConfig(long device, int channel, int, void* record, int size)
+{
+    return Tamber_Client_GetAlarmArmConfig(static_cast<int>(device), channel, record, size);
+}
+
+int CGlobalLogic::setAlarmArmConfig(long device, int channel, int, const void* record, int size)
+{
+    return Tamber_Client_SetAlarmArmConfig(static_cast<int>(device), channel, record, size);
+}
+
 int CGlobalLogic::getAlarmSettings(int window, AlarmSettings* settings)
 {
     return Tamber_Client_GetAlarmSettings(window, settings);

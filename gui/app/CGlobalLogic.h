@@ -115,6 +115,11 @@ public:
     void getRecordSettings(Tamber_RecordSettings* settings);
     int setRecordSettings(const Tamber_RecordSettings& settings);
     int getAlarmSettings(int window, AlarmSettings* settings);
+    // The arm and linkage record of an alarm unit (a block of `size` bytes).
+    // The export takes no unit kind: the kind is passed for the record's
+    // owner and not sent.
+    int getAlarmArmConfig(long device, int channel, int kind, void* record, int size);
+    int setAlarmArmConfig(long device, int channel, int kind, const void* record, int size);
     int setAlarmSettings(int window, const AlarmSettings& settings);
 
     // Users
