@@ -57,5 +57,5 @@ enum AlarmSubLogType : int {
 
 // The alarm types of the new alarm plan wizard's combo (its item data).
 enum AlarmPlanType : int {
-    PlanMotion = 1, PlanMasking = 2, PlanVideoLoss = 3, PlanDiskFull = 4, PlanDiskError = 5, PlanExternal = 6
+    PlanNone = 0, PlanMasking = 1, PlanMotion = 2, PlanVideoLoss = 3, PlanDiskFull = 4, PlanDiskError = 5, PlanExternal = 6
 };
