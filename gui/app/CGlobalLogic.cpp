@@ -512,6 +512,18 @@ void CGlobalLogic::notifyDownloadFilesPos(long x1, int x2, int x3, const char* t
                                 text2 ? QString::fromUtf8(text2) : QString(), pos);
 }
 
+void CGlobalLogic::notifyAiFaceInfo(int count, const Tamber_AIFaceInfo_CV_Face* faces, const unsigned char* frame,
+                                    int width, int height)
+{
+    QByteArray records(int(sizeof(Tamber_AIFaceInfo_CV_Face)) * kAiFaceBatch, '\0');
+    if (faces)
+        std::memcpy(records.data(), faces, size_t(records.size()));
+    QByteArray picture;
+    if (frame && width > 0 && height > 0)
+        picture = QByteArray(reinterpret_cast<const char*>(frame), width * height * 3);
+    emit emitSetAiFaceInfo(count, records, picture, width, height);
+}
+
 void CGlobalLogic::notifyDownloadByTimePos(long x1, int x2, int x3, const char* text1, const char* text2, long pos)
 {
     emit downloadByTimePosChanged(x1, x2, x3, text1 ? QString::fromUtf8(text1) : QString(),

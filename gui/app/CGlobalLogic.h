@@ -40,6 +40,8 @@ class CGlobalLogic : public QObject {
 public:
     // Created on first use (in the GUI thread, before any core thread runs).
     static CGlobalLogic* instance();
+    // Records in a batch of detected faces.
+    static constexpr int kAiFaceBatch = 30;
     // Stops the core library, then the client log; no callback arrives after.
     static void destroy();
     // True while an instance exists (for code that must not create one).
@@ -58,6 +60,10 @@ public:
     void notifyPlaybackTimePos(long window, long position, long time);
     void notifyDownloadFilesPos(long x1, int x2, int x3, const char* text1, const char* text2, long pos);
     void notifyDownloadByTimePos(long x1, int x2, int x3, const char* text1, const char* text2, long pos);
+    // A batch of detected faces (any thread): the 30 records and the frame
+    // (width x height x 3 bytes) are copied into emitSetAiFaceInfo.
+    void notifyAiFaceInfo(int count, const Tamber_AIFaceInfo_CV_Face* faces, const unsigned char* frame, int width,
+                          int height);
 
     // The live-view page that runs a tour (written by that page, read by the
     // event callback on core threads).
@@ -321,6 +327,8 @@ signals:
 
     // Category 8
     void alarmInfo(Tamber_LogInfo alarm);
+    // A batch of faces: count, kAiFaceBatch records (copies) and the frame.
+    void emitSetAiFaceInfo(int count, QByteArray faces, QByteArray frame, int width, int height);
 
     // Users and projects
     void userAdded(Tamber_UserInfo user);
