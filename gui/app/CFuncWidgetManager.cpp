@@ -8,6 +8,8 @@
 #include "admin/CLogInfoWidget.h"
 #include "admin/CSystemConfigWidget.h"
 #include "admin/CUserManageWidget.h"
+#include "alarms/CAlarmConfigWidget.h"
+#include "alarms/CAlarmInfoWidget.h"
 #include "devconfig/frame/CDeviceConfigWidget.h"
 #include "devices/CBatchUpgradeWidget.h"
 #include "devices/CDeviceManagerWidget.h"
@@ -96,9 +98,9 @@ const CFuncWidgetManager::Function kFunctions[] = {
     {FuncLog, Need::RightBit, RightClientLog, makeLogPage},
     {FuncTourConfig, Need::Nothing, 0, [](int) -> QWidget* { return new CTourConfigWidget; }},
     {FuncSystemConfig, Need::RightBit, RightClientConfig, makeSystemConfig},
-    {FuncAlarmInfo, Need::Nothing, 0, nullptr},
+    {FuncAlarmInfo, Need::Nothing, 0, [](int) -> QWidget* { return new CAlarmInfoWidget; }},
     {FuncDeviceConfig, Need::RightBit, RightDeviceConfig, makeDeviceConfig},
-    {FuncAlarmConfig, Need::RightBit, RightAlarmConfig, nullptr},
+    {FuncAlarmConfig, Need::RightBit, RightAlarmConfig, [](int) -> QWidget* { return new CAlarmConfigWidget; }},
     {FuncUserManage, Need::Nothing, 0, makeUserManage},
     {FuncCloud, Need::Nothing, 0, makeCloudForm},
     {FuncDesktopAlarmTip, Need::Nothing, 0, makeDesktopAlarmTip},

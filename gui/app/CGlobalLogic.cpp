@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QSettings>
 #include <QSoundEffect>
+#include <QFileInfo>
 #include <QUrl>
 #include <QVector>
 
@@ -513,6 +514,18 @@ void CGlobalLogic::notifyDownloadFilesPos(long x1, int x2, int x3, const char* t
                                 text2 ? QString::fromUtf8(text2) : QString(), pos);
 }
 
+void CGlobalLogic::notifyAiFaceInfo(int count, const Tamber_AIFaceInfo_CV_Face* faces, const unsigned char* frame,
+                                    int width, int height)
+{
+    QByteArray records(int(sizeof(Tamber_AIFaceInfo_CV_Face)) * kAiFaceBatch, '\0');
+    if (faces)
+        std::memcpy(records.data(), faces, size_t(records.size()));
+    QByteArray picture;
+    if (frame && width > 0 && height > 0)
+        picture = QByteArray(reinterpret_cast<const char*>(frame), width * height * 3);
+    emit emitSetAiFaceInfo(count, records, picture, width, height);
+}
+
 void CGlobalLogic::notifyDownloadByTimePos(long x1, int x2, int x3, const char* text1, const char* text2, long pos)
 {
     emit downloadByTimePosChanged(x1, x2, x3, text1 ? QString::fromUtf8(text1) : QString(),
@@ -682,9 +695,17 @@ void CGlobalLogic::onAlarmInfo(Tamber_LogInfo alarm)
     }
     if (!on || !file)
         return;
-    // One player: a new alarm sound replaces one still playing.
+    playSound(CGlobalData::instance()->soundPath() + QLatin1String(file));
+}
+
+void CGlobalLogic::playSound(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    recordCall(QStringLiteral("playSound(%1)").arg(QFileInfo(path).fileName()));
+    // One player: a new sound replaces one still playing.
     m_alarmPlayer->stop();
-    m_alarmPlayer->setSource(QUrl::fromLocalFile(CGlobalData::instance()->soundPath() + QLatin1String(file)));
+    m_alarmPlayer->setSource(QUrl::fromLocalFile(path));
     m_alarmPlayer->play();
 }
 
@@ -956,6 +977,16 @@ void CGlobalLogic::getRecordSettings(Tamber_RecordSettings* settings)
 int CGlobalLogic::setRecordSettings(const Tamber_RecordSettings& settings)
 {
     return Tamber_Client_SetRecordSettings(&settings);
+}
+
+int CGlobalLogic::getAlarmArmConfig(long device, int channel, int, void* record, int size)
+{
+    return Tamber_Client_GetAlarmArmConfig(static_cast<int>(device), channel, record, size);
+}
+
+int CGlobalLogic::setAlarmArmConfig(long device, int channel, int, const void* record, int size)
+{
+    return Tamber_Client_SetAlarmArmConfig(static_cast<int>(device), channel, record, size);
 }
 
 int CGlobalLogic::getAlarmSettings(int window, AlarmSettings* settings)

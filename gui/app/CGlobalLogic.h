@@ -40,6 +40,8 @@ class CGlobalLogic : public QObject {
 public:
     // Created on first use (in the GUI thread, before any core thread runs).
     static CGlobalLogic* instance();
+    // Records in a batch of detected faces.
+    static constexpr int kAiFaceBatch = 30;
     // Stops the core library, then the client log; no callback arrives after.
     static void destroy();
     // True while an instance exists (for code that must not create one).
@@ -58,6 +60,10 @@ public:
     void notifyPlaybackTimePos(long window, long position, long time);
     void notifyDownloadFilesPos(long x1, int x2, int x3, const char* text1, const char* text2, long pos);
     void notifyDownloadByTimePos(long x1, int x2, int x3, const char* text1, const char* text2, long pos);
+    // A batch of detected faces (any thread): the 30 records and the frame
+    // (width x height x 3 bytes) are copied into emitSetAiFaceInfo.
+    void notifyAiFaceInfo(int count, const Tamber_AIFaceInfo_CV_Face* faces, const unsigned char* frame, int width,
+                          int height);
 
     // The live-view page that runs a tour (written by that page, read by the
     // event callback on core threads).
@@ -115,6 +121,11 @@ public:
     void getRecordSettings(Tamber_RecordSettings* settings);
     int setRecordSettings(const Tamber_RecordSettings& settings);
     int getAlarmSettings(int window, AlarmSettings* settings);
+    // The arm and linkage record of an alarm unit (a block of `size` bytes).
+    // The export takes no unit kind: the kind is passed for the record's
+    // owner and not sent.
+    int getAlarmArmConfig(long device, int channel, int kind, void* record, int size);
+    int setAlarmArmConfig(long device, int channel, int kind, const void* record, int size);
     int setAlarmSettings(int window, const AlarmSettings& settings);
 
     // Users
@@ -218,6 +229,11 @@ public:
     void writeRemoveViewLog(const Tamber_ProjectInfo& project);
     void updateLogSavingDays();
 
+    // Plays a sound file once through the one alarm player, without waiting
+    // (a sound still playing is cut off); an empty path plays nothing. Silent
+    // without an audio device. Recorded as "playSound(<file name>)".
+    void playSound(const QString& path);
+
     // ---- For tests ------------------------------------------------------------
     // The one player of the alarm sounds (silent without an audio device).
     QSoundEffect* alarmPlayer() const { return m_alarmPlayer; }
@@ -314,6 +330,8 @@ signals:
 
     // Category 8
     void alarmInfo(Tamber_LogInfo alarm);
+    // A batch of faces: count, kAiFaceBatch records (copies) and the frame.
+    void emitSetAiFaceInfo(int count, QByteArray faces, QByteArray frame, int width, int height);
 
     // Users and projects
     void userAdded(Tamber_UserInfo user);

@@ -86,10 +86,15 @@ QString existingFile(const QString& path)
     return QFile::exists(path) ? path : QString();
 }
 
+bool g_writeError = false;
+
 void writeKey(const char* key, const QVariant& value)
 {
     QSettings s(filePath(), QSettings::IniFormat);
     s.setValue(QLatin1String(key), value);
+    s.sync();
+    if (s.status() != QSettings::NoError)
+        g_writeError = true;
 }
 
 QString userSettingsFile()
@@ -300,6 +305,16 @@ void keepPrivate()
     if (!file.exists() && file.open(QIODevice::WriteOnly))
         file.close();
     QFile::setPermissions(filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+bool hadWriteError()
+{
+    return g_writeError;
+}
+
+void resetWriteError()
+{
+    g_writeError = false;
 }
 
 void saveAll()

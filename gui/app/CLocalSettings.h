@@ -89,6 +89,12 @@ QString getDefaultPort();
 QString getDefaultUser();
 QString getDefaultPwd();
 
+// Whether a key written by a setter failed to reach the file (the QSettings
+// status after its write) since the last resetWriteError(). Lets a page that
+// stores several keys together report a failed store.
+bool hadWriteError();
+void resetWriteError();
+
 // Writes the 27 keys the program keeps up to date back to the file.
 void saveAll();
 

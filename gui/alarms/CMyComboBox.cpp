@@ -1,0 +1,12 @@
+#include "CMyComboBox.h"
+
+#include <QWheelEvent>
+
+CMyComboBox::CMyComboBox(QWidget* parent) : QComboBox(parent)
+{
+}
+
+void CMyComboBox::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+}

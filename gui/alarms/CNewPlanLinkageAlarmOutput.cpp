@@ -1,0 +1,5 @@
+#include "CNewPlanLinkageAlarmOutput.h"
+
+CNewPlanLinkageAlarmOutput::CNewPlanLinkageAlarmOutput(QWidget* parent) : CNewPlanLinkageChannel(parent)
+{
+}

@@ -1,0 +1,5 @@
+#include "CNewPlanSetTime.h"
+
+CNewPlanSetTime::CNewPlanSetTime(QWidget* parent) : QWidget(parent)
+{
+}
