@@ -171,13 +171,17 @@ TEST_F(DeviceTest, LiveViewSignalsLogsAndReopensAfterADrop)
     // The connection drops: the window is closed, remembered, and opened again
     // by the bridge once when Gate is back.
     playAndWait(id, 0, 0);
+    // The picture size can come before the open's own events: take them all
+    // before counting the reopen's.
+    ASSERT_TRUE(waitFor([&] { return started.size() >= 2 && shown.size() >= 2; }));
     QSignalSpy closedLost(logic, &CGlobalLogic::closeVideoByDeviceDisConnect);
     QSignalSpy reconnected(logic, &CGlobalLogic::deviceConnected);
     started.clear();
+    shown.clear();
     ASSERT_EQ(sim.command("drop Gate"), "OK");
     ASSERT_TRUE(waitFor([&] { return closedLost.size() >= 1; }, 20000));
     ASSERT_TRUE(waitFor([&] { return reconnected.size() >= 1; }, 30000));
-    ASSERT_TRUE(waitFor([&] { return started.size() >= 1; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return started.size() >= 1 && shown.size() >= 1; }, 20000));
     EXPECT_TRUE(logic->isWindowPlaying(0));
     QCoreApplication::processEvents();
     EXPECT_EQ(started.size(), 1);
