@@ -1,6 +1,7 @@
 #include "DataRoot.h"
 
 #include "FixedText.h"
+#include "store/AppPaths.h"
 
 #include <TamberClient.h>
 
@@ -11,14 +12,11 @@
 
 namespace DataRoot {
 
+// The data root and the name check are the store's own (the core and the GUI
+// must agree on both), from the small library they share.
 QString path()
 {
-    const QString home = qEnvironmentVariable("OSTREL_HOME");
-    if (!home.isEmpty())
-        return QDir::cleanPath(home);
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationDirPath();
-    return QDir::currentPath();
+    return AppPaths::appRoot();
 }
 
 QString file(const QString& relative)
@@ -26,22 +24,9 @@ QString file(const QString& relative)
     return path() + QLatin1Char('/') + relative;
 }
 
-static bool isControl(QChar c)
-{
-    return c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control;
-}
-
 bool isSafeName(const QString& name)
 {
-    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
-        return false;
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1String("..")))
-        return false;
-    for (const QChar c : name) {
-        if (isControl(c))
-            return false;
-    }
-    return true;
+    return AppPaths::isSafeComponent(name);
 }
 
 QString userFolder(const QString& name, int accountType)
@@ -75,6 +60,11 @@ QString currentUserFile(const QString& fileName, bool createFolder)
     if (folder.isEmpty())
         return QString();
     return folder + QLatin1Char('/') + fileName;
+}
+
+static bool isControl(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control;
 }
 
 QString safeFolderName(const QString& name)
