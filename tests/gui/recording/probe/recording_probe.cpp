@@ -25,35 +25,20 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "ScreenProbe.h"
+
 #include <cstdio>
 #include <cstring>
 #include <functional>
 
 namespace {
 
-bool waitFor(const std::function<bool()>& pred, int timeoutMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
-bool grab(const QString& path)
-{
-    waitFor([] { return false; }, 700);
-    return QGuiApplication::primaryScreen()->grabWindow(0).save(path);
-}
+using screenprobe::grab;
+using screenprobe::waitFor;
 
 int fail(const char* why)
 {
-    std::fprintf(stderr, "recording_probe: %s\n", why);
-    return 1;
+    return screenprobe::fail("recording_probe", why);
 }
 
 } // namespace

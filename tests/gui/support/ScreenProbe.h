@@ -1,0 +1,45 @@
+#pragma once
+// Helpers of the small programs that show a page under a test's private X
+// server and grab the screen: a bounded wait that keeps the event loop
+// turning, a grab after the window had time to paint, and a failure line.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QString>
+#include <QThread>
+
+#include <cstdio>
+#include <functional>
+
+namespace screenprobe {
+
+inline bool waitFor(const std::function<bool()>& pred, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!pred()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// Lets the window paint, then grabs the whole screen.
+inline bool grab(const QString& path)
+{
+    waitFor([] { return false; }, 700);
+    return QGuiApplication::primaryScreen()->grabWindow(0).save(path);
+}
+
+inline int fail(const char* program, const char* why)
+{
+    std::fprintf(stderr, "%s: %s\n", program, why);
+    return 1;
+}
+
+} // namespace screenprobe
