@@ -378,12 +378,22 @@ TEST_F(EncodeDevsimTest, BitRatesFromTheCoreAndOkSavesChannelTwo)
     EXPECT_EQ(items(mainRates), before);
 
     // A frame-rate change on channel 2 is answered for channel 2.
+    // Answers of the extra stream to the earlier change may still come: the
+    // main stream's answer (stream 0) is the one the main list follows.
     computed.clear();
     media->findChild<QComboBox*>("comboBoxFPSMain")->setCurrentIndex(11);
-    ASSERT_TRUE(waitFor([&] { return !computed.isEmpty(); }, 15000));
-    EXPECT_EQ(computed.at(0).at(1).toInt(), 2);
-    EXPECT_EQ(computed.at(0).at(0).toLongLong(), box);
-    const int atTwelve = computed.at(0).at(4).toInt();
+    QList<QVariant> fpsAnswer;
+    ASSERT_TRUE(waitFor([&] {
+        for (const auto& a : computed)
+            if (a.at(2).toInt() == 0) {
+                fpsAnswer = a;
+                return true;
+            }
+        return false;
+    }, 15000));
+    EXPECT_EQ(fpsAnswer.at(1).toInt(), 2);
+    EXPECT_EQ(fpsAnswer.at(0).toLongLong(), box);
+    const int atTwelve = fpsAnswer.at(4).toInt();
     ASSERT_GT(atTwelve, 0);
     ASSERT_TRUE(waitFor([&] { return mainRates->currentText() == QString::number(atTwelve); }, 5000));
 
