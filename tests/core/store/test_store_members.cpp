@@ -135,10 +135,10 @@ TEST_F(StoreMembersTest, PresetArraysToursRebuiltAndPresetBytes)
     old.Preset = preset(1, 0);
     dc->addTourPreset(key, old);
     PtzTourPresetInfo entries[3]{};
-    const uint8_t spec[3][2] = {{1, 5}, {1, 3}, {2, 5}};
+    const uint8_t wanted[3][2] = {{1, 5}, {1, 3}, {2, 5}};
     for (int i = 0; i < 3; ++i) {
-        entries[i].Tour = spec[i][0];
-        entries[i].Preset = preset(spec[i][1], 0);
+        entries[i].Tour = wanted[i][0];
+        entries[i].Preset = preset(wanted[i][1], 0);
     }
     dc->rebuildPtzTours(key, entries, 3);
     EXPECT_TRUE(dc->ptzCache()->tourPresets(key, 9).empty());
