@@ -2,13 +2,13 @@
 
 #include "app/CGlobalLogic.h"
 #include "app/DataRoot.h"
+#include "shell/CFileChooser.h"
 #include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -127,7 +127,7 @@ bool CBackupWidget::refuseQuote(const QString& path)
 void CBackupWidget::chooseFolder(QLineEdit* field)
 {
     const QString folder =
-        QFileDialog::getExistingDirectory(this, tr("browse folder"), QStringLiteral("/"), QFileDialog::ShowDirsOnly);
+        CFileChooser::existingFolder(this, tr("browse folder"), QStringLiteral("/"), QFileDialog::ShowDirsOnly);
     if (!refuseQuote(folder))
         field->setText(folder);
 }
@@ -149,8 +149,8 @@ void CBackupWidget::onbtnAviBrowseClicked()
 
 void CBackupWidget::onbtnH264BackClicked()
 {
-    const QString file = QFileDialog::getOpenFileName(this, tr("Look up File"), QStringLiteral("/"),
-                                                      tr("H264 Record File") + QStringLiteral("(*.h264)"));
+    const QString file = CFileChooser::openFile(this, tr("Look up File"), QStringLiteral("/"),
+                                                tr("H264 Record File") + QStringLiteral("(*.h264)"));
     if (!refuseQuote(file))
         h264File->setText(file);
 }

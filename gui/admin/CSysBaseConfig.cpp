@@ -1,15 +1,17 @@
 #include "CSysBaseConfig.h"
 
 #include "AutoStartEntry.h"
+#include "alarms/CAlarmInfoWidget.h"
 #include "app/CAutoCapture.h"
-#include "app/CFuncWidgetManager.h"
 #include "app/CGlobalData.h"
 #include "app/CGlobalLogic.h"
 #include "app/CLocalSettings.h"
 #include "app/CSqlLogManager.h"
 #include "app/DataRoot.h"
 #include "app/FixedText.h"
+#include "shell/CFileChooser.h"
 #include "shell/CLoginDlg.h"
+#include "shell/CMainTabBar.h"
 #include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
 
@@ -17,7 +19,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -92,6 +93,8 @@ QSpacerItem* rowEnd()
 CSysBaseConfig::CSysBaseConfig(QWidget* parent)
     : QWidget(parent)
 {
+    alarmInfoWidget = new CAlarmInfoWidget(this);
+    alarmInfoWidget->hide();
     buildForm();
     comboBoxLogRetentionTime->addItems({tr("30days"), tr("60days"), tr("90days")});
     comboBoxAlarmInfoNum->addItems({tr("30000"), tr("60000"), tr("90000")});
@@ -298,7 +301,7 @@ void CSysBaseConfig::onShowWizard() {}
 void CSysBaseConfig::onOpenFilePath()
 {
     const QString start = lineEditPicturePath->text().isEmpty() ? QStringLiteral("/home") : lineEditPicturePath->text();
-    const QString folder = QFileDialog::getExistingDirectory(
+    const QString folder = CFileChooser::existingFolder(
         this, tr("Open Directory"), start, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (!folder.isEmpty())
         lineEditPicturePath->setText(folder);
@@ -308,7 +311,7 @@ void CSysBaseConfig::onOpenDownloadFilePath()
 {
     const QString start =
         lineEditDownloadPath->text().isEmpty() ? QStringLiteral("/home") : lineEditDownloadPath->text();
-    const QString folder = QFileDialog::getExistingDirectory(
+    const QString folder = CFileChooser::existingFolder(
         this, tr("Open Directory"), start, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (!folder.isEmpty())
         acceptDownloadFolder(folder);
@@ -352,6 +355,7 @@ void CSysBaseConfig::onApply()
         settings.setValue(QStringLiteral("Monitor/AutoStream"), checkBoxAutoSelectStream->isChecked());
     }
     CSqlLogManager::instance()->setLogSavingDays(days);
+    alarmInfoWidget->setMaxAlarmInfoNum(alarms);
 
     QString autoStartError;
     const bool autoStartOk = checkBoxAutoStartApp->isChecked() ? AutoStartEntry::install(&autoStartError)
@@ -397,10 +401,8 @@ void CSysBaseConfig::onApply()
 
 void CSysBaseConfig::restartForLanguage()
 {
-    CFuncWidgetManager* manager = CFuncWidgetManager::instance();
-    CGlobalData* data = CGlobalData::instance();
-    for (int i = 0; i < CFuncWidgetManager::kMonitorPages; ++i)
-        data->setMonitorPageOpen(i, manager->isMonitorPageUsed(i));
+    // The open live-view pages with their split counts, for the next start.
+    CMainTabBar::recordOpenMonitorPages();
     const QString folder = DataRoot::currentUserFolder();
     bool resume = false;
     {
@@ -424,6 +426,7 @@ void CSysBaseConfig::onSettingDefault()
         settings.setValue(QStringLiteral("System/MaxAlarmInfoNum"), alarms);
     }
     CSqlLogManager::instance()->setLogSavingDays(30);
+    alarmInfoWidget->setMaxAlarmInfoNum(alarms);
     const QString folder = DataRoot::userFolder(user.name, user.accountType);
     lineEditPicturePath->setText(folder + QStringLiteral("/pictures"));
     lineEditDownloadPath->setText(folder + QStringLiteral("/downloads"));

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+class CAlarmInfoWidget;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -46,6 +47,9 @@ public:
     QToolButton* toolButtonShowWizard = nullptr;
     QToolButton* toolButtonApply = nullptr;
     QToolButton* toolButtonDefault = nullptr;
+    // An alarm page of the tab's own, never shown: Apply and Default hand it
+    // the new alarm list limit, which then governs the shared list at once.
+    CAlarmInfoWidget* alarmInfoWidget = nullptr;
 
 signals:
     void sig_autoCapture(bool enable, int seconds);

@@ -3,10 +3,10 @@
 #include "app/CGlobalData.h"
 #include "app/CGlobalLogic.h"
 #include "app/CLocalSettings.h"
+#include "shell/CFileChooser.h"
 #include "shell/FancyMessageBox.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -148,7 +148,7 @@ void CAlarmGlobalConfigWidget::onPlaySoundIOAlarm()
 void CAlarmGlobalConfigWidget::browseInto(QLineEdit* field)
 {
     const QString path =
-        QFileDialog::getOpenFileName(this, tr("Select Sound File"), QString(), tr("Sound File") + "(*.wav)");
+        CFileChooser::openFile(this, tr("Select Sound File"), QString(), tr("Sound File") + "(*.wav)");
     if (!path.isEmpty())
         field->setText(path);
 }

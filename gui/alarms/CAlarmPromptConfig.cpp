@@ -2,10 +2,10 @@
 
 #include "app/CGlobalLogic.h"
 #include "app/DataRoot.h"
+#include "shell/CFileChooser.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -137,8 +137,8 @@ CAlarmPromptConfig::~CAlarmPromptConfig() = default;
 
 void CAlarmPromptConfig::browse(Kind kind)
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open File"), QString(),
-                                                      tr(kRows[kind].filter) + QStringLiteral("(*.wav)"));
+    const QString path = CFileChooser::openFile(this, tr("Open File"), QString(),
+                                                tr(kRows[kind].filter) + QStringLiteral("(*.wav)"));
     if (!path.isEmpty())
         m_files[kind]->setText(path);
 }

@@ -26,7 +26,8 @@ public:
     // The function-window manager's factory for ids 2 to 5.
     static QWidget* create(int functionId);
 
-    int getWindowMode() const;
+    // Invokable: the tab bar records the split of the open pages by name.
+    Q_INVOKABLE int getWindowMode() const;
     void setWindowMode(int count);
     void setCurrentWindow(int window);
     int currentWindow() const { return m_activeWindow; }

@@ -3,6 +3,7 @@
 // and present, and the conversion's checks.
 
 #include "BridgeFixture.h"
+#include "ChooserAnswers.h"
 
 #include "admin/CBackupWidget.h"
 #include "app/CFuncWidgetManager.h"
@@ -108,6 +109,55 @@ protected:
 TEST_F(BackupPageTest, FunctionThirtyFiveIsThisPage)
 {
     EXPECT_TRUE(qobject_cast<CBackupWidget*>(CFuncWidgetManager::instance()->getFunctionWidget(FuncBackup)));
+}
+
+TEST_F(BackupPageTest, BrowseFillsEachFieldAndRefusesAQuote)
+{
+    ChooserAnswers chooser;
+    QList<QToolButton*> browse;
+    for (QToolButton* b : page->findChildren<QToolButton*>())
+        if (b->text() == QStringLiteral("Browse"))
+            browse << b;
+    ASSERT_EQ(browse.size(), 4);
+    // Each "Browse" fills its own field: the answer's text shows where it went.
+    struct Case {
+        QLineEdit* field;
+        CFileChooser::Kind kind;
+        const char* caption;
+        const char* filter;
+    };
+    const Case cases[] = {
+        {page->backupPath, CFileChooser::Kind::ExistingFolder, "browse folder", ""},
+        {page->recoveryPath, CFileChooser::Kind::ExistingFolder, "browse folder", ""},
+        {page->h264File, CFileChooser::Kind::OpenFile, "Look up File", "H264 Record File(*.h264)"},
+        {page->aviPath, CFileChooser::Kind::ExistingFolder, "browse folder", ""},
+    };
+    QList<QLineEdit*> fields;
+    for (const Case& c : cases)
+        fields << c.field;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        chooser.requests.clear();
+        chooser.answers = QStringList{QStringLiteral("/chosen/%1").arg(i), QStringLiteral("/it's"), QString()};
+        browse.at(i)->click();
+        ASSERT_EQ(chooser.requests.size(), 1);
+        const CFileChooser::Request& r = chooser.requests.at(0);
+        EXPECT_EQ(r.kind, cases[i].kind);
+        EXPECT_EQ(r.parent, page.get());
+        EXPECT_EQ(r.caption, QString::fromLatin1(cases[i].caption));
+        EXPECT_EQ(r.start, QStringLiteral("/"));
+        EXPECT_EQ(r.filter, QString::fromLatin1(cases[i].filter));
+        for (int j = 0; j < 4; ++j)
+            EXPECT_EQ(fields.at(j)->text(), j == i ? QStringLiteral("/chosen/%1").arg(i) : QString()) << j;
+        // A quote is refused and the field keeps its text.
+        FancyMessageBox::instance()->setText(QString());
+        browse.at(i)->click();
+        EXPECT_EQ(tip(), QStringLiteral("path name can't contains American single quotes!"));
+        EXPECT_EQ(cases[i].field->text(), QStringLiteral("/chosen/%1").arg(i));
+        // A cancelled dialog empties the field.
+        browse.at(i)->click();
+        EXPECT_TRUE(cases[i].field->text().isEmpty());
+    }
 }
 
 TEST_F(BackupPageTest, BackupCopiesTheUsersFiles)

@@ -3,15 +3,19 @@
 // and the language restart.
 
 #include "BridgeFixture.h"
+#include "ChooserAnswers.h"
 
 #include "admin/AutoStartEntry.h"
 #include "admin/CSysBaseConfig.h"
 #include "admin/CSystemConfigWidget.h"
+#include "alarms/CAlarmInfoWidget.h"
 #include "app/CFuncWidgetManager.h"
+#include "app/CGlobalData.h"
 #include "app/FunctionId.h"
 #include "shell/CLoginDlg.h"
 #include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
+#include "liveview/CRealPlayWidget.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -136,6 +140,10 @@ TEST_F(SystemConfigTest, ApplyStoresEachOptionWhereItBelongs)
     EXPECT_EQ(programSettings().value(QStringLiteral("GUI/AutoCaptureTime")).toInt(), 45);
     EXPECT_EQ(CSqlLogManager::instance()->logSavingDays(), 60);
     EXPECT_EQ(logic->getDownloadPath(), downloads); // unchanged, backslash included
+    // The tab's own alarm page governs the shared list with the new limit
+    // at once; Default brings it back.
+    EXPECT_EQ(tab->alarmInfoWidget->maxAlarmInfoNum(), 60000);
+    EXPECT_TRUE(tab->alarmInfoWidget->isHidden());
 
     // A new show reads it all back.
     page->hide();
@@ -145,6 +153,55 @@ TEST_F(SystemConfigTest, ApplyStoresEachOptionWhereItBelongs)
     EXPECT_EQ(tab->comboBoxAlarmInfoNum->currentIndex(), 1);
     EXPECT_EQ(tab->lineEditAutoCapture->text(), QStringLiteral("45"));
     EXPECT_EQ(tab->lineEditDownloadPath->text(), downloads);
+}
+
+TEST_F(SystemConfigTest, DefaultHandsTheAlarmPageTheFirstLimit)
+{
+    tab->comboBoxAlarmInfoNum->setCurrentIndex(2);
+    tab->toolButtonApply->click();
+    ASSERT_EQ(tab->alarmInfoWidget->maxAlarmInfoNum(), 90000);
+    tab->toolButtonDefault->click();
+    EXPECT_EQ(tab->alarmInfoWidget->maxAlarmInfoNum(), 30000);
+    EXPECT_EQ(userSettings().value(QStringLiteral("System/MaxAlarmInfoNum")).toInt(), 30000);
+}
+
+TEST_F(SystemConfigTest, BrowseFillsTheFoldersAndACancelChangesNothing)
+{
+    ChooserAnswers chooser;
+    const QString tooLong = QStringLiteral("/") + QString(170, QLatin1Char('d'));
+    const QString longest = QStringLiteral("/") + QString(169, QLatin1Char('e'));
+    chooser.answers << QStringLiteral("/srv/pictures") << QString() << tooLong << longest << QString();
+
+    tab->lineEditPicturePath->clear();
+    tab->toolButtonBrowse->click();
+    ASSERT_EQ(chooser.requests.size(), 1);
+    const CFileChooser::Request& first = chooser.requests.at(0);
+    EXPECT_EQ(first.kind, CFileChooser::Kind::ExistingFolder);
+    EXPECT_EQ(first.parent, tab);
+    EXPECT_EQ(first.caption, QStringLiteral("Open Directory"));
+    EXPECT_EQ(first.start, QStringLiteral("/home")); // the empty field starts there
+    EXPECT_EQ(first.options, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    EXPECT_EQ(tab->lineEditPicturePath->text(), QStringLiteral("/srv/pictures"));
+    tab->toolButtonBrowse->click(); // cancelled
+    EXPECT_EQ(chooser.requests.at(1).start, QStringLiteral("/srv/pictures"));
+    EXPECT_EQ(tab->lineEditPicturePath->text(), QStringLiteral("/srv/pictures"));
+
+    const QString downloads = tab->lineEditDownloadPath->text();
+    tab->toolButtonDownloadBrowse->click(); // 171 characters: refused
+    EXPECT_EQ(chooser.requests.at(2).start, downloads.isEmpty() ? QStringLiteral("/home") : downloads);
+    EXPECT_EQ(tip(), QStringLiteral("Download path is too long, please reset the download path"));
+    EXPECT_EQ(tab->lineEditDownloadPath->text(), downloads);
+    tab->toolButtonDownloadBrowse->click(); // 170 characters
+    EXPECT_EQ(tab->lineEditDownloadPath->text(), longest);
+    tab->toolButtonDownloadBrowse->click(); // cancelled
+    EXPECT_EQ(tab->lineEditDownloadPath->text(), longest);
+    EXPECT_EQ(chooser.requests.size(), 5);
+    // Browsing stores nothing; Apply hands both folders to the core.
+    EXPECT_NE(logic->getDownloadPath(), longest);
+    tab->lineEditAutoCapture->setText(QStringLiteral("45"));
+    tab->toolButtonApply->click();
+    EXPECT_EQ(logic->getDownloadPath(), longest);
+    EXPECT_EQ(logic->getCapturePath(), QStringLiteral("/srv/pictures"));
 }
 
 TEST_F(SystemConfigTest, ADownloadFolderOf171CharactersIsRefused)
@@ -245,6 +302,16 @@ TEST_F(SystemConfigTest, ALanguageChangeAsksAndYesEndsTheLoopWith799)
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-5); });
     guard.start(20000);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Live-view pages 1 and 3 are open with 9 and 16 windows; resume on.
+    CFuncWidgetManager* manager = CFuncWidgetManager::instance();
+    std::unique_ptr<QWidget> first(manager->getFunctionWidget(FuncMonitorPage1));
+    std::unique_ptr<QWidget> third(manager->getFunctionWidget(FuncMonitorPage3));
+    ASSERT_TRUE(qobject_cast<CRealPlayWidget*>(first.get()));
+    ASSERT_TRUE(qobject_cast<CRealPlayWidget*>(third.get()));
+    qobject_cast<CRealPlayWidget*>(first.get())->setWindowMode(9);
+    qobject_cast<CRealPlayWidget*>(third.get())->setWindowMode(16);
+    tab->checkBoxResumeLastPreviewStatus->setChecked(true);
+    tab->lineEditAutoCapture->setText(QStringLiteral("45"));
     tab->comboBoxLanguage->setCurrentIndex(0); // "Russian"
     QTimer::singleShot(0, tab->toolButtonApply, &QToolButton::click);
     const int code = QCoreApplication::exec();
@@ -253,4 +320,20 @@ TEST_F(SystemConfigTest, ALanguageChangeAsksAndYesEndsTheLoopWith799)
     EXPECT_EQ(question, QStringLiteral("Do you want to restart this application immediately?"));
     EXPECT_EQ(CLocalSettings::getLanguage(), QStringLiteral("Russian"));
     EXPECT_NE(tip(), QStringLiteral("Success!"));
+
+    // The open pages and their splits were stored, and the preview file
+    // written for the next start.
+    CGlobalData* data = CGlobalData::instance();
+    EXPECT_TRUE(data->isMonitorPageOpen(0));
+    EXPECT_FALSE(data->isMonitorPageOpen(1));
+    EXPECT_TRUE(data->isMonitorPageOpen(2));
+    EXPECT_FALSE(data->isMonitorPageOpen(3));
+    EXPECT_EQ(data->monitorPageWndCount(0), 9);
+    EXPECT_EQ(data->monitorPageWndCount(2), 16);
+    QFile preview(home.file(QStringLiteral("data/users/admin/preview.xml")));
+    ASSERT_TRUE(preview.open(QIODevice::ReadOnly));
+    const QByteArray xml = preview.readAll();
+    EXPECT_TRUE(xml.contains("PageNo=\"0\" WndCount=\"9\"")) << xml.constData();
+    EXPECT_TRUE(xml.contains("PageNo=\"2\" WndCount=\"16\"")) << xml.constData();
+    EXPECT_FALSE(xml.contains("PageNo=\"1\"")) << xml.constData();
 }

@@ -8,13 +8,16 @@
 #include "alarms/CAlarmConfigPanel.h"
 #include "alarms/CAlarmDefineDrawer.h"
 #include "alarms/CAlarmDefinedPanel.h"
+#include "alarms/CAlarmDefinedChannelUnit.h"
 #include "alarms/CAlarmDefinedUnit.h"
 #include "alarms/CAlarmLinkDelegate.h"
 #include "alarms/CAlarmLinkPanel.h"
 #include "alarms/CMyComboBox.h"
 #include "shell/FancyMessageBox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
@@ -100,6 +103,24 @@ TEST_F(AlarmLinkageTest, ArmRowsWriteByteZeroOfTheirEntry)
     spin.setValue(9);
     delegate.setEditorData(&spin, preset);
     EXPECT_EQ(spin.value(), 0);
+}
+
+TEST(AlarmChannelRow, HiddenWithItsBoxesAndDayOrNight)
+{
+    CAlarmDefinedChannelUnit row;
+    EXPECT_TRUE(row.isHidden());
+    EXPECT_EQ(row.size(), QSize(247, 28));
+    EXPECT_EQ(row.nameLabel()->text(), "TextLabel");
+    EXPECT_TRUE(row.enableBox()->text().isEmpty());
+    EXPECT_EQ(row.dayBox()->text(), "RadioButton");
+    EXPECT_EQ(row.nightBox()->text(), "RadioButton");
+    // From every start, one of the pair is checked and the enable box is left alone.
+    for (bool day : {true, false, false, true}) {
+        row.setDayTime(day);
+        EXPECT_EQ(row.dayBox()->isChecked(), day);
+        EXPECT_EQ(row.nightBox()->isChecked(), !day);
+        EXPECT_FALSE(row.enableBox()->isChecked());
+    }
 }
 
 TEST_F(AlarmLinkageTest, UnitsOfADeviceAndTheLinkageOfAUnit)

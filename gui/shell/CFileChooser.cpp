@@ -1,0 +1,50 @@
+#include "CFileChooser.h"
+
+namespace {
+
+CFileChooser::Hook& hook()
+{
+    static CFileChooser::Hook h;
+    return h;
+}
+
+} // namespace
+
+QString CFileChooser::existingFolder(QWidget* parent, const QString& caption, const QString& start,
+                                     QFileDialog::Options options)
+{
+    Request r;
+    r.kind = Kind::ExistingFolder;
+    r.parent = parent;
+    r.caption = caption;
+    r.start = start;
+    r.options = options;
+    return ask(r);
+}
+
+QString CFileChooser::openFile(QWidget* parent, const QString& caption, const QString& start, const QString& filter,
+                               QFileDialog::Options options)
+{
+    Request r;
+    r.kind = Kind::OpenFile;
+    r.parent = parent;
+    r.caption = caption;
+    r.start = start;
+    r.filter = filter;
+    r.options = options;
+    return ask(r);
+}
+
+void CFileChooser::setHook(Hook h)
+{
+    hook() = std::move(h);
+}
+
+QString CFileChooser::ask(const Request& r)
+{
+    if (hook())
+        return hook()(r);
+    if (r.kind == Kind::ExistingFolder)
+        return QFileDialog::getExistingDirectory(r.parent, r.caption, r.start, r.options);
+    return QFileDialog::getOpenFileName(r.parent, r.caption, r.start, r.filter, nullptr, r.options);
+}
