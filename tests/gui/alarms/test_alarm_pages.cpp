@@ -1,6 +1,7 @@
 // The alarm pages: the global alarm settings (function 14) and the alarm list
 // (function 12), with alarms from devices of the simulator.
 
+#include "ChooserAnswers.h"
 #include "DevsimModelsTest.h"
 
 #include "alarms/CAlarmConfigWidget.h"
@@ -16,6 +17,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QComboBox>
+#include <QPushButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -304,6 +306,36 @@ TEST_F(AlarmPagesTest, AlarmPromptStoresInTheUsersFileAndListens)
         page.soundField(CAlarmPromptConfig::External)->setText(home.path() + "/bell.wav");
         page.onListenSoundExternal();
         EXPECT_EQ(sounds(), QStringList({"playSound(bell.wav)"}));
+        {
+            // Each row's "Browse" asks for a file of its kind and fills its
+            // own field; a cancel changes nothing.
+            ChooserAnswers chooser;
+            QList<QPushButton*> browse;
+            for (QPushButton* b : page.findChildren<QPushButton*>())
+                if (b->text() == "Browse")
+                    browse << b;
+            ASSERT_EQ(browse.size(), int(CAlarmPromptConfig::KindCount));
+            const char* const filters[] = {"Camera Masking File(*.wav)", "Motion Detect File(*.wav)",
+                                           "Video Loss File(*.wav)",     "Disk Full File(*.wav)",
+                                           "Disk Error File(*.wav)",     "External File(*.wav)"};
+            QStringList before;
+            for (int k = 0; k < CAlarmPromptConfig::KindCount; ++k)
+                before << page.soundField(CAlarmPromptConfig::Kind(k))->text();
+            for (int k = 0; k < CAlarmPromptConfig::KindCount; ++k) {
+                chooser.answers = QStringList{QStringLiteral("/sounds/%1.wav").arg(k), QString()};
+                browse.at(k)->click();
+                browse.at(k)->click();
+                ASSERT_EQ(chooser.requests.size(), 2 * (k + 1));
+                const CFileChooser::Request& r = chooser.requests.at(2 * k);
+                EXPECT_EQ(r.kind, CFileChooser::Kind::OpenFile);
+                EXPECT_EQ(r.caption, "Open File");
+                EXPECT_TRUE(r.start.isEmpty());
+                EXPECT_EQ(r.filter, filters[k]);
+                EXPECT_EQ(page.soundField(CAlarmPromptConfig::Kind(k))->text(), QStringLiteral("/sounds/%1.wav").arg(k));
+            }
+            for (int k = 0; k < CAlarmPromptConfig::KindCount; ++k)
+                page.soundField(CAlarmPromptConfig::Kind(k))->setText(before.at(k));
+        }
         page.onsettingDefault();
         page.loopPlayBox()->setChecked(true);
         page.videoTypeCombo()->setCurrentIndex(1);
