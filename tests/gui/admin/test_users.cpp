@@ -212,6 +212,20 @@ TEST_F(UsersPageTest, RightsDialogShowsTheMaskAndOkStoresTenBits)
     ASSERT_TRUE(storedUser(QStringLiteral("operator"), &stored));
     EXPECT_EQ(stored.Right, 1 << 5);
 
+    // A store that refuses the change (the user went behind the card's
+    // back): the tip names the code and the card keeps its copy.
+    ASSERT_TRUE(logic->removeUser(QStringLiteral("operator")));
+    FancyMessageBox::instance()->setText(QString());
+    runRights(op, [](CUserAuthorityWidget* dlg) {
+        dlg->selectAll()->setChecked(true);
+        dlg->okButton()->click();
+    });
+    EXPECT_TRUE(tip().startsWith(QStringLiteral("User edit error!"))) << tip().toStdString();
+    bool number = false;
+    EXPECT_LT(tip().mid(QStringLiteral("User edit error!").size()).toInt(&number), 0) << tip().toStdString();
+    EXPECT_TRUE(number) << tip().toStdString();
+    EXPECT_EQ(op->userInfo().Right, 1u << 5);
+
     // The administrator's rights are read-only.
     CUserInfoWidget* admin = card(QStringLiteral("admin"));
     runRights(admin, [](CUserAuthorityWidget* dlg) {

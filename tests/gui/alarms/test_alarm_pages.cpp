@@ -14,8 +14,6 @@
 #include "shell/FancyMessageBox.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QComboBox>
 #include <QPushButton>
 #include <QDir>
@@ -356,45 +354,6 @@ TEST_F(AlarmPagesTest, AlarmPromptStoresInTheUsersFileAndListens)
     QSettings(file, QSettings::IniFormat).setValue("AlarmSoundPath/isLoop", "0");
     CAlarmPromptConfig off;
     EXPECT_FALSE(off.loopPlayBox()->isChecked());
-}
-
-constexpr char kShotVariable[] = "OSTREL_ALARM_LIST_SHOT";
-
-// The child of AlarmListScreenshot.UnderXvfb: the alarm list page with two
-// alarms of a simulated device, grabbed from the X server.
-TEST_F(AlarmPagesTest, AlarmListUnderXvfbChild)
-{
-    const QString out = qEnvironmentVariable(kShotVariable);
-    if (out.isEmpty())
-        GTEST_SKIP() << "runs as the child of AlarmListScreenshot.UnderXvfb";
-    ASSERT_GT(connectGate("127.0.0.229"), 0);
-    CLocalSettings::setVideoLoss(true);
-    CAlarmInfoWidget page;
-    page.resize(1100, 300);
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    sim.command("alarm Gate 0 5 0");
-    sim.command("alarm Gate 1 5 0");
-    ASSERT_TRUE(waitFor([&] { return alarms()->rowCount() == 2; }));
-    EXPECT_EQ(page.countButton()->text(), "2/2");
-    QTest::qWait(300);
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(page.winId()).toImage();
-    ASSERT_FALSE(shot.isNull());
-    ASSERT_TRUE(shot.save(out));
-}
-
-TEST(AlarmListScreenshot, UnderXvfb)
-{
-    const QString folder = QCoreApplication::applicationDirPath() + "/screenshots";
-    QDir().mkpath(folder);
-    const QString file = folder + "/alarm_list.png";
-    QFile::remove(file);
-    const QString failure = runScreenshotChild("AlarmPagesTest.AlarmListUnderXvfbChild", kShotVariable, file);
-    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-    QImage shot(file);
-    ASSERT_FALSE(shot.isNull()) << file.toStdString();
-    // The two untreated status cells: white on red.
-    EXPECT_GE(countPixels(shot, QColor(255, 0, 0)), 2 * 200) << file.toStdString();
 }
 
 } // namespace

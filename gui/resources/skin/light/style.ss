@@ -69,12 +69,38 @@ QTabBar::tab {
 QTabBar::tab:selected {
     background-color: #Border;
 }
+QTabWidget::pane {
+    border: 1px solid #DarkBorder;
+}
 QScrollBar:vertical, QScrollBar:horizontal {
     background-color: #WindowBack;
+    border: 0px;
+}
+QScrollBar:vertical {
+    width: 12px;
+}
+QScrollBar:horizontal {
+    height: 12px;
 }
 QScrollBar::handle {
     background-color: #DarkBorder;
     border-radius: 3px;
+    margin: 2px;
+}
+QScrollBar::handle:vertical {
+    min-height: 24px;
+}
+QScrollBar::handle:horizontal {
+    min-width: 24px;
+}
+QScrollBar::add-line, QScrollBar::sub-line {
+    width: 0px;
+    height: 0px;
+    border: 0px;
+    background: none;
+}
+QScrollBar::add-page, QScrollBar::sub-page {
+    background: none;
 }
 QToolTip {
     color: #StaticText;
@@ -99,14 +125,22 @@ QWidget[objectName="MainWindow"], QWidget[objectName="HomeWidget"], QDialog[obje
 QWidget[objectName="DeviceConfigWidget"] {
     background-color: #WindowBack;
 }
-QToolButton[objectName="CommonToolButton"], QToolButton[objectName="toolButtonCancel"] {
+QToolButton[objectName="CommonToolButton"], QToolButton[objectName="toolButtonCancel"],
+QToolButton[objectName="EnableToolButton"] {
     color: #ButtonText;
     background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #TitleBackBegin, stop:1 #TitleBackEnd);
     border: 1px solid #DarkBorder;
     border-radius: 3px;
     padding: 4px 12px;
 }
-QToolButton[objectName="CommonToolButton"]:hover {
+QToolButton[objectName="EnableToolButton"] {
+    padding: 2px 2px;
+}
+QToolButton[objectName="EnableToolButton"]:disabled {
+    color: #A0A8B0;
+    background-color: #WindowBack;
+}
+QToolButton[objectName="CommonToolButton"]:hover, QToolButton[objectName="EnableToolButton"]:hover {
     background-color: #Hover;
     border-color: #Border;
 }
@@ -157,6 +191,16 @@ QToolButton[objectName="PannelButton"] {
 QToolButton[objectName="PannelButton"]:hover {
     background-color: #Hover;
     border-color: #Border;
+}
+QToolButton[objectName="AddUserButton"] {
+    background: transparent;
+    border: 2px dashed #Border;
+    border-radius: 6px;
+    image: url(@skinpath/buttons/adduser.png);
+    padding: 25px;
+}
+QToolButton[objectName="AddUserButton"]:hover {
+    background-color: #Hover;
 }
 QLabel[objectName="ButtonPannelTip"], QLabel[objectName="Licence"] {
     color: #StaticText;

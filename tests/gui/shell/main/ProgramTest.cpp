@@ -4,11 +4,10 @@
 // and the launch script's login dialog. Screenshots go to the build's
 // "screenshots" folder.
 #include "GuiResources.h"
+#include "ProgramUnderXvfb.h"
 #include "TempHome.h"
-#include "Xvfb.h"
 
 #include "DevSimProcess.h"
-#include "shell/CLoginDlg.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -29,109 +28,41 @@
 
 namespace {
 
+using Geometry = ProgramUnderXvfb::Geometry;
+
 QString program()
 {
-    return QCoreApplication::applicationDirPath() + QLatin1String("/Ostrel");
+    return ProgramUnderXvfb::program();
 }
 
 QString screenshotPath(const QString& name)
 {
-    const QString folder = QCoreApplication::applicationDirPath() + QLatin1String("/../screenshots");
-    QDir().mkpath(folder);
-    return QDir::cleanPath(folder + QLatin1Char('/') + name);
+    return ProgramUnderXvfb::screenshotPath(name);
 }
-
-struct Geometry {
-    WId window = 0;
-    QRect rect;
-};
 
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(x.display().empty()) << "no Xvfb";
+        ASSERT_TRUE(run.hasDisplay()) << "no Xvfb";
         ASSERT_TRUE(GuiResources::installInto(home.path()));
     }
-    void TearDown() override
-    {
-        if (ostrel.state() != QProcess::NotRunning) {
-            ostrel.terminate();
-            if (!ostrel.waitForFinished(20000))
-                ostrel.kill();
-        }
-    }
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(x.display()));
-        env.insert(QStringLiteral("OSTREL_HOME"), home.path());
-        return env;
-    }
-    void start()
-    {
-        ostrel.setProcessEnvironment(environment());
-        ostrel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        ostrel.start(program(), QStringList());
-        ASSERT_TRUE(ostrel.waitForStarted());
-    }
+    void TearDown() override { run.stop(); }
+    QProcessEnvironment environment() const { return run.environment(); }
+    void start() { ASSERT_TRUE(run.start()); }
     QByteArray onDisplay(const QString& command, const QStringList& args) const
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(x.display()));
-        p.setProcessEnvironment(env);
-        p.start(command, args);
-        if (!p.waitForFinished(20000))
-            p.kill();
-        return p.readAllStandardOutput();
+        return run.onDisplay(command, args);
     }
-    // The visible windows of the program with their geometry.
-    QList<Geometry> windows() const
-    {
-        QList<Geometry> out;
-        const QByteArray ids = onDisplay("xdotool", {"search", "--onlyvisible", "--pid",
-                                                     QString::number(ostrel.processId())});
-        for (const QByteArray& id : ids.split('\n')) {
-            if (id.trimmed().isEmpty())
-                continue;
-            const QByteArray shape = onDisplay("xdotool", {"getwindowgeometry", "--shell", QString::fromLatin1(id)});
-            QMap<QByteArray, int> v;
-            for (const QByteArray& line : shape.split('\n')) {
-                const int eq = line.indexOf('=');
-                if (eq > 0)
-                    v[line.left(eq)] = line.mid(eq + 1).toInt();
-            }
-            out << Geometry{WId(id.trimmed().toULongLong()), QRect(v["X"], v["Y"], v["WIDTH"], v["HEIGHT"])};
-        }
-        return out;
-    }
-    // Waits for a visible window of this size.
+    QList<Geometry> windows() const { return run.windows(); }
     Geometry waitForWindow(const QSize& size, int timeoutMs = 60000) const
     {
-        for (QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired(); QThread::msleep(200)) {
-            for (const Geometry& g : windows()) {
-                if (g.rect.size() == size)
-                    return g;
-            }
-        }
-        return Geometry();
+        return run.waitForWindow(size, timeoutMs);
     }
-    void key(WId window, const QString& keys)
-    {
-        onDisplay("xdotool", {"windowfocus", "--sync", QString::number(window), "key", keys});
-    }
-    void type(const QString& text) { onDisplay("xdotool", {"type", "--delay", "30", text}); }
-    void click(const QPoint& p)
-    {
-        onDisplay("xdotool", {"mousemove", "--sync", QString::number(p.x()), QString::number(p.y()), "click", "1"});
-    }
-    bool screenshot(const QString& name)
-    {
-        onDisplay("import", {"-window", "root", screenshotPath(name)});
-        return QFileInfo::exists(screenshotPath(name));
-    }
+    void key(WId window, const QString& keys) { run.key(window, keys); }
+    void type(const QString& text) { run.type(text); }
+    void click(const QPoint& p) { run.click(p); }
+    bool screenshot(const QString& name) { return run.screenshot(name); }
     int logRows(int subType) const
     {
         const QString connection = QStringLiteral("program_logs_%1").arg(subType);
@@ -150,22 +81,14 @@ protected:
         QSqlDatabase::removeDatabase(connection);
         return count;
     }
-    void rememberLogin()
-    {
-        QSettings s(home.file("config.ini"), QSettings::IniFormat);
-        s.setValue("Login/username", "admin");
-        s.setValue("Login/password", CLoginDlg::encipherRememberedPassword("tuvek"));
-        s.setValue("Login/savepassword", true);
-        s.setValue("Login/autologin", true);
-        s.setValue("GUI/showwizard", false);
-    }
+    void rememberLogin() { run.rememberAdminLogin(); }
 
     // Where the first closable tab lies in the bar (after the logo and Home).
     static constexpr int tabOffsetX = 300;
 
-    ostrel::test::Xvfb x{"1600x1200x24"};
     TempHome home;
-    QProcess ostrel;
+    ProgramUnderXvfb run{home.path()};
+    QProcess& ostrel = run.process();
 };
 
 } // namespace

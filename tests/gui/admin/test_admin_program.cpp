@@ -1,0 +1,98 @@
+// The whole program under a private X server: the log page searching the log
+// of the administrator's stored simulated device, the system settings page
+// and the users page after one operator was added, each opened from the home
+// page. The screens are kept as "admin_device_log_program.png",
+// "admin_settings_program.png" and "admin_users_program.png".
+
+#include "DevSimProcess.h"
+#include "GuiResources.h"
+#include "ProgramUnderXvfb.h"
+#include "TempHome.h"
+
+#include <QImage>
+#include <QSet>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Program = ProgramUnderXvfb;
+
+QImage shot(const char* name)
+{
+    return QImage(Program::screenshotPath(QString::fromLatin1(name)));
+}
+
+// Light pixels (text) inside the rect.
+int lightPixels(const QImage& image, const QRect& area)
+{
+    return Program::countPixels(image, area, [](const QColor& c) { return c.lightness() > 150; });
+}
+
+} // namespace
+
+TEST(AdminProgram, LogSettingsAndUsersPages)
+{
+    TempHome home;
+    ASSERT_TRUE(GuiResources::installInto(home.path()));
+    DevSimProcess sim;
+    std::string error;
+    ASSERT_TRUE(sim.start("[device.Recorder]\naddress = 127.0.0.233\npassword = pw\nlog_count = 37\n", &error))
+        << error;
+    const auto recorder = sim.device("Recorder");
+    ASSERT_TRUE(Program::storeAdminDevices(
+        {{"Recorder", QString::fromStdString(recorder.ip), recorder.port, QStringLiteral("pw")}}));
+
+    Program program(home.path());
+    ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
+    program.rememberAdminLogin();
+    ASSERT_TRUE(program.start());
+    const auto main = program.waitForWindow(Program::mainWindowSize());
+    ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
+    const QPoint origin = main.rect.topLeft();
+
+    // "Log", its "Device" tab (the device combo holds the online recorder),
+    // the begin a day earlier (Down on the day), then "Search" until rows come.
+    program.click(origin + Program::homeButton(0, 4));
+    QThread::msleep(800);
+    const QRect rows(origin.x() + 40, origin.y() + 215, 990, 400);
+    int text = 0;
+    for (QDeadlineTimer deadline(60000); !deadline.hasExpired() && text < 2000; QThread::msleep(1000)) {
+        program.click(origin + QPoint(129, 112)); // "Device": refills the device combo
+        QThread::msleep(300);
+        program.click(origin + QPoint(219, 146)); // the begin's day
+        program.onDisplay("xdotool", {"key", "Down"});
+        program.click(origin + QPoint(715, 159)); // "Search"
+        QThread::msleep(1500);
+        ASSERT_TRUE(program.screenshot("admin_device_log_program.png"));
+        text = lightPixels(shot("admin_device_log_program.png"), rows);
+    }
+    EXPECT_GE(text, 2000) << "no device log rows";
+
+    // The system settings.
+    program.click(origin + Program::homeTab());
+    QThread::msleep(500);
+    program.click(origin + Program::homeButton(1, 4));
+    QThread::msleep(1200);
+    ASSERT_TRUE(program.screenshot("admin_settings_program.png"));
+    // The form's labels and fields show.
+    EXPECT_GE(lightPixels(shot("admin_settings_program.png"), QRect(origin.x() + 40, origin.y() + 130, 600, 300)), 2000);
+
+    // The users: one operator added by the add button.
+    program.click(origin + Program::homeTab());
+    QThread::msleep(500);
+    program.click(origin + Program::homeButton(1, 3));
+    QThread::msleep(1200);
+    program.click(origin + QPoint(338, 392)); // the add button after the administrator's card
+    QThread::msleep(1200);
+    program.onDisplay("xdotool", {"mousemove", "0", "0"});
+    QThread::msleep(500);
+    ASSERT_TRUE(program.screenshot("admin_users_program.png"));
+    // Two cards: the administrator's and the operator's, each with its
+    // light picture.
+    const QImage users = shot("admin_users_program.png");
+    EXPECT_GE(lightPixels(users, QRect(origin.x() + 100, origin.y() + 270, 120, 120)), 2000) << "admin card";
+    EXPECT_GE(lightPixels(users, QRect(origin.x() + 280, origin.y() + 270, 120, 120)), 2000) << "operator card";
+    EXPECT_EQ(program.process().state(), QProcess::Running);
+}

@@ -1,0 +1,71 @@
+// The whole program under a private X server: the administrator's stored
+// simulated device comes online at the start, the alarm list (home page
+// "Alarm Info") fills with its video-loss alarms, and the screen is kept as
+// "alarm_list_program.png".
+
+#include "DevSimProcess.h"
+#include "GuiResources.h"
+#include "ProgramUnderXvfb.h"
+#include "TempHome.h"
+
+#include <QImage>
+#include <QSettings>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Pixels of the untreated status colour (white text on red) inside the rect.
+int redPixels(const QImage& shot, const QRect& area)
+{
+    return ProgramUnderXvfb::countPixels(shot, area, [](const QColor& c) { return c == QColor(255, 0, 0); });
+}
+
+} // namespace
+
+TEST(AlarmProgram, TheAlarmListShowsTheAlarmsOfASimulatedDevice)
+{
+    TempHome home;
+    ASSERT_TRUE(GuiResources::installInto(home.path()));
+    DevSimProcess sim;
+    std::string error;
+    ASSERT_TRUE(sim.start("[device.Gate]\naddress = 127.0.0.232\npassword = gate1\nanalog = 2\n", &error)) << error;
+    const auto gate = sim.device("Gate");
+    ASSERT_TRUE(ProgramUnderXvfb::storeAdminDevices(
+        {{"Gate", QString::fromStdString(gate.ip), gate.port, QStringLiteral("gate1")}}));
+
+    ProgramUnderXvfb program(home.path());
+    ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
+    program.rememberAdminLogin();
+    {
+        QSettings s(home.file("config.ini"), QSettings::IniFormat);
+        s.setValue("AlarmGlobal/VideoLoss", true);
+    }
+    ASSERT_TRUE(program.start());
+    const auto main = program.waitForWindow(ProgramUnderXvfb::mainWindowSize());
+    ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
+    program.click(main.rect.topLeft() + ProgramUnderXvfb::homeButton(0, 5)); // "Alarm Info"
+    QThread::msleep(800);
+
+    // The table's status column on the screen.
+    const QRect status(main.rect.left() + 70, main.rect.top() + 150, 300, 450);
+    // Once the device is online its first alarm shows as a red status cell.
+    int red = 0;
+    for (QDeadlineTimer deadline(60000); !deadline.hasExpired() && red == 0; QThread::msleep(1000)) {
+        sim.command("alarm Gate 0 5 0");
+        ASSERT_TRUE(program.screenshot("alarm_list_program.png"));
+        red = redPixels(QImage(ProgramUnderXvfb::screenshotPath("alarm_list_program.png")), status);
+    }
+    ASSERT_GT(red, 0) << "no alarm row";
+    // Two more: the loss on channel 2 and the end of the first.
+    sim.command("alarm Gate 1 5 0");
+    sim.command("alarm Gate 0 5 1");
+    int more = 0;
+    for (QDeadlineTimer deadline(20000); !deadline.hasExpired() && more <= red; QThread::msleep(500)) {
+        ASSERT_TRUE(program.screenshot("alarm_list_program.png"));
+        more = redPixels(QImage(ProgramUnderXvfb::screenshotPath("alarm_list_program.png")), status);
+    }
+    EXPECT_GT(more, red) << "the later alarms add red rows";
+    EXPECT_EQ(program.process().state(), QProcess::Running);
+}

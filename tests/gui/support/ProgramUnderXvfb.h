@@ -1,0 +1,205 @@
+#pragma once
+// The whole program (the built "Ostrel" beside the test) on a private X
+// server: start it on a data root, find its visible windows, drive it with
+// xdotool (keys, typing, clicks) and keep screenshots of the whole screen in
+// the build's "screenshots" folder. The program is ended when the object
+// goes.
+
+#include "Xvfb.h"
+
+#include "app/CGlobalLogic.h"
+#include "app/CLocalSettings.h"
+#include "shell/CLoginDlg.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QProcess>
+#include <QRect>
+#include <QSettings>
+#include <QThread>
+#include <QWidget>
+
+#include <functional>
+
+class ProgramUnderXvfb {
+public:
+    struct Geometry {
+        WId window = 0;
+        QRect rect;
+    };
+
+    explicit ProgramUnderXvfb(const QString& dataRoot, const char* screen = "1600x1200x24")
+        : m_x(screen), m_dataRoot(dataRoot)
+    {
+    }
+    ~ProgramUnderXvfb() { stop(); }
+    ProgramUnderXvfb(const ProgramUnderXvfb&) = delete;
+    ProgramUnderXvfb& operator=(const ProgramUnderXvfb&) = delete;
+
+    static QString program() { return QCoreApplication::applicationDirPath() + QLatin1String("/Ostrel"); }
+    static QString screenshotPath(const QString& name)
+    {
+        const QString folder = QCoreApplication::applicationDirPath() + QLatin1String("/../screenshots");
+        QDir().mkpath(folder);
+        return QDir::cleanPath(folder + QLatin1Char('/') + name);
+    }
+
+    // The administrator logs in by himself at the start, and no wizard
+    // offers itself.
+    void rememberAdminLogin() const
+    {
+        QSettings s(m_dataRoot + QLatin1String("/config.ini"), QSettings::IniFormat);
+        s.setValue("Login/username", "admin");
+        s.setValue("Login/password", CLoginDlg::encipherRememberedPassword("tuvek"));
+        s.setValue("Login/savepassword", true);
+        s.setValue("Login/autologin", true);
+        s.setValue("GUI/showwizard", false);
+    }
+
+    struct Device {
+        QString name;
+        QString address;
+        int port = 0;
+        QString password;
+    };
+    // Stores the devices for the administrator through the bridge in this
+    // process (logged in for this only, then let go), so that the program
+    // finds and logs them in at its start. False when the login or an add
+    // failed.
+    static bool storeAdminDevices(const QList<Device>& devices)
+    {
+        CLocalSettings::load();
+        CGlobalLogic* logic = CGlobalLogic::instance();
+        bool ok = logic->userLogin(QStringLiteral("admin"), QStringLiteral("tuvek"), 0, QString()) == 1;
+        for (const Device& d : devices) {
+            if (ok)
+                ok = logic->addDevice(0, 0, d.address, d.port, QString(), QStringLiteral("admin"), d.password, d.name,
+                                      0) > 0;
+        }
+        CGlobalLogic::destroy();
+        return ok;
+    }
+
+    // The pixels of a screenshot inside the rect that the predicate takes.
+    static int countPixels(const QImage& image, const QRect& area, const std::function<bool(const QColor&)>& take)
+    {
+        int n = 0;
+        const QRect inside = area.intersected(image.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                n += take(image.pixelColor(x, y)) ? 1 : 0;
+        }
+        return n;
+    }
+
+    // A home page button of the main window (rows: general functions,
+    // configuration, extensions), relative to the window.
+    static QPoint homeButton(int row, int column) { return QPoint(97 + 120 * column, 172 + 208 * row); }
+    // The "Home" tab, relative to the main window.
+    static QPoint homeTab() { return QPoint(198, 35); }
+    static QSize mainWindowSize() { return QSize(1080, 720); }
+
+    bool hasDisplay() const { return !m_x.display().empty(); }
+    QString display() const { return QString::fromStdString(m_x.display()); }
+    QProcess& process() { return m_process; }
+    const QProcess& process() const { return m_process; }
+
+    // The program's environment: this display and the data root, no
+    // offscreen platform.
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("DISPLAY"), display());
+        env.insert(QStringLiteral("OSTREL_HOME"), m_dataRoot);
+        return env;
+    }
+    bool start() { return start(environment()); }
+    bool start(const QProcessEnvironment& env)
+    {
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(program(), QStringList());
+        return m_process.waitForStarted();
+    }
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(20000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
+    // Runs a command on the display; its standard output.
+    QByteArray onDisplay(const QString& command, const QStringList& args) const
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display());
+        p.setProcessEnvironment(env);
+        p.start(command, args);
+        if (!p.waitForFinished(20000))
+            p.kill();
+        return p.readAllStandardOutput();
+    }
+    // The visible windows of the program with their geometry.
+    QList<Geometry> windows() const
+    {
+        QList<Geometry> out;
+        const QByteArray ids =
+            onDisplay("xdotool", {"search", "--onlyvisible", "--pid", QString::number(m_process.processId())});
+        for (const QByteArray& id : ids.split('\n')) {
+            if (id.trimmed().isEmpty())
+                continue;
+            const QByteArray shape = onDisplay("xdotool", {"getwindowgeometry", "--shell", QString::fromLatin1(id)});
+            QMap<QByteArray, int> v;
+            for (const QByteArray& line : shape.split('\n')) {
+                const int eq = line.indexOf('=');
+                if (eq > 0)
+                    v[line.left(eq)] = line.mid(eq + 1).toInt();
+            }
+            out << Geometry{WId(id.trimmed().toULongLong()), QRect(v["X"], v["Y"], v["WIDTH"], v["HEIGHT"])};
+        }
+        return out;
+    }
+    // Waits for a visible window of this size; a null window when none came.
+    Geometry waitForWindow(const QSize& size, int timeoutMs = 60000) const
+    {
+        for (QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired(); QThread::msleep(200)) {
+            for (const Geometry& g : windows()) {
+                if (g.rect.size() == size)
+                    return g;
+            }
+        }
+        return Geometry();
+    }
+    void key(WId window, const QString& keys) const
+    {
+        onDisplay("xdotool", {"windowfocus", "--sync", QString::number(window), "key", keys});
+    }
+    void type(const QString& text) const { onDisplay("xdotool", {"type", "--delay", "30", text}); }
+    void click(const QPoint& p) const
+    {
+        onDisplay("xdotool", {"mousemove", "--sync", QString::number(p.x()), QString::number(p.y()), "click", "1"});
+    }
+    // The whole screen into the screenshots folder; true when written.
+    bool screenshot(const QString& name) const
+    {
+        QFile::remove(screenshotPath(name));
+        onDisplay("import", {"-window", "root", screenshotPath(name)});
+        return QFileInfo::exists(screenshotPath(name));
+    }
+
+private:
+    ostrel::test::Xvfb m_x;
+    QString m_dataRoot;
+    QProcess m_process;
+};
