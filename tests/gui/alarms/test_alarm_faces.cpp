@@ -121,6 +121,19 @@ TEST_F(AlarmFacesTest, ListsFollowTheBatchesAndCutOutsStayInsideTheFrame)
     ASSERT_EQ(right.list()->count(), 3);
     EXPECT_EQ(right.list()->item(0)->text(), "Female 20");
     EXPECT_EQ(right.list()->item(1)->text(), "Female 22");
+
+    // Each row keeps its own picture: a later frame shows in the new row
+    // only, not in the rows cut out of the frame before.
+    auto centre = [&](int row) {
+        const QImage icon = right.list()->item(row)->icon().pixmap(85, 85).toImage();
+        return icon.isNull() ? QColor() : icon.pixelColor(icon.width() / 2, icon.height() / 2);
+    };
+    ASSERT_EQ(centre(1), QColor(30, 20, 10));
+    std::vector<unsigned char> other(frame.size(), 200);
+    ASSERT_TRUE(right.setFaceData(1, faces.data(), other.data(), w, h, 1));
+    ASSERT_TRUE(waitFor([&] { return centre(0) == QColor(200, 200, 200); }));
+    EXPECT_EQ(centre(1), QColor(30, 20, 10));
+    EXPECT_EQ(centre(2), QColor(30, 20, 10));
 }
 
 TEST_F(AlarmFacesTest, PopUpHoldsThenFadesOnTheGuiThread)
