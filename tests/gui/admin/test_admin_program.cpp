@@ -30,6 +30,16 @@ int lightPixels(const QImage& image, const QRect& area)
     return Program::countPixels(image, area, [](const QColor& c) { return c.lightness() > 150; });
 }
 
+// Pixel lines of the rect that hold light pixels: many rows of text give
+// many lines, a tip over the table a few.
+int textLines(const QImage& image, const QRect& area)
+{
+    int lines = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        lines += lightPixels(image, QRect(area.left(), y, area.width(), 1)) > 0 ? 1 : 0;
+    return lines;
+}
+
 } // namespace
 
 TEST(AdminProgram, LogSettingsAndUsersPages)
@@ -58,7 +68,7 @@ TEST(AdminProgram, LogSettingsAndUsersPages)
     QThread::msleep(800);
     const QRect rows(origin.x() + 40, origin.y() + 215, 990, 400);
     int text = 0;
-    for (QDeadlineTimer deadline(60000); !deadline.hasExpired() && text < 2000; QThread::msleep(1000)) {
+    for (QDeadlineTimer deadline(60000); !deadline.hasExpired() && text < 60; QThread::msleep(1000)) {
         program.click(origin + QPoint(129, 112)); // "Device": refills the device combo
         QThread::msleep(300);
         program.click(origin + QPoint(219, 146)); // the begin's day
@@ -66,9 +76,9 @@ TEST(AdminProgram, LogSettingsAndUsersPages)
         program.click(origin + QPoint(715, 159)); // "Search"
         QThread::msleep(1500);
         ASSERT_TRUE(program.screenshot("admin_device_log_program.png"));
-        text = lightPixels(shot("admin_device_log_program.png"), rows);
+        text = textLines(shot("admin_device_log_program.png"), rows);
     }
-    EXPECT_GE(text, 2000) << "no device log rows";
+    EXPECT_GE(text, 60) << "no device log rows";
 
     // The system settings.
     program.click(origin + Program::homeTab());
