@@ -1,7 +1,8 @@
 // The whole program under a private X server: the administrator's stored
 // simulated device comes online at the start, the alarm list (home page
-// "Alarm Info") fills with its video-loss alarms, and the screen is kept as
-// "alarm_list_program.png".
+// "Alarm Info") fills with its video-loss alarms, a double click marks one
+// processed; the screens are kept as "alarm_list_program.png" and
+// "alarm_list_processed_program.png".
 
 #include "DevSimProcess.h"
 #include "GuiResources.h"
@@ -67,5 +68,18 @@ TEST(AlarmProgram, TheAlarmListShowsTheAlarmsOfASimulatedDevice)
         more = redPixels(QImage(ProgramUnderXvfb::screenshotPath("alarm_list_program.png")), status);
     }
     EXPECT_GT(more, red) << "the later alarms add red rows";
+
+    // A double click on the first row's status marks it processed: one red
+    // cell fewer.
+    const QPoint firstStatus = main.rect.topLeft() + QPoint(225, 172);
+    program.onDisplay("xdotool", {"mousemove", "--sync", QString::number(firstStatus.x()),
+                                  QString::number(firstStatus.y()), "click", "--repeat", "2", "--delay", "80", "1"});
+    int after = more;
+    for (QDeadlineTimer deadline(10000); !deadline.hasExpired() && after >= more; QThread::msleep(300)) {
+        ASSERT_TRUE(program.screenshot("alarm_list_processed_program.png"));
+        after = redPixels(QImage(ProgramUnderXvfb::screenshotPath("alarm_list_processed_program.png")), status);
+    }
+    EXPECT_LT(after, more) << "the processed row is no longer red";
+    EXPECT_GT(after, 0) << "the other rows stay untreated";
     EXPECT_EQ(program.process().state(), QProcess::Running);
 }
