@@ -32,7 +32,9 @@ constexpr int kEntry1 = kRecord0 + 20;
 
 const std::string kIni = "[device.Wall]\naddress = 127.0.0.151\npassword = wall1\nanalog = 4\ndigital = 4\n"
                          "dev_type = 3\n"
-                         "[device.Cam]\naddress = 127.0.0.152\npassword = cam1\nanalog = 4\n";
+                         "[device.Cam]\naddress = 127.0.0.152\npassword = cam1\nanalog = 4\n"
+                         "[device.Big]\naddress = 127.0.0.153\npassword = big1\nanalog = 0\ndigital = 10\n"
+                         "dev_type = 3\n";
 
 int32_t get32(const std::vector<char>& b, int off)
 {
@@ -154,6 +156,27 @@ TEST_F(DecoderBoxTest, ACameraChannelDroppedOnADigitalCell)
     box.show();
     box.hide();
     EXPECT_EQ(box.table(), QByteArray(kBlockSize, '\0'));
+}
+
+TEST_F(DecoderBoxTest, TenDigitalOutputs)
+{
+    const int big = add("Big", "big1");
+    ASSERT_GT(big, 0);
+    ASSERT_TRUE(waitFor([&] { return loggedIn(big); }));
+    CDecoderDisplayBox box;
+    ASSERT_TRUE(box.setDecoder(big));
+    ASSERT_EQ(box.windowCount(), 16);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(box.cellText(i), i < 10 ? "Not Configured" : "UnEnable") << i;
+    auto channel = cameraChannel(0);
+    ASSERT_TRUE(dropOnWidget(cell(box, 12), channel.get()));
+    EXPECT_EQ(tip(), "Set channel failed, check channel is exist.");
+    ASSERT_TRUE(dropOnWidget(cell(box, 9), channel.get()));
+    EXPECT_EQ(box.cellText(9), "Cam:1");
+
+    // A decoder that is not there.
+    EXPECT_FALSE(box.setDecoder(9999));
+    EXPECT_EQ(tip(), "The device's id is not existing!Please delete this PreProgram and add the device again!");
 }
 
 TEST_F(DecoderBoxTest, WallColoursFollowTheDecodersLogin)
