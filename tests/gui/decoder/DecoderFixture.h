@@ -49,18 +49,14 @@ protected:
 
     static void dropOnScene(QGraphicsScene* scene, const QPointF& at, const QMimeData* data)
     {
-        QGraphicsSceneDragDropEvent enter(QEvent::GraphicsSceneDragEnter);
-        enter.setScenePos(at);
-        enter.setMimeData(data);
-        enter.setPossibleActions(Qt::CopyAction | Qt::MoveAction);
-        enter.setProposedAction(Qt::MoveAction);
-        QApplication::sendEvent(scene, &enter);
-        QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
-        drop.setScenePos(at);
-        drop.setMimeData(data);
-        drop.setPossibleActions(Qt::CopyAction | Qt::MoveAction);
-        drop.setProposedAction(Qt::MoveAction);
-        QApplication::sendEvent(scene, &drop);
+        for (QEvent::Type type : {QEvent::GraphicsSceneDragEnter, QEvent::GraphicsSceneDrop}) {
+            QGraphicsSceneDragDropEvent event(type);
+            event.setScenePos(at);
+            event.setMimeData(data);
+            event.setPossibleActions(Qt::CopyAction | Qt::MoveAction);
+            event.setProposedAction(Qt::MoveAction);
+            QApplication::sendEvent(scene, &event);
+        }
     }
 
     // Enter, move and drop on a widget, as Qt delivers a drag to it.
