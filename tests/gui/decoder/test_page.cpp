@@ -13,6 +13,7 @@
 #include "decoder/CInputDialog.h"
 #include "decoder/QTVWallScene.h"
 #include "shell/CMessageBox.h"
+#include "shell/CMyFilterTreeView.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -236,6 +237,48 @@ TEST_F(PageTest, DecoderMenuOffersDeleteOnlyOnTheWallInEditMode)
     EXPECT_EQ(tip(), "The device's id is not existing!Please delete this PreProgram and add the device again!");
     ASSERT_NE(page.displayBox(), nullptr);
     EXPECT_FALSE(page.displayBox()->isVisible());
+}
+
+TEST_F(PageTest, RightPressOnADecoderRowOpensThePreviewMenu)
+{
+    // A decoder row as the shared model lists a connected decoder.
+    QStandardItemModel* decoders = model(ModelDecoderRecorders);
+    auto* group = new QStandardItem("Group");
+    decoders->appendRow(group);
+    auto* row = new QStandardItem("Dec");
+    row->setData(9, RoleId);
+    row->setData(RowKindDevice, RoleKind);
+    row->setData(3, RoleTreeDeviceType);
+    group->appendRow(row);
+
+    CDecCofingPanel page;
+    page.resize(1000, 700);
+    page.show();
+    page.modifyButton()->click();
+    CMyFilterTreeView* tree = page.decoderTree();
+    tree->show();
+    tree->expandAll();
+    QApplication::processEvents();
+    QStringList shown;
+    auto* timer = new QTimer(&page);
+    QObject::connect(timer, &QTimer::timeout, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* a : menu->actions())
+                shown << a->text();
+            menu->close();
+        }
+    });
+    timer->start(20);
+    for (const QString& text : {QStringLiteral("Group"), QStringLiteral("Dec")}) {
+        const QModelIndexList found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, text, 1,
+                                                           Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << text.toStdString();
+        const QPoint at = tree->visualRect(found.first()).center();
+        QTest::mousePress(tree->viewport(), Qt::RightButton, Qt::NoModifier, at);
+        QTest::mouseRelease(tree->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    }
+    timer->stop();
+    EXPECT_EQ(shown, QStringList({"Preview"})) << "a group row opens no menu; a decoder row only Preview";
 }
 
 TEST_F(PageTest, FunctionThirtySixNeedsTheDeviceConfigurationRight)
