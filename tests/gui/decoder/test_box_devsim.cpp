@@ -16,6 +16,8 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QImage>
 #include <QProcess>
 #include <QSignalSpy>
@@ -226,40 +228,109 @@ TEST_F(DecoderBoxTest, ARefusedSplitIsReported)
     EXPECT_EQ(box.videoWnd()->shownCellCount(0), 8);
 }
 
-TEST(DecoderScreens, WallAndBoxUnderXvfb)
-{
-    ostrel::test::Xvfb x;
-    ASSERT_FALSE(x.display().empty());
-    TempHome home;
-    ASSERT_TRUE(GuiResources::installInto(home.path()));
-    DevSimProcess sim;
-    std::string error;
-    ASSERT_TRUE(sim.start(kIni, &error)) << error;
-    const auto decoder = sim.device("Wall");
-    const auto camera = sim.device("Cam");
+// Runs the probe on a private X server with the simulator's decoder and
+// camera; the picture goes to build/.../screenshots.
+class DecoderScreens : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(x.display().empty());
+        ASSERT_TRUE(GuiResources::installInto(home.path()));
+        std::string error;
+        ASSERT_TRUE(sim.start(kIni, &error)) << error;
+        folder = QCoreApplication::applicationDirPath() + QLatin1String("/../screenshots");
+        QDir().mkpath(folder);
+    }
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", QString::fromStdString(x.display()));
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("OSTREL_HOME", home.path());
+        return env;
+    }
+    void startProbe(const QString& shot, const QStringList& extra = {})
+    {
+        QFile::remove(shot);
+        const auto decoder = sim.device("Wall");
+        const auto camera = sim.device("Cam");
+        probe.setProcessEnvironment(environment());
+        probe.setReadChannel(QProcess::StandardOutput);
+        probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        probe.start(QCoreApplication::applicationDirPath() + "/decoder_probe",
+                    QStringList{QString::fromStdString(decoder.ip), QString::number(decoder.port),
+                                QString::fromStdString(camera.ip), QString::number(camera.port), shot}
+                        + extra);
+        ASSERT_TRUE(probe.waitForStarted(10000));
+    }
+    // The probe's output up to a line that starts with prefix (that line's
+    // words), within the bound.
+    QStringList lineStarting(const QString& prefix, int timeoutMs)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < timeoutMs) {
+            if (!probe.canReadLine() && !probe.waitForReadyRead(200))
+                continue;
+            while (probe.canReadLine()) {
+                const QString line = QString::fromUtf8(probe.readLine()).trimmed();
+                if (line.startsWith(prefix))
+                    return line.split(' ');
+            }
+        }
+        return {};
+    }
+    bool xdotool(const QStringList& args)
+    {
+        QProcess tool;
+        tool.setProcessEnvironment(environment());
+        tool.start("xdotool", args);
+        return tool.waitForFinished(10000) && tool.exitCode() == 0;
+    }
 
-    const QString folder = QCoreApplication::applicationDirPath() + QLatin1String("/../screenshots");
-    QDir().mkpath(folder);
-    const QString shot = folder + "/decoder_wall_and_box.png";
-    QFile::remove(shot);
+    ostrel::test::Xvfb x;
+    TempHome home;
+    DevSimProcess sim;
+    QString folder;
     QProcess probe;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", QString::fromStdString(x.display()));
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("OSTREL_HOME", home.path());
-    env.insert("OSTREL_DEVSIM_CONTROL",
-               QString::fromStdString(sim.control().ip + ":" + std::to_string(sim.control().port)));
-    probe.setProcessEnvironment(env);
-    probe.setProcessChannelMode(QProcess::ForwardedChannels);
-    probe.start(QCoreApplication::applicationDirPath() + "/decoder_probe",
-                {QString::fromStdString(decoder.ip), QString::number(decoder.port),
-                 QString::fromStdString(camera.ip), QString::number(camera.port), shot});
+};
+
+TEST_F(DecoderScreens, WallAndBoxUnderXvfb)
+{
+    const QString shot = folder + "/decoder_wall_and_box.png";
+    startProbe(shot);
     ASSERT_TRUE(probe.waitForFinished(150000));
     EXPECT_EQ(probe.exitCode(), 0);
     QImage image(shot);
     ASSERT_FALSE(image.isNull()) << shot.toStdString();
     // The decoder's blue rectangle on the black wall.
     EXPECT_GE(countPixels(image, QColor(49, 135, 194)), 2000);
+}
+
+TEST_F(DecoderScreens, ACameraDraggedOntoAnOutputUnderXvfb)
+{
+    // A real drag (XTest) from the camera tree onto a cell of the box: the
+    // cell widget takes the drop, whatever native surface lies under it.
+    const QString shot = folder + "/decoder_channel_dropped.png";
+    startProbe(shot, {"drag"});
+    const QStringList ready = lineStarting("ready", 120000);
+    ASSERT_EQ(ready.size(), 5) << "the probe did not get ready";
+    const QString x1 = ready[1], y1 = ready[2], x2 = ready[3], y2 = ready[4];
+    ASSERT_TRUE(xdotool({"mousemove", "--sync", x1, y1}));
+    ASSERT_TRUE(xdotool({"mousedown", "1"}));
+    for (int i = 1; i <= 12; ++i) {
+        const int x = x1.toInt() + (x2.toInt() - x1.toInt()) * i / 12;
+        const int y = y1.toInt() + (y2.toInt() - y1.toInt()) * i / 12;
+        ASSERT_TRUE(xdotool({"mousemove", QString::number(x), QString::number(y)}));
+        QThread::msleep(60);
+    }
+    QThread::msleep(200);
+    ASSERT_TRUE(xdotool({"mouseup", "1"}));
+    const QStringList dropped = lineStarting("dropped", 60000);
+    EXPECT_EQ(dropped.join(' '), "dropped Cam:1");
+    ASSERT_TRUE(probe.waitForFinished(60000));
+    EXPECT_EQ(probe.exitCode(), 0);
+    EXPECT_FALSE(QImage(shot).isNull());
 }
 
 } // namespace

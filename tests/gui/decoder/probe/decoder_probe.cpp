@@ -5,6 +5,13 @@
 // and grabs the screen. Arguments: decoder address and port, camera address
 // and port, file of the picture. The data root comes from OSTREL_HOME. Ends
 // with 0 when the picture is written.
+//
+// With a sixth argument "drag" the probe binds nothing itself: it opens the
+// camera tree, prints "ready X1 Y1 X2 Y2" (the screen points of the camera's
+// first channel row and of the box's sixth cell) and waits for a real drag
+// between them (driven from outside through XTest); it prints "dropped TEXT"
+// with the cell's text once it changed, grabs the screen and ends with 0 when
+// the cell reads "Cam:1".
 #include "app/CFuncWidgetManager.h"
 #include "app/CGlobalLogic.h"
 #include "app/CLocalSettings.h"
@@ -14,7 +21,9 @@
 #include "decoder/CDecoderDisplayBox.h"
 #include "decoder/QTVWallScene.h"
 #include "devices/CModelManager.h"
+#include "devices/ItemRole.h"
 #include "shell/CDrawerBox.h"
+#include "shell/CMyFilterTreeView.h"
 #include "liveview/CVideoWnd.h"
 #include "shell/FancyMessageBox.h"
 
@@ -24,6 +33,7 @@
 
 #include "ScreenProbe.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -105,11 +115,48 @@ int main(int argc, char** argv)
         return fail("no output box");
     box->resize(640, 420);
     box->move(600, 260);
-    box->setChannel(box->videoWnd()->getWndHandle(4), cam, 1);
-    if (box->cellText(4) != QLatin1String("Cam:2"))
-        return fail("channel not bound");
-    if (!grab(shot))
-        return fail("screenshot not written");
+    const bool dragMode = argc > 6 && qstrcmp(argv[6], "drag") == 0;
+    if (dragMode) {
+        if (auto* drawer = page->findChild<CDrawerBox*>())
+            drawer->setCurrentItem(1);
+        CMyFilterTreeView* tree = page->cameraTree();
+        tree->expandAll();
+        waitFor([] { return false; }, 500);
+        QModelIndex channel;
+        QAbstractItemModel* shown = tree->model();
+        for (int g = 0; g < shown->rowCount() && !channel.isValid(); ++g) {
+            const QModelIndex group = shown->index(g, 0);
+            for (int d = 0; d < shown->rowCount(group); ++d) {
+                const QModelIndex device = shown->index(d, 0, group);
+                if (device.data(RoleId).toInt() == cam && shown->rowCount(device) > 0)
+                    channel = shown->index(0, 0, device);
+            }
+        }
+        if (!channel.isValid())
+            return fail("no camera channel row");
+        tree->scrollTo(channel);
+        waitFor([] { return false; }, 300);
+        QWidget* target = box->videoWnd()->cellOfWnd(box->videoWnd()->getWndHandle(5));
+        const QPoint from = tree->viewport()->mapToGlobal(tree->visualRect(channel).center());
+        const QPoint to = target->mapToGlobal(target->rect().center());
+        std::printf("ready %d %d %d %d\n", from.x(), from.y(), to.x(), to.y());
+        std::fflush(stdout);
+        const QString before = box->cellText(5);
+        if (!waitFor([&] { return box->cellText(5) != before; }, 60000))
+            return fail("no drop");
+        std::printf("dropped %s\n", box->cellText(5).toUtf8().constData());
+        std::fflush(stdout);
+        if (!grab(shot))
+            return fail("screenshot not written");
+        if (box->cellText(5) != QLatin1String("Cam:1"))
+            return fail("wrong binding");
+    } else {
+        box->setChannel(box->videoWnd()->getWndHandle(4), cam, 1);
+        if (box->cellText(4) != QLatin1String("Cam:2"))
+            return fail("channel not bound");
+        if (!grab(shot))
+            return fail("screenshot not written");
+    }
     box->hide();
     delete page;
     CFuncWidgetManager::destroy();
