@@ -3,6 +3,8 @@
 #include "EResizeFocus.h"
 #include "PreProgram.h"
 
+#include "shell/ItemModelDragData.h"
+
 #include <QCursor>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -11,11 +13,6 @@
 #include <QPen>
 #include <QStyleOptionGraphicsItem>
 
-#include <cmath>
-
-namespace {
-constexpr const char* kItemModelMime = "application/x-qabstractitemmodeldatalist";
-}
 
 CDecoderItem::CDecoderItem(QGraphicsItem* parent)
     : QGraphicsWidget(parent)
@@ -111,7 +108,7 @@ bool CDecoderItem::isOutOfWall(const QGraphicsRectItem* outline) const
 
 QStringList CDecoderItem::mimeTypes() const
 {
-    return {QLatin1String(kItemModelMime)};
+    return {QLatin1String(ItemModelDragData::kMimeType)};
 }
 
 void CDecoderItem::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)

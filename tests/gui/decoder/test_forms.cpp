@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLinearGradient>
+#include <QPainter>
 #include <QPainterPath>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -157,8 +158,32 @@ TEST_F(FormsTest, SheetDelegateShadesTopLevelRows)
     option.fontMetrics = view.fontMetrics();
     const QModelIndex second = model.index(1, 0);
     EXPECT_EQ(sheet.sizeHint(option, second), standard.sizeHint(option, second) + QSize(2, 4));
-    const QImage shot = view.viewport()->grab().toImage();
-    EXPECT_FALSE(shot.isNull());
+
+    // The lines of a header bar, painted into a picture: base (100, 100,
+    // 100), outline darker by 150, highlight lighter by 130.
+    auto paintRow = [&](int row) {
+        QImage image(200, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionViewItem o = option;
+        o.rect = QRect(0, 0, 200, 20);
+        o.palette = plain;
+        o.palette.setBrush(QPalette::Button, QColor(100, 100, 100));
+        sheet.paint(&painter, o, model.index(row, 0));
+        return image;
+    };
+    const QColor base(100, 100, 100);
+    const QColor outline = base.darker(150);
+    const QColor highlight = base.lighter(130);
+    QImage top = paintRow(0);
+    EXPECT_EQ(top.pixel(100, 0), highlight.rgb()) << "the first row has no top line";
+    EXPECT_EQ(top.pixel(100, 19), outline.rgb());
+    QImage below = paintRow(1);
+    EXPECT_EQ(below.pixel(100, 0), outline.rgb()) << "the row above is expanded";
+    EXPECT_EQ(below.pixel(100, 1), highlight.rgb());
+    view.collapseAll();
+    below = paintRow(1);
+    EXPECT_EQ(below.pixel(100, 0), highlight.rgb());
     view.setItemDelegate(nullptr);
 }
 
