@@ -1,7 +1,8 @@
 #include "CXmlDecoderPreProgramManager.h"
 
+#include "app/XmlFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <tinyxml.h>
 
@@ -74,20 +75,10 @@ int CXmlDecoderPreProgramManager::loadFile(const QString& path)
     clearSchemes();
     m_path = path;
     m_incomplete = false;
-    QFile file(path);
-    if (!file.exists())
+    if (!QFile::exists(path))
         return FileError;
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_incomplete = true;
-        return FileError;
-    }
-    // Only well-formed UTF-8 reaches the parser: TinyXML steps over a
-    // character by its lead byte, and a stray lead byte at the end of a
-    // damaged file would make it read past the text.
-    const QByteArray text = QString::fromUtf8(file.readAll()).toUtf8();
     TiXmlDocument doc;
-    doc.Parse(text.constData(), nullptr, TIXML_ENCODING_UTF8);
-    if (doc.Error()) {
+    if (!XmlFile::load(doc, path)) {
         m_incomplete = true;
         return FileError;
     }
@@ -167,7 +158,7 @@ int CXmlDecoderPreProgramManager::parseXml(const TiXmlDocument& doc)
 
 int CXmlDecoderPreProgramManager::packetXml(TiXmlDocument& doc) const
 {
-    doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+    XmlFile::addDeclaration(doc);
     auto* root = new TiXmlElement("PPRPROGRAM");
     for (const auto& entry : m_schemes) {
         const sPreProgram& scheme = *entry.second;
@@ -210,16 +201,7 @@ int CXmlDecoderPreProgramManager::saveFile()
     m_incomplete = false;
     TiXmlDocument doc;
     packetXml(doc);
-    TiXmlPrinter printer;
-    printer.SetIndent("    ");
-    doc.Accept(&printer);
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileError;
-    const qint64 size = qint64(printer.Size());
-    if (file.write(printer.CStr(), size) != size || !file.commit())
-        return FileError;
-    return Ok;
+    return XmlFile::save(doc, m_path) ? Ok : FileError;
 }
 
 bool CXmlDecoderPreProgramManager::isNameExist(const QString& name)
