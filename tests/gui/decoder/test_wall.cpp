@@ -124,6 +124,19 @@ TEST_F(WallTest, ResizeByAHandleKeepsTwentyInside)
     EXPECT_EQ(scheme.wnds[0]->rect.height(), 80);
 }
 
+TEST_F(WallTest, AHiddenHandleMovesTheItem)
+{
+    scene.setEditable(true);
+    CDecoderItem* item = placed(8, {100, 100});
+    ASSERT_NE(item, nullptr);
+    item->showResizeFocus(false);
+    // Where the right handle would be: the press moves the whole item.
+    const QPointF grip(100 + 87 + 3, 100 + 36 + 3);
+    drag(grip, grip + QPointF(40, 20));
+    EXPECT_EQ(scheme.wnds[0]->rect, QRect(140, 120, 100, 80));
+    EXPECT_TRUE(item->isSelected());
+}
+
 TEST_F(WallTest, MovesStayInsideTheWall)
 {
     scene.setEditable(true);
