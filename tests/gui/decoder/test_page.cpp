@@ -10,6 +10,7 @@
 #include "decoder/CDecCofingPanel.h"
 #include "decoder/CDecoderDisplayBox.h"
 #include "decoder/CDecoderItem.h"
+#include "decoder/CDigiChannelCfgPanel.h"
 #include "decoder/CInputDialog.h"
 #include "decoder/QTVWallScene.h"
 #include "shell/CMessageBox.h"
@@ -279,6 +280,27 @@ TEST_F(PageTest, RightPressOnADecoderRowOpensThePreviewMenu)
     }
     timer->stop();
     EXPECT_EQ(shown, QStringList({"Preview"})) << "a group row opens no menu; a decoder row only Preview";
+}
+
+TEST_F(PageTest, TheDigitalChannelDialogComesBackWithThePage)
+{
+    CDecCofingPanel page;
+    page.show();
+    // No menu command leads here; the slot is reached through the meta-object.
+    ASSERT_TRUE(QMetaObject::invokeMethod(&page, "onShowDigiChlCfg", Q_ARG(long, 3)));
+    auto* dialog = page.findChild<CDigiChannelCfgPanel*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    page.hide();
+    EXPECT_FALSE(dialog->isVisible());
+    page.show();
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->hide();
+    page.hide();
+    page.show();
+    EXPECT_FALSE(dialog->isVisible());
+    ASSERT_TRUE(QMetaObject::invokeMethod(&page, "onShowDigiChlCfg", Q_ARG(long, 4)));
+    EXPECT_EQ(page.findChildren<CDigiChannelCfgPanel*>().size(), 1);
 }
 
 TEST_F(PageTest, FunctionThirtySixNeedsTheDeviceConfigurationRight)
