@@ -10,6 +10,7 @@
 #include "admin/CUserManageWidget.h"
 #include "alarms/CAlarmConfigWidget.h"
 #include "alarms/CAlarmInfoWidget.h"
+#include "decoder/CDecCofingPanel.h"
 #include "devconfig/frame/CDeviceConfigWidget.h"
 #include "devices/CBatchUpgradeWidget.h"
 #include "devices/CDeviceManagerWidget.h"
@@ -105,7 +106,7 @@ const CFuncWidgetManager::Function kFunctions[] = {
     {FuncCloud, Need::Nothing, 0, makeCloudForm},
     {FuncDesktopAlarmTip, Need::Nothing, 0, makeDesktopAlarmTip},
     {FuncBackup, Need::LocalAdministrator, 0, makeBackup},
-    {FuncDecoder, Need::RightBit, RightDeviceConfig, nullptr},
+    {FuncDecoder, Need::RightBit, RightDeviceConfig, [](int) -> QWidget* { return new CDecCofingPanel; }},
     {FuncBatchUpgrade, Need::Nothing, 0, [](int) -> QWidget* { return new CBatchUpgradeWidget; }},
     {FuncRecordPlan, Need::RightBit, RightRecord, makeRecordPlan},
     {FuncEMap, Need::RightBit, RightEmap, nullptr},

@@ -1,0 +1,83 @@
+#pragma once
+// A decoder on the TV wall: a filled rectangle with the decoder's name,
+// coloured by its connection state. In edit mode it is moved by dragging and
+// resized by its eight handles; while the button is down only a dotted
+// outline follows the mouse (kept inside the wall and at least 20 x 20
+// inside), and the release applies it to the item and to the scheme's window
+// record. Right and double clicks are passed on with the decoder's id.
+
+#include <QGraphicsWidget>
+#include <QList>
+#include <QPointF>
+#include <QRgb>
+#include <QStringList>
+
+class EResizeFocus;
+class QGraphicsRectItem;
+struct sPreProgramWnd;
+
+class CDecoderItem : public QGraphicsWidget {
+    Q_OBJECT
+public:
+    enum { Type = UserType + 100 };
+    static constexpr QRgb kConnected = 0xff3187c2;    // qRgb(49, 135, 194)
+    static constexpr QRgb kDisconnected = 0xff7f7f7f; // qRgb(127, 127, 127)
+    static constexpr qreal kWallWidth = 2000;
+    static constexpr qreal kWallHeight = 1000;
+    static constexpr qreal kMinInner = 20;
+
+    explicit CDecoderItem(QGraphicsItem* parent = nullptr);
+    CDecoderItem(const QString& name, QGraphicsItem* parent = nullptr);
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    int type() const override { return Type; }
+
+    void setWnd(sPreProgramWnd* wnd);
+    sPreProgramWnd* wnd() const { return m_wnd; }
+    void setEditable(bool editable) { m_editable = editable; }
+    bool isEditable() const { return m_editable; }
+    void setColor(QRgb colour);
+    QRgb color() const { return m_color; }
+    QString name() const { return m_name; }
+    qreal margin() const { return m_margin; }
+    void createResizeFocus();
+    void showResizeFocus(bool show);
+    bool isOutOfWall(const QGraphicsRectItem* outline) const;
+    QList<EResizeFocus*> handles() const { return m_handles; }
+    virtual QStringList mimeTypes() const;
+
+signals:
+    void doubleClicked(long decId);
+    void rightClicked(long decId);
+
+protected:
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent* event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    enum DragMode { Moving = 0, Resizing = 1 };
+    QRectF innerRect() const;
+
+    qreal m_width = 100;
+    qreal m_height = 80;
+    qreal m_margin = 6;
+    int m_dragMode = Moving;
+    QList<EResizeFocus*> m_handles;
+    EResizeFocus* m_pressedHandle = nullptr;
+    QPointF m_pressPos;
+    QGraphicsRectItem* m_outline = nullptr;
+    QString m_name;
+    bool m_editable = false;
+    sPreProgramWnd* m_wnd = nullptr;
+    QRgb m_color = kConnected;
+};

@@ -1,0 +1,165 @@
+// The decoder page on an X display, for the screenshot: logs the
+// administrator in, adds a simulated decoder and a camera, opens the decoder
+// page (function 36), places the decoder on a new scheme's wall, opens its
+// output box, binds the camera's second channel to the first digital output
+// and grabs the screen. Arguments: decoder address and port, camera address
+// and port, file of the picture. The data root comes from OSTREL_HOME. Ends
+// with 0 when the picture is written.
+//
+// With a sixth argument "drag" the probe binds nothing itself: it opens the
+// camera tree, prints "ready X1 Y1 X2 Y2" (the screen points of the camera's
+// first channel row and of the box's sixth cell) and waits for a real drag
+// between them (driven from outside through XTest); it prints "dropped TEXT"
+// with the cell's text once it changed, grabs the screen and ends with 0 when
+// the cell reads "Cam:1".
+#include "app/CFuncWidgetManager.h"
+#include "app/CGlobalLogic.h"
+#include "app/CLocalSettings.h"
+#include "app/FunctionId.h"
+#include "app/SkinLoader.h"
+#include "decoder/CDecCofingPanel.h"
+#include "decoder/CDecoderDisplayBox.h"
+#include "decoder/QTVWallScene.h"
+#include "devices/CModelManager.h"
+#include "devices/ItemRole.h"
+#include "shell/CDrawerBox.h"
+#include "shell/CMyFilterTreeView.h"
+#include "liveview/CVideoWnd.h"
+#include "shell/FancyMessageBox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGraphicsView>
+
+#include "ScreenProbe.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+using screenprobe::grab;
+using screenprobe::waitFor;
+
+int fail(const char* why)
+{
+    return screenprobe::fail("decoder_probe", why);
+}
+
+bool loggedIn(int id)
+{
+    Tamber_DeviceInfo d;
+    std::memset(&d, 0, sizeof d);
+    return CGlobalLogic::instance()->getDeviceInfo(id, &d) == 1 && d.LoginHandle >= 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 6)
+        return fail("usage: decoder_probe DECODER PORT CAMERA PORT FILE");
+    const QString shot = QString::fromLocal8Bit(argv[5]);
+
+    CLocalSettings::load();
+    loadSkinFrom(QString::fromLocal8Bit(qgetenv("OSTREL_HOME")), QStringLiteral("default"));
+    app.setStyleSheet(skinStyleSheet());
+    FancyMessageBox::instance();
+    CModelManager* models = CModelManager::instance();
+    CGlobalLogic* logic = CGlobalLogic::instance();
+    if (logic->userLogin(QStringLiteral("admin"), QStringLiteral("tuvek"), 0, QString()) != 1)
+        return fail("login refused");
+    if (!waitFor([&] {
+            Tamber_DeviceGroupInfo groups[4];
+            int count = 4;
+            return logic->getGroupList(groups, &count) >= 1;
+        }, 20000))
+        return fail("no groups");
+    logic->getLocalDeviceList();
+    const int wall = logic->addDevice(0, 0, QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]).toInt(),
+                                      QString(), QStringLiteral("admin"), QStringLiteral("wall1"),
+                                      QStringLiteral("Wall"), 0);
+    const int cam = logic->addDevice(0, 0, QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]).toInt(),
+                                     QString(), QStringLiteral("admin"), QStringLiteral("cam1"), QStringLiteral("Cam"),
+                                     0);
+    if (wall <= 0 || cam <= 0 || !waitFor([&] { return loggedIn(wall) && loggedIn(cam); }, 30000))
+        return fail("devices not online");
+    waitFor([&] { return models->findDeviceItem(ModelDecoderRecorders, wall) != nullptr; }, 10000);
+
+    auto* page = qobject_cast<CDecCofingPanel*>(CFuncWidgetManager::instance()->openFunction(FuncDecoder));
+    if (!page)
+        return fail("no decoder page");
+    page->setWindowTitle(QStringLiteral("Decoder"));
+    page->resize(1280, 720);
+    page->move(0, 0);
+    page->show();
+    if (auto* drawer = page->findChild<CDrawerBox*>())
+        drawer->setCurrentItem(0);
+    waitFor([] { return false; }, 300);
+    // The view shows the wall 1:1 from where it stands: the decoder goes
+    // near the view's top-left corner.
+    const QPoint corner = page->view()->mapToScene(QPoint(60, 60)).toPoint();
+    sPreProgram* scheme = page->schemes()->addScheme(QStringLiteral("Lobby wall"));
+    auto wnd = std::make_unique<sPreProgramWnd>();
+    wnd->devID = wall;
+    wnd->name = QStringLiteral("Wall");
+    wnd->rect = QRect(corner, QSize(240, 160));
+    scheme->wnds.push_back(std::move(wnd));
+    page->comboBox()->addItem(scheme->name, scheme->id);
+    page->comboBox()->setCurrentIndex(page->comboBox()->count() - 1);
+
+    page->onShowDecoderDisplay(wall);
+    CDecoderDisplayBox* box = page->displayBox();
+    if (!box || !box->isVisible())
+        return fail("no output box");
+    box->resize(640, 420);
+    box->move(600, 260);
+    const bool dragMode = argc > 6 && qstrcmp(argv[6], "drag") == 0;
+    if (dragMode) {
+        if (auto* drawer = page->findChild<CDrawerBox*>())
+            drawer->setCurrentItem(1);
+        CMyFilterTreeView* tree = page->cameraTree();
+        tree->expandAll();
+        waitFor([] { return false; }, 500);
+        QModelIndex channel;
+        QAbstractItemModel* shown = tree->model();
+        for (int g = 0; g < shown->rowCount() && !channel.isValid(); ++g) {
+            const QModelIndex group = shown->index(g, 0);
+            for (int d = 0; d < shown->rowCount(group); ++d) {
+                const QModelIndex device = shown->index(d, 0, group);
+                if (device.data(RoleId).toInt() == cam && shown->rowCount(device) > 0)
+                    channel = shown->index(0, 0, device);
+            }
+        }
+        if (!channel.isValid())
+            return fail("no camera channel row");
+        tree->scrollTo(channel);
+        waitFor([] { return false; }, 300);
+        QWidget* target = box->videoWnd()->cellOfWnd(box->videoWnd()->getWndHandle(5));
+        const QPoint from = tree->viewport()->mapToGlobal(tree->visualRect(channel).center());
+        const QPoint to = target->mapToGlobal(target->rect().center());
+        std::printf("ready %d %d %d %d\n", from.x(), from.y(), to.x(), to.y());
+        std::fflush(stdout);
+        const QString before = box->cellText(5);
+        if (!waitFor([&] { return box->cellText(5) != before; }, 60000))
+            return fail("no drop");
+        std::printf("dropped %s\n", box->cellText(5).toUtf8().constData());
+        std::fflush(stdout);
+        if (!grab(shot))
+            return fail("screenshot not written");
+        if (box->cellText(5) != QLatin1String("Cam:1"))
+            return fail("wrong binding");
+    } else {
+        box->setChannel(box->videoWnd()->getWndHandle(4), cam, 1);
+        if (box->cellText(4) != QLatin1String("Cam:2"))
+            return fail("channel not bound");
+        if (!grab(shot))
+            return fail("screenshot not written");
+    }
+    box->hide();
+    delete page;
+    CFuncWidgetManager::destroy();
+    CGlobalLogic::destroy();
+    return 0;
+}

@@ -1,0 +1,336 @@
+// The output box and the wall against a decoder and a camera of the
+// simulator: cells from the decoder's channel counts, a camera channel
+// dropped on a digital cell written into the decoder's table and read back,
+// the refusals, the wall's colours by login state, a refused split, and the
+// screenshot of the page with its box under Xvfb.
+
+#include "DecoderFixture.h"
+
+#include "decoder/CDecCofingPanel.h"
+#include "decoder/CDecoderDisplayBox.h"
+#include "decoder/CDecoderItem.h"
+#include "decoder/QTVWallScene.h"
+#include "liveview/CVideoWnd.h"
+
+#include "Xvfb.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QImage>
+#include <QProcess>
+#include <QSignalSpy>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int kBlockSize = 1239336;
+constexpr int kStatusSize = 13696;
+constexpr int kRecord0 = 296;
+constexpr int kEntry1 = kRecord0 + 20;
+
+const std::string kIni = "[device.Wall]\naddress = 127.0.0.151\npassword = wall1\nanalog = 4\ndigital = 4\n"
+                         "dev_type = 3\n"
+                         "[device.Cam]\naddress = 127.0.0.152\npassword = cam1\nanalog = 4\n"
+                         "[device.Big]\naddress = 127.0.0.153\npassword = big1\nanalog = 0\ndigital = 10\n"
+                         "dev_type = 3\n";
+
+int32_t get32(const std::vector<char>& b, int off)
+{
+    int32_t v;
+    std::memcpy(&v, b.data() + off, 4);
+    return v;
+}
+
+std::string textAt(const std::vector<char>& b, int off, int n)
+{
+    return std::string(b.data() + off, strnlen(b.data() + off, size_t(n)));
+}
+
+class DecoderBoxTest : public DecoderTest {
+protected:
+    void SetUp() override
+    {
+        DecoderTest::SetUp();
+        startDevsim(kIni);
+        login();
+        wall = add("Wall", "wall1");
+        cam = add("Cam", "cam1");
+        ASSERT_GT(wall, 0);
+        ASSERT_GT(cam, 0);
+        ASSERT_TRUE(waitFor([&] { return loggedIn(wall) && loggedIn(cam); }));
+        ASSERT_TRUE(waitFor([&] {
+            QStandardItem* row = models->findDeviceItem(ModelDecoderCameras, cam);
+            return row && row->rowCount() == 4 && models->findDeviceItem(ModelDecoderRecorders, wall);
+        }));
+    }
+    bool loggedIn(int id)
+    {
+        Tamber_DeviceInfo d;
+        std::memset(&d, 0, sizeof d);
+        return logic->getDeviceInfo(id, &d) == 1 && d.LoginHandle >= 1;
+    }
+    std::vector<char> table()
+    {
+        std::vector<char> b(kBlockSize, '\0');
+        EXPECT_EQ(Tamber_Client_GetDeviceConfig_V2(wall, -1, 59, b.data(), kBlockSize, -1), 1);
+        return b;
+    }
+    // The state text of the decoder's first digital channel (type 66).
+    std::string firstDigitalState()
+    {
+        std::vector<char> states(kStatusSize, '\0');
+        if (Tamber_Client_DevGetConfig(0, 66, states.data(), kStatusSize) != 1)
+            return "unread";
+        return textAt(states, 164, 50);
+    }
+    std::unique_ptr<QMimeData> cameraChannel(int channel)
+    {
+        return dragOf(models->findDeviceItem(ModelDecoderCameras, cam)->child(channel)->index());
+    }
+    static QWidget* cell(CDecoderDisplayBox& box, int i)
+    {
+        return box.videoWnd()->cellOfWnd(box.videoWnd()->getWndHandle(i));
+    }
+    int wall = 0;
+    int cam = 0;
+};
+
+TEST_F(DecoderBoxTest, ACameraChannelDroppedOnADigitalCell)
+{
+    CDecoderDisplayBox box;
+    ASSERT_TRUE(box.setDecoder(wall));
+    EXPECT_EQ(box.windowCount(), 8);
+    EXPECT_EQ(box.videoWnd()->shownCellCount(0), 8);
+    QStringList texts;
+    for (int i = 0; i < 8; ++i)
+        texts << box.cellText(i);
+    EXPECT_EQ(texts, QStringList({"Analog Channel", "Analog Channel", "Analog Channel", "Analog Channel",
+                                  "Not Configured", "Not Configured", "Not Configured", "Not Configured"}));
+    EXPECT_EQ(firstDigitalState(), "NoConfig");
+
+    // Channel 1 of the camera onto cell 5: digital channel 0 of the decoder.
+    auto second = cameraChannel(1);
+    ASSERT_TRUE(dropOnWidget(cell(box, 4), second.get()));
+    const std::vector<char> b = table();
+    EXPECT_EQ(b[kRecord0], 1) << "enabled";
+    EXPECT_EQ(get32(b, kRecord0 + 4), 0) << "link mode kept";
+    EXPECT_EQ(get32(b, kRecord0 + 12), 1) << "entry number";
+    EXPECT_EQ(b[kEntry1], 1);
+    EXPECT_EQ(textAt(b, kEntry1 + 1, 64), "admin");
+    EXPECT_EQ(textAt(b, kEntry1 + 65, 64), "cam1");
+    EXPECT_EQ(textAt(b, kEntry1 + 129, 131), "127.0.0.152");
+    EXPECT_EQ(get32(b, kEntry1 + 264), sim.device("Cam").port);
+    EXPECT_EQ(get32(b, kEntry1 + 268), 1);
+    EXPECT_EQ(textAt(b, kEntry1 + 276, 64), "Auto");
+    EXPECT_EQ(get32(b, kEntry1 + 340), 1);
+    EXPECT_EQ(get32(b, kEntry1 + 344), 1);
+    EXPECT_TRUE(waitFor([&] { return firstDigitalState() == "Connected"; })) << firstDigitalState();
+    EXPECT_EQ(box.cellText(4), "Cam:2");
+    EXPECT_EQ(box.cellText(5), "Not Configured");
+
+    // Opened again: the address from the table.
+    ASSERT_TRUE(box.setDecoder(wall));
+    EXPECT_EQ(box.cellText(4), "127.0.0.152:2");
+
+    // An analog cell, and a decoder row, change nothing.
+    auto first = cameraChannel(0);
+    ASSERT_TRUE(dropOnWidget(cell(box, 0), first.get()));
+    EXPECT_EQ(tip(), "This channel is an analog channel.");
+    FancyMessageBox::instance()->clear();
+    auto decoder = dragOf(models->findDeviceItem(ModelDecoderRecorders, wall)->index());
+    dropOnWidget(cell(box, 5), decoder.get());
+    EXPECT_EQ(tip(), "");
+    EXPECT_EQ(table(), b);
+
+    // A camera that went away: refused, the table stays as it was.
+    ASSERT_EQ(sim.command("offline Cam 120").rfind("OK", 0), 0u);
+    ASSERT_TRUE(waitFor([&] { return !loggedIn(cam); }));
+    ASSERT_TRUE(dropOnWidget(cell(box, 5), first.get()));
+    EXPECT_EQ(tip(), "The device is not Online.");
+    EXPECT_EQ(box.cellText(5), "Not Configured");
+    EXPECT_EQ(table(), b);
+
+    // The box's copy, with every source's password, goes with the box.
+    box.show();
+    box.hide();
+    EXPECT_EQ(box.table(), QByteArray(kBlockSize, '\0'));
+}
+
+TEST_F(DecoderBoxTest, TenDigitalOutputs)
+{
+    const int big = add("Big", "big1");
+    ASSERT_GT(big, 0);
+    ASSERT_TRUE(waitFor([&] { return loggedIn(big); }));
+    CDecoderDisplayBox box;
+    ASSERT_TRUE(box.setDecoder(big));
+    ASSERT_EQ(box.windowCount(), 16);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(box.cellText(i), i < 10 ? "Not Configured" : "UnEnable") << i;
+    auto channel = cameraChannel(0);
+    ASSERT_TRUE(dropOnWidget(cell(box, 12), channel.get()));
+    EXPECT_EQ(tip(), "Set channel failed, check channel is exist.");
+    ASSERT_TRUE(dropOnWidget(cell(box, 9), channel.get()));
+    EXPECT_EQ(box.cellText(9), "Cam:1");
+
+    // A decoder that is not there.
+    EXPECT_FALSE(box.setDecoder(9999));
+    EXPECT_EQ(tip(), "The device's id is not existing!Please delete this PreProgram and add the device again!");
+}
+
+TEST_F(DecoderBoxTest, WallColoursFollowTheDecodersLogin)
+{
+    CDecCofingPanel page;
+    page.show();
+    sPreProgram* scheme = page.schemes()->addScheme("Wall");
+    auto wnd = std::make_unique<sPreProgramWnd>();
+    wnd->devID = wall;
+    wnd->name = "Wall";
+    wnd->rect = QRect(100, 100, 200, 120);
+    scheme->wnds.push_back(std::move(wnd));
+    page.scene()->loadScheme(scheme);
+    ASSERT_NE(page.scene()->item(wall), nullptr);
+    EXPECT_EQ(page.scene()->item(wall)->color(), CDecoderItem::kConnected);
+
+    // The box opens over the page and goes when the page is hidden.
+    page.onShowDecoderDisplay(wall);
+    ASSERT_NE(page.displayBox(), nullptr);
+    EXPECT_TRUE(page.displayBox()->isVisible());
+    page.hide();
+    EXPECT_FALSE(page.displayBox()->isVisible());
+    page.show();
+    EXPECT_FALSE(page.displayBox()->isVisible());
+
+    ASSERT_EQ(sim.command("offline Wall 8").rfind("OK", 0), 0u);
+    EXPECT_TRUE(waitFor([&] { return page.scene()->item(wall)->color() == CDecoderItem::kDisconnected; }));
+    // Shown while the decoder is away: grey from the start.
+    ASSERT_FALSE(loggedIn(wall));
+    page.scene()->loadScheme(scheme);
+    EXPECT_EQ(page.scene()->item(wall)->color(), CDecoderItem::kDisconnected);
+    EXPECT_TRUE(waitFor([&] { return page.scene()->item(wall)->color() == CDecoderItem::kConnected; }, 90000));
+}
+
+TEST_F(DecoderBoxTest, ARefusedSplitIsReported)
+{
+    CDecoderDisplayBox box;
+    ASSERT_TRUE(box.setDecoder(wall));
+    QSignalSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
+    box.syncCheckBox()->click();
+    ASSERT_TRUE(box.syncCheckBox()->isChecked());
+    ASSERT_TRUE(waitFor([&] { return !saved.isEmpty(); }));
+    EXPECT_EQ(saved.first().at(2).toInt(), 0);
+    EXPECT_EQ(saved.first().at(3).toInt(), -25);
+    EXPECT_TRUE(waitFor([&] { return tip() == "The configuration failed! May the device not support this split."; }))
+        << tip().toStdString();
+    EXPECT_EQ(box.videoWnd()->shownCellCount(0), 8);
+}
+
+// Runs the probe on a private X server with the simulator's decoder and
+// camera; the picture goes to build/.../screenshots.
+class DecoderScreens : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(x.display().empty());
+        ASSERT_TRUE(GuiResources::installInto(home.path()));
+        std::string error;
+        ASSERT_TRUE(sim.start(kIni, &error)) << error;
+        folder = QCoreApplication::applicationDirPath() + QLatin1String("/../screenshots");
+        QDir().mkpath(folder);
+    }
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", QString::fromStdString(x.display()));
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("OSTREL_HOME", home.path());
+        return env;
+    }
+    void startProbe(const QString& shot, const QStringList& extra = {})
+    {
+        QFile::remove(shot);
+        const auto decoder = sim.device("Wall");
+        const auto camera = sim.device("Cam");
+        probe.setProcessEnvironment(environment());
+        probe.setReadChannel(QProcess::StandardOutput);
+        probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        probe.start(QCoreApplication::applicationDirPath() + "/decoder_probe",
+                    QStringList{QString::fromStdString(decoder.ip), QString::number(decoder.port),
+                                QString::fromStdString(camera.ip), QString::number(camera.port), shot}
+                        + extra);
+        ASSERT_TRUE(probe.waitForStarted(10000));
+    }
+    // The probe's output up to a line that starts with prefix (that line's
+    // words), within the bound.
+    QStringList lineStarting(const QString& prefix, int timeoutMs)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < timeoutMs) {
+            if (!probe.canReadLine() && !probe.waitForReadyRead(200))
+                continue;
+            while (probe.canReadLine()) {
+                const QString line = QString::fromUtf8(probe.readLine()).trimmed();
+                if (line.startsWith(prefix))
+                    return line.split(' ');
+            }
+        }
+        return {};
+    }
+    bool xdotool(const QStringList& args)
+    {
+        QProcess tool;
+        tool.setProcessEnvironment(environment());
+        tool.start("xdotool", args);
+        return tool.waitForFinished(10000) && tool.exitCode() == 0;
+    }
+
+    ostrel::test::Xvfb x;
+    TempHome home;
+    DevSimProcess sim;
+    QString folder;
+    QProcess probe;
+};
+
+TEST_F(DecoderScreens, WallAndBoxUnderXvfb)
+{
+    const QString shot = folder + "/decoder_wall_and_box.png";
+    startProbe(shot);
+    ASSERT_TRUE(probe.waitForFinished(150000));
+    EXPECT_EQ(probe.exitCode(), 0);
+    QImage image(shot);
+    ASSERT_FALSE(image.isNull()) << shot.toStdString();
+    // The decoder's blue rectangle on the black wall.
+    EXPECT_GE(countPixels(image, QColor(49, 135, 194)), 2000);
+}
+
+TEST_F(DecoderScreens, ACameraDraggedOntoAnOutputUnderXvfb)
+{
+    // A real drag (XTest) from the camera tree onto a cell of the box: the
+    // cell widget takes the drop, whatever native surface lies under it.
+    const QString shot = folder + "/decoder_channel_dropped.png";
+    startProbe(shot, {"drag"});
+    const QStringList ready = lineStarting("ready", 120000);
+    ASSERT_EQ(ready.size(), 5) << "the probe did not get ready";
+    const QString x1 = ready[1], y1 = ready[2], x2 = ready[3], y2 = ready[4];
+    ASSERT_TRUE(xdotool({"mousemove", "--sync", x1, y1}));
+    ASSERT_TRUE(xdotool({"mousedown", "1"}));
+    for (int i = 1; i <= 12; ++i) {
+        const int x = x1.toInt() + (x2.toInt() - x1.toInt()) * i / 12;
+        const int y = y1.toInt() + (y2.toInt() - y1.toInt()) * i / 12;
+        ASSERT_TRUE(xdotool({"mousemove", QString::number(x), QString::number(y)}));
+        QThread::msleep(60);
+    }
+    QThread::msleep(200);
+    ASSERT_TRUE(xdotool({"mouseup", "1"}));
+    const QStringList dropped = lineStarting("dropped", 60000);
+    EXPECT_EQ(dropped.join(' '), "dropped Cam:1");
+    ASSERT_TRUE(probe.waitForFinished(60000));
+    EXPECT_EQ(probe.exitCode(), 0);
+    EXPECT_FALSE(QImage(shot).isNull());
+}
+
+} // namespace

@@ -1,0 +1,330 @@
+// The decoder page: schemes made, edited, saved, switched and deleted in the
+// user's "DecoderXml.xml"; the name dialog; the decoder menu; the right that
+// function 36 needs.
+
+#include "DecoderFixture.h"
+
+#include "app/CFuncWidgetManager.h"
+#include "app/DataRoot.h"
+#include "app/FunctionId.h"
+#include "decoder/CDecCofingPanel.h"
+#include "decoder/CDecoderDisplayBox.h"
+#include "decoder/CDecoderItem.h"
+#include "decoder/CDigiChannelCfgPanel.h"
+#include "decoder/CInputDialog.h"
+#include "decoder/QTVWallScene.h"
+#include "shell/CMessageBox.h"
+#include "shell/CMyFilterTreeView.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class PageTest : public DecoderTest {
+protected:
+    void SetUp() override
+    {
+        DecoderTest::SetUp();
+        ASSERT_EQ(logic->userLogin("admin", "tuvek", 0, QString()), 1);
+        file = DataRoot::currentUserFile("DecoderXml.xml", true);
+        ASSERT_FALSE(file.isEmpty());
+    }
+    void writeSchemes(const QByteArray& text)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    }
+    static QStringList visibleButtons(CDecCofingPanel& page)
+    {
+        QStringList out;
+        for (QToolButton* b : {page.newButton(), page.modifyButton(), page.deleteButton(), page.saveButton()})
+            if (!b->isHidden())
+                out << b->text();
+        return out;
+    }
+    // Presses "New" and answers the name dialog: keeps the offered name
+    // (returned) or types another.
+    QString pressNew(CDecCofingPanel& page, const QString& typed = QString())
+    {
+        QString offered;
+        onNextModal<CInputDialog>([&](CInputDialog* dialog) {
+            offered = dialog->lineEdit()->text();
+            if (!typed.isNull())
+                dialog->lineEdit()->setText(typed);
+            dialog->okButton()->click();
+        });
+        page.newButton()->click();
+        return offered;
+    }
+    QString file;
+};
+
+TEST_F(PageTest, FirstSchemeIsMadePlacedAndSaved)
+{
+    CDecCofingPanel page;
+    EXPECT_EQ(page.schemeFile(), file);
+    EXPECT_EQ(visibleButtons(page), QStringList({"New"}));
+    EXPECT_EQ(page.comboBox()->count(), 0);
+
+    EXPECT_EQ(pressNew(page), "New Scheme 1");
+    ASSERT_NE(page.currentScheme(), nullptr);
+    EXPECT_EQ(page.comboBox()->currentText(), "New Scheme 1");
+    EXPECT_TRUE(page.isEditing());
+    EXPECT_TRUE(page.isUnsaved());
+    EXPECT_EQ(visibleButtons(page), QStringList({"save"}));
+    EXPECT_FALSE(QFile::exists(file)) << "nothing is written before save";
+
+    auto row = decoderRow(42, "Dec");
+    dropOnScene(page.scene(), {150.7, 40.2}, row.get());
+    page.saveButton()->click();
+    EXPECT_EQ(visibleButtons(page), QStringList({"New", "Modify", "Delete"}));
+    EXPECT_FALSE(page.isEditing());
+    const QByteArray text = readFile(file);
+    EXPECT_TRUE(text.contains("<PROGRAM id=\"1\" name=\"New Scheme 1\" used=\"1\">")) << text.constData();
+    EXPECT_TRUE(text.contains("<WND devID=\"42\" name=\"Dec\" left=\"150\" top=\"40\" right=\"249\" bottom=\"119\" />"))
+        << text.constData();
+    EXPECT_TRUE(text.contains("<GLOBAL index=\"2\" />")) << text.constData();
+
+    // The next page of the same user shows it, not editable.
+    CDecCofingPanel again;
+    ASSERT_NE(again.currentScheme(), nullptr);
+    EXPECT_EQ(again.comboBox()->currentText(), "New Scheme 1");
+    EXPECT_EQ(again.scene()->itemCount(), 1);
+    EXPECT_FALSE(again.scene()->isEditable());
+    EXPECT_EQ(visibleButtons(again), QStringList({"New", "Modify", "Delete"}));
+    EXPECT_EQ(pressNew(again), "New Scheme 2");
+}
+
+TEST_F(PageTest, DefaultNamesTakeTheFirstFreeNumber)
+{
+    writeSchemes("<PPRPROGRAM><PROGRAM id=\"2\" name=\"New Scheme 2\" used=\"0\"/><GLOBAL index=\"3\"/></PPRPROGRAM>");
+    {
+        CDecCofingPanel page;
+        EXPECT_EQ(page.defaultSchemeName(), "New Scheme 1");
+    }
+    writeSchemes("<PPRPROGRAM><PROGRAM id=\"1\" name=\"New Scheme 1\" used=\"0\"/>"
+                 "<PROGRAM id=\"2\" name=\"New Scheme 2\" used=\"0\"/><GLOBAL index=\"3\"/></PPRPROGRAM>");
+    CDecCofingPanel page;
+    EXPECT_EQ(page.defaultSchemeName(), "New Scheme 3");
+    // Without a scheme marked used the combo shows the first name and the
+    // wall stays empty.
+    EXPECT_EQ(page.comboBox()->currentText(), "New Scheme 1");
+    EXPECT_EQ(page.currentScheme(), nullptr);
+}
+
+TEST_F(PageTest, TheNameDialogRefusesBadNames)
+{
+    writeSchemes("<PPRPROGRAM><PROGRAM id=\"1\" name=\"Lobby\" used=\"1\"/><GLOBAL index=\"2\"/></PPRPROGRAM>");
+    CDecCofingPanel page;
+    QStringList messages;
+    QString typedResult;
+    onNextModal<CInputDialog>([&](CInputDialog* dialog) {
+        QLineEdit* edit = dialog->lineEdit();
+        edit->clear();
+        QTest::keyClicks(edit, "a?b/c:d*e");
+        typedResult = edit->text();
+        for (const QString& name : {QString(), QStringLiteral("Lobby")}) {
+            edit->setText(name);
+            onNextModal<CMessageBox>([&](CMessageBox* box) {
+                messages << box->text();
+                box->close();
+            });
+            dialog->okButton()->click();
+            EXPECT_TRUE(dialog->isVisible());
+        }
+        dialog->cancelButton()->click();
+    });
+    page.newButton()->click();
+    EXPECT_EQ(typedResult, "abcde");
+    EXPECT_EQ(messages, QStringList({"Scheme name can't be empty", "Scheme name has existing"}));
+    EXPECT_EQ(page.comboBox()->count(), 1);
+}
+
+TEST_F(PageTest, LeavingAnUnsavedSchemeAsksAndDeleteMovesOn)
+{
+    writeSchemes("<PPRPROGRAM><PROGRAM id=\"1\" name=\"A\" used=\"1\"/><PROGRAM id=\"2\" name=\"B\" used=\"1\"/>"
+                 "<GLOBAL index=\"3\"/></PPRPROGRAM>");
+    CDecCofingPanel page;
+    // Of several marked used, the last is shown and keeps the mark.
+    EXPECT_EQ(page.comboBox()->currentText(), "B");
+    EXPECT_FALSE(page.schemes()->findSchemeById(1)->used);
+
+    struct Case {
+        int button; // 0 "OK", 1 "Cancel"
+        bool written;
+    };
+    for (const Case& c : {Case{1, false}, Case{0, true}}) {
+        SCOPED_TRACE(c.button);
+        const QByteArray before = readFile(file);
+        pressNew(page);
+        const QString made = page.comboBox()->currentText();
+        QString question;
+        onNextModal<CMessageBox>([&](CMessageBox* box) {
+            question = box->text();
+            box->buttons().at(c.button)->click();
+        });
+        page.comboBox()->setCurrentIndex(0);
+        EXPECT_EQ(question, "Current Scheme has not been saved, do you want to save it or not?");
+        EXPECT_EQ(page.comboBox()->currentText(), "A");
+        EXPECT_FALSE(page.isUnsaved());
+        EXPECT_FALSE(page.isEditing());
+        EXPECT_EQ(readFile(file).contains(made.toUtf8()), c.written);
+        if (!c.written) {
+            EXPECT_EQ(readFile(file), before);
+        }
+        EXPECT_NE(page.comboBox()->findText(made), -1) << "the new scheme stays in the combo";
+    }
+
+    // "Delete" takes the shown scheme at once; the neighbour is shown, used.
+    const int count = page.comboBox()->count();
+    page.deleteButton()->click();
+    EXPECT_EQ(page.comboBox()->count(), count - 1);
+    ASSERT_NE(page.currentScheme(), nullptr);
+    EXPECT_EQ(page.currentScheme()->name, page.comboBox()->currentText());
+    EXPECT_TRUE(page.currentScheme()->used);
+    const QByteArray text = readFile(file);
+    EXPECT_FALSE(text.contains("name=\"A\""));
+    EXPECT_TRUE(text.contains(("name=\"" + page.comboBox()->currentText() + "\" used=\"1\"").toUtf8()));
+    while (page.comboBox()->count() > 0)
+        page.deleteButton()->click();
+    EXPECT_EQ(visibleButtons(page), QStringList({"New"}));
+    EXPECT_EQ(page.scene()->itemCount(), 0);
+}
+
+TEST_F(PageTest, DecoderMenuOffersDeleteOnlyOnTheWallInEditMode)
+{
+    writeSchemes("<PPRPROGRAM><PROGRAM id=\"1\" name=\"A\" used=\"1\">"
+                 "<WND devID=\"9\" name=\"Dec\" left=\"0\" top=\"0\" right=\"99\" bottom=\"79\"/></PROGRAM>"
+                 "<GLOBAL index=\"2\"/></PPRPROGRAM>");
+    CDecCofingPanel page;
+    auto texts = [](QMenu* menu) {
+        QStringList out;
+        for (QAction* a : menu->actions())
+            out << a->text();
+        delete menu;
+        return out;
+    };
+    EXPECT_EQ(texts(page.buildDecoderMenu(9, 0)), QStringList({"Preview"}));
+    EXPECT_EQ(texts(page.buildDecoderMenu(9, 1)), QStringList({"Preview"}));
+    page.modifyButton()->click();
+    EXPECT_EQ(texts(page.buildDecoderMenu(9, 0)), QStringList({"Preview"}));
+    QMenu* menu = page.buildDecoderMenu(9, 1);
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions().at(1)->text(), "Delete");
+    menu->actions().at(1)->trigger();
+    delete menu;
+    EXPECT_EQ(page.scene()->itemCount(), 0);
+    EXPECT_TRUE(page.currentScheme()->wnds.empty());
+
+    // "Preview" of a decoder the core does not know: the box says so and
+    // stays hidden.
+    menu = page.buildDecoderMenu(9, 0);
+    menu->actions().at(0)->trigger();
+    delete menu;
+    EXPECT_EQ(tip(), "The device's id is not existing!Please delete this PreProgram and add the device again!");
+    ASSERT_NE(page.displayBox(), nullptr);
+    EXPECT_FALSE(page.displayBox()->isVisible());
+}
+
+TEST_F(PageTest, RightPressOnADecoderRowOpensThePreviewMenu)
+{
+    // A decoder row as the shared model lists a connected decoder.
+    QStandardItemModel* decoders = model(ModelDecoderRecorders);
+    auto* group = new QStandardItem("Group");
+    decoders->appendRow(group);
+    auto* row = new QStandardItem("Dec");
+    row->setData(9, RoleId);
+    row->setData(RowKindDevice, RoleKind);
+    row->setData(3, RoleTreeDeviceType);
+    group->appendRow(row);
+
+    CDecCofingPanel page;
+    page.resize(1000, 700);
+    page.show();
+    page.modifyButton()->click();
+    CMyFilterTreeView* tree = page.decoderTree();
+    tree->show();
+    tree->expandAll();
+    QApplication::processEvents();
+    QStringList shown;
+    auto* timer = new QTimer(&page);
+    QObject::connect(timer, &QTimer::timeout, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* a : menu->actions())
+                shown << a->text();
+            menu->close();
+        }
+    });
+    timer->start(20);
+    for (const QString& text : {QStringLiteral("Group"), QStringLiteral("Dec")}) {
+        const QModelIndexList found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, text, 1,
+                                                           Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << text.toStdString();
+        const QPoint at = tree->visualRect(found.first()).center();
+        QTest::mousePress(tree->viewport(), Qt::RightButton, Qt::NoModifier, at);
+        QTest::mouseRelease(tree->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    }
+    timer->stop();
+    EXPECT_EQ(shown, QStringList({"Preview"})) << "a group row opens no menu; a decoder row only Preview";
+}
+
+TEST_F(PageTest, TheDigitalChannelDialogComesBackWithThePage)
+{
+    CDecCofingPanel page;
+    page.show();
+    // No menu command leads here; the slot is reached through the meta-object.
+    ASSERT_TRUE(QMetaObject::invokeMethod(&page, "onShowDigiChlCfg", Q_ARG(long, 3)));
+    auto* dialog = page.findChild<CDigiChannelCfgPanel*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    page.hide();
+    EXPECT_FALSE(dialog->isVisible());
+    page.show();
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->hide();
+    page.hide();
+    page.show();
+    EXPECT_FALSE(dialog->isVisible());
+    ASSERT_TRUE(QMetaObject::invokeMethod(&page, "onShowDigiChlCfg", Q_ARG(long, 4)));
+    EXPECT_EQ(page.findChildren<CDigiChannelCfgPanel*>().size(), 1);
+}
+
+TEST_F(PageTest, FunctionThirtySixNeedsTheDeviceConfigurationRight)
+{
+    ASSERT_GT(logic->addUser("viewer", "pw", 0xffff & ~(1 << RightDeviceConfig)), 0);
+    ASSERT_GT(logic->addUser("fitter", "pw", 1 << RightDeviceConfig), 0);
+    const CFuncWidgetManager::Function* row = CFuncWidgetManager::function(FuncDecoder);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->need, CFuncWidgetManager::Need::RightBit);
+    EXPECT_EQ(row->rightBit, RightDeviceConfig);
+
+    ASSERT_EQ(logic->userLogin("viewer", "pw", 0, QString()), 1);
+    CFuncWidgetManager* functions = CFuncWidgetManager::instance();
+    QSignalSpy tips(logic, &CGlobalLogic::tipMessage);
+    EXPECT_EQ(functions->openFunction(FuncDecoder), nullptr);
+    ASSERT_EQ(tips.count(), 1);
+    EXPECT_EQ(tips.at(0).at(0).toString(), "No Power!");
+
+    ASSERT_EQ(logic->userLogin("fitter", "pw", 0, QString()), 1);
+    QWidget* page = functions->openFunction(FuncDecoder);
+    EXPECT_NE(qobject_cast<CDecCofingPanel*>(page), nullptr);
+    EXPECT_EQ(functions->getFunctionWidget(FuncDecoder), page);
+    delete page;
+    CFuncWidgetManager::destroy();
+}
+
+} // namespace
