@@ -394,7 +394,7 @@ void CEMapView::resizeEvent(QResizeEvent* event)
     const int h = height();
     if (w > 0)
         m_thumbnail->setAspectRatio(double(h) / w);
-    m_thumbnail->move(w - m_thumbnail->width(), h - m_thumbnail->height());
+    m_thumbnail->moveToCorner();
     centerOnPoint(m_center);
     if (m_shownPicture && !m_shownPicture->isNull())
         m_thumbnail->scaled(thumbnailRatio(w));

@@ -166,10 +166,19 @@ void CThumbnail::paintEvent(QPaintEvent*)
         painter.drawEllipse(p, 3, 3);
 }
 
+void CThumbnail::moveToCorner()
+{
+    // The lower right corner of the viewport, inside the view's frame and
+    // scroll bars.
+    auto* view = qobject_cast<QAbstractScrollArea*>(parentWidget());
+    if (!view || !view->viewport())
+        return;
+    const QRect area = view->viewport()->geometry();
+    move(area.right() + 1 - width(), area.bottom() + 1 - height());
+}
+
 void CThumbnail::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    auto* view = qobject_cast<QAbstractScrollArea*>(parentWidget());
-    if (view && view->viewport())
-        move(view->viewport()->width() - width(), view->viewport()->height() - height());
+    moveToCorner();
 }

@@ -30,6 +30,8 @@ public:
     void setAspectRatio(double ratio);
     QPoint toThumbnail(QPoint picturePoint) const;
     QPoint fromThumbnail(QPoint overviewPoint) const;
+    // Moves the overview to the lower right corner of the view's viewport.
+    void moveToCorner();
 
     // For tests and the view.
     int overviewWidth() const { return m_width; }
