@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMimeData>
@@ -422,14 +421,7 @@ void CEMapView::mouseReleaseEvent(QMouseEvent* event)
 
 void CEMapView::onAddMap()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Browse"), QDir::currentPath(),
-                                                      QStringLiteral("*.png *.xpm *.jpg *.bmp"));
-    if (path.isEmpty())
-        return;
-    CEditMapSources dialog;
-    dialog.setPicturePath(path);
-    connect(&dialog, &CEditMapSources::addMap, this, &CEMapView::onMapAdded);
-    dialog.exec();
+    CEditMapSources::askForMap(this, [this](QString path, QString name) { onMapAdded(path, name); });
 }
 
 void CEMapView::onMapAdded(QString path, QString name)

@@ -17,7 +17,6 @@
 #include <QCursor>
 #include <QDir>
 #include <QDrag>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QMenu>
@@ -315,14 +314,7 @@ void CEMapWidget::onRemove()
 
 void CEMapWidget::onAddMap()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Browse"), QDir::currentPath(),
-                                                      QStringLiteral("*.png *.xpm *.jpg *.bmp"));
-    if (path.isEmpty())
-        return;
-    CEditMapSources dialog;
-    dialog.setPicturePath(path);
-    connect(&dialog, &CEditMapSources::addMap, this, qOverload<QString, QString>(&CEMapWidget::onMapAdded));
-    dialog.exec();
+    CEditMapSources::askForMap(this, [this](QString path, QString name) { onMapAdded(path, name); });
 }
 
 void CEMapWidget::onMapAdded(QString path, QString name)

@@ -88,6 +88,22 @@ void CEditMapSources::on_cancel_clicked()
 
 void CEditMapSources::on_browse_clicked()
 {
-    m_filePath->setText(QFileDialog::getOpenFileName(this, tr("Browse"), QDir::currentPath(),
-                                                     QStringLiteral("*.png *.xpm *.jpg *.bmp")));
+    m_filePath->setText(choosePicture(this));
+}
+
+QString CEditMapSources::choosePicture(QWidget* parent)
+{
+    return QFileDialog::getOpenFileName(parent, tr("Browse"), QDir::currentPath(),
+                                        QStringLiteral("*.png *.xpm *.jpg *.bmp"));
+}
+
+void CEditMapSources::askForMap(QWidget* fileDialogParent, const std::function<void(QString, QString)>& added)
+{
+    const QString path = choosePicture(fileDialogParent);
+    if (path.isEmpty())
+        return;
+    CEditMapSources dialog;
+    dialog.setPicturePath(path);
+    connect(&dialog, &CEditMapSources::addMap, &dialog, [&](QString picture, QString name) { added(picture, name); });
+    dialog.exec();
 }

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLineEdit;
 class QPushButton;
 
@@ -15,6 +17,13 @@ public:
     ~CEditMapSources() override;
 
     void setPicturePath(const QString& path);
+
+    // The file dialog for a map picture (caption "Browse", the process's
+    // current folder, the picture types); empty when cancelled.
+    static QString choosePicture(QWidget* parent);
+    // "Add Map": asks for a picture, then runs the dialog (without parent)
+    // with it; OK hands path and name to added while the dialog is open.
+    static void askForMap(QWidget* fileDialogParent, const std::function<void(QString, QString)>& added);
 
 signals:
     void addMap(QString path, QString name);

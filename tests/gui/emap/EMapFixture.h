@@ -4,6 +4,7 @@
 // drags sent to the view as the window system would.
 
 #include "BridgeFixture.h"
+#include "EMapDrop.h"
 #include "GuiResources.h"
 
 #include "app/CFuncWidgetManager.h"
@@ -98,17 +99,7 @@ protected:
         return out;
     }
 
-    void dropCamera(QPoint scenePos, const QString& id)
-    {
-        MyMimeData mime;
-        mime.setData(QStringLiteral("id"), id.toUtf8());
-        // As the window system does: the drag enters the view, then drops.
-        const QPoint at = view->mapFromScene(scenePos);
-        QDragEnterEvent enter(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view->viewport(), &enter);
-        QDropEvent event(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view->viewport(), &event);
-    }
+    void dropCamera(QPoint scenePos, const QString& id) { dropOnView(view, scenePos, id); }
     void mouse(QEvent::Type type, QPointF scenePos, Qt::MouseButton button, Qt::MouseButtons buttons)
     {
         // The scene finds items by the global position: it is given too.

@@ -3,6 +3,7 @@
 // camera blink until the alarm ends.
 
 #include "DevsimModelsTest.h"
+#include "EMapDrop.h"
 
 #include "app/CFuncWidgetManager.h"
 #include "devices/ItemRole.h"
@@ -30,17 +31,7 @@ protected:
         CFuncWidgetManager::destroy();
         DevsimModelsTest::TearDown();
     }
-    void dropCamera(QPoint scenePos, const QString& id)
-    {
-        CEMapView* view = page->view();
-        MyMimeData mime;
-        mime.setData(QStringLiteral("id"), id.toUtf8());
-        const QPoint at = view->mapFromScene(scenePos);
-        QDragEnterEvent enter(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view->viewport(), &enter);
-        QDropEvent drop(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view->viewport(), &drop);
-    }
+    void dropCamera(QPoint scenePos, const QString& id) { dropOnView(page->view(), scenePos, id); }
     std::unique_ptr<CEMapWidget> page;
 };
 

@@ -27,6 +27,7 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include "EMapDrop.h"
 #include "ScreenProbe.h"
 
 namespace {
@@ -53,17 +54,6 @@ QString drawPlan(const QString& path, int w, int h, QColor floor)
     p.end();
     image.save(path, "PNG");
     return path;
-}
-
-void dropCamera(CEMapView* view, QPoint scenePos, const QString& id)
-{
-    MyMimeData mime;
-    mime.setData(QStringLiteral("id"), id.toUtf8());
-    const QPoint at = view->mapFromScene(scenePos);
-    QDragEnterEvent enter(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view->viewport(), &enter);
-    QDropEvent drop(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view->viewport(), &drop);
 }
 
 // Grabs the screen; true when the camera's text place holds the colour.
@@ -120,8 +110,8 @@ int main(int argc, char** argv)
     view->centerOnPoint(QPoint(700, 450));
     view->editButton()->click();
     const QString blinking = QStringLiteral("%1_2").arg(door);
-    dropCamera(view, QPoint(560, 380), blinking);
-    dropCamera(view, QPoint(820, 520), QStringLiteral("%1_0").arg(door));
+    dropOnView(view, QPoint(560, 380), blinking);
+    dropOnView(view, QPoint(820, 520), QStringLiteral("%1_0").arg(door));
     view->editButton()->click();
     CMapLabelItem* camera = view->m_currentScene->itemById(blinking);
     if (!camera)
