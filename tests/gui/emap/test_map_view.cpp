@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -365,4 +366,61 @@ TEST_F(MapViewTest, ASubMapRemovedFromTheTreeWhileShown)
     page->onRemove();
     EXPECT_FALSE(mapXml().contains("6_0"));
     EXPECT_FALSE(item("1", "6_0"));
+}
+
+TEST_F(MapViewTest, PanButtonsAndDraggingThePictureMoveTheCentre)
+{
+    openWithLobby();
+    ASSERT_EQ(view->m_center, QPoint(320, 240));
+    struct Case {
+        const char* button;
+        QPoint centre;
+    } cases[] = {{"up", QPoint(320, 290)}, {"down", QPoint(320, 240)}, {"left", QPoint(370, 240)},
+                 {"right", QPoint(320, 240)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        view->findChild<QToolButton*>(c.button)->click();
+        EXPECT_EQ(view->m_center, c.centre);
+    }
+    // Up again and again: the centre keeps moving past the scene's edge.
+    for (int i = 0; i < 30; ++i)
+        view->findChild<QToolButton*>("up")->click();
+    EXPECT_EQ(view->m_center, QPoint(320, 240 + 30 * 50));
+
+    // Dragging the picture by 100 view pixels at step 60 moves the centre
+    // by exactly 100.
+    view->translateto(QPoint(320, 240));
+    view->slider()->setValue(60);
+    mouse(QEvent::MouseButtonPress, QPointF(-200, -200), Qt::LeftButton, Qt::LeftButton);
+    const QPointF pressAt = view->mapFromScene(QPointF(-200, -200));
+    QMouseEvent release(QEvent::MouseButtonRelease, pressAt + QPointF(100, 0), pressAt + QPointF(100, 0),
+                        view->viewport()->mapToGlobal((pressAt + QPointF(100, 0)).toPoint()), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &release);
+    EXPECT_EQ(view->m_center, QPoint(220, 240));
+}
+
+TEST_F(MapViewTest, RemovingAMapTakesItsSubMapsPicturesRowsAndScenes)
+{
+    openWithLobby();
+    page->onMapAdded(QStringLiteral("1"), picture("hall.png"), QStringLiteral("Hall"), QPoint(100, 100));
+    setEdit(true);
+    dropCamera(QPoint(20, 20), QStringLiteral("8_0"));
+    view->showMap("1");
+    page->onMapAdded(QStringLiteral("1"), picture("shop.png"), QStringLiteral("Shop"), QPoint(200, 100));
+    page->onMapAdded(picture("yard.png"), QStringLiteral("Yard"));
+    const QString folder = userFolder() + "/maps";
+    ASSERT_EQ(QDir(folder).entryList(QDir::Files).size(), 4);
+    QSignalSpy removed(view, &CEMapView::itemRemove);
+
+    page->onViewItemLClicked(topRow("Lobby")->index());
+    page->onRemove();
+    EXPECT_EQ(removed.size(), 3);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"Yard.png"});
+    EXPECT_FALSE(topRow("Lobby"));
+    ASSERT_TRUE(topRow("Yard"));
+    EXPECT_EQ(view->sceneIds(), QList<QString>{"4"});
+    EXPECT_FALSE(mapXml().contains("8_0"));
+    EXPECT_TRUE(mapXml().contains("<NextMap id=\"5\" />"));
+    EXPECT_EQ(view->on_emapAlarm("8_0", 2, 1), -1);
 }
