@@ -145,8 +145,14 @@ void CEMapView::connectScene(CMapScene* scene, bool withThumbnail)
             qOverload<void*>(&CEMapView::itemDoubleClicked));
     connect(scene, qOverload<QString>(&CMapScene::itemRClicked), this, qOverload<QString>(&CEMapView::itemRClicked));
     connect(scene, qOverload<void*>(&CMapScene::itemRClicked), this, qOverload<void*>(&CEMapView::itemRClicked));
-    if (withThumbnail)
-        connect(scene, &CMapScene::updateItems, m_thumbnail, &CThumbnail::updateItems);
+    // The overview shows the dots of the map shown only, not of a map
+    // changed behind it (a removal reaches every scene).
+    if (withThumbnail) {
+        connect(scene, &CMapScene::updateItems, this, [this, scene](QMap<QString, QGraphicsWidget*>& items) {
+            if (scene == m_currentScene)
+                m_thumbnail->updateItems(items);
+        });
+    }
     connect(scene, &CMapScene::itemChanged, this, &CEMapView::mapChanged);
     connect(scene, &CMapScene::itemRemove, this, &CEMapView::onSceneItemRemoved);
 }

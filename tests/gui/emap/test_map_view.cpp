@@ -424,3 +424,63 @@ TEST_F(MapViewTest, RemovingAMapTakesItsSubMapsPicturesRowsAndScenes)
     EXPECT_TRUE(mapXml().contains("<NextMap id=\"5\" />"));
     EXPECT_EQ(view->on_emapAlarm("8_0", 2, 1), -1);
 }
+
+TEST_F(MapViewTest, TheCloseMarkKeepsASubMapPictureOutsideMaps)
+{
+    const QString outside = picture("outside_sub.png");
+    writeMapXml(QStringLiteral("<MapInfo><Maps><Map id=\"1\" name=\"A\" image=\"%1\">"
+                               "<Map id=\"2\" pos=\"50:60\" name=\"S\" image=\"%2\" /></Map></Maps>"
+                               "<NextMap id=\"3\" /></MapInfo>")
+                    .arg(picture("a.png"), outside)
+                    .toUtf8());
+    openPage();
+    view->showMap("1");
+    setEdit(true);
+    ASSERT_TRUE(item("1", "2"));
+    pressCloseMark(item("1", "2"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(item("1", "2"));
+    EXPECT_FALSE(view->sceneById("2"));
+    EXPECT_TRUE(QFileInfo(outside).isFile());
+    EXPECT_FALSE(mapXml().contains("name=\"S\""));
+}
+
+TEST(MapItems, GeometryAndHits)
+{
+    TiXmlElement camera("Camera");
+    camera.SetAttribute("id", "7_2");
+    CMapLabelItem item(&camera, false);
+    EXPECT_EQ(item.text(), ":Channel3");
+    const QRectF box = item.boundingRect();
+    EXPECT_EQ(box.topLeft(), QPointF(-10, -21));
+    EXPECT_EQ(box.height(), 26);
+    EXPECT_EQ(item.textRect(), QRect(12, -20, int(box.width()) - 40, 21));
+    EXPECT_EQ(item.iconPos(), QPoint(-8, -18));
+    // A corner of the plate lies outside the hit area.
+    EXPECT_FALSE(item.shape().contains(box.topLeft() + QPointF(1, 1)));
+    EXPECT_TRUE(item.shape().contains(box.center()));
+    EXPECT_TRUE(item.closeRect().isEmpty());
+    item.setEditMode(true);
+    EXPECT_EQ(item.closeRect(), QRect(int(box.width()) - 30, -20, 16, 16));
+    EXPECT_TRUE(item.flags() & QGraphicsItem::ItemIgnoresTransformations);
+}
+
+TEST(MapOverview, AnOpenOverviewKeepsItsHeightUntilOpenedAgain)
+{
+    CThumbnail overview;
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    overview.setPixmap(QPixmap::fromImage(image));
+    overview.toggleButton()->click();
+    EXPECT_EQ(overview.size(), QSize(201, 151));
+    overview.setAspectRatio(0.5);
+    EXPECT_EQ(overview.size(), QSize(201, 151));
+    overview.toggleButton()->click();
+    EXPECT_EQ(overview.size(), QSize(15, 15));
+    overview.toggleButton()->click();
+    EXPECT_EQ(overview.size(), QSize(201, 101));
+    // A null picture closes it and clears its dots.
+    overview.setPixmap(QPixmap());
+    EXPECT_EQ(overview.size(), QSize(15, 15));
+    EXPECT_FALSE(overview.toggleButton()->isChecked());
+}
