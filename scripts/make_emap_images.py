@@ -3,11 +3,11 @@
 toggle and the icons of cameras and sub-maps on a map) and the skins' map and
 close-mark icons as small PNG files. Run from the tree's root; the files are
 kept in the tree, so this runs only when an image changes."""
-import importlib.util, os
+import os
 
-spec = importlib.util.spec_from_file_location('li', os.path.join(os.path.dirname(__file__), 'make_liveview_images.py'))
 # The drawing helpers of the live view's script, without running it.
-src = open(spec.origin).read().split("WHITE = ")[0]
+helpers = os.path.join(os.path.dirname(__file__), 'make_liveview_images.py')
+src = open(helpers).read().split("WHITE = ")[0]
 ns = {}
 exec(src, ns)
 png, shape, circle, ring, rect, union, minus, tri, line = (ns[k] for k in
