@@ -78,7 +78,9 @@ void CMapScene::setElement(TiXmlElement* element)
     for (TiXmlElement* child = element ? element->FirstChildElement() : nullptr; child;
          child = child->NextSiblingElement()) {
         const QString id = CMapFile::attribute(child, "id");
-        if (!child->Attribute("id"))
+        // A second element of an id already on the map gets no item: an item
+        // left beside it could outlive its element.
+        if (!child->Attribute("id") || m_items.contains(id))
             continue;
         CMapLabelItem* item = nullptr;
         if (QByteArray(child->Value()) == "Map") {

@@ -484,3 +484,22 @@ TEST(MapOverview, AnOpenOverviewKeepsItsHeightUntilOpenedAgain)
     EXPECT_EQ(overview.size(), QSize(15, 15));
     EXPECT_FALSE(overview.toggleButton()->isChecked());
 }
+
+TEST_F(MapViewTest, ARepeatedIdInTheFileMakesOneItem)
+{
+    writeMapXml(QStringLiteral("<MapInfo><Maps><Map id=\"1\" name=\"A\" image=\"%1\">"
+                               "<Camera id=\"7_2\" pos=\"10:10\" /><Camera id=\"7_2\" pos=\"90:90\" />"
+                               "<Camera pos=\"5:5\" /></Map></Maps><NextMap id=\"2\" /></MapInfo>")
+                    .arg(picture("a.png"))
+                    .toUtf8());
+    openPage();
+    view->showMap("1");
+    EXPECT_EQ(view->m_currentScene->mapItems().size(), 1);
+    ASSERT_TRUE(item("1", "7_2"));
+    EXPECT_EQ(item("1", "7_2")->pos(), QPointF(10, 10));
+    setEdit(true);
+    pressCloseMark(item("1", "7_2"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mapXml().count("id=\"7_2\""), 1);
+    EXPECT_TRUE(mapXml().contains("pos=\"90:90\""));
+}
