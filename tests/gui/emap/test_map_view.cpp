@@ -8,10 +8,12 @@
 #include "emap/CMapFile.h"
 #include "emap/CThumbnail.h"
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -502,4 +504,45 @@ TEST_F(MapViewTest, ARepeatedIdInTheFileMakesOneItem)
     QCoreApplication::processEvents();
     EXPECT_EQ(mapXml().count("id=\"7_2\""), 1);
     EXPECT_TRUE(mapXml().contains("pos=\"90:90\""));
+}
+
+TEST_F(MapViewTest, ARightClickOffersASubMapOnTopLevelMapsOnly)
+{
+    openWithLobby();
+    page->onMapAdded(QStringLiteral("1"), picture("hall.png"), QStringLiteral("Hall"), QPoint(500, 400));
+    // Each menu that opens is noted and closed.
+    QStringList menus;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            const auto actions = popup->actions();
+            menus << (actions.isEmpty() ? QString() : actions.first()->text());
+            popup->close();
+        }
+    });
+    closer.start(20);
+    auto rightClick = [&](QPointF at) {
+        mouse(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+        mouse(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+    };
+    ASSERT_EQ(view->m_currentScene->m_id, "2");
+    rightClick(QPointF(100, 100));
+    EXPECT_TRUE(menus.isEmpty());
+
+    view->showMap("1");
+    // The view settles (scroll bars of the new scene) before the click.
+    QCoreApplication::processEvents();
+    rightClick(QPointF(123, 87));
+    EXPECT_EQ(menus, QStringList{"Add Map"});
+    QSignalSpy asked(view, &CEMapView::addMap);
+    view->onMapAdded(picture("shop.png"), QStringLiteral("Shop"));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.at(0).at(0).toString(), "1");
+    EXPECT_EQ(asked.at(0).at(2).toString(), "Shop");
+    EXPECT_EQ(asked.at(0).at(3).toPoint(), QPoint(123, 87));
+    EXPECT_TRUE(mapXml().contains("pos=\"123:87\" name=\"Shop\""));
+    EXPECT_EQ(view->m_currentScene->m_id, "3");
+    EXPECT_EQ(childTexts(topRow("Lobby")), (QStringList{"Hall", "Shop"}));
+    // The refreshed map shows each sub-map once.
+    EXPECT_EQ(view->sceneById("1")->mapItems().size(), 2);
 }
