@@ -174,7 +174,8 @@ int CEMapView::setMapScene(TiXmlElement* nodeInfo, bool bNew, bool bset)
     m_scenes.insert(id, scene);
     // The picture of this map, kept aside: building the sub-maps' scenes
     // below loads theirs.
-    QPixmap* picture = scene->loadPicture(CMapFile::attribute(nodeInfo, "image"));
+    QPixmap* picture = scene->loadPicture(CMapFile::resolvePicture(CMapFile::attribute(nodeInfo, "image"),
+                                                                   m_pictureFolder));
     scene->setElement(nodeInfo);
     m_shownPicture = picture;
     if (bset) {

@@ -180,6 +180,15 @@ TiXmlElement* CMapFile::addMap(const QString& parentId, const QString& sourcePat
     return map;
 }
 
+QString CMapFile::resolvePicture(const QString& image, const QString& pictureFolder)
+{
+    if (image.isEmpty() || QFileInfo::exists(image) || pictureFolder.isEmpty())
+        return image;
+    const QString name = QFileInfo(image).fileName();
+    const QString moved = pictureFolder + QLatin1Char('/') + name;
+    return DataRoot::isSafeName(name) && QFileInfo(moved).isFile() ? moved : image;
+}
+
 bool CMapFile::ownsPicture(const QString& image, const QString& pictureFolder)
 {
     const QString folder = QDir(pictureFolder).canonicalPath();
@@ -189,9 +198,10 @@ bool CMapFile::ownsPicture(const QString& image, const QString& pictureFolder)
 
 bool CMapFile::removeOwnedPicture(const QString& image, const QString& pictureFolder)
 {
-    if (image.isEmpty() || !ownsPicture(image, pictureFolder))
+    const QString file = resolvePicture(image, pictureFolder);
+    if (file.isEmpty() || !ownsPicture(file, pictureFolder))
         return false;
-    return QFile::remove(QFileInfo(image).canonicalFilePath());
+    return QFile::remove(QFileInfo(file).canonicalFilePath());
 }
 
 QPoint CMapFile::readPos(const TiXmlElement* element)

@@ -67,6 +67,10 @@ public:
     // copy is removed again) and null is returned; the caller shows kAddError.
     TiXmlElement* addMap(const QString& parentId, const QString& sourcePath, const QString& name, QPoint pos);
 
+    // The file a map's image names: the path as stored, or, when that file is
+    // gone (a data folder restored elsewhere), the file of the same name in
+    // the picture folder when it exists there.
+    static QString resolvePicture(const QString& image, const QString& pictureFolder);
     // Whether the picture path lies, resolved, inside the picture folder.
     static bool ownsPicture(const QString& image, const QString& pictureFolder);
     // Deletes the picture only when it lies in the picture folder; a file

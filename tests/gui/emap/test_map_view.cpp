@@ -546,3 +546,17 @@ TEST_F(MapViewTest, ARightClickOffersASubMapOnTopLevelMapsOnly)
     // The refreshed map shows each sub-map once.
     EXPECT_EQ(view->sceneById("1")->mapItems().size(), 2);
 }
+
+TEST_F(MapViewTest, PicturesOfAFolderRestoredElsewhereAreFoundInMaps)
+{
+    QDir().mkpath(userFolder() + "/maps");
+    ASSERT_TRUE(QFile::copy(picture("a.png", 300, 200), userFolder() + "/maps/Old.png"));
+    writeMapXml("<MapInfo><Maps><Map id=\"1\" name=\"Old\" image=\"/elsewhere/data/users/admin/maps/Old.png\" />"
+                "</Maps><NextMap id=\"2\" /></MapInfo>");
+    openPage();
+    view->showMap("1");
+    EXPECT_EQ(view->m_currentScene->picture()->width(), 300);
+    page->onViewItemLClicked(topRow("Old")->index());
+    page->onRemove();
+    EXPECT_FALSE(QFileInfo::exists(userFolder() + "/maps/Old.png"));
+}
