@@ -14,6 +14,7 @@
 #include "devconfig/frame/CDeviceConfigWidget.h"
 #include "devices/CBatchUpgradeWidget.h"
 #include "devices/CDeviceManagerWidget.h"
+#include "emap/CEMapWidget.h"
 #include "liveview/CCaptureDialog.h"
 #include "liveview/CRealPlayWidget.h"
 #include "playback/CPlaybackWidget.h"
@@ -109,7 +110,7 @@ const CFuncWidgetManager::Function kFunctions[] = {
     {FuncDecoder, Need::RightBit, RightDeviceConfig, [](int) -> QWidget* { return new CDecCofingPanel; }},
     {FuncBatchUpgrade, Need::Nothing, 0, [](int) -> QWidget* { return new CBatchUpgradeWidget; }},
     {FuncRecordPlan, Need::RightBit, RightRecord, makeRecordPlan},
-    {FuncEMap, Need::RightBit, RightEmap, nullptr},
+    {FuncEMap, Need::RightBit, RightEmap, [](int) -> QWidget* { return new CEMapWidget; }},
 };
 
 CFuncWidgetManager* s_instance = nullptr;
