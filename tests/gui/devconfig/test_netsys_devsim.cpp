@@ -39,6 +39,8 @@
 
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace {
 
 const char* const kIni = "[device.Box]\n"
@@ -497,4 +499,253 @@ TEST_F(VersionTest, ShowsWhatTheDeviceSays)
     // An empty text at 504: the configuration target's cloud serial.
     EXPECT_EQ(child<QLabel>(page, "labelCloudID")->text(), QString(64, QLatin1Char('S')));
     EXPECT_FALSE(child<QLabel>(page, "labelExChansInfo")->isVisibleTo(page));
+}
+
+// ---- Maintenance window ----------------------------------------------------------------
+
+class MaintainTest : public NetSysTest {
+protected:
+    void seed() override
+    {
+        QByteArray b = zeroBlock(3084);
+        CBlockView v(&b);
+        v.setU8(0, 1);
+        v.setI32(4, 12); // no such reboot day
+        v.setI32(8, 30); // no such hour
+        v.setI32(12, 300);
+        v.setU8(16, 1);
+        v.setText(96, 64, "V2 HI3518E_72K41M_T85 build");
+        v.setI32(160, 2014);
+        v.setI32(164, 9);
+        v.setI32(168, 26);
+        v.setI32(192, 1);
+        v.setU8(196, 1);
+        v.setI32(200, 2);
+        v.setText(204, 128, "NAME_V1.2");
+        v.setText(332, 16, "2015-01-10");
+        v.setU8(340, 0x5a); // a byte behind the date's text
+        seedBlock(64, b);
+        QByteArray record = zeroBlock(COtherToolFunctionConfig::kRecordSize);
+        CBlockView r(&record);
+        r.setI32(0, 5);
+        r.setText(4, 64, "NVR01");
+        r.setBytes(68, "HELLO");
+        seedBlock(65, record);
+    }
+    COtherToolFunctionConfig* openOther()
+    {
+        auto* tools = open<CToolManagerConfig>(31);
+        if (!tools)
+            return nullptr;
+        EXPECT_EQ(tabTitles(tools->tabWidget()), QStringList({"Other Function"}));
+        return qobject_cast<COtherToolFunctionConfig*>(tools->tabWidget()->widget(0));
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(MaintainTest, AutoMaintenanceAndTheUpgradeGroup)
+{
+    click(box, -1);
+    COtherToolFunctionConfig* page = openOther();
+    ASSERT_TRUE(page && ready(page));
+    auto* reboot = child<QComboBox>(page, "comboBoxAutoReboot");
+    auto* hour = child<QComboBox>(page, "comboBoxAtTime");
+    EXPECT_EQ(reboot->currentIndex(), -1);
+    EXPECT_EQ(hour->currentIndex(), -1);
+    EXPECT_EQ(child<QComboBox>(page, "comboBoxAutoDelete")->currentIndex(), 1);
+    EXPECT_EQ(field(page, "lineEditDaysAgo")->text(), "255");
+    auto* autoUpgrade = child<QCheckBox>(page, "checkBoxAutoUpgrade");
+    EXPECT_TRUE(autoUpgrade->isVisibleTo(page));
+    autoUpgrade->setChecked(true);
+
+    // The blocked build hides the local part; the online part offers V1.2.
+    EXPECT_FALSE(field(page, "lineEditFilePath")->isVisibleTo(page));
+    EXPECT_TRUE(child<QGroupBox>(page, "groupBoxUpgrade")->isVisibleTo(page));
+    EXPECT_EQ(child<QLabel>(page, "labelOnlineUpgradeVersion")->text(), "V1.2");
+    EXPECT_TRUE(child<QToolButton>(page, "toolButtonOnlineUpgrade")->isVisibleTo(page));
+
+    clearTip();
+    press(window->page(31), "Apply");
+    ASSERT_TRUE(waitFor([] { return tip() == "Auto Maintain Save Config Success"; }, 15000)) << tip().toStdString();
+    const QByteArray after = readBack(box, 64, -1);
+    ASSERT_EQ(after.size(), 3084);
+    const CBlockView v = CBlockView::reader(after);
+    EXPECT_EQ(v.i32(4), 12);
+    EXPECT_EQ(v.i32(8), 30);
+    EXPECT_EQ(v.i32(12), 255);
+    EXPECT_EQ(v.u8(84), 1);
+    EXPECT_EQ(v.text(204, 128), "NAME_V1.2");
+
+    // The online upgrade hands over the first record whole and leaves.
+    auto* tools = qobject_cast<CToolManagerConfig*>(window->page(31));
+    QSignalSpy upgrades(tools, &CToolManagerConfig::startUpgrade);
+    child<QToolButton>(page, "toolButtonOnlineUpgrade")->click();
+    ASSERT_EQ(upgrades.size(), 1);
+    EXPECT_EQ(upgrades.at(0).at(0).toByteArray(), page->configBlock().mid(204, 144));
+    EXPECT_EQ(upgrades.at(0).at(1).toInt(), 1);
+    EXPECT_EQ(window->currentPage(), window->panel());
+}
+
+TEST_F(MaintainTest, ExportWritesTheAnswersBytesOwnerOnlyInsideTheFolder)
+{
+    click(box, -1);
+    COtherToolFunctionConfig* page = openOther();
+    ASSERT_TRUE(page && ready(page));
+    QString folder = dir.path();
+    page->setChooser([&folder](COtherToolFunctionConfig::Choice) { return folder; });
+    const QString startedAt = QDateTime::currentDateTime().toString("yyyyMMddhhmm");
+    clearTip();
+    child<QToolButton>(page, "toolButtonExportConfig")->click();
+    ASSERT_TRUE(waitFor([] { return tip() == "Export Config Success!"; }, 15000)) << tip().toStdString();
+    const QString endedAt = QDateTime::currentDateTime().toString("yyyyMMddhhmm");
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const QRegularExpression name("^Cfg_NVR01_(\\d{12})_\\.cfg$");
+    const auto m = name.match(files.at(0));
+    ASSERT_TRUE(m.hasMatch()) << files.at(0).toStdString();
+    EXPECT_GE(m.captured(1), startedAt);
+    EXPECT_LE(m.captured(1), endedAt);
+    QFile file(QDir(folder).filePath(files.at(0)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("HELLO"));
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(file.fileName()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    // Answers fed before the device's own: a name with separators stays a
+    // file of the folder; a length out of range and an unwritable folder fail.
+    auto feed = [&](const QByteArray& deviceName, int length) {
+        QByteArray record = zeroBlock(COtherToolFunctionConfig::kRecordSize);
+        CBlockView r(&record);
+        r.setI32(0, length);
+        r.setBytes(4, deviceName);
+        child<QToolButton>(page, "toolButtonExportConfig")->click();
+        ASSERT_TRUE(page->exportPending());
+        emit window->updateDeviceExportConfig(box, -1, 65, record, 1);
+        EXPECT_FALSE(page->exportPending());
+    };
+    clearTip();
+    feed("../up/name", 3);
+    EXPECT_EQ(tip(), "Export Config Success!");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
+    EXPECT_TRUE(QDir(folder).entryList(QDir::AllDirs | QDir::NoDotAndDotDot).isEmpty());
+    clearTip();
+    feed("NVR01", 65537);
+    EXPECT_EQ(tip(), "Export Config Failed!");
+    QFile plain(dir.filePath("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    folder = dir.filePath("plain/sub");
+    clearTip();
+    feed("NVR01", 5);
+    EXPECT_EQ(tip(), "Export Config Failed!");
+    // The device's own answers, arriving later, are no longer waited for.
+    waitFor([] { return false; }, 500);
+    EXPECT_EQ(tip(), "Export Config Failed!");
+}
+
+TEST_F(MaintainTest, ImportSendsTheFirstBytesAndTakesItsOwnResult)
+{
+    click(box, -1);
+    COtherToolFunctionConfig* page = openOther();
+    ASSERT_TRUE(page && ready(page));
+    QByteArray content(70000, '\0');
+    for (int i = 0; i < content.size(); ++i)
+        content[i] = char(i * 7);
+    const QString path = dir.filePath("big.cfg");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+    QString chosen = dir.filePath("missing.cfg");
+    page->setChooser([&chosen](COtherToolFunctionConfig::Choice) { return chosen; });
+
+    // An unreadable file is not sent.
+    const long long before = writes("Box");
+    clearTip();
+    child<QToolButton>(page, "toolButtonImportConfig")->click();
+    EXPECT_EQ(tip(), "Import Config Failed!");
+    EXPECT_FALSE(page->importPending());
+
+    chosen = path;
+    clearTip();
+    child<QToolButton>(page, "toolButtonImportConfig")->click();
+    ASSERT_TRUE(waitFor([] { return tip() == "Import Config Success!"; }, 15000)) << tip().toStdString();
+    EXPECT_EQ(writes("Box"), before + 1);
+    const QByteArray sent =
+        QByteArray::fromHex(QByteArray::fromStdString(sim.command("block Box 29 -1")).trimmed());
+    ASSERT_EQ(sent.size(), COtherToolFunctionConfig::kRecordSize);
+    EXPECT_EQ(CBlockView::reader(sent).i32(0), 65536);
+    EXPECT_EQ(sent.mid(68), content.left(65536));
+
+    // A result fed through the bridge before the device's: a failure.
+    clearTip();
+    child<QToolButton>(page, "toolButtonImportConfig")->click();
+    emit logic->deviceConfigSaved(box, -1, 65, -3);
+    EXPECT_EQ(tip(), "Import Config Failed!");
+    waitFor([] { return false; }, 500);
+    EXPECT_EQ(tip(), "Import Config Failed!");
+}
+
+TEST_F(MaintainTest, ImportThatNeedsARebootRebootsAndLeaves)
+{
+    const long rebooter = addOnline("Rebooter");
+    click(rebooter, -1);
+    COtherToolFunctionConfig* page = openOther();
+    ASSERT_TRUE(page && ready(page));
+    const QString path = dir.filePath("small.cfg");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("CONFIG");
+    f.close();
+    page->setChooser([&path](COtherToolFunctionConfig::Choice) { return path; });
+    auto asked = whenShown<CMessageBox>([](CMessageBox* b) { b->reject(); });
+    clearTip();
+    child<QToolButton>(page, "toolButtonImportConfig")->click();
+    ASSERT_TRUE(waitFor([] { return tip() == "Import Config Success!"; }, 15000)) << tip().toStdString();
+    EXPECT_TRUE(waitFor([&] { return sim.stat("Rebooter", "reboots") == 1; }, 15000));
+    EXPECT_EQ(window->currentPage(), window->panel());
+    EXPECT_FALSE(asked->seen);
+    asked->cancelled = true;
+}
+
+TEST_F(MaintainTest, LocalUpgradeChecksTheFileAndEndsOnTheStartPanel)
+{
+    click(box, -1);
+    COtherToolFunctionConfig* page = openOther();
+    ASSERT_TRUE(page && ready(page));
+    QLineEdit* path = field(page, "lineEditFilePath");
+    clearTip();
+    page->onBtnLocalUpgradeUpgrade();
+    EXPECT_EQ(tip(), "Please select a upgrade file!");
+    path->setText(dir.filePath("none.bin"));
+    page->onBtnLocalUpgradeUpgrade();
+    EXPECT_EQ(tip(), "The upgrade file does not exist!");
+    path->setText(QString(600, QLatin1Char('a')));
+    page->onBtnLocalUpgradeUpgrade();
+    EXPECT_EQ(tip(), "The upgrade filepath is too long!");
+
+    auto firmware = [&](const char* name, const QByteArray& head) {
+        const QString file = dir.filePath(name);
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(head + QByteArray(20000, 'f'));
+        return file;
+    };
+    const QString address = QString::fromStdString(sim.device("Box").ip);
+    path->setText(firmware("bad.bin", "NOTFW"));
+    clearTip();
+    page->onBtnLocalUpgradeUpgrade();
+    EXPECT_EQ(window->currentPage(), window->panel());
+    EXPECT_TRUE(waitFor([&] { return tip() == "Device:" + address + " Upgrade Failed"; }, 60000))
+        << tip().toStdString();
+
+    window->onFunctionSelected(31);
+    ASSERT_TRUE(ready(page));
+    path->setText(firmware("good.bin", "SIMFW"));
+    clearTip();
+    page->onBtnLocalUpgradeUpgrade();
+    EXPECT_EQ(window->currentPage(), window->panel());
+    EXPECT_TRUE(waitFor([&] { return tip() == "Device:" + address + " Upgrade Success"; }, 60000))
+        << tip().toStdString();
 }
