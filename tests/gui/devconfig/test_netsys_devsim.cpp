@@ -9,6 +9,7 @@
 #include "devconfig/frame/CBlockView.h"
 #include "devconfig/frame/CDeviceConfigPanel.h"
 #include "devconfig/frame/CEntrySelector.h"
+#include "devconfig/image/CDSTSettingDlg.h"
 #include "devconfig/network/CNetDDNSConfig.h"
 #include "devconfig/network/CNetEmailConfig.h"
 #include "devconfig/network/CNetRTSPConfig.h"
@@ -420,6 +421,31 @@ TEST_F(SystemTest, ZonesLanguagesAndALanguageOnlySave)
     EXPECT_EQ(v.i32(8736), 5);
     EXPECT_EQ(after.mid(8620, 28), before.mid(8620, 28));
     EXPECT_EQ(v.i32(8732), 120);
+
+    // The DST dialog: cancelled, the records still take the clock's year;
+    // accepted, they take the dialog's points (until the next save).
+    auto* dstOn = child<QCheckBox>(page, "checkBoxDST");
+    auto* setting = child<QToolButton>(page, "toolButtonDSTSetting");
+    dstOn->setChecked(false);
+    EXPECT_FALSE(setting->isEnabled());
+    dstOn->setChecked(true);
+    ASSERT_TRUE(setting->isEnabled());
+    for (const char* button : {"Cancel", "OK"}) {
+        SCOPED_TRACE(button);
+        auto shown = whenShown<CDSTSettingDlg>([button](CDSTSettingDlg* d) { buttonWithText(d, button)->click(); });
+        setting->click();
+        EXPECT_TRUE(shown->seen);
+        const CBlockView held = CBlockView::reader(page->configBlock());
+        if (QLatin1String(button) == QLatin1String("Cancel")) {
+            EXPECT_EQ(held.i32(8764), 2020);
+            EXPECT_EQ(held.i32(8788), 2020);
+        } else {
+            // The seeded points have no date: the dialog's defaults, 1 May
+            // and 1 October.
+            EXPECT_EQ(held.i32(8768), 5);
+            EXPECT_EQ(held.i32(8792), 10);
+        }
+    }
 }
 
 TEST_F(SystemTest, ABiasWithoutAZoneRoundTrips)
@@ -677,6 +703,14 @@ TEST_F(MaintainTest, ImportSendsTheFirstBytesAndTakesItsOwnResult)
     ASSERT_EQ(sent.size(), COtherToolFunctionConfig::kRecordSize);
     EXPECT_EQ(CBlockView::reader(sent).i32(0), 65536);
     EXPECT_EQ(sent.mid(68), content.left(65536));
+
+    // A result for another device is not this import's.
+    child<QToolButton>(page, "toolButtonImportConfig")->click();
+    clearTip();
+    emit logic->deviceConfigSaved(box + 100, -1, 65, 1);
+    EXPECT_EQ(tip(), "");
+    EXPECT_TRUE(page->importPending());
+    ASSERT_TRUE(waitFor([] { return tip() == "Import Config Success!"; }, 15000)) << tip().toStdString();
 
     // A result fed through the bridge before the device's: a failure.
     clearTip();
