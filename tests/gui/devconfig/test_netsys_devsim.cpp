@@ -49,6 +49,7 @@ const char* const kIni = "[device.Box]\n"
                          "password = pw\n"
                          "analog = 4\n"
                          "dev_type = 0\n"
+                         "wifi_networks = HomeNet,Office\n"
                          "[device.Bare]\n"
                          "address = 127.0.0.62\n"
                          "password = pw\n"
@@ -232,6 +233,50 @@ TEST_F(NetSysTest, TcpIpSaveThatNeedsARebootAsksAndReboots)
     ASSERT_TRUE(waitFor([&] { return asked->seen; }, 15000));
     EXPECT_TRUE(question.endsWith("Whether to restart immediately?")) << question.toStdString();
     EXPECT_TRUE(waitFor([&] { return sim.stat("Rebooter", "reboots") == 1; }, 15000));
+}
+
+TEST_F(NetSysTest, WifiSearchAndPushClearRelays)
+{
+    click(box, -1);
+    CNetworkConfig* net = openNetwork();
+    QSignalSpy found(net, &CNetworkConfig::getSeviceWifiDevices);
+    emit net->emitSearchWifiDevices();
+    ASSERT_TRUE(waitFor([&] { return found.size() == 1; }, 15000));
+    const QByteArray points = found.at(0).at(0).toByteArray();
+    ASSERT_EQ(points.size(), 4484);
+    EXPECT_EQ(CBlockView::reader(points).i32(0), 2);
+    EXPECT_EQ(CBlockView::reader(points).text(4, 36), "HomeNet");
+
+    QSignalSpy cleared(net, &CNetworkConfig::updateNetPMSClearPhoneInfoNum);
+    emit net->emitclearPhoneInfoNum(23, QByteArray(4, '\0'));
+    ASSERT_TRUE(waitFor([&] { return cleared.size() == 1; }, 15000));
+    EXPECT_EQ(cleared.at(0).at(0).toInt(), 1);
+}
+
+TEST_F(NetSysTest, OkAndCancelReturnToTheStartPanel)
+{
+    click(box, -1);
+    CNetworkConfig* net = openNetwork();
+    auto* tcp = qobject_cast<CNetTCPIPConfig*>(net->tabWidget()->widget(0));
+    ASSERT_TRUE(tcp && ready(tcp));
+    // OK with a failing check: the tip, nothing sent, back on the panel.
+    field(tcp, "lineEditIP")->setText("127.0");
+    const long long before = writes("Box");
+    clearTip();
+    press(net, "OK");
+    EXPECT_EQ(tip(), "IP address error");
+    EXPECT_EQ(window->currentPage(), window->panel());
+
+    auto* system = open<CSystemConfig>(29);
+    ASSERT_TRUE(system && ready(system));
+    press(system, "Cancel");
+    EXPECT_EQ(window->currentPage(), window->panel());
+    auto* version = open<CSystemVersion>(30);
+    ASSERT_TRUE(version && ready(version));
+    press(version, "OK");
+    EXPECT_EQ(window->currentPage(), window->panel());
+    waitFor([] { return false; }, 300);
+    EXPECT_EQ(writes("Box"), before);
 }
 
 // ---- E-mail test -----------------------------------------------------------------

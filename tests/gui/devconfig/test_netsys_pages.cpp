@@ -10,6 +10,7 @@
 #include "devconfig/network/CNetPPOEConfig.h"
 #include "devconfig/network/CNetRTSPConfig.h"
 #include "devconfig/network/CNetTCPIPConfig.h"
+#include "devconfig/system/COtherToolFunctionConfig.h"
 #include "devconfig/system/CSystemConfig.h"
 #include "shell/FancyMessageBox.h"
 
@@ -17,6 +18,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStringList>
@@ -186,4 +190,79 @@ TEST_F(PageTest, StoredValuesWithoutAnItemGoBackAsRead)
     const CBlockView o = CBlockView::reader(out);
     EXPECT_EQ(o.i32(8740), 3);
     EXPECT_EQ(o.i32(8752), -4);
+}
+
+TEST_F(PageTest, UpgradeGroupFollowsTheFirmwareAndTheOnlineCheck)
+{
+    COtherToolFunctionConfig page;
+    struct Case {
+        const char* build;
+        int day;
+        int offered;
+        int state;
+        int newer;
+        const char* recordDate;
+        const char* recordName;
+        bool local;
+        const char* online; // nullptr: online part hidden
+        bool button;
+    } cases[] = {
+        {"HI3518E_72K41M_T85", 26, 0, 0, 0, "", "", false, nullptr, false},
+        {"HI3518E_72K41M_T85", 27, 0, 0, 0, "", "", true, nullptr, false},
+        {"hi3518e_72k41m_t85", 26, 0, 0, 0, "", "", true, nullptr, false},
+        {"X", 26, 1, 0, 2, "2015-01-10", "NAME_V1.2", true, "Online Failed", false},
+        {"X", 26, 1, 1, 0, "2015-01-10", "NAME_V1.2", true, "Online Version New", false},
+        {"X", 26, 1, 1, 2, "2014-09-26", "NAME_V1.2", true, "Online Version New", false},
+        {"X", 26, 1, 1, 2, "2015-01-10", "NAME_V1.2", true, "V1.2", true},
+        {"X", 26, 1, 1, 2, "2015-01-10", "PLAINNAME", true, "PLAINNAME", true},
+    };
+    auto* group = page.findChild<QGroupBox*>("groupBoxUpgrade");
+    auto* path = page.findChild<QLineEdit*>("lineEditFilePath");
+    auto* version = page.findChild<QLabel*>("labelOnlineUpgradeVersion");
+    auto* button = page.findChild<QToolButton*>("toolButtonOnlineUpgrade");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.build) + " " + c.recordDate + " " + c.recordName);
+        QByteArray b(3084, '\0');
+        CBlockView v(&b);
+        v.setText(96, 64, c.build);
+        v.setI32(160, 2014);
+        v.setI32(164, 9);
+        v.setI32(168, c.day);
+        v.setU8(196, quint8(c.offered));
+        v.setI32(192, c.state);
+        v.setI32(200, c.newer);
+        v.setText(204, 128, c.recordName);
+        v.setText(332, 16, c.recordDate);
+        path->setText("left from before");
+        answer(page, b);
+        EXPECT_TRUE(path->text().isEmpty());
+        EXPECT_EQ(path->isVisibleTo(&page), c.local);
+        EXPECT_EQ(group->isVisibleTo(&page), c.local || c.online);
+        EXPECT_EQ(version->isVisibleTo(&page), c.online != nullptr);
+        if (c.online) {
+            EXPECT_EQ(version->text(), c.online);
+        }
+        EXPECT_EQ(button->isVisibleTo(&page), c.button);
+    }
+}
+
+TEST_F(PageTest, DaysAgoStaysInRangeAndDeleteNeverSavesZero)
+{
+    COtherToolFunctionConfig page;
+    QByteArray b(3084, '\0');
+    CBlockView(&b).setI32(12, 30);
+    answer(page, b);
+    auto* days = page.findChild<QLineEdit*>("lineEditDaysAgo");
+    auto* mode = page.findChild<QComboBox*>("comboBoxAutoDelete");
+    EXPECT_EQ(days->text(), "30");
+    days->clear();
+    EXPECT_EQ(days->text(), "1");
+    days->setText("0");
+    EXPECT_EQ(days->text(), "1");
+    days->setText("999");
+    EXPECT_EQ(days->text(), "255");
+    EXPECT_EQ(CBlockView::reader(saved(page)).i32(12), 255);
+    mode->setCurrentIndex(0);
+    EXPECT_FALSE(days->isVisibleTo(&page));
+    EXPECT_EQ(CBlockView::reader(saved(page)).i32(12), 0);
 }
