@@ -18,12 +18,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QToolButton>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStringList>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -265,4 +270,27 @@ TEST_F(PageTest, DaysAgoStaysInRangeAndDeleteNeverSavesZero)
     mode->setCurrentIndex(0);
     EXPECT_FALSE(days->isVisibleTo(&page));
     EXPECT_EQ(CBlockView::reader(saved(page)).i32(12), 0);
+}
+
+TEST(ConfigFiles, ExportReplacesAFileOfTheSameNameAndImportReadsAtMostOneBlock)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(
+        COtherToolFunctionConfig::exportFileName("NVR01", QDateTime(QDate(2016, 1, 5), QTime(21, 30))));
+    EXPECT_TRUE(path.endsWith("/Cfg_NVR01_201601052130_.cfg"));
+    ASSERT_TRUE(COtherToolFunctionConfig::writeConfigFile(path, "FIRST EXPORT"));
+    ASSERT_TRUE(COtherToolFunctionConfig::writeConfigFile(path, "SECOND"));
+    QByteArray back;
+    ASSERT_TRUE(COtherToolFunctionConfig::readConfigFile(path, &back));
+    EXPECT_EQ(back, QByteArray("SECOND"));
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    ASSERT_TRUE(COtherToolFunctionConfig::writeConfigFile(path, QByteArray(70000, 'x')));
+    ASSERT_TRUE(COtherToolFunctionConfig::readConfigFile(path, &back));
+    EXPECT_EQ(back.size(), COtherToolFunctionConfig::kMaxConfigBytes);
+    EXPECT_FALSE(COtherToolFunctionConfig::readConfigFile(dir.filePath("missing.cfg"), &back));
+    EXPECT_EQ(COtherToolFunctionConfig::exportFileName("../a/b", QDateTime(QDate(2016, 1, 5), QTime(9, 7))),
+              "Cfg__._a_b_201601050907_.cfg");
 }
