@@ -294,3 +294,27 @@ TEST(ConfigFiles, ExportReplacesAFileOfTheSameNameAndImportReadsAtMostOneBlock)
     EXPECT_EQ(COtherToolFunctionConfig::exportFileName("../a/b", QDateTime(QDate(2016, 1, 5), QTime(9, 7))),
               "Cfg__._a_b_201601050907_.cfg");
 }
+
+TEST_F(PageTest, BrowsedUpgradePathsAreBounded)
+{
+    FancyMessageBox::instance();
+    COtherToolFunctionConfig page;
+    answer(page, QByteArray(3084, '\0'));
+    QString chosen = QLatin1Char('/') + QString(COtherToolFunctionConfig::kMaxUpgradePathBytes, QLatin1Char('a'));
+    page.setChooser([&chosen](COtherToolFunctionConfig::Choice choice) {
+        EXPECT_EQ(choice, COtherToolFunctionConfig::Choice::UpgradeFile);
+        return chosen;
+    });
+    auto* path = page.findChild<QLineEdit*>("lineEditFilePath");
+    path->setText("kept");
+    FancyMessageBox::instance()->setText(QString());
+    page.onBtnLocalUpgradeBrowse();
+    EXPECT_EQ(FancyMessageBox::instance()->text(), "The upgrade filepath is too long!");
+    EXPECT_EQ(path->text(), "kept");
+    chosen.chop(1);
+    page.onBtnLocalUpgradeBrowse();
+    EXPECT_EQ(path->text(), chosen);
+    chosen.clear();
+    page.onBtnLocalUpgradeBrowse();
+    EXPECT_EQ(path->text().size(), COtherToolFunctionConfig::kMaxUpgradePathBytes);
+}
