@@ -14,6 +14,7 @@
 #include "devconfig/image/CEncodeConfig.h"
 #include "devconfig/image/COutputModeConfig.h"
 #include "devconfig/image/CPTZConfig.h"
+#include "devconfig/image/cuartconfig.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
@@ -36,6 +37,7 @@ constexpr int kDeviceConfigTree = 7;
 struct PageRow {
     int functionId;
     QWidget* (*create)(CDeviceConfigWidget* window);
+    bool stacked = true; // false: built and kept hidden, never shown by its id
 };
 
 QWidget* makeException(CDeviceConfigWidget* w)
@@ -82,7 +84,19 @@ QWidget* makeOverlay(CDeviceConfigWidget* w)
 
 QWidget* makeChannels(CDeviceConfigWidget* w)
 {
-    return new CChannelManagerConfig(w);
+    auto* page = new CChannelManagerConfig(w);
+    QObject::connect(w, &CDeviceConfigWidget::updateDigRemoteChannelConfig, page,
+                     &CChannelManagerConfig::updateDigRemoteChannelConfig);
+    QObject::connect(w, &CDeviceConfigWidget::updateDigRemoteChannelSearchDevice, page,
+                     &CChannelManagerConfig::updateDigRemoteChannelSearchDevice);
+    QObject::connect(w, &CDeviceConfigWidget::updateDigitalChannelModifyDeviceIP, page,
+                     &CChannelManagerConfig::updateDigitalChannelModifyDeviceIP);
+    return page;
+}
+
+QWidget* makeUart(CDeviceConfigWidget* w)
+{
+    return new cuartconfig(w);
 }
 
 QWidget* makePtz(CDeviceConfigWidget* w)
@@ -94,6 +108,7 @@ const PageRow kPages[] = {
     {18, makeEncode},
     {19, makePtz},
     {20, makeCamera},
+    {21, makeUart, false},
     {32, makeChannels},
     {33, makeOverlay},
     {22, makeException},
@@ -188,7 +203,10 @@ void CDeviceConfigWidget::addPages()
     for (const PageRow& row : kPages) {
         QWidget* page = row.create(this);
         m_pages.insert(row.functionId, page);
-        m_stack->addWidget(page);
+        if (row.stacked)
+            m_stack->addWidget(page);
+        else
+            page->hide();
         if (page->metaObject()->indexOfSignal("returnToMainPanel()") >= 0)
             connect(page, SIGNAL(returnToMainPanel()), this, SLOT(onReturnMainPanel()));
     }
@@ -223,7 +241,8 @@ void CDeviceConfigWidget::showEvent(QShowEvent* event)
 
 void CDeviceConfigWidget::onFunctionSelected(int id)
 {
-    if (QWidget* page = m_pages.value(id))
+    QWidget* page = m_pages.value(id);
+    if (page && m_stack->indexOf(page) >= 0)
         m_stack->setCurrentWidget(page);
 }
 

@@ -58,14 +58,6 @@ QByteArray rateList(std::initializer_list<int> rates)
     return list;
 }
 
-QStringList items(const QComboBox* combo)
-{
-    QStringList out;
-    for (int i = 0; i < combo->count(); ++i)
-        out << combo->itemText(i);
-    return out;
-}
-
 void setStream(CBlockView& b, int channel, int stream, int res, int rate, int bitRate, bool video = true)
 {
     const int at = streamOffset(channel, stream);
@@ -897,10 +889,15 @@ TEST_F(ChannelDevsimTest, TabsByTargetAndStatusApply)
     window->onFunctionSelected(32);
     auto* container = qobject_cast<CChannelManagerConfig*>(window->page(32));
     ASSERT_TRUE(container);
-    QStringList tabs;
-    for (int i = 0; i < container->tabWidget()->count(); ++i)
-        tabs << container->tabWidget()->tabText(i);
-    EXPECT_EQ(tabs, (QStringList{"Channel Status", "Channel Mode"}));
+    auto tabs = [container] {
+        QStringList out;
+        for (int i = 0; i < container->tabWidget()->count(); ++i)
+            out << container->tabWidget()->tabText(i);
+        return out;
+    };
+    EXPECT_EQ(tabs(), (QStringList{"Digital Channel", "Channel Status", "Channel Mode"}));
+    EXPECT_EQ(container->tabWidget()->currentIndex(), 0);
+    container->tabWidget()->setCurrentIndex(1);
     auto* status = qobject_cast<CDigitalChannelStatusConfig*>(container->tabWidget()->currentWidget());
     ASSERT_TRUE(status);
     ASSERT_TRUE(ready(status));
@@ -910,17 +907,33 @@ TEST_F(ChannelDevsimTest, TabsByTargetAndStatusApply)
     EXPECT_TRUE(waitFor([] { return tip() == " Save Config Function is not supported"; }, 15000))
         << tip().toStdString();
 
-    container->tabWidget()->setCurrentIndex(1);
+    container->tabWidget()->setCurrentIndex(2);
     auto* mode = qobject_cast<CChannelModeConfig*>(container->tabWidget()->currentWidget());
     ASSERT_TRUE(mode);
     ASSERT_TRUE(ready(mode));
+
+    // Digital channels on a device of another type: no digital channel tab;
+    // the first tab is current again.
+    window->onReturnMainPanel();
+    g_nCurrentDeviceType = 0;
+    window->onFunctionSelected(32);
+    EXPECT_EQ(tabs(), (QStringList{"Channel Status", "Channel Mode"}));
+    EXPECT_EQ(container->tabWidget()->currentIndex(), 0);
 
     // Without digital channels only the mode tab is offered.
     window->onReturnMainPanel();
     g_nDigitalChannelNum = 0;
     window->onFunctionSelected(32);
-    ASSERT_EQ(container->tabWidget()->count(), 1);
-    EXPECT_EQ(container->tabWidget()->tabText(0), "Channel Mode");
+    EXPECT_EQ(tabs(), (QStringList{"Channel Mode"}));
+
+    // The serial port page exists, hidden: its id shows nothing and it never reads.
+    auto* uart = qobject_cast<cuartconfig*>(window->page(21));
+    ASSERT_TRUE(uart);
+    QWidget* shown = window->currentPage();
+    window->onFunctionSelected(21);
+    EXPECT_EQ(window->currentPage(), shown);
+    EXPECT_FALSE(uart->isVisible());
+    EXPECT_EQ(uart->state(), CConfigPageBase::State::Empty);
 }
 
 // ---- PTZ ------------------------------------------------------------------------
