@@ -206,6 +206,29 @@ TEST_F(DigitalPageTest, RowsKeepTheirSlotsAndSingleLinkIsOneChoice)
     EXPECT_EQ(combo("comboBoxChannel")->itemText(63), "68");
 }
 
+TEST_F(DigitalPageTest, ListsWithoutAValidValueKeepTheirFields)
+{
+    QByteArray block = digitalBlock(2);
+    CBlockView b(&block);
+    b.setU32(40, 9);                 // above the highest decode level
+    b.setI32(channelAt(0) + 4, 5);   // no such link mode
+    b.setU8(1, 1);                   // time modes in use ...
+    b.setU8(2, 1);
+    b.setI32(1239080, 7);            // ... and no such time mode
+    b.setU8(channelAt(0) + 16, 1);
+    fill(block);
+    EXPECT_EQ(combo("comboBoxDecode")->currentIndex(), -1);
+    EXPECT_EQ(combo("comboBoxMode")->currentIndex(), -1);
+    EXPECT_EQ(combo("comboBoxTime")->currentIndex(), -1);
+    const QByteArray sent = save();
+    const CBlockView s = CBlockView::reader(sent);
+    EXPECT_EQ(s.u32(40), 9u);
+    EXPECT_EQ(s.i32(channelAt(0) + 4), 5);
+    EXPECT_EQ(s.i32(1239080), 7);
+    EXPECT_EQ(s.u8(channelAt(0) + 16), 1);
+    EXPECT_EQ(sent, block);
+}
+
 TEST_F(DigitalPageTest, AllSavesChannelZeroOverTheOthers)
 {
     QByteArray block = digitalBlock(3);

@@ -28,6 +28,8 @@
 #include "devices/CDeviceTreeWidget.h"
 #include "shell/FancyMessageBox.h"
 
+#include "SimMedia.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -300,6 +302,43 @@ TEST_F(EncodePageTest, ExtraVideoAudioAndSaveKeepsFieldsWithoutAChoice)
     EXPECT_EQ(s.i32(streamOffset(2, 0) + Compression), 7);
     // Bytes the page does not own go back as read.
     EXPECT_EQ(sent.mid(0, streamOffset(2, 0)), block.mid(0, streamOffset(2, 0)));
+}
+
+TEST_F(EncodePageTest, AChannelOutsideTheBlocksFillsAndSavesNothing)
+{
+    // Channel 64 has no record in the encode, overlay and PTZ blocks.
+    g_nCurrentChannel = 64;
+    CPTZConfig ptz;
+    COutputModeConfig overlay;
+    struct Case {
+        CConfigPageBase* page;
+        int type;
+        int size;
+    } cases[] = {{page, 37, kSize}, {&ptz, 40, 17172}, {&overlay, 38, 1376640}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        c.page->show();
+        QByteArray block(c.size, '\x01');
+        CBlockView(&block).setI32(8, 4);
+        QSignalSpy saves(c.page, &CConfigPageBase::saveConfig);
+        c.page->requestConfig();
+        c.page->onUpdateConfig(c.type, 7, 64, block);
+        EXPECT_TRUE(c.page->isEnabled());
+        c.page->onSaveConfig();
+        EXPECT_TRUE(saves.isEmpty());
+    }
+    EXPECT_EQ(ptz.findChild<QComboBox*>("comboBoxProtocol")->count(), 0);
+
+    // Channel counts and protocol lists are bounded by what the blocks hold.
+    QByteArray encode(kSize, '\0');
+    CBlockView(&encode).setI32(kChannelCount, 100);
+    EXPECT_EQ(channelCount(CBlockView::reader(encode)), 64);
+    g_nCurrentChannel = 1;
+    QByteArray protocols(17172, '\0');
+    CBlockView(&protocols).setI32(6924, 1000);
+    ptz.requestConfig();
+    ptz.onUpdateConfig(40, 7, 1, protocols);
+    EXPECT_EQ(ptz.findChild<QComboBox*>("comboBoxProtocol")->count(), CPTZConfig::kMaxProtocols);
 }
 
 // ---- The encode container against the simulator ---------------------------
@@ -719,6 +758,17 @@ TEST_F(OverlayDevsimTest, RenameRoundTripAndTheLongNameAnswer)
     auto* page = open<COutputModeConfig>(33);
     ASSERT_TRUE(page);
     ASSERT_TRUE(ready(page));
+    // The picture is a snapshot of the channel: the simulator's colour of channel 2.
+    ASSERT_TRUE(waitFor([&] { return !page->picture()->pixmap(Qt::ReturnByValue).isNull(); }, 15000));
+    {
+        const QImage shot = page->picture()->pixmap(Qt::ReturnByValue).toImage();
+        int x = 0, y = 0;
+        simmedia::backgroundProbe(shot.width(), shot.height(), &x, &y);
+        const QColor got = shot.pixelColor(x, y);
+        const simmedia::Rgb want = simmedia::channelColour(2);
+        EXPECT_LT(std::abs(got.red() - want.r) + std::abs(got.green() - want.g) + std::abs(got.blue() - want.b), 60)
+            << got.name().toStdString();
+    }
     auto* name = page->findChild<QLineEdit*>("lineEditChannelName");
     EXPECT_EQ(name->text(), "CAM3");
     name->setText("Gate 3");
