@@ -80,7 +80,9 @@ CRemoteChannelDlg::CRemoteChannelDlg(QWidget* parent)
     auto label = [&](const char* name, const QString& text) {
         auto* l = new QLabel(text, this);
         l->setObjectName(QLatin1String(name));
-        l->setFixedSize(80, 25);
+        // 80 wide, or as wide as a longer translation needs.
+        l->setMinimumWidth(80);
+        l->setFixedHeight(25);
         return l;
     };
     auto edit = [&](const char* name, int width) {
@@ -488,6 +490,7 @@ void CRemoteChannelDlg::onUpdateSearchDevice(long lDeviceID, int nChannel, int n
                       v.i32(kNetTcpPort));
         }
         m_tableKind = SearchLocal;
+        widenMacColumn();
         return;
     }
     m_protocolList = QByteArray(kNetDevListSize, '\0');
@@ -500,6 +503,16 @@ void CRemoteChannelDlg::onUpdateSearchDevice(long lDeviceID, int nChannel, int n
                   dottedAt(m_protocolList, at + kNetAddress), v.i32(at + kEntryPort));
     }
     m_tableKind = SearchByProtocol;
+    widenMacColumn();
+}
+
+void CRemoteChannelDlg::widenMacColumn()
+{
+    // A MAC address is wider than the column's 100 pixels: the column grows
+    // to show it on one line.
+    m_table->resizeColumnToContents(2);
+    if (m_table->columnWidth(2) < 100)
+        m_table->setColumnWidth(2, 100);
 }
 
 QByteArray CRemoteChannelDlg::foundRecord(int row) const

@@ -83,6 +83,7 @@ private:
     void searchFailed(int result);
     void endSearch();
     void clearDevices();
+    void widenMacColumn();
     void appendRow(int number, const QString& name, const QString& mac, const QString& address, int port);
     // The found device of a table row: its 144-byte network record (the
     // first 144 bytes of a search entry), empty when the row has none.

@@ -75,7 +75,8 @@ CRemoteNetSetDlg::CRemoteNetSetDlg(QWidget* parent)
     auto row = [&](int r, const char* labelName, const QString& text, const char* editName) {
         auto* label = new QLabel(text, this);
         label->setObjectName(QLatin1String(labelName));
-        label->setFixedSize(90, 25);
+        label->setMinimumWidth(90);
+        label->setFixedHeight(25);
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QLatin1String(editName));
         edit->setFixedSize(150, 25);

@@ -1,0 +1,103 @@
+// Under Xvfb: the overlay page over a channel's snapshot, the encode page
+// and the remote channel dialog after a search, grabbed by the probe into
+// build/.../screenshots for a person to look at.
+
+#include "DevSimProcess.h"
+#include "GuiResources.h"
+#include "TempHome.h"
+#include "Xvfb.h"
+#include "devconfig/frame/CBlockView.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+
+TEST(ImageScreens, OverlayEncodeAndRemoteChannel)
+{
+    ostrel::test::Xvfb x;
+    ASSERT_FALSE(x.display().empty());
+    TempHome home;
+    ASSERT_TRUE(GuiResources::installInto(home.path()));
+
+    DevSimProcess sim;
+    // Channel 1's overlay: its title at the top left, the time below the
+    // picture and one privacy mask on the right half.
+    QByteArray overlay(1376640, '\0');
+    CBlockView v(&overlay);
+    constexpr int record = 16 + 360 * 1;
+    v.setI32(8, 4);
+    v.setU8(record + 224 + 25, 1);
+    v.setI32(record + 224 + 8, 300);
+    v.setI32(record + 224 + 12, 300);
+    v.setText(record + 280, 80, "Porch");
+    v.setU8(record + 252 + 25, 1);
+    v.setI32(record + 252 + 8, 300);
+    v.setI32(record + 252 + 12, 7600);
+    v.setText(23056 + 64 * 1, 64, "Porch");
+    v.setU8(record + 28 + 25, 1);
+    v.setI32(record + 28 + 8, 5000);
+    v.setI32(record + 28 + 12, 1000);
+    v.setI32(record + 28 + 16, 7000);
+    v.setI32(record + 28 + 20, 3500);
+    // The device's clock and date order come with its general settings.
+    QByteArray general(8800, '\0');
+    CBlockView g(&general);
+    const int time[] = {2026, 12, 13, 0, 14, 5, 9};
+    for (int i = 0; i < 7; ++i)
+        g.setI32(8620 + 4 * i, time[i]);
+    g.setI32(8748, 1);
+    QDir().mkpath(QString::fromStdString(sim.folder()) + "/blocks");
+    {
+        QFile f(QString::fromStdString(sim.folder()) + "/blocks/35.bin");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(general);
+    }
+    {
+        QFile f(QString::fromStdString(sim.folder()) + "/blocks/38.bin");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(overlay);
+    }
+    std::string error;
+    ASSERT_TRUE(sim.start("[device.Recorder]\naddress = 127.0.0.57\npassword = pw\nanalog = 4\ndigital = 2\n"
+                          "dev_type = 3\ncameras = Porch,Garden\n"
+                          "[device.Porch]\naddress = 127.0.0.58\npassword = porch\nanalog = 1\n"
+                          "[device.Garden]\naddress = 127.0.0.59\npassword = garden\nanalog = 2\n",
+                          &error))
+        << error;
+    const auto device = sim.device("Recorder");
+
+    const QString folder = QCoreApplication::applicationDirPath() + QLatin1String("/../screenshots");
+    QDir().mkpath(folder);
+    const char* const names[] = {"image_overlay_page.png", "image_encode_page.png",
+                                 "image_remote_channel_dialog.png"};
+    for (const char* name : names)
+        QFile::remove(folder + "/" + name);
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", QString::fromStdString(x.display()));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("OSTREL_HOME", home.path());
+    probe.setProcessEnvironment(env);
+    probe.setProcessChannelMode(QProcess::ForwardedChannels);
+    probe.start(QCoreApplication::applicationDirPath() + "/image_probe",
+                {QString::fromStdString(device.ip), QString::number(device.port), folder});
+    ASSERT_TRUE(probe.waitForFinished(180000));
+    EXPECT_EQ(probe.exitCode(), 0);
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        QImage shot(folder + "/" + name);
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_EQ(shot.width(), 1600);
+        // Not an empty screen: many colours.
+        QSet<QRgb> colours;
+        for (int y = 0; y < 820; y += 7)
+            for (int xx = 0; xx < 1280; xx += 7)
+                colours.insert(shot.pixel(xx, y));
+        EXPECT_GT(colours.size(), 8);
+    }
+}
