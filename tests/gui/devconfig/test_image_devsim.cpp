@@ -228,6 +228,18 @@ TEST_F(EncodePageTest, FillListsAndResolutionRequest)
     EXPECT_EQ(byFrame.at(0).at(3).toInt(), 1);
 }
 
+TEST_F(EncodePageTest, TheAnswerIsSharedNotCopiedAndWritesStayThePages)
+{
+    const QByteArray answer = encodeBlock();
+    const QByteArray before = QByteArray(answer.constData(), answer.size()); // a deep copy to compare
+    fill(answer);
+    EXPECT_EQ(page->configBlock().constData(), answer.constData());
+    combo("comboBoxResolutionMain")->setCurrentIndex(2);
+    EXPECT_EQ(field(0, Resolution), 20);
+    EXPECT_NE(page->configBlock().constData(), answer.constData());
+    EXPECT_EQ(answer, before);
+}
+
 TEST_F(EncodePageTest, BitRateAnswersAndTheExtraFit)
 {
     QByteArray block = encodeBlock();
