@@ -804,6 +804,14 @@ TEST_F(DigitalDevsimTest, AddFromTheLocalSearchWithAnAddressChangeAndSave)
     container->okButton()->click();
     EXPECT_EQ(window->currentPage(), window->panel());
     EXPECT_FALSE(page->isFilled());
+    // Reopened: the first tab again, read again.
+    container->tabWidget()->setCurrentIndex(2);
+    window->onFunctionSelected(32);
+    EXPECT_EQ(container->tabWidget()->currentIndex(), 0);
+    EXPECT_TRUE(waitFor([&] { return page->isFilled() && page->isEnabled(); }, 15000));
+    EXPECT_EQ(page->model()->rowCount(), 3);
+    container->cancelButton()->click();
+    EXPECT_FALSE(page->isFilled());
 }
 
 TEST_F(DigitalDevsimTest, SavedRecordConnectsTheChannel)
