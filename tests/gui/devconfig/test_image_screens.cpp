@@ -1,5 +1,5 @@
 // Under Xvfb: the overlay page over a channel's snapshot, the encode page
-// and the remote channel dialog after a search, grabbed by the probe into
+// and the remote channel dialog after a search with its address dialog, grabbed by the probe into
 // build/.../screenshots for a person to look at.
 
 #include "DevSimProcess.h"
@@ -74,7 +74,7 @@ TEST(ImageScreens, OverlayEncodeAndRemoteChannel)
     const QString folder = QCoreApplication::applicationDirPath() + QLatin1String("/../screenshots");
     QDir().mkpath(folder);
     const char* const names[] = {"image_overlay_page.png", "image_encode_page.png",
-                                 "image_remote_channel_dialog.png"};
+                                 "image_remote_channel_dialog.png", "image_remote_address_dialog.png"};
     for (const char* name : names)
         QFile::remove(folder + "/" + name);
     QProcess probe;

@@ -2,9 +2,10 @@
 // logs the administrator in, adds one simulated recorder, shows function
 // window 13 and grabs the overlay page over a snapshot of channel 1, the
 // encode page with its bit-rate lists, and the remote channel dialog of the
-// first digital channel after a device search. Arguments: device address,
+// first digital channel after a device search with the address dialog
+// over it. Arguments: device address,
 // port, folder of the pictures. The data root comes from OSTREL_HOME. Ends
-// with 0 when all three pictures are written.
+// with 0 when all four pictures are written.
 #include "app/CGlobalLogic.h"
 #include "app/CLocalSettings.h"
 #include "app/SkinLoader.h"
@@ -16,6 +17,7 @@
 #include "devconfig/image/CEncodeMediaConfig.h"
 #include "devconfig/image/COutputModeConfig.h"
 #include "devconfig/image/CRemoteChannelDlg.h"
+#include "devconfig/image/CRemoteNetSetDlg.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/CModelManager.h"
 #include "shell/FancyMessageBox.h"
@@ -122,6 +124,16 @@ int main(int argc, char** argv)
                 dlg->onClickedRow(dlg->deviceModel()->index(0, 1));
                 if (!grab(folder + QStringLiteral("/image_remote_channel_dialog.png")))
                     result = fail("remote channel dialog not saved");
+                // The address dialog over it, as "NetConfig" opens it for the found device.
+                QTimer::singleShot(0, [&] {
+                    CRemoteNetSetDlg* net = dlg->netDialog();
+                    waitFor([&] { return net->isVisible(); }, 5000);
+                    net->onBtnAuto();
+                    if (!grab(folder + QStringLiteral("/image_remote_address_dialog.png")))
+                        result = fail("address dialog not saved");
+                    net->onbtnCancel();
+                });
+                dlg->findChild<QToolButton*>(QStringLiteral("toolButtonNetCommonConfig"))->click();
             }
             dlg->onbtnCancel();
         });
