@@ -4,18 +4,15 @@
 
 #include "DevSimProcess.h"
 #include "GuiResources.h"
+#include "ProbeRun.h"
 #include "TempHome.h"
 #include "Xvfb.h"
 #include "devconfig/frame/CBlockView.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QSet>
 
 TEST(ImageScreens, OverlayEncodeAndRemoteChannel)
 {
@@ -71,33 +68,18 @@ TEST(ImageScreens, OverlayEncodeAndRemoteChannel)
         << error;
     const auto device = sim.device("Recorder");
 
-    const QString folder = QCoreApplication::applicationDirPath() + QLatin1String("/../screenshots");
-    QDir().mkpath(folder);
-    const char* const names[] = {"image_overlay_page.png", "image_encode_page.png",
-                                 "image_remote_channel_dialog.png", "image_remote_address_dialog.png"};
-    for (const char* name : names)
-        QFile::remove(folder + "/" + name);
-    QProcess probe;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", QString::fromStdString(x.display()));
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("OSTREL_HOME", home.path());
-    probe.setProcessEnvironment(env);
-    probe.setProcessChannelMode(QProcess::ForwardedChannels);
-    probe.start(QCoreApplication::applicationDirPath() + "/image_probe",
-                {QString::fromStdString(device.ip), QString::number(device.port), folder});
-    ASSERT_TRUE(probe.waitForFinished(180000));
-    EXPECT_EQ(probe.exitCode(), 0);
-    for (const char* name : names) {
-        SCOPED_TRACE(name);
-        QImage shot(folder + "/" + name);
+    const QStringList names = {"image_overlay_page.png", "image_encode_page.png", "image_remote_channel_dialog.png",
+                               "image_remote_address_dialog.png"};
+    const QString folder = screenprobe::screenshotFolder(names);
+    EXPECT_EQ(screenprobe::runProbe("image_probe", x.display(), home.path(),
+                                    {QString::fromStdString(device.ip), QString::number(device.port), folder},
+                                    180000),
+              0);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QImage shot(folder + "/" + name);
         ASSERT_FALSE(shot.isNull());
         EXPECT_EQ(shot.width(), 1600);
-        // Not an empty screen: many colours.
-        QSet<QRgb> colours;
-        for (int y = 0; y < 820; y += 7)
-            for (int xx = 0; xx < 1280; xx += 7)
-                colours.insert(shot.pixel(xx, y));
-        EXPECT_GT(colours.size(), 8);
+        EXPECT_GT(screenprobe::colourCount(shot), 8);
     }
 }
