@@ -25,7 +25,7 @@
 #include <QThread>
 #include <QToolButton>
 
-#include "ScreenProbe.h"
+#include "ProbeSession.h"
 
 #include <cstdio>
 #include <functional>
@@ -51,18 +51,9 @@ int main(int argc, char** argv)
     const int port = QString::fromLocal8Bit(argv[2]).toInt();
     const QString folder = QString::fromLocal8Bit(argv[3]);
 
-    CLocalSettings::load();
-    loadSkinFrom(QString::fromLocal8Bit(qgetenv("OSTREL_HOME")), QStringLiteral("default"));
-    app.setStyleSheet(skinStyleSheet());
-    FancyMessageBox::instance();
-    CGlobalLogic* logic = CGlobalLogic::instance();
-    if (logic->userLogin(QStringLiteral("admin"), QStringLiteral("tuvek"), 0, QString()) != 1)
+    if (!screenprobe::startSession(app))
         return fail("login refused");
-    bool online = false;
-    QObject::connect(logic, &CGlobalLogic::deviceConnected, [&online](long) { online = true; });
-    const int id = logic->addDevice(0, 0, address, port, QString(), QStringLiteral("admin"), QStringLiteral("pw"),
-                                    QStringLiteral("Recorder"), 0);
-    if (id <= 0 || !waitFor([&] { return online; }, 20000))
+    if (!screenprobe::addOnlineDevice(address, port, QStringLiteral("Recorder")))
         return fail("device not online");
 
     int result = 0;

@@ -7,8 +7,6 @@
 // port, folder of the pictures. The data root comes from OSTREL_HOME. Ends
 // with 0 when all four pictures are written.
 #include "app/CGlobalLogic.h"
-#include "app/CLocalSettings.h"
-#include "app/SkinLoader.h"
 #include "devconfig/frame/CDeviceConfigPanel.h"
 #include "devconfig/frame/CDeviceConfigWidget.h"
 #include "devconfig/image/CChannelManagerConfig.h"
@@ -20,7 +18,6 @@
 #include "devconfig/image/CRemoteNetSetDlg.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/CModelManager.h"
-#include "shell/FancyMessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,7 +26,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "ScreenProbe.h"
+#include "ProbeSession.h"
 
 namespace {
 
@@ -57,20 +54,12 @@ int main(int argc, char** argv)
     const int port = QString::fromLocal8Bit(argv[2]).toInt();
     const QString folder = QString::fromLocal8Bit(argv[3]);
 
-    CLocalSettings::load();
-    loadSkinFrom(QString::fromLocal8Bit(qgetenv("OSTREL_HOME")), QStringLiteral("default"));
-    app.setStyleSheet(skinStyleSheet());
-    FancyMessageBox::instance();
-    CGlobalLogic* logic = CGlobalLogic::instance();
-    CModelManager::instance();
-    if (logic->userLogin(QStringLiteral("admin"), QStringLiteral("tuvek"), 0, QString()) != 1)
+    CModelManager::instance(); // the device tree's rows
+    if (!screenprobe::startSession(app))
         return fail("login refused");
-    logic->getLocalDeviceList();
-    bool online = false;
-    QObject::connect(logic, &CGlobalLogic::deviceConnected, [&online](long) { online = true; });
-    const int id = logic->addDevice(0, 0, address, port, QString(), QStringLiteral("admin"), QStringLiteral("pw"),
-                                    QStringLiteral("Recorder"), 0);
-    if (id <= 0 || !waitFor([&] { return online; }, 20000))
+    CGlobalLogic::instance()->getLocalDeviceList(); // the tree's group rows, as the session does after login
+    const int id = screenprobe::addOnlineDevice(address, port, QStringLiteral("Recorder"));
+    if (!id)
         return fail("device not online");
 
     int result = 0;
