@@ -51,11 +51,6 @@ bool allZero(const QByteArray& bytes)
     return true;
 }
 
-QString dottedAt(const QByteArray& block, int offset)
-{
-    return dottedQuad(block, offset);
-}
-
 } // namespace
 
 CRemoteChannelDlg::CRemoteChannelDlg(QWidget* parent)
@@ -357,7 +352,7 @@ void CRemoteChannelDlg::onProtocolChanged(int index)
     if (CBlockView::reader(found).i32(kNetKind) != 2)
         return;
     if (value == 0) {
-        m_address->setText(dottedAt(found, kNetAddress));
+        m_address->setText(dottedQuad(found, kNetAddress));
     } else if (value == kMacProtocol) {
         m_address->setText(CBlockView::reader(found).text(kNetMac, kNetSize - kNetMac));
         m_addressLabel->setText(tr("MACAddress"));
@@ -486,7 +481,7 @@ void CRemoteChannelDlg::onUpdateSearchDevice(long lDeviceID, int nChannel, int n
         for (int i = 0; i < m_localDevices.size(); ++i) {
             const QByteArray& found = m_localDevices.at(i);
             const CBlockView v = CBlockView::reader(found);
-            appendRow(i + 1, v.text(0, 64), v.text(kNetMac, kNetSize - kNetMac), dottedAt(found, kNetAddress),
+            appendRow(i + 1, v.text(0, 64), v.text(kNetMac, kNetSize - kNetMac), dottedQuad(found, kNetAddress),
                       v.i32(kNetTcpPort));
         }
         m_tableKind = SearchLocal;
@@ -500,7 +495,7 @@ void CRemoteChannelDlg::onUpdateSearchDevice(long lDeviceID, int nChannel, int n
     for (int i = 0; i < count; ++i) {
         const int at = kEntriesAt + kEntrySize * i;
         appendRow(i + 1, v.text(at, 64), v.text(at + kEntryMac, kEntrySize - kEntryMac),
-                  dottedAt(m_protocolList, at + kNetAddress), v.i32(at + kEntryPort));
+                  dottedQuad(m_protocolList, at + kNetAddress), v.i32(at + kEntryPort));
     }
     m_tableKind = SearchByProtocol;
     widenMacColumn();
@@ -537,7 +532,7 @@ void CRemoteChannelDlg::onClickedRow(const QModelIndex& index)
         return;
     if (m_tableKind == SearchLocal) {
         const CBlockView v = CBlockView::reader(found);
-        m_address->setText(dottedAt(found, kNetAddress));
+        m_address->setText(dottedQuad(found, kNetAddress));
         m_port->setText(QString::number(v.i32(kNetTcpPort)));
         const int kind = v.i32(kNetKind);
         if (kind == 1)
@@ -548,7 +543,7 @@ void CRemoteChannelDlg::onClickedRow(const QModelIndex& index)
     }
     const int at = kEntriesAt + kEntrySize * m_currentRow;
     const CBlockView v = CBlockView::reader(m_protocolList);
-    m_address->setText(dottedAt(m_protocolList, at + kNetAddress));
+    m_address->setText(dottedQuad(m_protocolList, at + kNetAddress));
     m_port->setText(QString::number(v.i32(at + kEntryPort)));
     const bool nat = CBlockView::reader(m_info).u8(kNatSupported) != 0;
     int value = -1;
@@ -632,7 +627,7 @@ void CRemoteChannelDlg::onUpdateModifyDeviceIP(long lDeviceID, int nChannel, int
     m_savePending = false;
     if (nResult > 0) {
         FancyMessageBox::showMessage(tr("Modify Device IP Success!"));
-        m_newAddress = dottedAt(m_request, kIPSetNet + kNetAddress);
+        m_newAddress = dottedQuad(m_request, kIPSetNet + kNetAddress);
         m_netDlg->setCurrentAddress(m_newAddress);
         if (m_currentRow >= 0 && m_currentRow < m_model->rowCount())
             m_model->item(m_currentRow, 3)->setData(m_newAddress, Qt::EditRole);
