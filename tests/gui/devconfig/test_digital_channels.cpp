@@ -580,6 +580,61 @@ TEST_F(RemoteDialogTest, LocalAnswerKeepsEveryDeviceAndOneSearchRuns)
     EXPECT_EQ(tip(), " Get Config Timeout");
 }
 
+TEST_F(RemoteDialogTest, AddressChangeAnswers)
+{
+    QByteArray recorder = info("SIMNVR", 1, 1, 0, 0, 1, 0);
+    CBlockView(&recorder).setBytes(136, ip(127, 0, 0, 80));
+    CBlockView(&recorder).setBytes(140, ip(255, 255, 255, 0));
+    open(nullptr, 0, recorder);
+    child<QToolButton>(dlg, "toolButtonSearch")->click();
+    QByteArray answer(kLocalSearchSize, '\0');
+    answer.replace(0, kNetSize, found("CamA", ip(127, 0, 0, 81), 34567));
+    dlg->onUpdateSearchDevice(7, 1, 61, answer, 1, kLocalSearchSize);
+    QStandardItemModel* m = dlg->deviceModel();
+    ASSERT_EQ(m->rowCount(), 1);
+    dlg->onClickedRow(m->index(0, 0));
+    edit("lineEditPassword")->setText("cama");
+    auto change = [&](const char* address) {
+        auto net = whenShown<CRemoteNetSetDlg>([address](CRemoteNetSetDlg* n) {
+            n->addressEdit()->setText(address);
+            n->onbtnOK();
+        });
+        child<QToolButton>(dlg, "toolButtonNetCommonConfig")->click();
+        return net->seen;
+    };
+    ASSERT_TRUE(change("127.0.0.82"));
+    const QByteArray request = dlg->netDialog()->request();
+    EXPECT_EQ(request.mid(kIPSetNet + kNetAddress, 4), ip(127, 0, 0, 82));
+    EXPECT_EQ(CBlockView::reader(request).i32(0), 1);
+    EXPECT_EQ(CBlockView::reader(request).text(kIPSetPassword, 32), "cama");
+
+    // Answers for another device, channel or type are not this change's.
+    FancyMessageBox::instance()->setText(QString());
+    dlg->onUpdateModifyDeviceIP(8, 1, 62, 1);
+    dlg->onUpdateModifyDeviceIP(7, 2, 62, 1);
+    dlg->onUpdateModifyDeviceIP(7, 1, 38, 1);
+    EXPECT_EQ(tip(), "");
+    dlg->onUpdateModifyDeviceIP(7, 1, 62, -5);
+    EXPECT_EQ(tip(), "Modify Device IP failed!");
+    EXPECT_EQ(m->index(0, 3).data().toString(), "127.0.0.81");
+    dlg->onUpdateModifyDeviceIP(7, 1, 62, 1); // no change pending any more
+    EXPECT_EQ(m->index(0, 3).data().toString(), "127.0.0.81");
+
+    ASSERT_TRUE(change("127.0.0.83"));
+    dlg->onUpdateModifyDeviceIP(7, 1, 62, 1);
+    EXPECT_EQ(tip(), "Modify Device IP Success!");
+    EXPECT_EQ(m->index(0, 3).data().toString(), "127.0.0.83");
+    EXPECT_EQ(edit("lineEditIPAddress")->text(), "127.0.0.83");
+    EXPECT_EQ(dlg->netDialog()->currentAddress(), "127.0.0.83");
+    // The found device now has the new address: the next change starts from it.
+    auto again = whenShown<CRemoteNetSetDlg>([](CRemoteNetSetDlg* n) {
+        EXPECT_EQ(n->addressEdit()->text(), "127.0.0.83");
+        n->onbtnCancel();
+    });
+    child<QToolButton>(dlg, "toolButtonNetCommonConfig")->click();
+    EXPECT_TRUE(again->seen);
+}
+
 // ---- The address dialog --------------------------------------------------------
 
 TEST_F(RemoteDialogTest, AddressDialogChecksBuildsAndProposes)
