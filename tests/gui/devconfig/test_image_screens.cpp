@@ -59,6 +59,33 @@ TEST(ImageScreens, OverlayEncodeAndRemoteChannel)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(overlay);
     }
+    // The first digital channel takes the two cameras, Porch chosen.
+    QByteArray digital(1239336, '\0');
+    CBlockView d(&digital);
+    d.setU8(3, 1);
+    d.setI32(4, 2);
+    d.setI32(8, 4);
+    for (int k = 0; k < 7; ++k)
+        d.setU32(12 + 4 * k, quint32(k + 1));
+    d.setU32(40, 3);
+    d.setU8(296, 1);
+    d.setI32(296 + 8, 10);
+    d.setI32(296 + 12, 1);
+    const char* const cameras[][3] = {{"Porch", "127.0.0.58", "porch"}, {"Garden", "127.0.0.59", "garden"}};
+    for (int j = 0; j < 2; ++j) {
+        const int at = 296 + 20 + 604 * j;
+        d.setText(at + 1, 64, "admin");
+        d.setText(at + 65, 64, cameras[j][2]);
+        d.setText(at + 129, 131, cameras[j][1]);
+        d.setI32(at + 264, 34567);
+        d.setI32(at + 268, j);
+        d.setText(at + 276, 64, cameras[j][0]);
+    }
+    {
+        QFile f(QString::fromStdString(sim.folder()) + "/blocks/59.bin");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(digital);
+    }
     std::string error;
     ASSERT_TRUE(sim.start("[device.Recorder]\naddress = 127.0.0.57\npassword = pw\nanalog = 4\ndigital = 2\n"
                           "dev_type = 3\ncameras = Porch,Garden\n"
@@ -68,8 +95,8 @@ TEST(ImageScreens, OverlayEncodeAndRemoteChannel)
         << error;
     const auto device = sim.device("Recorder");
 
-    const QStringList names = {"image_overlay_page.png", "image_encode_page.png", "image_remote_channel_dialog.png",
-                               "image_remote_address_dialog.png"};
+    const QStringList names = {"image_overlay_page.png", "image_encode_page.png", "image_digital_channel_page.png",
+                               "image_remote_channel_dialog.png", "image_remote_address_dialog.png"};
     const QString folder = screenprobe::screenshotFolder(names);
     EXPECT_EQ(screenprobe::runProbe("image_probe", x.display(), home.path(),
                                     {QString::fromStdString(device.ip), QString::number(device.port), folder},

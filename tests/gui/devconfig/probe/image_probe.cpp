@@ -1,11 +1,11 @@
 // The image, encoding and channel pages on an X display, for screenshots:
 // logs the administrator in, adds one simulated recorder, shows function
 // window 13 and grabs the overlay page over a snapshot of channel 1, the
-// encode page with its bit-rate lists, and the remote channel dialog of the
-// first digital channel after a device search with the address dialog
+// encode page with its bit-rate lists, the digital channel page, and the
+// remote channel dialog of the first digital channel after a device search with the address dialog
 // over it. Arguments: device address,
 // port, folder of the pictures. The data root comes from OSTREL_HOME. Ends
-// with 0 when all four pictures are written.
+// with 0 when all five pictures are written.
 #include "app/CGlobalLogic.h"
 #include "devconfig/frame/CDeviceConfigPanel.h"
 #include "devconfig/frame/CDeviceConfigWidget.h"
@@ -102,6 +102,8 @@ int main(int argc, char** argv)
         CDigitalChannelConfig* digital = channels ? channels->digitalPage() : nullptr;
         if (!digital || !filled(digital))
             return fail("digital channel page not filled");
+        if (!grab(folder + QStringLiteral("/image_digital_channel_page.png")))
+            result = fail("digital channel page not saved");
         bool searched = false;
         QTimer::singleShot(0, [&] {
             CRemoteChannelDlg* dlg = digital->dialog();
