@@ -113,8 +113,14 @@ void CConfigPageBase::onUpdateConfig(int nType, long lDeviceID, int nChannel, QB
     if (config.isEmpty() || config.size() > m_block.size())
         return;
     m_readPending = false;
-    m_block.fill('\0');
-    m_block.replace(0, config.size(), config);
+    if (config.size() == m_block.size()) {
+        // The answer's block becomes the page's own, shared with the
+        // bridge's copy rather than copied again; a write detaches it.
+        m_block = config;
+    } else {
+        m_block.fill('\0');
+        m_block.replace(0, config.size(), config);
+    }
     m_heldDevice = lDeviceID;
     m_heldChannel = nChannel;
     m_state = State::Ready;

@@ -2,10 +2,12 @@
 // Base of every configuration page: the page holds one block of its type in
 // a QByteArray. Each time it is shown it disables itself (busy overlay),
 // connects to the configuration window once and asks for its block. The
-// window hands every answer that passed its checks to every page as a copy;
-// the page takes it only while its read is pending, for its own type, and
-// for the target of the configuration context, then copies it into its
-// block, runs its fill hook and enables itself. A save runs the gather hook
+// window hands every answer that passed its checks to every page (the
+// bridge's one copy, shared); the page takes it only while its read is
+// pending, for its own type, and for the target of the configuration
+// context: an answer of the block's size becomes the block (shared until the
+// page writes), a shorter one is copied in over zeros. Then the page runs
+// its fill hook and enables itself. A save runs the gather hook
 // (which may stop it) and sends a copy of the block; nothing is sent until
 // the page holds a good answer for the current target.
 //

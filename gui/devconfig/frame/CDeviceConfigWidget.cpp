@@ -18,6 +18,7 @@
 #include "devconfig/system/CSystemConfig.h"
 #include "devconfig/system/CSystemVersion.h"
 #include "devconfig/system/CToolManagerConfig.h"
+#include "devconfig/image/cuartconfig.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
@@ -40,6 +41,7 @@ constexpr int kDeviceConfigTree = 7;
 struct PageRow {
     int functionId;
     QWidget* (*create)(CDeviceConfigWidget* window);
+    bool stacked = true; // false: built and kept hidden, never shown by its id
 };
 
 QWidget* makeException(CDeviceConfigWidget* w)
@@ -86,7 +88,19 @@ QWidget* makeOverlay(CDeviceConfigWidget* w)
 
 QWidget* makeChannels(CDeviceConfigWidget* w)
 {
-    return new CChannelManagerConfig(w);
+    auto* page = new CChannelManagerConfig(w);
+    QObject::connect(w, &CDeviceConfigWidget::updateDigRemoteChannelConfig, page,
+                     &CChannelManagerConfig::updateDigRemoteChannelConfig);
+    QObject::connect(w, &CDeviceConfigWidget::updateDigRemoteChannelSearchDevice, page,
+                     &CChannelManagerConfig::updateDigRemoteChannelSearchDevice);
+    QObject::connect(w, &CDeviceConfigWidget::updateDigitalChannelModifyDeviceIP, page,
+                     &CChannelManagerConfig::updateDigitalChannelModifyDeviceIP);
+    return page;
+}
+
+QWidget* makeUart(CDeviceConfigWidget* w)
+{
+    return new cuartconfig(w);
 }
 
 QWidget* makePtz(CDeviceConfigWidget* w)
@@ -139,6 +153,7 @@ const PageRow kPages[] = {
     {18, makeEncode},
     {19, makePtz},
     {20, makeCamera},
+    {21, makeUart, false},
     {32, makeChannels},
     {33, makeOverlay},
     {22, makeException},
@@ -233,7 +248,10 @@ void CDeviceConfigWidget::addPages()
     for (const PageRow& row : kPages) {
         QWidget* page = row.create(this);
         m_pages.insert(row.functionId, page);
-        m_stack->addWidget(page);
+        if (row.stacked)
+            m_stack->addWidget(page);
+        else
+            page->hide();
         if (page->metaObject()->indexOfSignal("returnToMainPanel()") >= 0)
             connect(page, SIGNAL(returnToMainPanel()), this, SLOT(onReturnMainPanel()));
     }
@@ -268,7 +286,8 @@ void CDeviceConfigWidget::showEvent(QShowEvent* event)
 
 void CDeviceConfigWidget::onFunctionSelected(int id)
 {
-    if (QWidget* page = m_pages.value(id))
+    QWidget* page = m_pages.value(id);
+    if (page && m_stack->indexOf(page) >= 0)
         m_stack->setCurrentWidget(page);
 }
 

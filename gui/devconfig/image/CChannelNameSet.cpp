@@ -12,10 +12,15 @@
 CChannelNameSet::CChannelNameSet(QWidget* parent)
     : CFramelessDialog(parent)
 {
+    setTitleBand(dialogBand());
+    setWindowTitle(tr("ChannelName Setting"));
+}
+
+CFramelessDialog::TitleBand CChannelNameSet::dialogBand()
+{
     TitleBand band = greyBand();
     band.gradientEnd = QColor(151, 151, 151);
-    setTitleBand(band);
-    setWindowTitle(tr("ChannelName Setting"));
+    return band;
 }
 
 bool CChannelNameSet::setChannelNames(const QByteArray& table, int count)

@@ -20,6 +20,11 @@ public:
 
     explicit CChannelNameSet(QWidget* parent = nullptr);
 
+    // The title band of this dialog and of the other small dialogs of the
+    // image pages (daylight saving, remote channel, remote address): the
+    // grey band ending in rgb(151, 151, 151).
+    static TitleBand dialogBand();
+
     // Copies the table, keeps the count (clamped to 0..64) and builds the rows.
     bool setChannelNames(const QByteArray& table, int count);
     QByteArray names() const;

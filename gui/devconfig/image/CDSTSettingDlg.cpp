@@ -1,5 +1,7 @@
 #include "CDSTSettingDlg.h"
 
+#include "CChannelNameSet.h"
+
 #include "devconfig/frame/CBlockView.h"
 
 #include <QComboBox>
@@ -20,9 +22,7 @@ enum Field { Year = 0, Month = 4, Week = 8, Day = 12, Hour = 16, Minute = 20 };
 CDSTSettingDlg::CDSTSettingDlg(QWidget* parent)
     : CFramelessDialog(parent)
 {
-    TitleBand band = greyBand();
-    band.gradientEnd = QColor(151, 151, 151);
-    setTitleBand(band);
+    setTitleBand(CChannelNameSet::dialogBand());
     setWindowTitle(tr("DST Setting"));
     resize(521, 234);
     auto* box = new QVBoxLayout(this);

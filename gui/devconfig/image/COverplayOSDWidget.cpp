@@ -1,5 +1,7 @@
 #include "COverplayOSDWidget.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
@@ -17,6 +19,8 @@ COverplayOSDWidget::COverplayOSDWidget(QWidget* parent, int kind)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
     m_label = new QLabel(this);
+    // Black on the white ground, whatever colour the skin gives texts.
+    m_label->setStyleSheet(QStringLiteral("QLabel { color: black; background: transparent; }"));
     m_label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     grid->addWidget(m_label);
     if (kind == 0)
@@ -33,9 +37,22 @@ QFont COverplayOSDWidget::labelFont()
     return font;
 }
 
+QFont COverplayOSDWidget::fittedFont(const QString& text, int width)
+{
+    // The device draws 8 pixels a byte; where the local face is wider the
+    // text gets smaller until it fits, so that none of it is cut off.
+    QFont font = labelFont();
+    for (int pixels = QFontInfo(font).pixelSize(); pixels > 8; --pixels) {
+        if (QFontMetrics(font).horizontalAdvance(text) <= width)
+            break;
+        font.setPixelSize(pixels - 1);
+    }
+    return font;
+}
+
 void COverplayOSDWidget::setBoundsAndText(int x, int y, int w, int h, const QString& text)
 {
-    m_label->setFont(labelFont());
+    m_label->setFont(fittedFont(text, width()));
     m_minX = x;
     m_minY = y;
     m_maxX = x + w - width();
@@ -51,7 +68,7 @@ QImage COverplayOSDWidget::render() const
     QImage image(size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    QFont font = labelFont();
+    QFont font = fittedFont(m_text, width());
     font.setStyleStrategy(QFont::NoAntialias);
     painter.setFont(font);
     painter.setRenderHint(QPainter::TextAntialiasing, false);

@@ -25,6 +25,8 @@ public:
     // The label's font: the Song face where it exists, else the first of
     // the fallbacks that does, 12 points, weight 60.
     static QFont labelFont();
+    // The label font, made smaller where text would not fit width pixels.
+    static QFont fittedFont(const QString& text, int width);
     // The label as the device should draw it: black text on white, w x h
     // pixels, rendered off screen without antialiasing.
     QImage render() const;

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include <QByteArray>
+#include <QString>
 
 namespace RemoteDevice {
 
@@ -110,8 +111,55 @@ constexpr int kLocalSearchRecords = 500;
 constexpr int kLocalSearchSize = kLocalSearchRecords * int(sizeof(SDK_CONFIG_NET_COMMON));
 static_assert(kLocalSearchSize == 72000, "local search buffer");
 
+// Offsets of the fields the dialogs read and write (through CBlockView).
+constexpr int kRecordSize = int(sizeof(REMOTE_DEVICE_CONFIG));
+constexpr int kRemoteUser = int(offsetof(REMOTE_DEVICE_CONFIG, userName));
+constexpr int kRemotePassword = int(offsetof(REMOTE_DEVICE_CONFIG, password));
+constexpr int kRemoteAddress = int(offsetof(REMOTE_DEVICE_CONFIG, address));
+constexpr int kRemoteProtocol = int(offsetof(REMOTE_DEVICE_CONFIG, protocol));
+constexpr int kRemotePort = int(offsetof(REMOTE_DEVICE_CONFIG, port));
+constexpr int kRemoteChannel = int(offsetof(REMOTE_DEVICE_CONFIG, remoteChannel));
+constexpr int kRemoteName = int(offsetof(REMOTE_DEVICE_CONFIG, configName));
+constexpr int kRemoteDeviceType = int(offsetof(REMOTE_DEVICE_CONFIG, deviceType));
+constexpr int kRemoteStream = int(offsetof(REMOTE_DEVICE_CONFIG, stream));
+constexpr int kTextWidth = 64;   // name, user and password
+constexpr int kAddressWidth = 131;
+
+constexpr int kInfoSize = int(sizeof(DIGITAL_CHANNAEL_REMOTE_CHANNEL_INFO));
+constexpr int kInfoRecorder = int(offsetof(DIGITAL_CHANNAEL_REMOTE_CHANNEL_INFO, address));
+constexpr int kInfoMask = int(offsetof(DIGITAL_CHANNAEL_REMOTE_CHANNEL_INFO, mask));
+constexpr int kInfoGateway = int(offsetof(DIGITAL_CHANNAEL_REMOTE_CHANNEL_INFO, gateway));
+
+constexpr int kNetSize = int(sizeof(SDK_CONFIG_NET_COMMON));
+constexpr int kNetAddress = int(offsetof(SDK_CONFIG_NET_COMMON, address));
+constexpr int kNetMask = int(offsetof(SDK_CONFIG_NET_COMMON, mask));
+constexpr int kNetGateway = int(offsetof(SDK_CONFIG_NET_COMMON, gateway));
+constexpr int kNetTcpPort = int(offsetof(SDK_CONFIG_NET_COMMON, tcpPort));
+constexpr int kNetKind = int(offsetof(SDK_CONFIG_NET_COMMON, kind));
+constexpr int kNetMac = int(offsetof(SDK_CONFIG_NET_COMMON, mac));
+
+constexpr int kNetDevListSize = int(sizeof(SDK_NetDevList));
+constexpr int kEntrySize = int(sizeof(SDK_NetDevEntry));
+constexpr int kEntriesAt = int(offsetof(SDK_NetDevList, entries));
+constexpr int kEntryPort = int(offsetof(SDK_NetDevEntry, port));
+constexpr int kEntryKind = int(offsetof(SDK_NetDevEntry, protocolKind));
+constexpr int kEntryMac = int(offsetof(SDK_NetDevEntry, mac));
+
+constexpr int kIPSetSize = int(sizeof(SDK_IPSetCfg));
+constexpr int kIPSetNet = int(offsetof(SDK_IPSetCfg, net));
+constexpr int kIPSetUser = int(offsetof(SDK_IPSetCfg, userName));
+constexpr int kIPSetPassword = int(offsetof(SDK_IPSetCfg, password));
+constexpr int kIPSetOne = int(offsetof(SDK_IPSetCfg, one));
+
 // The number of entries of a search answer by protocol, within 0..256; 0
 // for a buffer too short to hold the count.
 int netDevCount(const QByteArray& answer);
+
+// The four network-order bytes at offset as dotted text ("" outside).
+QString dottedQuad(const QByteArray& block, int offset);
+
+// Dotted text of exactly four decimal numbers 0-255 into a host-order
+// address; false for anything else (nothing is written then).
+bool parseDottedQuad(const QString& text, quint32* hostOrder);
 
 } // namespace RemoteDevice

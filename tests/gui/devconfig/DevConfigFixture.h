@@ -19,8 +19,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -68,6 +70,15 @@ inline std::shared_ptr<Watch> whenShown(std::function<void(T*)> act)
     return watch;
 }
 
+// The texts of a combo box's items, in order.
+inline QStringList items(const QComboBox* combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i)
+        out << combo->itemText(i);
+    return out;
+}
+
 inline QAbstractButton* buttonWithText(QWidget* parent, const QString& text)
 {
     for (QAbstractButton* b : parent->findChildren<QAbstractButton*>()) {
@@ -80,6 +91,7 @@ inline QAbstractButton* buttonWithText(QWidget* parent, const QString& text)
 } // namespace devconfig_test
 
 using devconfig_test::buttonWithText;
+using devconfig_test::items;
 using devconfig_test::whenShown;
 using devconfig_test::zeroBlock;
 

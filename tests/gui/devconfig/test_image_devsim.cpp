@@ -28,6 +28,8 @@
 #include "devices/CDeviceTreeWidget.h"
 #include "shell/FancyMessageBox.h"
 
+#include "SimMedia.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -56,14 +58,6 @@ QByteArray rateList(std::initializer_list<int> rates)
     for (int r : rates)
         v.setI32(4 * i++, r);
     return list;
-}
-
-QStringList items(const QComboBox* combo)
-{
-    QStringList out;
-    for (int i = 0; i < combo->count(); ++i)
-        out << combo->itemText(i);
-    return out;
 }
 
 void setStream(CBlockView& b, int channel, int stream, int res, int rate, int bitRate, bool video = true)
@@ -234,6 +228,18 @@ TEST_F(EncodePageTest, FillListsAndResolutionRequest)
     EXPECT_EQ(byFrame.at(0).at(3).toInt(), 1);
 }
 
+TEST_F(EncodePageTest, TheAnswerIsSharedNotCopiedAndWritesStayThePages)
+{
+    const QByteArray answer = encodeBlock();
+    const QByteArray before = QByteArray(answer.constData(), answer.size()); // a deep copy to compare
+    fill(answer);
+    EXPECT_EQ(page->configBlock().constData(), answer.constData());
+    combo("comboBoxResolutionMain")->setCurrentIndex(2);
+    EXPECT_EQ(field(0, Resolution), 20);
+    EXPECT_NE(page->configBlock().constData(), answer.constData());
+    EXPECT_EQ(answer, before);
+}
+
 TEST_F(EncodePageTest, BitRateAnswersAndTheExtraFit)
 {
     QByteArray block = encodeBlock();
@@ -308,6 +314,43 @@ TEST_F(EncodePageTest, ExtraVideoAudioAndSaveKeepsFieldsWithoutAChoice)
     EXPECT_EQ(s.i32(streamOffset(2, 0) + Compression), 7);
     // Bytes the page does not own go back as read.
     EXPECT_EQ(sent.mid(0, streamOffset(2, 0)), block.mid(0, streamOffset(2, 0)));
+}
+
+TEST_F(EncodePageTest, AChannelOutsideTheBlocksFillsAndSavesNothing)
+{
+    // Channel 64 has no record in the encode, overlay and PTZ blocks.
+    g_nCurrentChannel = 64;
+    CPTZConfig ptz;
+    COutputModeConfig overlay;
+    struct Case {
+        CConfigPageBase* page;
+        int type;
+        int size;
+    } cases[] = {{page, 37, kSize}, {&ptz, 40, 17172}, {&overlay, 38, 1376640}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        c.page->show();
+        QByteArray block(c.size, '\x01');
+        CBlockView(&block).setI32(8, 4);
+        QSignalSpy saves(c.page, &CConfigPageBase::saveConfig);
+        c.page->requestConfig();
+        c.page->onUpdateConfig(c.type, 7, 64, block);
+        EXPECT_TRUE(c.page->isEnabled());
+        c.page->onSaveConfig();
+        EXPECT_TRUE(saves.isEmpty());
+    }
+    EXPECT_EQ(ptz.findChild<QComboBox*>("comboBoxProtocol")->count(), 0);
+
+    // Channel counts and protocol lists are bounded by what the blocks hold.
+    QByteArray encode(kSize, '\0');
+    CBlockView(&encode).setI32(kChannelCount, 100);
+    EXPECT_EQ(channelCount(CBlockView::reader(encode)), 64);
+    g_nCurrentChannel = 1;
+    QByteArray protocols(17172, '\0');
+    CBlockView(&protocols).setI32(6924, 1000);
+    ptz.requestConfig();
+    ptz.onUpdateConfig(40, 7, 1, protocols);
+    EXPECT_EQ(ptz.findChild<QComboBox*>("comboBoxProtocol")->count(), CPTZConfig::kMaxProtocols);
 }
 
 // ---- The encode container against the simulator ---------------------------
@@ -727,6 +770,17 @@ TEST_F(OverlayDevsimTest, RenameRoundTripAndTheLongNameAnswer)
     auto* page = open<COutputModeConfig>(33);
     ASSERT_TRUE(page);
     ASSERT_TRUE(ready(page));
+    // The picture is a snapshot of the channel: the simulator's colour of channel 2.
+    ASSERT_TRUE(waitFor([&] { return !page->picture()->pixmap(Qt::ReturnByValue).isNull(); }, 15000));
+    {
+        const QImage shot = page->picture()->pixmap(Qt::ReturnByValue).toImage();
+        int x = 0, y = 0;
+        simmedia::backgroundProbe(shot.width(), shot.height(), &x, &y);
+        const QColor got = shot.pixelColor(x, y);
+        const simmedia::Rgb want = simmedia::channelColour(2);
+        EXPECT_LT(std::abs(got.red() - want.r) + std::abs(got.green() - want.g) + std::abs(got.blue() - want.b), 60)
+            << got.name().toStdString();
+    }
     auto* name = page->findChild<QLineEdit*>("lineEditChannelName");
     EXPECT_EQ(name->text(), "CAM3");
     name->setText("Gate 3");
@@ -897,10 +951,15 @@ TEST_F(ChannelDevsimTest, TabsByTargetAndStatusApply)
     window->onFunctionSelected(32);
     auto* container = qobject_cast<CChannelManagerConfig*>(window->page(32));
     ASSERT_TRUE(container);
-    QStringList tabs;
-    for (int i = 0; i < container->tabWidget()->count(); ++i)
-        tabs << container->tabWidget()->tabText(i);
-    EXPECT_EQ(tabs, (QStringList{"Channel Status", "Channel Mode"}));
+    auto tabs = [container] {
+        QStringList out;
+        for (int i = 0; i < container->tabWidget()->count(); ++i)
+            out << container->tabWidget()->tabText(i);
+        return out;
+    };
+    EXPECT_EQ(tabs(), (QStringList{"Digital Channel", "Channel Status", "Channel Mode"}));
+    EXPECT_EQ(container->tabWidget()->currentIndex(), 0);
+    container->tabWidget()->setCurrentIndex(1);
     auto* status = qobject_cast<CDigitalChannelStatusConfig*>(container->tabWidget()->currentWidget());
     ASSERT_TRUE(status);
     ASSERT_TRUE(ready(status));
@@ -910,17 +969,33 @@ TEST_F(ChannelDevsimTest, TabsByTargetAndStatusApply)
     EXPECT_TRUE(waitFor([] { return tip() == " Save Config Function is not supported"; }, 15000))
         << tip().toStdString();
 
-    container->tabWidget()->setCurrentIndex(1);
+    container->tabWidget()->setCurrentIndex(2);
     auto* mode = qobject_cast<CChannelModeConfig*>(container->tabWidget()->currentWidget());
     ASSERT_TRUE(mode);
     ASSERT_TRUE(ready(mode));
+
+    // Digital channels on a device of another type: no digital channel tab;
+    // the first tab is current again.
+    window->onReturnMainPanel();
+    g_nCurrentDeviceType = 0;
+    window->onFunctionSelected(32);
+    EXPECT_EQ(tabs(), (QStringList{"Channel Status", "Channel Mode"}));
+    EXPECT_EQ(container->tabWidget()->currentIndex(), 0);
 
     // Without digital channels only the mode tab is offered.
     window->onReturnMainPanel();
     g_nDigitalChannelNum = 0;
     window->onFunctionSelected(32);
-    ASSERT_EQ(container->tabWidget()->count(), 1);
-    EXPECT_EQ(container->tabWidget()->tabText(0), "Channel Mode");
+    EXPECT_EQ(tabs(), (QStringList{"Channel Mode"}));
+
+    // The serial port page exists, hidden: its id shows nothing and it never reads.
+    auto* uart = qobject_cast<cuartconfig*>(window->page(21));
+    ASSERT_TRUE(uart);
+    QWidget* shown = window->currentPage();
+    window->onFunctionSelected(21);
+    EXPECT_EQ(window->currentPage(), shown);
+    EXPECT_FALSE(uart->isVisible());
+    EXPECT_EQ(uart->state(), CConfigPageBase::State::Empty);
 }
 
 // ---- PTZ ------------------------------------------------------------------------

@@ -3,17 +3,13 @@
 // to look at.
 
 #include "GuiResources.h"
+#include "ProbeRun.h"
 #include "TempHome.h"
 #include "Xvfb.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QSet>
 
 TEST(RecordingScreens, RecordSettingsAndTimeSet)
 {
@@ -22,31 +18,15 @@ TEST(RecordingScreens, RecordSettingsAndTimeSet)
     TempHome home;
     ASSERT_TRUE(GuiResources::installInto(home.path()));
 
-    const QString folder = QCoreApplication::applicationDirPath() + QLatin1String("/../screenshots");
-    QDir().mkpath(folder);
-    const char* names[] = {"recording_settings.png", "recording_period_editor.png", "recording_time_set.png"};
-    for (const char* name : names)
-        QFile::remove(folder + "/" + name);
-    QProcess probe;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", QString::fromStdString(x.display()));
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("OSTREL_HOME", home.path());
-    probe.setProcessEnvironment(env);
-    probe.setProcessChannelMode(QProcess::ForwardedChannels);
-    probe.start(QCoreApplication::applicationDirPath() + "/recording_probe", {folder});
-    ASSERT_TRUE(probe.waitForFinished(120000));
-    EXPECT_EQ(probe.exitCode(), 0);
-    for (const char* name : names) {
-        SCOPED_TRACE(name);
-        QImage shot(folder + "/" + name);
+    const QStringList names = {"recording_settings.png", "recording_period_editor.png", "recording_time_set.png"};
+    const QString folder = screenprobe::screenshotFolder(names);
+    EXPECT_EQ(screenprobe::runProbe("recording_probe", x.display(), home.path(), {folder}), 0);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QImage shot(folder + "/" + name);
         ASSERT_FALSE(shot.isNull());
         EXPECT_EQ(shot.width(), 1600);
-        QSet<QRgb> colours;
-        for (int y = 0; y < 820; y += 7)
-            for (int xx = 0; xx < 1280; xx += 7)
-                colours.insert(shot.pixel(xx, y));
-        EXPECT_GT(colours.size(), 8);
+        EXPECT_GT(screenprobe::colourCount(shot), 8);
     }
     // The edited Monday shows its "Normal" green on the time set.
     QImage timeSet(folder + "/recording_time_set.png");

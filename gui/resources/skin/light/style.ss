@@ -144,6 +144,22 @@ QToolButton[objectName="CommonToolButton"]:hover, QToolButton[objectName="Enable
     background-color: #Hover;
     border-color: #Border;
 }
+/* The buttons of the small configuration dialogs and the digital channel page. */
+QToolButton[objectName="toolButtonOk"], QToolButton[objectName="toolButtonOK"], QToolButton[objectName="toolButtonAuto"],
+QToolButton[objectName="toolButtonSearch"], QToolButton[objectName="toolButtonNetCommonConfig"],
+QToolButton[objectName="toolButtonAdd"], QToolButton[objectName="toolButtonDelete"] {
+    color: #ButtonText;
+    background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #TitleBackBegin, stop:1 #TitleBackEnd);
+    border: 1px solid #DarkBorder;
+    border-radius: 3px;
+    padding: 4px 12px;
+}
+QToolButton[objectName="toolButtonOk"]:disabled, QToolButton[objectName="toolButtonOK"]:disabled,
+QToolButton[objectName="toolButtonAuto"]:disabled, QToolButton[objectName="toolButtonSearch"]:disabled,
+QToolButton[objectName="toolButtonNetCommonConfig"]:disabled, QToolButton[objectName="toolButtonAdd"]:disabled,
+QToolButton[objectName="toolButtonDelete"]:disabled, QToolButton[objectName="toolButtonCancel"]:disabled {
+    color: #DarkBorder;
+}
 QToolButton[objectName="MainTapButton"] {
     color: #TitleTextColor;
     background: transparent;

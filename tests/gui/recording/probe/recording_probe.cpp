@@ -25,7 +25,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "ScreenProbe.h"
+#include "ProbeSession.h"
 
 #include <cstdio>
 #include <cstring>
@@ -50,13 +50,8 @@ int main(int argc, char** argv)
         return fail("usage: recording_probe FOLDER");
     const QString folder = QString::fromLocal8Bit(argv[1]);
 
-    CLocalSettings::load();
-    loadSkinFrom(QString::fromLocal8Bit(qgetenv("OSTREL_HOME")), QStringLiteral("default"));
-    app.setStyleSheet(skinStyleSheet());
-    FancyMessageBox::instance();
-    CGlobalLogic* logic = CGlobalLogic::instance();
     CModelManager::instance();
-    if (logic->userLogin(QStringLiteral("admin"), QStringLiteral("tuvek"), 0, QString()) != 1)
+    if (!screenprobe::startSession(app))
         return fail("login refused");
 
     QWidget* settings = CFuncWidgetManager::instance()->getFunctionWidget(FuncRecordSettings);

@@ -1,0 +1,138 @@
+// The image, encoding and channel pages on an X display, for screenshots:
+// logs the administrator in, adds one simulated recorder, shows function
+// window 13 and grabs the overlay page over a snapshot of channel 1, the
+// encode page with its bit-rate lists, the digital channel page, and the
+// remote channel dialog of the first digital channel after a device search with the address dialog
+// over it. Arguments: device address,
+// port, folder of the pictures. The data root comes from OSTREL_HOME. Ends
+// with 0 when all five pictures are written.
+#include "app/CGlobalLogic.h"
+#include "devconfig/frame/CDeviceConfigPanel.h"
+#include "devconfig/frame/CDeviceConfigWidget.h"
+#include "devconfig/image/CChannelManagerConfig.h"
+#include "devconfig/image/CDigitalChannelConfig.h"
+#include "devconfig/image/CEncodeConfig.h"
+#include "devconfig/image/CEncodeMediaConfig.h"
+#include "devconfig/image/COutputModeConfig.h"
+#include "devconfig/image/CRemoteChannelDlg.h"
+#include "devconfig/image/CRemoteNetSetDlg.h"
+#include "devices/CDeviceTreeWidget.h"
+#include "devices/CModelManager.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QToolButton>
+
+#include "ProbeSession.h"
+
+namespace {
+
+using screenprobe::grab;
+using screenprobe::waitFor;
+
+int fail(const char* why)
+{
+    return screenprobe::fail("image_probe", why);
+}
+
+bool filled(CConfigPageBase* page)
+{
+    return waitFor([page] { return page->holdsCurrentTarget() && page->isEnabled(); }, 15000);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 4)
+        return fail("usage: image_probe ADDRESS PORT FOLDER");
+    const QString address = QString::fromLocal8Bit(argv[1]);
+    const int port = QString::fromLocal8Bit(argv[2]).toInt();
+    const QString folder = QString::fromLocal8Bit(argv[3]);
+
+    CModelManager::instance(); // the device tree's rows
+    if (!screenprobe::startSession(app))
+        return fail("login refused");
+    CGlobalLogic::instance()->getLocalDeviceList(); // the tree's group rows, as the session does after login
+    const int id = screenprobe::addOnlineDevice(address, port, QStringLiteral("Recorder"));
+    if (!id)
+        return fail("device not online");
+
+    int result = 0;
+    {
+        CDeviceConfigWidget window;
+        window.setWindowTitle(QStringLiteral("Device Config"));
+        window.resize(1280, 820);
+        window.move(0, 0);
+        window.show();
+        window.selectDevice(id);
+        auto* tree = qobject_cast<CDeviceTreeWidget*>(window.tree());
+        emit tree->channelClicked(id, 1);
+        if (!waitFor([&] { return window.panel()->holdsCurrentTarget(); }, 15000))
+            return fail("no ability block");
+
+        // The overlay page over the channel's snapshot.
+        window.onFunctionSelected(33);
+        auto* overlay = qobject_cast<COutputModeConfig*>(window.page(33));
+        if (!overlay || !filled(overlay) ||
+            !waitFor([&] { return !overlay->picture()->pixmap(Qt::ReturnByValue).isNull(); }, 15000))
+            return fail("overlay page not filled");
+        if (!grab(folder + QStringLiteral("/image_overlay_page.png")))
+            result = fail("overlay page not saved");
+
+        // The encode page with the lists the core sent after the read.
+        window.onFunctionSelected(18);
+        auto* encode = qobject_cast<CEncodeConfig*>(window.page(18));
+        CEncodeMediaConfig* media = encode ? encode->mediaPage() : nullptr;
+        auto* rates = media ? media->findChild<QComboBox*>(QStringLiteral("comboBoxBitRateExtra")) : nullptr;
+        if (!media || !filled(media) || !rates || !waitFor([&] { return rates->count() > 0; }, 15000))
+            return fail("encode page not filled");
+        if (!grab(folder + QStringLiteral("/image_encode_page.png")))
+            result = fail("encode page not saved");
+
+        // The remote channel dialog of the first digital channel after a search.
+        emit tree->channelClicked(id, 0);
+        waitFor([&] { return window.panel()->holdsCurrentTarget(); }, 15000);
+        window.onFunctionSelected(32);
+        auto* channels = qobject_cast<CChannelManagerConfig*>(window.page(32));
+        CDigitalChannelConfig* digital = channels ? channels->digitalPage() : nullptr;
+        if (!digital || !filled(digital))
+            return fail("digital channel page not filled");
+        if (!grab(folder + QStringLiteral("/image_digital_channel_page.png")))
+            result = fail("digital channel page not saved");
+        bool searched = false;
+        QTimer::singleShot(0, [&] {
+            CRemoteChannelDlg* dlg = digital->dialog();
+            auto* protocols = dlg->findChild<QComboBox*>(QStringLiteral("comboBoxProtocol"));
+            waitFor([&] { return dlg->isVisible() && protocols->count() > 2; }, 15000);
+            dlg->findChild<QToolButton*>(QStringLiteral("toolButtonSearch"))->click();
+            searched = waitFor([&] { return !dlg->searchRunning() && dlg->deviceModel()->rowCount() > 0; }, 15000);
+            if (searched) {
+                dlg->onClickedRow(dlg->deviceModel()->index(0, 1));
+                if (!grab(folder + QStringLiteral("/image_remote_channel_dialog.png")))
+                    result = fail("remote channel dialog not saved");
+                // The address dialog over it, as "NetConfig" opens it for the found device.
+                QTimer::singleShot(0, [&] {
+                    CRemoteNetSetDlg* net = dlg->netDialog();
+                    waitFor([&] { return net->isVisible(); }, 5000);
+                    net->onBtnAuto();
+                    if (!grab(folder + QStringLiteral("/image_remote_address_dialog.png")))
+                        result = fail("address dialog not saved");
+                    net->onbtnCancel();
+                });
+                dlg->findChild<QToolButton*>(QStringLiteral("toolButtonNetCommonConfig"))->click();
+            }
+            dlg->onbtnCancel();
+        });
+        digital->onBtnAdd();
+        if (!searched)
+            result = fail("search not answered");
+    }
+    CModelManager::destroy();
+    CGlobalLogic::destroy();
+    return result;
+}
