@@ -12,10 +12,15 @@
 //              value without an item selects none, and no selection leaves
 //              the field as read
 //  ComboData   combo item whose data equals the i32 value <-> i32
-//  ComboText   combo item text <-> text field of width bytes
+//  ComboText   combo item text <-> text field of width bytes; the text
+//              shown at the fill goes back as read (bytes after its NUL, a
+//              field without NUL)
 //  Slider      slider value <-> i32 (u8 when width is 1)
-//  Text        line edit <-> text field of width bytes (cut on a character)
-//  IPv4        line edit (dotted) <-> 4 network-order bytes
+//  Text        line edit <-> text field of width bytes; setUp() limits the
+//              edit to width - 1 bytes; a text left as filled goes back as
+//              read, a changed one is written with its NUL
+//  IPv4        line edit (dotted, blanks of an input mask ignored) <-> 4
+//              network-order bytes; no address leaves the bytes as read
 //  OnOff       combo "OFF"/"ON" <-> u8; no selection leaves the byte as read
 
 #include "CBlockView.h"
@@ -40,6 +45,8 @@ struct CFieldBinding {
 
     int offsetFor(int channel) const { return offset + (channelStride ? channel * channelStride : 0); }
 
+    // Prepares the rows' widgets once: Text rows get a byte-length validator.
+    static void setUp(const QList<CFieldBinding>& rows);
     // Fills every row from the block.
     static void fill(const CBlockView& block, const QList<CFieldBinding>& rows);
     // Writes every shown row into the block.
