@@ -25,6 +25,9 @@ public:
     // after every fill.
     enum class SwitchFill { OnChangeOnly, AfterFill };
 
+    // The page's block bindings, in the order they are filled.
+    const QList<CFieldBinding>& bindings() const { return m_rows; }
+
 public slots:
     // Enables the switch's fields when the box is checked (state 2) and
     // disables them otherwise.
@@ -60,8 +63,6 @@ protected:
     bool gatherConfig() override;
     virtual void fillMore() {}
     virtual bool gatherMore() { return true; }
-
-    const QList<CFieldBinding>& bindings() const { return m_rows; }
 
 private:
     QByteArray m_context;
