@@ -3,22 +3,50 @@
 #include "app/CGlobalLogic.h"
 #include "app/FixedText.h"
 #include "devices/CModelManager.h"
-#include "shell/CIPv4Validator.h"
 #include "shell/FancyMessageBox.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QValidator>
 #include <QToolButton>
 
 #include <cstring>
 
 namespace {
 
-// The masked fields' text; nothing typed is no address.
+// Four dot-separated numbers of 0 to 255. The input mask pads parts with
+// blanks, which are not part of the number.
+class AddressValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        QString t = input;
+        t.remove(QLatin1Char(' '));
+        const QStringList parts = t.split(QLatin1Char('.'));
+        if (parts.size() > 4)
+            return Invalid;
+        bool complete = parts.size() == 4;
+        for (const QString& p : parts) {
+            if (p.isEmpty()) {
+                complete = false;
+                continue;
+            }
+            bool ok = false;
+            const int v = p.toInt(&ok);
+            if (!ok || p.size() > 3 || v < 0 || v > 255)
+                return Invalid;
+        }
+        return complete ? Acceptable : Intermediate;
+    }
+};
+
+// The masked fields hold spaces for digits not typed.
 QString addressText(const QLineEdit* e)
 {
-    const QString t = CIPv4Validator::text(e);
+    QString t = e->text();
+    t.remove(QLatin1Char(' '));
     return t == QLatin1String("...") ? QString() : t;
 }
 
@@ -52,8 +80,10 @@ CModifyIPWidget::CModifyIPWidget(QWidget* parent) : QWidget(parent)
     m_user->setText(tr("admin"));
     m_password = row(5, "label_5", tr("Password"), "lineEditPassword", 31);
     m_password->setEchoMode(QLineEdit::Password);
-    for (QLineEdit* e : {m_ip, m_mask, m_gateway})
-        CIPv4Validator::install(e);
+    for (QLineEdit* e : {m_ip, m_mask, m_gateway}) {
+        e->setValidator(new AddressValidator(e));
+        e->setInputMask(QStringLiteral("000.000.000.000"));
+    }
     m_ok = new QToolButton(this);
     m_ok->setObjectName(QStringLiteral("toolButtonOK"));
     m_ok->setText(tr("OK"));

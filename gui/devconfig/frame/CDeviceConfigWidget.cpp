@@ -14,6 +14,7 @@
 #include "devconfig/image/CEncodeConfig.h"
 #include "devconfig/image/COutputModeConfig.h"
 #include "devconfig/image/CPTZConfig.h"
+#include "devconfig/network/CNetworkConfig.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
@@ -90,7 +91,21 @@ QWidget* makePtz(CDeviceConfigWidget* w)
     return new CPTZConfig(w);
 }
 
+QWidget* makeNetwork(CDeviceConfigWidget* w)
+{
+    auto* page = new CNetworkConfig(w);
+    QObject::connect(w, &CDeviceConfigWidget::updateNetEmailTestResult, page,
+                     &CNetworkConfig::updateNetEmailTestResult);
+    QObject::connect(w, &CDeviceConfigWidget::getSeviceWifiDevices, page, &CNetworkConfig::getSeviceWifiDevices);
+    QObject::connect(w, &CDeviceConfigWidget::updateNetPMSClearPhoneInfoNum, page,
+                     &CNetworkConfig::updateNetPMSClearPhoneInfoNum);
+    QObject::connect(page, &CNetworkConfig::emitSearchWifiDevices, w, &CDeviceConfigWidget::onSearchWifiDevices);
+    QObject::connect(page, &CNetworkConfig::emitclearPhoneInfoNum, w, &CDeviceConfigWidget::onClearPboneInfoNum);
+    return page;
+}
+
 const PageRow kPages[] = {
+    {17, makeNetwork},
     {18, makeEncode},
     {19, makePtz},
     {20, makeCamera},
@@ -383,4 +398,22 @@ void CDeviceConfigWidget::onCapturePictureByDeviceConfig(long, int, int, QString
 void CDeviceConfigWidget::onGetCurrentDeviceID(long& device)
 {
     device = m_device;
+}
+
+void CDeviceConfigWidget::onSearchWifiDevices()
+{
+    const int size = DeviceConfig::configTypeInfo(20).size;
+    if (m_device < 1 || size <= 0)
+        return;
+    // The core answers into a block of its own; this one only gives the size.
+    QByteArray buffer(size, '\0');
+    CGlobalLogic::instance()->getDeviceConfig(m_device, m_channel, 20, buffer.data(), buffer.size(), -1);
+}
+
+void CDeviceConfigWidget::onClearPboneInfoNum(int type, QByteArray block)
+{
+    if (m_device < 1 || block.isEmpty())
+        return;
+    // The core copies the block at the call.
+    CGlobalLogic::instance()->setDeviceConfig(m_device, m_channel, type, block.constData(), block.size());
 }

@@ -1,8 +1,6 @@
 #include "CFieldBinding.h"
 
 #include "ConfigContext.h"
-#include "shell/CByteLengthValidator.h"
-#include "shell/CIPv4Validator.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -30,32 +28,12 @@ void writeNumber(CBlockView& block, int offset, int width, qint32 value)
         block.setI32(offset, value);
 }
 
-// The text a fill showed in a widget; a gather leaves the field as read
-// while the widget still shows it.
-const char* const kFilledText = "filledText";
-
-bool unchanged(const QWidget* w, const QString& text)
-{
-    const QVariant filled = w->property(kFilledText);
-    return filled.isValid() && filled.toString() == text;
-}
-
 int channelOfContext()
 {
     return g_nCurrentChannel < 0 ? 0 : g_nCurrentChannel;
 }
 
 } // namespace
-
-void CFieldBinding::setUp(const QList<CFieldBinding>& rows)
-{
-    for (const CFieldBinding& row : rows) {
-        if (row.kind != Text || row.width < 1)
-            continue;
-        if (auto* edit = qobject_cast<QLineEdit*>(row.widget.data()))
-            edit->setValidator(new CByteLengthValidator(row.width - 1, edit));
-    }
-}
 
 void CFieldBinding::fill(const CBlockView& block, const QList<CFieldBinding>& rows)
 {
@@ -91,21 +69,16 @@ void CFieldBinding::fill(const CBlockView& block, const QList<CFieldBinding>& ro
                 combo->setCurrentIndex(combo->findData(readNumber(block, at, row.width)));
             break;
         case ComboText:
-            if (auto* combo = qobject_cast<QComboBox*>(w)) {
-                const QString text = block.text(at, row.width);
-                combo->setCurrentIndex(combo->findText(text));
-                combo->setProperty(kFilledText, combo->currentText());
-            }
+            if (auto* combo = qobject_cast<QComboBox*>(w))
+                combo->setCurrentIndex(combo->findText(block.text(at, row.width)));
             break;
         case Slider:
             if (auto* slider = qobject_cast<QAbstractSlider*>(w))
                 slider->setValue(readNumber(block, at, row.width));
             break;
         case Text:
-            if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            if (auto* edit = qobject_cast<QLineEdit*>(w))
                 edit->setText(block.text(at, row.width));
-                edit->setProperty(kFilledText, edit->text());
-            }
             break;
         case IPv4:
             if (auto* edit = qobject_cast<QLineEdit*>(w))
@@ -151,8 +124,9 @@ void CFieldBinding::gather(CBlockView& block, const QList<CFieldBinding>& rows)
             }
             break;
         case ComboText:
+            // No choice, or one equal to the field's text, leaves it as read.
             if (auto* combo = qobject_cast<QComboBox*>(w)) {
-                if (!unchanged(combo, combo->currentText()))
+                if (combo->currentIndex() >= 0 && combo->currentText() != block.text(at, row.width))
                     block.setText(at, row.width, combo->currentText());
             }
             break;
@@ -161,15 +135,17 @@ void CFieldBinding::gather(CBlockView& block, const QList<CFieldBinding>& rows)
                 writeNumber(block, at, row.width, slider->value());
             break;
         case Text:
+            // A text left as read goes back as read (even a full field
+            // without its NUL); only a changed text is written.
             if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-                if (!unchanged(edit, edit->text()))
+                if (edit->text() != block.text(at, row.width))
                     block.setText(at, row.width, edit->text());
             }
             break;
         case IPv4:
             if (auto* edit = qobject_cast<QLineEdit*>(w)) {
                 QHostAddress address;
-                if (address.setAddress(CIPv4Validator::text(edit)) && address.protocol() == QAbstractSocket::IPv4Protocol)
+                if (address.setAddress(edit->text()) && address.protocol() == QAbstractSocket::IPv4Protocol)
                     block.setIp4(at, address.toIPv4Address());
             }
             break;

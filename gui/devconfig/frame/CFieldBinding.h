@@ -12,15 +12,12 @@
 //              value without an item selects none, and no selection leaves
 //              the field as read
 //  ComboData   combo item whose data equals the i32 value <-> i32
-//  ComboText   combo item text <-> text field of width bytes; the text
-//              shown at the fill goes back as read (bytes after its NUL, a
-//              field without NUL)
+//  ComboText   combo item text <-> text field of width bytes; no choice,
+//              or one equal to the field's text, leaves the field as read
 //  Slider      slider value <-> i32 (u8 when width is 1)
-//  Text        line edit <-> text field of width bytes; setUp() limits the
-//              edit to width - 1 bytes; a text left as filled goes back as
-//              read, a changed one is written with its NUL
-//  IPv4        line edit (dotted, blanks of an input mask ignored) <-> 4
-//              network-order bytes; no address leaves the bytes as read
+//  Text        line edit <-> text field of width bytes (cut on a character);
+//              a text equal to the field's is left as read
+//  IPv4        line edit (dotted) <-> 4 network-order bytes
 //  OnOff       combo "OFF"/"ON" <-> u8; no selection leaves the byte as read
 
 #include "CBlockView.h"
@@ -43,10 +40,23 @@ struct CFieldBinding {
     int indexOffset = 0;    // ComboIndex: value = index + indexOffset
     QPointer<QWidget> label; // hidden and shown with the widget
 
+    // One row: offset, kind, width, widget, and optionally its shown-if and
+    // buddy label.
+    static CFieldBinding row(int offset, Kind kind, int width, QWidget* widget,
+                             std::function<bool(const CBlockView&)> shownIf = {}, QWidget* label = nullptr)
+    {
+        CFieldBinding b;
+        b.offset = offset;
+        b.kind = kind;
+        b.width = width;
+        b.widget = widget;
+        b.shownIf = std::move(shownIf);
+        b.label = label;
+        return b;
+    }
+
     int offsetFor(int channel) const { return offset + (channelStride ? channel * channelStride : 0); }
 
-    // Prepares the rows' widgets once: Text rows get a byte-length validator.
-    static void setUp(const QList<CFieldBinding>& rows);
     // Fills every row from the block.
     static void fill(const CBlockView& block, const QList<CFieldBinding>& rows);
     // Writes every shown row into the block.

@@ -1,10 +1,15 @@
 #include "ConfigPageHelpers.h"
 
 #include "CBlockView.h"
+#include "CByteLengthValidator.h"
+#include "CFieldBinding.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QIntValidator>
+#include <QRegularExpressionValidator>
+#include <QLineEdit>
 #include <QToolButton>
 
 quint32 swapIPByteOrder(quint32 value)
@@ -53,4 +58,77 @@ QHBoxLayout* makePageButtons(const char* context, QWidget* parent, PageButtons* 
     if (out)
         *out = buttons;
     return row;
+}
+
+QString correctedPortText(const QString& text)
+{
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok);
+    if (!ok || value < kMinPort)
+        return QString::number(kMinPort);
+    if (value > kMaxPort)
+        return QString::number(kMaxPort);
+    return text;
+}
+
+void makePortField(QLineEdit* edit)
+{
+    if (!edit)
+        return;
+    edit->setValidator(new QIntValidator(0, kMaxPort, edit));
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
+        const QString corrected = correctedPortText(text);
+        if (corrected != text)
+            edit->setText(corrected);
+    });
+}
+
+void limitTextBytes(QLineEdit* edit, int width)
+{
+    if (!edit || width < 1)
+        return;
+    edit->setValidator(new CByteLengthValidator(width - 1, edit));
+}
+
+void limitTextBytes(const QList<CFieldBinding>& rows)
+{
+    for (const CFieldBinding& row : rows) {
+        if (row.kind == CFieldBinding::Text)
+            limitTextBytes(qobject_cast<QLineEdit*>(row.widget.data()), row.width);
+    }
+}
+
+void makeAddressField(QLineEdit* edit, bool lastUpTo254)
+{
+    if (!edit)
+        return;
+    const QString part = QStringLiteral("(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])?");
+    const QString last =
+        lastUpTo254 ? QStringLiteral("(25[0-4]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])?") : part;
+    const QRegularExpression pattern(part + QStringLiteral("\\.") + part + QStringLiteral("\\.") + part +
+                                     QStringLiteral("\\.") + last);
+    edit->setMaxLength(15);
+    edit->setValidator(new QRegularExpressionValidator(pattern, edit));
+    edit->setInputMask(QStringLiteral("000.000.000.000"));
+    edit->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+bool addressOfField(const QLineEdit* edit, quint32* hostOrder)
+{
+    if (!edit)
+        return false;
+    const QStringList parts = edit->text().split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    quint32 value = 0;
+    for (const QString& part : parts) {
+        bool ok = false;
+        const int n = part.trimmed().toInt(&ok);
+        if (!ok || part.trimmed().isEmpty() || n < 0 || n > 255)
+            return false;
+        value = (value << 8) | static_cast<quint32>(n);
+    }
+    if (hostOrder)
+        *hostOrder = value;
+    return true;
 }

@@ -1,6 +1,6 @@
 #include "CNetIPFiliter.h"
 
-#include "shell/CIPv4Validator.h"
+#include "devconfig/frame/ConfigPageHelpers.h"
 #include "shell/FancyMessageBox.h"
 
 #include <QCheckBox>
@@ -51,7 +51,7 @@ CNetIPFiliter::CNetIPFiliter(QWidget* parent)
     m_address->setObjectName(QStringLiteral("lineEditIPAddress"));
     m_address->setMaximumWidth(150);
     m_address->setContextMenuPolicy(Qt::NoContextMenu);
-    CIPv4Validator::install(m_address, 254);
+    makeAddressField(m_address, true);
     m_add = new QToolButton(this);
     m_add->setObjectName(QStringLiteral("toolButtonAddIPAddress"));
     m_add->setText(tr("Add"));
@@ -182,7 +182,7 @@ void CNetIPFiliter::onCurrentChangedIndexRestrictType(int index)
 void CNetIPFiliter::onAddIPAddress()
 {
     const int list = chosenList();
-    const QString entered = CIPv4Validator::text(m_address);
+    const QString entered = m_address->text();
     if (entered == QLatin1String("...")) {
         FancyMessageBox::showMessage(QStringLiteral("Please input IpAdress"));
         return;

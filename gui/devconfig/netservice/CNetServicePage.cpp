@@ -1,6 +1,6 @@
 #include "CNetServicePage.h"
 
-#include "shell/CIPv4Validator.h"
+#include "devconfig/frame/ConfigPageHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,7 +59,7 @@ QLineEdit* CNetServicePage::makePort(const char* name, int maxWidth)
 QLineEdit* CNetServicePage::makeAddress(const char* name, int maxWidth)
 {
     QLineEdit* edit = makeLineEdit(name, maxWidth);
-    CIPv4Validator::install(edit);
+    makeAddressField(edit);
     return edit;
 }
 
@@ -110,7 +110,7 @@ void CNetServicePage::setSwitch(QCheckBox* box, QList<QWidget*> fields, SwitchFi
 
 void CNetServicePage::finishBindings()
 {
-    CFieldBinding::setUp(m_rows);
+    limitTextBytes(m_rows);
 }
 
 void CNetServicePage::onStateChanged(int state)

@@ -1,7 +1,7 @@
 #include "CNetWifiConfig.h"
 
 #include "devconfig/frame/ConfigTypes.h"
-#include "shell/CIPv4Validator.h"
+#include "devconfig/frame/ConfigPageHelpers.h"
 #include "shell/FancyMessageBox.h"
 
 #include <QCheckBox>
@@ -50,10 +50,8 @@ const QString kWep = QStringLiteral("WEP");
 
 quint32 addressOf(const QLineEdit* edit)
 {
-    QHostAddress a;
-    if (a.setAddress(CIPv4Validator::text(edit)) && a.protocol() == QAbstractSocket::IPv4Protocol)
-        return a.toIPv4Address();
-    return 0;
+    quint32 address = 0;
+    return addressOfField(edit, &address) ? address : 0;
 }
 
 // Copies a record's text into a field: up to its NUL, zeros behind.
@@ -139,7 +137,7 @@ CNetWifiConfig::CNetWifiConfig(QWidget* parent)
     m_mask = edit("lineEditNetMask");
     m_gateway = edit("lineEditDefaultGateWay");
     for (QLineEdit* e : {m_ip, m_mask, m_gateway})
-        CIPv4Validator::install(e);
+        makeAddressField(e);
     label(3, "labelSSID", tr("SSID"), m_ssid);
     label(4, "labelEncrypType", tr("Encryp Type"), m_encryption);
     m_keyTypeLabel = label(5, "labelKeyType", tr("Key Type"), m_keyType);
@@ -160,7 +158,7 @@ CNetWifiConfig::CNetWifiConfig(QWidget* parent)
     };
     m_rows = {row(kEnable, CFieldBinding::Flag, 1, m_enable), row(kSsid, CFieldBinding::Text, kSsidSize, m_ssid),
               row(kKey, CFieldBinding::Text, kKeySize, m_key)};
-    CFieldBinding::setUp(m_rows);
+    limitTextBytes(m_rows);
 
     connect(m_enable, &QCheckBox::stateChanged, this, &CNetWifiConfig::onstateChangedWifi);
     connect(m_dhcp, &QCheckBox::stateChanged, this, &CNetWifiConfig::onstateChangedDHCP);
@@ -292,7 +290,7 @@ void CNetWifiConfig::onIndexChangedKeyType(int index)
 
 void CNetWifiConfig::onbtnSearch()
 {
-    emit emitSearchWifiDevices(m_list);
+    emit emitSearchWifiDevices();
 }
 
 void CNetWifiConfig::ongetSeviceWifiDevices(QByteArray block)

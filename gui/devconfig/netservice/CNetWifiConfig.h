@@ -38,7 +38,7 @@ public:
     int chosenPoint() const { return m_chosen; }
 
 signals:
-    void emitSearchWifiDevices(QByteArray block);
+    void emitSearchWifiDevices();
 
 public slots:
     void onstateChangedWifi(int state);

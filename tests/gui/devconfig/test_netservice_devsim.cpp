@@ -25,8 +25,6 @@
 #include "devconfig/netservice/CNetVPNConfig.h"
 #include "devconfig/netservice/CNetWifiConfig.h"
 #include "devconfig/netservice/CNetZezEzaConfig.h"
-#include "shell/CByteLengthValidator.h"
-#include "shell/CIPv4Validator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,6 +58,15 @@ QByteArray patterned(int size, std::initializer_list<int> flags, std::initialize
     for (int at : texts)
         b.setBytes(at, QByteArray("t", 1) + QByteArray::number(at) + QByteArray(1, '\0'));
     return block;
+}
+
+// The first offset where two blocks differ, for the failure text.
+std::string firstDifference(const QByteArray& a, const QByteArray& b)
+{
+    for (int i = 0; i < qMin(a.size(), b.size()); ++i)
+        if (a.at(i) != b.at(i))
+            return "first difference at " + std::to_string(i);
+    return a.size() == b.size() ? "same" : "sizes differ";
 }
 
 QStringList columnTexts(const QTableView* table, int column)
@@ -96,6 +103,16 @@ protected:
                     return a.at(3).toInt() == 1;
             return false;
         }, 15000));
+    }
+    // The block as the device holds it, read through the core; the window
+    // has taken the answer too before this returns (the spy hears it on the
+    // core's thread, the window through the event loop), so the answer never
+    // reaches a page shown afterwards.
+    QByteArray readBack(int type)
+    {
+        const QByteArray block = DevConfigFixture::readBack(box, type, -1);
+        QCoreApplication::sendPostedEvents();
+        return block;
     }
     // The page as a child of the configuration window, shown, with its answer.
     template <class T>
@@ -242,7 +259,7 @@ TEST_F(NetServiceTest, EveryPageReadsOnceFillsAndSavesTheBlockUnchanged)
         page->show();
         ASSERT_TRUE(ready(page));
         EXPECT_EQ(reads.size(), 1);
-        EXPECT_EQ(page->configBlock(), block);
+        EXPECT_EQ(page->configBlock(), block) << firstDifference(page->configBlock(), block);
         // The form shows the block: every bound text, number and flag.
         if (auto* plain = dynamic_cast<CNetServicePage*>(page)) {
             const CBlockView b = CBlockView::reader(block);
@@ -262,7 +279,8 @@ TEST_F(NetServiceTest, EveryPageReadsOnceFillsAndSavesTheBlockUnchanged)
         const long long before = writes();
         ASSERT_TRUE(save(page));
         EXPECT_EQ(writes(), before + 1);
-        EXPECT_EQ(readBack(box, c.type, -1), c.expected(block));
+        const QByteArray back = readBack(c.type);
+        EXPECT_EQ(back, c.expected(block)) << firstDifference(back, c.expected(block));
 
         // An edit survives an answer of another type.
         QLineEdit* edit = nullptr;
@@ -275,7 +293,7 @@ TEST_F(NetServiceTest, EveryPageReadsOnceFillsAndSavesTheBlockUnchanged)
         if (edit) {
             edit->setText(QStringLiteral("9"));
             const int other = c.type == otherType ? 25 : otherType;
-            readBack(box, other, -1);
+            readBack(other);
             EXPECT_EQ(edit->text(), "9") << edit->objectName().toStdString();
         }
         delete page;
