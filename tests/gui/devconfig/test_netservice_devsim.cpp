@@ -8,7 +8,10 @@
 
 #include "devconfig/frame/CBlockView.h"
 #include "devconfig/frame/CFieldBinding.h"
+#include "devconfig/frame/CEntrySelector.h"
 #include "devconfig/netservice/CNet3GConfig.h"
+#include "devconfig/netservice/CNetARSPConfig.h"
+#include "devconfig/netservice/CNetAlarmCenterConfig.h"
 #include "devconfig/netservice/CNetDHCPConfig.h"
 #include "devconfig/netservice/CNetDomainServerSetConfig.h"
 #include "devconfig/netservice/CNetIPFiliter.h"
@@ -179,6 +182,37 @@ QByteArray wifiBlock(bool wep, bool enabled, int keyType)
     return block;
 }
 
+// Five entries of a server list: a name each, an address text with more
+// bytes behind its NUL, flags 0 or 1, texts at the given offsets in entries.
+QByteArray entryBlock(int entrySize, const QStringList& names, int addressAt, std::initializer_list<int> flags,
+                      std::initializer_list<int> texts)
+{
+    QByteArray block = patterned(entrySize * 5, {}, {});
+    CBlockView b(&block);
+    for (int n = 0; n < 5; ++n) {
+        const int e = entrySize * n;
+        b.fill(e + 1, 67, '\0');
+        b.setText(e + 1, 67, names.at(n));
+        int k = n;
+        for (int f : flags)
+            b.setU8(e + f, quint8(k++ % 2));
+        for (int t : texts)
+            b.setBytes(e + t, QByteArray("u") + QByteArray::number(n) + QByteArray(1, '\0'));
+        b.setBytes(e + addressAt, QByteArray("127.0.0.") + QByteArray::number(20 + n) + QByteArray(1, '\0'));
+    }
+    return block;
+}
+
+QByteArray arspBlock()
+{
+    return entryBlock(344, {"None", "NanRui", "A", "None", "B"}, 136, {0}, {208, 272});
+}
+
+QByteArray alarmCenterBlock()
+{
+    return entryBlock(276, {"NONE", "Ka", "NONE", "Kb", "Kc"}, 68, {0, 272, 273}, {});
+}
+
 QByteArray withKeyType(QByteArray block, int keyType)
 {
     CBlockView(&block).setI32(276, keyType);
@@ -234,6 +268,10 @@ const PageCase kPages[] = {
     {"VPNByName", 31,  maker<CNetVPNConfig>(), [] { return patterned(212, {0, 4}, {12, 76, 144}); }, same},
     {"VPNByAddress", 31, maker<CNetVPNConfig>(), [] { return patterned(212, {4, 0}, {12, 76, 144}); }, same},
     {"Push", 22, maker<CNetPMSConfig>(), [] { return patterned(232, {4}, {5, 76}); }, same},
+    {"ARSP", 15, maker<CNetARSPConfig>(), arspBlock, same},
+    {"ARSPNoneOffered", 15, maker<CNetARSPConfig>(),
+     [] { return entryBlock(344, {"None", "None", "None", "None", "None"}, 136, {0}, {208, 272}); }, same},
+    {"AlarmCenter", 21, maker<CNetAlarmCenterConfig>(), alarmCenterBlock, same},
     {"IPFilter", 11, maker<CNetIPFiliter>(), [] { return patterned(516, {0}, {}); }, same},
     {"SPVMN", 30, maker<CNetSPVMNConfig>(), [] { return patterned(9064, {}, {}); }, same},
     {"WifiWepOn", 19, maker<CNetWifiConfig>(), [] { return wifiBlock(true, true, 0); }, same},
