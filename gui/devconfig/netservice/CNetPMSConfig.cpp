@@ -1,5 +1,7 @@
 #include "CNetPMSConfig.h"
 
+#include "devconfig/network/CNetworkConfig.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -43,6 +45,13 @@ CNetPMSConfig::CNetPMSConfig(QWidget* parent)
     bind(kEnable, CFieldBinding::Flag, 1, enable);
     connect(clear, &QToolButton::clicked, this, &CNetPMSConfig::onbtnClear);
     finishBindings();
+}
+
+void CNetPMSConfig::plugInto(CNetworkConfig* relays)
+{
+    connect(this, &CNetPMSConfig::emitclearPhoneInfoNum, relays, &CNetworkConfig::emitclearPhoneInfoNum);
+    connect(relays, &CNetworkConfig::updateNetPMSClearPhoneInfoNum, this,
+            &CNetPMSConfig::onUpdateNetPMSClearPhoneInfoNum);
 }
 
 void CNetPMSConfig::onbtnClear()

@@ -9,6 +9,7 @@
 
 #include "CNetServicePage.h"
 
+class CNetworkConfig;
 class QLabel;
 
 class CNetPMSConfig : public CNetServicePage {
@@ -18,6 +19,9 @@ public:
     explicit CNetPMSConfig(QWidget* parent = nullptr);
 
     static constexpr int kClearType = 23;
+
+    // Connects the clear to the network window's relays (both ways).
+    void plugInto(CNetworkConfig* relays);
 
 signals:
     void emitclearPhoneInfoNum(int type, QByteArray block);

@@ -1,6 +1,7 @@
 #include "CNetWifiConfig.h"
 
 #include "devconfig/frame/ConfigTypes.h"
+#include "devconfig/network/CNetworkConfig.h"
 #include "devconfig/frame/ConfigPageHelpers.h"
 #include "shell/FancyMessageBox.h"
 
@@ -166,6 +167,12 @@ CNetWifiConfig::CNetWifiConfig(QWidget* parent)
             &CNetWifiConfig::onIndexChangedKeyType);
     connect(m_search, &QToolButton::clicked, this, &CNetWifiConfig::onbtnSearch);
     connect(m_table, &QTableView::clicked, this, &CNetWifiConfig::onClickedRow);
+}
+
+void CNetWifiConfig::plugInto(CNetworkConfig* relays)
+{
+    connect(this, &CNetWifiConfig::emitSearchWifiDevices, relays, &CNetworkConfig::emitSearchWifiDevices);
+    connect(relays, &CNetworkConfig::getSeviceWifiDevices, this, &CNetWifiConfig::ongetSeviceWifiDevices);
 }
 
 QString CNetWifiConfig::signalText(int level)

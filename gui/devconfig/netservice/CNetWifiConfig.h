@@ -13,6 +13,7 @@
 #include "devconfig/frame/CConfigPageBase.h"
 #include "devconfig/frame/CFieldBinding.h"
 
+class CNetworkConfig;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -34,6 +35,8 @@ public:
 
     // The text of a signal level: 0 to 5, anything else "NoSignal".
     static QString signalText(int level);
+    // Connects the search to the network window's relays (both ways).
+    void plugInto(CNetworkConfig* relays);
     // The row of the chosen access point, -1 when none is chosen.
     int chosenPoint() const { return m_chosen; }
 

@@ -28,6 +28,7 @@
 #include "devconfig/netservice/CNetVPNConfig.h"
 #include "devconfig/netservice/CNetWifiConfig.h"
 #include "devconfig/netservice/CNetZezEzaConfig.h"
+#include "devconfig/network/CNetworkConfig.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,6 +36,7 @@
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 
 #include <functional>
 
@@ -336,4 +338,432 @@ TEST_F(NetServiceTest, EveryPageReadsOnceFillsAndSavesTheBlockUnchanged)
         }
         delete page;
     }
+}
+
+// ---- Entry pages ------------------------------------------------------------------
+
+namespace {
+
+QStringList itemTexts(const QComboBox* combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i)
+        out << combo->itemText(i);
+    return out;
+}
+
+QList<int> itemEntries(const QComboBox* combo)
+{
+    QList<int> out;
+    for (int i = 0; i < combo->count(); ++i)
+        out << combo->itemData(i).toInt();
+    return out;
+}
+
+} // namespace
+
+TEST_F(NetServiceTest, ArspListsOfferedEntriesAndKeepsEditsWhileSwitching)
+{
+    click(box, -1);
+    const QByteArray sent = arspBlock();
+    writeBlock(15, sent);
+    auto* page = host<CNetARSPConfig>();
+    auto* list = child<QComboBox>(page, "comboBoxDDNSType");
+    auto* address = child<QLineEdit>(page, "lineEditHostIP");
+    auto* user = child<QLineEdit>(page, "lineEditFtpUser");
+    EXPECT_EQ(itemTexts(list), QStringList({"IPServer", "A", "B"}));
+    EXPECT_EQ(itemEntries(list), QList<int>({1, 2, 4}));
+    EXPECT_EQ(address->text(), "127.0.0.21");
+    list->setCurrentIndex(1);
+    EXPECT_EQ(address->text(), "127.0.0.22");
+    address->setText(QStringLiteral("127.0.0.99"));
+    list->setCurrentIndex(2);
+    EXPECT_EQ(page->selector()->currentEntry(), 4);
+    EXPECT_EQ(address->text(), "127.0.0.24");
+    user->setText(QStringLiteral("bee"));
+    list->setCurrentIndex(1);
+    EXPECT_EQ(address->text(), "127.0.0.99");
+    EXPECT_EQ(user->text(), "u2");
+    ASSERT_TRUE(save(page));
+    const QByteArray back = readBack(15);
+    ASSERT_EQ(back.size(), 1720);
+    const CBlockView v = CBlockView::reader(back);
+    EXPECT_EQ(v.text(344 * 2 + 136, 68), "127.0.0.99");
+    EXPECT_EQ(v.text(344 * 4 + 208, 64), "bee");
+    // Everything else as the device had it.
+    QByteArray expected = sent;
+    CBlockView e(&expected);
+    e.setText(344 * 2 + 136, 68, "127.0.0.99");
+    e.setText(344 * 4 + 208, 64, "bee");
+    EXPECT_EQ(back, expected) << firstDifference(back, expected);
+}
+
+TEST_F(NetServiceTest, AlarmCentreSecondItemEditsEntryThree)
+{
+    click(box, -1);
+    const QByteArray sent = alarmCenterBlock();
+    writeBlock(21, sent);
+    auto* page = host<CNetAlarmCenterConfig>();
+    auto* list = child<QComboBox>(page, "comboBoxProtoType");
+    EXPECT_EQ(itemTexts(list), QStringList({"Ka", "Kb", "Kc"}));
+    EXPECT_EQ(itemEntries(list), QList<int>({1, 3, 4}));
+    list->setCurrentIndex(1);
+    EXPECT_EQ(child<QLineEdit>(page, "lineEditServerName")->text(), "127.0.0.23");
+    child<QLineEdit>(page, "lineEditFtpHostPort")->setText(QStringLiteral("4321"));
+    ASSERT_TRUE(save(page));
+    QByteArray expected = sent;
+    CBlockView(&expected).setI32(276 * 3 + 136, 4321);
+    const QByteArray back = readBack(21);
+    EXPECT_EQ(back, expected) << firstDifference(back, expected);
+}
+
+// ---- IP filter ----------------------------------------------------------------------
+
+TEST_F(NetServiceTest, IpFilterChecksListsAndSavesBothListsPacked)
+{
+    click(box, -1);
+    QByteArray sent(516, '\0');
+    CBlockView s(&sent);
+    s.setU8(0, 1);
+    s.setBytes(1, QByteArray("\xA1\xA2\xA3", 3));
+    s.setIp4(4, 0x7F000005u);     // black slot 0
+    s.setIp4(4 + 8, 0x7F000006u); // black slot 2, after an empty slot
+    s.setIp4(260 + 4, 0x7F000008u);
+    writeBlock(11, sent);
+    auto* page = host<CNetIPFiliter>();
+    auto* table = child<QTableView>(page, "tableViewIPAddressList");
+    auto* type = child<QComboBox>(page, "comboBoxRestrictType");
+    auto* entry = child<QLineEdit>(page, "lineEditIPAddress");
+    EXPECT_EQ(columnTexts(table, 1), QStringList({"127.0.0.5", "127.0.0.6"}));
+
+    struct Step {
+        int list;
+        const char* text;
+        const char* tip;
+    } steps[] = {
+        {0, "", "Please input IpAdress"},
+        {0, "127.0.0.1", "IP is HostIP!"},
+        {0, "127.0.0.7", ""},
+        {1, "127.0.0.7", "IP is existed in BannedList !"},
+        {0, "127.0.0.8", "IP is existed in TrustList !"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.text);
+        type->setCurrentIndex(step.list);
+        entry->setText(QString::fromLatin1(step.text));
+        clearTip();
+        press(page, "Add");
+        EXPECT_EQ(tip(), QString::fromLatin1(step.tip));
+    }
+    type->setCurrentIndex(0);
+    EXPECT_EQ(columnTexts(table, 1), QStringList({"127.0.0.5", "127.0.0.6", "127.0.0.7"}));
+
+    // Delete needs a ticked row; the white list's only row goes.
+    type->setCurrentIndex(1);
+    clearTip();
+    press(page, "Delete");
+    EXPECT_EQ(tip(), "Please select one item!");
+    auto* model = qobject_cast<QStandardItemModel*>(table->model());
+    ASSERT_EQ(model->rowCount(), 1);
+    model->item(0, 0)->setCheckState(Qt::Checked);
+    press(page, "Delete");
+    EXPECT_EQ(model->rowCount(), 0);
+
+    // The black list fills up to 64; a 65th address is refused.
+    type->setCurrentIndex(0);
+    for (int i = 1; model->rowCount() < 64; ++i) {
+        entry->setText(QStringLiteral("127.0.1.%1").arg(i));
+        press(page, "Add");
+    }
+    clearTip();
+    entry->setText(QStringLiteral("127.0.2.1"));
+    press(page, "Add");
+    EXPECT_EQ(tip(), "The list is full!");
+    EXPECT_EQ(model->rowCount(), 64);
+
+    ASSERT_TRUE(save(page));
+    const QByteArray back = readBack(11);
+    ASSERT_EQ(back.size(), 516);
+    const CBlockView v = CBlockView::reader(back);
+    EXPECT_EQ(back.left(4), sent.left(4));
+    EXPECT_EQ(v.ip4(4), 0x7F000005u);
+    EXPECT_EQ(v.ip4(8), 0x7F000006u);
+    EXPECT_EQ(v.ip4(12), 0x7F000007u);
+    for (int i = 3; i < 64; ++i)
+        EXPECT_EQ(v.ip4(4 + 4 * i), 0x7F000100u + quint32(i - 2)) << i;
+    EXPECT_EQ(back.mid(260, 256), QByteArray(256, '\0'));
+}
+
+// ---- Wi-Fi ------------------------------------------------------------------------------
+
+namespace {
+
+// An access point list of the search: count, then records of SSID, level and
+// encryption.
+QByteArray pointList(const QList<std::tuple<QByteArray, int, QByteArray>>& points)
+{
+    QByteArray list(4484, '\0');
+    CBlockView b(&list);
+    b.setI32(0, points.size());
+    int i = 0;
+    for (const auto& [ssid, level, encryption] : points) {
+        const int rec = 4 + 140 * i++;
+        b.setBytes(rec, ssid);
+        b.setI32(rec + 36, level);
+        b.setBytes(rec + 44, "Infra");
+        b.setBytes(rec + 76, encryption);
+        b.setBytes(rec + 108, "OPEN");
+    }
+    return list;
+}
+
+} // namespace
+
+TEST_F(NetServiceTest, WifiSearchChoiceAndGatewayCheck)
+{
+    click(box, -1);
+    writeBlock(19, wifiBlock(false, true, 1));
+    auto* page = host<CNetWifiConfig>();
+    page->plugInto(qobject_cast<CNetworkConfig*>(window->page(17)));
+    auto* table = child<QTableView>(page, "tableViewAPList");
+    auto rows = [&] { return table->model()->rowCount(); };
+
+    press(page, "Search");
+    ASSERT_TRUE(waitFor([&] { return rows() == 3; }, 15000));
+    EXPECT_EQ(columnTexts(table, 0), QStringList({"Home", "Office", "Lab"}));
+    EXPECT_EQ(columnTexts(table, 1), QStringList({"WPA2PSK", "WPA2PSK", "WPA2PSK"}));
+    EXPECT_EQ(columnTexts(table, 2), QStringList({"Excellent", "VeryGood", "Good"}));
+    auto clickRow = [&](int row) {
+        const QModelIndex index = table->model()->index(row, 0);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(index).center());
+    };
+    clickRow(1);
+    EXPECT_EQ(page->chosenPoint(), 1);
+    EXPECT_EQ(child<QLineEdit>(page, "lineEditSSID")->text(), "Office");
+
+    // A new answer: the choice goes; levels outside 0 to 5 show no signal.
+    seedBlock(20, pointList({{"Far", 6, "AES"}, {"Gone", -1, "AES"}, {"Wep", 2, "WEP"}}));
+    press(page, "Search");
+    ASSERT_TRUE(waitFor([&] { return columnTexts(table, 0).value(0) == "Far"; }, 15000));
+    EXPECT_EQ(page->chosenPoint(), -1);
+    EXPECT_EQ(columnTexts(table, 2), QStringList({"NoSignal", "NoSignal", "Low"}));
+    auto* keyType = child<QComboBox>(page, "comboBoxKeyType");
+    EXPECT_FALSE(keyType->isVisibleTo(page));
+    clickRow(2);
+    EXPECT_TRUE(keyType->isVisibleTo(page));
+    EXPECT_EQ(keyType->currentText(), "Hex");
+
+    // A gateway outside the subnet of address and mask sends nothing.
+    auto* gateway = child<QLineEdit>(page, "lineEditDefaultGateWay");
+    gateway->setText(QStringLiteral("127.0.11.1"));
+    const long long before = writes();
+    clearTip();
+    page->onSaveConfig();
+    EXPECT_EQ(tip(), "SetGatewayFailed!");
+    EXPECT_FALSE(waitFor([&] { return writes() != before; }, 300));
+    gateway->setText(QStringLiteral("127.0.10.9"));
+    ASSERT_TRUE(save(page));
+    const QByteArray back = readBack(19);
+    const CBlockView v = CBlockView::reader(back);
+    EXPECT_EQ(v.ip4(416), 0x7F000A09u);
+    // The chosen point's network went with it.
+    EXPECT_EQ(v.text(137, 36), "Wep");
+    EXPECT_EQ(v.text(212, 32), "WEP");
+    EXPECT_EQ(v.i32(276), 0);
+}
+
+// ---- Push message -----------------------------------------------------------------------
+
+TEST_F(NetServiceTest, PushClearSetsTheCountAndAnUnchangedSaveKeepsTheServer)
+{
+    click(box, -1);
+    QByteArray sent = patterned(232, {4}, {5, 76});
+    CBlockView(&sent).setI32(72, 9000);
+    CBlockView(&sent).setI32(228, 7);
+    writeBlock(22, sent);
+    auto* page = host<CNetPMSConfig>();
+    page->plugInto(qobject_cast<CNetworkConfig*>(window->page(17)));
+    auto* maxSub = child<QLabel>(page, "labelMaxSub");
+    auto* enable = child<QCheckBox>(page, "checkBoxEnable");
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        if (w != enable && w->parentWidget() == page && !w->inherits("CBusyOverlay"))
+            EXPECT_FALSE(w->isVisibleTo(page)) << w->objectName().toStdString();
+    }
+
+    QSignalSpy results(logic, &CGlobalLogic::deviceConfigSaved);
+    const long long before = writes();
+    page->onbtnClear();
+    ASSERT_TRUE(waitFor([&] { return writes() == before + 1; }, 15000));
+    ASSERT_TRUE(waitFor([&] { return maxSub->text() == "MaxSub 0"; }, 15000));
+    EXPECT_EQ(CBlockView::reader(page->configBlock()).i32(228), 0);
+
+    // Saved without change: server, port and box ID as read, the count as
+    // the page holds it.
+    enable->setChecked(false);
+    ASSERT_TRUE(save(page));
+    QByteArray expected = sent;
+    CBlockView(&expected).setU8(4, 0);
+    CBlockView(&expected).setI32(228, 0);
+    const QByteArray back = readBack(22);
+    EXPECT_EQ(back, expected) << firstDifference(back, expected);
+
+    // Read again (count 0 on the device now), then a clear the device
+    // cannot take: nothing changes.
+    writeBlock(22, sent);
+    page->hide();
+    page->show();
+    ASSERT_TRUE(ready(page));
+    sim.command("offline Box 60");
+    sim.command("drop Box");
+    ASSERT_TRUE(waitFor([&] { return window->currentDevice() == 0; }, 20000));
+    click(box, -1, false);
+    results.clear();
+    page->onbtnClear();
+    ASSERT_TRUE(waitFor([&] {
+        for (const auto& a : results)
+            if (a.at(2).toInt() == 23)
+                return true;
+        return false;
+    }, 15000));
+    QCoreApplication::sendPostedEvents();
+    for (const auto& a : results)
+        if (a.at(2).toInt() == 23)
+            EXPECT_EQ(a.at(3).toInt(), -3);
+    EXPECT_EQ(CBlockView::reader(page->configBlock()).i32(228), 7);
+    EXPECT_EQ(maxSub->text(), "MaxSub 0");
+}
+
+// ---- NTP and VPN ----------------------------------------------------------------------------
+
+TEST_F(NetServiceTest, NtpServerNameAndZoneWithoutItemSurviveASave)
+{
+    click(box, -1);
+    QByteArray sent = patterned(216, {0}, {});
+    CBlockView s(&sent);
+    s.fill(4, 68, '\0');
+    s.setText(4, 68, "time.invalid");
+    s.setI32(212, 40);
+    writeBlock(14, sent);
+    auto* page = host<CNetNTPConfig>();
+    auto* server = child<QLineEdit>(page, "lineEditHostIP");
+    EXPECT_EQ(server->text(), "time.invalid");
+    EXPECT_EQ(child<QComboBox>(page, "comboBoxTimeZone")->currentIndex(), -1);
+    ASSERT_TRUE(save(page));
+    QByteArray back = readBack(14);
+    EXPECT_EQ(back, sent) << firstDifference(back, sent);
+    EXPECT_EQ(CBlockView::reader(back).i32(212), 40);
+
+    // A changed server goes with its NUL and nothing of the old name.
+    server->setText(QStringLiteral("pool.invalid"));
+    ASSERT_TRUE(save(page));
+    back = readBack(14);
+    EXPECT_EQ(back.mid(4, 68), QByteArray("pool.invalid") + QByteArray(56, '\0'));
+}
+
+TEST_F(NetServiceTest, VpnServerFormFollowsByteZero)
+{
+    click(box, -1);
+    QByteArray named = patterned(212, {0, 4}, {12, 76, 144});
+    writeBlock(31, named);
+    auto* page = host<CNetVPNConfig>();
+    auto* name = child<QLineEdit>(page, "lineEditServerName");
+    auto* port = child<QLineEdit>(page, "lineEditPort");
+    auto* host = child<QLineEdit>(page, "lineEditHostIP");
+    auto* address = child<QLineEdit>(page, "lineEditIPAddress");
+    EXPECT_TRUE(name->isVisibleTo(page));
+    EXPECT_TRUE(port->isVisibleTo(page));
+    EXPECT_TRUE(port->isReadOnly());
+    EXPECT_EQ(port->text(), QString::number(CBlockView::reader(named).i32(208)));
+    EXPECT_FALSE(host->isVisibleTo(page));
+    EXPECT_FALSE(child<QLabel>(page, "labelHostIP")->isVisibleTo(page));
+    EXPECT_TRUE(address->isVisibleTo(page));
+
+    QByteArray byAddress = named;
+    CBlockView(&byAddress).setU8(0, 0);
+    CBlockView(&byAddress).setIp4(8, 0x7F000042u);
+    writeBlock(31, byAddress);
+    page->hide();
+    page->show();
+    ASSERT_TRUE(ready(page));
+    EXPECT_TRUE(host->isVisibleTo(page));
+    EXPECT_EQ(host->text(), "127.0.0.66");
+    EXPECT_FALSE(name->isVisibleTo(page));
+    EXPECT_FALSE(port->isVisibleTo(page));
+    address->setText(QStringLiteral("127.0.0.77"));
+    host->setText(QStringLiteral("127.0.0.88"));
+    ASSERT_TRUE(save(page));
+    QByteArray expected = byAddress;
+    CBlockView(&expected).setIp4(140, 0x7F00004Du);
+    const QByteArray back = readBack(31);
+    EXPECT_EQ(back, expected) << firstDifference(back, expected);
+}
+
+// ---- Texts, passwords and the empty forms -------------------------------------------------------
+
+TEST_F(NetServiceTest, TypedTextsStayInsideTheirFields)
+{
+    click(box, -1);
+    QByteArray sent = patterned(212, {4}, {12, 76});
+    writeBlock(31, sent);
+    auto* vpn = host<CNetVPNConfig>();
+    auto* user = child<QLineEdit>(vpn, "lineEditUserName");
+    user->clear();
+    user->setFocus();
+    QTest::keyClicks(user, QString(70, QLatin1Char('n')));
+    EXPECT_EQ(user->text().toUtf8().size(), 63);
+    ASSERT_TRUE(save(vpn));
+    QByteArray back = readBack(31);
+    EXPECT_EQ(back.mid(12, 64), QByteArray(63, 'n') + QByteArray(1, '\0'));
+    EXPECT_EQ(back.mid(76, 64), sent.mid(76, 64)) << "the password behind the user name";
+
+    // A keyboard protocol name longer than the field's room is cut there.
+    QByteArray keys(2104, '\0');
+    CBlockView k(&keys);
+    k.setI32(8, 5001);
+    k.setI32(48, 2);
+    k.setText(52, 32, "TCP");
+    k.setText(84, 32, "LONGNAME");
+    k.setText(1, 7, "TCP");
+    writeBlock(28, keys);
+    auto* keyboard = host<CNetKeyBoardConfig>();
+    child<QComboBox>(keyboard, "comboBoxTransferPro")->setCurrentIndex(1);
+    ASSERT_TRUE(save(keyboard));
+    back = readBack(28);
+    EXPECT_EQ(back.mid(1, 7), QByteArray("LONGNA\0", 7));
+    EXPECT_EQ(CBlockView::reader(back).i32(8), 5001);
+}
+
+TEST_F(NetServiceTest, PasswordsAreMaskedAndTheEmptyFormsSendNothing)
+{
+    struct Case {
+        std::function<QWidget*()> make;
+        const char* field;
+    } cases[] = {
+        {[] { return new CNet3GConfig; }, "lineEditPassWord"},
+        {[] { return new CNetLocalSDKPlatformConfig; }, "lineEditPassWord"},
+        {[] { return new CNetARSPConfig; }, "lineEditPassWord"},
+        {[] { return new CNetDomainServerSetConfig; }, "lineEditPassword"},
+        {[] { return new CNetVPNConfig; }, "lineEditPassword"},
+        {[] { return new CNetSPVMNConfig; }, "lineEditRegPasswd"},
+        {[] { return new CNetWifiConfig; }, "lineEditPPPoEPassWord"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<QWidget> page(c.make());
+        auto* field = page->findChild<QLineEdit*>(QLatin1String(c.field));
+        ASSERT_TRUE(field) << c.field;
+        EXPECT_EQ(field->echoMode(), QLineEdit::Password) << page->objectName().toStdString();
+    }
+
+    click(box, -1);
+    const long long before = writes();
+    QSignalSpy reads(logic, &CGlobalLogic::deviceConfigUpdated);
+    for (QWidget* form : QList<QWidget*>{new CNetDHCPConfig(window), new CNetMultiCast(window)}) {
+        const QString name = QString::fromLatin1(form->metaObject()->className());
+        EXPECT_EQ(form->size(), QSize(400, 300));
+        EXPECT_EQ(form->windowTitle(), name);
+        EXPECT_EQ(form->objectName(), name);
+        EXPECT_TRUE(form->findChildren<QWidget*>().isEmpty());
+        form->show();
+    }
+    EXPECT_FALSE(waitFor([&] { return writes() != before || !reads.isEmpty(); }, 300));
 }
