@@ -90,13 +90,7 @@ void CNetServicePage::addRow(int row, QLabel* label, QWidget* field, int column)
 CFieldBinding& CNetServicePage::bind(int offset, CFieldBinding::Kind kind, int width, QWidget* widget,
                                      QWidget* label)
 {
-    CFieldBinding row;
-    row.offset = offset;
-    row.kind = kind;
-    row.width = width;
-    row.widget = widget;
-    row.label = label;
-    m_rows.append(row);
+    m_rows.append(CFieldBinding::row(offset, kind, width, widget, {}, label));
     return m_rows.last();
 }
 

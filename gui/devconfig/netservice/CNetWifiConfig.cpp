@@ -149,16 +149,9 @@ CNetWifiConfig::CNetWifiConfig(QWidget* parent)
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(10, 1);
 
-    auto row = [](int offset, CFieldBinding::Kind kind, int width, QWidget* w) {
-        CFieldBinding b;
-        b.offset = offset;
-        b.kind = kind;
-        b.width = width;
-        b.widget = w;
-        return b;
-    };
-    m_rows = {row(kEnable, CFieldBinding::Flag, 1, m_enable), row(kSsid, CFieldBinding::Text, kSsidSize, m_ssid),
-              row(kKey, CFieldBinding::Text, kKeySize, m_key)};
+    m_rows = {CFieldBinding::row(kEnable, CFieldBinding::Flag, 1, m_enable),
+              CFieldBinding::row(kSsid, CFieldBinding::Text, kSsidSize, m_ssid),
+              CFieldBinding::row(kKey, CFieldBinding::Text, kKeySize, m_key)};
     limitTextBytes(m_rows);
 
     connect(m_enable, &QCheckBox::stateChanged, this, &CNetWifiConfig::onstateChangedWifi);

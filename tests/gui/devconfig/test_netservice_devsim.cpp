@@ -570,6 +570,19 @@ TEST_F(NetServiceTest, WifiSearchChoiceAndGatewayCheck)
     EXPECT_EQ(v.text(137, 36), "Wep");
     EXPECT_EQ(v.text(212, 32), "WEP");
     EXPECT_EQ(v.i32(276), 0);
+
+    // A fill forgets the choice too; a count past 32 lists 32 points.
+    clickRow(1);
+    EXPECT_EQ(page->chosenPoint(), 1);
+    page->hide();
+    page->show();
+    ASSERT_TRUE(ready(page));
+    EXPECT_EQ(page->chosenPoint(), -1);
+    QByteArray many = pointList({{"P", 3, "AES"}});
+    CBlockView(&many).setI32(0, 99);
+    seedBlock(20, many);
+    press(page, "Search");
+    ASSERT_TRUE(waitFor([&] { return rows() == 32; }, 15000));
 }
 
 // ---- Push message -----------------------------------------------------------------------
@@ -591,8 +604,12 @@ TEST_F(NetServiceTest, PushClearSetsTheCountAndAnUnchangedSaveKeepsTheServer)
     }
 
     QSignalSpy results(logic, &CGlobalLogic::deviceConfigSaved);
+    QSignalSpy clears(page, &CNetPMSConfig::emitclearPhoneInfoNum);
     const long long before = writes();
     page->onbtnClear();
+    ASSERT_EQ(clears.size(), 1);
+    EXPECT_EQ(clears.at(0).at(0).toInt(), 23);
+    EXPECT_EQ(clears.at(0).at(1).toByteArray(), QByteArray(4, '\0'));
     ASSERT_TRUE(waitFor([&] { return writes() == before + 1; }, 15000));
     ASSERT_TRUE(waitFor([&] { return maxSub->text() == "MaxSub 0"; }, 15000));
     EXPECT_EQ(CBlockView::reader(page->configBlock()).i32(228), 0);
@@ -724,8 +741,11 @@ TEST_F(NetServiceTest, TypedTextsStayInsideTheirFields)
     k.setText(52, 32, "TCP");
     k.setText(84, 32, "LONGNAME");
     k.setText(1, 7, "TCP");
+    k.setI32(1076, 50); // past the 32 names the block holds
     writeBlock(28, keys);
     auto* keyboard = host<CNetKeyBoardConfig>();
+    EXPECT_EQ(itemTexts(child<QComboBox>(keyboard, "comboBoxTransferPro")), QStringList({"TCP", "LONGNAME"}));
+    EXPECT_EQ(child<QComboBox>(keyboard, "comboBoxProtocol")->count(), CNetKeyBoardConfig::kMaxNames);
     child<QComboBox>(keyboard, "comboBoxTransferPro")->setCurrentIndex(1);
     ASSERT_TRUE(save(keyboard));
     back = readBack(28);
