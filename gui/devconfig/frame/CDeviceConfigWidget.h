@@ -80,6 +80,9 @@ public slots:
     // Saves a push-message clear block for the target; the result comes
     // back as updateNetPMSClearPhoneInfoNum.
     void onClearPboneInfoNum(int type, QByteArray block);
+    // Starts a firmware upgrade of the current device: a local file's path
+    // (online 0) or an online-upgrade record (online 1).
+    void onStartUpgrade(QByteArray data, int online);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -4,7 +4,10 @@
 #include "CByteLengthValidator.h"
 #include "CFieldBinding.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -131,4 +134,26 @@ bool addressOfField(const QLineEdit* edit, quint32* hostOrder)
     if (hostOrder)
         *hostOrder = value;
     return true;
+}
+
+QLineEdit* addEditRow(QGridLayout* grid, int row, const char* labelName, const QString& label,
+                      const char* editName)
+{
+    QWidget* parent = grid->parentWidget();
+    auto* caption = new QLabel(label, parent);
+    caption->setObjectName(QLatin1String(labelName));
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(editName));
+    edit->setContextMenuPolicy(Qt::NoContextMenu);
+    edit->setMinimumWidth(150);
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(edit, row, 1);
+    return edit;
+}
+
+QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& text)
+{
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(QLatin1String(name));
+    return box;
 }

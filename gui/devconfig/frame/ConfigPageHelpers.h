@@ -5,7 +5,9 @@
 #include <QtGlobal>
 
 class CBlockView;
+class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QHBoxLayout;
 class QLineEdit;
 class QString;
@@ -62,3 +64,10 @@ void makeAddressField(QLineEdit* edit, bool lastUpTo254 = false);
 // The field's address as QHostAddress's host-order value; false when the
 // text is no IPv4 address (an empty part, a number over 255).
 bool addressOfField(const QLineEdit* edit, quint32* hostOrder);
+
+// A form row of a plain page: a label (object name labelName) in column 0
+// and a new line edit (object name editName, no context menu) in column 1.
+QLineEdit* addEditRow(QGridLayout* grid, int row, const char* labelName, const QString& label,
+                      const char* editName);
+// A check box with its object name and text.
+QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& text);
