@@ -65,9 +65,7 @@ QLineEdit* CNetServicePage::makeAddress(const char* name, int maxWidth)
 
 QCheckBox* CNetServicePage::makeCheckBox(const char* name, const char* source)
 {
-    auto* box = new QCheckBox(text(source), this);
-    box->setObjectName(QLatin1String(name));
-    return box;
+    return ::makeCheckBox(this, name, text(source));
 }
 
 QComboBox* CNetServicePage::makeComboBox(const char* name, const QStringList& items, int maxWidth)
