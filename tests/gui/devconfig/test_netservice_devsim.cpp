@@ -787,3 +787,82 @@ TEST_F(NetServiceTest, PasswordsAreMaskedAndTheEmptyFormsSendNothing)
     }
     EXPECT_FALSE(waitFor([&] { return writes() != before || !reads.isEmpty(); }, 300));
 }
+
+// ---- Enable switches ------------------------------------------------------------------------
+
+TEST(NetServiceSwitchTest, FieldsFollowTheEnableBox)
+{
+    // Pages that set the fields after every fill, and pages whose fields
+    // follow only a change of the box (a first answer with the service off
+    // leaves them enabled).
+    struct Case {
+        std::function<CConfigPageBase*()> make;
+        const char* box;
+        const char* field;
+        bool afterFill;
+    } cases[] = {
+        {[] { return new CNetPhoneConfig; }, "checkBoxEnable", "lineEditSendTimes", true},
+        {[] { return new CNetPhoneMultiMediaMsgConfig; }, "checkBoxEnable", "lineEditMmscPort", true},
+        {[] { return new CNet3GConfig; }, "checkBoxEnableWireless", "comboBoxWirelessType", true},
+        {[] { return new CNetMobileConfig; }, "checkBoxEnableMobile", "lineEditHostPort", true},
+        {[] { return new CNetLocalSDKPlatformConfig; }, "checkBoxEnable", "comboBoxNetISP", true},
+        {[] { return new CNetNTPConfig; }, "checkBoxEnableNtp", "lineEditHostIP", true},
+        {[] { return new CNetVPNConfig; }, "checkBoxEnable", "lineEditPassword", true},
+        {[] { return new CNetIPFiliter; }, "checkBoxEnableIPFiliter", "toolButtonAddIPAddress", true},
+        {[] { return new CNetARSPConfig; }, "checkBoxEnableDDNS", "lineEditHostIP", true},
+        {[] { return new CNetAlarmCenterConfig; }, "checkBoxEnableAlarmCenter", "checkBoxEnableAlarmReport", true},
+        {[] { return new CNetZezEzaConfig; }, "checkBoxEnable", "lineEditExtraPort", false},
+        {[] { return new CNetDomainServerSetConfig; }, "checkBoxEnable", "lineEditPassword", false},
+        {[] { return new CNetKeyBoardConfig; }, "checkBox", "comboBoxProtocol", false},
+    };
+    g_lCurrentDeviceID = 7;
+    g_nCurrentChannel = -1;
+    for (const Case& c : cases) {
+        std::unique_ptr<CConfigPageBase> page(c.make());
+        SCOPED_TRACE(page->objectName().toStdString());
+        auto* box = page->findChild<QCheckBox*>(QLatin1String(c.box));
+        auto* field = page->findChild<QWidget*>(QLatin1String(c.field));
+        ASSERT_TRUE(box && field);
+        page->requestConfig();
+        page->onUpdateConfig(page->configType(), 7, -1, QByteArray(page->configBlock().size(), '\0'));
+        ASSERT_EQ(page->state(), CConfigPageBase::State::Ready);
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_EQ(field->isEnabled(), !c.afterFill);
+        box->setChecked(true);
+        EXPECT_TRUE(field->isEnabled());
+        box->setChecked(false);
+        EXPECT_FALSE(field->isEnabled());
+    }
+    DeviceConfig::resetContext();
+}
+
+TEST(NetServiceSwitchTest, UpnpShowsMappedPortsAndSavesOnlyTheSwitch)
+{
+    g_lCurrentDeviceID = 7;
+    g_nCurrentChannel = -1;
+    CNetUPNPConfig page;
+    auto* http = page.findChild<QLineEdit*>(QStringLiteral("lineEditHttpPort"));
+    auto* tcp = page.findChild<QLineEdit*>(QStringLiteral("lineEditTcpPort"));
+    QByteArray block(16, '\0');
+    CBlockView b(&block);
+    b.setI32(4, 80);
+    b.setI32(8, 34567);
+    b.setI32(12, 8888);
+    for (auto [on, mapped, shown] : {std::tuple{1, 1, "80"}, std::tuple{1, 0, "0"}, std::tuple{0, 1, "0"}}) {
+        b.setU8(0, quint8(on));
+        b.setU8(1, quint8(mapped));
+        page.requestConfig();
+        page.onUpdateConfig(18, 7, -1, block);
+        EXPECT_EQ(http->text(), shown) << on << mapped;
+    }
+    http->setText(QStringLiteral("81"));
+    tcp->setText(QStringLiteral("9"));
+    page.findChild<QCheckBox*>(QStringLiteral("checkBoxEnableUPNP"))->setChecked(true);
+    QSignalSpy saves(&page, &CConfigPageBase::saveConfig);
+    page.onSaveConfig();
+    ASSERT_EQ(saves.size(), 1);
+    QByteArray expected = block;
+    CBlockView(&expected).setU8(0, 1);
+    EXPECT_EQ(saves.at(0).at(1).toByteArray(), expected);
+    DeviceConfig::resetContext();
+}
