@@ -37,8 +37,10 @@ CNet3GConfig::CNet3GConfig(QWidget* parent)
     QLineEdit* ip = makeAddress("lineEditIPAddress", 180);
     addRow(7, makeLabel("labelIPAddress", QT_TRANSLATE_NOOP("CNet3GConfig", "IP")), ip);
     bind(264, CFieldBinding::IPv4, 4, ip);
-    for (QLabel* l : findChildren<QLabel*>())
-        l->setMaximumWidth(120);
+    for (QLabel* l : findChildren<QLabel*>()) {
+        if (l != line)
+            l->setMaximumWidth(120);
+    }
     grid()->setColumnStretch(2, 1);
     grid()->setRowStretch(8, 1);
     setSwitch(enable, {type, ap, dial, user, password, ip}, SwitchFill::AfterFill);
