@@ -866,3 +866,25 @@ TEST(NetServiceSwitchTest, UpnpShowsMappedPortsAndSavesOnlyTheSwitch)
     EXPECT_EQ(saves.at(0).at(1).toByteArray(), expected);
     DeviceConfig::resetContext();
 }
+
+TEST(NetServiceSwitchTest, FilterAddressStopsItsLastPartAt254)
+{
+    CNetIPFiliter page;
+    const QValidator* v = page.findChild<QLineEdit*>(QStringLiteral("lineEditIPAddress"))->validator();
+    ASSERT_TRUE(v);
+    struct Case {
+        const char* text;
+        QValidator::State state;
+    } cases[] = {{"127.0.0.254", QValidator::Acceptable},
+                 {"127.0.0.255", QValidator::Invalid},
+                 {"255.255.255.1", QValidator::Acceptable},
+                 {"127.0.256.1", QValidator::Invalid}};
+    for (const Case& c : cases) {
+        QString text = QString::fromLatin1(c.text);
+        int pos = 0;
+        EXPECT_EQ(v->validate(text, pos), c.state) << c.text;
+    }
+    EXPECT_EQ(CNetIPFiliter::parseAddress(QStringLiteral("001.002.003.004")), 0x01020304u);
+    EXPECT_EQ(CNetIPFiliter::parseAddress(QStringLiteral("1.2.3")), 0u);
+    EXPECT_EQ(CNetIPFiliter::parseAddress(QStringLiteral("1.2.3.300")), 0u);
+}
