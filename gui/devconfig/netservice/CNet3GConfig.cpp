@@ -12,10 +12,14 @@ CNet3GConfig::CNet3GConfig(QWidget* parent)
     QCheckBox* enable = makeCheckBox("checkBoxEnableWireless", QT_TRANSLATE_NOOP("CNet3GConfig", "Enable"));
     grid()->addWidget(enable, 0, 0);
     bind(0, CFieldBinding::Flag, 1, enable);
-    QComboBox* type = makeComboBox("comboBoxWirelessType",
-                                   {text("AUTO"), text("TD-SCDMA"), text("WCDMA"), text("CDMA1X"), text("GPRS"),
-                                    text("EVDO")},
-                                   180);
+    const char* const standards[] = {
+        QT_TRANSLATE_NOOP("CNet3GConfig", "AUTO"), QT_TRANSLATE_NOOP("CNet3GConfig", "TD-SCDMA"),
+        QT_TRANSLATE_NOOP("CNet3GConfig", "WCDMA"), QT_TRANSLATE_NOOP("CNet3GConfig", "CDMA1X"),
+        QT_TRANSLATE_NOOP("CNet3GConfig", "GPRS"), QT_TRANSLATE_NOOP("CNet3GConfig", "EVDO")};
+    QStringList items;
+    for (const char* standard : standards)
+        items << text(standard);
+    QComboBox* type = makeComboBox("comboBoxWirelessType", items, 180);
     addRow(1, makeLabel("labelWirelessType", QT_TRANSLATE_NOOP("CNet3GConfig", "Type")), type);
     bind(4, CFieldBinding::ComboIndex, 4, type);
     QLineEdit* ap = makeLineEdit("lineEditWirelessAP", 180);

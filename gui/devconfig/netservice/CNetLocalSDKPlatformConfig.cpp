@@ -20,8 +20,17 @@ CNetLocalSDKPlatformConfig::CNetLocalSDKPlatformConfig(QWidget* parent)
 {
     m_enable = makeCheckBox("checkBoxEnable", QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "Enable"));
     grid()->addWidget(m_enable, 0, 0);
-    QComboBox* isp = makeComboBox("comboBoxNetISP", {text("ISP_AUTO"), text("ISP_TELCOM"), text("ISP_UNIONCOM"),
-                                                     text("ISP_CNC"), text("ISP_MOBILE"), text("ISP_USER")});
+    const char* const operators[] = {
+        QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "ISP_AUTO"),
+        QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "ISP_TELCOM"),
+        QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "ISP_UNIONCOM"),
+        QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "ISP_CNC"),
+        QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "ISP_MOBILE"),
+        QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "ISP_USER")};
+    QStringList items;
+    for (const char* op : operators)
+        items << text(op);
+    QComboBox* isp = makeComboBox("comboBoxNetISP", items);
     QLineEdit* deviceName = makeLineEdit("lineEditDeviceName");
     QLineEdit* port = makeLineEdit("lineEditHostPort");
     QLineEdit* domain = makeLineEdit("lineEditDomionID");

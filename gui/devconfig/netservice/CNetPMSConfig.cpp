@@ -28,7 +28,7 @@ CNetPMSConfig::CNetPMSConfig(QWidget* parent)
     m_maxSub = makeLabel("labelMaxSub", QT_TRANSLATE_NOOP("CNetPMSConfig", "MaxSub"));
     auto* clear = new QToolButton(this);
     clear->setObjectName(QStringLiteral("toolButtonClear"));
-    clear->setText(text("Clear"));
+    clear->setText(text(QT_TRANSLATE_NOOP("CNetPMSConfig", "Clear")));
     grid()->addWidget(serverLabel, 1, 0);
     grid()->addWidget(server, 1, 1, 1, 2);
     grid()->addWidget(portLabel, 2, 0);
@@ -64,5 +64,6 @@ void CNetPMSConfig::onUpdateNetPMSClearPhoneInfoNum(int nResult)
     if (nResult <= 0)
         return;
     view().setI32(kPhoneCount, 0);
-    m_maxSub->setText(QStringLiteral("%1 %2").arg(text("MaxSub")).arg(0));
+    const QString caption = text(QT_TRANSLATE_NOOP("CNetPMSConfig", "MaxSub"));
+    m_maxSub->setText(QStringLiteral("%1 %2").arg(caption, QString::number(0)));
 }

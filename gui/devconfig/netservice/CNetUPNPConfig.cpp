@@ -22,7 +22,8 @@ CNetUPNPConfig::CNetUPNPConfig(QWidget* parent)
     }
     auto* tip = new QTextBrowser(this);
     tip->setObjectName(QStringLiteral("textBrowser"));
-    tip->setText(text("Make sure UPNP is running on rounter,before using this."));
+    tip->setText(
+        text(QT_TRANSLATE_NOOP("CNetUPNPConfig", "Make sure UPNP is running on rounter,before using this.")));
     grid()->addWidget(makeLabel("labelUPNPTip", QT_TRANSLATE_NOOP("CNetUPNPConfig", "UPNP Tip")), 4, 0);
     grid()->addWidget(tip, 4, 1, 2, 1);
     grid()->setColumnStretch(2, 1);
