@@ -309,8 +309,9 @@ TEST_F(NetServiceTest, EveryPageReadsOnceFillsAndSavesTheBlockUnchanged)
                 if (auto* e = qobject_cast<QLineEdit*>(row.widget.data())) {
                     const QString shown = row.kind == CFieldBinding::Text ? b.text(row.offset, row.width)
                                                                           : QString::number(b.i32(row.offset));
-                    if (row.kind == CFieldBinding::Text || row.kind == CFieldBinding::IntEdit)
+                    if (row.kind == CFieldBinding::Text || row.kind == CFieldBinding::IntEdit) {
                         EXPECT_EQ(e->text(), shown) << e->objectName().toStdString();
+                    }
                 } else if (auto* box = qobject_cast<QCheckBox*>(row.widget.data())) {
                     EXPECT_EQ(box->isChecked(), b.u8(row.offset) != 0) << box->objectName().toStdString();
                 }
@@ -599,8 +600,9 @@ TEST_F(NetServiceTest, PushClearSetsTheCountAndAnUnchangedSaveKeepsTheServer)
     auto* maxSub = child<QLabel>(page, "labelMaxSub");
     auto* enable = child<QCheckBox>(page, "checkBoxEnable");
     for (QWidget* w : page->findChildren<QWidget*>()) {
-        if (w != enable && w->parentWidget() == page && !w->inherits("CBusyOverlay"))
+        if (w != enable && w->parentWidget() == page && !w->inherits("CBusyOverlay")) {
             EXPECT_FALSE(w->isVisibleTo(page)) << w->objectName().toStdString();
+        }
     }
 
     QSignalSpy results(logic, &CGlobalLogic::deviceConfigSaved);
@@ -643,9 +645,11 @@ TEST_F(NetServiceTest, PushClearSetsTheCountAndAnUnchangedSaveKeepsTheServer)
         return false;
     }, 15000));
     QCoreApplication::sendPostedEvents();
-    for (const auto& a : results)
-        if (a.at(2).toInt() == 23)
+    for (const auto& a : results) {
+        if (a.at(2).toInt() == 23) {
             EXPECT_EQ(a.at(3).toInt(), -3);
+        }
+    }
     EXPECT_EQ(CBlockView::reader(page->configBlock()).i32(228), 7);
     EXPECT_EQ(maxSub->text(), "MaxSub 0");
 }
