@@ -118,9 +118,12 @@ void makeAddressField(QLineEdit* edit, bool lastUpTo254)
 
 bool addressOfField(const QLineEdit* edit, quint32* hostOrder)
 {
-    if (!edit)
-        return false;
-    const QStringList parts = edit->text().split(QLatin1Char('.'));
+    return edit && addressOfText(edit->text(), hostOrder);
+}
+
+bool addressOfText(const QString& text, quint32* hostOrder)
+{
+    const QStringList parts = text.split(QLatin1Char('.'));
     if (parts.size() != 4)
         return false;
     quint32 value = 0;

@@ -64,6 +64,8 @@ void makeAddressField(QLineEdit* edit, bool lastUpTo254 = false);
 // The field's address as QHostAddress's host-order value; false when the
 // text is no IPv4 address (an empty part, a number over 255).
 bool addressOfField(const QLineEdit* edit, quint32* hostOrder);
+// The same for a dotted text (blanks around the numbers ignored).
+bool addressOfText(const QString& text, quint32* hostOrder);
 
 // A form row of a plain page: a label (object name labelName) in column 0
 // and a new line edit (object name editName, no context menu) in column 1.

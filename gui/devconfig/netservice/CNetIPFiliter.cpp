@@ -87,20 +87,8 @@ CNetIPFiliter::CNetIPFiliter(QWidget* parent)
 
 quint32 CNetIPFiliter::parseAddress(const QString& text)
 {
-    QString t = text;
-    t.remove(QLatin1Char(' '));
-    const QStringList parts = t.split(QLatin1Char('.'));
-    if (parts.size() != 4)
-        return 0;
     quint32 address = 0;
-    for (const QString& p : parts) {
-        bool ok = false;
-        const int v = p.toInt(&ok, 10);
-        if (!ok || p.isEmpty() || v < 0 || v > 255)
-            return 0;
-        address = (address << 8) | quint32(v);
-    }
-    return address;
+    return addressOfText(text, &address) ? address : 0;
 }
 
 bool CNetIPFiliter::isHostAddress(quint32 address)
