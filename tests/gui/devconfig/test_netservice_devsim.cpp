@@ -323,7 +323,8 @@ TEST_F(NetServiceTest, EveryPageReadsOnceFillsAndSavesTheBlockUnchanged)
         const QByteArray back = readBack(c.type);
         EXPECT_EQ(back, c.expected(block)) << firstDifference(back, c.expected(block));
 
-        // An edit survives an answer of another type.
+        // An edit survives an answer of another type that arrives while the
+        // page waits for its own (read again: the other answer comes first).
         QLineEdit* edit = nullptr;
         for (QLineEdit* e : page->findChildren<QLineEdit*>()) {
             if (e->isVisibleTo(page) && e->isEnabled() && !e->isReadOnly() && e->inputMask().isEmpty()) {
@@ -334,8 +335,19 @@ TEST_F(NetServiceTest, EveryPageReadsOnceFillsAndSavesTheBlockUnchanged)
         if (edit) {
             edit->setText(QStringLiteral("9"));
             const int other = c.type == otherType ? 25 : otherType;
-            readBack(other);
-            EXPECT_EQ(edit->text(), "9") << edit->objectName().toStdString();
+            QString seen;
+            const auto watch = QObject::connect(window, &CDeviceConfigWidget::updateConfig, page,
+                                                [&](int type, long, int, QByteArray) {
+                                                    if (type == other)
+                                                        seen = edit->text();
+                                                });
+            QByteArray buffer(DeviceConfig::configTypeInfo(other).size, '\0');
+            logic->getDeviceConfig(box, -1, other, buffer.data(), buffer.size(), -1);
+            page->requestConfig();
+            EXPECT_TRUE(waitFor([&] { return !seen.isEmpty() && page->isEnabled(); }, 15000));
+            QObject::disconnect(watch);
+            EXPECT_EQ(seen, "9") << edit->objectName().toStdString();
+            EXPECT_EQ(page->configBlock(), c.expected(block));
         }
         delete page;
     }
