@@ -7,7 +7,7 @@
 #include <QLineEdit>
 
 CNet3GConfig::CNet3GConfig(QWidget* parent)
-    : CNetServicePage("CNet3GConfig", 16, parent)
+    : CNetServiceForm("CNet3GConfig", 16, "update3GConfig", parent)
 {
     QCheckBox* enable = makeCheckBox("checkBoxEnableWireless", QT_TRANSLATE_NOOP("CNet3GConfig", "Enable"));
     grid()->addWidget(enable, 0, 0);
@@ -47,6 +47,5 @@ CNet3GConfig::CNet3GConfig(QWidget* parent)
     }
     grid()->setColumnStretch(2, 1);
     grid()->setRowStretch(8, 1);
-    setSwitch(enable, {type, ap, dial, user, password, ip}, SwitchFill::AfterFill);
-    finishBindings();
+    finish(enable, {type, ap, dial, user, password, ip}, SwitchFill::AfterFill);
 }

@@ -3,9 +3,9 @@
 // number, dial-up user and password, address of the link. A radio standard
 // without an item is left as read. Not placed by any window.
 
-#include "CNetServicePage.h"
+#include "CNetServiceForm.h"
 
-class CNet3GConfig : public CNetServicePage {
+class CNet3GConfig : public CNetServiceForm {
     Q_OBJECT
 
 public:

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 
 CNetARSPConfig::CNetARSPConfig(QWidget* parent)
-    : CNetEntryPage("CNetARSPConfig", 15, kEntrySize, parent)
+    : CNetEntryPage("CNetARSPConfig", 15, "updateARSPConfig", kEntrySize, parent)
 {
     QComboBox* type = makeComboBox("comboBoxDDNSType");
     QCheckBox* enable = makeCheckBox("checkBoxEnableDDNS", QT_TRANSLATE_NOOP("CNetARSPConfig", "Enable"));
@@ -40,5 +40,5 @@ CNetARSPConfig::CNetARSPConfig(QWidget* parent)
                   CFieldBinding::row(208, CFieldBinding::Text, 64, user),
                   CFieldBinding::row(272, CFieldBinding::Text, 72, password)},
                  QStringLiteral("None"), {{QStringLiteral("NanRui"), QStringLiteral("IPServer")}});
-    setSwitch(enable, {host, port, interval, user, password}, SwitchFill::AfterFill);
+    finish(enable, {host, port, interval, user, password}, SwitchFill::AfterFill);
 }

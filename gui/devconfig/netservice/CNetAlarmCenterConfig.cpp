@@ -7,7 +7,7 @@
 #include <QLineEdit>
 
 CNetAlarmCenterConfig::CNetAlarmCenterConfig(QWidget* parent)
-    : CNetEntryPage("CNetAlarmCenterConfig", 21, kEntrySize, parent)
+    : CNetEntryPage("CNetAlarmCenterConfig", 21, "updateAlarmCenterConfig", kEntrySize, parent)
 {
     QComboBox* protocol = makeComboBox("comboBoxProtoType");
     QCheckBox* enable =
@@ -33,5 +33,5 @@ CNetAlarmCenterConfig::CNetAlarmCenterConfig(QWidget* parent)
                   CFieldBinding::row(272, CFieldBinding::Flag, 1, alarmReport),
                   CFieldBinding::row(273, CFieldBinding::Flag, 1, logReport)},
                  QStringLiteral("NONE"));
-    setSwitch(enable, {server, port, alarmReport, logReport}, SwitchFill::AfterFill);
+    finish(enable, {server, port, alarmReport, logReport}, SwitchFill::AfterFill);
 }

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 CNetDomainServerSetConfig::CNetDomainServerSetConfig(QWidget* parent)
-    : CNetServicePage("CNetDomainServerSetConfig", 26, parent)
+    : CNetServiceForm("CNetDomainServerSetConfig", 26, "updateDomainServerSetConfig", parent)
 {
     QCheckBox* enable = makeCheckBox("checkBoxEnable", QT_TRANSLATE_NOOP("CNetDomainServerSetConfig", "Enable"));
     grid()->addWidget(enable, 0, 0);
@@ -27,6 +27,5 @@ CNetDomainServerSetConfig::CNetDomainServerSetConfig(QWidget* parent)
     bind(140, CFieldBinding::Text, 88, password);
     grid()->setColumnStretch(2, 1);
     grid()->setRowStretch(6, 1);
-    setSwitch(enable, {server, port, user, password}, SwitchFill::OnChangeOnly);
-    finishBindings();
+    finish(enable, {server, port, user, password}, SwitchFill::OnChangeOnly);
 }

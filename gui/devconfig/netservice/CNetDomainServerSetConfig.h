@@ -3,9 +3,9 @@
 // and password. The heart field is shown and never bound. Not placed by any
 // window.
 
-#include "CNetServicePage.h"
+#include "CNetServiceForm.h"
 
-class CNetDomainServerSetConfig : public CNetServicePage {
+class CNetDomainServerSetConfig : public CNetServiceForm {
     Q_OBJECT
 
 public:

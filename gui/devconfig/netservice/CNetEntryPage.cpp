@@ -5,8 +5,9 @@
 
 #include <QComboBox>
 
-CNetEntryPage::CNetEntryPage(const char* className, int type, int entrySize, QWidget* parent)
-    : CNetServicePage(className, type, parent), m_entrySize(entrySize)
+CNetEntryPage::CNetEntryPage(const char* className, int type, const char* debugLine, int entrySize,
+                             QWidget* parent)
+    : CNetServiceForm(className, type, debugLine, parent), m_entrySize(entrySize)
 {
 }
 
@@ -34,7 +35,7 @@ void CNetEntryPage::fillConfig()
     if (m_selector->currentEntry() < 0)
         CFieldBinding::fill(b.sub(0, m_entrySize), m_entryRows);
     // The page's own rows and the switch, for the entry shown.
-    CNetServicePage::fillConfig();
+    CNetServiceForm::fillConfig();
 }
 
 bool CNetEntryPage::gatherConfig()
@@ -43,5 +44,5 @@ bool CNetEntryPage::gatherConfig()
         CBlockView first = view().sub(0, m_entrySize);
         CFieldBinding::gather(first, m_entryRows);
     }
-    return CNetServicePage::gatherConfig();
+    return CNetServiceForm::gatherConfig();
 }

@@ -6,13 +6,13 @@
 // block while the operator switches; a save sends all five. When the device
 // offers none, the form shows entry 0 and a save writes into it.
 
-#include "CNetServicePage.h"
+#include "CNetServiceForm.h"
 
 #include <QHash>
 
 class CEntrySelector;
 
-class CNetEntryPage : public CNetServicePage {
+class CNetEntryPage : public CNetServiceForm {
     Q_OBJECT
 
 public:
@@ -23,7 +23,7 @@ public:
     CEntrySelector* selector() const { return m_selector; }
 
 protected:
-    CNetEntryPage(const char* className, int type, int entrySize, QWidget* parent);
+    CNetEntryPage(const char* className, int type, const char* debugLine, int entrySize, QWidget* parent);
 
     // The list, the entry's fields (offsets within an entry), the name that
     // marks an entry the device does not offer, and names shown otherwise.

@@ -30,7 +30,7 @@ void fillNames(QComboBox* combo, const CBlockView& b, int countAt, int namesAt)
 } // namespace
 
 CNetKeyBoardConfig::CNetKeyBoardConfig(QWidget* parent)
-    : CNetServicePage("CNetKeyBoardConfig", 28, parent)
+    : CNetServiceForm("CNetKeyBoardConfig", 28, "updateKeyBoardConfig", parent)
 {
     QCheckBox* enable = makeCheckBox("checkBox", QT_TRANSLATE_NOOP("CNetKeyBoardConfig", "Enable"));
     grid()->addWidget(enable, 0, 0);
@@ -49,8 +49,7 @@ CNetKeyBoardConfig::CNetKeyBoardConfig(QWidget* parent)
     bind(kPort, CFieldBinding::IntEdit, 4, port);
     bind(kProtocol, CFieldBinding::ComboText, kNameSize, m_protocol);
     bind(kAddress, CFieldBinding::IntEdit, 4, address);
-    setSwitch(enable, {m_protocol, m_transfer, address, port}, SwitchFill::OnChangeOnly);
-    finishBindings();
+    finish(enable, {m_protocol, m_transfer, address, port}, SwitchFill::OnChangeOnly);
 }
 
 void CNetKeyBoardConfig::fillConfig()
@@ -59,5 +58,5 @@ void CNetKeyBoardConfig::fillConfig()
     const CBlockView b = view();
     fillNames(m_transfer, b, kTransferCount, kTransferNames);
     fillNames(m_protocol, b, kProtocolCount, kProtocolNames);
-    CNetServicePage::fillConfig();
+    CNetServiceForm::fillConfig();
 }

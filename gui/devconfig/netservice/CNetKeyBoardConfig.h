@@ -3,11 +3,11 @@
 // protocol chosen from the lists of names that the device sends with the
 // block (at most 32 each), port and address. Not placed by any window.
 
-#include "CNetServicePage.h"
+#include "CNetServiceForm.h"
 
 class QComboBox;
 
-class CNetKeyBoardConfig : public CNetServicePage {
+class CNetKeyBoardConfig : public CNetServiceForm {
     Q_OBJECT
 
 public:

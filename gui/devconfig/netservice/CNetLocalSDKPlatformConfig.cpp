@@ -16,7 +16,7 @@ constexpr int kEnable = 0;
 } // namespace
 
 CNetLocalSDKPlatformConfig::CNetLocalSDKPlatformConfig(QWidget* parent)
-    : CNetServicePage("CNetLocalSDKPlatformConfig", 29, parent)
+    : CNetServiceForm("CNetLocalSDKPlatformConfig", 29, "updateLocalSDKPlatformConfig", parent)
 {
     m_enable = makeCheckBox("checkBoxEnable", QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "Enable"));
     grid()->addWidget(m_enable, 0, 0);
@@ -83,8 +83,7 @@ CNetLocalSDKPlatformConfig::CNetLocalSDKPlatformConfig(QWidget* parent)
     bind(104, CFieldBinding::Text, 32, password);
     bind(136, CFieldBinding::IPv4, 4, ip);
     bind(140, CFieldBinding::IntEdit, 4, port);
-    setSwitch(m_enable, QList<QWidget*>{isp, port, id, ip, service, password, user} + hidden, SwitchFill::AfterFill);
-    finishBindings();
+    finish(m_enable, QList<QWidget*>{isp, port, id, ip, service, password, user} + hidden, SwitchFill::AfterFill);
 }
 
 void CNetLocalSDKPlatformConfig::fillMore()

@@ -4,11 +4,11 @@
 // name, password and the server's address and port. Not placed by any
 // window.
 
-#include "CNetServicePage.h"
+#include "CNetServiceForm.h"
 
 class QCheckBox;
 
-class CNetLocalSDKPlatformConfig : public CNetServicePage {
+class CNetLocalSDKPlatformConfig : public CNetServiceForm {
     Q_OBJECT
 
 public:

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 CNetMobileConfig::CNetMobileConfig(QWidget* parent)
-    : CNetServicePage("CNetMobileConfig", 17, parent)
+    : CNetServiceForm("CNetMobileConfig", 17, "updateMobileConfig", parent)
 {
     QCheckBox* enable = makeCheckBox("checkBoxEnableMobile", QT_TRANSLATE_NOOP("CNetMobileConfig", "Enable"));
     grid()->addWidget(enable, 0, 0);
@@ -16,6 +16,5 @@ CNetMobileConfig::CNetMobileConfig(QWidget* parent)
     bind(72, CFieldBinding::IntEdit, 4, port);
     grid()->setColumnStretch(2, 1);
     grid()->setRowStretch(2, 1);
-    setSwitch(enable, {port}, SwitchFill::AfterFill);
-    finishBindings();
+    finish(enable, {port}, SwitchFill::AfterFill);
 }

@@ -2,9 +2,9 @@
 // The mobile monitoring page (type 17): service on and its port. Not placed
 // by any window.
 
-#include "CNetServicePage.h"
+#include "CNetServiceForm.h"
 
-class CNetMobileConfig : public CNetServicePage {
+class CNetMobileConfig : public CNetServiceForm {
     Q_OBJECT
 
 public:

@@ -31,7 +31,7 @@ const char* const kZones[] = {
 } // namespace
 
 CNetNTPConfig::CNetNTPConfig(QWidget* parent)
-    : CNetServicePage("CNetNTPConfig", 14, parent)
+    : CNetServiceForm("CNetNTPConfig", 14, "updateNTPConfig", parent)
 {
     QCheckBox* enable = makeCheckBox("checkBoxEnableNtp", QT_TRANSLATE_NOOP("CNetNTPConfig", "Enable"));
     grid()->addWidget(enable, 0, 0);
@@ -55,6 +55,5 @@ CNetNTPConfig::CNetNTPConfig(QWidget* parent)
     bind(208, CFieldBinding::IntEdit, 4, interval);
     grid()->setColumnStretch(3, 1);
     grid()->setRowStretch(5, 1);
-    setSwitch(enable, {server, port, zone, interval}, SwitchFill::AfterFill);
-    finishBindings();
+    finish(enable, {server, port, zone, interval}, SwitchFill::AfterFill);
 }

@@ -3,9 +3,9 @@
 // text), port, time zone (a value without an item is left as read) and the
 // update interval in minutes. Not placed by any window.
 
-#include "CNetServicePage.h"
+#include "CNetServiceForm.h"
 
-class CNetNTPConfig : public CNetServicePage {
+class CNetNTPConfig : public CNetServiceForm {
     Q_OBJECT
 
 public:

@@ -16,7 +16,7 @@ constexpr int kPhoneCount = 228;
 } // namespace
 
 CNetPMSConfig::CNetPMSConfig(QWidget* parent)
-    : CNetServicePage("CNetPMSConfig", 22, parent)
+    : CNetServiceForm("CNetPMSConfig", 22, "updatePMSConfig", parent)
 {
     QCheckBox* enable = makeCheckBox("checkBoxEnable", QT_TRANSLATE_NOOP("CNetPMSConfig", "Enable"));
     grid()->addWidget(enable, 0, 0);
@@ -44,7 +44,7 @@ CNetPMSConfig::CNetPMSConfig(QWidget* parent)
     // go back to the device as read.
     bind(kEnable, CFieldBinding::Flag, 1, enable);
     connect(clear, &QToolButton::clicked, this, &CNetPMSConfig::onbtnClear);
-    finishBindings();
+    finish();
 }
 
 void CNetPMSConfig::plugInto(CNetworkConfig* relays)

@@ -7,12 +7,12 @@
 // window connects emitclearPhoneInfoNum and onUpdateNetPMSClearPhoneInfoNum
 // to its relays.
 
-#include "CNetServicePage.h"
+#include "CNetServiceForm.h"
 
 class CNetworkConfig;
 class QLabel;
 
-class CNetPMSConfig : public CNetServicePage {
+class CNetPMSConfig : public CNetServiceForm {
     Q_OBJECT
 
 public:

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 CNetPhoneConfig::CNetPhoneConfig(QWidget* parent)
-    : CNetServicePage("CNetPhoneConfig", 24, parent)
+    : CNetServiceForm("CNetPhoneConfig", 24, "updatePhoneConfig", parent)
 {
     QCheckBox* enable = makeCheckBox("checkBoxEnable", QT_TRANSLATE_NOOP("CNetPhoneConfig", "Enable"));
     grid()->addWidget(enable, 0, 0);
@@ -29,6 +29,5 @@ CNetPhoneConfig::CNetPhoneConfig(QWidget* parent)
     fields << times;
     grid()->setColumnStretch(2, 1);
     grid()->setRowStretch(5, 1);
-    setSwitch(enable, fields, SwitchFill::AfterFill);
-    finishBindings();
+    finish(enable, fields, SwitchFill::AfterFill);
 }

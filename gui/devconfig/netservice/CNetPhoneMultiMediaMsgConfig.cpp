@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 CNetPhoneMultiMediaMsgConfig::CNetPhoneMultiMediaMsgConfig(QWidget* parent)
-    : CNetServicePage("CNetPhoneMultiMediaMsgConfig", 25, parent)
+    : CNetServiceForm("CNetPhoneMultiMediaMsgConfig", 25, "updatePhoneMultiMediaMsgConfig", parent)
 {
     QCheckBox* enable =
         makeCheckBox("checkBoxEnable", QT_TRANSLATE_NOOP("CNetPhoneMultiMediaMsgConfig", "Enable"));
@@ -46,6 +46,5 @@ CNetPhoneMultiMediaMsgConfig::CNetPhoneMultiMediaMsgConfig(QWidget* parent)
     }
     grid()->setColumnStretch(2, 1);
     grid()->setRowStretch(8, 1);
-    setSwitch(enable, fields, SwitchFill::AfterFill);
-    finishBindings();
+    finish(enable, fields, SwitchFill::AfterFill);
 }

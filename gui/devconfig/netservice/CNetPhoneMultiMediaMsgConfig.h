@@ -3,9 +3,9 @@
 // the gateway's and the service centre's domain and port. Not placed by any
 // window; a window adds it as a tab.
 
-#include "CNetServicePage.h"
+#include "CNetServiceForm.h"
 
-class CNetPhoneMultiMediaMsgConfig : public CNetServicePage {
+class CNetPhoneMultiMediaMsgConfig : public CNetServiceForm {
     Q_OBJECT
 
 public:

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 
 CNetSPVMNConfig::CNetSPVMNConfig(QWidget* parent)
-    : CNetServicePage("CNetSPVMNConfig", 30, parent)
+    : CNetServiceForm("CNetSPVMNConfig", 30, "updateSPVMNConfig", parent)
 {
     grid()->setObjectName(QStringLiteral("gridLayout_3"));
     struct Field {

@@ -3,9 +3,9 @@
 // but no field is bound to the block; a save sends the block as the last
 // answer left it. Not placed by any window.
 
-#include "CNetServicePage.h"
+#include "CNetServiceForm.h"
 
-class CNetSPVMNConfig : public CNetServicePage {
+class CNetSPVMNConfig : public CNetServiceForm {
     Q_OBJECT
 
 public:

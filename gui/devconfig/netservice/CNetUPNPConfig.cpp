@@ -7,7 +7,7 @@
 #include <QTextBrowser>
 
 CNetUPNPConfig::CNetUPNPConfig(QWidget* parent)
-    : CNetServicePage("CNetUPNPConfig", 18, parent)
+    : CNetServiceForm("CNetUPNPConfig", 18, "updateUPNPConfig", parent)
 {
     QCheckBox* enable = makeCheckBox("checkBoxEnableUPNP", QT_TRANSLATE_NOOP("CNetUPNPConfig", "Enable"));
     grid()->addWidget(enable, 0, 0);
@@ -28,7 +28,7 @@ CNetUPNPConfig::CNetUPNPConfig(QWidget* parent)
     grid()->addWidget(tip, 4, 1, 2, 1);
     grid()->setColumnStretch(2, 1);
     grid()->setRowStretch(6, 1);
-    finishBindings();
+    finish();
 }
 
 void CNetUPNPConfig::fillMore()

@@ -3,11 +3,11 @@
 // the mapping, shown while UPnP is on and mapped. Only the switch is saved.
 // Not placed by any window.
 
-#include "CNetServicePage.h"
+#include "CNetServiceForm.h"
 
 class QLineEdit;
 
-class CNetUPNPConfig : public CNetServicePage {
+class CNetUPNPConfig : public CNetServiceForm {
     Q_OBJECT
 
 public:

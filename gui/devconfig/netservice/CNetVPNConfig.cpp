@@ -20,7 +20,7 @@ bool nameForm(const CBlockView& b)
 } // namespace
 
 CNetVPNConfig::CNetVPNConfig(QWidget* parent)
-    : CNetServicePage("CNetVPNConfig", 31, parent)
+    : CNetServiceForm("CNetVPNConfig", 31, "updateVPNConfig", parent)
 {
     QCheckBox* enable = makeCheckBox("checkBoxEnable", QT_TRANSLATE_NOOP("CNetVPNConfig", "Enable"));
     grid()->addWidget(enable, 0, 0);
@@ -50,8 +50,7 @@ CNetVPNConfig::CNetVPNConfig(QWidget* parent)
     bind(144, CFieldBinding::Text, 64, m_serverName, nameLabel).shownIf = nameForm;
     bind(208, CFieldBinding::IntEdit, 4, m_port, portLabel).shownIf = nameForm;
     m_port->setReadOnly(true);
-    setSwitch(enable, {password, user, m_host}, SwitchFill::AfterFill);
-    finishBindings();
+    finish(enable, {password, user, m_host}, SwitchFill::AfterFill);
 }
 
 void CNetVPNConfig::fillMore()

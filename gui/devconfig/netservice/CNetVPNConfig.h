@@ -5,12 +5,12 @@
 // the address form shows the address at offset 8 and writes nothing. Not
 // placed by any window.
 
-#include "CNetServicePage.h"
+#include "CNetServiceForm.h"
 
 class QLabel;
 class QLineEdit;
 
-class CNetVPNConfig : public CNetServicePage {
+class CNetVPNConfig : public CNetServiceForm {
     Q_OBJECT
 
 public:

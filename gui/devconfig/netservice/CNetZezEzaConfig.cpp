@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 CNetZezEzaConfig::CNetZezEzaConfig(QWidget* parent)
-    : CNetServicePage("CNetZezEzaConfig", 27, parent)
+    : CNetServiceForm("CNetZezEzaConfig", 27, "updateZezEzaConfig", parent)
 {
     QCheckBox* enable = makeCheckBox("checkBoxEnable", QT_TRANSLATE_NOOP("CNetZezEzaConfig", "Enable"));
     grid()->addWidget(enable, 0, 0);
@@ -33,6 +33,5 @@ CNetZezEzaConfig::CNetZezEzaConfig(QWidget* parent)
     bind(136, CFieldBinding::IntEdit, 4, extraPort);
     grid()->setColumnStretch(3, 1);
     grid()->setRowStretch(5, 1);
-    setSwitch(enable, {mainAddress, mainPort, extraAddress, extraPort}, SwitchFill::OnChangeOnly);
-    finishBindings();
+    finish(enable, {mainAddress, mainPort, extraAddress, extraPort}, SwitchFill::OnChangeOnly);
 }

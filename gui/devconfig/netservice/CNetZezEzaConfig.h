@@ -2,9 +2,9 @@
 // The main and extra server page (type 27): Enable, the addresses and ports
 // of the main and the extra server. Not placed by any window.
 
-#include "CNetServicePage.h"
+#include "CNetServiceForm.h"
 
-class CNetZezEzaConfig : public CNetServicePage {
+class CNetZezEzaConfig : public CNetServiceForm {
     Q_OBJECT
 
 public:

@@ -4,31 +4,11 @@
 // Texts are limited to their fields; nothing of the account reaches the
 // debug output. GUI thread only.
 
-#include "devconfig/frame/CConfigPageBase.h"
-#include "devconfig/frame/CFieldBinding.h"
+#include "CNetServicePage.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-class CNetDASConfig : public CConfigPageBase {
+class CNetDASConfig : public CNetServicePage {
     Q_OBJECT
 
 public:
     explicit CNetDASConfig(QWidget* parent = nullptr);
-
-public slots:
-    void onCheckEnabledChanged(int state);
-
-protected:
-    void fillConfig() override;
-    bool gatherConfig() override;
-
-private:
-    QList<CFieldBinding> m_rows;
-    QCheckBox* m_enable = nullptr;
-    // The widgets that follow the enable box.
-    QList<QWidget*> m_switched;
 };

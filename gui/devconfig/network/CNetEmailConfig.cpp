@@ -4,7 +4,6 @@
 #include "devconfig/frame/ConfigPageHelpers.h"
 
 #include <QCheckBox>
-#include <QDebug>
 #include <QGridLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -31,20 +30,17 @@ constexpr int kMailTest = 6;
 } // namespace
 
 CNetEmailConfig::CNetEmailConfig(QWidget* parent)
-    : CConfigPageBase(parent)
+    : CNetServicePage(5, "Update Email Config", parent)
 {
     setObjectName(QStringLiteral("CNetEmailConfig"));
     setWindowTitle(QStringLiteral("CNetEmailConfig"));
-    initConfig(5);
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setContentsMargins(40, 30, 40, 20);
-    m_enable = makeCheckBox(this, "checkBoxEnable", tr("Enable"));
+    QGridLayout* grid = formGrid();
+    QCheckBox* enable = makeCheckBox(this, "checkBoxEnable", tr("Enable"));
     m_test = new QPushButton(tr("Test"), this);
     m_test->setObjectName(QStringLiteral("pushButtonTest"));
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("labelStatus"));
-    grid->addWidget(m_enable, 0, 0);
+    grid->addWidget(enable, 0, 0);
     grid->addWidget(m_test, 0, 1);
     grid->addWidget(m_status, 0, 2);
     QLineEdit* server = addEditRow(grid, 1, "label", tr("SMTP Server"), "lineEditSMTPServerAddr");
@@ -61,18 +57,12 @@ CNetEmailConfig::CNetEmailConfig(QWidget* parent)
     QLineEdit* subject = addEditRow(grid, 8, "label_7", tr("Subject"), "lineEditSubject");
     grid->setRowStretch(9, 1);
     grid->setColumnStretch(3, 1);
-    m_switched = {secure, password, m_recipient, sender, port, server, subject, user, m_test};
     using B = CFieldBinding;
-    m_rows = {B::row(On, B::Flag, 1, m_enable),
-              B::row(Port, B::IntEdit, 4, port),
-              B::row(Server, B::Text, kTextWidth, server),
-              B::row(Sender, B::Text, kTextWidth, sender),
-              B::row(Subject, B::Text, kTextWidth, subject),
-              B::row(UserName, B::Text, kTextWidth, user),
-              B::row(Password, B::Text, kTextWidth, password),
-              B::row(Secure, B::Flag, 1, secure)};
-    limitTextBytes(m_rows);
-    connect(m_enable, &QCheckBox::stateChanged, this, &CNetEmailConfig::onCheckEnabledChanged);
+    setFields({B::row(On, B::Flag, 1, enable), B::row(Port, B::IntEdit, 4, port),
+               B::row(Server, B::Text, kTextWidth, server), B::row(Sender, B::Text, kTextWidth, sender),
+               B::row(Subject, B::Text, kTextWidth, subject), B::row(UserName, B::Text, kTextWidth, user),
+               B::row(Password, B::Text, kTextWidth, password), B::row(Secure, B::Flag, 1, secure)},
+              enable, {secure, password, m_recipient, sender, port, server, subject, user, m_test});
     connect(m_test, &QPushButton::clicked, this, &CNetEmailConfig::onbtnTest);
 }
 
@@ -80,31 +70,21 @@ void CNetEmailConfig::fillConfig()
 {
     m_testDevice = heldDevice();
     m_testChannel = heldChannel();
-    qDebug() << "Update Email Config";
-    const CBlockView b = view();
-    CFieldBinding::fill(b, m_rows);
-    const QString recipients = b.text(Recipients, kRecipientArea);
+    const QString recipients = view().text(Recipients, kRecipientArea);
     m_recipientShown = recipients == QLatin1String("none") ? QString() : recipients;
     m_recipient->setText(m_recipientShown);
-    onCheckEnabledChanged(m_enable->checkState());
+    CNetServicePage::fillConfig();
     m_status->clear();
 }
 
 bool CNetEmailConfig::gatherConfig()
 {
-    CBlockView b = view();
-    CFieldBinding::gather(b, m_rows);
+    CNetServicePage::gatherConfig();
     // One recipient at the start of the area, with its NUL, so nothing of
     // an older list follows it; a recipient left as shown stays as read.
     if (m_recipient->text() != m_recipientShown)
-        b.setText(Recipients, kRecipientWidth, m_recipient->text());
+        view().setText(Recipients, kRecipientWidth, m_recipient->text());
     return true;
-}
-
-void CNetEmailConfig::onCheckEnabledChanged(int state)
-{
-    for (QWidget* w : m_switched)
-        w->setEnabled(state != Qt::Unchecked);
 }
 
 void CNetEmailConfig::onbtnTest()

@@ -6,16 +6,13 @@
 // recipient takes at most 31 bytes and is written with its NUL.
 // GUI thread only.
 
-#include "devconfig/frame/CConfigPageBase.h"
-#include "devconfig/frame/CFieldBinding.h"
+#include "CNetServicePage.h"
 
-class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class CNetEmailConfig : public CConfigPageBase {
+class CNetEmailConfig : public CNetServicePage {
     Q_OBJECT
 
 public:
@@ -25,7 +22,6 @@ public:
     static constexpr int kRecipientWidth = 32;
 
 public slots:
-    void onCheckEnabledChanged(int state);
     void onbtnTest();
     void onUpdateNetEmailTestResult(long device, int channel, int result);
 
@@ -34,10 +30,6 @@ protected:
     bool gatherConfig() override;
 
 private:
-    QList<CFieldBinding> m_rows;
-    QCheckBox* m_enable = nullptr;
-    // The widgets that follow the enable box.
-    QList<QWidget*> m_switched;
     QLineEdit* m_recipient = nullptr;
     QPushButton* m_test = nullptr;
     QLabel* m_status = nullptr;

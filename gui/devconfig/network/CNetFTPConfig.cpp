@@ -3,7 +3,6 @@
 #include "devconfig/frame/ConfigPageHelpers.h"
 
 #include <QCheckBox>
-#include <QDebug>
 #include <QGridLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -27,21 +26,18 @@ constexpr int kPathWidth = 260;
 } // namespace
 
 CNetFTPConfig::CNetFTPConfig(QWidget* parent)
-    : CConfigPageBase(parent)
+    : CNetServicePage(7, "Update FTP Config", parent)
 {
     setObjectName(QStringLiteral("CNetFTPConfig"));
     setWindowTitle(QStringLiteral("CNetFTPConfig"));
-    initConfig(7);
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setContentsMargins(40, 30, 40, 20);
-    m_enable = makeCheckBox(this, "checkBoxEnable", tr("Enable"));
-    grid->addWidget(m_enable, 0, 0);
+    QGridLayout* grid = formGrid();
+    QCheckBox* enable = makeCheckBox(this, "checkBoxEnable", tr("Enable"));
+    grid->addWidget(enable, 0, 0);
     QLineEdit* address = addEditRow(grid, 1, "label", tr("Server Address"), "lineEditServerAddr");
     QLineEdit* port = addEditRow(grid, 2, "label_2", tr("Server Port"), "lineEditServerPort");
     makePortField(port);
-    m_anonymous = makeCheckBox(this, "checkBoxAnonymous", tr("Anonymous"));
-    grid->addWidget(m_anonymous, 3, 0);
+    QCheckBox* anonymous = makeCheckBox(this, "checkBoxAnonymous", tr("Anonymous"));
+    grid->addWidget(anonymous, 3, 0);
     m_user = addEditRow(grid, 4, "label_3", tr("UserName"), "lineEditUserName");
     m_password = addEditRow(grid, 5, "label_4", tr("Password"), "lineEditPassword");
     m_password->setEchoMode(QLineEdit::Password);
@@ -54,40 +50,13 @@ CNetFTPConfig::CNetFTPConfig(QWidget* parent)
     QLineEdit* path = addEditRow(grid, 7, "label_6", tr("Remote Path"), "lineEditRemotePath");
     grid->setRowStretch(8, 1);
     grid->setColumnStretch(3, 1);
-    m_switched = {m_anonymous, maxLength, m_password, path, address, port, m_user};
     using B = CFieldBinding;
-    m_rows = {B::row(On, B::Flag, 1, m_enable),
-              B::row(Anonymous, B::Flag, 1, m_anonymous),
-              B::row(ServerAddress, B::Text, kTextWidth, address),
-              B::row(ServerPort, B::IntEdit, 4, port),
-              B::row(UserName, B::Text, kTextWidth, m_user),
-              B::row(Password, B::Text, kTextWidth, m_password),
-              B::row(MaxFileLength, B::IntEdit, 4, maxLength),
-              B::row(RemotePath, B::Text, kPathWidth, path)};
-    limitTextBytes(m_rows);
-    connect(m_enable, &QCheckBox::stateChanged, this, &CNetFTPConfig::onCheckEnabledChanged);
-    connect(m_anonymous, &QCheckBox::stateChanged, this, &CNetFTPConfig::oncheckBoxAnonymousChanged);
-}
-
-void CNetFTPConfig::fillConfig()
-{
-    qDebug() << "Update FTP Config";
-    CFieldBinding::fill(view(), m_rows);
-    // After a fill the account follows the enable switch alone.
-    onCheckEnabledChanged(m_enable->checkState());
-}
-
-bool CNetFTPConfig::gatherConfig()
-{
-    CBlockView b = view();
-    CFieldBinding::gather(b, m_rows);
-    return true;
-}
-
-void CNetFTPConfig::onCheckEnabledChanged(int state)
-{
-    for (QWidget* w : m_switched)
-        w->setEnabled(state != Qt::Unchecked);
+    setFields({B::row(On, B::Flag, 1, enable), B::row(Anonymous, B::Flag, 1, anonymous),
+               B::row(ServerAddress, B::Text, kTextWidth, address), B::row(ServerPort, B::IntEdit, 4, port),
+               B::row(UserName, B::Text, kTextWidth, m_user), B::row(Password, B::Text, kTextWidth, m_password),
+               B::row(MaxFileLength, B::IntEdit, 4, maxLength), B::row(RemotePath, B::Text, kPathWidth, path)},
+              enable, {anonymous, maxLength, m_password, path, address, port, m_user});
+    connect(anonymous, &QCheckBox::stateChanged, this, &CNetFTPConfig::oncheckBoxAnonymousChanged);
 }
 
 void CNetFTPConfig::oncheckBoxAnonymousChanged(int state)

@@ -3,7 +3,6 @@
 #include "devconfig/frame/ConfigPageHelpers.h"
 
 #include <QCheckBox>
-#include <QDebug>
 #include <QGridLayout>
 #include <QLineEdit>
 
@@ -15,14 +14,12 @@ constexpr int kTextWidth = 64;
 } // namespace
 
 CNetPPOEConfig::CNetPPOEConfig(QWidget* parent)
-    : CConfigPageBase(parent)
+    : CNetServicePage(9, "Update PPOE Config", parent)
 {
     setObjectName(QStringLiteral("CNetPPOEConfig"));
-    initConfig(9);
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(40, 30, 40, 20);
-    m_enable = makeCheckBox(this, "checkBoxEnable", tr("Enable"));
-    grid->addWidget(m_enable, 0, 0, 1, 3);
+    QGridLayout* grid = formGrid();
+    QCheckBox* enable = makeCheckBox(this, "checkBoxEnable", tr("Enable"));
+    grid->addWidget(enable, 0, 0, 1, 3);
     QLineEdit* user = addEditRow(grid, 1, "label", tr("UserName"), "lineEditUserName");
     QLineEdit* password = addEditRow(grid, 2, "label_2", tr("Password"), "lineEditPassword");
     password->setEchoMode(QLineEdit::Password);
@@ -30,36 +27,28 @@ CNetPPOEConfig::CNetPPOEConfig(QWidget* parent)
     makeAddressField(m_ip);
     grid->setRowStretch(4, 1);
     grid->setColumnStretch(2, 1);
-    m_switched = {user, password};
     using B = CFieldBinding;
-    m_rows = {B::row(On, B::Flag, 1, m_enable), B::row(UserName, B::Text, kTextWidth, user),
-              B::row(Password, B::Text, kTextWidth, password), B::row(Address, B::IPv4, 4, m_ip)};
-    limitTextBytes(m_rows);
-    connect(m_enable, &QCheckBox::stateChanged, this, &CNetPPOEConfig::onCheckEnabledChanged);
+    setFields({B::row(On, B::Flag, 1, enable), B::row(UserName, B::Text, kTextWidth, user),
+               B::row(Password, B::Text, kTextWidth, password), B::row(Address, B::IPv4, 4, m_ip)},
+              enable, {user, password});
 }
 
 void CNetPPOEConfig::fillConfig()
 {
-    qDebug() << "Update PPOE Config";
-    CFieldBinding::fill(view(), m_rows);
-    const bool on = m_enable->isChecked();
-    for (QWidget* w : m_switched)
-        w->setEnabled(on);
-    m_ip->setEnabled(on);
+    CNetServicePage::fillConfig();
+    m_ip->setEnabled(enableBox()->isChecked());
 }
 
 bool CNetPPOEConfig::gatherConfig()
 {
-    CBlockView b = view();
-    CFieldBinding::gather(b, m_rows);
+    CNetServicePage::gatherConfig();
     if (!addressOfField(m_ip, nullptr))
-        b.setIp4(Address, 0);
+        view().setIp4(Address, 0);
     return true;
 }
 
 void CNetPPOEConfig::onCheckEnabledChanged(int state)
 {
-    for (QWidget* w : m_switched)
-        w->setEnabled(state != Qt::Unchecked);
+    CNetServicePage::onCheckEnabledChanged(state);
     m_ip->setEnabled(false);
 }

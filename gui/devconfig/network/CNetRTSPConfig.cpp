@@ -4,48 +4,30 @@
 #include "devconfig/frame/ConfigPageHelpers.h"
 
 #include <QCheckBox>
-#include <QDebug>
 #include <QGridLayout>
 #include <QLineEdit>
 
 CNetRTSPConfig::CNetRTSPConfig(QWidget* parent)
-    : CConfigPageBase(parent)
+    : CNetServicePage(10, "Update RTSP Config", parent)
 {
     setObjectName(QStringLiteral("CNetRTSPConfig"));
-    initConfig(10);
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(40, 30, 40, 20);
-    m_enable = makeCheckBox(this, "checkBoxEnable", tr("Enable"));
-    grid->addWidget(m_enable, 0, 0, 1, 2);
+    QGridLayout* grid = formGrid();
+    QCheckBox* enable = makeCheckBox(this, "checkBoxEnable", tr("Enable"));
+    grid->addWidget(enable, 0, 0, 1, 2);
     QLineEdit* port = addEditRow(grid, 1, "label", tr("Port"), "lineEditPort");
     port->setMinimumWidth(100);
     makePortField(port);
     grid->setRowStretch(2, 1);
     grid->setColumnStretch(2, 1);
-    m_switched = {port};
     using B = CFieldBinding;
-    m_rows = {B::row(CNetTCPIPConfig::RtspOn, B::Flag, 1, m_enable),
-              B::row(CNetTCPIPConfig::RtspPort, B::IntEdit, 4, port)};
-    connect(m_enable, &QCheckBox::stateChanged, this, &CNetRTSPConfig::onCheckEnabledChanged);
-}
-
-void CNetRTSPConfig::fillConfig()
-{
-    qDebug() << "Update RTSP Config";
-    CFieldBinding::fill(view(), m_rows);
-    onCheckEnabledChanged(m_enable->checkState());
+    setFields({B::row(CNetTCPIPConfig::RtspOn, B::Flag, 1, enable),
+               B::row(CNetTCPIPConfig::RtspPort, B::IntEdit, 4, port)},
+              enable, {port});
 }
 
 bool CNetRTSPConfig::gatherConfig()
 {
-    CBlockView b = view();
-    CFieldBinding::gather(b, m_rows);
+    CNetServicePage::gatherConfig();
     // The TCP, HTTP and ONVIF ports compared are those of this page's copy.
-    return CNetTCPIPConfig::checkPortConflict(b);
-}
-
-void CNetRTSPConfig::onCheckEnabledChanged(int state)
-{
-    for (QWidget* w : m_switched)
-        w->setEnabled(state != Qt::Unchecked);
+    return CNetTCPIPConfig::checkPortConflict(view());
 }

@@ -301,7 +301,7 @@ TEST_F(NetServiceTest, EveryPageReadsOnceFillsAndSavesTheBlockUnchanged)
         EXPECT_EQ(reads.size(), 1);
         EXPECT_EQ(page->configBlock(), block) << firstDifference(page->configBlock(), block);
         // The form shows the block: every bound text, number and flag.
-        if (auto* plain = dynamic_cast<CNetServicePage*>(page)) {
+        if (auto* plain = dynamic_cast<CNetServiceForm*>(page)) {
             const CBlockView b = CBlockView::reader(block);
             for (const CFieldBinding& row : plain->bindings()) {
                 if (row.shownIf && !row.shownIf(b))

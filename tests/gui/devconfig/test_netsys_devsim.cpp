@@ -9,6 +9,7 @@
 #include "devconfig/frame/CBlockView.h"
 #include "devconfig/frame/CDeviceConfigPanel.h"
 #include "devconfig/frame/CEntrySelector.h"
+#include "devconfig/image/CDSTSettingDlg.h"
 #include "devconfig/network/CNetDDNSConfig.h"
 #include "devconfig/network/CNetEmailConfig.h"
 #include "devconfig/network/CNetRTSPConfig.h"
@@ -48,6 +49,7 @@ const char* const kIni = "[device.Box]\n"
                          "password = pw\n"
                          "analog = 4\n"
                          "dev_type = 0\n"
+                         "wifi_networks = HomeNet,Office\n"
                          "[device.Bare]\n"
                          "address = 127.0.0.62\n"
                          "password = pw\n"
@@ -231,6 +233,50 @@ TEST_F(NetSysTest, TcpIpSaveThatNeedsARebootAsksAndReboots)
     ASSERT_TRUE(waitFor([&] { return asked->seen; }, 15000));
     EXPECT_TRUE(question.endsWith("Whether to restart immediately?")) << question.toStdString();
     EXPECT_TRUE(waitFor([&] { return sim.stat("Rebooter", "reboots") == 1; }, 15000));
+}
+
+TEST_F(NetSysTest, WifiSearchAndPushClearRelays)
+{
+    click(box, -1);
+    CNetworkConfig* net = openNetwork();
+    QSignalSpy found(net, &CNetworkConfig::getSeviceWifiDevices);
+    emit net->emitSearchWifiDevices();
+    ASSERT_TRUE(waitFor([&] { return found.size() == 1; }, 15000));
+    const QByteArray points = found.at(0).at(0).toByteArray();
+    ASSERT_EQ(points.size(), 4484);
+    EXPECT_EQ(CBlockView::reader(points).i32(0), 2);
+    EXPECT_EQ(CBlockView::reader(points).text(4, 36), "HomeNet");
+
+    QSignalSpy cleared(net, &CNetworkConfig::updateNetPMSClearPhoneInfoNum);
+    emit net->emitclearPhoneInfoNum(23, QByteArray(4, '\0'));
+    ASSERT_TRUE(waitFor([&] { return cleared.size() == 1; }, 15000));
+    EXPECT_EQ(cleared.at(0).at(0).toInt(), 1);
+}
+
+TEST_F(NetSysTest, OkAndCancelReturnToTheStartPanel)
+{
+    click(box, -1);
+    CNetworkConfig* net = openNetwork();
+    auto* tcp = qobject_cast<CNetTCPIPConfig*>(net->tabWidget()->widget(0));
+    ASSERT_TRUE(tcp && ready(tcp));
+    // OK with a failing check: the tip, nothing sent, back on the panel.
+    field(tcp, "lineEditIP")->setText("127.0");
+    const long long before = writes("Box");
+    clearTip();
+    press(net, "OK");
+    EXPECT_EQ(tip(), "IP address error");
+    EXPECT_EQ(window->currentPage(), window->panel());
+
+    auto* system = open<CSystemConfig>(29);
+    ASSERT_TRUE(system && ready(system));
+    press(system, "Cancel");
+    EXPECT_EQ(window->currentPage(), window->panel());
+    auto* version = open<CSystemVersion>(30);
+    ASSERT_TRUE(version && ready(version));
+    press(version, "OK");
+    EXPECT_EQ(window->currentPage(), window->panel());
+    waitFor([] { return false; }, 300);
+    EXPECT_EQ(writes("Box"), before);
 }
 
 // ---- E-mail test -----------------------------------------------------------------
@@ -420,6 +466,31 @@ TEST_F(SystemTest, ZonesLanguagesAndALanguageOnlySave)
     EXPECT_EQ(v.i32(8736), 5);
     EXPECT_EQ(after.mid(8620, 28), before.mid(8620, 28));
     EXPECT_EQ(v.i32(8732), 120);
+
+    // The DST dialog: cancelled, the records still take the clock's year;
+    // accepted, they take the dialog's points (until the next save).
+    auto* dstOn = child<QCheckBox>(page, "checkBoxDST");
+    auto* setting = child<QToolButton>(page, "toolButtonDSTSetting");
+    dstOn->setChecked(false);
+    EXPECT_FALSE(setting->isEnabled());
+    dstOn->setChecked(true);
+    ASSERT_TRUE(setting->isEnabled());
+    for (const char* button : {"Cancel", "OK"}) {
+        SCOPED_TRACE(button);
+        auto shown = whenShown<CDSTSettingDlg>([button](CDSTSettingDlg* d) { buttonWithText(d, button)->click(); });
+        setting->click();
+        EXPECT_TRUE(shown->seen);
+        const CBlockView held = CBlockView::reader(page->configBlock());
+        if (QLatin1String(button) == QLatin1String("Cancel")) {
+            EXPECT_EQ(held.i32(8764), 2020);
+            EXPECT_EQ(held.i32(8788), 2020);
+        } else {
+            // The seeded points have no date: the dialog's defaults, 1 May
+            // and 1 October.
+            EXPECT_EQ(held.i32(8768), 5);
+            EXPECT_EQ(held.i32(8792), 10);
+        }
+    }
 }
 
 TEST_F(SystemTest, ABiasWithoutAZoneRoundTrips)
@@ -677,6 +748,14 @@ TEST_F(MaintainTest, ImportSendsTheFirstBytesAndTakesItsOwnResult)
     ASSERT_EQ(sent.size(), COtherToolFunctionConfig::kRecordSize);
     EXPECT_EQ(CBlockView::reader(sent).i32(0), 65536);
     EXPECT_EQ(sent.mid(68), content.left(65536));
+
+    // A result for another device is not this import's.
+    child<QToolButton>(page, "toolButtonImportConfig")->click();
+    clearTip();
+    emit logic->deviceConfigSaved(box + 100, -1, 65, 1);
+    EXPECT_EQ(tip(), "");
+    EXPECT_TRUE(page->importPending());
+    ASSERT_TRUE(waitFor([] { return tip() == "Import Config Success!"; }, 15000)) << tip().toStdString();
 
     // A result fed through the bridge before the device's: a failure.
     clearTip();

@@ -1,6 +1,6 @@
-// Under Xvfb: the network window with its tabs and the system page of a
-// simulated device, grabbed by the probe into build/.../screenshots for a
-// person to look at.
+// Under Xvfb: the network window with its tabs, the system page and the
+// maintenance window of a simulated device, grabbed by the probe into
+// build/.../screenshots for a person to look at.
 
 #include "DevSimProcess.h"
 #include "GuiResources.h"
@@ -55,7 +55,7 @@ TEST(NetSysScreens, NetworkTabsAndSystemPage)
 
     const QString folder = QCoreApplication::applicationDirPath() + QLatin1String("/../screenshots");
     QDir().mkpath(folder);
-    const char* const shots[] = {"netsys_network_tcpip.png", "netsys_system_page.png"};
+    const char* const shots[] = {"netsys_network_tcpip.png", "netsys_system_page.png", "netsys_maintenance_page.png"};
     for (const char* name : shots)
         QFile::remove(folder + "/" + name);
     QProcess probe;

@@ -1,9 +1,10 @@
 // The network window and the system page on an X display, for screenshots:
 // logs the administrator in, adds one simulated device, shows function
 // window 13 for the device, opens "Network" (its tabs, TCP/IP filled) and
-// grabs the screen, then opens "System Config" filled and grabs it.
+// grabs the screen, then opens "System Config" and "Tool Manager" filled
+// and grabs each.
 // Arguments: device address, port, folder of the pictures. The data root
-// comes from OSTREL_HOME. Ends with 0 when both pictures are written.
+// comes from OSTREL_HOME. Ends with 0 when the pictures are written.
 #include "app/CGlobalLogic.h"
 #include "app/CLocalSettings.h"
 #include "app/SkinLoader.h"
@@ -89,6 +90,14 @@ int main(int argc, char** argv)
             return fail("system page not filled");
         if (!grab(folder + QStringLiteral("/netsys_system_page.png")))
             result = fail("system page not saved");
+
+        window.onReturnMainPanel();
+        window.onFunctionSelected(31);
+        auto* tools = window.page(31)->findChild<QTabWidget*>();
+        if (!tools || !filled(tools->currentWidget()))
+            return fail("maintenance page not filled");
+        if (!grab(folder + QStringLiteral("/netsys_maintenance_page.png")))
+            result = fail("maintenance page not saved");
     }
     CModelManager::destroy();
     CGlobalLogic::destroy();
