@@ -124,8 +124,11 @@ void CFieldBinding::gather(CBlockView& block, const QList<CFieldBinding>& rows)
             }
             break;
         case ComboText:
-            if (auto* combo = qobject_cast<QComboBox*>(w))
-                block.setText(at, row.width, combo->currentText());
+            // No choice, or one equal to the field's text, leaves it as read.
+            if (auto* combo = qobject_cast<QComboBox*>(w)) {
+                if (combo->currentIndex() >= 0 && combo->currentText() != block.text(at, row.width))
+                    block.setText(at, row.width, combo->currentText());
+            }
             break;
         case Slider:
             if (auto* slider = qobject_cast<QAbstractSlider*>(w))

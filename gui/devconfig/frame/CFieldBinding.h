@@ -12,7 +12,8 @@
 //              value without an item selects none, and no selection leaves
 //              the field as read
 //  ComboData   combo item whose data equals the i32 value <-> i32
-//  ComboText   combo item text <-> text field of width bytes
+//  ComboText   combo item text <-> text field of width bytes; no choice,
+//              or one equal to the field's text, leaves the field as read
 //  Slider      slider value <-> i32 (u8 when width is 1)
 //  Text        line edit <-> text field of width bytes (cut on a character);
 //              a text equal to the field's is left as read

@@ -101,13 +101,15 @@ void limitTextBytes(const QList<CFieldBinding>& rows)
     }
 }
 
-void makeAddressField(QLineEdit* edit)
+void makeAddressField(QLineEdit* edit, bool lastUpTo254)
 {
     if (!edit)
         return;
     const QString part = QStringLiteral("(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])?");
+    const QString last =
+        lastUpTo254 ? QStringLiteral("(25[0-4]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])?") : part;
     const QRegularExpression pattern(part + QStringLiteral("\\.") + part + QStringLiteral("\\.") + part +
-                                     QStringLiteral("\\.") + part);
+                                     QStringLiteral("\\.") + last);
     edit->setMaxLength(15);
     edit->setValidator(new QRegularExpressionValidator(pattern, edit));
     edit->setInputMask(QStringLiteral("000.000.000.000"));
@@ -116,9 +118,12 @@ void makeAddressField(QLineEdit* edit)
 
 bool addressOfField(const QLineEdit* edit, quint32* hostOrder)
 {
-    if (!edit)
-        return false;
-    const QStringList parts = edit->text().split(QLatin1Char('.'));
+    return edit && addressOfText(edit->text(), hostOrder);
+}
+
+bool addressOfText(const QString& text, quint32* hostOrder)
+{
+    const QStringList parts = text.split(QLatin1Char('.'));
     if (parts.size() != 4)
         return false;
     quint32 value = 0;

@@ -57,11 +57,15 @@ void limitTextBytes(QLineEdit* edit, int width);
 void limitTextBytes(const QList<CFieldBinding>& rows);
 
 // An IPv4 address field: at most 15 characters, the input mask
-// "000.000.000.000", four dot-separated numbers of 0 to 255, no context menu.
-void makeAddressField(QLineEdit* edit);
+// "000.000.000.000", four dot-separated numbers of 0 to 255 (the last one
+// at most 254 when asked: a host address, never a broadcast), no context
+// menu.
+void makeAddressField(QLineEdit* edit, bool lastUpTo254 = false);
 // The field's address as QHostAddress's host-order value; false when the
 // text is no IPv4 address (an empty part, a number over 255).
 bool addressOfField(const QLineEdit* edit, quint32* hostOrder);
+// The same for a dotted text (blanks around the numbers ignored).
+bool addressOfText(const QString& text, quint32* hostOrder);
 
 // A form row of a plain page: a label (object name labelName) in column 0
 // and a new line edit (object name editName, no context menu) in column 1.
