@@ -357,14 +357,6 @@ TEST_F(NetServiceTest, EveryPageReadsOnceFillsAndSavesTheBlockUnchanged)
 
 namespace {
 
-QStringList itemTexts(const QComboBox* combo)
-{
-    QStringList out;
-    for (int i = 0; i < combo->count(); ++i)
-        out << combo->itemText(i);
-    return out;
-}
-
 QList<int> itemEntries(const QComboBox* combo)
 {
     QList<int> out;
@@ -384,7 +376,7 @@ TEST_F(NetServiceTest, ArspListsOfferedEntriesAndKeepsEditsWhileSwitching)
     auto* list = child<QComboBox>(page, "comboBoxDDNSType");
     auto* address = child<QLineEdit>(page, "lineEditHostIP");
     auto* user = child<QLineEdit>(page, "lineEditFtpUser");
-    EXPECT_EQ(itemTexts(list), QStringList({"IPServer", "A", "B"}));
+    EXPECT_EQ(devconfig_test::items(list), QStringList({"IPServer", "A", "B"}));
     EXPECT_EQ(itemEntries(list), QList<int>({1, 2, 4}));
     EXPECT_EQ(address->text(), "127.0.0.21");
     list->setCurrentIndex(1);
@@ -418,7 +410,7 @@ TEST_F(NetServiceTest, AlarmCentreSecondItemEditsEntryThree)
     writeBlock(21, sent);
     auto* page = host<CNetAlarmCenterConfig>();
     auto* list = child<QComboBox>(page, "comboBoxProtoType");
-    EXPECT_EQ(itemTexts(list), QStringList({"Ka", "Kb", "Kc"}));
+    EXPECT_EQ(devconfig_test::items(list), QStringList({"Ka", "Kb", "Kc"}));
     EXPECT_EQ(itemEntries(list), QList<int>({1, 3, 4}));
     list->setCurrentIndex(1);
     EXPECT_EQ(child<QLineEdit>(page, "lineEditServerName")->text(), "127.0.0.23");
@@ -760,7 +752,7 @@ TEST_F(NetServiceTest, TypedTextsStayInsideTheirFields)
     k.setI32(1076, 50); // past the 32 names the block holds
     writeBlock(28, keys);
     auto* keyboard = host<CNetKeyBoardConfig>();
-    EXPECT_EQ(itemTexts(child<QComboBox>(keyboard, "comboBoxTransferPro")), QStringList({"TCP", "LONGNAME"}));
+    EXPECT_EQ(devconfig_test::items(child<QComboBox>(keyboard, "comboBoxTransferPro")), QStringList({"TCP", "LONGNAME"}));
     EXPECT_EQ(child<QComboBox>(keyboard, "comboBoxProtocol")->count(), CNetKeyBoardConfig::kMaxNames);
     child<QComboBox>(keyboard, "comboBoxTransferPro")->setCurrentIndex(1);
     ASSERT_TRUE(save(keyboard));

@@ -69,14 +69,6 @@ QStringList tabTitles(const QTabWidget* tabs)
     return out;
 }
 
-QStringList items(const QComboBox* combo)
-{
-    QStringList out;
-    for (int i = 0; i < combo->count(); ++i)
-        out << combo->itemText(i);
-    return out;
-}
-
 template <class T>
 T* child(QWidget* page, const char* name)
 {
