@@ -181,6 +181,10 @@ protected:
             }
             return false;
         }, 15000);
+        // The spy records the answer on the thread that sends it; the window's
+        // own (queued) delivery of the same answer is posted by then. Deliver
+        // it now, so that a page shown next cannot take this answer as its own.
+        QCoreApplication::sendPostedEvents();
         return block;
     }
     static QString tip() { return FancyMessageBox::instance()->text(); }

@@ -109,16 +109,8 @@ protected:
             return false;
         }, 15000));
     }
-    // The block as the device holds it, read through the core; the window
-    // has taken the answer too before this returns (the spy hears it on the
-    // core's thread, the window through the event loop), so the answer never
-    // reaches a page shown afterwards.
-    QByteArray readBack(int type)
-    {
-        const QByteArray block = DevConfigFixture::readBack(box, type, -1);
-        QCoreApplication::sendPostedEvents();
-        return block;
-    }
+    // The block as the device holds it, read through the core.
+    QByteArray readBack(int type) { return DevConfigFixture::readBack(box, type, -1); }
     // The page as a child of the configuration window, shown, with its answer.
     template <class T>
     T* host(QSignalSpy** reads = nullptr)
