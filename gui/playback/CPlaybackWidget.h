@@ -14,6 +14,8 @@
 class CDisplayWidget;
 class CPlaybackRecordBase;
 class CPlaybackRecordList;
+class CPlaybackRecordTime;
+class CPlaybackToolBtnPanel;
 class CPlaybackSearchDevice;
 class CPlaybackSearchLocal;
 class QSlider;
@@ -37,6 +39,9 @@ public:
     QSlider* slider() const { return m_slider; }
     QTabWidget* searchTabs() const { return m_tabs; }
     CPlaybackRecordList* fileList() const { return m_list; }
+    CPlaybackRecordTime* timeView() const { return m_time; }
+    CPlaybackToolBtnPanel* toolPanel() const { return m_tools; }
+    CPlaybackRecordBase* currentView() const { return m_current; }
     CPlaybackSearchDevice* devicePanel() const { return m_devicePanel; }
     CPlaybackSearchLocal* localPanel() const { return m_localPanel; }
     int currentWindow() const { return m_currentWindow; }
@@ -89,6 +94,8 @@ private:
     QSlider* m_slider = nullptr;
     QToolButton* m_bottomToggle = nullptr;
     CPlaybackRecordList* m_list = nullptr;
+    CPlaybackRecordTime* m_time = nullptr;
+    CPlaybackToolBtnPanel* m_tools = nullptr;
     CPlaybackSearchDevice* m_devicePanel = nullptr;
     CPlaybackSearchLocal* m_localPanel = nullptr;
     CPlaybackRecordBase* m_current = nullptr;
