@@ -32,9 +32,11 @@ CDownloadByTimeDialog::CDownloadByTimeDialog(const Tamber_RecordInfo* record, QW
     const QDateTime end = QDateTime::fromSecsSinceEpoch(record->EndTime);
     m_begin = new QDateTimeEdit(begin, this);
     m_end = new QDateTimeEdit(end, this);
-    // The range lies inside the record.
-    for (QDateTimeEdit* edit : {m_begin, m_end})
+    // The range lies inside the record, to the second.
+    for (QDateTimeEdit* edit : {m_begin, m_end}) {
+        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         edit->setDateTimeRange(qMin(begin, end), qMax(begin, end));
+    }
     grid->addWidget(new QLabel(tr("begin time:"), this), 0, 0);
     grid->addWidget(m_begin, 0, 1);
     grid->addWidget(new QLabel(tr("end time:"), this), 1, 0);

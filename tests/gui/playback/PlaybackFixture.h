@@ -77,8 +77,8 @@ protected:
     }
     void check(long id, int channel)
     {
+        ASSERT_TRUE(waitFor([&] { return deviceRow(id) != nullptr; }));
         QStandardItem* row = deviceRow(id);
-        ASSERT_TRUE(row);
         // A single-channel camera is checked as its device row.
         if (row->data(RoleIsCamera).toInt() == 1) {
             row->setCheckState(Qt::Checked);
