@@ -26,7 +26,7 @@ protected:
     std::string ini() const override
     {
         return "[device.Rec]\naddress = 127.0.0.91\npassword = rec1\nanalog = 16\nrecord_days = 2\n"
-               "record_minutes = 30\nrecord_types = RMAH\n"
+               "record_minutes = 30\nrecord_types = RMAH\ndownload_seconds = 60\n"
                "[device.Min]\naddress = 127.0.0.92\npassword = min1\nanalog = 1\nrecord_days = 2\n"
                "record_minutes = 1\n"
                "[device.Hall]\naddress = 127.0.0.93\npassword = hall1\nanalog = 17\nrecord_days = 0\n"

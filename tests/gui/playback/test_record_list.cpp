@@ -3,6 +3,11 @@
 
 #include "RecordListFixture.h"
 
+#include "playback/ShowInFolder.h"
+
+#include <QDir>
+#include <QFile>
+
 TEST(RecordTexts, SizesDurationsAndTypes)
 {
     const std::pair<qint64, const char*> sizes[] = {
@@ -128,4 +133,26 @@ TEST_F(RecordListTest, PlayAndDoubleClick)
     EXPECT_STREQ(alarm.at(0).at(0).value<Tamber_RecordInfo>().FileName, "b.h264");
     list.onDoubleClickedRow(list.model()->index(0, 2));
     EXPECT_EQ(play.count(), 2);
+}
+
+TEST_F(RecordListTest, GoToFileOpensOnlyAnExistingLocalFile)
+{
+    QStringList opened;
+    ShowInFolder::setHook([&](const QString& folder) { opened << folder; });
+    const QString existing = QDir::tempPath() + QStringLiteral("/ostrel_local_go.h264");
+    QFile(existing).open(QIODevice::WriteOnly);
+    fill(record(0, 3, 60, 1, 0, "/nowhere/missing.h264"));
+    fill(record(0, 3, 60, 1, 0, existing.toLocal8Bit().constData()));
+    fill(record(0, 3, 60, 1, 0, QDir::tempPath().toLocal8Bit().constData()));
+    // A device file of the same name is downloaded, never opened.
+    fill(record(0, 3, 60, 1, 1, existing.toLocal8Bit().constData()));
+    ASSERT_TRUE(settled());
+    list.onOperation(0, CRecordOperationDelegate::GoToFile);
+    list.onOperation(1, CRecordOperationDelegate::GoToFile);
+    list.onOperation(2, CRecordOperationDelegate::GoToFile);
+    list.onOperation(3, CRecordOperationDelegate::GoToFile);
+    ShowInFolder::setHook({});
+    QFile::remove(existing);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(QDir(opened.at(0)).canonicalPath(), QDir(QDir::tempPath()).canonicalPath());
 }
