@@ -9,6 +9,7 @@
 #include "playback/CPlaybackSearchDevice.h"
 #include "playback/CPlaybackSearchLocal.h"
 #include "playback/CPlaybackWidget.h"
+#include "playback/CRecordOperationDelegate.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -17,6 +18,16 @@
 #include <QStandardItemModel>
 
 #include <memory>
+
+// The icon and the tool tip of a row's operation button, "" when the row has
+// no such button.
+inline QString operationFace(CPlaybackRecordList* list, int row, CRecordOperationDelegate::Button button)
+{
+    for (const auto& f : CRecordOperationDelegate::faces(list->model()->index(row, 0)))
+        if (f.button == button)
+            return f.icon + QLatin1Char(' ') + f.tip;
+    return QString();
+}
 
 class PlaybackTest : public LiveTest {
 protected:
@@ -106,4 +117,15 @@ protected:
     std::unique_ptr<CPlaybackWidget> page;
     CPlaybackRecordList* list = nullptr;
     CPlaybackSearchDevice* panel = nullptr;
+};
+
+// Adds Slow: a recorder of two channels whose downloads crawl.
+class SlowRecorderTest : public PlaybackTest {
+protected:
+    std::string ini() const override
+    {
+        return PlaybackTest::ini()
+               + "[device.Slow]\naddress = 127.0.0.95\npassword = slow1\nanalog = 2\nrecord_days = 2\n"
+                 "record_minutes = 30\ndownload_rate = 16384\ndownload_seconds = 120\n";
+    }
 };

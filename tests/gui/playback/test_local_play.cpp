@@ -13,28 +13,6 @@
 #include <QTest>
 #include <QToolButton>
 
-namespace {
-
-QString downloadFace(CPlaybackRecordList* list, int row)
-{
-    for (const auto& f : CRecordOperationDelegate::faces(list->model()->index(row, 0)))
-        if (f.button == CRecordOperationDelegate::Download)
-            return f.icon + QLatin1Char(' ') + f.tip;
-    return QString();
-}
-
-class SlowRecorderTest : public PlaybackTest {
-protected:
-    std::string ini() const override
-    {
-        return PlaybackTest::ini()
-               + "[device.Slow]\naddress = 127.0.0.95\npassword = slow1\nanalog = 2\nrecord_days = 2\n"
-                 "record_minutes = 30\ndownload_rate = 16384\ndownload_seconds = 120\n";
-    }
-};
-
-} // namespace
-
 TEST_F(PlaybackTest, DownloadedFileOfANonAsciiDevicePlaysLocally)
 {
     QSignalSpy connected(logic, &CGlobalLogic::deviceConnected);
@@ -104,7 +82,7 @@ TEST_F(SlowRecorderTest, CancelAsksFirstAndResetsTheRowOnTheStop)
     panel->searchButton()->click();
     ASSERT_TRUE(rowsReach(2));
     list->onOperation(0, CRecordOperationDelegate::Download);
-    ASSERT_EQ(downloadFace(list, 0), QStringLiteral("/icons/delete.png Cancel Download"));
+    ASSERT_EQ(operationFace(list, 0, CRecordOperationDelegate::Download), QStringLiteral("/icons/delete.png Cancel Download"));
     ASSERT_TRUE(waitFor([&] { return list->model()->item(0, 0)->data(RoleProgress).toInt() > 0; }, 20000));
 
     // Escape: the download goes on.
@@ -114,7 +92,7 @@ TEST_F(SlowRecorderTest, CancelAsksFirstAndResetsTheRowOnTheStop)
     list->onOperation(0, CRecordOperationDelegate::Download);
     EXPECT_EQ(asked, QStringLiteral("Prompt|Sure to cancel download?"));
     waitFor([] { return false; }, 300);
-    EXPECT_EQ(downloadFace(list, 0), QStringLiteral("/icons/delete.png Cancel Download"));
+    EXPECT_EQ(operationFace(list, 0, CRecordOperationDelegate::Download), QStringLiteral("/icons/delete.png Cancel Download"));
     bool downloading = false;
     list->onIsDownloading(downloading);
     EXPECT_TRUE(downloading);
@@ -122,7 +100,7 @@ TEST_F(SlowRecorderTest, CancelAsksFirstAndResetsTheRowOnTheStop)
     // Yes: the stop comes back as -2 and the row returns to its start.
     answerNextModal(&guard, 0, &asked);
     list->onOperation(0, CRecordOperationDelegate::Download);
-    EXPECT_TRUE(waitFor([&] { return downloadFace(list, 0) == QStringLiteral("/icons/download.png Download"); },
+    EXPECT_TRUE(waitFor([&] { return operationFace(list, 0, CRecordOperationDelegate::Download) == QStringLiteral("/icons/download.png Download"); },
                         20000));
     EXPECT_EQ(list->model()->item(0, 0)->data(RoleProgress).toInt(), 0);
     EXPECT_EQ(list->model()->item(0, CPlaybackRecordList::ColLength)->data(RoleProgress).toInt(), 0);

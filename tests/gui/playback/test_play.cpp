@@ -16,7 +16,15 @@
 #include <cstring>
 
 namespace {
-class PageTest : public BridgeTest {};
+// The page's device tree makes the shared models; they go with the session.
+class PageTest : public BridgeTest {
+protected:
+    void TearDown() override
+    {
+        CModelManager::destroy();
+        BridgeTest::TearDown();
+    }
+};
 } // namespace
 
 TEST_F(PageTest, FunctionSevenMakesThePage)

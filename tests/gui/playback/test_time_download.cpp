@@ -18,10 +18,7 @@ namespace {
 
 QString timeFace(CPlaybackRecordList* list, int row)
 {
-    for (const auto& f : CRecordOperationDelegate::faces(list->model()->index(row, 0)))
-        if (f.button == CRecordOperationDelegate::TimeDownload)
-            return f.icon;
-    return QString();
+    return operationFace(list, row, CRecordOperationDelegate::TimeDownload).section(QLatin1Char(' '), 0, 0);
 }
 
 bool downloading(CPlaybackRecordList* list)
@@ -221,21 +218,6 @@ TEST_F(RecordListTest, FinishedTimeDownloadOpensOnlyAFileInTheDownloadFolder)
     QFile::remove(escape);
 }
 
-namespace {
-
-// Adds Slow: a recorder whose downloads crawl.
-class SlowDownloadTest : public PlaybackTest {
-protected:
-    std::string ini() const override
-    {
-        return PlaybackTest::ini()
-               + "[device.Slow]\naddress = 127.0.0.95\npassword = slow1\nanalog = 1\nrecord_days = 2\n"
-                 "record_minutes = 30\ndownload_rate = 16384\ndownload_seconds = 120\n";
-    }
-};
-
-} // namespace
-
 TEST_F(PlaybackTest, TimeDownloadWritesIntoTheDownloadFolder)
 {
     const long rec = addOnline("Rec", "rec1");
@@ -265,7 +247,7 @@ TEST_F(PlaybackTest, TimeDownloadWritesIntoTheDownloadFolder)
     EXPECT_GT(QFileInfo(written).size(), 0);
 }
 
-TEST_F(SlowDownloadTest, BusyChannelRefusesADownloadByTime)
+TEST_F(SlowRecorderTest, BusyChannelRefusesADownloadByTime)
 {
     const long slow = addOnline("Slow", "slow1");
     check(slow, 0);
