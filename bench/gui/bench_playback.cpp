@@ -7,6 +7,8 @@
 //    GUI process's memory growth with the rows (VmRSS);
 //  - BM_LocalSearch: a local search of one channel with 1,024 recordings in
 //    the index: GUI-thread time of the search and the rows it leaves;
+//  - BM_IdleProbe: the probe timer on an idle GUI thread (what a busy machine
+//    adds to every lateness above);
 //  - BM_SixteenPlaybacks: GUI-thread CPU over 5 s while 16 playback windows
 //    play device files, and the longest lateness of the probe timer.
 // Run by hand: build/bin/bench_gui_playback (needs Xvfb and devsim).
@@ -25,6 +27,7 @@
 #include "playback/CPlaybackSearchDevice.h"
 #include "playback/CPlaybackSearchLocal.h"
 #include "playback/CPlaybackWidget.h"
+#include "shell/FancyMessageBox.h"
 
 #include "Velnix.h"
 
@@ -167,18 +170,19 @@ bool setUp()
     CGlobalLogic* logic = CGlobalLogic::instance();
     if (logic->userLogin(QStringLiteral("admin"), QStringLiteral("tuvek"), 0, QString()) != 1)
         return false;
+    // The models first: they follow the device coming online.
+    CModelManager::instance();
+    logic->getLocalDeviceList();
     QSignalSpy connected(logic, &CGlobalLogic::deviceConnected);
     const auto a = g_rig->sim.device("Big");
     g_rig->device = logic->addDevice(0, 0, QString::fromStdString(a.ip), a.port, QString(), QStringLiteral("admin"),
                                      QStringLiteral("p"), QStringLiteral("Big"), 0);
     if (!waitFor([&] { return !connected.isEmpty(); }, 30000))
         return false;
-    CModelManager::instance();
-    logic->getLocalDeviceList();
     if (!waitFor([] {
             QStandardItem* row =
                 CModelManager::instance()->findDeviceItem(ModelCheckableTree, int(g_rig->device));
-            return row && row->rowCount() == 32;
+            return row && row->rowCount() == 32 && row->data(RoleOnline).toInt() > 0;
         }, 30000))
         return false;
     g_rig->top = new QWidget;
@@ -219,7 +223,11 @@ void BM_DeviceSearch(benchmark::State& state)
                 if (view->rowRecords(r).size() < kFiles)
                     return false;
             return true;
-        }, 120000) && complete;
+        }, 60000) && complete;
+        if (!complete)
+            std::fprintf(stderr, "tip %s rows %d pending %d time rows %d first %d\n",
+                         qPrintable(FancyMessageBox::instance()->text()), list->model()->rowCount(),
+                         list->pendingRows(), view->lastRow() + 1, int(view->rowRecords(0).size()));
         full += t.nsecsElapsed() / 1e6;
         runLoopFor(200);
         worst = std::max(worst, probe.worst);
@@ -234,6 +242,17 @@ void BM_DeviceSearch(benchmark::State& state)
     state.counters["rss_growth_mb"] = memoryMb / n;
 }
 BENCHMARK(BM_DeviceSearch)->Arg(1)->Arg(32)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The probe on an idle GUI thread: what the machine itself adds.
+void BM_IdleProbe(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Probe probe;
+        runLoopFor(3000);
+        state.counters["worst_probe_late_ms"] = probe.worst;
+    }
+}
+BENCHMARK(BM_IdleProbe)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_LocalSearch(benchmark::State& state)
 {
@@ -265,19 +284,19 @@ void BM_SixteenPlaybacks(benchmark::State& state)
 {
     CPlaybackWidget* page = g_rig->page;
     CGlobalLogic* logic = CGlobalLogic::instance();
+    // One file of each of 16 channels, each in its own cell.
     page->displayArea()->setWindowMode(16);
-    for (int c = 0; c < 16; ++c) {
-        Tamber_RecordInfo r;
-        std::memset(&r, 0, sizeof r);
-        r.DeviceID = int(g_rig->device);
-        r.Channel = c;
-        r.Location = 1;
-        r.RecordType = 3;
-        r.StartTime = dayStart().addSecs(3600).toSecsSinceEpoch();
-        r.EndTime = r.StartTime + 60;
-        std::snprintf(r.FileName, sizeof r.FileName, "ch%02d_%lld.h264", c + 1, static_cast<long long>(r.StartTime));
+    page->searchTabs()->setCurrentIndex(1);
+    checkChannels(16);
+    CPlaybackSearchDevice* panel = page->devicePanel();
+    CPlaybackRecordList* list = page->fileList();
+    panel->beginEdit()->setDateTime(dayStart().addSecs(3600));
+    panel->endEdit()->setDateTime(dayStart().addSecs(3600 + 59));
+    panel->searchButton()->click();
+    waitFor([&] { return list->model()->rowCount() >= 16 && list->pendingRows() == 0; }, 30000);
+    for (int c = 0; c < 16 && c < list->model()->rowCount(); ++c) {
         page->onActiveWnd(c);
-        page->onPlaybackRecordsByFile({r});
+        page->onPlaybackRecordsByFile({list->recordOfRow(c, true)});
     }
     if (!waitFor([&] {
             for (int w = 256; w < 272; ++w) {

@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <cstdint>
@@ -29,14 +30,6 @@ namespace {
 QString timeText(qint64 seconds)
 {
     return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd,hh:mm:ss"));
-}
-
-QString deviceNameOf(long device)
-{
-    Tamber_DeviceInfo info;
-    std::memset(&info, 0, sizeof info);
-    CGlobalLogic::instance()->getDeviceInfo(device, &info);
-    return FixedText::read(info.Name);
 }
 
 } // namespace
@@ -179,7 +172,10 @@ void CPlaybackRecordList::appendSlice()
 {
     m_sliceQueued = false;
     const Qt::Alignment centred = Qt::AlignCenter;
-    for (int n = 0; n < kSliceRows && !m_pending.isEmpty(); ++n) {
+    // A slice ends after kSliceRows rows or kSliceMs, whichever comes first.
+    QElapsedTimer spent;
+    spent.start();
+    for (int n = 0; n < kSliceRows && !m_pending.isEmpty() && spent.elapsed() < kSliceMs; ++n) {
         const Tamber_RecordInfo r = m_pending.dequeue();
         auto name = m_deviceNames.find(r.DeviceID);
         if (name == m_deviceNames.end())

@@ -28,8 +28,10 @@ class CPlaybackRecordList : public CPlaybackRecordBase {
     Q_OBJECT
 public:
     enum Column { ColDevice, ColChannel, ColType, ColBegin, ColEnd, ColLength, ColOperation, ColumnCount };
-    // Rows appended per turn of the event loop.
+    // Rows appended per turn of the event loop, at most, and the time a turn
+    // may take.
     static constexpr int kSliceRows = 256;
+    static constexpr int kSliceMs = 10;
 
     CPlaybackRecordList(int firstWindow, QWidget* parent);
     ~CPlaybackRecordList() override;

@@ -1,13 +1,12 @@
 #include "CPlaybackRecordTime.h"
 
-#include "app/FixedText.h"
 #include "app/SkinLoader.h"
 #include "playback/CTimePanel.h"
+#include "playback/CTimePanelItem.h"
 #include "shell/FancyMessageBox.h"
 
 #include <QGridLayout>
 
-#include <cstring>
 
 namespace {
 
@@ -79,10 +78,9 @@ void CPlaybackRecordTime::onClearRecordList()
 
 void CPlaybackRecordTime::labelRow(int row, const Tamber_RecordInfo& record)
 {
-    Tamber_DeviceInfo info;
-    std::memset(&info, 0, sizeof info);
-    CGlobalLogic::instance()->getDeviceInfo(record.DeviceID, &info);
-    m_panel->setRowText(row, QStringLiteral("%1-%2").arg(FixedText::read(info.Name)).arg(record.Channel + 1));
+    while (m_panel->rowCount() <= row)
+        m_panel->addRow(QString());
+    m_panel->setRowText(row, QStringLiteral("%1-%2").arg(deviceNameOf(record.DeviceID)).arg(record.Channel + 1));
 }
 
 void CPlaybackRecordTime::onRecordSearched(long, long, Tamber_RecordInfo record, int result)
@@ -92,7 +90,8 @@ void CPlaybackRecordTime::onRecordSearched(long, long, Tamber_RecordInfo record,
     // Each channel keeps its own row, whatever order the answers come in.
     const QString key = channelKey(record.DeviceID, record.Channel);
     int row = m_channelKeys.indexOf(key);
-    if (row < 0) {
+    const bool newRow = row < 0;
+    if (newRow) {
         if (m_lastRow >= kRows - 1)
             return;
         row = ++m_lastRow;
@@ -107,13 +106,15 @@ void CPlaybackRecordTime::onRecordSearched(long, long, Tamber_RecordInfo record,
         m_panel->setDate(start.date());
         m_day = start.date();
     }
-    while (m_panel->rowCount() <= row)
-        m_panel->addRow(QString());
-    labelRow(row, record);
+    // A row's label changes only with its channel: thousands of records of
+    // one channel relabel nothing.
+    if (newRow)
+        labelRow(row, record);
     m_panel->addTime(row, start, end, typeColour(record.RecordType));
     if (!m_earliest.isValid() || m_earliest > start)
         m_earliest = start;
-    m_panel->setCurrentTime(row, m_earliest);
+    if (m_panel->row(row)->currentTime() != m_earliest)
+        m_panel->setCurrentTime(row, m_earliest);
 }
 
 void CPlaybackRecordTime::seekRow(int row, const QDateTime& time)
@@ -170,8 +171,6 @@ void CPlaybackRecordTime::onPlayRecordsDirect(int row, QList<Tamber_RecordInfo> 
     const QDateTime end = timeOf(record.EndTime);
     m_panel->setDate(start.date());
     m_day = start.date();
-    while (m_panel->rowCount() <= row)
-        m_panel->addRow(QString());
     labelRow(row, record);
     m_panel->addTime(row, start, end, typeColour(record.RecordType));
     m_earliest = start;

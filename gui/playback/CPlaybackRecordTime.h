@@ -62,6 +62,8 @@ private:
     // Calls action with the window of every row in use.
     template <typename Action>
     void forEveryRow(Action action);
+    // Adds the panel's row if it is missing and labels it with the record's
+    // device and channel.
     void labelRow(int row, const Tamber_RecordInfo& record);
 
     CTimePanel* m_panel = nullptr;

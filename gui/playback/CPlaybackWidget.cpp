@@ -19,6 +19,8 @@
 #include <QSlider>
 #include <QStandardItem>
 #include <QTabWidget>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cstring>
@@ -133,11 +135,11 @@ CPlaybackWidget::CPlaybackWidget(QWidget* parent, int firstWindow)
     connect(m_display, &CDisplayWidget::activeWnd, this, &CPlaybackWidget::onActiveWnd);
     connect(m_display, &CDisplayWidget::activeWnd, m_time, &CPlaybackRecordTime::onChangeCurrentItem);
     connect(m_localPanel, &CPlaybackSearchLocal::preSearchRecord, m_list, &CPlaybackRecordList::onClearRecordList);
-    connect(m_localPanel, &CPlaybackSearchLocal::preSearchRecord, m_time, &CPlaybackRecordTime::onClearRecordList);
+    connect(m_localPanel, &CPlaybackSearchLocal::preSearchRecord, this, &CPlaybackWidget::clearTimeView);
     connect(m_localPanel, &CPlaybackSearchLocal::noticeHasSelectedChannels, m_bottomToggle,
             &QToolButton::setChecked);
     connect(m_devicePanel, &CPlaybackSearchDevice::preSearchRecord, m_list, &CPlaybackRecordList::onClearRecordList);
-    connect(m_devicePanel, &CPlaybackSearchDevice::preSearchRecord, m_time, &CPlaybackRecordTime::onClearRecordList);
+    connect(m_devicePanel, &CPlaybackSearchDevice::preSearchRecord, this, &CPlaybackWidget::clearTimeView);
     connect(m_devicePanel, &CPlaybackSearchDevice::isDownloading, m_list, &CPlaybackRecordList::onIsDownloading);
     connect(m_devicePanel, &CPlaybackSearchDevice::recordTypeSearch, m_list,
             &CPlaybackRecordList::onRecordTypeSearch);
@@ -196,7 +198,35 @@ CPlaybackWidget::~CPlaybackWidget() = default;
 void CPlaybackWidget::deliverSearched(long device, long channel, const Tamber_RecordInfo& record, int result)
 {
     m_list->onRecordSearched(device, channel, record, result);
-    m_time->onRecordSearched(device, channel, record, result);
+    // The time view files its records in slices too (it ignores failures).
+    if (result < 0)
+        return;
+    m_timePending.enqueue(record);
+    if (!m_timeSliceQueued) {
+        m_timeSliceQueued = true;
+        QTimer::singleShot(0, this, &CPlaybackWidget::fileTimeSlice);
+    }
+}
+
+void CPlaybackWidget::fileTimeSlice()
+{
+    m_timeSliceQueued = false;
+    QElapsedTimer spent;
+    spent.start();
+    while (!m_timePending.isEmpty() && spent.elapsed() < CPlaybackRecordList::kSliceMs) {
+        const Tamber_RecordInfo r = m_timePending.dequeue();
+        m_time->onRecordSearched(r.DeviceID, r.Channel, r, 0);
+    }
+    if (!m_timePending.isEmpty() && !m_timeSliceQueued) {
+        m_timeSliceQueued = true;
+        QTimer::singleShot(0, this, &CPlaybackWidget::fileTimeSlice);
+    }
+}
+
+void CPlaybackWidget::clearTimeView()
+{
+    m_timePending.clear();
+    m_time->onClearRecordList();
 }
 
 void CPlaybackWidget::onOpenFile()

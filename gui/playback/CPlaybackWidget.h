@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QQueue>
 
 class CDisplayWidget;
 class CPlaybackRecordBase;
@@ -86,8 +87,12 @@ protected:
 
 private:
     int index() const { return m_currentWindow - m_firstWindow; }
-    // Gives every result view one search answer.
+    // Gives every result view one search answer; both views take many
+    // answers in slices of the event loop.
     void deliverSearched(long device, long channel, const Tamber_RecordInfo& record, int result);
+    void fileTimeSlice();
+    // Empties the time view and the records it has not filed yet.
+    void clearTimeView();
 
     QTabWidget* m_tabs = nullptr;
     CDisplayWidget* m_display = nullptr;
@@ -102,4 +107,6 @@ private:
     const int m_firstWindow;
     int m_currentWindow;
     FilePicker m_picker = nullptr;
+    QQueue<Tamber_RecordInfo> m_timePending;
+    bool m_timeSliceQueued = false;
 };
