@@ -31,7 +31,7 @@ public:
     // Rows appended per turn of the event loop, at most, and the time a turn
     // may take.
     static constexpr int kSliceRows = 256;
-    static constexpr int kSliceMs = 10;
+    static constexpr int kSliceMs = 5;
 
     CPlaybackRecordList(int firstWindow, QWidget* parent);
     ~CPlaybackRecordList() override;
