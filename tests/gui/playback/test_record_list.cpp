@@ -3,10 +3,14 @@
 
 #include "RecordListFixture.h"
 
+#include "devices/CItemProcessbarDelegate.h"
 #include "playback/ShowInFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 
 TEST(RecordTexts, SizesDurationsAndTypes)
 {
@@ -155,4 +159,31 @@ TEST_F(RecordListTest, GoToFileOpensOnlyAnExistingLocalFile)
     QFile::remove(existing);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(QDir(opened.at(0)).canonicalPath(), QDir(QDir::tempPath()).canonicalPath());
+}
+
+TEST_F(RecordListTest, LengthCellShowsTheDownloadProgress)
+{
+    fill(record(0, 3, 300, 12595, 1));
+    ASSERT_TRUE(settled());
+    auto* delegate =
+        qobject_cast<CItemProcessbarDelegate*>(list.table()->itemDelegateForColumn(CPlaybackRecordList::ColLength));
+    ASSERT_TRUE(delegate);
+    list.onOperation(0, CRecordOperationDelegate::Download);
+    list.onUpdateDownloadFilesPos(7, 0, 3, QStringLiteral("f.h264"), QString(), 455);
+    const QModelIndex cell = list.model()->index(0, CPlaybackRecordList::ColLength);
+    EXPECT_EQ(cell.data(RoleProgress).toInt(), 455);
+    EXPECT_EQ(CItemProcessbarDelegate::cellText(cell.data().toString(), 455), QStringLiteral("5Minutes 12.3MB(45%)"));
+    // The bar is green over 45 % of the cell.
+    QImage image(400, 20, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    option.rect = image.rect();
+    delegate->paint(&painter, option, cell);
+    painter.end();
+    const QColor bar = image.pixelColor(10, 10);
+    EXPECT_GT(bar.green(), 100);
+    EXPECT_LT(bar.red(), 60);
+    EXPECT_EQ(image.pixelColor(350, 10), QColor(Qt::white));
+    list.onDownloadFileEnded(7, 0, QStringLiteral("f.h264"), -2, 0);
 }
