@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the live view's images (cell buttons, PTZ cursors, split buttons and
-the skin's live-view icons) as small PNG files. Run from the tree's root; the
+the skin's live-view icons) and the skin's playback icons and tool buttons as
+small PNG files. Run from the tree's root; the
 files are kept in the tree, so this runs only when an image changes."""
 import math, os, struct, zlib
 
@@ -148,3 +149,47 @@ for skin, idle, tint in (('default', (26, 34, 42, 255), CYAN), ('light', (220, 2
                     ('iris_narrow', circle(8, 8, 3)), ('iris_enlarg', circle(8, 8, 6)),
                     ('focus_narrow', ring(8, 8, 2, 3.5)), ('focus_enlarg', ring(8, 8, 5, 6.5))):
         png(root + 'icons/%s.png' % name, 16, 16, shape(f, tint, 16, 16))
+
+# The skins' playback images: the record list's operation icons, the download
+# by time progress (a clock filling in sixteen steps), the panel toggles and
+# the play tool buttons (48 x 48, a dimmed form for disabled ones).
+def sector(cx, cy, r, share):
+    def inside(x, y):
+        dx, dy = x - cx, y - cy
+        if dx * dx + dy * dy > r * r:
+            return False
+        angle = (math.atan2(dx, -dy) / (2 * math.pi)) % 1.0
+        return angle <= share
+    return inside
+
+def dim(colour):
+    return (colour[0], colour[1], colour[2], 90)
+
+for skin, tint in (('default', CYAN), ('light', (40, 110, 160, 255))):
+    root = 'gui/resources/skin/%s/' % skin
+    png(root + 'icons/download.png', 18, 18,
+        shape(union(rect(8, 2, 10, 10), tri((4, 9), (14, 9), (9, 14)), rect(3, 15, 15, 16)), tint, 18, 18))
+    png(root + 'icons/delete.png', 18, 18, shape(union(line(4, 4, 14, 14, 2.5), line(14, 4, 4, 14, 2.5)), RED, 18, 18))
+    png(root + 'icons/flag.png', 18, 18, shape(union(rect(4, 2, 5.5, 16), tri((5.5, 2), (5.5, 10), (15, 6))), GREEN, 18, 18))
+    clock = union(ring(9, 9, 6.5, 8), rect(8.4, 4, 9.6, 9.6), rect(8.4, 8.4, 12.5, 9.6))
+    png(root + 'icons/TimeDownload.png', 18, 18, shape(clock, tint, 18, 18))
+    for n in range(1, 17):
+        pie = sector(9, 9, 6.5, n / 16.0)
+        png(root + 'icons/TimeDownload%d.png' % n, 18, 18,
+            lambda x, y, pie=pie: tint if ring(9, 9, 6.5, 8)(x + 0.5, y + 0.5)
+            else GREEN if pie(x + 0.5, y + 0.5) else CLEAR)
+    png(root + 'icons/PanelUpArrow.png', 192, 9, shape(tri((96, 1), (88, 8), (104, 8)), tint, 192, 9))
+    png(root + 'icons/PanelDownArrow.png', 192, 9, shape(tri((96, 8), (88, 1), (104, 1)), tint, 192, 9))
+    buttons = {
+        'OpenFile': (union(rect(8, 14, 22, 18), rect(8, 17, 40, 36)), tint),
+        'Slow': (union(tri((24, 14), (24, 34), (10, 24)), tri((38, 14), (38, 34), (24, 24))), tint),
+        'Play': (tri((16, 12), (16, 36), (36, 24)), GREEN),
+        'Pause': (union(rect(14, 12, 20, 36), rect(28, 12, 34, 36)), tint),
+        'Fast': (union(tri((10, 14), (10, 34), (24, 24)), tri((24, 14), (24, 34), (38, 24))), tint),
+        'Stop': (rect(14, 14, 34, 34), RED),
+    }
+    for name, (f, colour) in buttons.items():
+        suffix = '' if name == 'OpenFile' else 'Normal'
+        png(root + 'buttons/%s%s.png' % (name, suffix), 48, 48, shape(f, colour, 48, 48))
+        if name in ('Slow', 'Fast', 'Stop'):
+            png(root + 'buttons/%sDisabled.png' % name, 48, 48, shape(f, dim(colour), 48, 48))

@@ -87,6 +87,9 @@ enum Item_Role : int {
     // Roles of the program's own bookkeeping, above every numbered role:
     // the check state that the checkable tree last acted on.
     RoleSeenCheckState = Qt::UserRole + 1000,
+    // Playback record list: the icon of a row's "Time Download" button
+    // (below the skin folder; unset: the idle icon).
+    RoleTimeDownloadIcon = Qt::UserRole + 1001,
 };
 
 // Values of RoleKind.

@@ -1,9 +1,22 @@
 #include "CPlaybackRecordBase.h"
 
+#include "app/CGlobalLogic.h"
+#include "app/FixedText.h"
+
+#include <cstring>
+
 CPlaybackRecordBase::CPlaybackRecordBase(int firstWindow, QWidget* parent)
     : QWidget(parent)
     , m_firstWindow(firstWindow)
 {
+}
+
+QString CPlaybackRecordBase::deviceNameOf(long device)
+{
+    Tamber_DeviceInfo info;
+    std::memset(&info, 0, sizeof info);
+    CGlobalLogic::instance()->getDeviceInfo(device, &info);
+    return FixedText::read(info.Name);
 }
 
 void CPlaybackRecordBase::onPlayOrPause(int) {}

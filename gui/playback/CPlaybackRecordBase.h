@@ -12,6 +12,8 @@ public:
     CPlaybackRecordBase(int firstWindow, QWidget* parent);
 
     int getFirstWindow() const { return m_firstWindow; }
+    // The name of a device as the bridge keeps it.
+    static QString deviceNameOf(long device);
 
     virtual void onPlayOrPause(int nIndex);
     virtual void StopPlayback(int nIndex);

@@ -3,6 +3,8 @@
 #include "app/FixedText.h"
 #include "devices/CItemProcessbarDelegate.h"
 #include "devices/ItemRole.h"
+#include "playback/CDownloadByTimeDialog.h"
+#include "playback/CDownloadByTimeFinishedDialog.h"
 #include "playback/CRecordOperationDelegate.h"
 #include "playback/ShowInFolder.h"
 #include "shell/CMessageBox.h"
@@ -17,8 +19,10 @@
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QElapsedTimer>
 #include <QTimer>
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -26,14 +30,6 @@ namespace {
 QString timeText(qint64 seconds)
 {
     return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd,hh:mm:ss"));
-}
-
-QString deviceNameOf(long device)
-{
-    Tamber_DeviceInfo info;
-    std::memset(&info, 0, sizeof info);
-    CGlobalLogic::instance()->getDeviceInfo(device, &info);
-    return FixedText::read(info.Name);
 }
 
 } // namespace
@@ -74,6 +70,35 @@ CPlaybackRecordList::CPlaybackRecordList(int firstWindow, QWidget* parent)
     CGlobalLogic* logic = CGlobalLogic::instance();
     connect(logic, &CGlobalLogic::updateDownloadFilesPos, this, &CPlaybackRecordList::onUpdateDownloadFilesPos);
     connect(logic, &CGlobalLogic::downloadFileEnded, this, &CPlaybackRecordList::onDownloadFileEnded);
+    connect(logic, &CGlobalLogic::downloadByTimePosChanged, this, &CPlaybackRecordList::onDownloadByTimePosChanged);
+    connect(logic, &CGlobalLogic::downloadByTimeState, this, &CPlaybackRecordList::onDownloadByTimeState);
+    setRangeAsker({});
+    setFinishedAsker({});
+}
+
+void CPlaybackRecordList::setRangeAsker(RangeAsker asker)
+{
+    if (!asker)
+        asker = [](const Tamber_RecordInfo& record, QDateTime& begin, QDateTime& end) {
+            CDownloadByTimeDialog dialog(&record);
+            if (dialog.exec() != QDialog::Accepted)
+                return false;
+            begin = dialog.beginTime();
+            end = dialog.endTime();
+            return true;
+        };
+    m_rangeAsker = std::move(asker);
+}
+
+void CPlaybackRecordList::setFinishedAsker(FinishedAsker asker)
+{
+    if (!asker)
+        asker = [] {
+            CDownloadByTimeFinishedDialog dialog;
+            dialog.exec();
+            return dialog.choice();
+        };
+    m_finishedAsker = std::move(asker);
 }
 
 CPlaybackRecordList::~CPlaybackRecordList() = default;
@@ -147,7 +172,10 @@ void CPlaybackRecordList::appendSlice()
 {
     m_sliceQueued = false;
     const Qt::Alignment centred = Qt::AlignCenter;
-    for (int n = 0; n < kSliceRows && !m_pending.isEmpty(); ++n) {
+    // A slice ends after kSliceRows rows or kSliceMs, whichever comes first.
+    QElapsedTimer spent;
+    spent.start();
+    for (int n = 0; n < kSliceRows && !m_pending.isEmpty() && spent.elapsed() < kSliceMs; ++n) {
         const Tamber_RecordInfo r = m_pending.dequeue();
         auto name = m_deviceNames.find(r.DeviceID);
         if (name == m_deviceNames.end())
@@ -178,6 +206,9 @@ void CPlaybackRecordList::appendSlice()
         const QString key = fileKey(r.DeviceID, r.Channel, first->data(RoleRecordFileName).toString());
         if (m_running.contains(key))
             first->setData(1, RoleDownloadState);
+        const auto byTime = m_runningByTime.constFind(channelKey(r.DeviceID, r.Channel));
+        if (byTime != m_runningByTime.cend() && byTime.value() == first->data(RoleRecordFileName).toString())
+            first->setData(1, RoleTimeDownloadState);
         m_rowOf.insert(key, m_model->rowCount());
         m_model->appendRow(row);
     }
@@ -261,6 +292,17 @@ void CPlaybackRecordList::onOperation(int row, int button)
     }
     if (button == CRecordOperationDelegate::Download)
         onDownloadClicked(row);
+    else if (button == CRecordOperationDelegate::TimeDownload)
+        onTimeDownloadBtnClicked(row);
+}
+
+QString CPlaybackRecordList::inDownloadFolder(const QString& file)
+{
+    const QString folder = QDir(CGlobalLogic::instance()->getDownloadPath()).canonicalPath();
+    const QString path = QFileInfo(file).canonicalFilePath();
+    if (folder.isEmpty() || !path.startsWith(folder + QLatin1Char('/')))
+        return QString();
+    return path;
 }
 
 void CPlaybackRecordList::onDownloadClicked(int row)
@@ -289,10 +331,8 @@ void CPlaybackRecordList::onDownloadClicked(int row)
         return;
     }
     // Finished: the written file, if it lies in the download folder.
-    const QString path = first->data(RoleDownloadPath).toString();
-    const QString folder = QDir(logic->getDownloadPath()).canonicalPath();
-    const QString file = QFileInfo(path).canonicalFilePath();
-    if (!folder.isEmpty() && file.startsWith(folder + QLatin1Char('/')))
+    const QString file = inDownloadFolder(first->data(RoleDownloadPath).toString());
+    if (!file.isEmpty())
         ShowInFolder::show(file);
 }
 
@@ -346,6 +386,144 @@ void CPlaybackRecordList::onDownloadFileEnded(long device, int channel, QString 
         }
         FancyMessageBox::showMessage(reason == -25 ? tr("Function does not support")
                                                    : CGlobalLogic::errorText(reason));
+        break;
+    }
+    m_table->viewport()->update();
+}
+
+QString CPlaybackRecordList::timeDownloadIcon(int span, long position)
+{
+    int icon = 16;
+    for (int n = 0; n < 16; ++n) {
+        if (static_cast<long>(span) * n / 16 <= position && position <= static_cast<long>(span) * (n + 1) / 16) {
+            icon = n + 1;
+            break;
+        }
+    }
+    return QStringLiteral("/icons/TimeDownload%1.png").arg(icon);
+}
+
+Tamber_RecordInfo CPlaybackRecordList::timeRangeRequest(const Tamber_RecordInfo& record, qint64 begin, qint64 end)
+{
+    Tamber_RecordInfo request;
+    std::memset(&request, 0, sizeof request);
+    request.DeviceID = record.DeviceID;
+    request.Channel = record.Channel;
+    // The type takes the third field; offsets 16 and 24 carry the range.
+    request.Window = record.RecordType;
+    const std::int64_t range[2] = {begin, end};
+    static_assert(sizeof range == 16, "two 64-bit times");
+    std::memcpy(reinterpret_cast<char*>(&request) + 16, range, sizeof range);
+    std::memcpy(request.FileName, record.FileName, 108);
+    request.FileName[108] = '\0';
+    return request;
+}
+
+void CPlaybackRecordList::onTimeDownloadBtnClicked(int row)
+{
+    QStandardItem* first = m_model->item(row, 0);
+    if (!first || first->data(RoleRecordRemote).toInt() == 0)
+        return;
+    switch (first->data(RoleTimeDownloadState).toInt()) {
+    case 1:
+        FancyMessageBox::showMessage(tr("the record is downloading, please wait a moment"));
+        return;
+    case 2: {
+        const int choice = m_finishedAsker();
+        if (choice == CDownloadByTimeFinishedDialog::OpenFilePath) {
+            const QString file = inDownloadFolder(first->data(RoleTimeDownloadFile).toString());
+            if (!file.isEmpty())
+                ShowInFolder::show(file);
+        } else if (choice == CDownloadByTimeFinishedDialog::ContinueDownload) {
+            askTimeRange(row);
+        }
+        return;
+    }
+    default:
+        askTimeRange(row);
+        return;
+    }
+}
+
+void CPlaybackRecordList::askTimeRange(int row)
+{
+    if (busy()) {
+        FancyMessageBox::showMessage(tr("the record is downloading, please wait a moment"));
+        return;
+    }
+    const Tamber_RecordInfo r = recordOfRow(row);
+    m_recordLength = r.EndTime - r.StartTime;
+    QDateTime begin = QDateTime::fromSecsSinceEpoch(r.StartTime);
+    QDateTime end = QDateTime::fromSecsSinceEpoch(r.EndTime);
+    if (!m_rangeAsker(r, begin, end))
+        return;
+    const qint64 from = begin.toSecsSinceEpoch();
+    const qint64 to = end.toSecsSinceEpoch();
+    // The dialog holds the range to the record and refuses an empty one.
+    if (to <= from || from < r.StartTime || to > r.EndTime)
+        return;
+    m_requestedLength = to - from;
+    QStandardItem* first = m_model->item(row, 0);
+    if (CGlobalLogic::instance()->downloadByTime(timeRangeRequest(r, from, to)) > 0) {
+        first->setData(1, RoleTimeDownloadState);
+        m_runningByTime.insert(channelKey(r.DeviceID, r.Channel), first->data(RoleRecordFileName).toString());
+    }
+}
+
+void CPlaybackRecordList::onDownloadByTimePosChanged(long device, int channel, int, QString path, QString fileName,
+                                                     long pos)
+{
+    if (pos < 1)
+        return;
+    if (pos >= 1000)
+        m_runningByTime.remove(channelKey(device, static_cast<int>(channel)));
+    const int row = rowOf(device, channel, fileName);
+    if (row < 0)
+        return;
+    QStandardItem* first = m_model->item(row, 0);
+    if (pos >= 1000) {
+        // The full path written, kept as it came.
+        first->setData(path, RoleTimeDownloadFile);
+        first->setData(2, RoleTimeDownloadState);
+        first->setData(QStringLiteral("/icons/flag.png"), RoleTimeDownloadIcon);
+    } else {
+        first->setData(1, RoleTimeDownloadState);
+        // A record without length counts as the whole range.
+        const int span = m_recordLength <= 0 ? 1000 : static_cast<int>(m_requestedLength * 1000 / m_recordLength);
+        first->setData(timeDownloadIcon(span, pos), RoleTimeDownloadIcon);
+    }
+    m_table->viewport()->update();
+}
+
+void CPlaybackRecordList::onDownloadByTimeState(long device, int channel, int state, int, int reason)
+{
+    // The event names no file: the channel's running download is the one.
+    const QString fileName = m_runningByTime.take(channelKey(device, channel));
+    int row = fileName.isNull() ? -1 : rowOf(device, channel, fileName);
+    if (row < 0) {
+        for (int r = 0; r < m_model->rowCount() && row < 0; ++r) {
+            const QStandardItem* item = m_model->item(r, 0);
+            if (item->data(RoleRecordDeviceId).toLongLong() == device
+                && item->data(RoleRecordChannel).toInt() == channel
+                && item->data(RoleTimeDownloadState).toInt() == 1)
+                row = r;
+        }
+    }
+    QStandardItem* first = row < 0 ? nullptr : m_model->item(row, 0);
+    if (first && first->data(RoleTimeDownloadState).toInt() != 2) {
+        first->setData(0, RoleTimeDownloadState);
+        first->setData(QVariant(), RoleTimeDownloadIcon);
+    }
+    switch (state) {
+    case -1:
+        FancyMessageBox::showMessage(tr("The current channel is being downloaded, please waiting!"));
+        break;
+    case -3:
+    case -4:
+        FancyMessageBox::showMessage(reason == -25 ? tr("Function does not support")
+                                                   : CGlobalLogic::errorText(reason));
+        break;
+    default:
         break;
     }
     m_table->viewport()->update();

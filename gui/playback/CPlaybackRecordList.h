@@ -10,11 +10,14 @@
 
 #include "app/CGlobalLogic.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QModelIndex>
 #include <QQueue>
 #include <QSet>
+
+#include <functional>
 
 class CItemProcessbarDelegate;
 class CRecordOperationDelegate;
@@ -25,8 +28,10 @@ class CPlaybackRecordList : public CPlaybackRecordBase {
     Q_OBJECT
 public:
     enum Column { ColDevice, ColChannel, ColType, ColBegin, ColEnd, ColLength, ColOperation, ColumnCount };
-    // Rows appended per turn of the event loop.
+    // Rows appended per turn of the event loop, at most, and the time a turn
+    // may take.
     static constexpr int kSliceRows = 256;
+    static constexpr int kSliceMs = 5;
 
     CPlaybackRecordList(int firstWindow, QWidget* parent);
     ~CPlaybackRecordList() override;
@@ -39,6 +44,20 @@ public:
     // The record kept by a row (at most 108 bytes of its file name when
     // forPlay is set).
     Tamber_RecordInfo recordOfRow(int row, bool forPlay = false) const;
+
+    // The "Time Download" button's icon at a position of a running download
+    // by time; span is the requested share of the record in per mille.
+    static QString timeDownloadIcon(int span, long position);
+    // The request of a download by time: the record's device, channel and
+    // type, the range at offsets 16 and 24, at most 108 bytes of file name.
+    static Tamber_RecordInfo timeRangeRequest(const Tamber_RecordInfo& record, qint64 begin, qint64 end);
+
+    // The range dialog and the finished dialog of downloads by time (seams
+    // for tests). The range asker returns false when cancelled.
+    using RangeAsker = std::function<bool(const Tamber_RecordInfo& record, QDateTime& begin, QDateTime& end)>;
+    using FinishedAsker = std::function<int()>;
+    void setRangeAsker(RangeAsker asker);
+    void setFinishedAsker(FinishedAsker asker);
 
     QStandardItemModel* model() const { return m_model; }
     QTableView* table() const { return m_table; }
@@ -62,6 +81,10 @@ public slots:
     // Downloads of device files.
     void onUpdateDownloadFilesPos(long device, int channel, int taskId, QString fileName, QString path, long pos);
     void onDownloadFileEnded(long device, int channel, QString fileName, int state, int reason);
+    // Downloads by time.
+    void onTimeDownloadBtnClicked(int row);
+    void onDownloadByTimePosChanged(long device, int channel, int taskId, QString path, QString fileName, long pos);
+    void onDownloadByTimeState(long device, int channel, int state, int perMille, int reason);
 
     void onPlayOrPause(int nIndex) override;
     void StopPlayback(int nIndex) override;
@@ -80,7 +103,11 @@ private:
     void setProgress(int row, int perMille);
     // The row of a device file, -1 when the list does not show it.
     int rowOf(long device, int channel, const QString& fileName) const;
-    bool busy() const { return !m_running.isEmpty(); }
+    bool busy() const { return !m_running.isEmpty() || !m_runningByTime.isEmpty(); }
+    void askTimeRange(int row);
+    // The canonical path of file when it lies in the download folder, else
+    // empty.
+    static QString inDownloadFolder(const QString& file);
 
     struct Running {
         int taskId = 0;
@@ -104,4 +131,13 @@ private:
     // Downloads started from this view that have not ended, by the same key;
     // they outlive a clear of the rows.
     QHash<QString, Running> m_running;
+    // Downloads by time started from this view that have not ended: the
+    // file name of the request by device and channel (one per channel).
+    QHash<quint64, QString> m_runningByTime;
+    // Seconds of the record whose range was last asked for, and of the
+    // range requested (the progress icons' share).
+    qint64 m_recordLength = 1000;
+    qint64 m_requestedLength = 1000;
+    RangeAsker m_rangeAsker;
+    FinishedAsker m_finishedAsker;
 };

@@ -6,6 +6,8 @@
 #include "devices/ItemRole.h"
 #include "liveview/CDisplayWidget.h"
 #include "playback/CPlaybackRecordList.h"
+#include "playback/CPlaybackRecordTime.h"
+#include "playback/CPlaybackToolBtnPanel.h"
 #include "playback/CPlaybackSearchDevice.h"
 #include "playback/CPlaybackSearchLocal.h"
 #include "shell/FancyMessageBox.h"
@@ -17,6 +19,8 @@
 #include <QSlider>
 #include <QStandardItem>
 #include <QTabWidget>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cstring>
@@ -89,6 +93,11 @@ CPlaybackWidget::CPlaybackWidget(QWidget* parent, int firstWindow)
     m_slider->installEventFilter(this);
     grid->addWidget(m_slider, 1, 0);
 
+    m_tools = new CPlaybackToolBtnPanel(this);
+    m_tools->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_tools->setFixedHeight(52);
+    grid->addWidget(m_tools, 2, 0);
+
     auto* sideToggle = toggleButton(this, true);
     grid->addWidget(sideToggle, 0, 1, 4, 1);
     m_bottomToggle = toggleButton(this, false);
@@ -99,6 +108,12 @@ CPlaybackWidget::CPlaybackWidget(QWidget* parent, int firstWindow)
     m_list->setFixedHeight(100);
     m_list->hide();
     grid->addWidget(m_list, 4, 0);
+
+    m_time = new CPlaybackRecordTime(firstWindow, this);
+    m_time->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_time->setFixedHeight(100);
+    m_time->hide();
+    grid->addWidget(m_time, 5, 0);
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("TabSearchRecord"));
@@ -118,13 +133,18 @@ CPlaybackWidget::CPlaybackWidget(QWidget* parent, int firstWindow)
     connect(sideToggle, &QToolButton::toggled, m_tabs, &QWidget::setHidden);
     connect(m_bottomToggle, &QToolButton::toggled, this, &CPlaybackWidget::onToggleRecordPannel);
     connect(m_display, &CDisplayWidget::activeWnd, this, &CPlaybackWidget::onActiveWnd);
+    connect(m_display, &CDisplayWidget::activeWnd, m_time, &CPlaybackRecordTime::onChangeCurrentItem);
     connect(m_localPanel, &CPlaybackSearchLocal::preSearchRecord, m_list, &CPlaybackRecordList::onClearRecordList);
+    connect(m_localPanel, &CPlaybackSearchLocal::preSearchRecord, this, &CPlaybackWidget::clearTimeView);
     connect(m_localPanel, &CPlaybackSearchLocal::noticeHasSelectedChannels, m_bottomToggle,
             &QToolButton::setChecked);
     connect(m_devicePanel, &CPlaybackSearchDevice::preSearchRecord, m_list, &CPlaybackRecordList::onClearRecordList);
+    connect(m_devicePanel, &CPlaybackSearchDevice::preSearchRecord, this, &CPlaybackWidget::clearTimeView);
     connect(m_devicePanel, &CPlaybackSearchDevice::isDownloading, m_list, &CPlaybackRecordList::onIsDownloading);
     connect(m_devicePanel, &CPlaybackSearchDevice::recordTypeSearch, m_list,
             &CPlaybackRecordList::onRecordTypeSearch);
+    connect(m_devicePanel, &CPlaybackSearchDevice::recordTypeSearch, m_time,
+            &CPlaybackRecordTime::onRecordTypeSearch);
     connect(m_devicePanel, &CPlaybackSearchDevice::noticeHasSelectedChannels, m_bottomToggle,
             &QToolButton::setChecked);
     connect(m_localPanel, &CPlaybackSearchLocal::queryRecord, this, &CPlaybackWidget::onQueryLocalRecord);
@@ -135,13 +155,42 @@ CPlaybackWidget::CPlaybackWidget(QWidget* parent, int firstWindow)
             });
     connect(m_list, &CPlaybackRecordList::playAlarmRecord, this, &CPlaybackWidget::onPlaybackAlarmRecord);
     connect(m_list, &CPlaybackRecordList::playRecords, this, &CPlaybackWidget::onPlaybackRecordsByFile);
+    connect(m_time, &CPlaybackRecordTime::playRecords, this, &CPlaybackWidget::onPlaybackRecordsByTime);
+    connect(m_time, &CPlaybackRecordTime::currentItemChanged, this, &CPlaybackWidget::onActiveWnd);
     connect(logic, &CGlobalLogic::playbackStoped, this, &CPlaybackWidget::onStoped);
     connect(logic, &CGlobalLogic::playbackStartFailed, this, &CPlaybackWidget::onPlayStartFailed);
+    connect(logic, &CGlobalLogic::emitChangedStopedStyle, m_tools, &CPlaybackToolBtnPanel::emitChangedStopedStyle);
+    connect(logic, &CGlobalLogic::emitChangedPausedStyle, m_tools, &CPlaybackToolBtnPanel::emitChangedPausedStyle);
+    connect(logic, &CGlobalLogic::playbackSlowedSpeed, m_tools, &CPlaybackToolBtnPanel::onSlowedSpeed);
+    connect(logic, &CGlobalLogic::playbackFastedSpeed, m_tools, &CPlaybackToolBtnPanel::onFastedSpeed);
+    connect(this, &CPlaybackWidget::playbackSlowedSpeed, m_tools, &CPlaybackToolBtnPanel::onSlowedSpeed);
+    connect(this, &CPlaybackWidget::playbackFastedSpeed, m_tools, &CPlaybackToolBtnPanel::onFastedSpeed);
+    connect(this, &CPlaybackWidget::emitChangedStopedStyle, m_tools, &CPlaybackToolBtnPanel::emitChangedStopedStyle);
+    connect(this, &CPlaybackWidget::emitChangedPausedStyle, m_tools, &CPlaybackToolBtnPanel::emitChangedPausedStyle);
     connect(logic, &CGlobalLogic::playbackTimePos, this, &CPlaybackWidget::onPlayTimeChanged);
+    connect(m_tools, &CPlaybackToolBtnPanel::playOrPause, this, &CPlaybackWidget::onPlayOrPause);
+    connect(m_tools, &CPlaybackToolBtnPanel::stop, this, &CPlaybackWidget::onStopBtnClicked);
+    connect(m_tools, &CPlaybackToolBtnPanel::nextFrame, this, &CPlaybackWidget::onNextFrame);
+    connect(m_tools, &CPlaybackToolBtnPanel::preFrame, this, &CPlaybackWidget::onPreFrame);
+    connect(m_tools, &CPlaybackToolBtnPanel::slow, this, &CPlaybackWidget::onSlowBtnClicked);
+    connect(m_tools, &CPlaybackToolBtnPanel::fast, this, &CPlaybackWidget::onFastBtnClicked);
     connect(m_tabs, &QTabWidget::currentChanged, m_list, &CPlaybackRecordList::onGetRecordSource);
     connect(logic, &CGlobalLogic::openPlaybackRsp, m_display, &CDisplayWidget::onOpenVideo);
     connect(logic, &CGlobalLogic::closePlayBackRsp, m_display, &CDisplayWidget::onCloseVideo);
+    connect(m_tools, &CPlaybackToolBtnPanel::emitPlayLocalFile, this, &CPlaybackWidget::onPlayLocalFile);
     connect(this, &CPlaybackWidget::emitclosePlayWnd, m_display, &CDisplayWidget::onCloseVideo);
+    connect(m_list, &CPlaybackRecordList::playbackStoped, m_tools, &CPlaybackToolBtnPanel::emitChangedStopedStyle);
+    connect(m_list, &CPlaybackRecordList::playbackPaused, m_tools, &CPlaybackToolBtnPanel::emitChangedPausedStyle);
+    connect(m_tools, &CPlaybackToolBtnPanel::emitChangeRecordPanelType, this,
+            &CPlaybackWidget::onToggleRecordPanelType);
+    connect(m_tools, &CPlaybackToolBtnPanel::changeWindowMode, m_display, &CDisplayWidget::changeWindowMode);
+    connect(m_tools, &CPlaybackToolBtnPanel::emitChangeRecordPanelType, m_localPanel,
+            &CPlaybackSearchLocal::onChangeRecordPannelType);
+    connect(m_tools, &CPlaybackToolBtnPanel::emitChangeRecordPanelType, m_devicePanel,
+            &CPlaybackSearchDevice::onChangeRecordPannelType);
+    connect(m_tools, &CPlaybackToolBtnPanel::changeSynPlayState, m_time, &CPlaybackRecordTime::onSynPlayStateChanged);
+    connect(m_tools, &CPlaybackToolBtnPanel::emitMaximizeWindow, m_display, &CDisplayWidget::onShowFullScreen);
+    connect(m_display, &CDisplayWidget::setWndModeNum, m_tools, &CPlaybackToolBtnPanel::onSetWndModeNum);
 }
 
 CPlaybackWidget::~CPlaybackWidget() = default;
@@ -149,6 +198,35 @@ CPlaybackWidget::~CPlaybackWidget() = default;
 void CPlaybackWidget::deliverSearched(long device, long channel, const Tamber_RecordInfo& record, int result)
 {
     m_list->onRecordSearched(device, channel, record, result);
+    // The time view files its records in slices too (it ignores failures).
+    if (result < 0)
+        return;
+    m_timePending.enqueue(record);
+    if (!m_timeSliceQueued) {
+        m_timeSliceQueued = true;
+        QTimer::singleShot(0, this, &CPlaybackWidget::fileTimeSlice);
+    }
+}
+
+void CPlaybackWidget::fileTimeSlice()
+{
+    m_timeSliceQueued = false;
+    QElapsedTimer spent;
+    spent.start();
+    while (!m_timePending.isEmpty() && spent.elapsed() < CPlaybackRecordList::kSliceMs) {
+        const Tamber_RecordInfo r = m_timePending.dequeue();
+        m_time->onRecordSearched(r.DeviceID, r.Channel, r, 0);
+    }
+    if (!m_timePending.isEmpty() && !m_timeSliceQueued) {
+        m_timeSliceQueued = true;
+        QTimer::singleShot(0, this, &CPlaybackWidget::fileTimeSlice);
+    }
+}
+
+void CPlaybackWidget::clearTimeView()
+{
+    m_timePending.clear();
+    m_time->onClearRecordList();
 }
 
 void CPlaybackWidget::onOpenFile()
@@ -192,14 +270,19 @@ void CPlaybackWidget::onPlaybackRecordsByFile(QList<Tamber_RecordInfo> records)
             return;
         }
     }
-    if (logic->playbackByFile(m_currentWindow, records, QDateTime()) > 0)
+    if (logic->playbackByFile(m_currentWindow, records, QDateTime()) > 0) {
+        const int played = index();
         m_display->activeNext(true);
+        m_time->onPlayRecordsDirect(played, records);
+    }
 }
 
 void CPlaybackWidget::onPlaybackAlarmRecord(Tamber_RecordInfo record)
 {
-    CGlobalLogic::instance()->playbackByFile(m_currentWindow, {record},
-                                             QDateTime::fromSecsSinceEpoch(record.StartTime));
+    if (CGlobalLogic::instance()->playbackByFile(m_currentWindow, {record},
+                                                 QDateTime::fromSecsSinceEpoch(record.StartTime))
+        > 0)
+        m_time->onPlayRecordsDirect(index(), {record});
 }
 
 void CPlaybackWidget::onPlaybackRecordsByTime(int index, QList<Tamber_RecordInfo> records, QDateTime time)
@@ -232,7 +315,7 @@ void CPlaybackWidget::onToggleRecordPannel(bool show)
     m_current->setVisible(show);
 }
 
-void CPlaybackWidget::onPlayTimeChanged(long window, long position, long)
+void CPlaybackWidget::onPlayTimeChanged(long window, long position, long time)
 {
     if (position == -1) {
         emit emitclosePlayWnd(static_cast<int>(window));
@@ -241,6 +324,7 @@ void CPlaybackWidget::onPlayTimeChanged(long window, long position, long)
         m_slider->setValue(0);
         return;
     }
+    m_time->setItemCurrentTime(static_cast<int>(window - m_firstWindow), QDateTime::fromSecsSinceEpoch(time));
     if (m_slider->isVisible() && window == m_currentWindow)
         m_slider->setValue(static_cast<int>(position));
 }
@@ -307,9 +391,21 @@ void CPlaybackWidget::onPlayStartFailed(int window, int reason)
 
 void CPlaybackWidget::onToggleRecordPanelType(int type)
 {
-    // Only the file list exists as a result view so far.
-    Q_UNUSED(type);
-    m_slider->show();
+    if (type == 0) {
+        if (!m_current->isHidden()) {
+            m_time->hide();
+            m_list->show();
+        }
+        m_current = m_list;
+        m_slider->show();
+        return;
+    }
+    if (!m_current->isHidden()) {
+        m_list->hide();
+        m_time->show();
+    }
+    m_slider->hide();
+    m_current = m_time;
 }
 
 void CPlaybackWidget::onQueryLocalRecord(long device, int channel, QDateTime begin, QDateTime end, int type)

@@ -10,10 +10,13 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QQueue>
 
 class CDisplayWidget;
 class CPlaybackRecordBase;
 class CPlaybackRecordList;
+class CPlaybackRecordTime;
+class CPlaybackToolBtnPanel;
 class CPlaybackSearchDevice;
 class CPlaybackSearchLocal;
 class QSlider;
@@ -37,6 +40,9 @@ public:
     QSlider* slider() const { return m_slider; }
     QTabWidget* searchTabs() const { return m_tabs; }
     CPlaybackRecordList* fileList() const { return m_list; }
+    CPlaybackRecordTime* timeView() const { return m_time; }
+    CPlaybackToolBtnPanel* toolPanel() const { return m_tools; }
+    CPlaybackRecordBase* currentView() const { return m_current; }
     CPlaybackSearchDevice* devicePanel() const { return m_devicePanel; }
     CPlaybackSearchLocal* localPanel() const { return m_localPanel; }
     int currentWindow() const { return m_currentWindow; }
@@ -81,18 +87,26 @@ protected:
 
 private:
     int index() const { return m_currentWindow - m_firstWindow; }
-    // Gives every result view one search answer.
+    // Gives every result view one search answer; both views take many
+    // answers in slices of the event loop.
     void deliverSearched(long device, long channel, const Tamber_RecordInfo& record, int result);
+    void fileTimeSlice();
+    // Empties the time view and the records it has not filed yet.
+    void clearTimeView();
 
     QTabWidget* m_tabs = nullptr;
     CDisplayWidget* m_display = nullptr;
     QSlider* m_slider = nullptr;
     QToolButton* m_bottomToggle = nullptr;
     CPlaybackRecordList* m_list = nullptr;
+    CPlaybackRecordTime* m_time = nullptr;
+    CPlaybackToolBtnPanel* m_tools = nullptr;
     CPlaybackSearchDevice* m_devicePanel = nullptr;
     CPlaybackSearchLocal* m_localPanel = nullptr;
     CPlaybackRecordBase* m_current = nullptr;
     const int m_firstWindow;
     int m_currentWindow;
     FilePicker m_picker = nullptr;
+    QQueue<Tamber_RecordInfo> m_timePending;
+    bool m_timeSliceQueued = false;
 };

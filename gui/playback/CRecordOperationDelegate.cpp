@@ -52,7 +52,9 @@ QVector<CRecordOperationDelegate::Face> CRecordOperationDelegate::faces(const QM
         out.append({Download, QStringLiteral("/icons/flag.png"), tr("Go to File")});
     else
         out.append({Download, QStringLiteral("/icons/download.png"), tr("Download")});
-    out.append({TimeDownload, QStringLiteral("/icons/TimeDownload.png"), tr("Time Download")});
+    const QString timeIcon = first.data(RoleTimeDownloadIcon).toString();
+    out.append({TimeDownload, timeIcon.isEmpty() ? QStringLiteral("/icons/TimeDownload.png") : timeIcon,
+                tr("Time Download")});
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include "LiveFixture.h"
 
 #include "GuiResources.h"
+#include "PlayerCounters.h"
 #include "app/FunctionId.h"
 #include "app/SkinLoader.h"
 #include "liveview/CVideoWidget.h"
@@ -59,36 +60,6 @@ unsigned long pixelAt(Window w, int x, int y)
     const unsigned long p = XGetPixel(image, 0, 0) & 0xFFFFFF;
     XDestroyImage(image);
     return p;
-}
-
-VELNIX_PortStats stats(int window)
-{
-    VELNIX_PortStats s{};
-    VELNIX_GetPortStats(window, &s);
-    return s;
-}
-
-// Frames drawn into each window of [first, first + n) over a period.
-std::vector<long long> drawnOver(int first, int n, int ms)
-{
-    std::vector<long long> before(n), out(n);
-    for (int i = 0; i < n; ++i)
-        before[i] = static_cast<long long>(stats(first + i).framesDrawn);
-    QTest::qWait(ms);
-    for (int i = 0; i < n; ++i)
-        out[i] = static_cast<long long>(stats(first + i).framesDrawn) - before[i];
-    return out;
-}
-
-std::vector<long long> decodedOver(int first, int n, int ms)
-{
-    std::vector<long long> before(n), out(n);
-    for (int i = 0; i < n; ++i)
-        before[i] = static_cast<long long>(stats(first + i).framesDecoded);
-    QTest::qWait(ms);
-    for (int i = 0; i < n; ++i)
-        out[i] = static_cast<long long>(stats(first + i).framesDecoded) - before[i];
-    return out;
 }
 
 QString screenshotFolder()

@@ -9,6 +9,7 @@
 #include "playback/CPlaybackSearchDevice.h"
 #include "playback/CPlaybackSearchLocal.h"
 #include "playback/CPlaybackWidget.h"
+#include "playback/CRecordOperationDelegate.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -18,6 +19,16 @@
 
 #include <memory>
 
+// The icon and the tool tip of a row's operation button, "" when the row has
+// no such button.
+inline QString operationFace(CPlaybackRecordList* list, int row, CRecordOperationDelegate::Button button)
+{
+    for (const auto& f : CRecordOperationDelegate::faces(list->model()->index(row, 0)))
+        if (f.button == button)
+            return f.icon + QLatin1Char(' ') + f.tip;
+    return QString();
+}
+
 class PlaybackTest : public LiveTest {
 protected:
     // Rec: 16 channels, files of 30 minutes since yesterday 00:00 in the
@@ -26,7 +37,7 @@ protected:
     std::string ini() const override
     {
         return "[device.Rec]\naddress = 127.0.0.91\npassword = rec1\nanalog = 16\nrecord_days = 2\n"
-               "record_minutes = 30\nrecord_types = RMAH\n"
+               "record_minutes = 30\nrecord_types = RMAH\ndownload_seconds = 60\n"
                "[device.Min]\naddress = 127.0.0.92\npassword = min1\nanalog = 1\nrecord_days = 2\n"
                "record_minutes = 1\n"
                "[device.Hall]\naddress = 127.0.0.93\npassword = hall1\nanalog = 17\nrecord_days = 0\n"
@@ -77,8 +88,8 @@ protected:
     }
     void check(long id, int channel)
     {
+        ASSERT_TRUE(waitFor([&] { return deviceRow(id) != nullptr; }));
         QStandardItem* row = deviceRow(id);
-        ASSERT_TRUE(row);
         // A single-channel camera is checked as its device row.
         if (row->data(RoleIsCamera).toInt() == 1) {
             row->setCheckState(Qt::Checked);
@@ -106,4 +117,15 @@ protected:
     std::unique_ptr<CPlaybackWidget> page;
     CPlaybackRecordList* list = nullptr;
     CPlaybackSearchDevice* panel = nullptr;
+};
+
+// Adds Slow: a recorder of two channels whose downloads crawl.
+class SlowRecorderTest : public PlaybackTest {
+protected:
+    std::string ini() const override
+    {
+        return PlaybackTest::ini()
+               + "[device.Slow]\naddress = 127.0.0.95\npassword = slow1\nanalog = 2\nrecord_days = 2\n"
+                 "record_minutes = 30\ndownload_rate = 16384\ndownload_seconds = 120\n";
+    }
 };

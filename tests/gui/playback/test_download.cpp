@@ -12,19 +12,6 @@
 
 #include <cstring>
 
-namespace {
-
-QString downloadFace(CPlaybackRecordList* list, int row)
-{
-    const auto faces = CRecordOperationDelegate::faces(list->model()->index(row, 0));
-    for (const auto& f : faces)
-        if (f.button == CRecordOperationDelegate::Download)
-            return f.icon + QLatin1Char(' ') + f.tip;
-    return QString();
-}
-
-} // namespace
-
 TEST_F(PlaybackTest, FileDownloadRunsToTheDownloadFolder)
 {
     const long rec = addOnline("Rec", "rec1");
@@ -32,10 +19,10 @@ TEST_F(PlaybackTest, FileDownloadRunsToTheDownloadFolder)
     setRange(yesterday(10), yesterday(10, 59, 59));
     panel->searchButton()->click();
     ASSERT_TRUE(rowsReach(2));
-    EXPECT_EQ(downloadFace(list, 0), QStringLiteral("/icons/download.png Download"));
+    EXPECT_EQ(operationFace(list, 0, CRecordOperationDelegate::Download), QStringLiteral("/icons/download.png Download"));
 
     list->onOperation(0, CRecordOperationDelegate::Download);
-    EXPECT_EQ(downloadFace(list, 0), QStringLiteral("/icons/delete.png Cancel Download"));
+    EXPECT_EQ(operationFace(list, 0, CRecordOperationDelegate::Download), QStringLiteral("/icons/delete.png Cancel Download"));
     bool downloading = false;
     list->onIsDownloading(downloading);
     EXPECT_TRUE(downloading);
@@ -47,7 +34,7 @@ TEST_F(PlaybackTest, FileDownloadRunsToTheDownloadFolder)
     ASSERT_EQ(list->model()->rowCount(), 2);
 
     ASSERT_TRUE(waitFor([&] { return list->model()->item(0, 0)->data(RoleProgress).toInt() >= 1000; }, 60000));
-    EXPECT_EQ(downloadFace(list, 0), QStringLiteral("/icons/flag.png Go to File"));
+    EXPECT_EQ(operationFace(list, 0, CRecordOperationDelegate::Download), QStringLiteral("/icons/flag.png Go to File"));
     const QString path = list->model()->item(0, 0)->data(RoleDownloadPath).toString();
     const QString folder = QDir(logic->getDownloadPath()).canonicalPath();
     EXPECT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
@@ -83,7 +70,7 @@ TEST_F(PlaybackTest, RefusedAndStalledDownloadsGoBackToTheStart)
     list->onOperation(0, CRecordOperationDelegate::Download);
     EXPECT_TRUE(waitFor([] { return tip() == QStringLiteral("Function does not support"); }, 20000))
         << tip().toStdString();
-    EXPECT_EQ(downloadFace(list, 0), QStringLiteral("/icons/download.png Download"));
+    EXPECT_EQ(operationFace(list, 0, CRecordOperationDelegate::Download), QStringLiteral("/icons/download.png Download"));
     bool downloading = true;
     list->onIsDownloading(downloading);
     EXPECT_FALSE(downloading);
@@ -93,7 +80,7 @@ TEST_F(PlaybackTest, RefusedAndStalledDownloadsGoBackToTheStart)
     list->model()->item(0, 0)->setData(1, RoleDownloadState);
     list->model()->item(0, 0)->setData(455, RoleProgress);
     list->onDownloadFileEnded(hik, 0, QStringLiteral("ch01_x.h264"), -4, 0);
-    EXPECT_EQ(downloadFace(list, 0), QStringLiteral("/icons/download.png Download"));
+    EXPECT_EQ(operationFace(list, 0, CRecordOperationDelegate::Download), QStringLiteral("/icons/download.png Download"));
     EXPECT_EQ(list->model()->item(0, 0)->data(RoleProgress).toInt(), 0);
     // Events of another channel with the same file name leave the row alone.
     list->model()->item(0, 0)->setData(1, RoleDownloadState);

@@ -16,7 +16,15 @@
 #include <cstring>
 
 namespace {
-class PageTest : public BridgeTest {};
+// The page's device tree makes the shared models; they go with the session.
+class PageTest : public BridgeTest {
+protected:
+    void TearDown() override
+    {
+        CModelManager::destroy();
+        BridgeTest::TearDown();
+    }
+};
 } // namespace
 
 TEST_F(PageTest, FunctionSevenMakesThePage)
@@ -80,6 +88,13 @@ TEST_F(PlaybackTest, DeviceRowPlaysInTheActiveCellAndMovesOn)
     // slider seeks, held to 0-1000.
     page->show();
     page->onActiveWnd(0);
+    // Open file over the playing cell: no file dialog.
+    page->setFilePicker([](QWidget*) -> QString {
+        ADD_FAILURE() << "file dialog opened";
+        return QString();
+    });
+    page->onOpenFile();
+    EXPECT_EQ(tip(), QStringLiteral("this window is playing, please close video first"));
     ASSERT_TRUE(waitFor([&] { return page->slider()->value() > 0; }, 20000));
     const int w = page->slider()->width();
     QSignalSpy positions(logic, &CGlobalLogic::playbackTimePos);

@@ -1,47 +1,16 @@
 // The record file list fed with records: row texts, kept record, buttons of
 // the operation column, slices and the tips of failed searches.
 
-#include "../app/BridgeFixture.h"
+#include "RecordListFixture.h"
 
-#include "devices/ItemRole.h"
-#include "playback/CPlaybackRecordList.h"
-#include "playback/CRecordOperationDelegate.h"
-#include "shell/FancyMessageBox.h"
+#include "devices/CItemProcessbarDelegate.h"
+#include "playback/ShowInFolder.h"
 
-#include <QStandardItemModel>
-#include <QTableView>
-
-#include <cstring>
-
-namespace {
-
-Tamber_RecordInfo record(int channel, int type, qint64 seconds, int kb, int remote, const char* name = "f.h264")
-{
-    Tamber_RecordInfo r;
-    std::memset(&r, 0, sizeof r);
-    r.DeviceID = 7;
-    r.Channel = channel;
-    r.RecordType = type;
-    r.Location = remote;
-    r.FileSize = kb;
-    r.Window = 3;
-    r.Vendor = 9;
-    r.StartTime = 1700000000;
-    r.EndTime = r.StartTime + seconds;
-    std::strncpy(r.FileName, name, sizeof r.FileName - 1);
-    return r;
-}
-
-class RecordListTest : public BridgeTest {
-protected:
-    void fill(const Tamber_RecordInfo& r) { list.onRecordSearched(r.DeviceID, r.Channel, r, 0); }
-    bool settled() { return waitFor([&] { return list.pendingRows() == 0; }); }
-    QString cell(int row, int column) { return list.model()->item(row, column)->text(); }
-
-    CPlaybackRecordList list{256, nullptr};
-};
-
-} // namespace
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 
 TEST(RecordTexts, SizesDurationsAndTypes)
 {
@@ -168,4 +137,53 @@ TEST_F(RecordListTest, PlayAndDoubleClick)
     EXPECT_STREQ(alarm.at(0).at(0).value<Tamber_RecordInfo>().FileName, "b.h264");
     list.onDoubleClickedRow(list.model()->index(0, 2));
     EXPECT_EQ(play.count(), 2);
+}
+
+TEST_F(RecordListTest, GoToFileOpensOnlyAnExistingLocalFile)
+{
+    QStringList opened;
+    ShowInFolder::setHook([&](const QString& folder) { opened << folder; });
+    const QString existing = QDir::tempPath() + QStringLiteral("/ostrel_local_go.h264");
+    QFile(existing).open(QIODevice::WriteOnly);
+    fill(record(0, 3, 60, 1, 0, "/nowhere/missing.h264"));
+    fill(record(0, 3, 60, 1, 0, existing.toLocal8Bit().constData()));
+    fill(record(0, 3, 60, 1, 0, QDir::tempPath().toLocal8Bit().constData()));
+    // A device file of the same name is downloaded, never opened.
+    fill(record(0, 3, 60, 1, 1, existing.toLocal8Bit().constData()));
+    ASSERT_TRUE(settled());
+    list.onOperation(0, CRecordOperationDelegate::GoToFile);
+    list.onOperation(1, CRecordOperationDelegate::GoToFile);
+    list.onOperation(2, CRecordOperationDelegate::GoToFile);
+    list.onOperation(3, CRecordOperationDelegate::GoToFile);
+    ShowInFolder::setHook({});
+    QFile::remove(existing);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(QDir(opened.at(0)).canonicalPath(), QDir(QDir::tempPath()).canonicalPath());
+}
+
+TEST_F(RecordListTest, LengthCellShowsTheDownloadProgress)
+{
+    fill(record(0, 3, 300, 12595, 1));
+    ASSERT_TRUE(settled());
+    auto* delegate =
+        qobject_cast<CItemProcessbarDelegate*>(list.table()->itemDelegateForColumn(CPlaybackRecordList::ColLength));
+    ASSERT_TRUE(delegate);
+    list.onOperation(0, CRecordOperationDelegate::Download);
+    list.onUpdateDownloadFilesPos(7, 0, 3, QStringLiteral("f.h264"), QString(), 455);
+    const QModelIndex cell = list.model()->index(0, CPlaybackRecordList::ColLength);
+    EXPECT_EQ(cell.data(RoleProgress).toInt(), 455);
+    EXPECT_EQ(CItemProcessbarDelegate::cellText(cell.data().toString(), 455), QStringLiteral("5Minutes 12.3MB(45%)"));
+    // The bar is green over 45 % of the cell.
+    QImage image(400, 20, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    option.rect = image.rect();
+    delegate->paint(&painter, option, cell);
+    painter.end();
+    const QColor bar = image.pixelColor(10, 10);
+    EXPECT_GT(bar.green(), 100);
+    EXPECT_LT(bar.red(), 60);
+    EXPECT_EQ(image.pixelColor(350, 10), QColor(Qt::white));
+    list.onDownloadFileEnded(7, 0, QStringLiteral("f.h264"), -2, 0);
 }

@@ -4,6 +4,7 @@
 
 #include "BridgeFixture.h"
 #include "recording/CRecordVolumes.h"
+#include "ModalAnswer.h"
 #include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
 
@@ -49,46 +50,12 @@ protected:
     }
     static QString tip() { return FancyMessageBox::instance()->text(); }
 
-    // Answers the next modal box within timeoutMs: button `button` of a
-    // CMessageBox (or the OK of a QMessageBox), or Escape when button is -1.
-    // Its text goes to *text.
+    // Answers the next modal box within timeoutMs (ModalAnswer.h).
     void answerNextModal(int button, QString* text = nullptr, int timeoutMs = 10000)
     {
         if (!m_guard)
             m_guard = std::make_unique<QObject>();
-        auto* timer = new QTimer(m_guard.get());
-        auto started = std::make_shared<QElapsedTimer>();
-        started->start();
-        QObject::connect(timer, &QTimer::timeout, [=] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible()) {
-                if (started->elapsed() > timeoutMs) {
-                    timer->stop();
-                    timer->deleteLater();
-                }
-                return;
-            }
-            timer->stop();
-            timer->deleteLater();
-            if (auto* box = qobject_cast<CMessageBox*>(modal)) {
-                if (text)
-                    *text = box->windowTitle() + QLatin1Char('|') + box->text();
-                if (button >= 0 && button < box->buttons().size()) {
-                    box->buttons().at(button)->click();
-                    return;
-                }
-            } else if (auto* mbox = qobject_cast<QMessageBox*>(modal)) {
-                if (text)
-                    *text = mbox->windowTitle() + QLatin1Char('|') + mbox->text();
-                if (button >= 0) {
-                    mbox->accept();
-                    return;
-                }
-            }
-            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(modal, &esc);
-        });
-        timer->start(20);
+        ::answerNextModal(m_guard.get(), button, text, timeoutMs);
     }
 
     QList<RecordVolume> m_volumes;

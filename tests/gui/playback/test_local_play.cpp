@@ -1,0 +1,109 @@
+// A downloaded file of a device with a non-ASCII name played as a local
+// file: slider and seek, speed and pause on the tool bar; a running download cancelled through the question.
+
+#include "PlaybackFixture.h"
+
+#include "ModalAnswer.h"
+#include "playback/CPlaybackToolBtnPanel.h"
+#include "playback/CRecordOperationDelegate.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+
+TEST_F(PlaybackTest, DownloadedFileOfANonAsciiDevicePlaysLocally)
+{
+    QSignalSpy connected(logic, &CGlobalLogic::deviceConnected);
+    const auto a = sim.device("Rec");
+    const QString name = QStringLiteral("Vorhalle \u00c5sgard");
+    const long rec = logic->addDevice(0, 0, QString::fromStdString(a.ip), a.port, QString(), QStringLiteral("admin"),
+                                      QStringLiteral("rec1"), name, 0);
+    ASSERT_GT(rec, 0);
+    ASSERT_TRUE(waitFor([&] { return !connected.isEmpty(); }, 20000));
+    check(rec, 0);
+    setRange(yesterday(10), yesterday(10, 29, 59));
+    panel->searchButton()->click();
+    ASSERT_TRUE(rowsReach(1));
+    EXPECT_EQ(list->model()->item(0, 0)->text(), name);
+    list->onOperation(0, CRecordOperationDelegate::Download);
+    ASSERT_TRUE(waitFor([&] { return list->model()->item(0, 0)->data(RoleProgress).toInt() >= 1000; }, 60000));
+    const QString path = list->model()->item(0, 0)->data(RoleDownloadPath).toString();
+    ASSERT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
+    EXPECT_TRUE(QFileInfo(path).canonicalFilePath().startsWith(QDir(logic->getDownloadPath()).canonicalPath()));
+
+    page->resize(1200, 800);
+    page->show();
+    QSignalSpy positions(logic, &CGlobalLogic::playbackTimePos);
+    page->onPlayLocalFile(path);
+    ASSERT_TRUE(waitFor([&] {
+        int kind = 0;
+        return logic->getPlayStatus(256, &kind) == 1 && kind == 3;
+    }, 20000));
+    // Positions of the current window move the slider.
+    page->onPlayTimeChanged(256, 500, 0);
+    EXPECT_EQ(page->slider()->value(), 500);
+    page->onPlayTimeChanged(257, 700, 0);
+    EXPECT_EQ(page->slider()->value(), 500);
+    page->slider()->setValue(0);
+    positions.clear();
+    const int w = page->slider()->width();
+    QTest::mouseRelease(page->slider(), Qt::LeftButton, {}, QPoint(w / 2, page->slider()->height() / 2));
+    EXPECT_NEAR(page->slider()->value(), 500, 2);
+    EXPECT_TRUE(waitFor([&] {
+        for (const auto& p : positions)
+            if (p.at(0).toLongLong() == 256 && qAbs(p.at(1).toLongLong() - 500) <= 60)
+                return true;
+        return false;
+    }, 20000));
+
+    // Speed and pause reach the tool bar.
+    CPlaybackToolBtnPanel* tools = page->toolPanel();
+    page->onFastBtnClicked();
+    EXPECT_TRUE(waitFor([&] {
+        return tools->button(CPlaybackToolBtnPanel::FastBtn)->toolTip() == QStringLiteral("Fast X2");
+    }, 10000)) << tools->button(CPlaybackToolBtnPanel::FastBtn)->toolTip().toStdString();
+    EXPECT_EQ(tools->button(CPlaybackToolBtnPanel::SlowBtn)->toolTip(), QStringLiteral("Slow"));
+    page->onPlayOrPause();
+    EXPECT_TRUE(waitFor([&] {
+        return tools->button(CPlaybackToolBtnPanel::PlayBtn)->toolTip() == QStringLiteral("Play");
+    }, 10000));
+    EXPECT_EQ(logic->getPlaybackStatus(256), 2);
+    EXPECT_EQ(tools->button(CPlaybackToolBtnPanel::FastBtn)->toolTip(), QStringLiteral("Fast"));
+    logic->stopPlayback(256);
+}
+
+TEST_F(SlowRecorderTest, CancelAsksFirstAndResetsTheRowOnTheStop)
+{
+    const long slow = addOnline("Slow", "slow1");
+    check(slow, 1);
+    setRange(yesterday(10), yesterday(10, 59, 59));
+    panel->searchButton()->click();
+    ASSERT_TRUE(rowsReach(2));
+    list->onOperation(0, CRecordOperationDelegate::Download);
+    ASSERT_EQ(operationFace(list, 0, CRecordOperationDelegate::Download), QStringLiteral("/icons/delete.png Cancel Download"));
+    ASSERT_TRUE(waitFor([&] { return list->model()->item(0, 0)->data(RoleProgress).toInt() > 0; }, 20000));
+
+    // Escape: the download goes on.
+    QObject guard;
+    QString asked;
+    answerNextModal(&guard, -1, &asked);
+    list->onOperation(0, CRecordOperationDelegate::Download);
+    EXPECT_EQ(asked, QStringLiteral("Prompt|Sure to cancel download?"));
+    waitFor([] { return false; }, 300);
+    EXPECT_EQ(operationFace(list, 0, CRecordOperationDelegate::Download), QStringLiteral("/icons/delete.png Cancel Download"));
+    bool downloading = false;
+    list->onIsDownloading(downloading);
+    EXPECT_TRUE(downloading);
+
+    // Yes: the stop comes back as -2 and the row returns to its start.
+    answerNextModal(&guard, 0, &asked);
+    list->onOperation(0, CRecordOperationDelegate::Download);
+    EXPECT_TRUE(waitFor([&] { return operationFace(list, 0, CRecordOperationDelegate::Download) == QStringLiteral("/icons/download.png Download"); },
+                        20000));
+    EXPECT_EQ(list->model()->item(0, 0)->data(RoleProgress).toInt(), 0);
+    EXPECT_EQ(list->model()->item(0, CPlaybackRecordList::ColLength)->data(RoleProgress).toInt(), 0);
+    list->onIsDownloading(downloading);
+    EXPECT_FALSE(downloading);
+}
