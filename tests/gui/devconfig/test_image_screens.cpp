@@ -5,14 +5,12 @@
 #include "DevSimProcess.h"
 #include "GuiResources.h"
 #include "ProbeRun.h"
+#include "SimBlocks.h"
 #include "TempHome.h"
 #include "Xvfb.h"
 #include "devconfig/frame/CBlockView.h"
 
 #include <gtest/gtest.h>
-
-#include <QFile>
-#include <QImage>
 
 TEST(ImageScreens, OverlayEncodeAndRemoteChannel)
 {
@@ -48,17 +46,8 @@ TEST(ImageScreens, OverlayEncodeAndRemoteChannel)
     for (int i = 0; i < 7; ++i)
         g.setI32(8620 + 4 * i, time[i]);
     g.setI32(8748, 1);
-    QDir().mkpath(QString::fromStdString(sim.folder()) + "/blocks");
-    {
-        QFile f(QString::fromStdString(sim.folder()) + "/blocks/35.bin");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(general);
-    }
-    {
-        QFile f(QString::fromStdString(sim.folder()) + "/blocks/38.bin");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(overlay);
-    }
+    ASSERT_TRUE(devconfig_test::seedSimBlock(sim, 35, general));
+    ASSERT_TRUE(devconfig_test::seedSimBlock(sim, 38, overlay));
     // The first digital channel takes the two cameras, Porch chosen.
     QByteArray digital(1239336, '\0');
     CBlockView d(&digital);
@@ -81,11 +70,7 @@ TEST(ImageScreens, OverlayEncodeAndRemoteChannel)
         d.setI32(at + 268, j);
         d.setText(at + 276, 64, cameras[j][0]);
     }
-    {
-        QFile f(QString::fromStdString(sim.folder()) + "/blocks/59.bin");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(digital);
-    }
+    ASSERT_TRUE(devconfig_test::seedSimBlock(sim, 59, digital));
     std::string error;
     ASSERT_TRUE(sim.start("[device.Recorder]\naddress = 127.0.0.57\npassword = pw\nanalog = 4\ndigital = 2\n"
                           "dev_type = 3\ncameras = Porch,Garden\n"
@@ -102,11 +87,5 @@ TEST(ImageScreens, OverlayEncodeAndRemoteChannel)
                                     {QString::fromStdString(device.ip), QString::number(device.port), folder},
                                     180000),
               0);
-    for (const QString& name : names) {
-        SCOPED_TRACE(name.toStdString());
-        const QImage shot(folder + "/" + name);
-        ASSERT_FALSE(shot.isNull());
-        EXPECT_EQ(shot.width(), 1600);
-        EXPECT_GT(screenprobe::colourCount(shot), 8);
-    }
+    screenprobe::expectPictures(folder, names, 1600);
 }

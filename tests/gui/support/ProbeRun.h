@@ -1,7 +1,9 @@
 #pragma once
 // The test side of the screen probes: the screenshot folder beside the test
 // binaries, running a probe program on a test's private X display with the
-// test's data root, and a quick look that a picture is not an empty screen.
+// test's data root, and a quick look that the pictures are not empty screens.
+
+#include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,20 +30,37 @@ inline QString screenshotFolder(const QStringList& pictures)
     return folder;
 }
 
-// Runs the probe program beside the test binary on the X display with
-// OSTREL_HOME set to home; its exit code, or -1 when it did not end within
-// the time.
-inline int runProbe(const QString& program, const std::string& display, const QString& home,
-                    const QStringList& arguments, int timeoutMs = 120000)
+// The environment of a program on the X display with OSTREL_HOME set to
+// home (also for tools that act on that display).
+inline QProcessEnvironment probeEnvironment(const std::string& display, const QString& home)
 {
-    QProcess probe;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(display));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("OSTREL_HOME"), home);
-    probe.setProcessEnvironment(env);
-    probe.setProcessChannelMode(QProcess::ForwardedChannels);
+    return env;
+}
+
+// Starts the probe program beside the test binary on the X display with
+// OSTREL_HOME set to home, its channels as mode says; true when it started.
+inline bool startProbe(QProcess& probe, const QString& program, const std::string& display, const QString& home,
+                       const QStringList& arguments,
+                       QProcess::ProcessChannelMode mode = QProcess::ForwardedChannels)
+{
+    probe.setProcessEnvironment(probeEnvironment(display, home));
+    probe.setProcessChannelMode(mode);
     probe.start(QCoreApplication::applicationDirPath() + QLatin1Char('/') + program, arguments);
+    return probe.waitForStarted(10000);
+}
+
+// Runs the probe program to its end; its exit code, or -1 when it did not
+// start or end within the time.
+inline int runProbe(const QString& program, const std::string& display, const QString& home,
+                    const QStringList& arguments, int timeoutMs = 120000)
+{
+    QProcess probe;
+    if (!startProbe(probe, program, display, home, arguments))
+        return -1;
     if (!probe.waitForFinished(timeoutMs)) {
         probe.kill();
         probe.waitForFinished(5000);
@@ -59,6 +78,21 @@ inline int colourCount(const QImage& shot)
         for (int x = 0; x < std::min(1280, shot.width()); x += 7)
             colours.insert(shot.pixel(x, y));
     return colours.size();
+}
+
+// Each named picture in folder was written, is width pixels wide (when
+// width is not 0) and is not an empty screen.
+inline void expectPictures(const QString& folder, const QStringList& names, int width = 0)
+{
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QImage shot(folder + QLatin1Char('/') + name);
+        ASSERT_FALSE(shot.isNull());
+        if (width) {
+            EXPECT_EQ(shot.width(), width);
+        }
+        EXPECT_GT(colourCount(shot), 8);
+    }
 }
 
 } // namespace screenprobe
