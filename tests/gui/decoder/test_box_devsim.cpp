@@ -13,7 +13,6 @@
 #include "liveview/CVideoWnd.h"
 
 #include "ProbeRun.h"
-#include "Xvfb.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -230,12 +229,13 @@ TEST_F(DecoderBoxTest, ARefusedSplitIsReported)
 
 // Runs the probe on a private X server with the simulator's decoder and
 // camera; the picture goes to build/.../screenshots.
-class DecoderScreens : public ::testing::Test {
+class DecoderScreens : public screenprobe::ScreenTest {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(x.display().empty());
-        ASSERT_TRUE(GuiResources::installInto(home.path()));
+        ScreenTest::SetUp();
+        if (HasFatalFailure())
+            return;
         std::string error;
         ASSERT_TRUE(sim.start(kIni, &error)) << error;
     }
@@ -281,8 +281,6 @@ protected:
         return tool.waitForFinished(10000) && tool.exitCode() == 0;
     }
 
-    ostrel::test::Xvfb x;
-    TempHome home;
     DevSimProcess sim;
     QProcess probe;
 };

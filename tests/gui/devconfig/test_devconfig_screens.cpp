@@ -2,23 +2,17 @@
 // page, grabbed by the probe into build/.../screenshots for a person to look at.
 
 #include "DevSimProcess.h"
-#include "GuiResources.h"
 #include "ProbeRun.h"
 #include "SimBlocks.h"
-#include "TempHome.h"
-#include "Xvfb.h"
 #include "devconfig/frame/CBlockView.h"
 #include "devconfig/frame/CEventLinkageWidget.h"
 
 #include <gtest/gtest.h>
 
-TEST(DevConfigScreens, StartPanelAndMotionPage)
-{
-    ostrel::test::Xvfb x;
-    ASSERT_FALSE(x.display().empty());
-    TempHome home;
-    ASSERT_TRUE(GuiResources::installInto(home.path()));
+using DevConfigScreens = screenprobe::ScreenTest;
 
+TEST_F(DevConfigScreens, StartPanelAndMotionPage)
+{
     DevSimProcess sim;
     QByteArray motion(2720, '\0');
     CBlockView v(&motion);
@@ -48,8 +42,6 @@ TEST(DevConfigScreens, StartPanelAndMotionPage)
 
     const QStringList names = {"devconfig_start_panel.png", "devconfig_motion_page.png"};
     const QString folder = screenprobe::screenshotFolder(names);
-    EXPECT_EQ(screenprobe::runProbe("devconfig_probe", x.display(), home.path(),
-                                    {QString::fromStdString(device.ip), QString::number(device.port), folder}),
-              0);
+    EXPECT_EQ(runProbe("devconfig_probe", {QString::fromStdString(device.ip), QString::number(device.port), folder}), 0);
     screenprobe::expectPictures(folder, names, 1600);
 }

@@ -3,22 +3,16 @@
 // build/.../screenshots for a person to look at.
 
 #include "DevSimProcess.h"
-#include "GuiResources.h"
 #include "ProbeRun.h"
 #include "SimBlocks.h"
-#include "TempHome.h"
-#include "Xvfb.h"
 #include "devconfig/frame/CBlockView.h"
 
 #include <gtest/gtest.h>
 
-TEST(ImageScreens, OverlayEncodeAndRemoteChannel)
-{
-    ostrel::test::Xvfb x;
-    ASSERT_FALSE(x.display().empty());
-    TempHome home;
-    ASSERT_TRUE(GuiResources::installInto(home.path()));
+using ImageScreens = screenprobe::ScreenTest;
 
+TEST_F(ImageScreens, OverlayEncodeAndRemoteChannel)
+{
     DevSimProcess sim;
     // Channel 1's overlay: its title at the top left, the time below the
     // picture and one privacy mask on the right half.
@@ -83,9 +77,7 @@ TEST(ImageScreens, OverlayEncodeAndRemoteChannel)
     const QStringList names = {"image_overlay_page.png", "image_encode_page.png", "image_digital_channel_page.png",
                                "image_remote_channel_dialog.png", "image_remote_address_dialog.png"};
     const QString folder = screenprobe::screenshotFolder(names);
-    EXPECT_EQ(screenprobe::runProbe("image_probe", x.display(), home.path(),
-                                    {QString::fromStdString(device.ip), QString::number(device.port), folder},
-                                    180000),
+    EXPECT_EQ(runProbe("image_probe", {QString::fromStdString(device.ip), QString::number(device.port), folder}, 180000),
               0);
     screenprobe::expectPictures(folder, names, 1600);
 }

@@ -3,22 +3,16 @@
 // build/.../screenshots for a person to look at.
 
 #include "DevSimProcess.h"
-#include "GuiResources.h"
 #include "ProbeRun.h"
 #include "SimBlocks.h"
-#include "TempHome.h"
-#include "Xvfb.h"
 #include "devconfig/frame/CBlockView.h"
 
 #include <gtest/gtest.h>
 
-TEST(NetSysScreens, NetworkTabsAndSystemPage)
-{
-    ostrel::test::Xvfb x;
-    ASSERT_FALSE(x.display().empty());
-    TempHome home;
-    ASSERT_TRUE(GuiResources::installInto(home.path()));
+using NetSysScreens = screenprobe::ScreenTest;
 
+TEST_F(NetSysScreens, NetworkTabsAndSystemPage)
+{
     DevSimProcess sim;
     QByteArray general(8812, '\0');
     CBlockView v(&general);
@@ -45,8 +39,6 @@ TEST(NetSysScreens, NetworkTabsAndSystemPage)
 
     const QStringList names = {"netsys_network_tcpip.png", "netsys_system_page.png", "netsys_maintenance_page.png"};
     const QString folder = screenprobe::screenshotFolder(names);
-    EXPECT_EQ(screenprobe::runProbe("netsys_probe", x.display(), home.path(),
-                                    {QString::fromStdString(device.ip), QString::number(device.port), folder}),
-              0);
+    EXPECT_EQ(runProbe("netsys_probe", {QString::fromStdString(device.ip), QString::number(device.port), folder}), 0);
     screenprobe::expectPictures(folder, names);
 }

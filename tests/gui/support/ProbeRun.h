@@ -1,7 +1,12 @@
 #pragma once
 // The test side of the screen probes: the screenshot folder beside the test
 // binaries, running a probe program on a test's private X display with the
-// test's data root, and a quick look that the pictures are not empty screens.
+// test's data root, a quick look that the pictures are not empty screens,
+// and the fixture of a screen test.
+
+#include "GuiResources.h"
+#include "TempHome.h"
+#include "Xvfb.h"
 
 #include <gtest/gtest.h>
 
@@ -94,5 +99,23 @@ inline void expectPictures(const QString& folder, const QStringList& names, int 
         EXPECT_GT(colourCount(shot), 8);
     }
 }
+
+// A screen test: a private X server and a data root holding the program's
+// resources; its probes run on both.
+class ScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(x.display().empty());
+        ASSERT_TRUE(GuiResources::installInto(home.path()));
+    }
+    int runProbe(const QString& program, const QStringList& arguments, int timeoutMs = 120000)
+    {
+        return screenprobe::runProbe(program, x.display(), home.path(), arguments, timeoutMs);
+    }
+
+    ostrel::test::Xvfb x;
+    TempHome home;
+};
 
 } // namespace screenprobe

@@ -50,4 +50,10 @@ inline int fail(const char* program, const char* why)
     return 1;
 }
 
+// The same under the program's own name.
+inline int fail(const char* why)
+{
+    return fail(QCoreApplication::applicationName().toLocal8Bit().constData(), why);
+}
+
 } // namespace screenprobe

@@ -32,17 +32,9 @@
 
 #include <cstdio>
 
-namespace {
-
+using screenprobe::fail;
 using screenprobe::grab;
 using screenprobe::waitFor;
-
-int fail(const char* why)
-{
-    return screenprobe::fail("decoder_probe", why);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {

@@ -1,8 +1,8 @@
 #pragma once
-// The start shared by the configuration window's probes: the arguments
+// The frame shared by the configuration window's probes: the arguments
 // ADDRESS PORT FOLDER, the session with the device tree's rows and the
-// simulated "Recorder" online, and the window shown at the screen's top-left
-// with the device (or one of its channels) bound.
+// simulated "Recorder" online, the window shown at the screen's top-left
+// with the device (or one of its channels) bound, and the session's end.
 
 #include "ProbeSession.h"
 
@@ -17,46 +17,53 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 namespace screenprobe {
 
-// Reads ADDRESS PORT FOLDER, starts the session and adds the recorder
-// online; its id, or 0 after the reason was printed under the program's name.
-inline int startWithRecorder(QApplication& app, int argc, char** argv, const char* program, QString* folder)
+// What a probe does with the shown window: the device's id and the folder
+// of the pictures come with it; its exit code.
+using ConfigShots = std::function<int(CDeviceConfigWidget& window, int id, const QString& folder)>;
+
+// Runs the probe: the window bound to the device, or to its channel when
+// channel is not -1, is handed to shots. Ends with shots' code, or 1 when
+// the start failed (the reason printed).
+inline int runConfigProbe(int& argc, char** argv, int channel, const ConfigShots& shots)
 {
-    if (argc < 4) {
-        fail(program, "usage: ADDRESS PORT FOLDER");
-        return 0;
-    }
-    *folder = QString::fromLocal8Bit(argv[3]);
+    QApplication app(argc, argv);
+    if (argc < 4)
+        return fail("usage: ADDRESS PORT FOLDER");
+    const QString folder = QString::fromLocal8Bit(argv[3]);
     CModelManager::instance(); // the device tree's rows
-    if (!startSession(app)) {
-        fail(program, "login refused");
-        return 0;
-    }
+    if (!startSession(app))
+        return fail("login refused");
     CGlobalLogic::instance()->getLocalDeviceList(); // the tree's group rows, as the session does after login
     const int id = addOnlineDevice(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]).toInt(),
                                    QStringLiteral("Recorder"));
     if (!id)
-        fail(program, "device not online");
-    return id;
-}
+        return fail("device not online");
 
-// Shows the window (1280 x 820 at the top-left) and binds the device, or its
-// channel when channel is not -1; true when the panel holds the target's
-// ability block.
-inline bool showConfigWindow(CDeviceConfigWidget& window, int id, int channel = -1)
-{
-    window.setWindowTitle(QStringLiteral("Device Config"));
-    window.resize(1280, 820);
-    window.move(0, 0);
-    window.show();
-    window.selectDevice(id);
-    auto* tree = qobject_cast<CDeviceTreeWidget*>(window.tree());
-    if (channel >= 0)
-        emit tree->channelClicked(id, channel);
-    else if (!waitFor([&] { return window.currentDevice() == id; }, 3000))
-        emit tree->channelClicked(id, -1);
-    return waitFor([&] { return window.panel()->holdsCurrentTarget(); }, 15000);
+    int result = 0;
+    {
+        CDeviceConfigWidget window;
+        window.setWindowTitle(QStringLiteral("Device Config"));
+        window.resize(1280, 820);
+        window.move(0, 0);
+        window.show();
+        window.selectDevice(id);
+        auto* tree = qobject_cast<CDeviceTreeWidget*>(window.tree());
+        if (channel >= 0)
+            emit tree->channelClicked(id, channel);
+        else if (!waitFor([&] { return window.currentDevice() == id; }, 3000))
+            emit tree->channelClicked(id, -1);
+        if (waitFor([&] { return window.panel()->holdsCurrentTarget(); }, 15000))
+            result = shots(window, id, folder);
+        else
+            result = fail("no ability block");
+    }
+    CModelManager::destroy();
+    CGlobalLogic::destroy();
+    return result;
 }
 
 // True when the widget is a configuration page that holds its target and is
@@ -65,13 +72,6 @@ inline bool filled(QWidget* w)
 {
     auto* page = qobject_cast<CConfigPageBase*>(w);
     return page && waitFor([page] { return page->holdsCurrentTarget() && page->isEnabled(); }, 15000);
-}
-
-// Ends the session the probe started.
-inline void endRecorderSession()
-{
-    CModelManager::destroy();
-    CGlobalLogic::destroy();
 }
 
 } // namespace screenprobe

@@ -7,37 +7,19 @@
 #include "devconfig/frame/CDeviceConfigWidget.h"
 #include "devices/CDeviceTreeWidget.h"
 
-#include <QApplication>
 #include <QTabWidget>
 
 #include "ConfigWindowProbe.h"
 
-namespace {
-
+using screenprobe::fail;
 using screenprobe::filled;
 using screenprobe::grab;
 using screenprobe::waitFor;
 
-int fail(const char* why)
-{
-    return screenprobe::fail("devconfig_probe", why);
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QString folder;
-    const int id = screenprobe::startWithRecorder(app, argc, argv, "devconfig_probe", &folder);
-    if (!id)
-        return 1;
-
-    int result = 0;
-    {
-        CDeviceConfigWidget window;
-        if (!screenprobe::showConfigWindow(window, id))
-            return fail("no ability block");
+    return screenprobe::runConfigProbe(argc, argv, -1, [](CDeviceConfigWidget& window, int id, const QString& folder) {
+        int result = 0;
         if (!grab(folder + QStringLiteral("/devconfig_start_panel.png")))
             result = fail("start panel not saved");
 
@@ -50,7 +32,6 @@ int main(int argc, char** argv)
             return fail("motion page not filled");
         if (!grab(folder + QStringLiteral("/devconfig_motion_page.png")))
             result = fail("motion page not saved");
-    }
-    screenprobe::endRecorderSession();
-    return result;
+        return result;
+    });
 }

@@ -17,7 +17,6 @@
 #include "devconfig/image/CRemoteNetSetDlg.h"
 #include "devices/CDeviceTreeWidget.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QStandardItemModel>
@@ -26,32 +25,15 @@
 
 #include "ConfigWindowProbe.h"
 
-namespace {
-
+using screenprobe::fail;
 using screenprobe::filled;
 using screenprobe::grab;
 using screenprobe::waitFor;
 
-int fail(const char* why)
-{
-    return screenprobe::fail("image_probe", why);
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QString folder;
-    const int id = screenprobe::startWithRecorder(app, argc, argv, "image_probe", &folder);
-    if (!id)
-        return 1;
-
-    int result = 0;
-    {
-        CDeviceConfigWidget window;
-        if (!screenprobe::showConfigWindow(window, id, 1))
-            return fail("no ability block");
+    return screenprobe::runConfigProbe(argc, argv, 1, [](CDeviceConfigWidget& window, int id, const QString& folder) {
+        int result = 0;
         auto* tree = qobject_cast<CDeviceTreeWidget*>(window.tree());
 
         // The overlay page over the channel's snapshot.
@@ -110,7 +92,6 @@ int main(int argc, char** argv)
         digital->onBtnAdd();
         if (!searched)
             result = fail("search not answered");
-    }
-    screenprobe::endRecorderSession();
-    return result;
+        return result;
+    });
 }

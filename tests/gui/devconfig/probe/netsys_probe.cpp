@@ -8,37 +8,18 @@
 #include "devconfig/frame/CDeviceConfigWidget.h"
 #include "devconfig/network/CNetworkConfig.h"
 
-#include <QApplication>
 #include <QTabWidget>
 
 #include "ConfigWindowProbe.h"
 
-namespace {
-
+using screenprobe::fail;
 using screenprobe::filled;
 using screenprobe::grab;
 
-int fail(const char* why)
-{
-    return screenprobe::fail("netsys_probe", why);
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QString folder;
-    const int id = screenprobe::startWithRecorder(app, argc, argv, "netsys_probe", &folder);
-    if (!id)
-        return 1;
-
-    int result = 0;
-    {
-        CDeviceConfigWidget window;
-        if (!screenprobe::showConfigWindow(window, id))
-            return fail("no ability block");
-
+    return screenprobe::runConfigProbe(argc, argv, -1, [](CDeviceConfigWidget& window, int, const QString& folder) {
+        int result = 0;
         window.onFunctionSelected(17);
         auto* network = qobject_cast<CNetworkConfig*>(window.page(17));
         if (!network || network->tabWidget()->count() < 2 || !filled(network->tabWidget()->currentWidget()))
@@ -60,7 +41,6 @@ int main(int argc, char** argv)
             return fail("maintenance page not filled");
         if (!grab(folder + QStringLiteral("/netsys_maintenance_page.png")))
             result = fail("maintenance page not saved");
-    }
-    screenprobe::endRecorderSession();
-    return result;
+        return result;
+    });
 }

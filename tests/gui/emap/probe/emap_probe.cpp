@@ -28,12 +28,8 @@
 
 namespace {
 
+using screenprobe::fail;
 using screenprobe::waitFor;
-
-int fail(const char* why)
-{
-    return screenprobe::fail("emap_probe", why);
-}
 
 // A floor plan: walls, doors and room fills.
 QString drawPlan(const QString& path, int w, int h, QColor floor)
