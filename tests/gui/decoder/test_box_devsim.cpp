@@ -275,10 +275,7 @@ protected:
     }
     bool xdotool(const QStringList& args)
     {
-        QProcess tool;
-        tool.setProcessEnvironment(screenprobe::probeEnvironment(x.display(), home.path()));
-        tool.start("xdotool", args);
-        return tool.waitForFinished(10000) && tool.exitCode() == 0;
+        return screenprobe::runOnDisplay(QString::fromStdString(x.display()), "xdotool", args, nullptr, 10000);
     }
 
     DevSimProcess sim;

@@ -5,14 +5,13 @@
 // and the fixture of a screen test.
 
 #include "GuiResources.h"
+#include "OnDisplay.h"
 #include "TempHome.h"
 #include "Xvfb.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QSet>
@@ -24,30 +23,21 @@
 
 namespace screenprobe {
 
-// build/.../screenshots, made when missing; the named pictures of an
-// earlier run are removed first.
-inline QString screenshotFolder(const QStringList& pictures)
-{
-    const QString folder = QCoreApplication::applicationDirPath() + QLatin1String("/../screenshots");
-    QDir().mkpath(folder);
-    for (const QString& name : pictures)
-        QFile::remove(folder + QLatin1Char('/') + name);
-    return folder;
-}
-
-// The environment of a program on the X display with OSTREL_HOME set to
-// home (also for tools that act on that display).
+// The environment of a Qt program on the X display, with OSTREL_HOME set to
+// home unless that is empty.
 inline QProcessEnvironment probeEnvironment(const std::string& display, const QString& home)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(display));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("OSTREL_HOME"), home);
+    if (!home.isEmpty())
+        env.insert(QStringLiteral("OSTREL_HOME"), home);
     return env;
 }
 
 // Starts the probe program beside the test binary on the X display with
-// OSTREL_HOME set to home, its channels as mode says; true when it started.
+// OSTREL_HOME set to home (unless empty), its channels as mode says; true
+// when it started.
 inline bool startProbe(QProcess& probe, const QString& program, const std::string& display, const QString& home,
                        const QStringList& arguments,
                        QProcess::ProcessChannelMode mode = QProcess::ForwardedChannels)
