@@ -1,8 +1,8 @@
 #pragma once
-// The test side of the screen probes: the screenshot folder beside the test
-// binaries, running a probe program on a test's private X display with the
-// test's data root, a quick look that the pictures are not empty screens,
-// and the fixture of a screen test.
+// The test side of the screen probes: running a probe program on a test's
+// private X display with the test's data root, a quick look that the
+// pictures are not empty screens, and the fixture of a screen test (the
+// screenshot folder comes from OnDisplay.h).
 
 #include "GuiResources.h"
 #include "OnDisplay.h"
