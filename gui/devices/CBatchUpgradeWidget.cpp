@@ -6,11 +6,11 @@
 #include "devices/ColumnWidth.h"
 #include "devices/CModelManager.h"
 #include "devices/ItemRole.h"
+#include "shell/CFileChooser.h"
 #include "shell/FancyMessageBox.h"
 
 #include <QCheckBox>
 #include <QDebug>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -152,8 +152,7 @@ bool CBatchUpgradeWidget::setUpgradeFile(const QString& path)
 
 void CBatchUpgradeWidget::onBtnUpgradeFileBroswe()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(this, tr("Upgrade File"), QStringLiteral("/"), tr("Bin (*.bin)"));
+    const QString path = CFileChooser::openFile(this, tr("Upgrade File"), QStringLiteral("/"), tr("Bin (*.bin)"));
     if (path.isEmpty())
         return;
     setUpgradeFile(path);

@@ -2,9 +2,9 @@
 
 #include "app/CGlobalLogic.h"
 #include "app/FixedText.h"
+#include "shell/CFileChooser.h"
 
 #include <QDateTime>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -150,9 +150,9 @@ void CCaptureDialog::onSavePicure()
 
 void CCaptureDialog::onBrowseSavePath()
 {
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, tr("Open Directory"), lineEditSavePath->text(),
-        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder =
+        CFileChooser::existingFolder(this, tr("Open Directory"), lineEditSavePath->text(),
+                                     QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (!folder.isEmpty())
         lineEditSavePath->setText(folder);
 }

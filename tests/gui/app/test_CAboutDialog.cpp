@@ -4,10 +4,10 @@
 #include "app/SkinLoader.h"
 
 #include "GuiResources.h"
+#include "OnDisplay.h"
 #include "TempHome.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 
@@ -84,8 +84,7 @@ TEST(AboutDialog, InBothSkins)
 {
     TempHome home;
     ASSERT_TRUE(GuiResources::installInto(home.path()));
-    const QString folder = QCoreApplication::applicationDirPath() + "/../screenshots";
-    QDir().mkpath(folder);
+    const QString folder = screenprobe::screenshotFolder();
     QImage previous;
     const QPalette original = QApplication::palette();
     for (const char* theme : {"default", "light"}) {
@@ -100,7 +99,7 @@ TEST(AboutDialog, InBothSkins)
         EXPECT_EQ(shot.size(), QSize(316, 279));
         EXPECT_NE(shot, previous); // the skins look different
         previous = shot;
-        EXPECT_TRUE(shot.save(QDir::cleanPath(folder + "/gui_app_about_" + theme + ".png")));
+        EXPECT_TRUE(shot.save(folder + "/gui_app_about_" + theme + ".png"));
     }
     QApplication::setPalette(original);
 }

@@ -1,11 +1,11 @@
 // The program as a whole under a private X server: a second copy on the same
 // data root shows "Ostrel is running" and ends with 0, the first runs on.
+#include "OnDisplay.h"
 #include "TempHome.h"
 #include "Xvfb.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
@@ -32,22 +32,15 @@ QProcessEnvironment programEnvironment(const QString& home, const std::string& d
 // Runs a command on the display; its standard output.
 QByteArray onDisplay(const std::string& display, const QString& command, const QStringList& args)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(display));
-    p.setProcessEnvironment(env);
-    p.start(command, args);
-    if (!p.waitForFinished(20000))
-        p.kill();
-    return p.readAllStandardOutput();
+    QByteArray out;
+    screenprobe::runOnDisplay(QString::fromStdString(display), command, args, &out);
+    return out;
 }
 
 // Screenshots of the whole-program checks go beside the build's programs.
 QString screenshotPath(const QString& name)
 {
-    const QString folder = QCoreApplication::applicationDirPath() + QLatin1String("/../screenshots");
-    QDir().mkpath(folder);
-    return QDir::cleanPath(folder + QLatin1Char('/') + name);
+    return screenprobe::screenshotFolder() + QLatin1Char('/') + name;
 }
 
 } // namespace

@@ -12,10 +12,9 @@
 #include "decoder/QTVWallScene.h"
 #include "liveview/CVideoWnd.h"
 
-#include "Xvfb.h"
+#include "ProbeRun.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QImage>
@@ -230,38 +229,32 @@ TEST_F(DecoderBoxTest, ARefusedSplitIsReported)
 
 // Runs the probe on a private X server with the simulator's decoder and
 // camera; the picture goes to build/.../screenshots.
-class DecoderScreens : public ::testing::Test {
+class DecoderScreens : public screenprobe::ScreenTest {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(x.display().empty());
-        ASSERT_TRUE(GuiResources::installInto(home.path()));
+        ScreenTest::SetUp();
+        if (HasFatalFailure())
+            return;
         std::string error;
         ASSERT_TRUE(sim.start(kIni, &error)) << error;
-        folder = QCoreApplication::applicationDirPath() + QLatin1String("/../screenshots");
-        QDir().mkpath(folder);
     }
-    QProcessEnvironment environment() const
+    // Starts the probe with the picture's name in the screenshot folder; the
+    // picture's path.
+    QString startProbe(const QString& name, const QStringList& extra = {})
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", QString::fromStdString(x.display()));
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("OSTREL_HOME", home.path());
-        return env;
-    }
-    void startProbe(const QString& shot, const QStringList& extra = {})
-    {
-        QFile::remove(shot);
+        const QString shot = screenprobe::screenshotFolder({name}) + QLatin1Char('/') + name;
         const auto decoder = sim.device("Wall");
         const auto camera = sim.device("Cam");
-        probe.setProcessEnvironment(environment());
         probe.setReadChannel(QProcess::StandardOutput);
-        probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        probe.start(QCoreApplication::applicationDirPath() + "/decoder_probe",
-                    QStringList{QString::fromStdString(decoder.ip), QString::number(decoder.port),
-                                QString::fromStdString(camera.ip), QString::number(camera.port), shot}
-                        + extra);
-        ASSERT_TRUE(probe.waitForStarted(10000));
+        EXPECT_TRUE(screenprobe::startProbe(probe, "decoder_probe", x.display(), home.path(),
+                                            QStringList{QString::fromStdString(decoder.ip),
+                                                        QString::number(decoder.port),
+                                                        QString::fromStdString(camera.ip),
+                                                        QString::number(camera.port), shot}
+                                                + extra,
+                                            QProcess::ForwardedErrorChannel));
+        return shot;
     }
     // The probe's output up to a line that starts with prefix (that line's
     // words), within the bound.
@@ -282,23 +275,16 @@ protected:
     }
     bool xdotool(const QStringList& args)
     {
-        QProcess tool;
-        tool.setProcessEnvironment(environment());
-        tool.start("xdotool", args);
-        return tool.waitForFinished(10000) && tool.exitCode() == 0;
+        return screenprobe::runOnDisplay(QString::fromStdString(x.display()), "xdotool", args, nullptr, 10000);
     }
 
-    ostrel::test::Xvfb x;
-    TempHome home;
     DevSimProcess sim;
-    QString folder;
     QProcess probe;
 };
 
 TEST_F(DecoderScreens, WallAndBoxUnderXvfb)
 {
-    const QString shot = folder + "/decoder_wall_and_box.png";
-    startProbe(shot);
+    const QString shot = startProbe("decoder_wall_and_box.png");
     ASSERT_TRUE(probe.waitForFinished(150000));
     EXPECT_EQ(probe.exitCode(), 0);
     QImage image(shot);
@@ -311,8 +297,7 @@ TEST_F(DecoderScreens, ACameraDraggedOntoAnOutputUnderXvfb)
 {
     // A real drag (XTest) from the camera tree onto a cell of the box: the
     // cell widget takes the drop, whatever native surface lies under it.
-    const QString shot = folder + "/decoder_channel_dropped.png";
-    startProbe(shot, {"drag"});
+    const QString shot = startProbe("decoder_channel_dropped.png", {"drag"});
     const QStringList ready = lineStarting("ready", 120000);
     ASSERT_EQ(ready.size(), 5) << "the probe did not get ready";
     const QString x1 = ready[1], y1 = ready[2], x2 = ready[3], y2 = ready[4];

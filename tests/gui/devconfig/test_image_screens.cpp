@@ -3,24 +3,16 @@
 // build/.../screenshots for a person to look at.
 
 #include "DevSimProcess.h"
-#include "GuiResources.h"
 #include "ProbeRun.h"
-#include "TempHome.h"
-#include "Xvfb.h"
+#include "SimBlocks.h"
 #include "devconfig/frame/CBlockView.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QImage>
+using ImageScreens = screenprobe::ScreenTest;
 
-TEST(ImageScreens, OverlayEncodeAndRemoteChannel)
+TEST_F(ImageScreens, OverlayEncodeAndRemoteChannel)
 {
-    ostrel::test::Xvfb x;
-    ASSERT_FALSE(x.display().empty());
-    TempHome home;
-    ASSERT_TRUE(GuiResources::installInto(home.path()));
-
     DevSimProcess sim;
     // Channel 1's overlay: its title at the top left, the time below the
     // picture and one privacy mask on the right half.
@@ -48,17 +40,8 @@ TEST(ImageScreens, OverlayEncodeAndRemoteChannel)
     for (int i = 0; i < 7; ++i)
         g.setI32(8620 + 4 * i, time[i]);
     g.setI32(8748, 1);
-    QDir().mkpath(QString::fromStdString(sim.folder()) + "/blocks");
-    {
-        QFile f(QString::fromStdString(sim.folder()) + "/blocks/35.bin");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(general);
-    }
-    {
-        QFile f(QString::fromStdString(sim.folder()) + "/blocks/38.bin");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(overlay);
-    }
+    ASSERT_TRUE(devconfig_test::seedSimBlock(sim, 35, general));
+    ASSERT_TRUE(devconfig_test::seedSimBlock(sim, 38, overlay));
     // The first digital channel takes the two cameras, Porch chosen.
     QByteArray digital(1239336, '\0');
     CBlockView d(&digital);
@@ -81,11 +64,7 @@ TEST(ImageScreens, OverlayEncodeAndRemoteChannel)
         d.setI32(at + 268, j);
         d.setText(at + 276, 64, cameras[j][0]);
     }
-    {
-        QFile f(QString::fromStdString(sim.folder()) + "/blocks/59.bin");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(digital);
-    }
+    ASSERT_TRUE(devconfig_test::seedSimBlock(sim, 59, digital));
     std::string error;
     ASSERT_TRUE(sim.start("[device.Recorder]\naddress = 127.0.0.57\npassword = pw\nanalog = 4\ndigital = 2\n"
                           "dev_type = 3\ncameras = Porch,Garden\n"
@@ -98,15 +77,7 @@ TEST(ImageScreens, OverlayEncodeAndRemoteChannel)
     const QStringList names = {"image_overlay_page.png", "image_encode_page.png", "image_digital_channel_page.png",
                                "image_remote_channel_dialog.png", "image_remote_address_dialog.png"};
     const QString folder = screenprobe::screenshotFolder(names);
-    EXPECT_EQ(screenprobe::runProbe("image_probe", x.display(), home.path(),
-                                    {QString::fromStdString(device.ip), QString::number(device.port), folder},
-                                    180000),
+    EXPECT_EQ(runProbe("image_probe", {QString::fromStdString(device.ip), QString::number(device.port), folder}, 180000),
               0);
-    for (const QString& name : names) {
-        SCOPED_TRACE(name.toStdString());
-        const QImage shot(folder + "/" + name);
-        ASSERT_FALSE(shot.isNull());
-        EXPECT_EQ(shot.width(), 1600);
-        EXPECT_GT(screenprobe::colourCount(shot), 8);
-    }
+    screenprobe::expectPictures(folder, names, 1600);
 }

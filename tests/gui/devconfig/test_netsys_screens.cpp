@@ -3,29 +3,17 @@
 // build/.../screenshots for a person to look at.
 
 #include "DevSimProcess.h"
-#include "GuiResources.h"
-#include "TempHome.h"
-#include "Xvfb.h"
+#include "ProbeRun.h"
+#include "SimBlocks.h"
 #include "devconfig/frame/CBlockView.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QImage>
-#include <QProcess>
-#include <QSet>
+using NetSysScreens = screenprobe::ScreenTest;
 
-TEST(NetSysScreens, NetworkTabsAndSystemPage)
+TEST_F(NetSysScreens, NetworkTabsAndSystemPage)
 {
-    ostrel::test::Xvfb x;
-    ASSERT_FALSE(x.display().empty());
-    TempHome home;
-    ASSERT_TRUE(GuiResources::installInto(home.path()));
-
     DevSimProcess sim;
-    QDir().mkpath(QString::fromStdString(sim.folder()) + "/blocks");
     QByteArray general(8812, '\0');
     CBlockView v(&general);
     v.setU8(0, 1);
@@ -44,40 +32,13 @@ TEST(NetSysScreens, NetworkTabsAndSystemPage)
     v.setI32(8732, 10);
     v.setI32(8740, 0);
     v.setI32(8756, 1);
-    {
-        QFile f(QString::fromStdString(sim.folder()) + "/blocks/35.bin");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(general);
-    }
+    ASSERT_TRUE(devconfig_test::seedSimBlock(sim, 35, general));
     std::string error;
     ASSERT_TRUE(sim.start("[device.Recorder]\naddress = 127.0.0.65\npassword = pw\nanalog = 4\n", &error)) << error;
     const auto device = sim.device("Recorder");
 
-    const QString folder = QCoreApplication::applicationDirPath() + QLatin1String("/../screenshots");
-    QDir().mkpath(folder);
-    const char* const shots[] = {"netsys_network_tcpip.png", "netsys_system_page.png", "netsys_maintenance_page.png"};
-    for (const char* name : shots)
-        QFile::remove(folder + "/" + name);
-    QProcess probe;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", QString::fromStdString(x.display()));
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("OSTREL_HOME", home.path());
-    probe.setProcessEnvironment(env);
-    probe.setProcessChannelMode(QProcess::ForwardedChannels);
-    probe.start(QCoreApplication::applicationDirPath() + "/netsys_probe",
-                {QString::fromStdString(device.ip), QString::number(device.port), folder});
-    ASSERT_TRUE(probe.waitForFinished(120000));
-    EXPECT_EQ(probe.exitCode(), 0);
-    for (const char* name : shots) {
-        SCOPED_TRACE(name);
-        QImage shot(folder + "/" + name);
-        ASSERT_FALSE(shot.isNull());
-        // Not an empty screen: many colours.
-        QSet<QRgb> colours;
-        for (int y = 0; y < 820 && y < shot.height(); y += 7)
-            for (int xx = 0; xx < 1280 && xx < shot.width(); xx += 7)
-                colours.insert(shot.pixel(xx, y));
-        EXPECT_GT(colours.size(), 8);
-    }
+    const QStringList names = {"netsys_network_tcpip.png", "netsys_system_page.png", "netsys_maintenance_page.png"};
+    const QString folder = screenprobe::screenshotFolder(names);
+    EXPECT_EQ(runProbe("netsys_probe", {QString::fromStdString(device.ip), QString::number(device.port), folder}), 0);
+    screenprobe::expectPictures(folder, names);
 }

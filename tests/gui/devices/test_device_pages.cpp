@@ -1,6 +1,7 @@
 // The device manager page, its dialogs and delegates, the address editor and
 // the batch firmware upgrade, against devices of the simulator.
 
+#include "ChooserAnswers.h"
 #include "DevsimModelsTest.h"
 
 #include "app/CFuncWidgetManager.h"
@@ -663,6 +664,26 @@ TEST_F(DevicePagesTest, UpgradeRowsAndDelegatesWithoutDevices)
     page.upgradeButton()->click();
     EXPECT_EQ(tip(), "Please select one device");
     EXPECT_TRUE(page.upgradeButton()->isEnabled());
+
+    // Browsing for the file: cancelled keeps the path, a chosen file takes
+    // its place, a too long one is refused like a typed one.
+    {
+        ChooserAnswers chooser;
+        chooser.answers = QStringList{QString(), "/fw/new.bin", twoByte};
+        page.browseButton()->click();
+        EXPECT_EQ(page.pathEdit()->text(), "/" + QString(255, 'a'));
+        page.browseButton()->click();
+        EXPECT_EQ(page.pathEdit()->text(), "/fw/new.bin");
+        clearTip();
+        page.browseButton()->click();
+        EXPECT_EQ(tip(), "The upgrade file path is too long!");
+        EXPECT_EQ(page.pathEdit()->text(), "/fw/new.bin");
+        ASSERT_EQ(chooser.requests.size(), 3);
+        EXPECT_EQ(chooser.requests[0].kind, CFileChooser::Kind::OpenFile);
+        EXPECT_EQ(chooser.requests[0].parent, &page);
+        EXPECT_EQ(chooser.requests[0].caption, "Upgrade File");
+        EXPECT_EQ(chooser.requests[0].filter, "Bin (*.bin)");
+    }
 
     // The function table makes both pages, once each.
     CFuncWidgetManager* functions = CFuncWidgetManager::instance();

@@ -3,6 +3,7 @@
 // device receives them, saved views, the tour button, device commands, talk,
 // the record button without a disk, the cell menu, zoom and snapshots.
 
+#include "ChooserAnswers.h"
 #include "LiveFixture.h"
 
 #include "app/CFuncWidgetManager.h"
@@ -679,6 +680,29 @@ TEST_F(PageTest, SnapshotDialogShowsTheFileAndKeepsItOnlyWhenSaved)
     EXPECT_TRUE(seen.path.isEmpty());
     CCaptureDialog::setModalRunner(nullptr);
     CFuncWidgetManager::destroy();
+}
+
+// The capture dialog's folder choice starts from the shown folder; a
+// cancelled choice keeps it, a chosen one takes its place.
+TEST(CaptureDialog, BrowseChoosesTheSaveFolder)
+{
+    CCaptureDialog dialog;
+    dialog.lineEditSavePath->setText(QStringLiteral("/shots"));
+    ChooserAnswers chooser;
+    chooser.answers = QStringList{QString(), QStringLiteral("/pictures/door")};
+    dialog.onBrowseSavePath();
+    EXPECT_EQ(dialog.lineEditSavePath->text(), QStringLiteral("/shots"));
+    dialog.onBrowseSavePath();
+    EXPECT_EQ(dialog.lineEditSavePath->text(), QStringLiteral("/pictures/door"));
+    ASSERT_EQ(chooser.requests.size(), 2);
+    const CFileChooser::Request& asked = chooser.requests[0];
+    EXPECT_EQ(asked.kind, CFileChooser::Kind::ExistingFolder);
+    EXPECT_EQ(asked.parent, &dialog);
+    EXPECT_EQ(asked.caption, QStringLiteral("Open Directory"));
+    EXPECT_EQ(asked.start, QStringLiteral("/shots"));
+    EXPECT_TRUE(asked.options.testFlag(QFileDialog::ShowDirsOnly));
+    EXPECT_TRUE(asked.options.testFlag(QFileDialog::DontResolveSymlinks));
+    EXPECT_EQ(chooser.requests[1].start, QStringLiteral("/shots"));
 }
 
 } // namespace

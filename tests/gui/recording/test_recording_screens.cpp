@@ -2,32 +2,20 @@
 // period edit, grabbed by the probe into build/.../screenshots for a person
 // to look at.
 
-#include "GuiResources.h"
 #include "ProbeRun.h"
-#include "TempHome.h"
-#include "Xvfb.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
-TEST(RecordingScreens, RecordSettingsAndTimeSet)
-{
-    ostrel::test::Xvfb x;
-    ASSERT_FALSE(x.display().empty());
-    TempHome home;
-    ASSERT_TRUE(GuiResources::installInto(home.path()));
+using RecordingScreens = screenprobe::ScreenTest;
 
+TEST_F(RecordingScreens, RecordSettingsAndTimeSet)
+{
     const QStringList names = {"recording_settings.png", "recording_period_editor.png", "recording_time_set.png"};
     const QString folder = screenprobe::screenshotFolder(names);
-    EXPECT_EQ(screenprobe::runProbe("recording_probe", x.display(), home.path(), {folder}), 0);
-    for (const QString& name : names) {
-        SCOPED_TRACE(name.toStdString());
-        const QImage shot(folder + "/" + name);
-        ASSERT_FALSE(shot.isNull());
-        EXPECT_EQ(shot.width(), 1600);
-        EXPECT_GT(screenprobe::colourCount(shot), 8);
-    }
+    EXPECT_EQ(runProbe("recording_probe", {folder}), 0);
+    screenprobe::expectPictures(folder, names, 1600);
     // The edited Monday shows its "Normal" green on the time set.
     QImage timeSet(folder + "/recording_time_set.png");
     bool green = false;

@@ -2,14 +2,13 @@
 // by its title bar, with real input (XTest through xdotool) on a private X
 // server follow the cursor, both on a bare server (they move themselves) and
 // under openbox (the window manager moves them).
+#include "ProbeRun.h"
 #include "ShellSkin.h"
 #include "Xvfb.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QPoint>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
@@ -18,33 +17,11 @@
 
 namespace {
 
-class Display {
-public:
-    explicit Display(const std::string& name) : m_name(QString::fromStdString(name)) {}
-
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", m_name);
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        return env;
-    }
-
-    bool run(const QString& program, const QStringList& args, QByteArray* out = nullptr) const
-    {
-        QProcess process;
-        process.setProcessEnvironment(environment());
-        process.start(program, args);
-        if (!process.waitForFinished(10000))
-            return false;
-        if (out)
-            *out = process.readAllStandardOutput();
-        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    }
-
-private:
-    QString m_name;
-};
+// Runs a tool on the display to its end; true when it ended with 0.
+bool run(const std::string& display, const QString& tool, const QStringList& args, QByteArray* out = nullptr)
+{
+    return screenprobe::runOnDisplay(QString::fromStdString(display), tool, args, out, 10000);
+}
 
 // Reads the probe's lines until one matches, within the deadline.
 bool waitForLine(QProcess& probe, QByteArray& seen, const QRegularExpression& pattern,
@@ -75,18 +52,18 @@ void dragOnce(bool withWindowManager, Target target)
     SCOPED_TRACE(target == Target::TitleBar ? "title bar" : "dialog");
     ostrel::test::Xvfb xvfb("1280x1024x24");
     ASSERT_FALSE(xvfb.display().empty());
-    const Display display(xvfb.display());
+    const std::string display = xvfb.display();
 
     QProcess openbox;
     if (withWindowManager) {
-        openbox.setProcessEnvironment(display.environment());
+        openbox.setProcessEnvironment(screenprobe::probeEnvironment(display, QString()));
         openbox.start("openbox", {"--sm-disable"});
         ASSERT_TRUE(openbox.waitForStarted(5000));
         // The window manager announces itself on the root window.
         QDeadlineTimer deadline(10000);
         QByteArray out;
         while (!deadline.hasExpired()) {
-            if (display.run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}, &out) &&
+            if (run(display, "xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}, &out) &&
                 out.contains("window id"))
                 break;
             QThread::msleep(100);
@@ -95,17 +72,16 @@ void dragOnce(bool withWindowManager, Target target)
     }
 
     QProcess probe;
-    probe.setProcessEnvironment(display.environment());
-    probe.start(QCoreApplication::applicationDirPath() + "/shell_drag_probe",
-                target == Target::TitleBar ? QStringList{"title"} : QStringList());
-    ASSERT_TRUE(probe.waitForStarted(5000));
+    ASSERT_TRUE(screenprobe::startProbe(probe, "shell_drag_probe", display, QString(),
+                                        target == Target::TitleBar ? QStringList{"title"} : QStringList(),
+                                        QProcess::SeparateChannels));
     QByteArray seen;
     QRegularExpressionMatch ready;
     ASSERT_TRUE(waitForLine(probe, seen, QRegularExpression("^ready (-?\\d+) (-?\\d+)$"), &ready, 15000))
         << seen.constData();
     // Where the dialog's top-left corner lies on the screen.
     QByteArray geometry;
-    ASSERT_TRUE(display.run("xdotool", {"search", "--name", "DragProbe", "getwindowgeometry", "--shell"},
+    ASSERT_TRUE(run(display, "xdotool", {"search", "--name", "DragProbe", "getwindowgeometry", "--shell"},
                             &geometry));
     const int x0 = QRegularExpression("X=(-?\\d+)").match(geometry).captured(1).toInt();
     const int y0 = QRegularExpression("Y=(-?\\d+)").match(geometry).captured(1).toInt();
@@ -113,7 +89,7 @@ void dragOnce(bool withWindowManager, Target target)
     // Press on an empty spot of the dialog (left of its button) or on the
     // title bar's text, drag by (120, 80) in steps.
     const QPoint from = target == Target::TitleBar ? QPoint(x0 + 60, y0 + 15) : QPoint(x0 + 40, y0 + 120);
-    auto xdo = [&display](const QStringList& args) { return display.run("xdotool", args); };
+    auto xdo = [&display](const QStringList& args) { return run(display, "xdotool", args); };
     ASSERT_TRUE(xdo(QStringList{"mousemove", QString::number(from.x()), QString::number(from.y())}));
     ASSERT_TRUE(xdo(QStringList{"mousedown", "1"}));
     if (target == Target::DialogEmptySpot) {
@@ -134,7 +110,7 @@ void dragOnce(bool withWindowManager, Target target)
     QDeadlineTimer deadline(10000);
     int x1 = x0, y1 = y0;
     while (!deadline.hasExpired()) {
-        ASSERT_TRUE(display.run("xdotool", {"search", "--name", "DragProbe", "getwindowgeometry", "--shell"},
+        ASSERT_TRUE(run(display, "xdotool", {"search", "--name", "DragProbe", "getwindowgeometry", "--shell"},
                                 &after));
         x1 = QRegularExpression("X=(-?\\d+)").match(after).captured(1).toInt();
         y1 = QRegularExpression("Y=(-?\\d+)").match(after).captured(1).toInt();

@@ -1,11 +1,17 @@
 #pragma once
-// The test side of the screen probes: the screenshot folder beside the test
-// binaries, running a probe program on a test's private X display with the
-// test's data root, and a quick look that a picture is not an empty screen.
+// The test side of the screen probes: running a probe program on a test's
+// private X display with the test's data root, a quick look that the
+// pictures are not empty screens, and the fixture of a screen test (the
+// screenshot folder comes from OnDisplay.h).
+
+#include "GuiResources.h"
+#include "OnDisplay.h"
+#include "TempHome.h"
+#include "Xvfb.h"
+
+#include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QSet>
@@ -17,31 +23,39 @@
 
 namespace screenprobe {
 
-// build/.../screenshots, made when missing; the named pictures of an
-// earlier run are removed first.
-inline QString screenshotFolder(const QStringList& pictures)
+// The environment of a Qt program on the X display, with OSTREL_HOME set to
+// home unless that is empty.
+inline QProcessEnvironment probeEnvironment(const std::string& display, const QString& home)
 {
-    const QString folder = QCoreApplication::applicationDirPath() + QLatin1String("/../screenshots");
-    QDir().mkpath(folder);
-    for (const QString& name : pictures)
-        QFile::remove(folder + QLatin1Char('/') + name);
-    return folder;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(display));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    if (!home.isEmpty())
+        env.insert(QStringLiteral("OSTREL_HOME"), home);
+    return env;
 }
 
-// Runs the probe program beside the test binary on the X display with
-// OSTREL_HOME set to home; its exit code, or -1 when it did not end within
-// the time.
+// Starts the probe program beside the test binary on the X display with
+// OSTREL_HOME set to home (unless empty), its channels as mode says; true
+// when it started.
+inline bool startProbe(QProcess& probe, const QString& program, const std::string& display, const QString& home,
+                       const QStringList& arguments,
+                       QProcess::ProcessChannelMode mode = QProcess::ForwardedChannels)
+{
+    probe.setProcessEnvironment(probeEnvironment(display, home));
+    probe.setProcessChannelMode(mode);
+    probe.start(QCoreApplication::applicationDirPath() + QLatin1Char('/') + program, arguments);
+    return probe.waitForStarted(10000);
+}
+
+// Runs the probe program to its end; its exit code, or -1 when it did not
+// start or end within the time.
 inline int runProbe(const QString& program, const std::string& display, const QString& home,
                     const QStringList& arguments, int timeoutMs = 120000)
 {
     QProcess probe;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), QString::fromStdString(display));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("OSTREL_HOME"), home);
-    probe.setProcessEnvironment(env);
-    probe.setProcessChannelMode(QProcess::ForwardedChannels);
-    probe.start(QCoreApplication::applicationDirPath() + QLatin1Char('/') + program, arguments);
+    if (!startProbe(probe, program, display, home, arguments))
+        return -1;
     if (!probe.waitForFinished(timeoutMs)) {
         probe.kill();
         probe.waitForFinished(5000);
@@ -60,5 +74,38 @@ inline int colourCount(const QImage& shot)
             colours.insert(shot.pixel(x, y));
     return colours.size();
 }
+
+// Each named picture in folder was written, is width pixels wide (when
+// width is not 0) and is not an empty screen.
+inline void expectPictures(const QString& folder, const QStringList& names, int width = 0)
+{
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QImage shot(folder + QLatin1Char('/') + name);
+        ASSERT_FALSE(shot.isNull());
+        if (width) {
+            EXPECT_EQ(shot.width(), width);
+        }
+        EXPECT_GT(colourCount(shot), 8);
+    }
+}
+
+// A screen test: a private X server and a data root holding the program's
+// resources; its probes run on both.
+class ScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(x.display().empty());
+        ASSERT_TRUE(GuiResources::installInto(home.path()));
+    }
+    int runProbe(const QString& program, const QStringList& arguments, int timeoutMs = 120000)
+    {
+        return screenprobe::runProbe(program, x.display(), home.path(), arguments, timeoutMs);
+    }
+
+    ostrel::test::Xvfb x;
+    TempHome home;
+};
 
 } // namespace screenprobe

@@ -26,16 +26,17 @@ inline bool startSession(QApplication& app)
     return CGlobalLogic::instance()->userLogin(QStringLiteral("admin"), QStringLiteral("tuvek"), 0, QString()) == 1;
 }
 
-// Adds the maker's device at address:port (user "admin", password "pw") and
+// Adds the maker's device at address:port (user "admin", the password) and
 // waits for it to come online; its id, or 0.
-inline int addOnlineDevice(const QString& address, int port, const QString& name)
+inline int addOnlineDevice(const QString& address, int port, const QString& name,
+                           const QString& password = QStringLiteral("pw"))
 {
     CGlobalLogic* logic = CGlobalLogic::instance();
     bool online = false;
     QObject context;
     QObject::connect(logic, &CGlobalLogic::deviceConnected, &context, [&online](long) { online = true; });
-    const int id = logic->addDevice(0, 0, address, port, QString(), QStringLiteral("admin"), QStringLiteral("pw"),
-                                    name, 0);
+    const int id = logic->addDevice(0, 0, address, port, QString(), QStringLiteral("admin"), password, name,
+                                    0);
     return id > 0 && waitFor([&] { return online; }, 20000) ? id : 0;
 }
 

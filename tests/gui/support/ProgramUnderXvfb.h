@@ -5,6 +5,7 @@
 // the build's "screenshots" folder. The program is ended when the object
 // goes.
 
+#include "OnDisplay.h"
 #include "Xvfb.h"
 
 #include "app/CGlobalLogic.h"
@@ -13,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -45,9 +45,7 @@ public:
     static QString program() { return QCoreApplication::applicationDirPath() + QLatin1String("/Ostrel"); }
     static QString screenshotPath(const QString& name)
     {
-        const QString folder = QCoreApplication::applicationDirPath() + QLatin1String("/../screenshots");
-        QDir().mkpath(folder);
-        return QDir::cleanPath(folder + QLatin1Char('/') + name);
+        return screenprobe::screenshotFolder() + QLatin1Char('/') + name;
     }
 
     // The administrator logs in by himself at the start, and no wizard
@@ -141,14 +139,9 @@ public:
     // Runs a command on the display; its standard output.
     QByteArray onDisplay(const QString& command, const QStringList& args) const
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), display());
-        p.setProcessEnvironment(env);
-        p.start(command, args);
-        if (!p.waitForFinished(20000))
-            p.kill();
-        return p.readAllStandardOutput();
+        QByteArray out;
+        screenprobe::runOnDisplay(display(), command, args, &out);
+        return out;
     }
     // The visible windows of the program with their geometry.
     QList<Geometry> windows() const

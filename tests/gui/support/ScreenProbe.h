@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QString>
@@ -29,17 +30,30 @@ inline bool waitFor(const std::function<bool()>& pred, int timeoutMs)
     return true;
 }
 
-// Lets the window paint, then grabs the whole screen.
-inline bool grab(const QString& path)
+// Lets the windows paint for settleMs, then grabs the whole screen.
+inline QImage grabScreen(int settleMs = 700)
 {
-    waitFor([] { return false; }, 700);
-    return QGuiApplication::primaryScreen()->grabWindow(0).save(path);
+    waitFor([] { return false; }, settleMs);
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+// Grabs the whole screen into the file; true when it was written.
+inline bool grab(const QString& path, int settleMs = 700)
+{
+    const QImage shot = grabScreen(settleMs);
+    return !shot.isNull() && shot.save(path);
 }
 
 inline int fail(const char* program, const char* why)
 {
     std::fprintf(stderr, "%s: %s\n", program, why);
     return 1;
+}
+
+// The same under the program's own name.
+inline int fail(const char* why)
+{
+    return fail(QCoreApplication::applicationName().toLocal8Bit().constData(), why);
 }
 
 } // namespace screenprobe

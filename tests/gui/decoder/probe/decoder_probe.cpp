@@ -14,9 +14,7 @@
 // the cell reads "Cam:1".
 #include "app/CFuncWidgetManager.h"
 #include "app/CGlobalLogic.h"
-#include "app/CLocalSettings.h"
 #include "app/FunctionId.h"
-#include "app/SkinLoader.h"
 #include "decoder/CDecCofingPanel.h"
 #include "decoder/CDecoderDisplayBox.h"
 #include "decoder/QTVWallScene.h"
@@ -25,35 +23,18 @@
 #include "shell/CDrawerBox.h"
 #include "shell/CMyFilterTreeView.h"
 #include "liveview/CVideoWnd.h"
-#include "shell/FancyMessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QGraphicsView>
 
-#include "ScreenProbe.h"
+#include "ProbeSession.h"
 
 #include <cstdio>
-#include <cstring>
 
-namespace {
-
+using screenprobe::fail;
 using screenprobe::grab;
 using screenprobe::waitFor;
-
-int fail(const char* why)
-{
-    return screenprobe::fail("decoder_probe", why);
-}
-
-bool loggedIn(int id)
-{
-    Tamber_DeviceInfo d;
-    std::memset(&d, 0, sizeof d);
-    return CGlobalLogic::instance()->getDeviceInfo(id, &d) == 1 && d.LoginHandle >= 1;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -62,13 +43,9 @@ int main(int argc, char** argv)
         return fail("usage: decoder_probe DECODER PORT CAMERA PORT FILE");
     const QString shot = QString::fromLocal8Bit(argv[5]);
 
-    CLocalSettings::load();
-    loadSkinFrom(QString::fromLocal8Bit(qgetenv("OSTREL_HOME")), QStringLiteral("default"));
-    app.setStyleSheet(skinStyleSheet());
-    FancyMessageBox::instance();
     CModelManager* models = CModelManager::instance();
     CGlobalLogic* logic = CGlobalLogic::instance();
-    if (logic->userLogin(QStringLiteral("admin"), QStringLiteral("tuvek"), 0, QString()) != 1)
+    if (!screenprobe::startSession(app))
         return fail("login refused");
     if (!waitFor([&] {
             Tamber_DeviceGroupInfo groups[4];
@@ -77,13 +54,14 @@ int main(int argc, char** argv)
         }, 20000))
         return fail("no groups");
     logic->getLocalDeviceList();
-    const int wall = logic->addDevice(0, 0, QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]).toInt(),
-                                      QString(), QStringLiteral("admin"), QStringLiteral("wall1"),
-                                      QStringLiteral("Wall"), 0);
-    const int cam = logic->addDevice(0, 0, QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]).toInt(),
-                                     QString(), QStringLiteral("admin"), QStringLiteral("cam1"), QStringLiteral("Cam"),
-                                     0);
-    if (wall <= 0 || cam <= 0 || !waitFor([&] { return loggedIn(wall) && loggedIn(cam); }, 30000))
+    const int wall = screenprobe::addOnlineDevice(QString::fromLocal8Bit(argv[1]),
+                                                  QString::fromLocal8Bit(argv[2]).toInt(), QStringLiteral("Wall"),
+                                                  QStringLiteral("wall1"));
+    const int cam = wall ? screenprobe::addOnlineDevice(QString::fromLocal8Bit(argv[3]),
+                                                        QString::fromLocal8Bit(argv[4]).toInt(), QStringLiteral("Cam"),
+                                                        QStringLiteral("cam1"))
+                         : 0;
+    if (!wall || !cam)
         return fail("devices not online");
     waitFor([&] { return models->findDeviceItem(ModelDecoderRecorders, wall) != nullptr; }, 10000);
 

@@ -4,76 +4,22 @@
 // then binds channel 1, opens "Video Detect" and grabs the filled motion
 // page. Arguments: device address, port, folder of the pictures. The data
 // root comes from OSTREL_HOME. Ends with 0 when both pictures are written.
-#include "app/CGlobalLogic.h"
-#include "app/CLocalSettings.h"
-#include "app/SkinLoader.h"
-#include "devconfig/frame/CConfigPageBase.h"
-#include "devconfig/frame/CDeviceConfigPanel.h"
 #include "devconfig/frame/CDeviceConfigWidget.h"
 #include "devices/CDeviceTreeWidget.h"
-#include "devices/CModelManager.h"
-#include "shell/FancyMessageBox.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QScreen>
 #include <QTabWidget>
-#include <QThread>
 
-#include "ScreenProbe.h"
+#include "ConfigWindowProbe.h"
 
-#include <cstdio>
-#include <functional>
-
-namespace {
-
+using screenprobe::fail;
+using screenprobe::filled;
 using screenprobe::grab;
 using screenprobe::waitFor;
 
-int fail(const char* why)
-{
-    return screenprobe::fail("devconfig_probe", why);
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    if (argc < 4)
-        return fail("usage: devconfig_probe ADDRESS PORT FOLDER");
-    const QString address = QString::fromLocal8Bit(argv[1]);
-    const int port = QString::fromLocal8Bit(argv[2]).toInt();
-    const QString folder = QString::fromLocal8Bit(argv[3]);
-
-    CLocalSettings::load();
-    loadSkinFrom(QString::fromLocal8Bit(qgetenv("OSTREL_HOME")), QStringLiteral("default"));
-    app.setStyleSheet(skinStyleSheet());
-    FancyMessageBox::instance();
-    CGlobalLogic* logic = CGlobalLogic::instance();
-    CModelManager::instance(); // the device tree's rows
-    if (logic->userLogin(QStringLiteral("admin"), QStringLiteral("tuvek"), 0, QString()) != 1)
-        return fail("login refused");
-    logic->getLocalDeviceList(); // the tree's group rows, as the session does after login
-    bool online = false;
-    QObject::connect(logic, &CGlobalLogic::deviceConnected, [&online](long) { online = true; });
-    const int id = logic->addDevice(0, 0, address, port, QString(), QStringLiteral("admin"), QStringLiteral("pw"),
-                                    QStringLiteral("Recorder"), 0);
-    if (id <= 0 || !waitFor([&] { return online; }, 20000))
-        return fail("device not online");
-
-    int result = 0;
-    {
-        CDeviceConfigWidget window;
-        window.setWindowTitle(QStringLiteral("Device Config"));
-        window.resize(1280, 820);
-        window.move(0, 0);
-        window.show();
-        window.selectDevice(id);
-        if (!waitFor([&] { return window.currentDevice() == id; }, 3000))
-            emit qobject_cast<CDeviceTreeWidget*>(window.tree())->channelClicked(id, -1);
-        if (!waitFor([&] { return window.panel()->holdsCurrentTarget(); }, 15000))
-            return fail("no ability block");
+    return screenprobe::runConfigProbe(argc, argv, -1, [](CDeviceConfigWidget& window, int id, const QString& folder) {
+        int result = 0;
         if (!grab(folder + QStringLiteral("/devconfig_start_panel.png")))
             result = fail("start panel not saved");
 
@@ -82,13 +28,10 @@ int main(int argc, char** argv)
         waitFor([&] { return window.panel()->holdsCurrentTarget(); }, 15000);
         window.onFunctionSelected(23);
         auto* tabs = window.page(23)->findChild<QTabWidget*>();
-        auto* motion = tabs ? qobject_cast<CConfigPageBase*>(tabs->currentWidget()) : nullptr;
-        if (!motion || !waitFor([&] { return motion->holdsCurrentTarget() && motion->isEnabled(); }, 15000))
+        if (!tabs || !filled(tabs->currentWidget()))
             return fail("motion page not filled");
         if (!grab(folder + QStringLiteral("/devconfig_motion_page.png")))
             result = fail("motion page not saved");
-    }
-    CModelManager::destroy();
-    CGlobalLogic::destroy();
-    return result;
+        return result;
+    });
 }

@@ -6,7 +6,6 @@
 // over it. Arguments: device address,
 // port, folder of the pictures. The data root comes from OSTREL_HOME. Ends
 // with 0 when all five pictures are written.
-#include "app/CGlobalLogic.h"
 #include "devconfig/frame/CDeviceConfigPanel.h"
 #include "devconfig/frame/CDeviceConfigWidget.h"
 #include "devconfig/image/CChannelManagerConfig.h"
@@ -17,63 +16,25 @@
 #include "devconfig/image/CRemoteChannelDlg.h"
 #include "devconfig/image/CRemoteNetSetDlg.h"
 #include "devices/CDeviceTreeWidget.h"
-#include "devices/CModelManager.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QToolButton>
 
-#include "ProbeSession.h"
+#include "ConfigWindowProbe.h"
 
-namespace {
-
+using screenprobe::fail;
+using screenprobe::filled;
 using screenprobe::grab;
 using screenprobe::waitFor;
 
-int fail(const char* why)
-{
-    return screenprobe::fail("image_probe", why);
-}
-
-bool filled(CConfigPageBase* page)
-{
-    return waitFor([page] { return page->holdsCurrentTarget() && page->isEnabled(); }, 15000);
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    if (argc < 4)
-        return fail("usage: image_probe ADDRESS PORT FOLDER");
-    const QString address = QString::fromLocal8Bit(argv[1]);
-    const int port = QString::fromLocal8Bit(argv[2]).toInt();
-    const QString folder = QString::fromLocal8Bit(argv[3]);
-
-    CModelManager::instance(); // the device tree's rows
-    if (!screenprobe::startSession(app))
-        return fail("login refused");
-    CGlobalLogic::instance()->getLocalDeviceList(); // the tree's group rows, as the session does after login
-    const int id = screenprobe::addOnlineDevice(address, port, QStringLiteral("Recorder"));
-    if (!id)
-        return fail("device not online");
-
-    int result = 0;
-    {
-        CDeviceConfigWidget window;
-        window.setWindowTitle(QStringLiteral("Device Config"));
-        window.resize(1280, 820);
-        window.move(0, 0);
-        window.show();
-        window.selectDevice(id);
+    return screenprobe::runConfigProbe(argc, argv, 1, [](CDeviceConfigWidget& window, int id, const QString& folder) {
+        int result = 0;
         auto* tree = qobject_cast<CDeviceTreeWidget*>(window.tree());
-        emit tree->channelClicked(id, 1);
-        if (!waitFor([&] { return window.panel()->holdsCurrentTarget(); }, 15000))
-            return fail("no ability block");
 
         // The overlay page over the channel's snapshot.
         window.onFunctionSelected(33);
@@ -131,8 +92,6 @@ int main(int argc, char** argv)
         digital->onBtnAdd();
         if (!searched)
             result = fail("search not answered");
-    }
-    CModelManager::destroy();
-    CGlobalLogic::destroy();
-    return result;
+        return result;
+    });
 }

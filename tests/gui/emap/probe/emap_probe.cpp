@@ -8,9 +8,7 @@
 // pictures are written and show the blink.
 #include "app/CFuncWidgetManager.h"
 #include "app/CGlobalLogic.h"
-#include "app/CLocalSettings.h"
 #include "app/FunctionId.h"
-#include "app/SkinLoader.h"
 #include "devices/CModelManager.h"
 #include "emap/CEMapView.h"
 #include "emap/CEMapWidget.h"
@@ -18,26 +16,20 @@
 #include "emap/CMapScene.h"
 #include "emap/CThumbnail.h"
 #include "emap/MyMimeData.h"
-#include "shell/FancyMessageBox.h"
 
 #include <QApplication>
 #include <QDropEvent>
 #include <QImage>
 #include <QPainter>
-#include <QScreen>
 #include <QToolButton>
 
 #include "EMapDrop.h"
-#include "ScreenProbe.h"
+#include "ProbeSession.h"
 
 namespace {
 
+using screenprobe::fail;
 using screenprobe::waitFor;
-
-int fail(const char* why)
-{
-    return screenprobe::fail("emap_probe", why);
-}
 
 // A floor plan: walls, doors and room fills.
 QString drawPlan(const QString& path, int w, int h, QColor floor)
@@ -59,8 +51,7 @@ QString drawPlan(const QString& path, int w, int h, QColor floor)
 // Grabs the screen; true when the camera's text place holds the colour.
 bool grabWith(const QString& path, CEMapView* view, CMapLabelItem* camera, QColor colour)
 {
-    screenprobe::waitFor([] { return false; }, 150);
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QImage shot = screenprobe::grabScreen(150);
     if (shot.isNull() || !shot.save(path))
         return false;
     const QPoint origin = view->viewport()->mapToGlobal(view->mapFromScene(camera->pos()));
@@ -82,16 +73,12 @@ int main(int argc, char** argv)
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const QString home = QString::fromLocal8Bit(qgetenv("OSTREL_HOME"));
 
-    CLocalSettings::load();
-    loadSkinFrom(home, QStringLiteral("default"));
-    app.setStyleSheet(skinStyleSheet());
-    FancyMessageBox::instance();
-    CGlobalLogic* logic = CGlobalLogic::instance();
     CModelManager::instance();
-    if (logic->userLogin(QStringLiteral("admin"), QStringLiteral("tuvek"), 0, QString()) != 1)
+    if (!screenprobe::startSession(app))
         return fail("login refused");
-    const int door = logic->addDevice(0, 0, QStringLiteral("127.0.0.231"), 1, QString(), QStringLiteral("admin"),
-                                      QStringLiteral("door1"), QStringLiteral("Door"), 0);
+    const int door = CGlobalLogic::instance()->addDevice(0, 0, QStringLiteral("127.0.0.231"), 1, QString(),
+                                                         QStringLiteral("admin"), QStringLiteral("door1"),
+                                                         QStringLiteral("Door"), 0);
     if (door <= 0)
         return fail("device not added");
 

@@ -31,17 +31,9 @@
 #include <cstring>
 #include <functional>
 
-namespace {
-
+using screenprobe::fail;
 using screenprobe::grab;
 using screenprobe::waitFor;
-
-int fail(const char* why)
-{
-    return screenprobe::fail("recording_probe", why);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {

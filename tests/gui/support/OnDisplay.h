@@ -1,0 +1,47 @@
+#pragma once
+// What the tests on a private X display share: the build's screenshot folder
+// (build/.../screenshots) and running a tool (xdotool, xprop, import) on the
+// display.
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace screenprobe {
+
+// The screenshot folder, made when missing; the named pictures of an earlier
+// run are removed first.
+inline QString screenshotFolder(const QStringList& pictures = {})
+{
+    const QString folder = QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1String("/../screenshots"));
+    QDir().mkpath(folder);
+    for (const QString& name : pictures)
+        QFile::remove(folder + QLatin1Char('/') + name);
+    return folder;
+}
+
+// Runs the tool on the X display to its end (killed after timeoutMs); true
+// when it ended with 0. Its standard output goes to out when given.
+inline bool runOnDisplay(const QString& display, const QString& tool, const QStringList& args,
+                         QByteArray* out = nullptr, int timeoutMs = 20000)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    p.setProcessEnvironment(env);
+    p.start(tool, args);
+    const bool ended = p.waitForFinished(timeoutMs);
+    if (!ended) {
+        p.kill();
+        p.waitForFinished(5000);
+    }
+    if (out)
+        *out = p.readAllStandardOutput();
+    return ended && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+} // namespace screenprobe
