@@ -93,10 +93,12 @@ CVideoWindow::Place CVideoWindow::placeOf(int n, int i)
 
 void CVideoWindow::buildLayout(bool parented)
 {
-    // Painting is held for the pass instead of hiding the page: hiding would
-    // unmap every video frame and lose the pictures the players drew.
-    const bool wasUpdating = updatesEnabled();
-    setUpdatesEnabled(false);
+    // The page is neither hidden nor frozen for the pass. Hiding would unmap
+    // every video frame and lose the pictures the players drew; turning
+    // updates off and on again would mark every descendant dirty on its own,
+    // and the next paint pass would draw each cell's title bar twice (once
+    // for itself, once within the page). Nothing paints before the event
+    // loop runs again, which draws the changed cells once.
     delete m_grid;
     m_grid = new QGridLayout(parented ? this : nullptr);
     m_grid->setMargin(0);
@@ -114,7 +116,6 @@ void CVideoWindow::buildLayout(bool parented)
     }
     for (int i = 0; i < m_cells.size(); ++i)
         m_cells[i]->setVisible(i < m_split);
-    setUpdatesEnabled(wasUpdating);
 }
 
 void CVideoWindow::changeShowMode(void* hWnd)
