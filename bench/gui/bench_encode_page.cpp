@@ -20,6 +20,8 @@
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/CModelManager.h"
 
+#include "GuiBenchLoop.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -30,20 +32,9 @@
 
 namespace {
 
-constexpr int kEncodeType = 37;
+using guibench::waitFor;
 
-bool waitFor(const std::function<bool()>& condition, int timeoutMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::usleep(200);
-    }
-    return true;
-}
+constexpr int kEncodeType = 37;
 
 struct Bench {
     DevSimProcess sim;

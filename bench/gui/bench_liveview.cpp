@@ -19,6 +19,8 @@
 
 #include "Velnix.h"
 
+#include "GuiBenchLoop.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -35,6 +37,8 @@
 
 namespace {
 
+using namespace guibench;
+
 struct Rig {
     DevSimProcess sim;
     std::vector<long> devices;
@@ -43,49 +47,11 @@ struct Rig {
 };
 Rig* g_rig = nullptr;
 
-bool waitFor(const std::function<bool()>& pred, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return true;
-}
-
 unsigned long long drawn(int window)
 {
     VELNIX_PortStats s{};
     VELNIX_GetPortStats(window, &s);
     return s.framesDrawn;
-}
-
-// Runs the event loop (sleeping while there is nothing to do) for ms.
-void runLoopFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-double threadCpuMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
-}
-
-// GUI-thread time of an action and the events it leaves behind.
-double guiMs(const std::function<void()>& action)
-{
-    QElapsedTimer t;
-    t.start();
-    action();
-    QCoreApplication::processEvents();
-    return t.nsecsElapsed() / 1e6;
 }
 
 bool setUp()
@@ -222,25 +188,15 @@ void BM_Idle(benchmark::State& state)
         runLoopFor(3000);
         state.counters["gui_cpu_pct_no_probe"] = (threadCpuMs() - quiet0) / double(quiet.elapsed()) * 100.0;
 
-        QElapsedTimer probe;
-        double worst = 0;
-        QTimer timer;
-        timer.setTimerType(Qt::PreciseTimer);
-        timer.setInterval(1);
-        probe.start();
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            worst = std::max(worst, probe.nsecsElapsed() / 1e6 - 1.0);
-            probe.restart();
-        });
-        timer.start();
+        Probe probe;
         const double cpu0 = threadCpuMs();
         QElapsedTimer wall;
         wall.start();
         runLoopFor(5000);
         const double cpu = threadCpuMs() - cpu0;
-        timer.stop();
+        probe.timer.stop();
         state.counters["gui_cpu_pct"] = cpu / double(wall.elapsed()) * 100.0;
-        state.counters["worst_probe_late_ms"] = worst;
+        state.counters["worst_probe_late_ms"] = probe.worst;
     }
 }
 BENCHMARK(BM_Idle)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -31,6 +31,8 @@
 
 #include "Velnix.h"
 
+#include "GuiBenchLoop.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -54,6 +56,8 @@
 
 namespace {
 
+using namespace guibench;
+
 constexpr int kFiles = 512;
 constexpr int kLocalRecords = 1024;
 
@@ -64,51 +68,6 @@ struct Rig {
     CPlaybackWidget* page = nullptr;
 };
 Rig* g_rig = nullptr;
-
-bool waitFor(const std::function<bool()>& pred, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
-double threadCpuMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
-}
-
-void runLoopFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// A 1 ms timer on the GUI thread that keeps its worst lateness.
-struct Probe {
-    QTimer timer;
-    QElapsedTimer since;
-    double worst = 0;
-    Probe()
-    {
-        timer.setTimerType(Qt::PreciseTimer);
-        timer.setInterval(1);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            worst = std::max(worst, since.nsecsElapsed() / 1e6 - 1.0);
-            since.restart();
-        });
-        since.start();
-        timer.start();
-    }
-};
 
 QDateTime dayStart()
 {
