@@ -6,6 +6,7 @@
 //   build/bin/bench_admin_log
 
 #include "admin/CLogInfoClient.h"
+#include "ClientLogSession.h"
 #include "app/CGlobalLogic.h"
 #include "app/CLocalSettings.h"
 #include "app/CSqlLogManager.h"
@@ -101,17 +102,8 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     qputenv("OSTREL_HOME", home.path().toUtf8());
     QApplication app(argc, argv);
-    CLocalSettings::load();
-    CSqlLogManager::setFailureBoxEnabled(false);
-    CGlobalLogic* logic = CGlobalLogic::instance();
-    if (logic->userLogin(QStringLiteral("admin"), QStringLiteral("tuvek"), 0, QString()) != 1)
+    if (!guibench::startSessionWithClientLog())
         return 1;
-    QElapsedTimer t;
-    t.start();
-    while (!(CSqlLogManager::exists() && CSqlLogManager::instance()->isOpened()) && t.elapsed() < 10000) {
-        QCoreApplication::processEvents();
-        QThread::msleep(5);
-    }
     fill();
     {
         CLogInfoClient tab;
