@@ -1,0 +1,22 @@
+#pragma once
+// Small builders of the account dialogs' forms.
+
+#include <QString>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class QWidget;
+
+namespace AccountForm {
+
+QLabel* label(const char* context, const char* text, const char* objectName, QWidget* parent);
+// A line edit of at most maxChars characters and 31 bytes of device text.
+QLineEdit* textEdit(const char* objectName, int maxChars, QWidget* parent);
+QLineEdit* passwordEdit(const char* objectName, QWidget* parent);
+QCheckBox* checkBox(const char* context, const char* text, const char* objectName, QWidget* parent);
+// "OK"/"Cancel" style buttons (object name "CommonToolButton"), 90 x 30.
+QToolButton* button(const char* context, const char* text, QWidget* parent);
+
+} // namespace AccountForm
