@@ -14,6 +14,9 @@
 #include "devconfig/image/CEncodeConfig.h"
 #include "devconfig/image/COutputModeConfig.h"
 #include "devconfig/image/CPTZConfig.h"
+#include "devconfig/storage/CDiskConfig.h"
+#include "devconfig/storage/CRecordConfig.h"
+#include "devconfig/storage/CSnapConfig.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
@@ -90,6 +93,24 @@ QWidget* makePtz(CDeviceConfigWidget* w)
     return new CPTZConfig(w);
 }
 
+QWidget* makeDisk(CDeviceConfigWidget* w)
+{
+    auto* page = new CDiskConfig(w);
+    QObject::connect(w, &CDeviceConfigWidget::updateSaveOpertionStorageInfoResult, page,
+                     &CDiskConfig::onUpdateSaveOpertionStorageInfoResult);
+    return page;
+}
+
+QWidget* makeRecord(CDeviceConfigWidget* w)
+{
+    return new CRecordConfig(w);
+}
+
+QWidget* makeSnap(CDeviceConfigWidget* w)
+{
+    return new CSnapConfig(w);
+}
+
 const PageRow kPages[] = {
     {18, makeEncode},
     {19, makePtz},
@@ -100,6 +121,9 @@ const PageRow kPages[] = {
     {23, makeVideoDetect},
     {24, makeAlarmInput},
     {25, makeAlarmOutput},
+    {26, makeDisk},
+    {27, makeRecord},
+    {28, makeSnap},
 };
 
 // The start panel's buttons, in the order they are added.
