@@ -59,7 +59,9 @@ CUserManagerConfig::CUserManagerConfig(QWidget* parent)
         auto* b = new QToolButton(this);
         b->setObjectName(QStringLiteral("CommonToolButton"));
         b->setText(tr(row.text));
-        b->setFixedSize(90, 30);
+        // At least 90 wide: the longer texts of the skin's font need more.
+        b->setMinimumWidth(90);
+        b->setFixedHeight(30);
         buttons->addWidget(b, r++, 0);
         connect(b, &QToolButton::clicked, this, row.slot);
         addSaveButton(b);

@@ -1,0 +1,206 @@
+// The account and reboot pages on an X display.
+//   users_probe drag [PICTURE]    an add-user dialog ("Add User Dlg"), grabbed
+//                                 into PICTURE when given; prints
+//                                 "ready FX FY" (the name field's centre in
+//                                 dialog coordinates), "pos X Y" on every
+//                                 move; ends on a line on its input or after
+//                                 60 s
+//   users_probe reboot            the reboot page shown twice; prints
+//                                 "modal CHILDREN ENABLED" for each dialog it
+//                                 opens, then "done"
+//   users_probe screen ADDRESS PORT FOLDER
+//                                 logs in, adds the device, opens the
+//                                 configuration window on it and grabs the
+//                                 "User Manager" tab into
+//                                 FOLDER/devconfig_user_manager.png
+#include "AccountBlocks.h"
+
+#include "app/CGlobalLogic.h"
+#include "app/CLocalSettings.h"
+#include "app/SkinLoader.h"
+#include "devconfig/frame/CConfigTabWindow.h"
+#include "devconfig/frame/CDeviceConfigPanel.h"
+#include "devconfig/frame/CDeviceConfigWidget.h"
+#include "devconfig/restore/CRebootDevcie.h"
+#include "devconfig/restore/CResumeDefaultConfig.h"
+#include "devconfig/users/CUserManagerAddUser.h"
+#include "devconfig/users/CUserManagerConfig.h"
+#include "devices/CDeviceTreeWidget.h"
+#include "devices/CModelManager.h"
+#include "shell/FancyMessageBox.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSocketNotifier>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+
+#include "ScreenProbe.h"
+
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+using screenprobe::grab;
+using screenprobe::waitFor;
+
+void say(const QByteArray& line)
+{
+    std::fputs(line.constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+int fail(const char* why)
+{
+    return screenprobe::fail("users_probe", why);
+}
+
+class ProbeAddUser : public CUserManagerAddUser {
+protected:
+    void moveEvent(QMoveEvent* event) override
+    {
+        CUserManagerAddUser::moveEvent(event);
+        say("pos " + QByteArray::number(x()) + " " + QByteArray::number(y()));
+    }
+};
+
+int drag(QApplication& app, const char* picture)
+{
+    if (!qEnvironmentVariableIsEmpty("OSTREL_HOME")) {
+        loadSkinFrom(QString::fromLocal8Bit(qgetenv("OSTREL_HOME")), QStringLiteral("default"));
+        app.setStyleSheet(skinStyleSheet());
+    }
+    ProbeAddUser dialog;
+    dialog.setWindowTitle(QStringLiteral("Add User Dlg"));
+    dialog.initDialog(1, -1, 51, account_test::threeUsers(), RightNameLists::known());
+    dialog.move(200, 150);
+    dialog.show();
+    if (!waitFor([&] { return dialog.isVisible(); }, 5000))
+        return fail("dialog not shown");
+    waitFor([] { return false; }, 300);
+    if (picture && !grab(QString::fromLocal8Bit(picture)))
+        return fail("dialog picture not saved");
+    const QPoint field = dialog.findChild<QLineEdit*>("lineEditUserName")->geometry().center();
+    say("ready " + QByteArray::number(field.x()) + " " + QByteArray::number(field.y()));
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, &QApplication::quit);
+    QTimer::singleShot(60000, &app, &QApplication::quit);
+    app.exec();
+    return 0;
+}
+
+int reboot()
+{
+    QWidget holder;
+    holder.resize(400, 300);
+    auto* page = new CRebootDevcie(&holder);
+    page->resize(400, 300);
+    page->hide();
+    holder.show();
+    int opened = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        say("modal " + QByteArray::number(modal->findChildren<QWidget*>().size()) + " " +
+            QByteArray::number(page->isEnabled() ? 1 : 0));
+        ++opened;
+        modal->close();
+    });
+    poll.start(50);
+    for (int round = 0; round < 2; ++round) {
+        page->show();   // runs the dialog until the poll closes it
+        page->hide();
+    }
+    say("done");
+    return opened == 2 ? 0 : fail("dialog not opened twice");
+}
+
+int screen(int argc, char** argv)
+{
+    if (argc < 5)
+        return fail("usage: users_probe screen ADDRESS PORT FOLDER");
+    const QString address = QString::fromLocal8Bit(argv[2]);
+    const int port = QString::fromLocal8Bit(argv[3]).toInt();
+    const QString folder = QString::fromLocal8Bit(argv[4]);
+    CLocalSettings::load();
+    loadSkinFrom(QString::fromLocal8Bit(qgetenv("OSTREL_HOME")), QStringLiteral("default"));
+    qApp->setStyleSheet(skinStyleSheet());
+    FancyMessageBox::instance();
+    CGlobalLogic* logic = CGlobalLogic::instance();
+    CModelManager::instance();
+    if (logic->userLogin(QStringLiteral("admin"), QStringLiteral("tuvek"), 0, QString()) != 1)
+        return fail("login refused");
+    logic->getLocalDeviceList();
+    bool online = false;
+    QObject::connect(logic, &CGlobalLogic::deviceConnected, [&online](long) { online = true; });
+    const int id = logic->addDevice(0, 0, address, port, QString(), QStringLiteral("admin"), QStringLiteral("pw"),
+                                    QStringLiteral("Recorder"), 0);
+    if (id <= 0 || !waitFor([&] { return online; }, 20000))
+        return fail("device not online");
+    int result = 0;
+    {
+        CDeviceConfigWidget window;
+        window.setWindowTitle(QStringLiteral("Device Config"));
+        window.resize(1280, 820);
+        window.move(0, 0);
+        window.show();
+        window.selectDevice(id);
+        if (!waitFor([&] { return window.currentDevice() == id; }, 3000))
+            emit qobject_cast<CDeviceTreeWidget*>(window.tree())->channelClicked(id, -1);
+        if (!waitFor([&] { return window.panel()->holdsCurrentTarget(); }, 15000))
+            return fail("no ability block");
+        // The maintenance window's tabs when the window has them, else the
+        // same two tabs in a container over the page area.
+        QTabWidget* tabs = nullptr;
+        window.onFunctionSelected(31);
+        if (QWidget* tools = window.page(31))
+            tabs = tools->findChild<QTabWidget*>();
+        if (!tabs) {
+            auto* own = new CConfigTabWindow(
+                "CToolManagerConfig",
+                {{"Resume Default", {}, [](QWidget* p) { return new CResumeDefaultConfig(p); }, {}},
+                 {"User Manager", {}, [](QWidget* p) { return new CUserManagerConfig(p); }, {}}},
+                CConfigTabWindow::PageLife::Kept, &window);
+            own->setGeometry(210, 0, 1070, 820);
+            own->setAutoFillBackground(true);
+            own->show();
+            own->raise();
+            tabs = own->tabWidget();
+        }
+        CUserManagerConfig* users = nullptr;
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (auto* page = qobject_cast<CUserManagerConfig*>(tabs->widget(i))) {
+                tabs->setCurrentIndex(i);
+                users = page;
+            }
+        }
+        if (!users || !waitFor([&] { return users->holdsCurrentTarget() && users->isEnabled(); }, 15000))
+            return fail("user page not filled");
+        users->userTable()->selectRow(1);
+        if (!grab(folder + QStringLiteral("/devconfig_user_manager.png")))
+            result = fail("user page not saved");
+    }
+    CModelManager::destroy();
+    CGlobalLogic::destroy();
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "drag") == 0)
+        return drag(app, argc > 2 ? argv[2] : nullptr);
+    if (argc > 1 && std::strcmp(argv[1], "reboot") == 0)
+        return reboot();
+    if (argc > 1 && std::strcmp(argv[1], "screen") == 0)
+        return screen(argc, argv);
+    return fail("usage: users_probe drag|reboot|screen ...");
+}
