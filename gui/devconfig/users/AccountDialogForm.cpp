@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -51,6 +52,19 @@ QToolButton* button(const char* context, const char* text, QWidget* parent)
     b->setText(QCoreApplication::translate(context, text));
     b->setFixedSize(90, 30);
     return b;
+}
+
+QHBoxLayout* buttonRow(const char* context, const char* okText, QWidget* parent, QToolButton** ok,
+                       QToolButton** cancel)
+{
+    auto* row = new QHBoxLayout;
+    *ok = button(context, okText, parent);
+    *cancel = button(context, "Cancel", parent);
+    row->addStretch(1);
+    row->addWidget(*ok);
+    row->addWidget(*cancel);
+    row->addStretch(1);
+    return row;
 }
 
 } // namespace AccountForm

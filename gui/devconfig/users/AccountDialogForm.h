@@ -4,6 +4,7 @@
 #include <QString>
 
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -18,5 +19,9 @@ QLineEdit* passwordEdit(const char* objectName, QWidget* parent);
 QCheckBox* checkBox(const char* context, const char* text, const char* objectName, QWidget* parent);
 // "OK"/"Cancel" style buttons (object name "CommonToolButton"), 90 x 30.
 QToolButton* button(const char* context, const char* text, QWidget* parent);
+
+// The row of the OK (or other) and Cancel buttons between two stretches.
+QHBoxLayout* buttonRow(const char* context, const char* okText, QWidget* parent, QToolButton** ok,
+                       QToolButton** cancel);
 
 } // namespace AccountForm

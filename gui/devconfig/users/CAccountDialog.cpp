@@ -3,6 +3,7 @@
 #include "UserAccountRecords.h"
 #include "UserAccountTexts.h"
 #include "app/CGlobalLogic.h"
+#include "shell/FancyMessageBox.h"
 
 #include <QAbstractButton>
 
@@ -61,6 +62,13 @@ bool CAccountDialog::takeResult(long device, int channel, int type)
 void CAccountDialog::setOkButton(QAbstractButton* button)
 {
     m_ok = button;
+}
+
+void CAccountDialog::showResult(const char* context, int type, int result)
+{
+    FancyMessageBox::showMessage(UserAccount::resultText(context, type, result));
+    if (result > 0)
+        accept();
 }
 
 void CAccountDialog::finishForm(int width, int height)

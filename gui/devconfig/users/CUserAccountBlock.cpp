@@ -151,6 +151,14 @@ bool CUserAccountBlock::removeGroup(QByteArray& block, int g)
     return true;
 }
 
+void CUserAccountBlock::writeRights(CBlockView& record, int countAt, int firstAt, const QStringList& names)
+{
+    const int count = qMin(names.size(), kMaxRights);
+    for (int n = 0; n < count; ++n)
+        record.setText(firstAt + kNameSize * n, kNameSize, names.at(n));
+    record.setI32(countAt, count);
+}
+
 bool CUserAccountBlock::hiddenOnChannel(const QString& userName, int channel)
 {
     return channel != -1 && userName == QLatin1String("default");

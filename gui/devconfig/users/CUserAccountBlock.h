@@ -46,6 +46,10 @@ public:
     // count drops by one. False when g is outside the count.
     static bool removeGroup(QByteArray& block, int g);
 
+    // Writes the names (at most 200) from firstAt and their number at countAt
+    // of a record.
+    static void writeRights(CBlockView& record, int countAt, int firstAt, const QStringList& names);
+
     // The user named "default" is not offered when the window is open on a
     // channel.
     static bool hiddenOnChannel(const QString& userName, int channel);

@@ -50,14 +50,7 @@ CUserManagerAddGroup::CUserManagerAddGroup(QWidget* parent)
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("tableViewRight"));
     outer->addWidget(m_table, 1, 0);
-    auto* buttons = new QHBoxLayout;
-    m_ok = AccountForm::button(kContext, "OK", this);
-    m_cancel = AccountForm::button(kContext, "Cancel", this);
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    buttons->addStretch(1);
-    outer->addLayout(buttons, 2, 0);
+    outer->addLayout(AccountForm::buttonRow(kContext, "OK", this, &m_ok, &m_cancel), 2, 0);
     finishForm(522, 647);
 
     m_rights = new CRightsTableModel(kContext, this);
@@ -134,11 +127,7 @@ void CUserManagerAddGroup::onbtnOK()
     CBlockView r = modify ? whole.sub(kModifyGroupRecordAt, kGroupSize) : whole;
     r.setText(GroupAt::Memo, kNameSize, m_memo->text());
     r.setText(GroupAt::Name, kNameSize, m_name->text());
-    const QStringList granted = m_rights->checkedNames();
-    const int count = qMin(granted.size(), kMaxRights);
-    for (int n = 0; n < count; ++n)
-        r.setText(GroupAt::Rights + kNameSize * n, kNameSize, granted.at(n));
-    r.setI32(GroupAt::RightCount, count);
+    CUserAccountBlock::writeRights(r, GroupAt::RightCount, GroupAt::Rights, m_rights->checkedNames());
     send(record);
 }
 
@@ -149,14 +138,10 @@ void CUserManagerAddGroup::onbtnCancel()
 
 void CUserManagerAddGroup::onUpdateAddGroupResult(int result)
 {
-    FancyMessageBox::showMessage(resultText(kContext, AddGroup, result));
-    if (result > 0)
-        accept();
+    showResult(kContext, AddGroup, result);
 }
 
 void CUserManagerAddGroup::onUpdateModifyGroupResult(int result)
 {
-    FancyMessageBox::showMessage(resultText(kContext, ModifyGroup, result));
-    if (result > 0)
-        accept();
+    showResult(kContext, ModifyGroup, result);
 }

@@ -56,14 +56,7 @@ CUserManagerAddUser::CUserManagerAddUser(QWidget* parent)
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("tableViewRight"));
     outer->addWidget(m_table, 1, 0, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    m_ok = AccountForm::button(kContext, "OK", this);
-    m_cancel = AccountForm::button(kContext, "Cancel", this);
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    buttons->addStretch(1);
-    outer->addLayout(buttons, 2, 0, 1, 2);
+    outer->addLayout(AccountForm::buttonRow(kContext, "OK", this, &m_ok, &m_cancel), 2, 0, 1, 2);
     finishForm(549, 679);
 
     m_selectAll->setChecked(false);
@@ -139,11 +132,7 @@ void CUserManagerAddUser::onbtnOK()
     r.setText(UserAt::Password, kNameSize, m_password->text());
     r.setText(UserAt::Group, kNameSize, m_group->currentData().toString());
     r.setU8(UserAt::Sharable, m_sharable->isChecked() ? 1 : 0);
-    const QStringList granted = m_rights->checkedNames();
-    const int count = qMin(granted.size(), kMaxRights);
-    for (int n = 0; n < count; ++n)
-        r.setText(UserAt::Rights + kNameSize * n, kNameSize, granted.at(n));
-    r.setI32(UserAt::RightCount, count);
+    CUserAccountBlock::writeRights(r, UserAt::RightCount, UserAt::Rights, m_rights->checkedNames());
     send(record);
     wipe(record);
 }
@@ -155,9 +144,7 @@ void CUserManagerAddUser::onbtnCancel()
 
 void CUserManagerAddUser::onUpdateAddUserResult(int result)
 {
-    FancyMessageBox::showMessage(resultText(kContext, AddUser, result));
-    if (result > 0)
-        accept();
+    showResult(kContext, AddUser, result);
 }
 
 void CUserManagerAddUser::clearSecrets()

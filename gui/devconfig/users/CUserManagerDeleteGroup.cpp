@@ -41,14 +41,7 @@ CUserManagerDeleteGroup::CUserManagerDeleteGroup(QWidget* parent)
     grid->addWidget(m_memo, 2, 1);
     memoLabel->hide();
     m_memo->hide();
-    auto* buttons = new QHBoxLayout;
-    m_ok = AccountForm::button(kContext, "OK", this);
-    m_cancel = AccountForm::button(kContext, "Cancel", this);
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    buttons->addStretch(1);
-    grid->addLayout(buttons, 3, 0, 1, 3);
+    grid->addLayout(AccountForm::buttonRow(kContext, "OK", this, &m_ok, &m_cancel), 3, 0, 1, 3);
     finishForm(484, 267);
 
     setOkButton(m_ok);

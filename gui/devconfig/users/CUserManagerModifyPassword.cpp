@@ -48,14 +48,7 @@ CUserManagerModifyPassword::CUserManagerModifyPassword(QWidget* parent)
     fields->addWidget(AccountForm::label(kContext, "Confirm Password", "labelConfirmPassword", this), 3, 0);
     fields->addWidget(m_confirm, 3, 1);
     outer->addLayout(fields, 0, 0);
-    auto* buttons = new QHBoxLayout;
-    m_ok = AccountForm::button(kContext, "OK", this);
-    m_cancel = AccountForm::button(kContext, "Cancel", this);
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    buttons->addStretch(1);
-    outer->addLayout(buttons, 1, 0);
+    outer->addLayout(AccountForm::buttonRow(kContext, "OK", this, &m_ok, &m_cancel), 1, 0);
     finishForm(448, 314);
 
     setOkButton(m_ok);
@@ -101,9 +94,7 @@ void CUserManagerModifyPassword::onbtnCancel()
 
 void CUserManagerModifyPassword::onUpdateModifyPasswordResult(int result)
 {
-    FancyMessageBox::showMessage(resultText(kContext, ModifyPassword, result));
-    if (result > 0)
-        accept();
+    showResult(kContext, ModifyPassword, result);
 }
 
 void CUserManagerModifyPassword::clearSecrets()

@@ -53,14 +53,7 @@ CUserManagerModifyUser::CUserManagerModifyUser(QWidget* parent)
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("tableViewRight"));
     outer->addWidget(m_table, 1, 0);
-    auto* buttons = new QHBoxLayout;
-    m_ok = AccountForm::button(kContext, "Modify", this);
-    m_cancel = AccountForm::button(kContext, "Cancel", this);
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    buttons->addStretch(1);
-    outer->addLayout(buttons, 2, 0);
+    outer->addLayout(AccountForm::buttonRow(kContext, "Modify", this, &m_ok, &m_cancel), 2, 0);
     finishForm(590, 677);
 
     m_selectAll->setChecked(false);
@@ -177,11 +170,7 @@ void CUserManagerModifyUser::onbtnOK()
     r.setText(UserAt::Group, kNameSize, m_group->currentData().toString());
     r.setU8(UserAt::DeviceFlag, block.userDeviceFlag(u));
     r.setU8(UserAt::Sharable, m_sharable->isChecked() ? 1 : 0);
-    const QStringList granted = m_rights->checkedNames();
-    const int count = qMin(granted.size(), kMaxRights);
-    for (int n = 0; n < count; ++n)
-        r.setText(UserAt::Rights + kNameSize * n, kNameSize, granted.at(n));
-    r.setI32(UserAt::RightCount, count);
+    CUserAccountBlock::writeRights(r, UserAt::RightCount, UserAt::Rights, m_rights->checkedNames());
     send(record);
 }
 
@@ -192,7 +181,5 @@ void CUserManagerModifyUser::onbtnCancel()
 
 void CUserManagerModifyUser::onUpdateModifyUserResult(int result)
 {
-    FancyMessageBox::showMessage(resultText(kContext, ModifyUser, result));
-    if (result > 0)
-        accept();
+    showResult(kContext, ModifyUser, result);
 }

@@ -73,8 +73,9 @@ protected:
         tabs->show();
         auto* page = qobject_cast<CUserManagerConfig*>(tabs->page(0));
         EXPECT_TRUE(page);
-        if (page && waitReady)
+        if (page && waitReady) {
             EXPECT_TRUE(ready(page));
+        }
         return page;
     }
     void replaceAccounts(const QByteArray& block)

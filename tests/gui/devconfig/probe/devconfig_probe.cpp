@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QThread>
 
+#include "ProbeSession.h"
 #include "ScreenProbe.h"
 
 #include <cstdio>
@@ -46,33 +47,15 @@ int main(int argc, char** argv)
     const int port = QString::fromLocal8Bit(argv[2]).toInt();
     const QString folder = QString::fromLocal8Bit(argv[3]);
 
-    CLocalSettings::load();
-    loadSkinFrom(QString::fromLocal8Bit(qgetenv("OSTREL_HOME")), QStringLiteral("default"));
-    app.setStyleSheet(skinStyleSheet());
-    FancyMessageBox::instance();
-    CGlobalLogic* logic = CGlobalLogic::instance();
-    CModelManager::instance(); // the device tree's rows
-    if (logic->userLogin(QStringLiteral("admin"), QStringLiteral("tuvek"), 0, QString()) != 1)
-        return fail("login refused");
-    logic->getLocalDeviceList(); // the tree's group rows, as the session does after login
-    bool online = false;
-    QObject::connect(logic, &CGlobalLogic::deviceConnected, [&online](long) { online = true; });
-    const int id = logic->addDevice(0, 0, address, port, QString(), QStringLiteral("admin"), QStringLiteral("pw"),
-                                    QStringLiteral("Recorder"), 0);
-    if (id <= 0 || !waitFor([&] { return online; }, 20000))
-        return fail("device not online");
+    const char* why = nullptr;
+    const int id = probesession::loginWithDevice(address, port, &why);
+    if (id <= 0)
+        return fail(why);
 
     int result = 0;
     {
         CDeviceConfigWidget window;
-        window.setWindowTitle(QStringLiteral("Device Config"));
-        window.resize(1280, 820);
-        window.move(0, 0);
-        window.show();
-        window.selectDevice(id);
-        if (!waitFor([&] { return window.currentDevice() == id; }, 3000))
-            emit qobject_cast<CDeviceTreeWidget*>(window.tree())->channelClicked(id, -1);
-        if (!waitFor([&] { return window.panel()->holdsCurrentTarget(); }, 15000))
+        if (!probesession::showWindowOn(window, id))
             return fail("no ability block");
         if (!grab(folder + QStringLiteral("/devconfig_start_panel.png")))
             result = fail("start panel not saved");
@@ -88,7 +71,6 @@ int main(int argc, char** argv)
         if (!grab(folder + QStringLiteral("/devconfig_motion_page.png")))
             result = fail("motion page not saved");
     }
-    CModelManager::destroy();
-    CGlobalLogic::destroy();
+    probesession::end();
     return result;
 }

@@ -36,6 +36,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include "ProbeSession.h"
 #include "ScreenProbe.h"
 
 #include <cstdio>
@@ -128,32 +129,14 @@ int screen(int argc, char** argv)
     const QString address = QString::fromLocal8Bit(argv[2]);
     const int port = QString::fromLocal8Bit(argv[3]).toInt();
     const QString folder = QString::fromLocal8Bit(argv[4]);
-    CLocalSettings::load();
-    loadSkinFrom(QString::fromLocal8Bit(qgetenv("OSTREL_HOME")), QStringLiteral("default"));
-    qApp->setStyleSheet(skinStyleSheet());
-    FancyMessageBox::instance();
-    CGlobalLogic* logic = CGlobalLogic::instance();
-    CModelManager::instance();
-    if (logic->userLogin(QStringLiteral("admin"), QStringLiteral("tuvek"), 0, QString()) != 1)
-        return fail("login refused");
-    logic->getLocalDeviceList();
-    bool online = false;
-    QObject::connect(logic, &CGlobalLogic::deviceConnected, [&online](long) { online = true; });
-    const int id = logic->addDevice(0, 0, address, port, QString(), QStringLiteral("admin"), QStringLiteral("pw"),
-                                    QStringLiteral("Recorder"), 0);
-    if (id <= 0 || !waitFor([&] { return online; }, 20000))
-        return fail("device not online");
+    const char* why = nullptr;
+    const int id = probesession::loginWithDevice(address, port, &why);
+    if (id <= 0)
+        return fail(why);
     int result = 0;
     {
         CDeviceConfigWidget window;
-        window.setWindowTitle(QStringLiteral("Device Config"));
-        window.resize(1280, 820);
-        window.move(0, 0);
-        window.show();
-        window.selectDevice(id);
-        if (!waitFor([&] { return window.currentDevice() == id; }, 3000))
-            emit qobject_cast<CDeviceTreeWidget*>(window.tree())->channelClicked(id, -1);
-        if (!waitFor([&] { return window.panel()->holdsCurrentTarget(); }, 15000))
+        if (!probesession::showWindowOn(window, id))
             return fail("no ability block");
         // The maintenance window's tabs when the window has them, else the
         // same two tabs in a container over the page area.
@@ -186,8 +169,7 @@ int screen(int argc, char** argv)
         if (!grab(folder + QStringLiteral("/devconfig_user_manager.png")))
             result = fail("user page not saved");
     }
-    CModelManager::destroy();
-    CGlobalLogic::destroy();
+    probesession::end();
     return result;
 }
 
