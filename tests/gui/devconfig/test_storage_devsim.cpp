@@ -468,6 +468,27 @@ TEST_F(StorageTest, DiskResultsOtherThanSuccess)
     EXPECT_EQ(tip(), "Timeout");
 }
 
+TEST_F(StorageTest, DiskCountsBeyondTheBlockAreClamped)
+{
+    QByteArray b = diskBlock({{0, 100, 50, 0}, {0, 200, 50, 0}, {0, 300, 50, 0}, {0, 400, 50, 0}});
+    CBlockView v(&b);
+    v.setI32(4, 100);      // disks
+    v.setI32(12, 50);      // partitions of disk 0
+    for (int i = 1; i < 16; ++i) {
+        v.setI32(8 + 648 * i, i);
+        v.setI32(8 + 648 * i + 4, 9);
+        for (int j = 0; j < 4; ++j)
+            v.setI32(8 + 648 * i + 8 + 160 * j, 5); // not listed
+    }
+    give(box, 32, -1, b);
+    click(box, -1);
+    auto* page = open<CDiskConfig>(26);
+    ASSERT_TRUE(ready(page));
+    ASSERT_EQ(page->model()->rowCount(), 5);
+    EXPECT_EQ(page->model()->item(4, 0)->text(), "1-4");
+    EXPECT_EQ(page->model()->item(0, 3)->text(), "1000MB");
+}
+
 TEST_F(StorageTest, PartitionDialogSplitsTheDisk)
 {
     const QByteArray served = diskBlock({{0, 3000, 10, 0}, {0, 2000, 10, 0}, {4, 1000, 10, 0}});
@@ -618,7 +639,8 @@ TEST_F(StorageTest, RebootPageOpensAnEmptyDialogAndSendsNothing)
     waitFor([] { return false; }, 300);
     EXPECT_EQ(answers.size(), 0);
     EXPECT_EQ(writes(), 0);
-    if (reads >= 0)
+    if (reads >= 0) {
         EXPECT_EQ(sim.stat("Box", "config_reads"), reads);
+    }
     delete page;
 }

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QKeyEvent>
 #include <QToolButton>
 
 using namespace account_test;
@@ -42,6 +43,15 @@ const char* const kIni = "[device.Box]\n"
                          "analog = 4\n"
                          "dev_type = 0\n"
                          "fail_read_commands = 50\n";
+
+// Types the text one character at a time, as the keyboard would.
+void type(QWidget* w, const QString& text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(w, &press);
+    }
+}
 
 QStringList rows(const QStandardItemModel* m)
 {
@@ -258,6 +268,10 @@ TEST_F(UsersTest, PasswordDialogResults)
         window->onDeviceConfigSaved(box, 0, ModifyPassword, -1009);
         tips << tip();
         d->reject();
+        // The typed passwords go with the close.
+        EXPECT_TRUE(edit(d, "lineEditOldPassword")->text().isEmpty());
+        EXPECT_TRUE(edit(d, "lineEditNewPassword")->text().isEmpty());
+        EXPECT_TRUE(d->accounts().isEmpty());
     });
     press(page, "ModPassword");
     EXPECT_TRUE(shown->seen);
@@ -408,6 +422,28 @@ TEST_F(UsersTest, FailedReadLeavesTheCommandsDisabled)
     page->onDeleteGroup();
     EXPECT_FALSE(page->addUserDialog()->isVisible());
     EXPECT_EQ(writes("Mute"), 0);
+}
+
+TEST_F(UsersTest, TextFieldsTakeAtMostThirtyOneBytes)
+{
+    CUserManagerConfig* page = openPage(box, -1);
+    int nameBytes = -1;
+    int memoBytes = -1;
+    auto shown = whenShown<CUserManagerModifyUser>([&](CUserManagerModifyUser* d) {
+        QLineEdit* name = edit(d, "lineEditUser");
+        name->clear();
+        type(name, QString(16, QChar(0x00E9))); // 2 bytes each
+        nameBytes = name->text().toUtf8().size();
+        QLineEdit* memo = edit(d, "lineEditDescribe");
+        memo->clear();
+        type(memo, QString(20, QChar(0x20AC)));  // 3 bytes each
+        memoBytes = memo->text().toUtf8().size();
+        d->reject();
+    });
+    press(page, "ModUser");
+    EXPECT_TRUE(shown->seen);
+    EXPECT_EQ(nameBytes, 30);
+    EXPECT_EQ(memoBytes, 30);
 }
 
 TEST(UserAccountTexts, ResultTextsAndNames)
