@@ -24,7 +24,9 @@
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QToolButton>
 
 using namespace account_test;
@@ -446,8 +448,33 @@ TEST_F(UsersTest, TextFieldsTakeAtMostThirtyOneBytes)
     EXPECT_EQ(memoBytes, 30);
 }
 
+TEST(UserAccountDialogs, FramedAndCentredOnTheDesktop)
+{
+    TempHome home;
+    const QSize desktop = QGuiApplication::primaryScreen()->virtualSize();
+    CUserManagerAddUser addUser;
+    CUserManagerModifyUser modifyUser;
+    CUserManagerAddGroup addGroup;
+    CUserManagerDeleteGroup deleteGroup;
+    CUserManagerModifyPassword password;
+    for (CAccountDialog* d : std::initializer_list<CAccountDialog*>{&addUser, &modifyUser, &addGroup, &deleteGroup,
+                                                                     &password}) {
+        SCOPED_TRACE(d->objectName().toStdString());
+        EXPECT_EQ(d->pos(), QPoint((desktop.width() - d->width()) / 2, (desktop.height() - d->height()) / 2));
+        EXPECT_EQ(d->titleBand().gradientEnd, QColor(151, 151, 151));
+        EXPECT_TRUE(d->windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_TRUE(d->isDraggable());
+    }
+    EXPECT_EQ(addUser.size(), QSize(549, 679));
+    EXPECT_EQ(password.size(), QSize(448, 314));
+    // Not an account block: not prepared.
+    EXPECT_EQ(addUser.initDialog(1, -1, AddUser, QByteArray(100, '\0'), RightNameLists::known()), 0);
+    EXPECT_EQ(password.initDialog(1, -1, ModifyPassword, QByteArray()), -1);
+}
+
 TEST(UserAccountTexts, ResultTextsAndNames)
 {
+    TempHome home;
     struct Case {
         int type;
         int result;
