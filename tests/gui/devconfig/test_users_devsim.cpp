@@ -323,6 +323,60 @@ TEST_F(UsersTest, ModifyUserCarriesTheUsersOwnFlags)
     EXPECT_EQ(r.text(32 + UserAt::Password, 32), "");
 }
 
+TEST_F(UsersTest, GroupDialogAddsAndChanges)
+{
+    CUserManagerConfig* page = openPage(box, -1);
+    QString refused;
+    QString addTitle;
+    auto add = whenShown<CUserManagerAddGroup>([&](CUserManagerAddGroup* d) {
+        addTitle = d->windowTitle();
+        EXPECT_TRUE(d->findChild<QComboBox*>("comboBoxGroupName")->isHidden());
+        EXPECT_EQ(d->rightsModel()->checkedNames(), QStringList({"Account", "Monitor_01", "Replay_16", "NewRight"}));
+        edit(d, "lineEditGroup")->setText("&ops");
+        clearTip();
+        d->findChild<QToolButton*>("CommonToolButton")->click();
+        refused = tip();
+        edit(d, "lineEditGroup")->setText("ops");
+        edit(d, "lineEditDescribe")->setText("night shift");
+        d->rightsModel()->setChecked(1, false);
+        d->findChild<QToolButton*>("CommonToolButton")->click();
+        waitFor([] { return tip() == "Add Group Success!"; }, 15000);
+    });
+    press(page, "AddGroup");
+    EXPECT_TRUE(add->seen);
+    EXPECT_EQ(addTitle, "Add Group Dlg");
+    EXPECT_EQ(refused, "group name can not contain .[ ] %\\   can not begin with &, also can not be empty");
+    EXPECT_EQ(tip(), "Add Group Success!");
+    const QByteArray added = received(AddGroup);
+    ASSERT_EQ(added.size(), kGroupSize);
+    const CBlockView a = CBlockView::reader(added);
+    EXPECT_EQ(a.text(GroupAt::Name, 32), "ops");
+    EXPECT_EQ(a.text(GroupAt::Memo, 32), "night shift");
+    EXPECT_EQ(a.i32(GroupAt::RightCount), 3);
+    EXPECT_EQ(a.text(GroupAt::Rights + 32, 32), "Replay_16");
+
+    // Changing group "user": its own rights checked, renamed.
+    auto modify = whenShown<CUserManagerAddGroup>([&](CUserManagerAddGroup* d) {
+        auto* groups = d->findChild<QComboBox*>("comboBoxGroupName");
+        EXPECT_FALSE(groups->isHidden());
+        groups->setCurrentIndex(1);
+        EXPECT_EQ(edit(d, "lineEditGroup")->text(), "user");
+        EXPECT_EQ(d->rightsModel()->checkedNames(), QStringList({"Monitor_01", "NewRight"}));
+        edit(d, "lineEditGroup")->setText("viewers");
+        d->findChild<QToolButton*>("CommonToolButton")->click();
+        waitFor([] { return tip() == "Modify Group Success!"; }, 15000);
+    });
+    press(page, "ModGroup");
+    EXPECT_TRUE(modify->seen);
+    const QByteArray changed = received(ModifyGroup);
+    ASSERT_EQ(changed.size(), kModifyGroupSize);
+    const CBlockView c = CBlockView::reader(changed);
+    EXPECT_EQ(c.text(0, 32), "user");
+    EXPECT_EQ(c.text(kModifyGroupRecordAt + GroupAt::Name, 32), "viewers");
+    EXPECT_EQ(c.i32(kModifyGroupRecordAt + GroupAt::RightCount), 2);
+    EXPECT_EQ(c.text(kModifyGroupRecordAt + GroupAt::Rights, 32), "Monitor_01");
+}
+
 TEST_F(UsersTest, DeletedGroupLeavesTheListInStep)
 {
     const QStringList all = {"Account", "Monitor_01"};
