@@ -125,6 +125,7 @@ CDiskConfig::CDiskConfig(QWidget* parent)
     const int widths[] = {60, 80, 80, 70, 70, 130, 130};
     for (int c = 0; c < 7; ++c)
         m_table->setColumnWidth(c, widths[c]);
+    m_table->horizontalHeader()->setStretchLastSection(true);
 }
 
 QString CDiskConfig::sizeText(int megabytes)

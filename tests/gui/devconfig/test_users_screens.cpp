@@ -5,6 +5,7 @@
 
 #include "AccountBlocks.h"
 #include "DevSimProcess.h"
+#include "devconfig/frame/CBlockView.h"
 #include "GuiResources.h"
 #include "TempHome.h"
 #include "Xvfb.h"
@@ -158,18 +159,55 @@ TEST(UsersScreens, UserManagerTabScreenshot)
     ASSERT_TRUE(GuiResources::installInto(home.path()));
     DevSimProcess sim;
     QDir().mkpath(QString::fromStdString(sim.folder()) + "/blocks");
-    {
-        QFile f(QString::fromStdString(sim.folder()) + "/blocks/50.bin");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(account_test::threeUsers());
+    auto seed = [&sim](int command, const QByteArray& block) {
+        QFile f(QString::fromStdString(sim.folder()) + QStringLiteral("/blocks/%1.bin").arg(command));
+        return f.open(QIODevice::WriteOnly) && f.write(block) == block.size();
+    };
+    ASSERT_TRUE(seed(50, account_test::threeUsers()));
+    // Two partitions of one disk, and a week recorded by day and by motion.
+    QByteArray disks(10408, '\0');
+    CBlockView d(&disks);
+    d.setU8(0, 1);
+    d.setU8(1, 1);
+    d.setI32(4, 1);
+    d.setI32(12, 2);
+    const int partitions[2][3] = {{0, 953869, 402113}, {4, 10240, 8120}};
+    for (int j = 0; j < 2; ++j) {
+        d.setI32(16 + 160 * j, partitions[j][0]);
+        d.setI32(16 + 160 * j + 8, partitions[j][1]);
+        d.setI32(16 + 160 * j + 12, partitions[j][2]);
+        const int first[6] = {2016, 11, 28, 7, 15, 3};
+        for (int k = 0; k < 3; ++k)
+            d.setI32(16 + 160 * j + 24 + 4 * k, first[k]);
+        for (int k = 3; k < 6; ++k)
+            d.setI32(16 + 160 * j + 24 + 4 * (k + 1), first[k]);
     }
+    ASSERT_TRUE(seed(32, disks));
+    QByteArray record(1372, '\0');
+    CBlockView r(&record);
+    r.setU8(0, 1);
+    r.setU8(1, 1);
+    r.setI32(8, 5);
+    r.setI32(16, 60);
+    r.setI32(20, 2);
+    for (int day = 0; day < 7; ++day) {
+        const int at = 24 + 168 * day;
+        r.setI32(at + 4, 8);
+        r.setI32(at + 16, 18);
+        r.setI32(at + 28 + 4, 18);
+        r.setI32(at + 28 + 16, 24);
+        r.setU32(1200 + 24 * day, 1);
+        r.setU32(1200 + 24 * day + 4, day == 0 ? 4 : 6);
+    }
+    ASSERT_TRUE(seed(33, record));
     std::string error;
     ASSERT_TRUE(sim.start("[device.Recorder]\naddress = 127.0.0.153\npassword = pw\nanalog = 4\n", &error)) << error;
     const auto device = sim.device("Recorder");
     const QString folder = QCoreApplication::applicationDirPath() + QLatin1String("/../screenshots");
     QDir().mkpath(folder);
     const QString shotPath = folder + "/devconfig_user_manager.png";
-    QFile::remove(shotPath);
+    for (const char* name : {"/devconfig_user_manager.png", "/devconfig_disk_page.png", "/devconfig_record_page.png"})
+        QFile::remove(folder + name);
     QProcess probe;
     QProcessEnvironment env = displayEnvironment(x.display());
     env.insert("OSTREL_HOME", home.path());
@@ -178,11 +216,15 @@ TEST(UsersScreens, UserManagerTabScreenshot)
     probe.start(probePath(), {"screen", QString::fromStdString(device.ip), QString::number(device.port), folder});
     ASSERT_TRUE(probe.waitForFinished(120000));
     EXPECT_EQ(probe.exitCode(), 0);
-    QImage shot(shotPath);
-    ASSERT_FALSE(shot.isNull());
-    QSet<QRgb> colours;
-    for (int y = 0; y < 820; y += 7)
-        for (int xx = 0; xx < 1280; xx += 7)
-            colours.insert(shot.pixel(xx, y));
-    EXPECT_GT(colours.size(), 8);
+    for (const QString& path :
+         {shotPath, folder + "/devconfig_disk_page.png", folder + "/devconfig_record_page.png"}) {
+        SCOPED_TRACE(path.toStdString());
+        QImage shot(path);
+        ASSERT_FALSE(shot.isNull());
+        QSet<QRgb> colours;
+        for (int y = 0; y < 820; y += 7)
+            for (int xx = 0; xx < 1280; xx += 7)
+                colours.insert(shot.pixel(xx, y));
+        EXPECT_GT(colours.size(), 8);
+    }
 }

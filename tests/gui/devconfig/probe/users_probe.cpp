@@ -12,12 +12,16 @@
 //                                 logs in, adds the device, opens the
 //                                 configuration window on it and grabs the
 //                                 "User Manager" tab into
-//                                 FOLDER/devconfig_user_manager.png
+//                                 FOLDER/devconfig_user_manager.png, then
+//                                 the disk page and channel 1's record
+//                                 schedule (devconfig_disk_page.png,
+//                                 devconfig_record_page.png)
 #include "AccountBlocks.h"
 
 #include "app/CGlobalLogic.h"
 #include "app/CLocalSettings.h"
 #include "app/SkinLoader.h"
+#include "devconfig/frame/CConfigPageBase.h"
 #include "devconfig/frame/CConfigTabWindow.h"
 #include "devconfig/frame/CDeviceConfigPanel.h"
 #include "devconfig/frame/CDeviceConfigWidget.h"
@@ -168,6 +172,23 @@ int screen(int argc, char** argv)
         users->userTable()->selectRow(1);
         if (!grab(folder + QStringLiteral("/devconfig_user_manager.png")))
             result = fail("user page not saved");
+        // The disk page of the device and the record schedule of channel 1.
+        if (QWidget* container = tabs->parentWidget(); container && container->parentWidget() == &window)
+            container->hide();
+        else if (container)
+            container->parentWidget()->hide();
+        for (const auto& shot : {std::make_pair(26, "/devconfig_disk_page.png"),
+                                 std::make_pair(27, "/devconfig_record_page.png")}) {
+            if (shot.first == 27)
+                emit qobject_cast<CDeviceTreeWidget*>(window.tree())->channelClicked(id, 0);
+            waitFor([&] { return window.panel()->holdsCurrentTarget(); }, 15000);
+            window.onFunctionSelected(shot.first);
+            auto* page = qobject_cast<CConfigPageBase*>(window.page(shot.first));
+            if (!page || !waitFor([&] { return page->holdsCurrentTarget() && page->isEnabled(); }, 15000))
+                return fail("storage page not filled");
+            if (!grab(folder + QLatin1String(shot.second)))
+                result = fail("storage page not saved");
+        }
     }
     probesession::end();
     return result;
