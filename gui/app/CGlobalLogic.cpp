@@ -1432,6 +1432,15 @@ int CGlobalLogic::startDeviceUpgrade(long device, const QString& file, int value
     return Tamber_Client_StartDeviceUpgrade(static_cast<int>(device), f.constData(), value, kind);
 }
 
+int CGlobalLogic::startDeviceUpgradeData(long device, const QByteArray& data, int kind)
+{
+    constexpr int kOnlineRecord = 144;
+    if (kind == 1 && data.size() < kOnlineRecord)
+        return -1;
+    // A path goes with its NUL (QByteArray keeps one behind its data).
+    return Tamber_Client_StartDeviceUpgrade(static_cast<int>(device), data.constData(), data.size(), kind);
+}
+
 int CGlobalLogic::startDeviceBatchUpgrade(const QString& file, int value, const QList<int>& devices)
 {
     const QByteArray f = file.toUtf8();

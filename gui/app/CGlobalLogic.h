@@ -205,6 +205,9 @@ public:
     int queryDeviceLogInfo(const QString& deviceName, int a, int b, const QDateTime& start, const QDateTime& end,
                            int kind);
     int startDeviceUpgrade(long device, const QString& file, int value, int kind);
+    // The same with the data as bytes: a local file's 8-bit path (kind 0) or
+    // the 144-byte online-upgrade record (kind 1, refused when shorter).
+    int startDeviceUpgradeData(long device, const QByteArray& data, int kind);
     int startDeviceBatchUpgrade(const QString& file, int value, const QList<int>& devices);
     bool checkAppUpdate(Tamber_AppUpdateInfo* info);
 

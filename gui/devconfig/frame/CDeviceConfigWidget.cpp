@@ -14,9 +14,13 @@
 #include "devconfig/image/CEncodeConfig.h"
 #include "devconfig/image/COutputModeConfig.h"
 #include "devconfig/image/CPTZConfig.h"
+#include "devconfig/network/CNetworkConfig.h"
 #include "devconfig/storage/CDiskConfig.h"
 #include "devconfig/storage/CRecordConfig.h"
 #include "devconfig/storage/CSnapConfig.h"
+#include "devconfig/system/CSystemConfig.h"
+#include "devconfig/system/CSystemVersion.h"
+#include "devconfig/system/CToolManagerConfig.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
@@ -111,7 +115,48 @@ QWidget* makeSnap(CDeviceConfigWidget* w)
     return new CSnapConfig(w);
 }
 
+QWidget* makeNetwork(CDeviceConfigWidget* w)
+{
+    auto* page = new CNetworkConfig(w);
+    QObject::connect(w, &CDeviceConfigWidget::updateNetEmailTestResult, page,
+                     &CNetworkConfig::updateNetEmailTestResult);
+    QObject::connect(w, &CDeviceConfigWidget::getSeviceWifiDevices, page, &CNetworkConfig::getSeviceWifiDevices);
+    QObject::connect(w, &CDeviceConfigWidget::updateNetPMSClearPhoneInfoNum, page,
+                     &CNetworkConfig::updateNetPMSClearPhoneInfoNum);
+    QObject::connect(page, &CNetworkConfig::emitSearchWifiDevices, w, &CDeviceConfigWidget::onSearchWifiDevices);
+    QObject::connect(page, &CNetworkConfig::emitclearPhoneInfoNum, w, &CDeviceConfigWidget::onClearPboneInfoNum);
+    return page;
+}
+
+QWidget* makeSystem(CDeviceConfigWidget* w)
+{
+    return new CSystemConfig(w);
+}
+
+QWidget* makeVersion(CDeviceConfigWidget* w)
+{
+    return new CSystemVersion(w);
+}
+
+QWidget* makeToolManager(CDeviceConfigWidget* w)
+{
+    auto* page = new CToolManagerConfig(w);
+    using W = CDeviceConfigWidget;
+    using T = CToolManagerConfig;
+    QObject::connect(w, &W::updateUserManagerResult, page, &T::updateUserManagerResult);
+    QObject::connect(w, &W::updateUserManagerInfo, page, &T::updateUserManagerInfo);
+    QObject::connect(w, &W::updateDeviceExportConfig, page, &T::updateDeviceExportConfig);
+    QObject::connect(w, &W::updateDeviceImportConfigResult, page, &T::updateDeviceImportConfigResult);
+    QObject::connect(page, &T::startUpgrade, w, &W::onStartUpgrade);
+    QObject::connect(page, &T::getCurrentDeviceID, w, &W::onGetCurrentDeviceID);
+    return page;
+}
+
 const PageRow kPages[] = {
+    {17, makeNetwork},
+    {29, makeSystem},
+    {30, makeVersion},
+    {31, makeToolManager},
     {18, makeEncode},
     {19, makePtz},
     {20, makeCamera},
@@ -407,4 +452,29 @@ void CDeviceConfigWidget::onCapturePictureByDeviceConfig(long, int, int, QString
 void CDeviceConfigWidget::onGetCurrentDeviceID(long& device)
 {
     device = m_device;
+}
+
+void CDeviceConfigWidget::onSearchWifiDevices()
+{
+    const int size = DeviceConfig::configTypeInfo(20).size;
+    if (m_device < 1 || size <= 0)
+        return;
+    // The core answers into a block of its own; this one only gives the size.
+    QByteArray buffer(size, '\0');
+    CGlobalLogic::instance()->searchWifiDevices(m_device, m_channel, buffer.data());
+}
+
+void CDeviceConfigWidget::onClearPboneInfoNum(int type, QByteArray block)
+{
+    if (m_device < 1 || block.isEmpty())
+        return;
+    // The core copies the block at the call.
+    CGlobalLogic::instance()->setDeviceConfig(m_device, m_channel, type, block.constData(), block.size());
+}
+
+void CDeviceConfigWidget::onStartUpgrade(QByteArray data, int online)
+{
+    if (m_device < 1 || data.isEmpty())
+        return;
+    CGlobalLogic::instance()->startDeviceUpgradeData(m_device, data, online);
 }

@@ -74,6 +74,15 @@ public slots:
     void onCatchPicture();
     void onCapturePictureByDeviceConfig(long device, int channel, int window, QString path);
     void onGetCurrentDeviceID(long& device);
+    // Asks the target for the access points it sees (type 20); the answer
+    // comes back as getSeviceWifiDevices.
+    void onSearchWifiDevices();
+    // Saves a push-message clear block for the target; the result comes
+    // back as updateNetPMSClearPhoneInfoNum.
+    void onClearPboneInfoNum(int type, QByteArray block);
+    // Starts a firmware upgrade of the current device: a local file's path
+    // (online 0) or an online-upgrade record (online 1).
+    void onStartUpgrade(QByteArray data, int online);
 
 protected:
     void showEvent(QShowEvent* event) override;

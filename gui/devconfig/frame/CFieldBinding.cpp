@@ -132,8 +132,12 @@ void CFieldBinding::gather(CBlockView& block, const QList<CFieldBinding>& rows)
                 writeNumber(block, at, row.width, slider->value());
             break;
         case Text:
-            if (auto* edit = qobject_cast<QLineEdit*>(w))
-                block.setText(at, row.width, edit->text());
+            // A text left as read goes back as read (even a full field
+            // without its NUL); only a changed text is written.
+            if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+                if (edit->text() != block.text(at, row.width))
+                    block.setText(at, row.width, edit->text());
+            }
             break;
         case IPv4:
             if (auto* edit = qobject_cast<QLineEdit*>(w)) {

@@ -14,7 +14,8 @@
 //  ComboData   combo item whose data equals the i32 value <-> i32
 //  ComboText   combo item text <-> text field of width bytes
 //  Slider      slider value <-> i32 (u8 when width is 1)
-//  Text        line edit <-> text field of width bytes (cut on a character)
+//  Text        line edit <-> text field of width bytes (cut on a character);
+//              a text equal to the field's is left as read
 //  IPv4        line edit (dotted) <-> 4 network-order bytes
 //  OnOff       combo "OFF"/"ON" <-> u8; no selection leaves the byte as read
 
@@ -37,6 +38,21 @@ struct CFieldBinding {
     int channelStride = 0;  // offset + channel * stride, channel from the context
     int indexOffset = 0;    // ComboIndex: value = index + indexOffset
     QPointer<QWidget> label; // hidden and shown with the widget
+
+    // One row: offset, kind, width, widget, and optionally its shown-if and
+    // buddy label.
+    static CFieldBinding row(int offset, Kind kind, int width, QWidget* widget,
+                             std::function<bool(const CBlockView&)> shownIf = {}, QWidget* label = nullptr)
+    {
+        CFieldBinding b;
+        b.offset = offset;
+        b.kind = kind;
+        b.width = width;
+        b.widget = widget;
+        b.shownIf = std::move(shownIf);
+        b.label = label;
+        return b;
+    }
 
     int offsetFor(int channel) const { return offset + (channelStride ? channel * channelStride : 0); }
 

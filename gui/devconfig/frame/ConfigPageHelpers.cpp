@@ -1,10 +1,18 @@
 #include "ConfigPageHelpers.h"
 
 #include "CBlockView.h"
+#include "CByteLengthValidator.h"
+#include "CFieldBinding.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QIntValidator>
+#include <QRegularExpressionValidator>
+#include <QLineEdit>
 #include <QToolButton>
 
 quint32 swapIPByteOrder(quint32 value)
@@ -53,4 +61,97 @@ QHBoxLayout* makePageButtons(const char* context, QWidget* parent, PageButtons* 
     if (out)
         *out = buttons;
     return row;
+}
+
+QString correctedPortText(const QString& text)
+{
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok);
+    if (!ok || value < kMinPort)
+        return QString::number(kMinPort);
+    if (value > kMaxPort)
+        return QString::number(kMaxPort);
+    return text;
+}
+
+void makePortField(QLineEdit* edit)
+{
+    if (!edit)
+        return;
+    edit->setValidator(new QIntValidator(0, kMaxPort, edit));
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
+        const QString corrected = correctedPortText(text);
+        if (corrected != text)
+            edit->setText(corrected);
+    });
+}
+
+void limitTextBytes(QLineEdit* edit, int width)
+{
+    if (!edit || width < 1)
+        return;
+    edit->setValidator(new CByteLengthValidator(width - 1, edit));
+}
+
+void limitTextBytes(const QList<CFieldBinding>& rows)
+{
+    for (const CFieldBinding& row : rows) {
+        if (row.kind == CFieldBinding::Text)
+            limitTextBytes(qobject_cast<QLineEdit*>(row.widget.data()), row.width);
+    }
+}
+
+void makeAddressField(QLineEdit* edit)
+{
+    if (!edit)
+        return;
+    const QString part = QStringLiteral("(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])?");
+    const QRegularExpression pattern(part + QStringLiteral("\\.") + part + QStringLiteral("\\.") + part +
+                                     QStringLiteral("\\.") + part);
+    edit->setMaxLength(15);
+    edit->setValidator(new QRegularExpressionValidator(pattern, edit));
+    edit->setInputMask(QStringLiteral("000.000.000.000"));
+    edit->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+bool addressOfField(const QLineEdit* edit, quint32* hostOrder)
+{
+    if (!edit)
+        return false;
+    const QStringList parts = edit->text().split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    quint32 value = 0;
+    for (const QString& part : parts) {
+        bool ok = false;
+        const int n = part.trimmed().toInt(&ok);
+        if (!ok || part.trimmed().isEmpty() || n < 0 || n > 255)
+            return false;
+        value = (value << 8) | static_cast<quint32>(n);
+    }
+    if (hostOrder)
+        *hostOrder = value;
+    return true;
+}
+
+QLineEdit* addEditRow(QGridLayout* grid, int row, const char* labelName, const QString& label,
+                      const char* editName)
+{
+    QWidget* parent = grid->parentWidget();
+    auto* caption = new QLabel(label, parent);
+    caption->setObjectName(QLatin1String(labelName));
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(editName));
+    edit->setContextMenuPolicy(Qt::NoContextMenu);
+    edit->setMinimumWidth(150);
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(edit, row, 1);
+    return edit;
+}
+
+QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& text)
+{
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(QLatin1String(name));
+    return box;
 }

@@ -1,14 +1,19 @@
 #pragma once
-// Two small helpers of the configuration pages.
+// Small helpers of the configuration pages.
 
+#include <QList>
 #include <QtGlobal>
 
 class CBlockView;
+class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QHBoxLayout;
+class QLineEdit;
 class QString;
 class QToolButton;
 class QWidget;
+struct CFieldBinding;
 
 // The 32-bit value with its four bytes in reverse order: turns an IPv4
 // address between the network order of the blocks and the host order of
@@ -35,3 +40,32 @@ struct PageButtons {
     QToolButton* cancel = nullptr;
 };
 QHBoxLayout* makePageButtons(const char* context, QWidget* parent, PageButtons* out);
+
+// A port field: digits only (0 to 65535) and corrected as it changes: a
+// value under 1 (an empty field counts as 0) becomes "1", one over 65535
+// becomes "65535", so a port shown is always one the device takes.
+constexpr int kMinPort = 1;
+constexpr int kMaxPort = 65535;
+void makePortField(QLineEdit* edit);
+// The correction alone: the text the port field shows for a typed text.
+QString correctedPortText(const QString& text);
+
+// Limits what can be typed into a text field of width bytes to width - 1
+// bytes (its UTF-8 form), so the text always fits with its NUL.
+void limitTextBytes(QLineEdit* edit, int width);
+// The same for every Text row of a binding table.
+void limitTextBytes(const QList<CFieldBinding>& rows);
+
+// An IPv4 address field: at most 15 characters, the input mask
+// "000.000.000.000", four dot-separated numbers of 0 to 255, no context menu.
+void makeAddressField(QLineEdit* edit);
+// The field's address as QHostAddress's host-order value; false when the
+// text is no IPv4 address (an empty part, a number over 255).
+bool addressOfField(const QLineEdit* edit, quint32* hostOrder);
+
+// A form row of a plain page: a label (object name labelName) in column 0
+// and a new line edit (object name editName, no context menu) in column 1.
+QLineEdit* addEditRow(QGridLayout* grid, int row, const char* labelName, const QString& label,
+                      const char* editName);
+// A check box with its object name and text.
+QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& text);

@@ -1,7 +1,7 @@
 #include "AccountDialogForm.h"
 
 #include "UserAccountTexts.h"
-#include "shell/CByteLengthValidator.h"
+#include "devconfig/frame/CByteLengthValidator.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

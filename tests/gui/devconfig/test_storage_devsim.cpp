@@ -7,7 +7,7 @@
 #include "StorageBlocks.h"
 
 #include "devconfig/frame/CBlockView.h"
-#include "devconfig/frame/CConfigTabWindow.h"
+#include "devconfig/system/CToolManagerConfig.h"
 #include "devconfig/restore/CRebootDevcie.h"
 #include "devconfig/restore/CResumeDefaultConfig.h"
 #include "devconfig/storage/CDiskConfig.h"
@@ -579,12 +579,11 @@ TEST_F(StorageTest, RestoreAllDefaultSetsEveryFlag)
 {
     give(box, 36, -1, zeroBlock(13));
     click(box, -1);
-    auto* tabs = new CConfigTabWindow(
-        "CToolManagerConfig",
-        {{"Resume Default", {}, [](QWidget* p) { return new CResumeDefaultConfig(p); }, {}}},
-        CConfigTabWindow::PageLife::Kept, window);
-    tabs->show();
-    auto* page = qobject_cast<CResumeDefaultConfig*>(tabs->page(0));
+    // The maintenance window shows its first tab, "Resume Default".
+    auto* tabs = open<CToolManagerConfig>(31);
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->tabWidget()->currentIndex(), 0);
+    auto* page = qobject_cast<CResumeDefaultConfig*>(tabs->tabWidget()->currentWidget());
     ASSERT_TRUE(page);
     ASSERT_TRUE(ready(page));
     EXPECT_TRUE(page->box(9)->isHidden());   // Common Config

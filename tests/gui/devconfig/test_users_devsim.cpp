@@ -1,12 +1,12 @@
-// The device's accounts against a simulated device: the user page hosted as
-// the "User Manager" tab in the configuration window, its dialogs, the
+// The device's accounts against a simulated device: the user page as the
+// "User Manager" tab of the configuration window's maintenance window, its dialogs, the
 // commands the device receives and the results fed back through the
 // window.
 
 #include "AccountBlocks.h"
 #include "DevConfigFixture.h"
 
-#include "devconfig/frame/CConfigTabWindow.h"
+#include "devconfig/system/CToolManagerConfig.h"
 #include "devconfig/users/CRightsTableModel.h"
 #include "devconfig/users/CUserAccountBlock.h"
 #include "devconfig/users/CUserManagerAddGroup.h"
@@ -70,20 +70,16 @@ protected:
     const char* ini() const override { return kIni; }
     void seed() override { seedBlock(50, threeUsers()); }
 
-    // The page in a tab container of the window, bound and filled.
+    // The "User Manager" tab of the maintenance window, bound and filled.
     CUserManagerConfig* openPage(long device, int channel, bool waitReady = true)
     {
         click(device, channel);
-        if (!tabs) {
-            tabs = new CConfigTabWindow(
-                "CToolManagerConfig",
-                {{"User Manager", {}, [](QWidget* p) { return new CUserManagerConfig(p); }, {}}},
-                CConfigTabWindow::PageLife::Kept, window);
-            tabs->resize(900, 700);
-        }
-        tabs->hide();
-        tabs->show();
-        auto* page = qobject_cast<CUserManagerConfig*>(tabs->page(0));
+        window->onReturnMainPanel();
+        tabs = open<CToolManagerConfig>(31);
+        if (!tabs)
+            return nullptr;
+        tabs->tabWidget()->setCurrentIndex(1);
+        auto* page = qobject_cast<CUserManagerConfig*>(tabs->tabWidget()->currentWidget());
         EXPECT_TRUE(page);
         if (page && waitReady) {
             EXPECT_TRUE(ready(page));
@@ -114,7 +110,7 @@ protected:
     }
     static QLineEdit* edit(QWidget* d, const char* name) { return d->findChild<QLineEdit*>(name); }
 
-    CConfigTabWindow* tabs = nullptr;
+    CToolManagerConfig* tabs = nullptr;
 };
 
 TEST_F(UsersTest, UsersListedForTheDeviceAndForAChannel)

@@ -168,3 +168,15 @@ QWidget[objectName="DesktopInfoTipWidget"] {
 QLabel[objectName="qt_msgbox_label"] {
     color: #202830;
 }
+QToolButton[objectName="toolButtonDSTSetting"], QToolButton[objectName="toolButtonBrowse"],
+QToolButton[objectName="toolButtonLocalUpgrade"], QToolButton[objectName="toolButtonOnlineUpgrade"],
+QToolButton[objectName="toolButtonImportConfig"], QToolButton[objectName="toolButtonExportConfig"] {
+    color: #ButtonText;
+    background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #TitleBackBegin, stop:1 #TitleBackEnd);
+    border: 1px solid #DarkBorder;
+    border-radius: 3px;
+    padding: 4px 12px;
+}
+QToolButton[objectName="toolButtonDSTSetting"]:disabled {
+    color: #DarkBorder;
+}

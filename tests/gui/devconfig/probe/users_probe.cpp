@@ -22,11 +22,9 @@
 #include "app/CLocalSettings.h"
 #include "app/SkinLoader.h"
 #include "devconfig/frame/CConfigPageBase.h"
-#include "devconfig/frame/CConfigTabWindow.h"
 #include "devconfig/frame/CDeviceConfigPanel.h"
 #include "devconfig/frame/CDeviceConfigWidget.h"
 #include "devconfig/restore/CRebootDevcie.h"
-#include "devconfig/restore/CResumeDefaultConfig.h"
 #include "devconfig/users/CUserManagerAddUser.h"
 #include "devconfig/users/CUserManagerConfig.h"
 #include "devices/CDeviceTreeWidget.h"
@@ -142,24 +140,11 @@ int screen(int argc, char** argv)
         CDeviceConfigWidget window;
         if (!probesession::showWindowOn(window, id))
             return fail("no ability block");
-        // The maintenance window's tabs when the window has them, else the
-        // same two tabs in a container over the page area.
-        QTabWidget* tabs = nullptr;
+        // The maintenance window's "User Manager" tab.
         window.onFunctionSelected(31);
-        if (QWidget* tools = window.page(31))
-            tabs = tools->findChild<QTabWidget*>();
-        if (!tabs) {
-            auto* own = new CConfigTabWindow(
-                "CToolManagerConfig",
-                {{"Resume Default", {}, [](QWidget* p) { return new CResumeDefaultConfig(p); }, {}},
-                 {"User Manager", {}, [](QWidget* p) { return new CUserManagerConfig(p); }, {}}},
-                CConfigTabWindow::PageLife::Kept, &window);
-            own->setGeometry(210, 0, 1070, 820);
-            own->setAutoFillBackground(true);
-            own->show();
-            own->raise();
-            tabs = own->tabWidget();
-        }
+        QTabWidget* tabs = window.page(31) ? window.page(31)->findChild<QTabWidget*>() : nullptr;
+        if (!tabs)
+            return fail("no maintenance window");
         CUserManagerConfig* users = nullptr;
         for (int i = 0; i < tabs->count(); ++i) {
             if (auto* page = qobject_cast<CUserManagerConfig*>(tabs->widget(i))) {
@@ -173,10 +158,6 @@ int screen(int argc, char** argv)
         if (!grab(folder + QStringLiteral("/devconfig_user_manager.png")))
             result = fail("user page not saved");
         // The disk page of the device and the record schedule of channel 1.
-        if (QWidget* container = tabs->parentWidget(); container && container->parentWidget() == &window)
-            container->hide();
-        else if (container)
-            container->parentWidget()->hide();
         for (const auto& shot : {std::make_pair(26, "/devconfig_disk_page.png"),
                                  std::make_pair(27, "/devconfig_record_page.png")}) {
             if (shot.first == 27)
