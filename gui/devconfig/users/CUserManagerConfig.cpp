@@ -59,9 +59,10 @@ CUserManagerConfig::CUserManagerConfig(QWidget* parent)
         auto* b = new QToolButton(this);
         b->setObjectName(QStringLiteral("CommonToolButton"));
         b->setText(tr(row.text));
-        // At least 90 wide: the longer texts of the skin's font need more.
+        // At least 90 wide, all as wide as the longest text in the skin's font.
         b->setMinimumWidth(90);
         b->setFixedHeight(30);
+        b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         buttons->addWidget(b, r++, 0);
         connect(b, &QToolButton::clicked, this, row.slot);
         addSaveButton(b);
