@@ -4,9 +4,11 @@
 #include "WindowPlacement.h"
 #include "app/SkinLoader.h"
 
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
 
 namespace {
@@ -32,7 +34,7 @@ CFramelessDialog::TitleBand CFramelessDialog::loginBand()
     return band;
 }
 
-CFramelessDialog::TitleBand CFramelessDialog::greyBand()
+CFramelessDialog::TitleBand CFramelessDialog::greyBand(int endGrey)
 {
     TitleBand band;
     band.bandLeft = 1;
@@ -41,7 +43,7 @@ CFramelessDialog::TitleBand CFramelessDialog::greyBand()
     band.bandHeight = 35;
     band.gradientEndY = 65;
     band.gradientBegin = QColor(233, 233, 233);
-    band.gradientEnd = QColor(158, 158, 158);
+    band.gradientEnd = QColor(endGrey, endGrey, endGrey);
     band.lineLeft = 1;
     band.lineTop = 35;
     band.lineShrink = 2;
@@ -123,9 +125,18 @@ void CFramelessDialog::showEvent(QShowEvent* event)
         m_showHook();
 }
 
+void CFramelessDialog::centreOnDesktop()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize desktop = screen->virtualSize();
+    move((desktop.width() - width()) / 2, (desktop.height() - height()) / 2);
+}
+
 bool CFramelessDialog::isDragSpot(const QPoint& pos) const
 {
-    return rect().contains(pos) && !childAt(pos);
+    return m_draggable && rect().contains(pos) && !childAt(pos);
 }
 
 void CFramelessDialog::mousePressEvent(QMouseEvent* event)

@@ -49,8 +49,12 @@ public:
     // colours, bold 11-point black title), the small dialogs' grey band
     // (35 high, bold 11-point black title) and the fancy window's band (skin
     // colours with a body, bold 15-point dark grey title).
+    // The grey band ends at (endGrey, endGrey, endGrey) at gradientEndY: the
+    // account and partition dialogs end at 151, the others at 158.
+    static constexpr int kGreyBandEnd = 158;
+    static constexpr int kAccountBandEnd = 151;
     static TitleBand loginBand();
-    static TitleBand greyBand();
+    static TitleBand greyBand(int endGrey = kGreyBandEnd);
     static TitleBand windowBand();
 
     explicit CFramelessDialog(QWidget* parent = nullptr, Qt::WindowFlags extraFlags = {});
@@ -60,9 +64,16 @@ public:
     // Centre over the parent's window (or the primary screen) on every show.
     void setCentred(bool centred) { m_centred = centred; }
     bool isCentred() const { return m_centred; }
+    // Moves the dialog once so that it lies in the middle of the whole
+    // desktop (integer halves of the size differences).
+    void centreOnDesktop();
+    // Whether a press on an empty spot drags the dialog (the default).
+    void setDraggable(bool draggable) { m_draggable = draggable; }
+    bool isDraggable() const { return m_draggable; }
     // Runs after the dialog is shown and placed, on every show.
     void setShowHook(std::function<void()> hook) { m_showHook = std::move(hook); }
-    // Whether a press at this point (dialog coordinates) drags the dialog.
+    // Whether a press at this point (dialog coordinates) drags the dialog:
+    // an empty spot of a draggable dialog.
     bool isDragSpot(const QPoint& pos) const;
     // Whether a drag is following the mouse itself now (no window manager).
     bool draggingItself() const { return m_dragging; }
@@ -81,6 +92,7 @@ protected:
 private:
     TitleBand m_band;
     bool m_centred = false;
+    bool m_draggable = true;
     std::function<void()> m_showHook;
     bool m_dragging = false;
     QPoint m_pressGlobal;

@@ -6,6 +6,7 @@
 #include "app/CGlobalLogic.h"
 #include "shell/FancyMessageBox.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QShowEvent>
 
@@ -92,7 +93,25 @@ void CConfigPageBase::requestConfig()
     m_readPending = true;
     if (m_state != State::Ready || !holdsCurrentTarget())
         m_state = State::Reading;
+    updateSaveButtons();
     emit getConfig(m_type, m_block);
+}
+
+void CConfigPageBase::addSaveButton(QAbstractButton* button)
+{
+    if (!button)
+        return;
+    m_saveButtons.append(button);
+    button->setEnabled(holdsCurrentTarget());
+}
+
+void CConfigPageBase::updateSaveButtons()
+{
+    const bool enabled = holdsCurrentTarget();
+    for (const QPointer<QAbstractButton>& button : qAsConst(m_saveButtons)) {
+        if (button)
+            button->setEnabled(enabled);
+    }
 }
 
 void CConfigPageBase::clearHeld()
@@ -101,6 +120,7 @@ void CConfigPageBase::clearHeld()
     m_state = State::Empty;
     m_heldDevice = 0;
     m_heldChannel = 0;
+    updateSaveButtons();
 }
 
 void CConfigPageBase::onUpdateConfig(int nType, long lDeviceID, int nChannel, QByteArray config)
@@ -124,6 +144,7 @@ void CConfigPageBase::onUpdateConfig(int nType, long lDeviceID, int nChannel, QB
     m_heldDevice = lDeviceID;
     m_heldChannel = nChannel;
     m_state = State::Ready;
+    updateSaveButtons();
     fillConfig();
     setEnabled(true);
 }
@@ -149,6 +170,7 @@ void CConfigPageBase::onNotifyUpdateResult(int nType, int nResult)
     m_readPending = false;
     m_state = State::Failed;
     m_lastReadResult = nResult;
+    updateSaveButtons();
     readFailed(nResult);
     setEnabled(true);
     FancyMessageBox::showMessage(readTip(m_type, nResult));

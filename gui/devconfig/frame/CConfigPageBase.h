@@ -18,6 +18,10 @@
 #include "shell/CLoadingWidget.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QPointer>
+
+class QAbstractButton;
 
 class CConfigPageBase : public CLoadingWidget {
     Q_OBJECT
@@ -47,6 +51,10 @@ public:
     // page does it.
     void requestConfig();
 
+    // Buttons that send something (Apply, OK, operations): enabled only
+    // while the page holds a good answer for the current target.
+    void addSaveButton(QAbstractButton* button);
+
 signals:
     void getConfig(int type, QByteArray block);
     void saveConfig(int type, QByteArray block);
@@ -72,6 +80,9 @@ protected:
     QByteArray& block() { return m_block; }
     // Forgets the held answer (the block goes back to zeros).
     void clearHeld();
+    // Enables the save buttons by holdsCurrentTarget(); runs before every
+    // fill, after a failed read and when a read starts.
+    void updateSaveButtons();
 
 private:
     void connectToWindow();
@@ -84,4 +95,5 @@ private:
     int m_heldChannel = 0;
     int m_lastReadResult = 0;
     int m_savesPending = 0;
+    QList<QPointer<QAbstractButton>> m_saveButtons;
 };

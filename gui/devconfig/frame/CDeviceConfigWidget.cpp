@@ -15,6 +15,9 @@
 #include "devconfig/image/COutputModeConfig.h"
 #include "devconfig/image/CPTZConfig.h"
 #include "devconfig/network/CNetworkConfig.h"
+#include "devconfig/storage/CDiskConfig.h"
+#include "devconfig/storage/CRecordConfig.h"
+#include "devconfig/storage/CSnapConfig.h"
 #include "devconfig/system/CSystemConfig.h"
 #include "devconfig/system/CSystemVersion.h"
 #include "devconfig/system/CToolManagerConfig.h"
@@ -108,6 +111,24 @@ QWidget* makePtz(CDeviceConfigWidget* w)
     return new CPTZConfig(w);
 }
 
+QWidget* makeDisk(CDeviceConfigWidget* w)
+{
+    auto* page = new CDiskConfig(w);
+    QObject::connect(w, &CDeviceConfigWidget::updateSaveOpertionStorageInfoResult, page,
+                     &CDiskConfig::onUpdateSaveOpertionStorageInfoResult);
+    return page;
+}
+
+QWidget* makeRecord(CDeviceConfigWidget* w)
+{
+    return new CRecordConfig(w);
+}
+
+QWidget* makeSnap(CDeviceConfigWidget* w)
+{
+    return new CSnapConfig(w);
+}
+
 QWidget* makeNetwork(CDeviceConfigWidget* w)
 {
     auto* page = new CNetworkConfig(w);
@@ -160,6 +181,9 @@ const PageRow kPages[] = {
     {23, makeVideoDetect},
     {24, makeAlarmInput},
     {25, makeAlarmOutput},
+    {26, makeDisk},
+    {27, makeRecord},
+    {28, makeSnap},
 };
 
 // The start panel's buttons, in the order they are added.

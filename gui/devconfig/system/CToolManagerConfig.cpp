@@ -1,11 +1,19 @@
 #include "CToolManagerConfig.h"
 
 #include "COtherToolFunctionConfig.h"
+#include "devconfig/restore/CResumeDefaultConfig.h"
+#include "devconfig/users/CUserManagerConfig.h"
 
 CToolManagerConfig::CToolManagerConfig(QWidget* parent)
     : CConfigTabWindow(
           "CToolManagerConfig",
           {
+              {QT_TRANSLATE_NOOP("CToolManagerConfig", "Resume Default"), {},
+               [](QWidget* p) -> QWidget* { return new CResumeDefaultConfig(p); }, {}},
+              // The account page takes the window's account answers itself
+              // when it is shown.
+              {QT_TRANSLATE_NOOP("CToolManagerConfig", "User Manager"), {},
+               [](QWidget* p) -> QWidget* { return new CUserManagerConfig(p); }, {}},
               {QT_TRANSLATE_NOOP("CToolManagerConfig", "Other Function"), {},
                [](QWidget* p) -> QWidget* { return new COtherToolFunctionConfig(p); },
                [this](QWidget* page) {

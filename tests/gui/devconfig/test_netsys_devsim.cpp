@@ -600,8 +600,11 @@ protected:
         auto* tools = open<CToolManagerConfig>(31);
         if (!tools)
             return nullptr;
-        EXPECT_EQ(tabTitles(tools->tabWidget()), QStringList({"Other Function"}));
-        return qobject_cast<COtherToolFunctionConfig*>(tools->tabWidget()->widget(0));
+        EXPECT_EQ(tabTitles(tools->tabWidget()), QStringList({"Resume Default", "User Manager", "Other Function"}));
+        // Tab 0 on every show; Apply acts on the current tab.
+        EXPECT_EQ(tools->tabWidget()->currentIndex(), 0);
+        tools->tabWidget()->setCurrentIndex(2);
+        return qobject_cast<COtherToolFunctionConfig*>(tools->tabWidget()->widget(2));
     }
     QTemporaryDir dir;
 };

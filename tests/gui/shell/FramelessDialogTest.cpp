@@ -95,6 +95,44 @@ TEST(CFramelessDialogTest, GreyBandOfTheSmallDialogs)
     EXPECT_EQ(image.pixelColor(0, 10), image.pixelColor(0, 150)) << "one pixel inset";
 }
 
+TEST(CFramelessDialogTest, BandEndColourDragSwitchAndDesktopCentre)
+{
+    SkinnedHome home;
+    // The band's gradient runs to its end colour at y 65; the account
+    // dialogs end at 151, the others at 158: the band's last row differs.
+    auto bottomRow = [](int endGrey) {
+        CFramelessDialog dialog;
+        dialog.setTitleBand(CFramelessDialog::greyBand(endGrey));
+        dialog.resize(300, 200);
+        return dialog.grab().toImage().pixelColor(150, 34);
+    };
+    const QColor account = bottomRow(CFramelessDialog::kAccountBandEnd);
+    const QColor other = bottomRow(CFramelessDialog::kGreyBandEnd);
+    EXPECT_TRUE(near(account, QColor(189, 189, 189), 4)) << text(account);
+    EXPECT_GT(other.red(), account.red());
+    EXPECT_EQ(CFramelessDialog::greyBand().gradientEnd, QColor(158, 158, 158));
+
+    CFramelessDialog dialog;
+    dialog.resize(300, 200);
+    EXPECT_TRUE(dialog.isDragSpot(QPoint(20, 100)));
+    dialog.setDraggable(false);
+    EXPECT_FALSE(dialog.isDragSpot(QPoint(20, 100)));
+    dialog.show();
+    const QPoint start = dialog.pos();
+    const QPoint origin = dialog.mapToGlobal(QPoint(0, 0));
+    send(&dialog, origin, QEvent::MouseButtonPress, QPoint(20, 100), Qt::LeftButton, Qt::LeftButton);
+    send(&dialog, origin, QEvent::MouseMove, QPoint(80, 150), Qt::NoButton, Qt::LeftButton);
+    send(&dialog, origin, QEvent::MouseButtonRelease, QPoint(80, 150), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(dialog.pos(), start);
+
+    // Integer halves of the whole desktop's size.
+    CFramelessDialog centred;
+    centred.resize(301, 201);
+    centred.centreOnDesktop();
+    const QSize desktop = QGuiApplication::primaryScreen()->virtualSize();
+    EXPECT_EQ(centred.pos(), QPoint((desktop.width() - 301) / 2, (desktop.height() - 201) / 2));
+}
+
 TEST(CFramelessDialogTest, RoundedMaskFollowsEveryResize)
 {
     SkinnedHome home;

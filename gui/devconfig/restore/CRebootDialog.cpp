@@ -1,0 +1,6 @@
+#include "CRebootDialog.h"
+
+CRebootDialog::CRebootDialog(QWidget* parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,557 @@
+// The device's accounts against a simulated device: the user page as the
+// "User Manager" tab of the configuration window's maintenance window, its dialogs, the
+// commands the device receives and the results fed back through the
+// window.
+
+#include "AccountBlocks.h"
+#include "DevConfigFixture.h"
+
+#include "devconfig/system/CToolManagerConfig.h"
+#include "devconfig/users/CRightsTableModel.h"
+#include "devconfig/users/CUserAccountBlock.h"
+#include "devconfig/users/CUserManagerAddGroup.h"
+#include "devconfig/users/CUserManagerAddUser.h"
+#include "devconfig/users/CUserManagerConfig.h"
+#include "devconfig/users/CUserManagerDeleteGroup.h"
+#include "devconfig/users/CUserManagerModifyPassword.h"
+#include "devconfig/users/CUserManagerModifyUser.h"
+#include "shell/CMessageBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QToolButton>
+
+using namespace account_test;
+using namespace UserAccount;
+
+namespace {
+
+const char* const kIni = "[device.Box]\n"
+                         "address = 127.0.0.151\n"
+                         "password = pw\n"
+                         "analog = 4\n"
+                         "dev_type = 0\n"
+                         "[device.Mute]\n"
+                         "address = 127.0.0.152\n"
+                         "password = pw\n"
+                         "analog = 4\n"
+                         "dev_type = 0\n"
+                         "fail_read_commands = 50\n";
+
+// Types the text one character at a time, as the keyboard would.
+void type(QWidget* w, const QString& text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(w, &press);
+    }
+}
+
+QStringList rows(const QStandardItemModel* m)
+{
+    QStringList out;
+    for (int r = 0; r < m->rowCount(); ++r)
+        out << m->item(r, 0)->text() + " " + m->item(r, 1)->text() + " " + m->item(r, 2)->text();
+    return out;
+}
+
+} // namespace
+
+class UsersTest : public DevConfigFixture {
+protected:
+    const char* ini() const override { return kIni; }
+    void seed() override { seedBlock(50, threeUsers()); }
+
+    // The "User Manager" tab of the maintenance window, bound and filled.
+    CUserManagerConfig* openPage(long device, int channel, bool waitReady = true)
+    {
+        click(device, channel);
+        window->onReturnMainPanel();
+        tabs = open<CToolManagerConfig>(31);
+        if (!tabs)
+            return nullptr;
+        tabs->tabWidget()->setCurrentIndex(1);
+        auto* page = qobject_cast<CUserManagerConfig*>(tabs->tabWidget()->currentWidget());
+        EXPECT_TRUE(page);
+        if (page && waitReady) {
+            EXPECT_TRUE(ready(page));
+        }
+        return page;
+    }
+    void replaceAccounts(const QByteArray& block)
+    {
+        QFile f(QString::fromStdString(sim.folder()) + "/blocks/50.bin");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(block);
+    }
+    // The last block the device received for a command.
+    QByteArray received(int command, int channel = -1)
+    {
+        const std::string hex =
+            sim.command("block Box " + std::to_string(command) + " " + std::to_string(channel));
+        if (hex.rfind("ERR", 0) == 0)
+            return QByteArray();
+        return QByteArray::fromHex(QByteArray::fromStdString(hex));
+    }
+    static int count58(const QSignalSpy& spy)
+    {
+        int n = 0;
+        for (const auto& a : spy)
+            n += a.at(2).toInt() == RereadAccounts ? 1 : 0;
+        return n;
+    }
+    static QLineEdit* edit(QWidget* d, const char* name) { return d->findChild<QLineEdit*>(name); }
+
+    CToolManagerConfig* tabs = nullptr;
+};
+
+TEST_F(UsersTest, UsersListedForTheDeviceAndForAChannel)
+{
+    CUserManagerConfig* page = openPage(box, -1);
+    EXPECT_EQ(rows(page->userModel()), QStringList({"1 admin admin", "2 guest user", "3 default user"}));
+    EXPECT_EQ(page->userModel()->item(1, 0)->data(Qt::ToolTipRole).toString(), "guest");
+    EXPECT_EQ(page->userModel()->item(1, 0)->data(Qt::StatusTipRole).toString(), "user");
+    page = openPage(box, 0);
+    EXPECT_EQ(rows(page->userModel()), QStringList({"1 admin admin", "2 guest user"}));
+    // Apply on this tab sends nothing.
+    const long long before = writes();
+    tabs->applyButton()->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(writes(), before);
+}
+
+TEST_F(UsersTest, DeleteUserSendsTheShownUserAndReadsOnce)
+{
+    CUserManagerConfig* page = openPage(box, -1);
+    clearTip();
+    press(page, "DeleteUser");
+    EXPECT_EQ(tip(), "Please Select One User!");
+
+    page->userTable()->selectRow(1);
+    auto no = whenShown<CMessageBox>([](CMessageBox* b) { buttonWithText(b, "No")->click(); });
+    press(page, "DeleteUser");
+    EXPECT_TRUE(no->seen);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(writes(), 0);
+
+    QSignalSpy answers(logic, &CGlobalLogic::deviceConfigUpdated);
+    QString question;
+    auto yes = whenShown<CMessageBox>([&question](CMessageBox* b) {
+        question = b->text();
+        buttonWithText(b, "Yes")->click();
+    });
+    clearTip();
+    press(page, "DeleteUser");
+    EXPECT_EQ(question, "Are you sure to delete this User?");
+    ASSERT_TRUE(waitFor([] { return tip() == "Delete User Success!"; }, 15000)) << tip().toStdString();
+    const QByteArray sent = received(DeleteUser);
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_EQ(QString::fromUtf8(sent.constData()), "guest");
+    // The table is rebuilt from the one re-read: nothing selected.
+    ASSERT_TRUE(waitFor([&] { return page->userTable()->selectionModel()->selectedIndexes().isEmpty(); }, 15000));
+    waitFor([] { return false; }, 500);
+    EXPECT_EQ(count58(answers), 1);
+    EXPECT_EQ(page->pendingDeletions(), 0);
+
+    // The name shown is not in the block: a tip and a fresh read, no command.
+    page->userModel()->item(0, 0)->setData("ghost", Qt::ToolTipRole);
+    page->userTable()->selectRow(0);
+    const long long before = writes();
+    clearTip();
+    press(page, "DeleteUser");
+    EXPECT_EQ(tip(), "The User is not Existing!");
+    ASSERT_TRUE(waitFor(
+        [&] { return page->userModel()->item(0, 0)->data(Qt::ToolTipRole).toString() == "admin"; }, 15000));
+    EXPECT_EQ(count58(answers), 2);
+    EXPECT_EQ(writes(), before);
+}
+
+TEST_F(UsersTest, AddUserChecksAndResults)
+{
+    CUserManagerConfig* page = openPage(box, -1);
+    CUserManagerAddUser* dialog = page->addUserDialog();
+    const long long before = writes();
+    QStringList tips;
+    QString title;
+    bool okDisabledWhilePending = false;
+    bool openAfterFailure = false;
+    bool otherDeviceIgnored = false;
+    QByteArray record;
+    auto shown = whenShown<CUserManagerAddUser>([&](CUserManagerAddUser* d) {
+        title = d->windowTitle();
+        auto* ok = d->findChild<QToolButton*>("CommonToolButton");
+        // The group's rights start checked, "Sharable" too.
+        EXPECT_EQ(d->rightsModel()->checkedNames(), QStringList({"Account", "Monitor_01", "Replay_16", "NewRight"}));
+        EXPECT_TRUE(d->findChild<QCheckBox*>("checkBoxSharable")->isChecked());
+        edit(d, "lineEditUserName")->setText("op1");
+        edit(d, "lineEditUserPassword")->setText("abc");
+        edit(d, "lineEditConfirmPassword")->setText("abd");
+        clearTip();
+        ok->click();
+        tips << tip();
+        edit(d, "lineEditConfirmPassword")->setText("abc");
+        edit(d, "lineEditUserName")->setText("a.b");
+        clearTip();
+        ok->click();
+        tips << tip();
+        edit(d, "lineEditUserName")->setText("op1");
+        d->findChild<QComboBox*>("comboBoxGroup")->setCurrentIndex(1);
+        d->rightsModel()->setChecked(0, false);
+        ok->click();
+        okDisabledWhilePending = !ok->isEnabled();
+        // Another device's answer is not this command's.
+        clearTip();
+        window->onDeviceConfigSaved(box + 100, -1, AddUser, -1006);
+        otherDeviceIgnored = tip().isEmpty() && !ok->isEnabled();
+        window->onDeviceConfigSaved(box, -1, AddUser, -1006);
+        tips << tip();
+        openAfterFailure = d->isVisible() && ok->isEnabled();
+        d->reject();
+    });
+    press(page, "AddUser");
+    EXPECT_TRUE(shown->seen);
+    EXPECT_EQ(title, "Add User Dlg");
+    EXPECT_EQ(tips, QStringList({"The Password is not the same with the Confirm Password !",
+                                 "user name can not contain .[ ] %\\  can not begin with &, also can not be empty",
+                                 "The User is Existing!"}));
+    EXPECT_TRUE(okDisabledWhilePending);
+    EXPECT_TRUE(otherDeviceIgnored);
+    EXPECT_TRUE(openAfterFailure);
+    // Only the valid entry was sent, as typed.
+    ASSERT_TRUE(waitFor([&] { return writes() == before + 1; }, 15000));
+    record = received(AddUser);
+    ASSERT_EQ(record.size(), kUserSize);
+    const CBlockView r = CBlockView::reader(record);
+    EXPECT_EQ(r.text(UserAt::Name, 32), "op1");
+    EXPECT_EQ(r.text(UserAt::Group, 32), "user");
+    EXPECT_EQ(r.i32(UserAt::RightCount), 1);
+    EXPECT_EQ(r.text(UserAt::Rights, 32), "NewRight");
+    EXPECT_EQ(r.u8(UserAt::Sharable), 1);
+    EXPECT_EQ(r.u8(UserAt::DeviceFlag), 0);
+    // The copies went with the dialog's close.
+    EXPECT_TRUE(dialog->accounts().isEmpty());
+}
+
+TEST_F(UsersTest, PasswordDialogResults)
+{
+    CUserManagerConfig* page = openPage(box, 0);
+    QStringList names;
+    QStringList tips;
+    auto shown = whenShown<CUserManagerModifyPassword>([&](CUserManagerModifyPassword* d) {
+        auto* combo = d->findChild<QComboBox*>("comboBoxUserName");
+        for (int i = 0; i < combo->count(); ++i)
+            names << combo->itemText(i);
+        combo->setCurrentIndex(1);
+        edit(d, "lineEditOldPassword")->setText("wrong");
+        edit(d, "lineEditNewPassword")->setText("new1");
+        edit(d, "lineEditConfirmPassword")->setText("New1");
+        auto* ok = d->findChild<QToolButton*>("CommonToolButton");
+        clearTip();
+        ok->click();
+        tips << tip();
+        edit(d, "lineEditConfirmPassword")->setText("new1");
+        ok->click();
+        // A result for the whole device is not this channel command's.
+        clearTip();
+        window->onDeviceConfigSaved(box, -1, ModifyPassword, -1009);
+        tips << tip();
+        window->onDeviceConfigSaved(box, 0, ModifyPassword, -1009);
+        tips << tip();
+        d->reject();
+        // The typed passwords go with the close.
+        EXPECT_TRUE(edit(d, "lineEditOldPassword")->text().isEmpty());
+        EXPECT_TRUE(edit(d, "lineEditNewPassword")->text().isEmpty());
+        EXPECT_TRUE(d->accounts().isEmpty());
+    });
+    press(page, "ModPassword");
+    EXPECT_TRUE(shown->seen);
+    EXPECT_EQ(names, QStringList({"admin", "guest"}));
+    EXPECT_EQ(tips, QStringList({"The New Password is not the same with the Confirm Password !", "",
+                                 "The Password is Error!"}));
+    // The device keeps account commands for the whole device.
+    ASSERT_TRUE(waitFor([&] { return !received(ModifyPassword).isEmpty(); }, 15000));
+    const QByteArray record = received(ModifyPassword);
+    ASSERT_EQ(record.size(), kModifyPasswordSize);
+    const CBlockView r = CBlockView::reader(record);
+    EXPECT_EQ(r.text(0, 32), "guest");
+    EXPECT_EQ(r.text(kPasswordOldAt, 32), "wrong");
+    EXPECT_EQ(r.text(kPasswordNewAt, 32), "new1");
+}
+
+TEST_F(UsersTest, ModifyUserCarriesTheUsersOwnFlags)
+{
+    CUserManagerConfig* page = openPage(box, -1);
+    bool adminSharable = false;
+    bool guestSharable = true;
+    QStringList guestRights;
+    auto shown = whenShown<CUserManagerModifyUser>([&](CUserManagerModifyUser* d) {
+        auto* sharable = d->findChild<QCheckBox*>("checkBoxSharable");
+        adminSharable = sharable->isChecked();
+        d->findChild<QComboBox*>("comboBoxUserName")->setCurrentIndex(1);
+        guestSharable = sharable->isChecked();
+        guestRights = d->rightsModel()->checkedNames();
+        edit(d, "lineEditUser")->setText(" visitor ");
+        d->findChild<QToolButton*>("CommonToolButton")->click();
+        d->reject();
+    });
+    press(page, "ModUser");
+    EXPECT_TRUE(shown->seen);
+    EXPECT_TRUE(adminSharable);
+    EXPECT_FALSE(guestSharable);
+    EXPECT_EQ(guestRights, QStringList({"Monitor_01"}));
+    ASSERT_TRUE(waitFor([&] { return !received(ModifyUser).isEmpty(); }, 15000));
+    const QByteArray record = received(ModifyUser);
+    ASSERT_EQ(record.size(), kModifyUserSize);
+    const CBlockView r = CBlockView::reader(record);
+    EXPECT_EQ(r.text(0, 32), "guest");
+    EXPECT_EQ(r.text(32 + UserAt::Name, 32), " visitor ");
+    EXPECT_EQ(r.text(32 + UserAt::Group, 32), "user");
+    EXPECT_EQ(r.u8(32 + UserAt::Sharable), 0);
+    EXPECT_EQ(r.u8(32 + UserAt::DeviceFlag), 7);
+    EXPECT_EQ(r.text(32 + UserAt::Password, 32), "");
+}
+
+TEST_F(UsersTest, GroupDialogAddsAndChanges)
+{
+    CUserManagerConfig* page = openPage(box, -1);
+    QString refused;
+    QString addTitle;
+    auto add = whenShown<CUserManagerAddGroup>([&](CUserManagerAddGroup* d) {
+        addTitle = d->windowTitle();
+        EXPECT_TRUE(d->findChild<QComboBox*>("comboBoxGroupName")->isHidden());
+        EXPECT_EQ(d->rightsModel()->checkedNames(), QStringList({"Account", "Monitor_01", "Replay_16", "NewRight"}));
+        edit(d, "lineEditGroup")->setText("&ops");
+        clearTip();
+        d->findChild<QToolButton*>("CommonToolButton")->click();
+        refused = tip();
+        edit(d, "lineEditGroup")->setText("ops");
+        edit(d, "lineEditDescribe")->setText("night shift");
+        d->rightsModel()->setChecked(1, false);
+        d->findChild<QToolButton*>("CommonToolButton")->click();
+        waitFor([] { return tip() == "Add Group Success!"; }, 15000);
+    });
+    press(page, "AddGroup");
+    EXPECT_TRUE(add->seen);
+    EXPECT_EQ(addTitle, "Add Group Dlg");
+    EXPECT_EQ(refused, "group name can not contain .[ ] %\\   can not begin with &, also can not be empty");
+    EXPECT_EQ(tip(), "Add Group Success!");
+    const QByteArray added = received(AddGroup);
+    ASSERT_EQ(added.size(), kGroupSize);
+    const CBlockView a = CBlockView::reader(added);
+    EXPECT_EQ(a.text(GroupAt::Name, 32), "ops");
+    EXPECT_EQ(a.text(GroupAt::Memo, 32), "night shift");
+    EXPECT_EQ(a.i32(GroupAt::RightCount), 3);
+    EXPECT_EQ(a.text(GroupAt::Rights + 32, 32), "Replay_16");
+
+    // Changing group "user": its own rights checked, renamed.
+    auto modify = whenShown<CUserManagerAddGroup>([&](CUserManagerAddGroup* d) {
+        auto* groups = d->findChild<QComboBox*>("comboBoxGroupName");
+        EXPECT_FALSE(groups->isHidden());
+        groups->setCurrentIndex(1);
+        EXPECT_EQ(edit(d, "lineEditGroup")->text(), "user");
+        EXPECT_EQ(d->rightsModel()->checkedNames(), QStringList({"Monitor_01", "NewRight"}));
+        edit(d, "lineEditGroup")->setText("viewers");
+        d->findChild<QToolButton*>("CommonToolButton")->click();
+        waitFor([] { return tip() == "Modify Group Success!"; }, 15000);
+    });
+    press(page, "ModGroup");
+    EXPECT_TRUE(modify->seen);
+    const QByteArray changed = received(ModifyGroup);
+    ASSERT_EQ(changed.size(), kModifyGroupSize);
+    const CBlockView c = CBlockView::reader(changed);
+    EXPECT_EQ(c.text(0, 32), "user");
+    EXPECT_EQ(c.text(kModifyGroupRecordAt + GroupAt::Name, 32), "viewers");
+    EXPECT_EQ(c.i32(kModifyGroupRecordAt + GroupAt::RightCount), 2);
+    EXPECT_EQ(c.text(kModifyGroupRecordAt + GroupAt::Rights, 32), "Monitor_01");
+}
+
+TEST_F(UsersTest, DeletedGroupLeavesTheListInStep)
+{
+    const QStringList all = {"Account", "Monitor_01"};
+    replaceAccounts(accountBlock(all, {{"admin", all, ""}, {"empty", {}, ""}, {"ops", {"Account"}, ""}},
+                                 {{"admin", "admin", all, 1, 0}}));
+    CUserManagerConfig* page = openPage(box, -1);
+    QStringList before, after;
+    QString firstTip, secondTip;
+    auto shown = whenShown<CUserManagerDeleteGroup>([&](CUserManagerDeleteGroup* d) {
+        auto* combo = d->findChild<QComboBox*>("comboBoxGroup");
+        auto* ok = d->findChild<QToolButton*>("CommonToolButton");
+        for (int i = 0; i < combo->count(); ++i)
+            before << combo->itemText(i);
+        clearTip();
+        ok->click();
+        waitFor([] { return !tip().isEmpty(); }, 15000);
+        firstTip = tip();
+        for (int i = 0; i < combo->count(); ++i)
+            after << combo->itemText(i);
+        combo->setCurrentIndex(1);
+        clearTip();
+        ok->click();
+        waitFor([] { return !tip().isEmpty(); }, 15000);
+        secondTip = tip();
+        d->reject();
+    });
+    press(page, "DeleteGroup");
+    EXPECT_TRUE(shown->seen);
+    EXPECT_EQ(before, QStringList({"admin", "empty", "ops"}));
+    EXPECT_EQ(firstTip, "Delete Group Success!");
+    EXPECT_EQ(after, QStringList({"empty", "ops"}));
+    EXPECT_EQ(secondTip, "Delete Group Success!");
+    EXPECT_EQ(QString::fromUtf8(received(DeleteGroup).constData()), "ops");
+}
+
+TEST_F(UsersTest, CountsAreClampedAndLimitsRefuseTheDialogs)
+{
+    QList<User> many;
+    for (int u = 0; u < 60; ++u)
+        many.append({QStringLiteral("u%1").arg(u), "admin", {}, 1, 0});
+    QList<Group> groups;
+    for (int g = 0; g < 50; ++g)
+        groups.append({QStringLiteral("g%1").arg(g), {}, ""});
+    // A device that reports far more than the block holds.
+    QByteArray block = accountBlock({"Account"}, groups, many, 1000);
+    CBlockView(&block).setI32(kRightCountAt, 5000);
+    CBlockView(&block).setI32(CUserAccountBlock::groupAt(3) + GroupAt::RightCount, 900);
+    replaceAccounts(block);
+    CUserManagerConfig* page = openPage(box, -1);
+    EXPECT_EQ(page->userModel()->rowCount(), 60);
+    clearTip();
+    press(page, "AddUser");
+    EXPECT_EQ(tip(), "The number of users isn't more than 60 !");
+    clearTip();
+    press(page, "AddGroup");
+    EXPECT_EQ(tip(), "The number of groups isn't more than 50 !");
+    // The group dialog lists 200 rights at most, whatever the count says.
+    auto shown = whenShown<CUserManagerAddGroup>([](CUserManagerAddGroup* d) {
+        EXPECT_EQ(d->rightsModel()->rowCount(), kMaxRights);
+        d->findChild<QComboBox*>("comboBoxGroupName")->setCurrentIndex(3);
+        d->reject();
+    });
+    press(page, "ModGroup");
+    EXPECT_TRUE(shown->seen);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(writes(), 0);
+}
+
+TEST_F(UsersTest, RefreshRereadsAndOnlyItsOwnAnswerIsTaken)
+{
+    CUserManagerConfig* page = openPage(box, -1);
+    replaceAccounts(accountBlock({}, {{"admin", {}, ""}}, {{"solo", "admin", {}, 1, 0}}));
+    // An answer nobody asked for changes nothing.
+    window->onDeviceConfigUpdate(box, -1, RereadAccounts, accountBlock({}, {}, {}), kBlockSize, 1);
+    EXPECT_EQ(page->userModel()->rowCount(), 3);
+    press(page, "Refresh");
+    ASSERT_TRUE(waitFor([&] { return page->userModel()->rowCount() == 1; }, 15000));
+    EXPECT_EQ(rows(page->userModel()), QStringList({"1 solo admin"}));
+    // Results for a command nobody sent change nothing and read nothing.
+    QSignalSpy answers(logic, &CGlobalLogic::deviceConfigUpdated);
+    for (int type = AddUser; type <= DeleteGroup; ++type)
+        window->onDeviceConfigSaved(box, -1, type, 1);
+    waitFor([] { return false; }, 300);
+    EXPECT_EQ(count58(answers), 0);
+}
+
+TEST_F(UsersTest, FailedReadLeavesTheCommandsDisabled)
+{
+    const long mute = addOnline("Mute");
+    click(mute, -1);
+    clearTip();
+    CUserManagerConfig* page = openPage(mute, -1, false);
+    ASSERT_TRUE(waitFor([&] { return page->state() == CConfigPageBase::State::Failed; }, 15000));
+    EXPECT_TRUE(tip().startsWith("User Manager Get Config ")) << tip().toStdString();
+    EXPECT_TRUE(page->isEnabled());
+    for (const char* text : {"AddUser", "AddGroup", "ModUser", "ModGroup", "ModPassword", "DeleteUser", "DeleteGroup"})
+        EXPECT_FALSE(buttonWithText(page, text)->isEnabled()) << text;
+    page->onAddUser();
+    page->onDeleteGroup();
+    EXPECT_FALSE(page->addUserDialog()->isVisible());
+    EXPECT_EQ(writes("Mute"), 0);
+}
+
+TEST_F(UsersTest, TextFieldsTakeAtMostThirtyOneBytes)
+{
+    CUserManagerConfig* page = openPage(box, -1);
+    int nameBytes = -1;
+    int memoBytes = -1;
+    auto shown = whenShown<CUserManagerModifyUser>([&](CUserManagerModifyUser* d) {
+        QLineEdit* name = edit(d, "lineEditUser");
+        name->clear();
+        type(name, QString(16, QChar(0x00E9))); // 2 bytes each
+        nameBytes = name->text().toUtf8().size();
+        QLineEdit* memo = edit(d, "lineEditDescribe");
+        memo->clear();
+        type(memo, QString(20, QChar(0x20AC)));  // 3 bytes each
+        memoBytes = memo->text().toUtf8().size();
+        d->reject();
+    });
+    press(page, "ModUser");
+    EXPECT_TRUE(shown->seen);
+    EXPECT_EQ(nameBytes, 30);
+    EXPECT_EQ(memoBytes, 30);
+}
+
+TEST(UserAccountDialogs, FramedAndCentredOnTheDesktop)
+{
+    TempHome home;
+    const QSize desktop = QGuiApplication::primaryScreen()->virtualSize();
+    CUserManagerAddUser addUser;
+    CUserManagerModifyUser modifyUser;
+    CUserManagerAddGroup addGroup;
+    CUserManagerDeleteGroup deleteGroup;
+    CUserManagerModifyPassword password;
+    for (CAccountDialog* d : std::initializer_list<CAccountDialog*>{&addUser, &modifyUser, &addGroup, &deleteGroup,
+                                                                     &password}) {
+        SCOPED_TRACE(d->objectName().toStdString());
+        EXPECT_EQ(d->pos(), QPoint((desktop.width() - d->width()) / 2, (desktop.height() - d->height()) / 2));
+        EXPECT_EQ(d->titleBand().gradientEnd, QColor(151, 151, 151));
+        EXPECT_TRUE(d->windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_TRUE(d->isDraggable());
+    }
+    EXPECT_EQ(addUser.size(), QSize(549, 679));
+    EXPECT_EQ(password.size(), QSize(448, 314));
+    // Not an account block: not prepared.
+    EXPECT_EQ(addUser.initDialog(1, -1, AddUser, QByteArray(100, '\0'), RightNameLists::known()), 0);
+    EXPECT_EQ(password.initDialog(1, -1, ModifyPassword, QByteArray()), -1);
+}
+
+TEST(UserAccountTexts, ResultTextsAndNames)
+{
+    TempHome home;
+    struct Case {
+        int type;
+        int result;
+        const char* text;
+    };
+    const Case cases[] = {
+        {AddUser, 1, "Add User Success!"},           {AddUser, -1, "Unknown Error!"},
+        {AddUser, -1006, "The User is Existing!"},   {AddGroup, -1007, "This Group is Existing!"},
+        {ModifyUser, -1008, "The User is not Existing!"}, {ModifyPassword, -1009, "The Password is Error!"},
+        {ModifyGroup, -1011, "The User is Reserved!"}, {AddGroup, -1010, "Add Group Failed!"},
+        {ModifyUser, 0, "Modify User Failed!"},       {ModifyPassword, -40, "Modify Password Failed!"},
+        {DeleteGroup, -1013, "It exists Users in this Group!"}, {DeleteGroup, -1010, "This Group is not existing!"},
+        {DeleteGroup, -1006, "Delete Group Failed!"}, {DeleteGroup, 2, "Delete Group Success!"},
+        {DeleteUser, -1006, "Delete User Failed!"},   {DeleteUser, 1, "Delete User Success!"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(resultText("CUserManagerConfig", c.type, c.result), QString::fromLatin1(c.text))
+            << c.type << " " << c.result;
+
+    for (const char* good : {" op ", "a&b", "a:b", "x"})
+        EXPECT_TRUE(nameAllowed(QString::fromLatin1(good))) << good;
+    for (const char* bad : {"", "   ", "&a", "a.b", "a[b", "a]b", "a%b", "a\"b", "a\\b"})
+        EXPECT_FALSE(nameAllowed(QString::fromLatin1(bad))) << bad;
+
+    const RightNameLists known = RightNameLists::known();
+    EXPECT_EQ(known.keys.size(), 100);
+    EXPECT_EQ(known.keys.indexOf("Replay_16"), known.keys.indexOf("Replay_20") + 1);
+    EXPECT_EQ(known.textFor("Monitor_01"), "Monitor_01");
+    EXPECT_EQ(known.textFor("monitor_01"), "monitor_01");
+}
