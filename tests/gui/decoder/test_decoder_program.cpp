@@ -55,29 +55,18 @@ TEST(DecoderProgram, TheOutputBoxOfASimulatedDecoderOnTheWall)
 
     Program program(home.path());
     ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
-    program.rememberAdminLogin();
-    ASSERT_TRUE(program.start());
-    const auto main = program.waitForWindow(Program::mainWindowSize());
+    const auto main = program.startLoggedIn();
     ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
     const QPoint origin = main.rect.topLeft();
-    const auto pixels = [](const QRect& area, const std::function<bool(const QColor&)>& take) {
-        return Program::countPixels(QImage(Program::screenshotPath("decoder_program.png")), area, take);
-    };
+    const QString name = QStringLiteral("decoder_program.png");
 
     // "Decoder": the scheme's wall with the decoder in the colour of a
     // logged-in decoder.
     const QRect wallView(origin + QPoint(185, 108), QSize(885, 560));
     const QColor connected(49, 135, 194);
-    int onWall = 0;
-    int round = 0;
-    for (QDeadlineTimer deadline(60000); !deadline.hasExpired() && onWall < 20000; QThread::msleep(500), ++round) {
-        if (round % 8 == 0)
-            program.click(origin + Program::homeButton(2, 1));
-        QThread::msleep(300);
-        ASSERT_TRUE(program.screenshot("decoder_program.png"));
-        onWall = pixels(wallView, [&](const QColor& c) { return c == connected; });
-    }
-    ASSERT_GE(onWall, 20000) << "the decoder is not on the wall or not logged in";
+    ASSERT_TRUE(program.clickUntil(origin + Program::homeButton(2, 1), name, [&](const QImage& shot) {
+        return Program::countPixels(shot, wallView, [&](const QColor& c) { return c == connected; }) >= 20000;
+    }, 60000)) << "the decoder is not on the wall or not logged in";
 
     // A double click on it opens its output box: a window of its own.
     const QPoint decoder = origin + QPoint(628, 389);
@@ -89,7 +78,7 @@ TEST(DecoderProgram, TheOutputBoxOfASimulatedDecoderOnTheWall)
         return Program::Geometry();
     };
     Program::Geometry output;
-    round = 0;
+    int round = 0;
     for (QDeadlineTimer deadline(30000); !deadline.hasExpired() && output.window == 0; QThread::msleep(500), ++round) {
         if (round % 6 == 0)
             program.onDisplay("xdotool", {"mousemove", "--sync", QString::number(decoder.x()),
@@ -107,13 +96,11 @@ TEST(DecoderProgram, TheOutputBoxOfASimulatedDecoderOnTheWall)
                         output.rect.height() / 5);
     int analogText = 0;
     int digitalText = 0;
-    for (QDeadlineTimer deadline(20000); !deadline.hasExpired() && (analogText < 3000 || digitalText < 1200);
-         QThread::msleep(500)) {
-        program.onDisplay("xdotool", {"mousemove", "0", "0"});
-        ASSERT_TRUE(program.screenshot("decoder_program.png"));
-        analogText = pixels(analog, light);
-        digitalText = pixels(digital, light);
-    }
+    program.actUntil([&] { program.onDisplay("xdotool", {"mousemove", "0", "0"}); }, name, [&](const QImage& shot) {
+        analogText = Program::countPixels(shot, analog, light);
+        digitalText = Program::countPixels(shot, digital, light);
+        return analogText >= 3000 && digitalText >= 1200;
+    }, 20000);
     EXPECT_GE(analogText, 3000) << "the analog outputs have no text";
     EXPECT_GE(digitalText, 1200) << "the digital outputs have no text";
     EXPECT_EQ(program.process().state(), QProcess::Running);

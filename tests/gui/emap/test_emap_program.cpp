@@ -20,6 +20,22 @@ namespace {
 
 using Program = ProgramUnderXvfb;
 
+// White pixels (the camera label's text) on the shown picture of that fill
+// colour inside the rect; the view's own white around the picture and its
+// zoom buttons lie outside.
+int labelPixels(const QImage& shot, const QRect& area, const QColor& fill)
+{
+    QRect picture;
+    const QRect inside = area.intersected(shot.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (shot.pixelColor(x, y) == fill)
+                picture |= QRect(x, y, 1, 1);
+        }
+    }
+    return Program::countPixels(shot, picture, [](const QColor& c) { return c == Qt::white; });
+}
+
 } // namespace
 
 TEST(EMapProgram, AMotionAlarmMakesThePlacedCameraBlink)
@@ -57,43 +73,39 @@ TEST(EMapProgram, AMotionAlarmMakesThePlacedCameraBlink)
                       .toUtf8());
     }
 
-    Program program(home.path());
-    ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
-    program.rememberAdminLogin();
     {
         // Motion alarms are let in by the client's alarm settings.
         QSettings s(home.file("config.ini"), QSettings::IniFormat);
         s.setValue("AlarmGlobal/MotionDetect", true);
     }
-    ASSERT_TRUE(program.start());
-    const auto main = program.waitForWindow(Program::mainWindowSize());
+    Program program(home.path());
+    ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
+    const auto main = program.startLoggedIn();
     ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
     const QPoint origin = main.rect.topLeft();
+
     // The camera's text in the map view, in pure green or red while it
     // blinks, white before.
     const QRect view(origin + QPoint(258, 82), QSize(810, 610));
-    const auto pixels = [&](const QColor& colour) {
-        return Program::countPixels(QImage(Program::screenshotPath("emap_program.png")), view,
-                                    [&](const QColor& c) { return c == colour; });
+    const QRect beyondZoom(origin + QPoint(330, 82), QSize(725, 550));
+    const QString name = QStringLiteral("emap_program.png");
+    const auto pixels = [&](const QImage& shot, const QColor& colour) {
+        return Program::countPixels(shot, view, [&](const QColor& c) { return c == colour; });
     };
 
     // "Map", then the map "Lobby" chosen in the page's tree: its picture
-    // with the camera "Door:Channel3".
-    const QColor floor(70, 90, 110); // the picture's fill
-    bool shown = false;
-    int round = 0;
-    for (QDeadlineTimer deadline(40000); !deadline.hasExpired() && !shown; QThread::msleep(500), ++round) {
-        if (round % 8 == 0) {
-            program.click(origin + Program::homeButton(2, 0));
-            QThread::msleep(800);
-            program.click(origin + QPoint(74, 117)); // "Lobby"
-        }
-        QThread::msleep(300);
-        ASSERT_TRUE(program.screenshot("emap_program.png"));
-        shown = pixels(floor) > 100000 && pixels(Qt::white) > 0;
-    }
-    ASSERT_TRUE(shown) << "the map is not shown";
-    EXPECT_EQ(pixels(Qt::green) + pixels(Qt::red), 0) << "the camera blinks before any alarm";
+    // with the camera's label "Door:Channel3" in white.
+    const QColor fill(70, 90, 110); // the picture's
+    const auto openLobby = [&] {
+        program.click(origin + Program::homeButton(2, 0));
+        QThread::msleep(800);
+        program.click(origin + QPoint(74, 117)); // "Lobby"
+    };
+    ASSERT_TRUE(program.actUntil(openLobby, name, [&](const QImage& shot) {
+        return pixels(shot, fill) > 100000 && labelPixels(shot, beyondZoom, fill) > 20;
+    })) << "the map is not shown";
+    const QImage before = Program::screenshotImage(name);
+    EXPECT_EQ(pixels(before, Qt::green) + pixels(before, Qt::red), 0) << "the camera blinks before any alarm";
 
     // The core subscribes to the device's alarms after its login: the start
     // is sent again until both colours of the blink were seen.
@@ -101,9 +113,10 @@ TEST(EMapProgram, AMotionAlarmMakesThePlacedCameraBlink)
     int red = 0;
     for (QDeadlineTimer deadline(60000); !deadline.hasExpired() && (green == 0 || red == 0); QThread::msleep(400)) {
         sim.command("alarm Door 2 4 0");
-        ASSERT_TRUE(program.screenshot("emap_program.png"));
-        const int g = pixels(Qt::green);
-        const int r = pixels(Qt::red);
+        ASSERT_TRUE(program.screenshot(name));
+        const QImage shot = Program::screenshotImage(name);
+        const int g = pixels(shot, Qt::green);
+        const int r = pixels(shot, Qt::red);
         if (g > 10 && r == 0)
             ++green;
         if (r > 10 && g == 0)
