@@ -126,6 +126,13 @@ public:
         m_process.start(program(), QStringList());
         return m_process.waitForStarted();
     }
+    // Starts the program with the administrator's remembered login and
+    // waits for its main window; a null window when it did not come.
+    Geometry startLoggedIn()
+    {
+        rememberAdminLogin();
+        return start() ? waitForWindow(mainWindowSize()) : Geometry();
+    }
     void stop()
     {
         if (m_process.state() == QProcess::NotRunning)
@@ -189,6 +196,32 @@ public:
         QFile::remove(screenshotPath(name));
         onDisplay("import", {"-window", "root", screenshotPath(name)});
         return QFileInfo::exists(screenshotPath(name));
+    }
+
+    static QImage screenshotImage(const QString& name) { return QImage(screenshotPath(name)); }
+    // Acts (a click, a key), then takes screenshots into name until the check
+    // holds for one or the deadline passes. The act is repeated every few
+    // rounds: a click can be lost while the page is still busy. The check's
+    // last result.
+    bool actUntil(const std::function<void()>& act, const QString& name,
+                  const std::function<bool(const QImage&)>& check, int timeoutMs = 40000) const
+    {
+        bool ok = false;
+        int round = 0;
+        for (QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired() && !ok; ++round) {
+            if (round % 8 == 0)
+                act();
+            QThread::msleep(500);
+            if (!screenshot(name))
+                return false;
+            ok = check(screenshotImage(name));
+        }
+        return ok;
+    }
+    bool clickUntil(const QPoint& at, const QString& name, const std::function<bool(const QImage&)>& check,
+                    int timeoutMs = 40000) const
+    {
+        return actUntil([&] { click(at); }, name, check, timeoutMs);
     }
 
 private:
