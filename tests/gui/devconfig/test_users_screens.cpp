@@ -5,145 +5,92 @@
 
 #include "AccountBlocks.h"
 #include "DevSimProcess.h"
+#include "ProbeRun.h"
+#include "SimBlocks.h"
 #include "devconfig/frame/CBlockView.h"
-#include "GuiResources.h"
-#include "TempHome.h"
-#include "Xvfb.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
-#include <QImage>
+#include <QPoint>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSet>
 #include <QThread>
 
 namespace {
 
-QProcessEnvironment displayEnvironment(const std::string& display)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", QString::fromStdString(display));
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    return env;
-}
+using UsersScreens = screenprobe::ScreenTest;
 
-bool xdo(const std::string& display, const QStringList& args, QByteArray* out = nullptr)
-{
-    QProcess p;
-    p.setProcessEnvironment(displayEnvironment(display));
-    p.start("xdotool", args);
-    if (!p.waitForFinished(10000))
-        return false;
-    if (out)
-        *out = p.readAllStandardOutput();
-    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
+// The account dialog on a 1280 x 1024 screen, moved with real input.
+class UsersDragScreen : public screenprobe::ScreenTest {
+protected:
+    UsersDragScreen() : ScreenTest("1280x1024x24") {}
 
-// The dialog's top-left corner on the screen.
-QPoint dialogAt(const std::string& display)
-{
-    QByteArray g;
-    if (!xdo(display, {"search", "--name", "Add User Dlg", "getwindowgeometry", "--shell"}, &g))
-        return QPoint(-10000, -10000);
-    return QPoint(QRegularExpression("X=(-?\\d+)").match(QString::fromLatin1(g)).captured(1).toInt(),
-                  QRegularExpression("Y=(-?\\d+)").match(QString::fromLatin1(g)).captured(1).toInt());
-}
-
-bool readLine(QProcess& probe, QByteArray& seen, const QRegularExpression& pattern, QRegularExpressionMatch* match)
-{
-    QDeadlineTimer deadline(15000);
-    while (!deadline.hasExpired()) {
-        probe.waitForReadyRead(100);
-        seen += probe.readAllStandardOutput();
-        for (const QByteArray& line : seen.split('\n')) {
-            const QRegularExpressionMatch m = pattern.match(QString::fromLatin1(line));
-            if (m.hasMatch()) {
-                if (match)
-                    *match = m;
-                return true;
-            }
+    bool xdotool(const QStringList& args) const
+    {
+        return screenprobe::runOnDisplay(QString::fromStdString(x.display()), "xdotool", args, nullptr, 10000);
+    }
+    // The dialog's top-left corner on the screen.
+    bool dialogAt(QPoint* corner) const
+    {
+        return screenprobe::windowCorner(QString::fromStdString(x.display()), "Add User Dlg", corner);
+    }
+    // Presses at from, moves by (dx, dy) in steps, releases.
+    void dragFrom(QPoint from, int dx, int dy) const
+    {
+        ASSERT_TRUE(xdotool({"mousemove", QString::number(from.x()), QString::number(from.y())}));
+        ASSERT_TRUE(xdotool({"mousedown", "1"}));
+        for (int step = 1; step <= 8; ++step) {
+            ASSERT_TRUE(xdotool({"mousemove", QString::number(from.x() + dx * step / 8),
+                                 QString::number(from.y() + dy * step / 8)}));
+            QThread::msleep(30);
         }
+        ASSERT_TRUE(xdotool({"mouseup", "1"}));
     }
-    return false;
-}
-
-// Presses at from, moves by (dx, dy) in steps, releases.
-void dragFrom(const std::string& display, QPoint from, int dx, int dy)
-{
-    ASSERT_TRUE(xdo(display, {"mousemove", QString::number(from.x()), QString::number(from.y())}));
-    ASSERT_TRUE(xdo(display, {"mousedown", "1"}));
-    for (int step = 1; step <= 8; ++step) {
-        ASSERT_TRUE(xdo(display, {"mousemove", QString::number(from.x() + dx * step / 8),
-                                  QString::number(from.y() + dy * step / 8)}));
-        QThread::msleep(30);
-    }
-    ASSERT_TRUE(xdo(display, {"mouseup", "1"}));
-}
-
-QString probePath()
-{
-    return QCoreApplication::applicationDirPath() + "/users_probe";
-}
+};
 
 } // namespace
 
-TEST(UsersScreens, AccountDialogDraggedByItsBandNotByAField)
+TEST_F(UsersDragScreen, AccountDialogDraggedByItsBandNotByAField)
 {
-    ostrel::test::Xvfb x("1280x1024x24");
-    ASSERT_FALSE(x.display().empty());
-    TempHome home;
-    const QString folder = QCoreApplication::applicationDirPath() + QLatin1String("/../screenshots");
-    QDir().mkpath(folder);
-    ASSERT_TRUE(GuiResources::installInto(home.path()));
+    const QString picture = "devconfig_add_user.png";
+    const QString folder = screenprobe::screenshotFolder({picture});
     QProcess probe;
-    QProcessEnvironment env = displayEnvironment(x.display());
-    env.insert("OSTREL_HOME", home.path());
-    probe.setProcessEnvironment(env);
-    probe.start(probePath(), {"drag", folder + "/devconfig_add_user.png"});
-    ASSERT_TRUE(probe.waitForStarted(5000));
+    ASSERT_TRUE(screenprobe::startProbe(probe, "users_probe", x.display(), home.path(),
+                                        {"drag", folder + "/" + picture}, QProcess::SeparateChannels));
     QByteArray seen;
     QRegularExpressionMatch ready;
-    ASSERT_TRUE(readLine(probe, seen, QRegularExpression("^ready (\\d+) (\\d+)$"), &ready)) << seen.constData();
+    ASSERT_TRUE(screenprobe::waitForLine(probe, seen, QRegularExpression("^ready (\\d+) (\\d+)$"), &ready))
+        << seen.constData();
     const QPoint field(ready.captured(1).toInt(), ready.captured(2).toInt());
-    const QPoint start = dialogAt(x.display());
-    ASSERT_GT(start.x(), -10000);
+    QPoint start;
+    ASSERT_TRUE(dialogAt(&start));
 
     // The band (35 pixels high) drags the dialog.
-    dragFrom(x.display(), start + QPoint(150, 15), 120, 80);
+    dragFrom(start + QPoint(150, 15), 120, 80);
     QPoint moved = start;
     QDeadlineTimer deadline(10000);
     while (!deadline.hasExpired() && moved != start + QPoint(120, 80)) {
         QThread::msleep(100);
-        moved = dialogAt(x.display());
+        dialogAt(&moved);
     }
     EXPECT_EQ(moved, start + QPoint(120, 80)) << seen.constData();
 
     // A press on the name field does not.
-    dragFrom(x.display(), moved + field, 100, 60);
+    dragFrom(moved + field, 100, 60);
     QThread::msleep(500);
-    EXPECT_EQ(dialogAt(x.display()), moved);
+    QPoint after;
+    EXPECT_TRUE(dialogAt(&after));
+    EXPECT_EQ(after, moved);
 
-    probe.write("quit\n");
-    probe.closeWriteChannel();
-    if (!probe.waitForFinished(5000)) {
-        probe.kill();
-        probe.waitForFinished(2000);
-    }
+    screenprobe::quitProbe(probe);
 }
 
-TEST(UsersScreens, RebootPageOpensAnEmptyModalDialogOnEveryShow)
+TEST_F(UsersScreens, RebootPageOpensAnEmptyModalDialogOnEveryShow)
 {
-    ostrel::test::Xvfb x;
-    ASSERT_FALSE(x.display().empty());
-    TempHome home;
     QProcess probe;
-    probe.setProcessEnvironment(displayEnvironment(x.display()));
-    probe.start(probePath(), {"reboot"});
+    ASSERT_TRUE(screenprobe::startProbe(probe, "users_probe", x.display(), home.path(), {"reboot"},
+                                        QProcess::SeparateChannels));
     ASSERT_TRUE(probe.waitForFinished(60000));
     const QByteArray out = probe.readAllStandardOutput();
     EXPECT_EQ(probe.exitCode(), 0) << out.constData();
@@ -151,19 +98,10 @@ TEST(UsersScreens, RebootPageOpensAnEmptyModalDialogOnEveryShow)
     EXPECT_EQ(out, QByteArray("modal 0 1\nmodal 0 1\ndone\n"));
 }
 
-TEST(UsersScreens, UserManagerTabScreenshot)
+TEST_F(UsersScreens, UserManagerTabScreenshot)
 {
-    ostrel::test::Xvfb x;
-    ASSERT_FALSE(x.display().empty());
-    TempHome home;
-    ASSERT_TRUE(GuiResources::installInto(home.path()));
     DevSimProcess sim;
-    QDir().mkpath(QString::fromStdString(sim.folder()) + "/blocks");
-    auto seed = [&sim](int command, const QByteArray& block) {
-        QFile f(QString::fromStdString(sim.folder()) + QStringLiteral("/blocks/%1.bin").arg(command));
-        return f.open(QIODevice::WriteOnly) && f.write(block) == block.size();
-    };
-    ASSERT_TRUE(seed(50, account_test::threeUsers()));
+    ASSERT_TRUE(devconfig_test::seedSimBlock(sim, 50, account_test::threeUsers()));
     // Two partitions of one disk, and a week recorded by day and by motion.
     QByteArray disks(10408, '\0');
     CBlockView d(&disks);
@@ -182,7 +120,7 @@ TEST(UsersScreens, UserManagerTabScreenshot)
         for (int k = 3; k < 6; ++k)
             d.setI32(16 + 160 * j + 24 + 4 * (k + 1), first[k]);
     }
-    ASSERT_TRUE(seed(32, disks));
+    ASSERT_TRUE(devconfig_test::seedSimBlock(sim, 32, disks));
     QByteArray record(1372, '\0');
     CBlockView r(&record);
     r.setU8(0, 1);
@@ -199,32 +137,13 @@ TEST(UsersScreens, UserManagerTabScreenshot)
         r.setU32(1200 + 24 * day, 1);
         r.setU32(1200 + 24 * day + 4, day == 0 ? 4 : 6);
     }
-    ASSERT_TRUE(seed(33, record));
+    ASSERT_TRUE(devconfig_test::seedSimBlock(sim, 33, record));
     std::string error;
     ASSERT_TRUE(sim.start("[device.Recorder]\naddress = 127.0.0.153\npassword = pw\nanalog = 4\n", &error)) << error;
     const auto device = sim.device("Recorder");
-    const QString folder = QCoreApplication::applicationDirPath() + QLatin1String("/../screenshots");
-    QDir().mkpath(folder);
-    const QString shotPath = folder + "/devconfig_user_manager.png";
-    for (const char* name : {"/devconfig_user_manager.png", "/devconfig_disk_page.png", "/devconfig_record_page.png"})
-        QFile::remove(folder + name);
-    QProcess probe;
-    QProcessEnvironment env = displayEnvironment(x.display());
-    env.insert("OSTREL_HOME", home.path());
-    probe.setProcessEnvironment(env);
-    probe.setProcessChannelMode(QProcess::ForwardedChannels);
-    probe.start(probePath(), {"screen", QString::fromStdString(device.ip), QString::number(device.port), folder});
-    ASSERT_TRUE(probe.waitForFinished(120000));
-    EXPECT_EQ(probe.exitCode(), 0);
-    for (const QString& path :
-         {shotPath, folder + "/devconfig_disk_page.png", folder + "/devconfig_record_page.png"}) {
-        SCOPED_TRACE(path.toStdString());
-        QImage shot(path);
-        ASSERT_FALSE(shot.isNull());
-        QSet<QRgb> colours;
-        for (int y = 0; y < 820; y += 7)
-            for (int xx = 0; xx < 1280; xx += 7)
-                colours.insert(shot.pixel(xx, y));
-        EXPECT_GT(colours.size(), 8);
-    }
+    const QStringList names = {"devconfig_user_manager.png", "devconfig_disk_page.png", "devconfig_record_page.png"};
+    const QString folder = screenprobe::screenshotFolder(names);
+    EXPECT_EQ(runProbe("users_probe", {"screen", QString::fromStdString(device.ip), QString::number(device.port), folder}),
+              0);
+    screenprobe::expectPictures(folder, names);
 }

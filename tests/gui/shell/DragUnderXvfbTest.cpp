@@ -23,27 +23,6 @@ bool run(const std::string& display, const QString& tool, const QStringList& arg
     return screenprobe::runOnDisplay(QString::fromStdString(display), tool, args, out, 10000);
 }
 
-// Reads the probe's lines until one matches, within the deadline.
-bool waitForLine(QProcess& probe, QByteArray& seen, const QRegularExpression& pattern,
-                 QRegularExpressionMatch* match, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        probe.waitForReadyRead(100);
-        seen += probe.readAllStandardOutput();
-        const QList<QByteArray> lines = seen.split('\n');
-        for (const QByteArray& line : lines) {
-            const QRegularExpressionMatch m = pattern.match(QString::fromLatin1(line));
-            if (m.hasMatch()) {
-                if (match)
-                    *match = m;
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 enum class Target { DialogEmptySpot, TitleBar };
 
 void dragOnce(bool withWindowManager, Target target)
@@ -77,14 +56,14 @@ void dragOnce(bool withWindowManager, Target target)
                                         QProcess::SeparateChannels));
     QByteArray seen;
     QRegularExpressionMatch ready;
-    ASSERT_TRUE(waitForLine(probe, seen, QRegularExpression("^ready (-?\\d+) (-?\\d+)$"), &ready, 15000))
+    ASSERT_TRUE(screenprobe::waitForLine(probe, seen, QRegularExpression("^ready (-?\\d+) (-?\\d+)$"), &ready, 15000))
         << seen.constData();
     // Where the dialog's top-left corner lies on the screen.
-    QByteArray geometry;
-    ASSERT_TRUE(run(display, "xdotool", {"search", "--name", "DragProbe", "getwindowgeometry", "--shell"},
-                            &geometry));
-    const int x0 = QRegularExpression("X=(-?\\d+)").match(geometry).captured(1).toInt();
-    const int y0 = QRegularExpression("Y=(-?\\d+)").match(geometry).captured(1).toInt();
+    const QString screen = QString::fromStdString(display);
+    QPoint corner;
+    ASSERT_TRUE(screenprobe::windowCorner(screen, "DragProbe", &corner));
+    const int x0 = corner.x();
+    const int y0 = corner.y();
 
     // Press on an empty spot of the dialog (left of its button) or on the
     // title bar's text, drag by (120, 80) in steps.
@@ -93,7 +72,7 @@ void dragOnce(bool withWindowManager, Target target)
     ASSERT_TRUE(xdo(QStringList{"mousemove", QString::number(from.x()), QString::number(from.y())}));
     ASSERT_TRUE(xdo(QStringList{"mousedown", "1"}));
     if (target == Target::DialogEmptySpot) {
-        ASSERT_TRUE(waitForLine(probe, seen, QRegularExpression("^drag (wm|self)$"), nullptr, 5000))
+        ASSERT_TRUE(screenprobe::waitForLine(probe, seen, QRegularExpression("^drag (wm|self)$"), nullptr, 5000))
             << seen.constData();
         EXPECT_TRUE(seen.contains(withWindowManager ? "drag wm" : "drag self")) << seen.constData();
     } else {
@@ -106,14 +85,12 @@ void dragOnce(bool withWindowManager, Target target)
     }
     ASSERT_TRUE(xdo(QStringList{"mouseup", "1"}));
 
-    QByteArray after;
     QDeadlineTimer deadline(10000);
     int x1 = x0, y1 = y0;
     while (!deadline.hasExpired()) {
-        ASSERT_TRUE(run(display, "xdotool", {"search", "--name", "DragProbe", "getwindowgeometry", "--shell"},
-                                &after));
-        x1 = QRegularExpression("X=(-?\\d+)").match(after).captured(1).toInt();
-        y1 = QRegularExpression("Y=(-?\\d+)").match(after).captured(1).toInt();
+        ASSERT_TRUE(screenprobe::windowCorner(screen, "DragProbe", &corner));
+        x1 = corner.x();
+        y1 = corner.y();
         if (x1 == x0 + 120 && y1 == y0 + 80)
             break;
         QThread::msleep(100);
@@ -121,12 +98,7 @@ void dragOnce(bool withWindowManager, Target target)
     EXPECT_EQ(x1, x0 + 120) << seen.constData();
     EXPECT_EQ(y1, y0 + 80) << seen.constData();
 
-    probe.write("quit\n");
-    probe.closeWriteChannel();
-    if (!probe.waitForFinished(5000)) {
-        probe.kill();
-        probe.waitForFinished(2000);
-    }
+    screenprobe::quitProbe(probe);
     if (withWindowManager) {
         openbox.terminate();
         if (!openbox.waitForFinished(5000)) {

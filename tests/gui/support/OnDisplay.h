@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPoint>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +44,25 @@ inline bool runOnDisplay(const QString& display, const QString& tool, const QStr
     if (out)
         *out = p.readAllStandardOutput();
     return ended && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// The top-left corner on the screen of the window named name (xdotool) into
+// corner; false when no such window was found.
+inline bool windowCorner(const QString& display, const QString& name, QPoint* corner)
+{
+    QByteArray shape;
+    if (!runOnDisplay(display, QStringLiteral("xdotool"),
+                      {QStringLiteral("search"), QStringLiteral("--name"), name, QStringLiteral("getwindowgeometry"),
+                       QStringLiteral("--shell")},
+                      &shape, 10000))
+        return false;
+    const QString text = QString::fromLatin1(shape);
+    const QRegularExpressionMatch x = QRegularExpression(QStringLiteral("X=(-?\\d+)")).match(text);
+    const QRegularExpressionMatch y = QRegularExpression(QStringLiteral("Y=(-?\\d+)")).match(text);
+    if (!x.hasMatch() || !y.hasMatch())
+        return false;
+    *corner = QPoint(x.captured(1).toInt(), y.captured(1).toInt());
+    return true;
 }
 
 } // namespace screenprobe

@@ -11,9 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -64,6 +67,41 @@ inline int runProbe(const QString& program, const std::string& display, const QS
     return probe.exitCode();
 }
 
+// Reads the probe's standard output into seen until one of its lines matches
+// pattern (that match into match when given), within timeoutMs; true when
+// one did.
+inline bool waitForLine(QProcess& probe, QByteArray& seen, const QRegularExpression& pattern,
+                        QRegularExpressionMatch* match = nullptr, int timeoutMs = 15000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        probe.waitForReadyRead(100);
+        seen += probe.readAllStandardOutput();
+        const QList<QByteArray> lines = seen.split('\n');
+        for (const QByteArray& line : lines) {
+            const QRegularExpressionMatch m = pattern.match(QString::fromLatin1(line));
+            if (m.hasMatch()) {
+                if (match)
+                    *match = m;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Ends a probe that waits for a line on its input; killed when it does not
+// end in time.
+inline void quitProbe(QProcess& probe)
+{
+    probe.write("quit\n");
+    probe.closeWriteChannel();
+    if (!probe.waitForFinished(5000)) {
+        probe.kill();
+        probe.waitForFinished(2000);
+    }
+}
+
 // The number of colours in the top-left 1280 x 820 pixels of a screenshot
 // (every 7th pixel): an empty screen has one or two.
 inline int colourCount(const QImage& shot)
@@ -91,9 +129,11 @@ inline void expectPictures(const QString& folder, const QStringList& names, int 
 }
 
 // A screen test: a private X server and a data root holding the program's
-// resources; its probes run on both.
+// resources; its probes run on both. The screen is 1600 x 1200 unless a
+// fixture built on it asks for another size ("WxHxDEPTH").
 class ScreenTest : public ::testing::Test {
 protected:
+    explicit ScreenTest(const char* screen = "1600x1200x24") : x(screen) {}
     void SetUp() override
     {
         ASSERT_FALSE(x.display().empty());
