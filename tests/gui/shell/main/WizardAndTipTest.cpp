@@ -104,8 +104,9 @@ TEST_F(WizardTest, ManualAndNoOpenTheDeviceManagerAndWriteNothing)
         ASSERT_EQ(action.count(), 1);
         EXPECT_EQ(action.at(0).at(0).toInt(), FuncDeviceManager);
         EXPECT_FALSE(wizard.isVisible());
-        if (c.automatic)
+        if (c.automatic) {
             EXPECT_EQ(question, QStringLiteral("This operation may modify the device's IP address,whether to continue?"));
+        }
         EXPECT_FALSE(userSetting("System/automodifyip").isValid());
         EXPECT_FALSE(wizard.countdown()->isVisible());
     }
