@@ -34,7 +34,7 @@ CRecordPlanTimeSetWidget::CRecordPlanTimeSetWidget(QWidget* parent, RecordPlanCa
     buildForm();
     for (CRecordPlanTimWeekDayWidget* bar : qAsConst(m_bars))
         bar->setPlan(&m_saved);
-    connect(m_mapper, QOverload<int>::of(&QSignalMapper::mapped), this,
+    connect(m_mapper, &QSignalMapper::mappedInt, this,
             &CRecordPlanTimeSetWidget::onPeriodSetSignalMapper);
     connect(m_channels, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CRecordPlanTimeSetWidget::onRecordChannelChanged);
