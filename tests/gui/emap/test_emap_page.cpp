@@ -12,9 +12,11 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -104,6 +106,58 @@ TEST_F(EMapTest, ClicksOnRowsShowTheirMapsAndDoubleClicksSelectRows)
     emit view->itemDoubleClicked(QStringLiteral("3"));
     EXPECT_EQ(view->m_currentScene->m_id, "3");
     EXPECT_EQ(page->mapTree()->currentIndex(), a->child(0)->index());
+}
+
+// A map chosen before the page has its final size (hidden in the main
+// window's stack, or shown but not laid out yet) ends centred on its middle
+// and, being larger than the view, fills it once the layout settles and
+// again after the window grows.
+TEST_F(EMapTest, AMapChosenBeforeTheFirstLayoutFillsTheViewCentred)
+{
+    writeMapXml(QStringLiteral("<?xml version=\"1.0\" ?><MapInfo><Maps>"
+                               "<Map id=\"1\" pos=\"0:0\" name=\"Lobby\" image=\"%1\" />"
+                               "</Maps><NextMap id=\"2\" /></MapInfo>")
+                    .arg(picture("lobby.png", 1400, 1000))
+                    .toUtf8());
+    const QRectF picture(0, 0, 1400, 1000);
+    const auto visible = [&] { return view->mapToScene(view->viewport()->rect()).boundingRect(); };
+    const auto centred = [&] {
+        const QPointF c = visible().center();
+        return std::abs(c.x() - 700) <= 1 && std::abs(c.y() - 500) <= 1 && picture.contains(visible());
+    };
+    const auto shown = [&] {
+        const QRectF r = visible();
+        return QStringLiteral("visible %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    };
+    enum class Way { HiddenInStack, ShownNotLaidOut };
+    for (Way way : {Way::HiddenInStack, Way::ShownNotLaidOut}) {
+        SCOPED_TRACE(way == Way::HiddenInStack ? "hidden in the stack" : "shown, not laid out");
+        QStackedWidget window;
+        window.addWidget(new QWidget);
+        window.resize(700, 500);
+        window.show();
+        page = std::make_unique<CEMapWidget>();
+        view = page->view();
+        window.addWidget(page.get());
+        // The page is the fixture's to delete, also when a check ends the test.
+        const std::unique_ptr<void, std::function<void(void*)>> letGo(page.get(), [&](void*) {
+            if (page)
+                page->setParent(nullptr);
+        });
+        if (way == Way::ShownNotLaidOut)
+            window.setCurrentWidget(page.get());
+        QStandardItem* lobby = topRow("Lobby");
+        ASSERT_TRUE(lobby);
+        page->onViewItemLClicked(lobby->index());
+        ASSERT_TRUE(view->m_currentScene);
+        window.setCurrentWidget(page.get());
+        EXPECT_TRUE(waitFor(centred)) << shown();
+        window.resize(1100, 760);
+        EXPECT_TRUE(waitFor(centred)) << shown();
+        EXPECT_EQ(view->m_center, QPoint(700, 500));
+        page.reset();
+        CModelManager::instance()->getModel(ModelEMapChannels)->clear();
+    }
 }
 
 TEST_F(EMapTest, ChannelDragsCarryTheCameraIdAndAlarmsWaitForTheirEnd)

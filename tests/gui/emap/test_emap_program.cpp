@@ -106,9 +106,16 @@ TEST(EMapProgram, AMotionAlarmMakesThePlacedCameraBlink)
     })) << "the map is not shown";
     const QImage before = Program::screenshotImage(name);
     EXPECT_EQ(pixels(before, Qt::green) + pixels(before, Qt::red), 0) << "the camera blinks before any alarm";
+    // Shown for the first time, the 800 x 600 picture is centred and covers
+    // the view but for its scroll bars and buttons (about 470000 pixels; one
+    // moved by 100 pixels leaves about 340000).
+    EXPECT_GT(pixels(before, fill), 440000) << "the picture does not fill the view";
 
     // The core subscribes to the device's alarms after its login: the start
-    // is sent again until both colours of the blink were seen.
+    // is sent again until both colours of the blink were seen. A start also
+    // centres the view on the camera (300:200), so the kept screen shows the
+    // picture moved by about 100 pixels with the scene's white margin above
+    // and left of it; before the alarm the picture fills the view.
     int green = 0;
     int red = 0;
     for (QDeadlineTimer deadline(60000); !deadline.hasExpired() && (green == 0 || red == 0); QThread::msleep(400)) {
