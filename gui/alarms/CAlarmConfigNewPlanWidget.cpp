@@ -26,6 +26,7 @@ CAlarmConfigNewPlanWidget::CAlarmConfigNewPlanWidget(QWidget* parent)
 {
     setWindowFlags((windowFlags() | Qt::Dialog | Qt::FramelessWindowHint) & ~Qt::WindowContextHelpButtonHint);
     setTitleBand(greyBand());
+    setDraggable(false); // the wizard stays where it opened
     setObjectName(QStringLiteral("NewPlanDlg"));
     setContentsMargins(6, 38, 6, 6);
     setMinimumSize(900, 700);
@@ -99,19 +100,4 @@ void CAlarmConfigNewPlanWidget::onNextChangeTabShow()
     if (m_page >= 2)
         return;
     emit changeTabShow(++m_page);
-}
-
-void CAlarmConfigNewPlanWidget::mousePressEvent(QMouseEvent* event)
-{
-    QDialog::mousePressEvent(event);
-}
-
-void CAlarmConfigNewPlanWidget::mouseMoveEvent(QMouseEvent* event)
-{
-    QDialog::mouseMoveEvent(event);
-}
-
-void CAlarmConfigNewPlanWidget::mouseReleaseEvent(QMouseEvent* event)
-{
-    QDialog::mouseReleaseEvent(event);
 }

@@ -30,12 +30,6 @@ public slots:
     void onPreChangeTabShow();
     void onNextChangeTabShow();
 
-protected:
-    // Not dragged by its background.
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
 private:
     int m_page = 0;
     QTabWidget* m_tabs = nullptr;

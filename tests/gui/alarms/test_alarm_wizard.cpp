@@ -27,6 +27,11 @@ TEST_F(AlarmWizardTest, StepsAndSourceRowsOfCheckedChannels)
     CAlarmConfigNewPlanWidget wizard;
     EXPECT_EQ(wizard.objectName(), "NewPlanDlg");
     EXPECT_EQ(wizard.size(), QSize(900, 700));
+    // The wizard is not dragged, by its band or anywhere else; its band
+    // ends at grey 158.
+    EXPECT_FALSE(wizard.isDragSpot(QPoint(20, 15)));
+    EXPECT_FALSE(wizard.isDragSpot(QPoint(450, 350)));
+    EXPECT_EQ(wizard.titleBand().gradientEnd, QColor(158, 158, 158));
     ASSERT_EQ(wizard.tabs()->count(), 3);
     EXPECT_EQ(wizard.tabs()->currentIndex(), 0);
     EXPECT_TRUE(wizard.previousButton()->isHidden());
