@@ -1,5 +1,6 @@
 // A downloaded file of a device with a non-ASCII name played as a local
 // file: slider and seek, speed and pause on the tool bar; a running download cancelled through the question.
+// A cell playing a local file refuses another file until it is stopped.
 
 #include "PlaybackFixture.h"
 
@@ -106,4 +107,57 @@ TEST_F(SlowRecorderTest, CancelAsksFirstAndResetsTheRowOnTheStop)
     EXPECT_EQ(list->model()->item(0, CPlaybackRecordList::ColLength)->data(RoleProgress).toInt(), 0);
     list->onIsDownloading(downloading);
     EXPECT_FALSE(downloading);
+}
+
+TEST_F(PlaybackTest, OpenFileOverALocalPlaybackAsksToCloseItFirst)
+{
+    const long rec = addOnline("Rec", "rec1");
+    check(rec, 0);
+    setRange(yesterday(10), yesterday(10, 29, 59));
+    panel->searchButton()->click();
+    ASSERT_TRUE(rowsReach(1));
+    list->onOperation(0, CRecordOperationDelegate::Download);
+    ASSERT_TRUE(waitFor([&] { return list->model()->item(0, 0)->data(RoleProgress).toInt() >= 1000; }, 60000));
+    const QString path = list->model()->item(0, 0)->data(RoleDownloadPath).toString();
+    ASSERT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
+
+    page->show();
+    page->onPlayLocalFile(path);
+    ASSERT_TRUE(waitFor([&] {
+        int kind = 0;
+        return logic->getPlayStatus(256, &kind) == 1 && kind == 3;
+    }, 20000));
+    // The started notice of a local file marks the cell as playing, though
+    // no device channel names it.
+    ASSERT_TRUE(waitFor([&] { return page->displayArea()->isActiveWndPlaying(); }, 20000));
+
+    // Open file over the playing cell: the tip, no dialog, the file plays on.
+    static int picked;
+    static QString pick;
+    picked = 0;
+    pick = path;
+    page->setFilePicker([](QWidget*) -> QString {
+        ++picked;
+        return pick;
+    });
+    FancyMessageBox::showMessage(QStringLiteral("marker"));
+    page->onOpenFile();
+    EXPECT_EQ(tip(), QStringLiteral("this window is playing, please close video first"));
+    EXPECT_EQ(picked, 0);
+    int kind = 0;
+    EXPECT_EQ(logic->getPlayStatus(256, &kind), 1);
+    EXPECT_EQ(kind, 3);
+
+    // After the stop the cell is free again and a file opens into it.
+    page->onStopBtnClicked();
+    ASSERT_TRUE(waitFor([&] { return !page->displayArea()->isActiveWndPlaying(); }, 20000));
+    FancyMessageBox::showMessage(QStringLiteral("marker"));
+    page->onOpenFile();
+    EXPECT_EQ(picked, 1);
+    EXPECT_EQ(tip(), QStringLiteral("marker"));
+    EXPECT_TRUE(waitFor([&] {
+        int k = 0;
+        return logic->getPlayStatus(256, &k) == 1 && k == 3 && page->displayArea()->isActiveWndPlaying();
+    }, 20000));
+    logic->stopPlayback(256);
 }
