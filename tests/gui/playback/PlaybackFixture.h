@@ -109,6 +109,15 @@ protected:
     {
         return waitFor([&] { return list->model()->rowCount() >= n && list->pendingRows() == 0; }, timeoutMs);
     }
+    // Downloads the first row of the list and gives the file written, or ""
+    // when the download did not finish.
+    QString downloadFirstRow()
+    {
+        list->onOperation(0, CRecordOperationDelegate::Download);
+        if (!waitFor([&] { return list->model()->item(0, 0)->data(RoleProgress).toInt() >= 1000; }, 60000))
+            return QString();
+        return list->model()->item(0, 0)->data(RoleDownloadPath).toString();
+    }
     static QDateTime yesterday(int h, int m = 0, int s = 0)
     {
         return QDateTime(QDate::currentDate().addDays(-1), QTime(h, m, s));

@@ -28,9 +28,7 @@ TEST_F(PlaybackTest, DownloadedFileOfANonAsciiDevicePlaysLocally)
     panel->searchButton()->click();
     ASSERT_TRUE(rowsReach(1));
     EXPECT_EQ(list->model()->item(0, 0)->text(), name);
-    list->onOperation(0, CRecordOperationDelegate::Download);
-    ASSERT_TRUE(waitFor([&] { return list->model()->item(0, 0)->data(RoleProgress).toInt() >= 1000; }, 60000));
-    const QString path = list->model()->item(0, 0)->data(RoleDownloadPath).toString();
+    const QString path = downloadFirstRow();
     ASSERT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
     EXPECT_TRUE(QFileInfo(path).canonicalFilePath().startsWith(QDir(logic->getDownloadPath()).canonicalPath()));
 
@@ -116,9 +114,7 @@ TEST_F(PlaybackTest, OpenFileOverALocalPlaybackAsksToCloseItFirst)
     setRange(yesterday(10), yesterday(10, 29, 59));
     panel->searchButton()->click();
     ASSERT_TRUE(rowsReach(1));
-    list->onOperation(0, CRecordOperationDelegate::Download);
-    ASSERT_TRUE(waitFor([&] { return list->model()->item(0, 0)->data(RoleProgress).toInt() >= 1000; }, 60000));
-    const QString path = list->model()->item(0, 0)->data(RoleDownloadPath).toString();
+    const QString path = downloadFirstRow();
     ASSERT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
 
     page->show();
