@@ -328,15 +328,20 @@ TEST_F(NetServiceTest, EveryPageReadsOnceFillsAndSavesTheBlockUnchanged)
             edit->setText(QStringLiteral("9"));
             const int other = c.type == otherType ? 25 : otherType;
             QString seen;
+            bool ownAnswer = false;
             const auto watch = QObject::connect(window, &CDeviceConfigWidget::updateConfig, page,
                                                 [&](int type, long, int, QByteArray) {
                                                     if (type == other)
                                                         seen = edit->text();
+                                                    else if (type == c.type)
+                                                        ownAnswer = true;
                                                 });
             QByteArray buffer(DeviceConfig::configTypeInfo(other).size, '\0');
             logic->getDeviceConfig(box, -1, other, buffer.data(), buffer.size(), -1);
             page->requestConfig();
-            EXPECT_TRUE(waitFor([&] { return !seen.isEmpty() && page->isEnabled(); }, 15000));
+            // Both answers in, so that the page's own one cannot reach the
+            // next case's page of the same type.
+            EXPECT_TRUE(waitFor([&] { return !seen.isEmpty() && ownAnswer && page->isEnabled(); }, 15000));
             QObject::disconnect(watch);
             EXPECT_EQ(seen, "9") << edit->objectName().toStdString();
             EXPECT_EQ(page->configBlock(), c.expected(block));
