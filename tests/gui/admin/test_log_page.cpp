@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QMap>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QToolButton>
@@ -370,18 +371,17 @@ TEST_F(DeviceLogTabTest, PagesOf128AndBack)
 
 TEST_F(DeviceLogTabTest, AnswersOfAnEarlierDeviceAreIgnored)
 {
-    QSignalSpy records(logic, &CGlobalLogic::deviceLogInfoSearch);
+    // Counted on this thread: the records come from the core's threads, and
+    // a spy read here while one of them appends would race with it.
+    QMap<long, int> counts;
+    QObject context;
+    QObject::connect(logic, &CGlobalLogic::deviceLogInfoSearch, &context,
+                     [&](Tamber_LogInfo log, int) { ++counts[long(log.DeviceID)]; }, Qt::QueuedConnection);
     choose("Log130");
     tab->searchButton()->click();
     choose("Log3");
     tab->searchButton()->click();
-    auto seen = [&](long device) {
-        int n = 0;
-        for (const auto& args : records)
-            if (args.at(0).value<Tamber_LogInfo>().DeviceID == device)
-                ++n;
-        return n;
-    };
+    auto seen = [&](long device) { return counts.value(device); };
     ASSERT_TRUE(waitFor([&] { return seen(ids["Log3"]) == 3 && seen(ids["Log130"]) == 128; }, 20000))
         << seen(ids["Log3"]) << " " << seen(ids["Log130"]);
     QCoreApplication::processEvents();
