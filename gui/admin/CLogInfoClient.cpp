@@ -5,6 +5,7 @@
 #include "app/FixedText.h"
 #include "LogPageParts.h"
 #include "shell/FancyMessageBox.h"
+#include "shell/CentredItem.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -4,6 +4,7 @@
 #include "app/FixedText.h"
 #include "LogPageParts.h"
 #include "shell/FancyMessageBox.h"
+#include "shell/CentredItem.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>

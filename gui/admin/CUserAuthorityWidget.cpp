@@ -1,6 +1,7 @@
 #include "CUserAuthorityWidget.h"
 
 #include "LogPageParts.h"
+#include "shell/CentredItem.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -89,10 +90,10 @@ void CUserAuthorityWidget::onShowUserAuthority(Tamber_UserInfo user)
     std::memset(&user, 0, sizeof user);
     m_model->removeRows(0, m_model->rowCount());
     for (int i = 0; i < kRights; ++i) {
-        QStandardItem* number = LogPageParts::centredItem(QStringLiteral("%1").arg(i + 1));
+        QStandardItem* number = centredItem(QStringLiteral("%1").arg(i + 1));
         number->setCheckable(true);
         number->setCheckState((static_cast<quint32>(m_user.Right) >> i) & 1u ? Qt::Checked : Qt::Unchecked);
-        m_model->appendRow({number, LogPageParts::centredItem(m_rightNames[i])});
+        m_model->appendRow({number, centredItem(m_rightNames[i])});
     }
     const bool editable = m_user.Type != 0;
     m_selectAll->setEnabled(editable);

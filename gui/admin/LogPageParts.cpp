@@ -12,13 +12,6 @@
 
 namespace LogPageParts {
 
-QStandardItem* centredItem(const QString& text)
-{
-    auto* item = new QStandardItem(text);
-    item->setTextAlignment(Qt::AlignCenter);
-    return item;
-}
-
 QDateTimeEdit* rangeEdit(QWidget* parent, const QTime& time)
 {
     auto* edit = new QDateTimeEdit(parent);

@@ -1,6 +1,6 @@
 #pragma once
 // Widgets that both tabs of the log page build alike: range editors, the
-// paging row, centred table cells.
+// paging row, the log tables.
 
 #include <QTime>
 
@@ -26,8 +26,6 @@ struct RangeRow {
 RangeRow addRangeRow(QGridLayout* grid, QWidget* parent, const QString& beginText, const QString& endText,
                      int beginSpan);
 
-// A table cell centred both ways.
-QStandardItem* centredItem(const QString& text);
 // A range editor 150 pixels wide, without context menu, at today + time.
 QDateTimeEdit* rangeEdit(QWidget* parent, const QTime& time);
 // The "Search" button (object name "CommonToolButton", 100 x 40).

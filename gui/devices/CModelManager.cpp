@@ -5,6 +5,7 @@
 #include "app/CLocalSettings.h"
 #include "app/FixedText.h"
 #include "app/SkinLoader.h"
+#include "shell/CentredItem.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -33,14 +34,6 @@ template <size_t N> QString text(const char (&field)[N]) { return FixedText::rea
 QString channelText(int channel)
 {
     return QStringLiteral("%1%2").arg(CModelManager::tr("Channel")).arg(channel + 1);
-}
-
-QStandardItem* centred(const QString& text, bool editable = false)
-{
-    auto* item = new QStandardItem(text);
-    item->setTextAlignment(Qt::AlignCenter);
-    item->setEditable(editable);
-    return item;
 }
 
 int channelCount(const Tamber_DeviceInfo& d)
@@ -381,26 +374,26 @@ void CModelManager::onDeviceAdded(Tamber_DeviceInfo d)
     const QString address = text(d.Address);
     const QString group = groupText(d.GroupID, false);
 
-    auto* check = centred(QString());
+    auto* check = centredItem(QString());
     check->setCheckable(true);
     setAddedDeviceRoles(check, d);
     check->setData(-1, RoleUnused48);
     check->setData(0, RoleStatus);
     check->setData(0, RolePlaying);
     m_models[ModelAddedDevices]->appendRow(
-        {check, centred(name, true), centred(d.Vendor == 0 ? cloudId : tr("Not Available")),
-         centred(QStringLiteral("%1:%2").arg(address).arg(d.Port)), centred(group), centred(tr("Not Connnected"))});
+        {check, centredItem(name, true), centredItem(d.Vendor == 0 ? cloudId : tr("Not Available")),
+         centredItem(QStringLiteral("%1:%2").arg(address).arg(d.Port)), centredItem(group), centredItem(tr("Not Connnected"))});
 
-    auto* upgradeCheck = centred(QString());
+    auto* upgradeCheck = centredItem(QString());
     upgradeCheck->setCheckable(true);
     upgradeCheck->setData(d.ID, RoleId);
     upgradeCheck->setData(0, RoleStatus);
     auto* status = new QStandardItem(tr("Not Connected"));
     status->setTextAlignment(Qt::AlignCenter);
     QStandardItemModel* upgrade = m_models[ModelBatchUpgrade];
-    upgrade->appendRow({upgradeCheck, centred(name), status, centred(deviceTypeText(d.DeviceType)), centred(group)});
+    upgrade->appendRow({upgradeCheck, centredItem(name), status, centredItem(deviceTypeText(d.DeviceType)), centredItem(group)});
     // The progress cell is left to the upgrade page.
-    upgrade->setItem(upgrade->rowCount() - 1, UpgradeColResult, centred(QString()));
+    upgrade->setItem(upgrade->rowCount() - 1, UpgradeColResult, centredItem(QString()));
 
     // The device tree's menu reads the vendor and the talk state from it.
     DeviceStateInfo state;
@@ -652,7 +645,7 @@ void CModelManager::onDeviceStatusChanged(long deviceId, int status)
             if (QStandardItem* cell = m->item(r, t.column))
                 cell->setText(statusText);
             else
-                m->setItem(r, t.column, centred(statusText));
+                m->setItem(r, t.column, centredItem(statusText));
             check->setData(status, RoleStatus);
         }
     }
@@ -878,23 +871,23 @@ void CModelManager::onDeviceSearched(Tamber_LanDeviceInfo dev)
     default: break;
     }
 
-    auto* check = centred(QString());
+    auto* check = centredItem(QString());
     check->setCheckable(true);
-    auto* addressCell = centred(QStringLiteral("%1:%2").arg(address).arg(dev.TCPPort), vendor == 0);
+    auto* addressCell = centredItem(QStringLiteral("%1:%2").arg(address).arg(dev.TCPPort), vendor == 0);
     addressCell->setData(address, RoleAddress);
     addressCell->setData(dev.TCPPort, RolePort);
     addressCell->setData(mask, RoleSubnetMask);
     addressCell->setData(gateway, RoleGateway);
     addressCell->setData(mac, RoleMac);
     addressCell->setData(serial, RoleCloudId);
-    QList<QStandardItem*> row{check, centred(address, true),
-                              centred(vendor == 0 || vendor == 5 ? serial : tr("Not Available")), addressCell};
+    QList<QStandardItem*> row{check, centredItem(address, true),
+                              centredItem(vendor == 0 || vendor == 5 ? serial : tr("Not Available")), addressCell};
     if (m_searchedHasVendor) {
-        auto* vendorCell = centred(vendorText);
+        auto* vendorCell = centredItem(vendorText);
         vendorCell->setData(vendor, RoleVendor);
         row << vendorCell;
     }
-    auto* groupCell = centred(tr("Default Group"), true);
+    auto* groupCell = centredItem(tr("Default Group"), true);
     groupCell->setData(0, RoleGroupId);
     row << groupCell;
 
@@ -986,15 +979,15 @@ void CModelManager::onAlarmInfo(Tamber_LogInfo info)
         if (readDevice(info.DeviceID, &d))
             device = text(d.Name);
     }
-    auto* status = centred(tr("Unprocess"));
+    auto* status = centredItem(tr("Unprocess"));
     status->setData(false, RoleAlarmProcessed);
     status->setTextAlignment(Qt::AlignCenter);
     paintAlarmStatus(status, false);
     QList<QStandardItem*> row{
-        centred(QString::number(n + 1)), status,
-        centred(QStringLiteral("%1 %2").arg(alarmTypeName(info.SubLogType), alarmStateName(info.SubLogType, info.Status))),
-        centred(when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))), centred(device),
-        centred(info.ChannelID >= 0 ? QString::number(info.ChannelID + 1) : QString())};
+        centredItem(QString::number(n + 1)), status,
+        centredItem(QStringLiteral("%1 %2").arg(alarmTypeName(info.SubLogType), alarmStateName(info.SubLogType, info.Status))),
+        centredItem(when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))), centredItem(device),
+        centredItem(info.ChannelID >= 0 ? QString::number(info.ChannelID + 1) : QString())};
     for (QStandardItem* cell : row)
         cell->setTextAlignment(Qt::AlignCenter);
     m->appendRow(row);

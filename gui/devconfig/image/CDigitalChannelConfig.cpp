@@ -2,6 +2,7 @@
 
 #include "CRemoteChannelDlg.h"
 #include "RemoteDeviceRecords.h"
+#include "shell/CentredItem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,14 +54,6 @@ QString deviceTypeText(int type)
     if (type < 0 || type >= int(sizeof kTypes / sizeof *kTypes))
         return QString();
     return CDigitalChannelConfig::tr(kTypes[type]);
-}
-
-QStandardItem* cell(const QString& text)
-{
-    auto* item = new QStandardItem(text);
-    item->setTextAlignment(Qt::AlignCenter);
-    item->setEditable(false);
-    return item;
 }
 
 } // namespace
@@ -325,10 +318,10 @@ void CDigitalChannelConfig::fillChannel(int c)
 void CDigitalChannelConfig::setRowCells(int row, int slot, const QByteArray& record)
 {
     const CBlockView r = CBlockView::reader(record);
-    m_model->setItem(row, 1, cell(r.text(RemoteDevice::kRemoteName, RemoteDevice::kTextWidth)));
-    m_model->setItem(row, 2, cell(deviceTypeText(r.i32(RemoteDevice::kRemoteDeviceType))));
-    m_model->setItem(row, 3, cell(r.text(RemoteDevice::kRemoteAddress, RemoteDevice::kAddressWidth)));
-    m_model->setItem(row, 4, cell(QString::number(qint64(r.i32(RemoteDevice::kRemoteChannel)) + 1)));
+    m_model->setItem(row, 1, centredItem(r.text(RemoteDevice::kRemoteName, RemoteDevice::kTextWidth)));
+    m_model->setItem(row, 2, centredItem(deviceTypeText(r.i32(RemoteDevice::kRemoteDeviceType))));
+    m_model->setItem(row, 3, centredItem(r.text(RemoteDevice::kRemoteAddress, RemoteDevice::kAddressWidth)));
+    m_model->setItem(row, 4, centredItem(QString::number(qint64(r.i32(RemoteDevice::kRemoteChannel)) + 1)));
     QStandardItem* number = m_model->item(row, 0);
     number->setText(QString::number(slot + 1));
     number->setData(slot, kSlotRole);
@@ -343,7 +336,7 @@ void CDigitalChannelConfig::fillRows(int c)
         if (b.text(at + RemoteDevice::kRemoteAddress, RemoteDevice::kAddressWidth).isEmpty())
             continue;
         const int row = m_model->rowCount();
-        QStandardItem* number = cell(QString());
+        QStandardItem* number = centredItem(QString());
         number->setCheckable(true);
         number->setCheckState(Qt::Unchecked);
         m_model->setItem(row, 0, number);

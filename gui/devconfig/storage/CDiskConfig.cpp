@@ -6,6 +6,7 @@
 #include "devconfig/frame/ConfigPageHelpers.h"
 #include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
+#include "shell/CentredItem.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -55,14 +56,6 @@ QString timeText(const CBlockView& t)
     if (when.isValid())
         return when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", v[0], v[1], v[2], v[3], v[4], v[5]);
-}
-
-QStandardItem* cell(const QString& text)
-{
-    auto* item = new QStandardItem(text);
-    item->setTextAlignment(Qt::AlignCenter);
-    item->setEditable(false);
-    return item;
 }
 
 } // namespace
@@ -157,7 +150,7 @@ void CDiskConfig::fillConfig()
     m_model->removeRows(0, m_model->rowCount());
     QList<QStandardItem*> summary;
     for (int c = 0; c < 7; ++c)
-        summary << cell(QString());
+        summary << centredItem(QString());
     summary.at(0)->setText(tr("All"));
     summary.at(1)->setText(QStringLiteral("--"));
     summary.at(0)->setData(-1, kRoleDiskPosition);
@@ -176,13 +169,13 @@ void CDiskConfig::fillConfig()
             const int free = p.i32(kFree);
             totalSum += total;
             freeSum += free;
-            QList<QStandardItem*> row = {cell(QStringLiteral("%1-%2").arg(number + 1).arg(j + 1)),
-                                         cell(kindText(kind)),
-                                         cell(p.i32(kState) == 0 ? tr("Normal") : tr("Error")),
-                                         cell(sizeText(total)),
-                                         cell(sizeText(free)),
-                                         cell(timeText(p.sub(kFirstRecord, 32))),
-                                         cell(timeText(p.sub(kLastRecord, 32)))};
+            QList<QStandardItem*> row = {centredItem(QStringLiteral("%1-%2").arg(number + 1).arg(j + 1)),
+                                         centredItem(kindText(kind)),
+                                         centredItem(p.i32(kState) == 0 ? tr("Normal") : tr("Error")),
+                                         centredItem(sizeText(total)),
+                                         centredItem(sizeText(free)),
+                                         centredItem(timeText(p.sub(kFirstRecord, 32))),
+                                         centredItem(timeText(p.sub(kLastRecord, 32)))};
             row.at(0)->setData(i, kRoleDiskPosition);
             row.at(0)->setData(j, kRolePartition);
             m_model->appendRow(row);

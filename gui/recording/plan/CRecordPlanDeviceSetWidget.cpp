@@ -1,7 +1,7 @@
 #include "CRecordPlanDeviceSetWidget.h"
 
 #include "CRecordPlanDeviceSetTableView.h"
-#include "PlanTableCell.h"
+#include "shell/CentredItem.h"
 #include "app/CGlobalLogic.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "shell/CMessageBox.h"
@@ -149,35 +149,35 @@ bool CRecordPlanDeviceSetWidget::splitTag(const QString& tag, long* deviceId, in
 
 void CRecordPlanDeviceSetWidget::setUnconfiguredRow(int row)
 {
-    auto* check = planTableCell(QString());
+    auto* check = centredItem(QString());
     check->setCheckable(true);
     check->setData(QStringLiteral("-1_-1"), TagRole);
     if (QStandardItem* old = m_model->item(row, 0))
         check->setCheckState(old->checkState());
     m_model->setItem(row, 0, check);
-    m_model->setItem(row, 1, planTableCell(tr("Plan Channel ") + QString::number(row + 1)));
-    m_model->setItem(row, 2, planTableCell(tr("UnConfig")));
+    m_model->setItem(row, 1, centredItem(tr("Plan Channel ") + QString::number(row + 1)));
+    m_model->setItem(row, 2, centredItem(tr("UnConfig")));
     for (int c = 3; c < 6; ++c)
-        m_model->setItem(row, c, planTableCell(QString()));
+        m_model->setItem(row, c, centredItem(QString()));
 }
 
 void CRecordPlanDeviceSetWidget::setConfiguredRow(int row, long deviceId, int channel, const QString& deviceName,
                                                   const QString& channelText, const QString& channelName,
                                                   const QString& mac, const QString& cloudId)
 {
-    auto* check = planTableCell(QString());
+    auto* check = centredItem(QString());
     check->setCheckable(true);
     check->setData(QStringLiteral("%1_%2").arg(deviceId).arg(channel), TagRole);
     if (QStandardItem* old = m_model->item(row, 0))
         check->setCheckState(old->checkState());
     m_model->setItem(row, 0, check);
-    m_model->setItem(row, 1, planTableCell(tr("Plan Channel ") + QString::number(row + 1)));
-    m_model->setItem(row, 2, planTableCell(deviceName));
-    auto* channelCell = planTableCell(channelText);
+    m_model->setItem(row, 1, centredItem(tr("Plan Channel ") + QString::number(row + 1)));
+    m_model->setItem(row, 2, centredItem(deviceName));
+    auto* channelCell = centredItem(channelText);
     channelCell->setData(channelName, ChannelNameRole);
     m_model->setItem(row, 3, channelCell);
-    m_model->setItem(row, 4, planTableCell(mac));
-    m_model->setItem(row, 5, planTableCell(cloudId));
+    m_model->setItem(row, 4, centredItem(mac));
+    m_model->setItem(row, 5, centredItem(cloudId));
 }
 
 void CRecordPlanDeviceSetWidget::fillPlanDevices(const RecordPlanDeviceInfo* records, int count)
@@ -277,7 +277,7 @@ void CRecordPlanDeviceSetWidget::onBtnRemove()
             m_model->removeRow(row);
     }
     for (int row = 0; row < m_model->rowCount(); ++row)
-        m_model->setItem(row, 1, planTableCell(QString::number(row + 1)));
+        m_model->setItem(row, 1, centredItem(QString::number(row + 1)));
 }
 
 void CRecordPlanDeviceSetWidget::onBtnSave()

@@ -1,6 +1,6 @@
 #include "CRecordPlanDiskSetWidget.h"
 
-#include "PlanTableCell.h"
+#include "shell/CentredItem.h"
 #include "app/CLocalSettings.h"
 #include "recording/CRecordVolumes.h"
 #include "shell/CMessageBox.h"
@@ -130,7 +130,7 @@ void CRecordPlanDiskSetWidget::fillDiskTable()
     m_alarmTime->setText(QString::number(CLocalSettings::getAlarmRecordDelayTime()));
     m_overwrite->setChecked(CLocalSettings::getOverWrite());
     for (const DiskSpaceInfo& d : qAsConst(m_disks)) {
-        auto* check = planTableCell(QString());
+        auto* check = centredItem(QString());
         check->setCheckable(true);
         if (d.system) {
             check->setEnabled(false);
@@ -140,8 +140,8 @@ void CRecordPlanDiskSetWidget::fillDiskTable()
         }
         // A volume below 1 GiB (or of unknown size) has no percentage.
         const QString percent = d.total == 0 ? QStringLiteral("-") : QString::number(quint64(d.free) * 100 / d.total);
-        m_model->appendRow({check, planTableCell(d.rootPath), planTableCell(QString::number(d.total)), planTableCell(QString::number(d.used)),
-                            planTableCell(QString::number(d.free)), planTableCell(percent)});
+        m_model->appendRow({check, centredItem(d.rootPath), centredItem(QString::number(d.total)), centredItem(QString::number(d.used)),
+                            centredItem(QString::number(d.free)), centredItem(percent)});
     }
 }
 
