@@ -9,8 +9,6 @@
 //  - BM_Resize: GUI time per step of a 20-step resize of the window.
 // Run by hand: build/bin/bench_gui_liveview (needs Xvfb and devsim).
 #include "DevSimProcess.h"
-#include "TempHome.h"
-#include "Xvfb.h"
 
 #include "app/CGlobalLogic.h"
 #include "app/CLocalSettings.h"
@@ -20,6 +18,7 @@
 #include "Velnix.h"
 
 #include "GuiBenchLoop.h"
+#include "XvfbBenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -225,21 +224,10 @@ BENCHMARK(BM_Resize)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    ostrel::test::Xvfb xvfb("1600x1200x24");
-    if (xvfb.display().empty())
-        return 1;
-    setenv("DISPLAY", xvfb.display().c_str(), 1);
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    TempHome home;
-    QApplication app(argc, argv);
-    if (!setUp()) {
-        std::fprintf(stderr, "the 64 streams did not start\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    delete g_rig->top;
-    CGlobalLogic::destroy();
-    delete g_rig;
-    return 0;
+    const char* notReady = "the 64 streams did not start";
+    return guibench::runUnderXvfb(argc, argv, setUp, notReady, [] {
+        delete g_rig->top;
+        CGlobalLogic::destroy();
+        delete g_rig;
+    });
 }

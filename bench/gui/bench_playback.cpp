@@ -14,8 +14,6 @@
 // Run by hand: build/bin/bench_gui_playback (needs Xvfb and devsim).
 #include "DevSimProcess.h"
 #include "ProcStatus.h"
-#include "TempHome.h"
-#include "Xvfb.h"
 
 #include "app/CGlobalLogic.h"
 #include "app/CLocalSettings.h"
@@ -32,6 +30,7 @@
 #include "Velnix.h"
 
 #include "GuiBenchLoop.h"
+#include "XvfbBenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -284,22 +283,11 @@ BENCHMARK(BM_SixteenPlaybacks)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    ostrel::test::Xvfb xvfb("1600x1200x24");
-    if (xvfb.display().empty())
-        return 1;
-    setenv("DISPLAY", xvfb.display().c_str(), 1);
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    TempHome home;
-    QApplication app(argc, argv);
-    if (!setUp()) {
-        std::fprintf(stderr, "the simulated recorder or the recording index was not ready\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    delete g_rig->top;
-    CModelManager::destroy();
-    CGlobalLogic::destroy();
-    delete g_rig;
-    return 0;
+    const char* notReady = "the simulated recorder or the recording index was not ready";
+    return guibench::runUnderXvfb(argc, argv, setUp, notReady, [] {
+        delete g_rig->top;
+        CModelManager::destroy();
+        CGlobalLogic::destroy();
+        delete g_rig;
+    });
 }
