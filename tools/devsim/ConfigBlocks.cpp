@@ -262,6 +262,33 @@ void ptzBlock(const DeviceConf& conf, int channels, std::vector<uint8_t>& b)
     for (size_t i = 0; i < 3; ++i) putString(b, 6928 + kName * i, kName, kProtocols[i]);
 }
 
+// The picture overlays: per channel its title (bottom right) and the time
+// (top left) shown, the channel names, the counts and a half transparency.
+// Places are in 8192ths of the picture.
+void displayBlock(const DeviceConf& conf, int channels, std::vector<uint8_t>& b)
+{
+    constexpr size_t kOverlays = 16, kOverlaySize = 360, kTitleArea = 224, kTimeArea = 252, kTitleText = 280;
+    constexpr size_t kNames = 23056, kNameSize = 64;
+    put32(b, 8, conf.analog);
+    put32(b, 12, conf.digital);
+    auto area = [&b](size_t at, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+        put32(b, at + 8, left);
+        put32(b, at + 12, top);
+        put32(b, at + 16, right);
+        put32(b, at + 20, bottom);
+        put8(b, at + 25, 1);
+    };
+    for (int ch = 0; ch < channels && ch < 64; ++ch) {
+        const size_t rec = kOverlays + kOverlaySize * size_t(ch);
+        const std::string name = "CAM" + std::to_string(ch + 1);
+        area(rec + kTitleArea, 6144, 7168, 8000, 7936);
+        area(rec + kTimeArea, 256, 256, 4096, 1024);
+        putString(b, rec + kTitleText, kOverlaySize - kTitleText, name);
+        putString(b, kNames + kNameSize * size_t(ch), kNameSize, name);
+    }
+    put32(b, 27152, 128);
+}
+
 // ---------------------------------------------------------------- accounts
 
 constexpr size_t kName = 32, kMaxRights = 200;
@@ -579,6 +606,9 @@ bool configDefaultBlock(const DeviceConf& conf, int channels, uint32_t command, 
         return true;
     case 35:
         generalBlock(now, b);
+        return true;
+    case 38:
+        displayBlock(conf, channels, b);
         return true;
     case 40:
         ptzBlock(conf, channels, b);

@@ -895,6 +895,8 @@ TEST_F(DefaultsTest, BlocksDescribeTheDeviceAsReset)
         {32, -1, 10408, 4, 1, "disks"},
         {32, -1, 10408, 24, 953869, "disk size, MB"},
         {40, -1, 17172, 6924, 3, "PTZ protocols"},
+        {38, -1, 1376640, 8, 8, "overlay: analog channels"},
+        {38, -1, 1376640, 27152, 128, "overlay: transparency"},
         {40, -1, 17172, 3084 + 60 * 7 + 56, 9600, "PTZ baud of channel 8"},
         {33, 0, 1372, 16, 60, "record file minutes"},
         {33, 0, 1372, 24 + 16, 24, "recording to 24:00"},
@@ -917,6 +919,10 @@ TEST_F(DefaultsTest, BlocksDescribeTheDeviceAsReset)
     const auto general = getChannelConfig(rec, 35, -1, 8812);
     EXPECT_EQ(text(general, 232, 64), "English");
     EXPECT_EQ(text(general, 8428, 64), "PAL");
+    const auto overlay = getChannelConfig(rec, 38, -1, 1376640);
+    EXPECT_EQ(text(overlay, 23056 + 64 * 7, 64), "CAM8");
+    EXPECT_EQ(text(overlay, 16 + 360 * 7 + 280, 80), "CAM8");
+    EXPECT_EQ(overlay.at(16 + 360 * 7 + 224 + 25), 1);  // title shown
     const auto users = getChannelConfig(rec, 50, -1, 721972);
     EXPECT_EQ(text(users, 329812 + 6468, 32), "root");
     EXPECT_EQ(text(users, 329812 + 6500, 32), "r1");
