@@ -289,6 +289,20 @@ void displayBlock(const DeviceConf& conf, int channels, std::vector<uint8_t>& b)
     put32(b, 27152, 128);
 }
 
+// A camera's picture settings: the exposure times it offers (microseconds,
+// 1/25 s to 1/10000 s) and mid-range levels.
+void cameraBlock(std::vector<uint8_t>& b)
+{
+    static const int32_t kTimes[] = {40000, 20000, 10000, 4000, 2000, 1000, 500, 250, 100};
+    put32(b, 8, 50);       // wide dynamic range upper limit
+    put32(b, 16912, 50);   // exposure reference
+    put32(b, 16936, 50);   // gain upper limit
+    put32(b, 16964, 30);   // day/night threshold
+    put32(b, 16968, 5);    // exposure sensitivity
+    put32(b, 22280, int32_t(sizeof kTimes / sizeof kTimes[0]));
+    for (size_t i = 0; i < sizeof kTimes / sizeof kTimes[0]; ++i) put32(b, 22284 + 4 * i, kTimes[i]);
+}
+
 // ---------------------------------------------------------------- accounts
 
 constexpr size_t kName = 32, kMaxRights = 200;
@@ -612,6 +626,9 @@ bool configDefaultBlock(const DeviceConf& conf, int channels, uint32_t command, 
         return true;
     case 40:
         ptzBlock(conf, channels, b);
+        return true;
+    case 41:
+        cameraBlock(b);
         return true;
     case 42:
         abnormalBlock(conf, b);

@@ -896,6 +896,8 @@ TEST_F(DefaultsTest, BlocksDescribeTheDeviceAsReset)
         {32, -1, 10408, 24, 953869, "disk size, MB"},
         {40, -1, 17172, 6924, 3, "PTZ protocols"},
         {38, -1, 1376640, 8, 8, "overlay: analog channels"},
+        {41, 0, 23288, 22280, 9, "camera: exposure times"},
+        {41, 0, 23288, 22284, 40000, "camera: 1/25 s"},
         {38, -1, 1376640, 27152, 128, "overlay: transparency"},
         {40, -1, 17172, 3084 + 60 * 7 + 56, 9600, "PTZ baud of channel 8"},
         {33, 0, 1372, 16, 60, "record file minutes"},
