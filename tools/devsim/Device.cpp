@@ -61,6 +61,12 @@ const std::vector<AbilityName>& abilityNames()
     return names;
 }
 
+int deviceTypeOf(const DeviceConf& conf)
+{
+    if (conf.deviceType >= 0) return conf.deviceType;
+    return conf.analog == 0 && conf.digital > 0 ? 3 : 1;
+}
+
 std::vector<uint8_t> abilityBlock(const DeviceConf& conf)
 {
     std::vector<uint8_t> b(kAbilityBlockSize, conf.allFeatures ? 1 : 0);

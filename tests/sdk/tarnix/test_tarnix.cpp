@@ -488,9 +488,10 @@ TEST_F(TarnixTest, ConfigurationBlocksAreStoredAndSomeNeedAReboot)
     EXPECT_EQ(Tarnix_GetDevConfig(id, 33, 1, back.data(), uint32_t(back.size()), &n, 3000), 1);
     ASSERT_EQ(n, block.size());
     EXPECT_EQ(std::memcmp(back.data(), block.data(), n), 0);
-    // A block never written comes back zero-filled at the asked size; a
-    // smaller buffer than the stored block gets only what fits.
-    EXPECT_EQ(Tarnix_GetDevConfig(id, 34, 0, back.data(), 1356, &n, 3000), 1);
+    // A block never written, of a command the device has no default for,
+    // comes back zero-filled at the asked size; a smaller buffer than the
+    // stored block gets only what fits.
+    EXPECT_EQ(Tarnix_GetDevConfig(id, 63, 0, back.data(), 1356, &n, 3000), 1);
     EXPECT_EQ(n, 1356u);
     EXPECT_EQ(std::count(back.begin(), back.begin() + 1356, 0), 1356);
     EXPECT_EQ(Tarnix_GetDevConfig(id, 33, 1, back.data(), 10, &n, 3000), 1);
