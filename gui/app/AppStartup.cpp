@@ -8,6 +8,7 @@
 #include "CLocalSettings.h"
 #include "CrashHandler.h"
 #include "DataRoot.h"
+#include "ProgramTranslator.h"
 #include "SkinLoader.h"
 #include "devices/CSearchDeviceThread.h"
 
@@ -59,10 +60,10 @@ QString applicationNameFromPath(const QString& programPath)
 int installTranslations(const QString& root, const QString& language)
 {
     // The translators live as long as the program.
-    static QTranslator* programTexts = nullptr;
+    static ProgramTranslator* programTexts = nullptr;
     static QTranslator* qtTexts = nullptr;
     if (!programTexts) {
-        programTexts = new QTranslator(QCoreApplication::instance());
+        programTexts = new ProgramTranslator(QCoreApplication::instance());
         qtTexts = new QTranslator(QCoreApplication::instance());
     }
     int loaded = 0;
