@@ -105,6 +105,9 @@ def fill(phrases):
         path = os.path.join(FOLDER, name + ".ts")
         tree = ET.parse(path)
         tree.getroot().set("language", locale)
+        # Texts the code already lists in the fallback context need no copy.
+        listed = {m.findtext("source") or "" for c in tree.iter("context") if c.findtext("name") == FALLBACK_CONTEXT
+                  for m in c.iter("message")}
         for message in tree.iter("message"):
             source = message.findtext("source") or ""
             translation = message.find("translation")
@@ -121,7 +124,7 @@ def fill(phrases):
         fallback = ET.Element("TS", {"version": "2.1", "language": locale})
         context = ET.SubElement(fallback, "context")
         ET.SubElement(context, "name").text = FALLBACK_CONTEXT
-        for source in sorted(phrases):
+        for source in sorted(set(phrases) - listed):
             message = ET.SubElement(context, "message")
             ET.SubElement(message, "source").text = source
             ET.SubElement(message, "translation").text = phrases[source][column]

@@ -2,6 +2,637 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
     <context>
+        <name>AnyContext</name>
+        <message>
+            <source>AlarmOut</source>
+            <translation>Тревожный выход</translation>
+        </message>
+        <message>
+            <source>Delay</source>
+            <translation>Задержка</translation>
+        </message>
+        <message>
+            <source>Interval</source>
+            <translation>Интервал</translation>
+        </message>
+        <message>
+            <source>MobileMsg</source>
+            <translation>SMS на телефон</translation>
+        </message>
+        <message>
+            <source>MultiMedia</source>
+            <translation>MMS</translation>
+        </message>
+        <message>
+            <source>PTZ Activation</source>
+            <translation>Управление PTZ</translation>
+        </message>
+        <message>
+            <source>Period</source>
+            <translation>Период</translation>
+        </message>
+        <message>
+            <source>Show Message</source>
+            <translation>Показать сообщение</translation>
+        </message>
+        <message>
+            <source>Tour</source>
+            <translation>Тур</translation>
+        </message>
+        <message>
+            <source>Write Log</source>
+            <translation>Записать в журнал</translation>
+        </message>
+        <message>
+            <source>(Default 50)</source>
+            <translation>(по умолч. 50)</translation>
+        </message>
+        <message>
+            <source>AE Reference</source>
+            <translation>Опорная экспозиция</translation>
+        </message>
+        <message>
+            <source>AE Sensitivity</source>
+            <translation>Чувствительность АЭ</translation>
+        </message>
+        <message>
+            <source>AGC</source>
+            <translation>АРУ</translation>
+        </message>
+        <message>
+            <source>Clear Fog</source>
+            <translation>Удаление тумана</translation>
+        </message>
+        <message>
+            <source>DNC Threshold</source>
+            <translation>Порог день/ночь</translation>
+        </message>
+        <message>
+            <source>Day NT Level</source>
+            <translation>Шумоподавление днём</translation>
+        </message>
+        <message>
+            <source>Day/Night Mode</source>
+            <translation>Режим день/ночь</translation>
+        </message>
+        <message>
+            <source>Exposure Mode</source>
+            <translation>Режим экспозиции</translation>
+        </message>
+        <message>
+            <source>Fisheye App</source>
+            <translation>Приложение «рыбий глаз»</translation>
+        </message>
+        <message>
+            <source>Fisheye Secene</source>
+            <translation>Сцена «рыбий глаз»</translation>
+        </message>
+        <message>
+            <source>IR_CUT</source>
+            <translation>ИК-фильтр</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>Уровень</translation>
+        </message>
+        <message>
+            <source>Night NT Level</source>
+            <translation>Шумоподавление ночью</translation>
+        </message>
+        <message>
+            <source>Scene Mode</source>
+            <translation>Режим сцены</translation>
+        </message>
+        <message>
+            <source>Slow shutter</source>
+            <translation>Длинная выдержка</translation>
+        </message>
+        <message>
+            <source>Upper</source>
+            <translation>Верхний предел</translation>
+        </message>
+        <message>
+            <source>Video Profile</source>
+            <translation>Профиль видео</translation>
+        </message>
+        <message>
+            <source>Wide Dynamic</source>
+            <translation>Широкий диапазон</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>мс</translation>
+        </message>
+        <message>
+            <source>Brightness</source>
+            <translation>Яркость</translation>
+        </message>
+        <message>
+            <source>Contrast</source>
+            <translation>Контраст</translation>
+        </message>
+        <message>
+            <source>Hue</source>
+            <translation>Оттенок</translation>
+        </message>
+        <message>
+            <source>Saturation</source>
+            <translation>Насыщенность</translation>
+        </message>
+        <message>
+            <source>Abnormality</source>
+            <translation>Сбои</translation>
+        </message>
+        <message>
+            <source>Camera Param</source>
+            <translation>Камера</translation>
+        </message>
+        <message>
+            <source>Channel Manager</source>
+            <translation>Каналы</translation>
+        </message>
+        <message>
+            <source>Disk Manager</source>
+            <translation>Диски</translation>
+        </message>
+        <message>
+            <source>Exception Handling</source>
+            <translation>Обработка сбоев</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>Сеть</translation>
+        </message>
+        <message>
+            <source>Overlay</source>
+            <translation>Наложение</translation>
+        </message>
+        <message>
+            <source>PTZ Config</source>
+            <translation>PTZ</translation>
+        </message>
+        <message>
+            <source>Snap Config</source>
+            <translation>Снимки</translation>
+        </message>
+        <message>
+            <source>Tool Manager</source>
+            <translation>Сервис</translation>
+        </message>
+        <message>
+            <source>Version Info</source>
+            <translation>Версия</translation>
+        </message>
+        <message>
+            <source>Video Detect</source>
+            <translation>Видеодетектор</translation>
+        </message>
+        <message>
+            <source>Alarm Status</source>
+            <translation>Состояние тревоги</translation>
+        </message>
+        <message>
+            <source>Anti Shake</source>
+            <translation>Стабилизация</translation>
+        </message>
+        <message>
+            <source>Channel Display</source>
+            <translation>Показ канала</translation>
+        </message>
+        <message>
+            <source>Record Status</source>
+            <translation>Состояние записи</translation>
+        </message>
+        <message>
+            <source>Region Mask Overlay</source>
+            <translation>Маски областей</translation>
+        </message>
+        <message>
+            <source>Time Display</source>
+            <translation>Показ времени</translation>
+        </message>
+        <message>
+            <source>Transparency</source>
+            <translation>Прозрачность</translation>
+        </message>
+        <message>
+            <source>Next Page</source>
+            <translation>Следующая</translation>
+        </message>
+        <message>
+            <source>Previous Page</source>
+            <translation>Предыдущая</translation>
+        </message>
+        <message>
+            <source>Focus</source>
+            <translation>Фокус</translation>
+        </message>
+        <message>
+            <source>FocusAdd</source>
+            <translation>Фокус +</translation>
+        </message>
+        <message>
+            <source>FocusReduce</source>
+            <translation>Фокус −</translation>
+        </message>
+        <message>
+            <source>Iris</source>
+            <translation>Диафрагма</translation>
+        </message>
+        <message>
+            <source>IrisAdd</source>
+            <translation>Диафрагма +</translation>
+        </message>
+        <message>
+            <source>IrisReduce</source>
+            <translation>Диафрагма −</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Зум</translation>
+        </message>
+        <message>
+            <source>ZoomAdd</source>
+            <translation>Зум +</translation>
+        </message>
+        <message>
+            <source>ZoomReduce</source>
+            <translation>Зум −</translation>
+        </message>
+        <message>
+            <source>Maximize Window</source>
+            <translation>Развернуть окно</translation>
+        </message>
+        <message>
+            <source>Italian</source>
+            <translation>Итальянский</translation>
+        </message>
+        <message>
+            <source>Spanish</source>
+            <translation>Испанский</translation>
+        </message>
+        <message>
+            <source>Japanese</source>
+            <translation>Японский</translation>
+        </message>
+        <message>
+            <source>French</source>
+            <translation>Французский</translation>
+        </message>
+        <message>
+            <source>German</source>
+            <translation>Немецкий</translation>
+        </message>
+        <message>
+            <source>Portugal</source>
+            <translation>Португальский</translation>
+        </message>
+        <message>
+            <source>Turkey</source>
+            <translation>Турецкий</translation>
+        </message>
+        <message>
+            <source>Poland</source>
+            <translation>Польский</translation>
+        </message>
+        <message>
+            <source>Romanian</source>
+            <translation>Румынский</translation>
+        </message>
+        <message>
+            <source>Hungarian</source>
+            <translation>Венгерский</translation>
+        </message>
+        <message>
+            <source>Finnish</source>
+            <translation>Финский</translation>
+        </message>
+        <message>
+            <source>Estonian</source>
+            <translation>Эстонский</translation>
+        </message>
+        <message>
+            <source>Korean</source>
+            <translation>Корейский</translation>
+        </message>
+        <message>
+            <source>Farsi</source>
+            <translation>Персидский</translation>
+        </message>
+        <message>
+            <source>Dansk</source>
+            <translation>Датский</translation>
+        </message>
+        <message>
+            <source>Thai</source>
+            <translation>Тайский</translation>
+        </message>
+        <message>
+            <source>Greek</source>
+            <translation>Греческий</translation>
+        </message>
+        <message>
+            <source>Vietnamese</source>
+            <translation>Вьетнамский</translation>
+        </message>
+        <message>
+            <source>Ukrainian</source>
+            <translation>Украинский</translation>
+        </message>
+        <message>
+            <source>Brazilian</source>
+            <translation>Бразильский португальский</translation>
+        </message>
+        <message>
+            <source>Hebrew</source>
+            <translation>Иврит</translation>
+        </message>
+        <message>
+            <source>Indonesian</source>
+            <translation>Индонезийский</translation>
+        </message>
+        <message>
+            <source>Arabic</source>
+            <translation>Арабский</translation>
+        </message>
+        <message>
+            <source>Swedish</source>
+            <translation>Шведский</translation>
+        </message>
+        <message>
+            <source>Czech</source>
+            <translation>Чешский</translation>
+        </message>
+        <message>
+            <source>Bulgarian</source>
+            <translation>Болгарский</translation>
+        </message>
+        <message>
+            <source>Slovakia</source>
+            <translation>Словацкий</translation>
+        </message>
+        <message>
+            <source>Dutch</source>
+            <translation>Нидерландский</translation>
+        </message>
+        <message>
+            <source>Confirm Password</source>
+            <translation>Подтверждение пароля</translation>
+        </message>
+        <message>
+            <source>Old Password</source>
+            <translation>Старый пароль</translation>
+        </message>
+        <message>
+            <source>New Password</source>
+            <translation>Новый пароль</translation>
+        </message>
+        <message>
+            <source>Primary DNS</source>
+            <translation>Основной DNS</translation>
+        </message>
+        <message>
+            <source>Secondary DNS</source>
+            <translation>Запасной DNS</translation>
+        </message>
+        <message>
+            <source>MAC Address</source>
+            <translation>MAC-адрес</translation>
+        </message>
+        <message>
+            <source>Network Transmission Policy</source>
+            <translation>Политика передачи</translation>
+        </message>
+        <message>
+            <source>FileName Error or File is Exist!</source>
+            <translation>Неверное имя файла или файл уже существует!</translation>
+        </message>
+        <message>
+            <source>Channel Has Linked!</source>
+            <translation>Канал уже связан!</translation>
+        </message>
+        <message>
+            <source>The time of alarmout delay must be less than the 3000!</source>
+            <translation>Задержка тревожного выхода должна быть меньше 3000!</translation>
+        </message>
+        <message>
+            <source>The time of alarmout delay must be more than the 10!</source>
+            <translation>Задержка тревожного выхода должна быть больше 10!</translation>
+        </message>
+        <message>
+            <source>The time of record delay must be less than the 300!</source>
+            <translation>Задержка записи должна быть меньше 300!</translation>
+        </message>
+        <message>
+            <source>The time of record delay must be more than the 10!</source>
+            <translation>Задержка записи должна быть больше 10!</translation>
+        </message>
+        <message>
+            <source>This Group is Existing!</source>
+            <translation>Такая группа уже существует!</translation>
+        </message>
+        <message>
+            <source>The Password is Error!</source>
+            <translation>Неверный пароль!</translation>
+        </message>
+        <message>
+            <source>The User is Existing!</source>
+            <translation>Такой пользователь уже существует!</translation>
+        </message>
+        <message>
+            <source>The User is Reserved!</source>
+            <translation>Это зарезервированный пользователь!</translation>
+        </message>
+        <message>
+            <source>Unknown Error!</source>
+            <translation>Неизвестная ошибка!</translation>
+        </message>
+        <message>
+            <source>Video Loss Detect</source>
+            <translation>Обнаружение потери видео</translation>
+        </message>
+        <message>
+            <source>Lowest</source>
+            <translation>Самая низкая</translation>
+        </message>
+        <message>
+            <source>Lower</source>
+            <translation>Низкая</translation>
+        </message>
+        <message>
+            <source>Higher</source>
+            <translation>Высокая</translation>
+        </message>
+        <message>
+            <source>Very High</source>
+            <translation>Очень высокая</translation>
+        </message>
+        <message>
+            <source>Highest</source>
+            <translation>Самая высокая</translation>
+        </message>
+        <message>
+            <source>Cruise</source>
+            <translation>Патруль</translation>
+        </message>
+        <message>
+            <source>Pattern</source>
+            <translation>Шаблон</translation>
+        </message>
+        <message>
+            <source>Memo</source>
+            <translation>Примечание</translation>
+        </message>
+        <message>
+            <source>Sharable</source>
+            <translation>Общий доступ</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Месяц</translation>
+        </message>
+        <message>
+            <source>Index</source>
+            <translation>Номер</translation>
+        </message>
+        <message>
+            <source>Interface</source>
+            <translation>Интерфейс</translation>
+        </message>
+        <message>
+            <source>[UTC+00:00]</source>
+            <translation>[UTC+00:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+01:00]</source>
+            <translation>[UTC+01:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+02:00]</source>
+            <translation>[UTC+02:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+03:00]</source>
+            <translation>[UTC+03:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+03:30]</source>
+            <translation>[UTC+03:30]</translation>
+        </message>
+        <message>
+            <source>[UTC+04:00]</source>
+            <translation>[UTC+04:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+04:30]</source>
+            <translation>[UTC+04:30]</translation>
+        </message>
+        <message>
+            <source>[UTC+05:00]</source>
+            <translation>[UTC+05:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+05:30]</source>
+            <translation>[UTC+05:30]</translation>
+        </message>
+        <message>
+            <source>[UTC+05:45]</source>
+            <translation>[UTC+05:45]</translation>
+        </message>
+        <message>
+            <source>[UTC+06:00]</source>
+            <translation>[UTC+06:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+06:30]</source>
+            <translation>[UTC+06:30]</translation>
+        </message>
+        <message>
+            <source>[UTC+07:00]</source>
+            <translation>[UTC+07:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+08:00]</source>
+            <translation>[UTC+08:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+09:00]</source>
+            <translation>[UTC+09:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+09:30]</source>
+            <translation>[UTC+09:30]</translation>
+        </message>
+        <message>
+            <source>[UTC+10:00]</source>
+            <translation>[UTC+10:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+11:00]</source>
+            <translation>[UTC+11:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+12:00]</source>
+            <translation>[UTC+12:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+13:00]</source>
+            <translation>[UTC+13:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-01:00]</source>
+            <translation>[UTC-01:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-02:00]</source>
+            <translation>[UTC-02:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-03:00]</source>
+            <translation>[UTC-03:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-03:30]</source>
+            <translation>[UTC-03:30]</translation>
+        </message>
+        <message>
+            <source>[UTC-04:00]</source>
+            <translation>[UTC-04:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-05:00]</source>
+            <translation>[UTC-05:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-06:00]</source>
+            <translation>[UTC-06:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-07:00]</source>
+            <translation>[UTC-07:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-08:00]</source>
+            <translation>[UTC-08:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-09:00]</source>
+            <translation>[UTC-09:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-10:00]</source>
+            <translation>[UTC-10:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-11:00]</source>
+            <translation>[UTC-11:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-12:00]</source>
+            <translation>[UTC-12:00]</translation>
+        </message>
+    </context>
+    <context>
         <name>CAIFaceTipWidget</name>
         <message>
             <source>Close</source>
@@ -636,7 +1267,7 @@
         </message>
         <message>
             <source>Backup</source>
-            <translation>Создать копию</translation>
+            <translation>Резервная копия</translation>
         </message>
         <message>
             <source>Recovery data path:</source>
@@ -4954,7 +5585,7 @@
         </message>
         <message>
             <source>Playback</source>
-            <translation>Воспроизведение</translation>
+            <translation>Архив</translation>
         </message>
         <message>
             <source>Record Settings</source>
@@ -4998,7 +5629,7 @@
         </message>
         <message>
             <source>Backup</source>
-            <translation>Создать копию</translation>
+            <translation>Резервная копия</translation>
         </message>
         <message>
             <source>Batch Upgrade</source>
@@ -7034,7 +7665,7 @@
         </message>
         <message>
             <source>Playback</source>
-            <translation>Воспроизведение</translation>
+            <translation>Архив</translation>
         </message>
         <message>
             <source>PTZ</source>

@@ -2,6 +2,637 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
     <context>
+        <name>AnyContext</name>
+        <message>
+            <source>AlarmOut</source>
+            <translation>報警輸出</translation>
+        </message>
+        <message>
+            <source>Delay</source>
+            <translation>延時</translation>
+        </message>
+        <message>
+            <source>Interval</source>
+            <translation>間隔</translation>
+        </message>
+        <message>
+            <source>MobileMsg</source>
+            <translation>手機簡訊</translation>
+        </message>
+        <message>
+            <source>MultiMedia</source>
+            <translation>彩信</translation>
+        </message>
+        <message>
+            <source>PTZ Activation</source>
+            <translation>雲臺聯動</translation>
+        </message>
+        <message>
+            <source>Period</source>
+            <translation>時間段</translation>
+        </message>
+        <message>
+            <source>Show Message</source>
+            <translation>顯示訊息</translation>
+        </message>
+        <message>
+            <source>Tour</source>
+            <translation>輪巡</translation>
+        </message>
+        <message>
+            <source>Write Log</source>
+            <translation>寫日誌</translation>
+        </message>
+        <message>
+            <source>(Default 50)</source>
+            <translation>(預設50)</translation>
+        </message>
+        <message>
+            <source>AE Reference</source>
+            <translation>曝光參考值</translation>
+        </message>
+        <message>
+            <source>AE Sensitivity</source>
+            <translation>曝光靈敏度</translation>
+        </message>
+        <message>
+            <source>AGC</source>
+            <translation>自動增益</translation>
+        </message>
+        <message>
+            <source>Clear Fog</source>
+            <translation>去霧</translation>
+        </message>
+        <message>
+            <source>DNC Threshold</source>
+            <translation>日夜轉換閾值</translation>
+        </message>
+        <message>
+            <source>Day NT Level</source>
+            <translation>白天降噪等級</translation>
+        </message>
+        <message>
+            <source>Day/Night Mode</source>
+            <translation>日夜模式</translation>
+        </message>
+        <message>
+            <source>Exposure Mode</source>
+            <translation>曝光模式</translation>
+        </message>
+        <message>
+            <source>Fisheye App</source>
+            <translation>魚眼應用</translation>
+        </message>
+        <message>
+            <source>Fisheye Secene</source>
+            <translation>魚眼場景</translation>
+        </message>
+        <message>
+            <source>IR_CUT</source>
+            <translation>IR_CUT</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>等級</translation>
+        </message>
+        <message>
+            <source>Night NT Level</source>
+            <translation>夜晚降噪等級</translation>
+        </message>
+        <message>
+            <source>Scene Mode</source>
+            <translation>場景模式</translation>
+        </message>
+        <message>
+            <source>Slow shutter</source>
+            <translation>慢快門</translation>
+        </message>
+        <message>
+            <source>Upper</source>
+            <translation>上限</translation>
+        </message>
+        <message>
+            <source>Video Profile</source>
+            <translation>影像配置</translation>
+        </message>
+        <message>
+            <source>Wide Dynamic</source>
+            <translation>寬動態</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>毫秒</translation>
+        </message>
+        <message>
+            <source>Brightness</source>
+            <translation>亮度</translation>
+        </message>
+        <message>
+            <source>Contrast</source>
+            <translation>對比度</translation>
+        </message>
+        <message>
+            <source>Hue</source>
+            <translation>色調</translation>
+        </message>
+        <message>
+            <source>Saturation</source>
+            <translation>飽和度</translation>
+        </message>
+        <message>
+            <source>Abnormality</source>
+            <translation>異常</translation>
+        </message>
+        <message>
+            <source>Camera Param</source>
+            <translation>攝像機引數</translation>
+        </message>
+        <message>
+            <source>Channel Manager</source>
+            <translation>通道管理</translation>
+        </message>
+        <message>
+            <source>Disk Manager</source>
+            <translation>硬碟管理</translation>
+        </message>
+        <message>
+            <source>Exception Handling</source>
+            <translation>異常處理</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>網路</translation>
+        </message>
+        <message>
+            <source>Overlay</source>
+            <translation>疊加</translation>
+        </message>
+        <message>
+            <source>PTZ Config</source>
+            <translation>雲臺配置</translation>
+        </message>
+        <message>
+            <source>Snap Config</source>
+            <translation>抓圖配置</translation>
+        </message>
+        <message>
+            <source>Tool Manager</source>
+            <translation>工具管理</translation>
+        </message>
+        <message>
+            <source>Version Info</source>
+            <translation>版本資訊</translation>
+        </message>
+        <message>
+            <source>Video Detect</source>
+            <translation>影像偵測</translation>
+        </message>
+        <message>
+            <source>Alarm Status</source>
+            <translation>報警狀態</translation>
+        </message>
+        <message>
+            <source>Anti Shake</source>
+            <translation>防抖</translation>
+        </message>
+        <message>
+            <source>Channel Display</source>
+            <translation>通道顯示</translation>
+        </message>
+        <message>
+            <source>Record Status</source>
+            <translation>錄影狀態</translation>
+        </message>
+        <message>
+            <source>Region Mask Overlay</source>
+            <translation>區域遮擋疊加</translation>
+        </message>
+        <message>
+            <source>Time Display</source>
+            <translation>時間顯示</translation>
+        </message>
+        <message>
+            <source>Transparency</source>
+            <translation>透明度</translation>
+        </message>
+        <message>
+            <source>Next Page</source>
+            <translation>下一頁</translation>
+        </message>
+        <message>
+            <source>Previous Page</source>
+            <translation>上一頁</translation>
+        </message>
+        <message>
+            <source>Focus</source>
+            <translation>聚焦</translation>
+        </message>
+        <message>
+            <source>FocusAdd</source>
+            <translation>聚焦+</translation>
+        </message>
+        <message>
+            <source>FocusReduce</source>
+            <translation>聚焦-</translation>
+        </message>
+        <message>
+            <source>Iris</source>
+            <translation>光圈</translation>
+        </message>
+        <message>
+            <source>IrisAdd</source>
+            <translation>光圈+</translation>
+        </message>
+        <message>
+            <source>IrisReduce</source>
+            <translation>光圈-</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>變倍</translation>
+        </message>
+        <message>
+            <source>ZoomAdd</source>
+            <translation>變倍+</translation>
+        </message>
+        <message>
+            <source>ZoomReduce</source>
+            <translation>變倍-</translation>
+        </message>
+        <message>
+            <source>Maximize Window</source>
+            <translation>最大化視窗</translation>
+        </message>
+        <message>
+            <source>Italian</source>
+            <translation>義大利語</translation>
+        </message>
+        <message>
+            <source>Spanish</source>
+            <translation>西班牙語</translation>
+        </message>
+        <message>
+            <source>Japanese</source>
+            <translation>日語</translation>
+        </message>
+        <message>
+            <source>French</source>
+            <translation>法語</translation>
+        </message>
+        <message>
+            <source>German</source>
+            <translation>德語</translation>
+        </message>
+        <message>
+            <source>Portugal</source>
+            <translation>葡萄牙語</translation>
+        </message>
+        <message>
+            <source>Turkey</source>
+            <translation>土耳其語</translation>
+        </message>
+        <message>
+            <source>Poland</source>
+            <translation>波蘭語</translation>
+        </message>
+        <message>
+            <source>Romanian</source>
+            <translation>羅馬尼亞語</translation>
+        </message>
+        <message>
+            <source>Hungarian</source>
+            <translation>匈牙利語</translation>
+        </message>
+        <message>
+            <source>Finnish</source>
+            <translation>芬蘭語</translation>
+        </message>
+        <message>
+            <source>Estonian</source>
+            <translation>愛沙尼亞語</translation>
+        </message>
+        <message>
+            <source>Korean</source>
+            <translation>韓語</translation>
+        </message>
+        <message>
+            <source>Farsi</source>
+            <translation>波斯語</translation>
+        </message>
+        <message>
+            <source>Dansk</source>
+            <translation>丹麥語</translation>
+        </message>
+        <message>
+            <source>Thai</source>
+            <translation>泰語</translation>
+        </message>
+        <message>
+            <source>Greek</source>
+            <translation>希臘語</translation>
+        </message>
+        <message>
+            <source>Vietnamese</source>
+            <translation>越南語</translation>
+        </message>
+        <message>
+            <source>Ukrainian</source>
+            <translation>烏克蘭語</translation>
+        </message>
+        <message>
+            <source>Brazilian</source>
+            <translation>巴西葡萄牙語</translation>
+        </message>
+        <message>
+            <source>Hebrew</source>
+            <translation>希伯來語</translation>
+        </message>
+        <message>
+            <source>Indonesian</source>
+            <translation>印尼語</translation>
+        </message>
+        <message>
+            <source>Arabic</source>
+            <translation>阿拉伯語</translation>
+        </message>
+        <message>
+            <source>Swedish</source>
+            <translation>瑞典語</translation>
+        </message>
+        <message>
+            <source>Czech</source>
+            <translation>捷克語</translation>
+        </message>
+        <message>
+            <source>Bulgarian</source>
+            <translation>保加利亞語</translation>
+        </message>
+        <message>
+            <source>Slovakia</source>
+            <translation>斯洛伐克語</translation>
+        </message>
+        <message>
+            <source>Dutch</source>
+            <translation>荷蘭語</translation>
+        </message>
+        <message>
+            <source>Confirm Password</source>
+            <translation>確認密碼</translation>
+        </message>
+        <message>
+            <source>Old Password</source>
+            <translation>舊密碼</translation>
+        </message>
+        <message>
+            <source>New Password</source>
+            <translation>新密碼</translation>
+        </message>
+        <message>
+            <source>Primary DNS</source>
+            <translation>首選DNS</translation>
+        </message>
+        <message>
+            <source>Secondary DNS</source>
+            <translation>備用DNS</translation>
+        </message>
+        <message>
+            <source>MAC Address</source>
+            <translation>MAC地址</translation>
+        </message>
+        <message>
+            <source>Network Transmission Policy</source>
+            <translation>網路傳輸策略</translation>
+        </message>
+        <message>
+            <source>FileName Error or File is Exist!</source>
+            <translation>檔名錯誤或檔案已存在！</translation>
+        </message>
+        <message>
+            <source>Channel Has Linked!</source>
+            <translation>通道已聯動！</translation>
+        </message>
+        <message>
+            <source>The time of alarmout delay must be less than the 3000!</source>
+            <translation>報警輸出延時必須小於3000！</translation>
+        </message>
+        <message>
+            <source>The time of alarmout delay must be more than the 10!</source>
+            <translation>報警輸出延時必須大於10！</translation>
+        </message>
+        <message>
+            <source>The time of record delay must be less than the 300!</source>
+            <translation>錄影延時必須小於300！</translation>
+        </message>
+        <message>
+            <source>The time of record delay must be more than the 10!</source>
+            <translation>錄影延時必須大於10！</translation>
+        </message>
+        <message>
+            <source>This Group is Existing!</source>
+            <translation>該分組已存在！</translation>
+        </message>
+        <message>
+            <source>The Password is Error!</source>
+            <translation>密碼錯誤！</translation>
+        </message>
+        <message>
+            <source>The User is Existing!</source>
+            <translation>該使用者已存在！</translation>
+        </message>
+        <message>
+            <source>The User is Reserved!</source>
+            <translation>該使用者為保留使用者！</translation>
+        </message>
+        <message>
+            <source>Unknown Error!</source>
+            <translation>未知錯誤！</translation>
+        </message>
+        <message>
+            <source>Video Loss Detect</source>
+            <translation>影像丟失檢測</translation>
+        </message>
+        <message>
+            <source>Lowest</source>
+            <translation>最低</translation>
+        </message>
+        <message>
+            <source>Lower</source>
+            <translation>較低</translation>
+        </message>
+        <message>
+            <source>Higher</source>
+            <translation>較高</translation>
+        </message>
+        <message>
+            <source>Very High</source>
+            <translation>很高</translation>
+        </message>
+        <message>
+            <source>Highest</source>
+            <translation>最高</translation>
+        </message>
+        <message>
+            <source>Cruise</source>
+            <translation>巡航</translation>
+        </message>
+        <message>
+            <source>Pattern</source>
+            <translation>巡跡</translation>
+        </message>
+        <message>
+            <source>Memo</source>
+            <translation>備註</translation>
+        </message>
+        <message>
+            <source>Sharable</source>
+            <translation>可共享</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>月</translation>
+        </message>
+        <message>
+            <source>Index</source>
+            <translation>序號</translation>
+        </message>
+        <message>
+            <source>Interface</source>
+            <translation>介面</translation>
+        </message>
+        <message>
+            <source>[UTC+00:00]</source>
+            <translation>[UTC+00:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+01:00]</source>
+            <translation>[UTC+01:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+02:00]</source>
+            <translation>[UTC+02:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+03:00]</source>
+            <translation>[UTC+03:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+03:30]</source>
+            <translation>[UTC+03:30]</translation>
+        </message>
+        <message>
+            <source>[UTC+04:00]</source>
+            <translation>[UTC+04:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+04:30]</source>
+            <translation>[UTC+04:30]</translation>
+        </message>
+        <message>
+            <source>[UTC+05:00]</source>
+            <translation>[UTC+05:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+05:30]</source>
+            <translation>[UTC+05:30]</translation>
+        </message>
+        <message>
+            <source>[UTC+05:45]</source>
+            <translation>[UTC+05:45]</translation>
+        </message>
+        <message>
+            <source>[UTC+06:00]</source>
+            <translation>[UTC+06:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+06:30]</source>
+            <translation>[UTC+06:30]</translation>
+        </message>
+        <message>
+            <source>[UTC+07:00]</source>
+            <translation>[UTC+07:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+08:00]</source>
+            <translation>[UTC+08:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+09:00]</source>
+            <translation>[UTC+09:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+09:30]</source>
+            <translation>[UTC+09:30]</translation>
+        </message>
+        <message>
+            <source>[UTC+10:00]</source>
+            <translation>[UTC+10:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+11:00]</source>
+            <translation>[UTC+11:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+12:00]</source>
+            <translation>[UTC+12:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+13:00]</source>
+            <translation>[UTC+13:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-01:00]</source>
+            <translation>[UTC-01:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-02:00]</source>
+            <translation>[UTC-02:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-03:00]</source>
+            <translation>[UTC-03:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-03:30]</source>
+            <translation>[UTC-03:30]</translation>
+        </message>
+        <message>
+            <source>[UTC-04:00]</source>
+            <translation>[UTC-04:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-05:00]</source>
+            <translation>[UTC-05:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-06:00]</source>
+            <translation>[UTC-06:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-07:00]</source>
+            <translation>[UTC-07:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-08:00]</source>
+            <translation>[UTC-08:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-09:00]</source>
+            <translation>[UTC-09:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-10:00]</source>
+            <translation>[UTC-10:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-11:00]</source>
+            <translation>[UTC-11:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-12:00]</source>
+            <translation>[UTC-12:00]</translation>
+        </message>
+    </context>
+    <context>
         <name>CAIFaceTipWidget</name>
         <message>
             <source>Close</source>
@@ -144,7 +775,7 @@
         <name>CAlarmChnlDefinedUint</name>
         <message>
             <source>Video</source>
-            <translation>影片</translation>
+            <translation>影像</translation>
         </message>
         <message>
             <source>IO Alarm</source>
@@ -251,11 +882,11 @@
         </message>
         <message>
             <source>Camera Masking</source>
-            <translation>影片遮擋</translation>
+            <translation>影像遮擋</translation>
         </message>
         <message>
             <source>Video Loss</source>
-            <translation>影片丟失</translation>
+            <translation>影像丟失</translation>
         </message>
         <message>
             <source>IO Alarm</source>
@@ -282,11 +913,11 @@
         </message>
         <message>
             <source>Camera Masking</source>
-            <translation>影片遮擋</translation>
+            <translation>影像遮擋</translation>
         </message>
         <message>
             <source>Video Loss</source>
-            <translation>影片丟失</translation>
+            <translation>影像丟失</translation>
         </message>
         <message>
             <source>IO Alarm</source>
@@ -442,11 +1073,11 @@
         </message>
         <message>
             <source>Camera Masking</source>
-            <translation>影片遮擋</translation>
+            <translation>影像遮擋</translation>
         </message>
         <message>
             <source>Video Loss</source>
-            <translation>影片丟失</translation>
+            <translation>影像丟失</translation>
         </message>
     </context>
     <context>
@@ -503,11 +1134,11 @@
         <name>CAlarmPromptConfig</name>
         <message>
             <source>Camera Masking:</source>
-            <translation>影片遮擋：</translation>
+            <translation>影像遮擋：</translation>
         </message>
         <message>
             <source>Camera Masking File</source>
-            <translation>影片遮擋聲音檔案</translation>
+            <translation>影像遮擋聲音檔案</translation>
         </message>
         <message>
             <source>Motion Detect:</source>
@@ -519,11 +1150,11 @@
         </message>
         <message>
             <source>Video Loss:</source>
-            <translation>影片丟失：</translation>
+            <translation>影像丟失：</translation>
         </message>
         <message>
             <source>Video Loss File</source>
-            <translation>影片丟失聲音檔案</translation>
+            <translation>影像丟失聲音檔案</translation>
         </message>
         <message>
             <source>Disk Full:</source>
@@ -551,7 +1182,7 @@
         </message>
         <message>
             <source>Link video type:</source>
-            <translation>聯動影片型別：</translation>
+            <translation>聯動影像型別：</translation>
         </message>
         <message>
             <source>Main Stream</source>
@@ -563,7 +1194,7 @@
         </message>
         <message>
             <source>Open Video</source>
-            <translation>開啟影片</translation>
+            <translation>開啟影像</translation>
         </message>
         <message>
             <source>Loop Play</source>
@@ -917,7 +1548,7 @@
         </message>
         <message>
             <source>Mirror</source>
-            <translation>映象</translation>
+            <translation>鏡像</translation>
         </message>
         <message>
             <source>Anti flashing</source>
@@ -1068,7 +1699,7 @@
         <name>CColorControlWidget</name>
         <message>
             <source>VideoColor</source>
-            <translation>影片顏色</translation>
+            <translation>影像顏色</translation>
         </message>
     </context>
     <context>
@@ -2158,7 +2789,7 @@
         </message>
         <message>
             <source>Close All Video</source>
-            <translation>關閉所有影片</translation>
+            <translation>關閉所有影像</translation>
         </message>
         <message>
             <source>Digital Zoom</source>
@@ -2359,7 +2990,7 @@
         </message>
         <message>
             <source>Video/Audio</source>
-            <translation>影片/音訊</translation>
+            <translation>影像/音訊</translation>
         </message>
         <message>
             <source>CBR</source>
@@ -2742,7 +3373,7 @@
         </message>
         <message>
             <source>Extensions</source>
-            <translation>擴充套件功能</translation>
+            <translation>擴充功能</translation>
         </message>
     </context>
     <context>
@@ -2874,7 +3505,7 @@
         </message>
         <message>
             <source>Change Video Color</source>
-            <translation>修改影片顏色</translation>
+            <translation>修改影像顏色</translation>
         </message>
         <message>
             <source>Save View</source>
@@ -3157,11 +3788,11 @@
         </message>
         <message>
             <source>Camera Masking</source>
-            <translation>影片遮擋</translation>
+            <translation>影像遮擋</translation>
         </message>
         <message>
             <source>Video Split</source>
-            <translation>影片分割</translation>
+            <translation>影像分割</translation>
         </message>
         <message>
             <source>Storage Failure</source>
@@ -3193,11 +3824,11 @@
         </message>
         <message>
             <source>Video Widget</source>
-            <translation>影片視窗</translation>
+            <translation>影像視窗</translation>
         </message>
         <message>
             <source>Video Color</source>
-            <translation>影片顏色</translation>
+            <translation>影像顏色</translation>
         </message>
         <message>
             <source>OSD Info</source>
@@ -3542,7 +4173,7 @@
         </message>
         <message>
             <source>Video Loss</source>
-            <translation>影片丟失</translation>
+            <translation>影像丟失</translation>
         </message>
         <message>
             <source>Exteranl</source>
@@ -3554,11 +4185,11 @@
         </message>
         <message>
             <source>VideoAnalyse</source>
-            <translation>影片分析</translation>
+            <translation>影像分析</translation>
         </message>
         <message>
             <source>Video Blind</source>
-            <translation>影片遮擋</translation>
+            <translation>影像遮擋</translation>
         </message>
         <message>
             <source>Disk  Full</source>
@@ -3640,7 +4271,7 @@
         </message>
         <message>
             <source>Video Proportion</source>
-            <translation>影片比例</translation>
+            <translation>影像比例</translation>
         </message>
         <message>
             <source>Auto</source>
@@ -3676,7 +4307,7 @@
         </message>
         <message>
             <source>Video Color</source>
-            <translation>影片顏色</translation>
+            <translation>影像顏色</translation>
         </message>
         <message>
             <source>Close</source>
@@ -4553,7 +5184,7 @@
         </message>
         <message>
             <source>Wired Interface</source>
-            <translation>有線網絡卡</translation>
+            <translation>有線網路卡</translation>
         </message>
         <message>
             <source>Adaptive</source>
@@ -4853,7 +5484,7 @@
         </message>
         <message>
             <source>Video</source>
-            <translation>影片</translation>
+            <translation>影像</translation>
         </message>
         <message>
             <source>Record</source>
@@ -4884,7 +5515,7 @@
         </message>
         <message>
             <source>Cameca Masking</source>
-            <translation>影片遮擋</translation>
+            <translation>影像遮擋</translation>
         </message>
         <message>
             <source>Motion Detect</source>
@@ -4892,7 +5523,7 @@
         </message>
         <message>
             <source>Vdieo Loss</source>
-            <translation>影片丟失</translation>
+            <translation>影像丟失</translation>
         </message>
         <message>
             <source>Disk Full</source>
@@ -4920,11 +5551,11 @@
         </message>
         <message>
             <source>Camera Masking</source>
-            <translation>影片遮擋</translation>
+            <translation>影像遮擋</translation>
         </message>
         <message>
             <source>Video Loss</source>
-            <translation>影片丟失</translation>
+            <translation>影像丟失</translation>
         </message>
         <message>
             <source>/</source>
@@ -5493,7 +6124,7 @@
         </message>
         <message>
             <source>this window is playing, please close video first</source>
-            <translation>該視窗正在播放，請先關閉影片</translation>
+            <translation>該視窗正在播放，請先關閉影像</translation>
         </message>
         <message>
             <source>Open file failed, the record file path was too long</source>
@@ -5602,7 +6233,7 @@
         </message>
         <message>
             <source>Edd view error,no video</source>
-            <translation>新增檢視錯誤，沒有影片</translation>
+            <translation>新增檢視錯誤，沒有影像</translation>
         </message>
         <message>
             <source>Edd view error,name is exist</source>
@@ -6778,7 +7409,7 @@
         </message>
         <message>
             <source>Video Standard</source>
-            <translation>影片制式</translation>
+            <translation>影像制式</translation>
         </message>
         <message>
             <source>Standby Time</source>
@@ -6831,7 +7462,7 @@
         </message>
         <message>
             <source>Expansion Channels</source>
-            <translation>擴充套件通道數</translation>
+            <translation>擴充通道數</translation>
         </message>
         <message>
             <source>Alarm In Channels</source>
@@ -7298,7 +7929,7 @@
         <name>CVDBlindDetect</name>
         <message>
             <source>CVDBlindDetect</source>
-            <translation>影片遮擋</translation>
+            <translation>影像遮擋</translation>
         </message>
         <message>
             <source>Sensitivity</source>
@@ -7328,7 +7959,7 @@
         <name>CVDVideoLoss</name>
         <message>
             <source>CVDVideoLoss</source>
-            <translation>影片丟失</translation>
+            <translation>影像丟失</translation>
         </message>
     </context>
     <context>
@@ -7346,11 +7977,11 @@
         </message>
         <message>
             <source>Camera Masking</source>
-            <translation>影片遮擋</translation>
+            <translation>影像遮擋</translation>
         </message>
         <message>
             <source>Video Loss</source>
-            <translation>影片丟失</translation>
+            <translation>影像丟失</translation>
         </message>
     </context>
     <context>
@@ -7492,7 +8123,7 @@ Click Cancel to exit.</source>
         </message>
         <message>
             <source>VideoColor</source>
-            <translation>影片顏色</translation>
+            <translation>影像顏色</translation>
         </message>
     </context>
     <context>

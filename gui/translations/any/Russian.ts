@@ -469,7 +469,7 @@
         </message>
         <message>
             <source>Backup</source>
-            <translation>Создать копию</translation>
+            <translation>Резервная копия</translation>
         </message>
         <message>
             <source>Backup data failed: %1 files</source>
@@ -3073,7 +3073,7 @@
         </message>
         <message>
             <source>Playback</source>
-            <translation>Воспроизведение</translation>
+            <translation>Архив</translation>
         </message>
         <message>
             <source>Playback Mode</source>

@@ -645,7 +645,7 @@
         </message>
         <message>
             <source>CVDBlindDetect</source>
-            <translation>影片遮擋</translation>
+            <translation>影像遮擋</translation>
         </message>
         <message>
             <source>CVDMotionDetect</source>
@@ -653,7 +653,7 @@
         </message>
         <message>
             <source>CVDVideoLoss</source>
-            <translation>影片丟失</translation>
+            <translation>影像丟失</translation>
         </message>
         <message>
             <source>CZarnCloudConfig</source>
@@ -669,19 +669,19 @@
         </message>
         <message>
             <source>Cameca Masking</source>
-            <translation>影片遮擋</translation>
+            <translation>影像遮擋</translation>
         </message>
         <message>
             <source>Camera Masking</source>
-            <translation>影片遮擋</translation>
+            <translation>影像遮擋</translation>
         </message>
         <message>
             <source>Camera Masking File</source>
-            <translation>影片遮擋聲音檔案</translation>
+            <translation>影像遮擋聲音檔案</translation>
         </message>
         <message>
             <source>Camera Masking:</source>
-            <translation>影片遮擋：</translation>
+            <translation>影像遮擋：</translation>
         </message>
         <message>
             <source>Camera Parameter</source>
@@ -733,7 +733,7 @@
         </message>
         <message>
             <source>Change Video Color</source>
-            <translation>修改影片顏色</translation>
+            <translation>修改影像顏色</translation>
         </message>
         <message>
             <source>Change skin</source>
@@ -833,7 +833,7 @@
         </message>
         <message>
             <source>Close All Video</source>
-            <translation>關閉所有影片</translation>
+            <translation>關閉所有影像</translation>
         </message>
         <message>
             <source>Close Record</source>
@@ -1385,7 +1385,7 @@
         </message>
         <message>
             <source>Edd view error,no video</source>
-            <translation>新增檢視錯誤，沒有影片</translation>
+            <translation>新增檢視錯誤，沒有影像</translation>
         </message>
         <message>
             <source>Edit</source>
@@ -1497,7 +1497,7 @@
         </message>
         <message>
             <source>Expansion Channels</source>
-            <translation>擴充套件通道數</translation>
+            <translation>擴充通道數</translation>
         </message>
         <message>
             <source>Export Config Failed!</source>
@@ -1525,7 +1525,7 @@
         </message>
         <message>
             <source>Extensions</source>
-            <translation>擴充套件功能</translation>
+            <translation>擴充功能</translation>
         </message>
         <message>
             <source>Exteranl</source>
@@ -2241,7 +2241,7 @@
         </message>
         <message>
             <source>Link video type:</source>
-            <translation>聯動影片型別：</translation>
+            <translation>聯動影像型別：</translation>
         </message>
         <message>
             <source>LinkMode</source>
@@ -2477,7 +2477,7 @@
         </message>
         <message>
             <source>Mirror</source>
-            <translation>映象</translation>
+            <translation>鏡像</translation>
         </message>
         <message>
             <source>MmscDomain</source>
@@ -2889,7 +2889,7 @@
         </message>
         <message>
             <source>Open Video</source>
-            <translation>開啟影片</translation>
+            <translation>開啟影像</translation>
         </message>
         <message>
             <source>Open file error</source>
@@ -4627,7 +4627,7 @@ Click Cancel to exit.</source>
         </message>
         <message>
             <source>Vdieo Loss</source>
-            <translation>影片丟失</translation>
+            <translation>影像丟失</translation>
         </message>
         <message>
             <source>Vendor</source>
@@ -4655,55 +4655,55 @@ Click Cancel to exit.</source>
         </message>
         <message>
             <source>Video</source>
-            <translation>影片</translation>
+            <translation>影像</translation>
         </message>
         <message>
             <source>Video Blind</source>
-            <translation>影片遮擋</translation>
+            <translation>影像遮擋</translation>
         </message>
         <message>
             <source>Video Color</source>
-            <translation>影片顏色</translation>
+            <translation>影像顏色</translation>
         </message>
         <message>
             <source>Video Loss</source>
-            <translation>影片丟失</translation>
+            <translation>影像丟失</translation>
         </message>
         <message>
             <source>Video Loss File</source>
-            <translation>影片丟失聲音檔案</translation>
+            <translation>影像丟失聲音檔案</translation>
         </message>
         <message>
             <source>Video Loss:</source>
-            <translation>影片丟失：</translation>
+            <translation>影像丟失：</translation>
         </message>
         <message>
             <source>Video Proportion</source>
-            <translation>影片比例</translation>
+            <translation>影像比例</translation>
         </message>
         <message>
             <source>Video Split</source>
-            <translation>影片分割</translation>
+            <translation>影像分割</translation>
         </message>
         <message>
             <source>Video Standard</source>
-            <translation>影片制式</translation>
+            <translation>影像制式</translation>
         </message>
         <message>
             <source>Video Widget</source>
-            <translation>影片視窗</translation>
+            <translation>影像視窗</translation>
         </message>
         <message>
             <source>Video/Audio</source>
-            <translation>影片/音訊</translation>
+            <translation>影像/音訊</translation>
         </message>
         <message>
             <source>VideoAnalyse</source>
-            <translation>影片分析</translation>
+            <translation>影像分析</translation>
         </message>
         <message>
             <source>VideoColor</source>
-            <translation>影片顏色</translation>
+            <translation>影像顏色</translation>
         </message>
         <message>
             <source>View</source>
@@ -4775,7 +4775,7 @@ Click Cancel to exit.</source>
         </message>
         <message>
             <source>Wired Interface</source>
-            <translation>有線網絡卡</translation>
+            <translation>有線網路卡</translation>
         </message>
         <message>
             <source>Wizard</source>
@@ -4963,7 +4963,7 @@ Click Cancel to exit.</source>
         </message>
         <message>
             <source>this window is playing, please close video first</source>
-            <translation>該視窗正在播放，請先關閉影片</translation>
+            <translation>該視窗正在播放，請先關閉影像</translation>
         </message>
         <message>
             <source>user name an not begin with &amp;</source>

@@ -1,8 +1,8 @@
 // The translations beside the program: each shipped language loads with Qt's
 // own texts, the language list of the system settings offers them (and
 // "Default" picks Simplified Chinese), and the program's pages, built in each
-// language, show no text left in English, helpers that translate in their
-// caller's context included.
+// language, show no text left in English and ask for no text that has no
+// translation, helpers that translate in their caller's context included.
 
 #include "BridgeFixture.h"
 #include "GuiResources.h"
@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
 
@@ -113,6 +114,33 @@ QStringList shownTexts(QWidget* root)
     return texts;
 }
 
+// Installed before the language's translators, it is asked only for what
+// none of them translates, and keeps those texts (in their contexts). Texts
+// without a letter (numbers, separators) and Qt's own contexts are not kept.
+class UntranslatedTexts : public QTranslator {
+public:
+    UntranslatedTexts() { QCoreApplication::installTranslator(this); }
+    ~UntranslatedTexts() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        const QString text = QString::fromUtf8(sourceText);
+        const QString where = QString::fromUtf8(context);
+        if (text.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))) && !where.startsWith(QLatin1Char('Q')))
+            m_texts.insert(QStringLiteral("%1: \"%2\"").arg(where, text));
+        return QString();
+    }
+    QStringList texts() const
+    {
+        QStringList list = m_texts.values();
+        list.sort();
+        return list;
+    }
+
+private:
+    mutable QSet<QString> m_texts;
+};
+
 QStringList leftEnglish(const InstalledLanguage& language, QWidget* root)
 {
     QStringList out;
@@ -185,6 +213,7 @@ TEST_F(TranslatedPagesTest, EveryPageShowsItsTextsTranslated)
     // in each language.
     for (const Language& l : kLanguages) {
         SCOPED_TRACE(l.name);
+        UntranslatedTexts untranslated;
         InstalledLanguage language(QString::fromLatin1(l.name));
         ASSERT_TRUE(language.ok());
         QList<QWidget*> pages;
@@ -207,6 +236,11 @@ TEST_F(TranslatedPagesTest, EveryPageShowsItsTextsTranslated)
             page->hide();
         }
         EXPECT_GE(texts, 300);
+        // Every text the pages asked to translate had a translation (a text
+        // a helper translates in its caller's context is listed in
+        // gui/app/CallerContextTexts.cpp).
+        EXPECT_TRUE(untranslated.texts().isEmpty())
+            << "translated nowhere: " << untranslated.texts().join(QStringLiteral(", ")).toStdString();
         // The pages were built in this language: the next one builds its own.
         CFuncWidgetManager::destroy();
     }
