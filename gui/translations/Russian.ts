@@ -1989,15 +1989,15 @@
         <name>CDeviceConfigPanel</name>
         <message>
             <source>General Config</source>
-            <translation>Общие</translation>
+            <translation>Общие настройки</translation>
         </message>
         <message>
             <source>Alarm Config</source>
-            <translation>Тревоги</translation>
+            <translation>Настройка тревог</translation>
         </message>
         <message>
             <source>Storage Config</source>
-            <translation>Хранение</translation>
+            <translation>Настройка хранения</translation>
         </message>
     </context>
     <context>
@@ -5597,7 +5597,7 @@
         </message>
         <message>
             <source>Alarm Info</source>
-            <translation>Тревоги</translation>
+            <translation>Список тревог</translation>
         </message>
         <message>
             <source>Device Config</source>
@@ -5605,7 +5605,7 @@
         </message>
         <message>
             <source>Alarm Config</source>
-            <translation>Тревоги</translation>
+            <translation>Настройка тревог</translation>
         </message>
         <message>
             <source>Tour Config</source>
@@ -7065,7 +7065,7 @@
         </message>
         <message>
             <source>General Config</source>
-            <translation>Общие</translation>
+            <translation>Общие настройки</translation>
         </message>
         <message>
             <source>Encode Config</source>
@@ -7077,7 +7077,7 @@
         </message>
         <message>
             <source>Alarm Config</source>
-            <translation>Тревоги</translation>
+            <translation>Настройка тревог</translation>
         </message>
         <message>
             <source>Network Config</source>

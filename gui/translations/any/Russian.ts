@@ -225,7 +225,7 @@
         </message>
         <message>
             <source>Alarm Config</source>
-            <translation>Тревоги</translation>
+            <translation>Настройка тревог</translation>
         </message>
         <message>
             <source>Alarm In Channels</source>
@@ -233,7 +233,7 @@
         </message>
         <message>
             <source>Alarm Info</source>
-            <translation>Тревоги</translation>
+            <translation>Список тревог</translation>
         </message>
         <message>
             <source>Alarm Input</source>
@@ -1857,7 +1857,7 @@
         </message>
         <message>
             <source>General Config</source>
-            <translation>Общие</translation>
+            <translation>Общие настройки</translation>
         </message>
         <message>
             <source>General Functions</source>
@@ -4009,7 +4009,7 @@
         </message>
         <message>
             <source>Storage Config</source>
-            <translation>Хранение</translation>
+            <translation>Настройка хранения</translation>
         </message>
         <message>
             <source>Storage Device Not Exist</source>

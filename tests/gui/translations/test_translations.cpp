@@ -5,7 +5,6 @@
 // translation, helpers that translate in their caller's context included.
 
 #include "BridgeFixture.h"
-#include "GuiResources.h"
 
 #include "admin/CSysBaseConfig.h"
 #include "admin/CSystemConfigWidget.h"
@@ -173,9 +172,6 @@ class TranslatedPagesTest : public BridgeTest {
 protected:
     void SetUp() override
     {
-        // Tests that still look for the program's files in the data root
-        // find them there too.
-        ASSERT_TRUE(GuiResources::installInto(home.path()));
         BridgeTest::SetUp();
         CLocalSettings::setLanguage(QStringLiteral("English"));
         FancyMessageBox::instance();
@@ -187,19 +183,17 @@ protected:
     }
 };
 
-TEST_F(TranslatedPagesTest, TheLanguageListOffersTheShippedLanguagesAndDefaultPicksSimplifiedChinese)
+TEST_F(TranslatedPagesTest, TheLanguageListNamesEachLanguageInItsOwnAndDefaultPicksSimplifiedChinese)
 {
     InstalledLanguage russian(QStringLiteral("Russian"));
     CSystemConfigWidget page;
     CSysBaseConfig* tab = page.baseConfig();
     page.show();
-    QStringList names, texts;
-    for (int i = 0; i < tab->comboBoxLanguage->count(); ++i) {
-        names << tab->comboBoxLanguage->itemData(i).toString();
+    // Each language under its own name, whatever the language of the page
+    // (the order of the entries is the system settings test's).
+    QStringList texts;
+    for (int i = 0; i < tab->comboBoxLanguage->count(); ++i)
         texts << tab->comboBoxLanguage->itemText(i);
-    }
-    EXPECT_EQ(names, QStringList({"Russian", "SimpChinese", "TradChinese", "English"}));
-    // Each language under its own name, whatever the language of the page.
     EXPECT_EQ(texts, QStringList({"Русский", "简体中文", "繁體中文", "English"}));
     EXPECT_EQ(tab->comboBoxLanguage->currentData().toString(), QStringLiteral("English"));
 
