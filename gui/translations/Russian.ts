@@ -682,7 +682,7 @@
         <name>CAddGroupDlg</name>
         <message>
             <source>Add Group</source>
-            <translation>Добавить группу</translation>
+            <translation>+ Группа</translation>
         </message>
         <message>
             <source>Name:</source>
@@ -905,7 +905,7 @@
         </message>
         <message>
             <source>Play</source>
-            <translation>Воспроизвести</translation>
+            <translation>Пуск</translation>
         </message>
         <message>
             <source>Motion Detect</source>
@@ -2198,7 +2198,7 @@
         </message>
         <message>
             <source>Add Group</source>
-            <translation>Добавить группу</translation>
+            <translation>+ Группа</translation>
         </message>
         <message>
             <source>Select All</source>
@@ -3716,7 +3716,7 @@
         </message>
         <message>
             <source>Add Group</source>
-            <translation>Добавить группу</translation>
+            <translation>+ Группа</translation>
         </message>
         <message>
             <source>Delete Group</source>
@@ -6065,7 +6065,7 @@
         </message>
         <message>
             <source>Play</source>
-            <translation>Воспроизвести</translation>
+            <translation>Пуск</translation>
         </message>
         <message>
             <source>Fast</source>

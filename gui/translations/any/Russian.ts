@@ -145,7 +145,7 @@
         </message>
         <message>
             <source>Add Group</source>
-            <translation>Добавить группу</translation>
+            <translation>+ Группа</translation>
         </message>
         <message>
             <source>Add Group Dlg</source>
@@ -3061,7 +3061,7 @@
         </message>
         <message>
             <source>Play</source>
-            <translation>Воспроизвести</translation>
+            <translation>Пуск</translation>
         </message>
         <message>
             <source>Play Back</source>

@@ -1,5 +1,6 @@
 // The whole program under a private X server in each language it offers: the
-// login dialog, the home page, a live page and the system settings, started
+// login dialog, the home page, a live page and the system settings (and, for
+// a look only, four more pages), started
 // with "Local/language" set as the settings page stores it. Each language's
 // screens differ from the English ones where the texts stand, and the
 // screenshots "language_<Language>_<screen>.png" are kept for a look at
@@ -114,6 +115,18 @@ TEST(TranslationsProgram, EachLanguageShowsItsTextsOnTheLoginHomeLiveAndSettings
         // The system settings.
         run.program.click(at + Program::homeButton(1, 4));
         ASSERT_TRUE(run.settled("settings", settingsTexts.translated(at)));
+        // More pages, for a look at the lengths of their texts: the device
+        // manager, playback, device configuration and alarm configuration.
+        const struct {
+            const char* screen;
+            int row, column;
+        } more[] = {{"devices", 0, 1}, {"playback", 0, 2}, {"deviceconfig", 1, 0}, {"alarmconfig", 1, 1}};
+        for (const auto& m : more) {
+            run.program.click(at + Program::homeTab());
+            ASSERT_TRUE(run.settled("home", homeTexts.translated(at)));
+            run.program.click(at + Program::homeButton(m.row, m.column));
+            ASSERT_TRUE(run.settled(m.screen, homeTexts.translated(at))) << m.screen;
+        }
 
         const struct {
             const char* screen;
