@@ -239,7 +239,7 @@ std::vector<Recording> Device::recordingsLocked(int channel) const
         if (r.start >= now) break;
         const char marker = types[size_t(i) % types.size()];
         r.type = marker == 'A' ? 1 : marker == 'M' ? 2 : marker == 'H' ? 4 : 3;
-        r.size = len * 64000;
+        r.size = len * 64000 / 1024;  // KiB, as the makers' devices report it (a 512 kbit/s stream)
         std::tm a{}, b{};
         localtime_r(&r.start, &a);
         localtime_r(&r.end, &b);

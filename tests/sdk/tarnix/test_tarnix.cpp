@@ -367,7 +367,9 @@ TEST_F(TarnixTest, FilePlaybackStreamsTheRecordingWithPositionsAndSeeks)
     ASSERT_NE(h, 0);
     ASSERT_TRUE(m.waitFor([&] { return m.positions.size() >= 2; }));
     ASSERT_EQ(Tarnix_PlayControl(h, TARNIX_PLAY_SEEK, 300), 1);
-    ASSERT_TRUE(m.waitFor([&] { return !m.positions.empty() && m.positions.back().second >= uint32_t(rec.size) / 2 - 1; }))
+    // A recording's size is in KiB; the positions count the stream's bytes.
+    const uint32_t bytes = uint32_t(rec.size) * 1024u;
+    ASSERT_TRUE(m.waitFor([&] { return !m.positions.empty() && m.positions.back().second >= bytes / 2 - 1; }))
         << "no position after the seek";
     EXPECT_EQ(Tarnix_StopPlay(h), 1);
     m.stopped = true;
@@ -381,7 +383,7 @@ TEST_F(TarnixTest, FilePlaybackStreamsTheRecordingWithPositionsAndSeeks)
     ASSERT_EQ(frames[0].kind, simmedia::FrameKind::KeyFrame);
     // Key frames carry the recording's own time.
     EXPECT_EQ(simmedia::timeFromDateWord(frames[0].dateWord), toSeconds(rec.start));
-    for (const auto& p : m.positions) EXPECT_EQ(p.first, uint32_t(rec.size));
+    for (const auto& p : m.positions) EXPECT_EQ(p.first, bytes);
     EXPECT_EQ(Tarnix_StopPlay(h), 0);  // already stopped
 
     // An unknown file is refused.

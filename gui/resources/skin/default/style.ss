@@ -250,3 +250,16 @@ QToolButton[objectName="toolButtonImportConfig"], QToolButton[objectName="toolBu
 QToolButton[objectName="toolButtonDSTSetting"]:disabled {
     color: #DarkBorder;
 }
+QToolButton[objectName="PtzButtons"] {
+    background-color: #Border;
+    border: 0px;
+}
+QToolButton[objectName="PtzButtons"]:hover {
+    background-color: #VideoWidgetSelected;
+}
+QToolButton[objectName="PtzButtons"]:pressed {
+    background-color: #Hover;
+}
+QToolButton[objectName="PtzButtons"]:disabled {
+    background-color: #VideoWidgetUnSelected;
+}

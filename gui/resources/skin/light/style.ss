@@ -67,7 +67,10 @@ QTabBar::tab {
     border: 1px solid #DarkBorder;
 }
 QTabBar::tab:selected {
-    background-color: #Border;
+    color: #StaticText;
+    background-color: #WindowBack;
+    border-top: 3px solid #VideoWidgetSelected;
+    border-bottom-color: #WindowBack;
 }
 QTabWidget::pane {
     border: 1px solid #DarkBorder;
@@ -249,4 +252,17 @@ QToolButton[objectName="toolButtonImportConfig"], QToolButton[objectName="toolBu
 }
 QToolButton[objectName="toolButtonDSTSetting"]:disabled {
     color: #DarkBorder;
+}
+QToolButton[objectName="PtzButtons"] {
+    background-color: #Border;
+    border: 0px;
+}
+QToolButton[objectName="PtzButtons"]:hover {
+    background-color: #VideoWidgetSelected;
+}
+QToolButton[objectName="PtzButtons"]:pressed {
+    background-color: #Hover;
+}
+QToolButton[objectName="PtzButtons"]:disabled {
+    background-color: #VideoWidgetUnSelected;
 }
