@@ -108,7 +108,7 @@ TEST(Yuv420Scaler, BandsInOrderGiveTheWholePicture)
             const int w = p ? c.sw / 2 : c.sw, h = p ? c.sh / 2 : c.sh;
             planes[p].resize(size_t(w * h));
             for (int i = 0; i < w * h; ++i)
-                planes[p][size_t(i)] = uint8_t((i * 7919 + p * 31) >> 3);  // detail everywhere
+                planes[p][size_t(i)] = uint8_t((unsigned(i) * 7919u + unsigned(p) * 31u) >> 3);  // detail everywhere
             src[p] = planes[p].data();
             strides[p] = w;
         }
