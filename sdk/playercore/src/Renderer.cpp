@@ -44,8 +44,10 @@ constexpr size_t kImageSlack = 256;
 // Window images of one size kept for the windows of that size. The renderer
 // draws its windows one after the other, so a few images serve them all: a
 // shared image is written again once the server has read it (it reports
-// that with a completion event), and the second one is drawn meanwhile.
-constexpr int kImagesPerSize = 2;
+// that with a completion event), and the others are drawn meanwhile. A
+// window that finds none free waits for the next pass rather than for the
+// server.
+constexpr int kImagesPerSize = 4;
 
 // Set by the Xlib error handler, which runs on the renderer thread while it
 // reads from its display; the renderer looks at them after each read.
@@ -77,7 +79,6 @@ struct WindowImage {
     bool shmAttached = false;
     bool inFlight = false;  // the server may still read it
     std::vector<uint8_t> plainBuffer;  // pixels of a non-shared image
-    Clock::time_point used{};  // last drawn into
 };
 
 class Renderer {
@@ -225,11 +226,14 @@ private:
                 if (!dirty_.erase(p))
                     continue;  // forgotten meanwhile
                 pass_.push_back(p);
+                later_ = false;
                 lock.unlock();
                 const bool drawn = draw(p, views[size_t(p)], period);
                 lock.lock();
                 if (!drawn)
                     pass_.pop_back();
+                if (later_ && !release_.count(p))
+                    dirty_.insert(p);
             }
             if (pass_.empty())
                 continue;
@@ -389,37 +393,32 @@ private:
     }
 
     // An image of w x h that the server does not read any more: a free one
-    // of that size, a new one while there are fewer than kImagesPerSize,
-    // else the one drawn longest ago once the server has read it.
-    WindowImage* imageFor(int w, int h)
+    // of that size, or a new one while there are fewer than
+    // kImagesPerSize; null when all are still read (*busy set) or on failure.
+    WindowImage* imageFor(int w, int h, bool* busy)
     {
-        WindowImage* oldest = nullptr;
-        int count = 0;
+        *busy = false;
         for (int attempt = 0; attempt < 2; ++attempt) {
-            oldest = nullptr;
-            count = 0;
+            int count = 0;
             for (auto& im : images_) {
                 if (im->width != w || im->height != h)
                     continue;
                 ++count;
                 if (!im->inFlight)
                     return im.get();
-                if (!oldest || im->used < oldest->used)
-                    oldest = im.get();
             }
-            if (count < kImagesPerSize || attempt > 0)
-                break;
-            drainEvents();  // completions that came meanwhile
+            if (count < kImagesPerSize) {
+                auto im = makeImage(w, h);
+                if (!im)
+                    return nullptr;
+                images_.push_back(std::move(im));
+                return images_.back().get();
+            }
+            if (attempt == 0)
+                drainEvents();  // completions that came meanwhile
         }
-        if (count < kImagesPerSize || !oldest) {
-            auto im = makeImage(w, h);
-            if (!im)
-                return nullptr;
-            images_.push_back(std::move(im));
-            return images_.back().get();
-        }
-        settle(*oldest);
-        return oldest;
+        *busy = true;
+        return nullptr;
     }
 
     // Draws the port's newest picture; true when a put was sent (flushed and
@@ -463,7 +462,12 @@ private:
         const int w = v.winWidth, h = v.winHeight;
         if (w <= 0 || h <= 0)
             return false;
-        WindowImage* im = imageFor(w, h);
+        bool busy = false;
+        WindowImage* im = imageFor(w, h, &busy);
+        if (busy) {
+            later_ = true;  // drawn in a later pass, not at once again
+            v.slot = std::max(v.slot, Clock::now() + kRefresh);
+        }
         if (!im || v.vanished)
             return false;
 
@@ -489,7 +493,6 @@ private:
         // way and marks it vanished, so its later pictures are skipped. The
         // put is sent at once, so that the server has read the image by the
         // time another window of its size wants it.
-        im->used = Clock::now();
         if (im->shmAttached) {
             XShmPutImage(dpy_, Window(v.window), gc_, im->image, 0, 0, 0, 0, unsigned(w), unsigned(h), True);
             im->inFlight = true;
@@ -544,6 +547,7 @@ private:
     AVFrame* frame_ = nullptr;  // the picture being drawn (renderer thread only)
     PictureDrawer drawer_;      // renderer thread only
     std::vector<std::unique_ptr<WindowImage>> images_;  // renderer thread only
+    bool later_ = false;  // the port being drawn waits for a free image
     bool sizesChanged_ = false;  // a window went or changed its size: free the images no window needs
 };
 
