@@ -19,7 +19,10 @@
 //  - plain_pct: plain libavcodec decoding of the same picture loops, one
 //    thread, in percent of one core per stream at 25 fps, measured in the
 //    same run;
-//  - cpu_ratio: cpu_per_stream_pct / plain_pct;
+//  - cpu_ratio: this process's CPU time per picture decoded over plain
+//    decoding's per picture (the same as cpu_per_stream_pct / plain_pct at
+//    exactly 25 pictures a second; per picture, a simulator that falls
+//    behind on a busy machine and then catches up does not move it);
 //  - plain_live_pct: the same plain decoding, but as live streams arrive:
 //    one decoder per window, one picture of each window in turn, paced to
 //    25 pictures a second per window. Switching between many decoders and
@@ -29,7 +32,7 @@
 //    second each are measured, half before and half after the library's
 //    measurement; the median loop counts, so one disturbed second does not
 //    move the reference;
-//  - live_ratio: cpu_per_stream_pct / plain_live_pct;
+//  - live_ratio: the same per picture over plain_live_pct's;
 //  - recv_pct, decode_pct, draw_pct, bus_pct: cpu_per_stream_pct split by the
 //    kind of thread (stream reception "sp-receive", decoding "pc-decode",
 //    conversion and drawing "pc-render", the rest of the library). A player
@@ -345,8 +348,6 @@ void BM_LiveWindows(benchmark::State& state)
         const double cpu = cpuNow() - c0;
         const double wall = secondsSince(w0);
         const auto use = threadUseSince(use0, threadUseByKind(&threadKind));
-        plainLive.measureLoop();
-        const double plainLiveCpu = plainLive.cpuPerPicture();
         uint64_t in = 0, decoded = 0, drawn = 0, dropped = 0;
         for (int i = 0; i < windows; ++i) {
             const VELNIX_PortStats a = portStats(i);
@@ -355,13 +356,16 @@ void BM_LiveWindows(benchmark::State& state)
             drawn += a.framesDrawn - before[size_t(i)].framesDrawn;
             dropped += a.framesDropped;
         }
+        plainLive.measureLoop();
+        const double plainLiveCpu = plainLive.cpuPerPicture();
         const double perStreamPct = cpu / wall / windows * 100.0;
         const double plainPct = plainCpu * 25.0 * 100.0;
         state.counters["cpu_per_stream_pct"] = perStreamPct;
         state.counters["plain_pct"] = plainPct;
-        state.counters["cpu_ratio"] = perStreamPct / plainPct;
+        const double cpuPerPicture = cpu / std::max<double>(1, double(decoded));
+        state.counters["cpu_ratio"] = cpuPerPicture / plainCpu;
         state.counters["plain_live_pct"] = plainLiveCpu * 25.0 * 100.0;
-        state.counters["live_ratio"] = perStreamPct / (plainLiveCpu * 25.0 * 100.0);
+        state.counters["live_ratio"] = cpuPerPicture / plainLiveCpu;
         const char* kinds[] = {"recv", "decode", "draw", "bus"};
         double switches = 0;
         for (const auto& [kind, u] : use)
