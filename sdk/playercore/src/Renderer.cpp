@@ -41,13 +41,14 @@ constexpr std::chrono::microseconds kRefresh{16667};
 // the vector code of a conversion may write a little past the end of a line.
 constexpr size_t kImageSlack = 256;
 
-// Window images of one size kept for the windows of that size. The renderer
-// draws its windows one after the other, so a few images serve them all: a
-// shared image is written again once the server has read it (it reports
-// that with a completion event), and the others are drawn meanwhile. A
-// window that finds none free waits for the next pass rather than for the
-// server.
-constexpr int kImagesPerSize = 4;
+// Window images of one size kept for the windows of that size: at least
+// four, and one for every three windows. The renderer draws its windows one
+// after the other, so a few images serve them all: a shared image is written
+// again once the server has read it (it reports that with a completion
+// event), and the others are drawn meanwhile; only a server that lags by
+// that many puts makes the renderer wait for it.
+constexpr int kMinImagesPerSize = 4;
+constexpr int kWindowsPerImage = 3;
 
 // Set by the Xlib error handler, which runs on the renderer thread while it
 // reads from its display; the renderer looks at them after each read.
@@ -79,6 +80,7 @@ struct WindowImage {
     bool shmAttached = false;
     bool inFlight = false;  // the server may still read it
     std::vector<uint8_t> plainBuffer;  // pixels of a non-shared image
+    uint64_t putNumber = 0;  // of its last put
 };
 
 class Renderer {
@@ -226,14 +228,11 @@ private:
                 if (!dirty_.erase(p))
                     continue;  // forgotten meanwhile
                 pass_.push_back(p);
-                later_ = false;
                 lock.unlock();
                 const bool drawn = draw(p, views[size_t(p)], period);
                 lock.lock();
                 if (!drawn)
                     pass_.pop_back();
-                if (later_ && !release_.count(p))
-                    dirty_.insert(p);
             }
             if (pass_.empty())
                 continue;
@@ -334,20 +333,27 @@ private:
         sizesChanged_ = true;
     }
 
-    // Frees the images of sizes no window has any more.
+    // The images a size of window keeps: none without such a window.
+    int imagesWanted(int w, int h) const
+    {
+        int windows = 0;
+        for (const PortView& v : *views_)
+            windows += v.window && !v.vanished && v.winWidth == w && v.winHeight == h;
+        return windows == 0 ? 0 : std::max(kMinImagesPerSize, (windows + kWindowsPerImage - 1) / kWindowsPerImage);
+    }
+
+    // Frees the images that no window's size wants any more.
     void dropUnusedImages()
     {
-        for (auto it = images_.begin(); it != images_.end();) {
-            WindowImage& im = **it;
-            const bool used = std::any_of((*views_).begin(), (*views_).end(), [&](const PortView& v) {
-                return v.window && !v.vanished && v.winWidth == im.width && v.winHeight == im.height;
-            });
-            if (used) {
-                ++it;
+        for (size_t i = images_.size(); i-- > 0;) {
+            WindowImage& im = *images_[i];
+            int kept = 0;
+            for (size_t j = 0; j < i; ++j)
+                kept += images_[j]->width == im.width && images_[j]->height == im.height;
+            if (kept < imagesWanted(im.width, im.height))
                 continue;
-            }
             freeImage(im);
-            it = images_.erase(it);
+            images_.erase(images_.begin() + std::ptrdiff_t(i));
         }
     }
 
@@ -393,32 +399,38 @@ private:
     }
 
     // An image of w x h that the server does not read any more: a free one
-    // of that size, or a new one while there are fewer than
-    // kImagesPerSize; null when all are still read (*busy set) or on failure.
-    WindowImage* imageFor(int w, int h, bool* busy)
+    // of that size, a new one while there are fewer than the size's share,
+    // else the one put longest ago once the server has read it.
+    WindowImage* imageFor(int w, int h)
     {
-        *busy = false;
+        const int wanted = std::max(1, imagesWanted(w, h));
+        WindowImage* oldest = nullptr;
+        int count = 0;
         for (int attempt = 0; attempt < 2; ++attempt) {
-            int count = 0;
+            oldest = nullptr;
+            count = 0;
             for (auto& im : images_) {
                 if (im->width != w || im->height != h)
                     continue;
                 ++count;
                 if (!im->inFlight)
                     return im.get();
+                if (!oldest || im->putNumber < oldest->putNumber)
+                    oldest = im.get();
             }
-            if (count < kImagesPerSize) {
-                auto im = makeImage(w, h);
-                if (!im)
-                    return nullptr;
-                images_.push_back(std::move(im));
-                return images_.back().get();
-            }
-            if (attempt == 0)
-                drainEvents();  // completions that came meanwhile
+            if (count < wanted || attempt > 0)
+                break;
+            drainEvents();  // completions that came meanwhile
         }
-        *busy = true;
-        return nullptr;
+        if (count < wanted || !oldest) {
+            auto im = makeImage(w, h);
+            if (!im)
+                return nullptr;
+            images_.push_back(std::move(im));
+            return images_.back().get();
+        }
+        settle(*oldest);
+        return oldest;
     }
 
     // Draws the port's newest picture; true when a put was sent (flushed and
@@ -462,12 +474,7 @@ private:
         const int w = v.winWidth, h = v.winHeight;
         if (w <= 0 || h <= 0)
             return false;
-        bool busy = false;
-        WindowImage* im = imageFor(w, h, &busy);
-        if (busy) {
-            later_ = true;  // drawn in a later pass, not at once again
-            v.slot = std::max(v.slot, Clock::now() + kRefresh);
-        }
+        WindowImage* im = imageFor(w, h);
         if (!im || v.vanished)
             return false;
 
@@ -493,6 +500,7 @@ private:
         // way and marks it vanished, so its later pictures are skipped. The
         // put is sent at once, so that the server has read the image by the
         // time another window of its size wants it.
+        im->putNumber = ++puts_;
         if (im->shmAttached) {
             XShmPutImage(dpy_, Window(v.window), gc_, im->image, 0, 0, 0, 0, unsigned(w), unsigned(h), True);
             im->inFlight = true;
@@ -547,8 +555,8 @@ private:
     AVFrame* frame_ = nullptr;  // the picture being drawn (renderer thread only)
     PictureDrawer drawer_;      // renderer thread only
     std::vector<std::unique_ptr<WindowImage>> images_;  // renderer thread only
-    bool later_ = false;  // the port being drawn waits for a free image
-    bool sizesChanged_ = false;  // a window went or changed its size: free the images no window needs
+    bool sizesChanged_ = false;
+    uint64_t puts_ = 0;  // a window went or changed its size: free the images no window needs
 };
 
 }  // namespace
