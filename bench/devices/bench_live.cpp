@@ -4,6 +4,9 @@
 // picture drawn.
 // Run by hand, best on a build without sanitizers:
 //   build/rel/bin/bench_live [--pattern=test]
+// Every case runs three times (each run measures both the library and its
+// plain references); the aggregates _median, _min and _max give the median
+// and the spread of every counter (--benchmark_repetitions=N for more).
 // The streams carry camera-like pictures (devsim's busy pattern: residuals
 // everywhere, a camera's bit rate) unless --pattern=test asks for the plain
 // test pattern, which decodes in a few tens of microseconds.
@@ -16,13 +19,20 @@
 //  - plain_pct: plain libavcodec decoding of the same picture loops, one
 //    thread, in percent of one core per stream at 25 fps, measured in the
 //    same run;
-//  - cpu_ratio: cpu_per_stream_pct / plain_pct;
+//  - cpu_ratio: this process's CPU time per picture decoded over plain
+//    decoding's per picture (the same as cpu_per_stream_pct / plain_pct at
+//    exactly 25 pictures a second; per picture, a simulator that falls
+//    behind on a busy machine and then catches up does not move it);
 //  - plain_live_pct: the same plain decoding, but as live streams arrive:
 //    one decoder per window, one picture of each window in turn, paced to
-//    25 pictures a second per window (one loop, two seconds). Switching
-//    between many decoders and waiting for pictures costs the decoder
-//    itself (its caches), so this is the floor of what live decoding costs;
-//  - live_ratio: cpu_per_stream_pct / plain_live_pct;
+//    25 pictures a second per window. Switching between many decoders and
+//    waiting for pictures costs the decoder itself (its caches), so this is
+//    the floor of what live decoding costs. The decoders first decode one
+//    loop unmeasured (their first pictures allocate), then three loops of a
+//    second each are measured, half before and half after the library's
+//    measurement; the median loop counts, so one disturbed second does not
+//    move the reference;
+//  - live_ratio: the same per picture over plain_live_pct's;
 //  - recv_pct, decode_pct, draw_pct, bus_pct: cpu_per_stream_pct split by the
 //    kind of thread (stream reception "sp-receive", decoding "pc-decode",
 //    conversion and drawing "pc-render", the rest of the library). A player
@@ -32,7 +42,10 @@
 //    decoded, and split as wk_recv, wk_decode, wk_draw, wk_bus;
 //  - fps_in, fps_decoded, fps_drawn: per stream;
 //  - dropped: frames the players dropped (input ring full) in all windows;
-//  - rss_per_window_kib: growth of resident memory per open window.
+//  - rss_per_window_kib: growth of resident memory per open window, from
+//    before the first StartPreview to all windows drawing. Freed heap is
+//    handed back to the system first (malloc_trim), so memory that an
+//    earlier run allocated and freed does not hide what this run allocates.
 //
 // BM_FirstPicture: median and 90th percentile over 50 opens of one window of
 // the time from the StartPreview call to the first picture drawn.
@@ -61,13 +74,18 @@ extern "C" {
 #include "X11Window.h"
 #include "Xvfb.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
+#include <map>
+#include <memory>
 #include <cstring>
 #include <chrono>
 #include <ctime>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -125,6 +143,17 @@ std::string deviceIni(int devices, int channels, const Res& r)
     return ini;
 }
 
+// The picture loop devsim streams on a channel (encoded once per run).
+std::shared_ptr<const simmedia::VideoLoop> channelLoop(const Res& r, int channel)
+{
+    static std::map<std::tuple<int, int, int>, std::shared_ptr<const simmedia::VideoLoop>> loops;
+    auto& loop = loops[{r.w, r.h, channel}];
+    if (!loop)
+        loop = g_busy ? simmedia::makeBusyPatternLoop(r.w, r.h, 25, channel)
+                      : simmedia::cachedTestPatternLoop(r.w, r.h, 25, channel);
+    return loop;
+}
+
 // CPU seconds per picture of plain single-thread libavcodec decoding of the
 // channels' picture loops (the same loops devsim streams).
 double plainDecodeCpuPerPicture(const Res& r, int channels)
@@ -132,8 +161,7 @@ double plainDecodeCpuPerPicture(const Res& r, int channels)
     double cpu = 0;
     int pictures = 0;
     for (int ch = 0; ch < channels; ++ch) {
-        auto loop = g_busy ? simmedia::makeBusyPatternLoop(r.w, r.h, 25, ch)
-                           : simmedia::cachedTestPatternLoop(r.w, r.h, 25, ch);
+        auto loop = channelLoop(r, ch);
         if (!loop)
             continue;
         const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
@@ -167,51 +195,79 @@ double threadCpuNow()
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
-// CPU seconds per picture of plain decoding of `windows` streams as they
-// arrive live: a decoder per window, one picture of each in turn, paced to
-// 25 fps per window.
-double plainLiveCpuPerPicture(const Res& r, int windows, int channels)
-{
-    std::vector<std::shared_ptr<const simmedia::VideoLoop>> loops;
-    for (int ch = 0; ch < channels; ++ch)
-        loops.push_back(g_busy ? simmedia::makeBusyPatternLoop(r.w, r.h, 25, ch)
-                               : simmedia::cachedTestPatternLoop(r.w, r.h, 25, ch));
-    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
-    std::vector<AVCodecContext*> ctx;
-    for (int i = 0; i < windows; ++i) {
-        AVCodecContext* c = avcodec_alloc_context3(codec);
-        c->thread_count = 1;
-        c->flags |= AV_CODEC_FLAG_LOW_DELAY;
-        avcodec_open2(c, codec, nullptr);
-        ctx.push_back(c);
-    }
-    AVPacket* pkt = av_packet_alloc();
-    AVFrame* fr = av_frame_alloc();
-    const size_t frames = loops[0] ? loops[0]->frames.size() : 0;
-    const auto step = std::chrono::microseconds(40000 / windows);
-    auto due = Clock::now();
-    int pictures = 0;
-    const double c0 = threadCpuNow();
-    for (size_t k = 0; k < frames; ++k)
+// Plain decoding of `windows` streams as they arrive live: a decoder per
+// window, one picture of each in turn, paced to 25 fps per window.
+class PlainLive {
+public:
+    PlainLive(const Res& r, int windows, int channels) : windows_(windows)
+    {
+        for (int ch = 0; ch < channels; ++ch)
+            loops_.push_back(channelLoop(r, ch));
+        const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
         for (int i = 0; i < windows; ++i) {
-            due += step;
-            std::this_thread::sleep_until(due);
-            const auto& loop = loops[size_t(i % channels)];
-            if (!loop || k >= loop->frames.size())
-                continue;
-            pkt->data = const_cast<uint8_t*>(loop->frames[k].data.data());
-            pkt->size = int(loop->frames[k].data.size());
-            avcodec_send_packet(ctx[size_t(i)], pkt);
-            while (avcodec_receive_frame(ctx[size_t(i)], fr) == 0)
-                ++pictures;
+            AVCodecContext* c = avcodec_alloc_context3(codec);
+            c->thread_count = 1;
+            c->flags |= AV_CODEC_FLAG_LOW_DELAY;
+            avcodec_open2(c, codec, nullptr);
+            ctx_.push_back(c);
         }
-    const double cpu = threadCpuNow() - c0;
-    av_frame_free(&fr);
-    av_packet_free(&pkt);
-    for (AVCodecContext* c : ctx)
-        avcodec_free_context(&c);
-    return cpu / std::max(1, pictures);
-}
+        pkt_ = av_packet_alloc();
+        fr_ = av_frame_alloc();
+        loop();  // the decoders' first pictures allocate: not measured
+    }
+    ~PlainLive()
+    {
+        av_frame_free(&fr_);
+        av_packet_free(&pkt_);
+        for (AVCodecContext* c : ctx_)
+            avcodec_free_context(&c);
+    }
+    // Decodes one loop of every window (a second of pictures) and keeps its
+    // CPU seconds per picture.
+    void measureLoop()
+    {
+        const double c0 = threadCpuNow();
+        const int pictures = loop();
+        samples_.push_back((threadCpuNow() - c0) / std::max(1, pictures));
+    }
+    // The median of the measured loops.
+    double cpuPerPicture() const
+    {
+        std::vector<double> v = samples_;
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0 : v[v.size() / 2];
+    }
+
+private:
+    int loop()
+    {
+        const size_t frames = loops_[0] ? loops_[0]->frames.size() : 0;
+        const auto step = std::chrono::microseconds(40000 / windows_);
+        auto due = Clock::now();
+        int pictures = 0;
+        for (size_t k = 0; k < frames; ++k)
+            for (int i = 0; i < windows_; ++i) {
+                due += step;
+                std::this_thread::sleep_until(due);
+                const auto& loop = loops_[size_t(i) % loops_.size()];
+                if (!loop || k >= loop->frames.size())
+                    continue;
+                pkt_->data = const_cast<uint8_t*>(loop->frames[k].data.data());
+                pkt_->size = int(loop->frames[k].data.size());
+                avcodec_send_packet(ctx_[size_t(i)], pkt_);
+                while (avcodec_receive_frame(ctx_[size_t(i)], fr_) == 0)
+                    ++pictures;
+            }
+        return pictures;
+    }
+
+    int windows_;
+    std::vector<std::shared_ptr<const simmedia::VideoLoop>> loops_;
+    std::vector<AVCodecContext*> ctx_;
+    AVPacket* pkt_ = nullptr;
+    AVFrame* fr_ = nullptr;
+    std::vector<double> samples_;
+};
 
 // A started library with a logged-in user and `devices` simulated devices online.
 struct Session : DeviceBenchSession {
@@ -251,8 +307,10 @@ void BM_LiveWindows(benchmark::State& state)
     const int devices = (windows + kChannelsPerDevice - 1) / kChannelsPerDevice;
     const int channels = std::min(windows, kChannelsPerDevice);
     const double plainCpu = plainDecodeCpuPerPicture(r, channels);
-    const double plainLiveCpu = plainLiveCpuPerPicture(r, windows, channels);
     for (auto _ : state) {
+        PlainLive plainLive(r, windows, channels);
+        plainLive.measureLoop();
+        plainLive.measureLoop();
         Session s;
         if (!s.start(devices, channels, r)) {
             state.SkipWithError(s.error.c_str());
@@ -266,6 +324,7 @@ void BM_LiveWindows(benchmark::State& state)
             wins.push_back(x11().window((i % side) * cellW, (i / side) * cellH, cellW - 2, cellH - 2));
             Tamber_Client_CreatePlayWindow(i, static_cast<intptr_t>(wins.back()), 0);
         }
+        malloc_trim(0);
         const long rssBefore = procStatusValue("VmRSS:");
         g_opened = 0;
         for (int i = 0; i < windows; ++i)
@@ -297,13 +356,16 @@ void BM_LiveWindows(benchmark::State& state)
             drawn += a.framesDrawn - before[size_t(i)].framesDrawn;
             dropped += a.framesDropped;
         }
+        plainLive.measureLoop();
+        const double plainLiveCpu = plainLive.cpuPerPicture();
         const double perStreamPct = cpu / wall / windows * 100.0;
         const double plainPct = plainCpu * 25.0 * 100.0;
         state.counters["cpu_per_stream_pct"] = perStreamPct;
         state.counters["plain_pct"] = plainPct;
-        state.counters["cpu_ratio"] = perStreamPct / plainPct;
+        const double cpuPerPicture = cpu / std::max<double>(1, double(decoded));
+        state.counters["cpu_ratio"] = cpuPerPicture / plainCpu;
         state.counters["plain_live_pct"] = plainLiveCpu * 25.0 * 100.0;
-        state.counters["live_ratio"] = perStreamPct / (plainLiveCpu * 25.0 * 100.0);
+        state.counters["live_ratio"] = cpuPerPicture / plainLiveCpu;
         const char* kinds[] = {"recv", "decode", "draw", "bus"};
         double switches = 0;
         for (const auto& [kind, u] : use)
@@ -330,6 +392,13 @@ void BM_LiveWindows(benchmark::State& state)
     }
     state.SetLabel(std::to_string(windows) + " windows " + r.name);
 }
+// The spread of the repeated runs next to their median.
+template <bool Max>
+double extreme(const std::vector<double>& v)
+{
+    return v.empty() ? 0 : Max ? *std::max_element(v.begin(), v.end()) : *std::min_element(v.begin(), v.end());
+}
+
 BENCHMARK(BM_LiveWindows)
     ->Args({16, 0})
     ->Args({64, 0})
@@ -337,6 +406,9 @@ BENCHMARK(BM_LiveWindows)
     ->Args({64, 1})
     ->Args({4, 2})
     ->Iterations(1)
+    ->Repetitions(3)
+    ->ComputeStatistics("min", extreme<false>)
+    ->ComputeStatistics("max", extreme<true>)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

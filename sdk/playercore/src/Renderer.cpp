@@ -1,7 +1,7 @@
 // The renderer: one thread with its own X display connection draws the
 // dirty pictures of all ports into their windows (XShm where available).
 #include "Internal.h"
-#include "Scale.h"
+#include "Draw.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -22,10 +22,6 @@
 #include <thread>
 #include <vector>
 
-extern "C" {
-#include <libavutil/pixdesc.h>
-#include <libswscale/swscale.h>
-}
 
 namespace playercore {
 
@@ -45,6 +41,15 @@ constexpr std::chrono::microseconds kRefresh{16667};
 // the vector code of a conversion may write a little past the end of a line.
 constexpr size_t kImageSlack = 256;
 
+// Window images of one size kept for the windows of that size: at least
+// four, and one for every three windows. The renderer draws its windows one
+// after the other, so a few images serve them all: a shared image is written
+// again once the server has read it (it reports that with a completion
+// event), and the others are drawn meanwhile; only a server that lags by
+// that many puts makes the renderer wait for it.
+constexpr int kMinImagesPerSize = 4;
+constexpr int kWindowsPerImage = 3;
+
 // Set by the Xlib error handler, which runs on the renderer thread while it
 // reads from its display; the renderer looks at them after each read.
 int g_xerror = 0;
@@ -61,17 +66,21 @@ int onXError(Display*, XErrorEvent* e)
 struct PortView {
     unsigned long window = 0;
     bool vanished = false;
-    int width = 0, height = 0;  // of the image
-    bool sized = false;         // the window's size is known and followed
+    bool sized = false;  // the window's size is known and followed
     int winWidth = 0, winHeight = 0;
     Clock::time_point slot{};  // earliest time of the next draw
+};
+
+// An image the size of one or more windows, in shared memory where the
+// server takes it.
+struct WindowImage {
+    int width = 0, height = 0;
     XImage* image = nullptr;
     XShmSegmentInfo shm{};
     bool shmAttached = false;
-    bool inFlight = false;  // the server may still read the shared image
+    bool inFlight = false;  // the server may still read it
     std::vector<uint8_t> plainBuffer;  // pixels of a non-shared image
-    SwsContext* sws = nullptr;
-    std::unique_ptr<Yuv420Scaler> scaler;  // 4:2:0 pictures, scaled before their conversion
+    uint64_t putNumber = 0;  // of its last put
 };
 
 class Renderer {
@@ -170,8 +179,12 @@ private:
         std::unique_lock<std::mutex> lock(m_);
         for (;;) {
             for (int p : release_)
-                releaseView(views[size_t(p)], true);
+                releaseView(views[size_t(p)]);
             release_.clear();
+            if (sizesChanged_) {
+                sizesChanged_ = false;
+                dropUnusedImages();
+            }
             idle_.notify_all();
             // pick the ports that may draw now; note when the others may
             const int rate = g_maxRate.load();
@@ -251,20 +264,21 @@ private:
             XNextEvent(dpy_, &ev);
             if (useShm_ && ev.type == shmCompletion_) {
                 const auto* c = reinterpret_cast<const XShmCompletionEvent*>(&ev);
-                for (PortView& v : *views_)
-                    if (v.window == c->drawable)
-                        v.inFlight = false;
+                for (auto& im : images_)
+                    if (im->shmAttached && im->shm.shmseg == c->shmseg)
+                        im->inFlight = false;
             } else if (ev.type == ConfigureNotify) {
                 for (PortView& v : *views_)
                     if (v.window && v.window == ev.xconfigure.window) {
                         v.winWidth = ev.xconfigure.width;
                         v.winHeight = ev.xconfigure.height;
+                        sizesChanged_ = true;
                     }
             } else if (ev.type == DestroyNotify) {
                 for (PortView& v : *views_)
                     if (v.window && v.window == ev.xdestroywindow.window) {
                         v.vanished = true;
-                        v.inFlight = false;
+                        sizesChanged_ = true;
                     }
             }
         }
@@ -275,88 +289,148 @@ private:
     {
         for (XID bad : g_badResources)
             for (PortView& v : *views_)
-                if (v.window && v.window == bad) {
+                if (v.window && v.window == bad)
                     v.vanished = true;
-                    v.inFlight = false;
-                }
         g_badResources.clear();
     }
 
-    // Waits until the server no longer reads the view's shared image.
-    void settle(PortView& v)
+    // Waits until the server no longer reads the image.
+    void settle(WindowImage& im)
     {
-        if (!v.inFlight)
+        if (!im.inFlight)
             return;
         drainEvents();
-        if (!v.inFlight)
+        if (!im.inFlight)
             return;
         XSync(dpy_, False);
         drainEvents();
-        v.inFlight = false;  // after a round trip the put is done or failed
+        im.inFlight = false;  // after a round trip the put is done or failed
     }
 
-    void releaseView(PortView& v, bool forgetWindow)
+    void freeImage(WindowImage& im)
     {
-        settle(v);
-        if (v.image) {
-            if (v.shmAttached) {
-                XShmDetach(dpy_, &v.shm);
+        settle(im);
+        if (im.image) {
+            if (im.shmAttached) {
+                XShmDetach(dpy_, &im.shm);
                 XSync(dpy_, False);
             }
-            v.image->data = nullptr;  // the pixels are not Xlib's
-            XDestroyImage(v.image);
-            v.image = nullptr;
+            im.image->data = nullptr;  // the pixels are not Xlib's
+            XDestroyImage(im.image);
+            im.image = nullptr;
         }
-        if (v.shm.shmaddr) {
-            shmdt(v.shm.shmaddr);
-            v.shm = XShmSegmentInfo{};
-        }
-        v.shmAttached = false;
-        v.plainBuffer.clear();
-        v.plainBuffer.shrink_to_fit();
-        if (forgetWindow) {
-            if (v.sws)
-                sws_freeContext(v.sws);
-            if (v.window)
-                --activeViews_;
-            v = PortView{};
+        if (im.shm.shmaddr)
+            shmdt(im.shm.shmaddr);
+        im.shm = XShmSegmentInfo{};
+        im.shmAttached = false;
+    }
+
+    void releaseView(PortView& v)
+    {
+        if (v.window)
+            --activeViews_;
+        v = PortView{};
+        sizesChanged_ = true;
+    }
+
+    // The images a size of window keeps: none without such a window.
+    int imagesWanted(int w, int h) const
+    {
+        int windows = 0;
+        for (const PortView& v : *views_)
+            windows += v.window && !v.vanished && v.winWidth == w && v.winHeight == h;
+        return windows == 0 ? 0 : std::max(kMinImagesPerSize, (windows + kWindowsPerImage - 1) / kWindowsPerImage);
+    }
+
+    // Frees the images that no window's size wants any more.
+    void dropUnusedImages()
+    {
+        for (size_t i = images_.size(); i-- > 0;) {
+            WindowImage& im = *images_[i];
+            int kept = 0;
+            for (size_t j = 0; j < i; ++j)
+                kept += images_[j]->width == im.width && images_[j]->height == im.height;
+            if (kept < imagesWanted(im.width, im.height))
+                continue;
+            freeImage(im);
+            images_.erase(images_.begin() + std::ptrdiff_t(i));
         }
     }
 
-    bool makeImage(PortView& v, int w, int h)
+    std::unique_ptr<WindowImage> makeImage(int w, int h)
     {
-        releaseView(v, false);
+        auto im = std::make_unique<WindowImage>();
+        im->width = w;
+        im->height = h;
         if (useShm_) {
-            v.image = XShmCreateImage(dpy_, visual_, unsigned(depth_), ZPixmap, nullptr, &v.shm, unsigned(w),
-                                      unsigned(h));
-            if (v.image) {
-                v.shm.shmid = shmget(IPC_PRIVATE, size_t(v.image->bytes_per_line) * size_t(h + 1) + kImageSlack,
-                                     IPC_CREAT | 0600);
-                if (v.shm.shmid >= 0) {
-                    v.shm.shmaddr = static_cast<char*>(shmat(v.shm.shmid, nullptr, 0));
-                    if (v.shm.shmaddr == reinterpret_cast<char*>(-1))
-                        v.shm.shmaddr = nullptr;
+            im->image = XShmCreateImage(dpy_, visual_, unsigned(depth_), ZPixmap, nullptr, &im->shm, unsigned(w),
+                                        unsigned(h));
+            if (im->image) {
+                im->shm.shmid =
+                    shmget(IPC_PRIVATE, size_t(im->image->bytes_per_line) * size_t(h + 1) + kImageSlack,
+                           IPC_CREAT | 0600);
+                if (im->shm.shmid >= 0) {
+                    im->shm.shmaddr = static_cast<char*>(shmat(im->shm.shmid, nullptr, 0));
+                    if (im->shm.shmaddr == reinterpret_cast<char*>(-1))
+                        im->shm.shmaddr = nullptr;
                 }
-                if (v.shm.shmaddr) {
-                    v.image->data = v.shm.shmaddr;
-                    v.shm.readOnly = False;
+                if (im->shm.shmaddr) {
+                    im->image->data = im->shm.shmaddr;
+                    im->shm.readOnly = False;
                     g_xerror = 0;
-                    XShmAttach(dpy_, &v.shm);
+                    XShmAttach(dpy_, &im->shm);
                     XSync(dpy_, False);
-                    v.shmAttached = g_xerror == 0;
+                    im->shmAttached = g_xerror == 0;
                 }
-                if (v.shm.shmid >= 0)
-                    shmctl(v.shm.shmid, IPC_RMID, nullptr);
-                if (v.shmAttached)
-                    return true;
-                releaseView(v, false);
+                if (im->shm.shmid >= 0)
+                    shmctl(im->shm.shmid, IPC_RMID, nullptr);
+                if (im->shmAttached)
+                    return im;
+                freeImage(*im);
                 useShm_ = false;  // e.g. a display on another host
             }
         }
-        v.plainBuffer.resize(size_t(w) * size_t(h + 1) * 4 + kImageSlack);
-        v.image = XCreateImage(dpy_, visual_, unsigned(depth_), ZPixmap, 0,
-                               reinterpret_cast<char*>(v.plainBuffer.data()), unsigned(w), unsigned(h), 32, w * 4);
-        return v.image != nullptr;
+        im->plainBuffer.resize(size_t(w) * size_t(h + 1) * 4 + kImageSlack);
+        im->image = XCreateImage(dpy_, visual_, unsigned(depth_), ZPixmap, 0,
+                                 reinterpret_cast<char*>(im->plainBuffer.data()), unsigned(w), unsigned(h), 32, w * 4);
+        if (!im->image)
+            return nullptr;
+        return im;
+    }
+
+    // An image of w x h that the server does not read any more: a free one
+    // of that size, a new one while there are fewer than the size's share,
+    // else the one put longest ago once the server has read it.
+    WindowImage* imageFor(int w, int h)
+    {
+        const int wanted = std::max(1, imagesWanted(w, h));
+        WindowImage* oldest = nullptr;
+        int count = 0;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            oldest = nullptr;
+            count = 0;
+            for (auto& im : images_) {
+                if (im->width != w || im->height != h)
+                    continue;
+                ++count;
+                if (!im->inFlight)
+                    return im.get();
+                if (!oldest || im->putNumber < oldest->putNumber)
+                    oldest = im.get();
+            }
+            if (count < wanted || attempt > 0)
+                break;
+            drainEvents();  // completions that came meanwhile
+        }
+        if (count < wanted || !oldest) {
+            auto im = makeImage(w, h);
+            if (!im)
+                return nullptr;
+            images_.push_back(std::move(im));
+            return images_.back().get();
+        }
+        settle(*oldest);
+        return oldest;
     }
 
     // Draws the port's newest picture; true when a put was sent (flushed and
@@ -374,7 +448,7 @@ private:
             ~FrameGuard() { av_frame_unref(f); }
         } guard{frame_};
         if (v.window != job.window) {
-            releaseView(v, true);
+            releaseView(v);
             v.window = job.window;
             if (v.window)
                 ++activeViews_;
@@ -391,81 +465,48 @@ private:
             Status ok = XGetWindowAttributes(dpy_, Window(v.window), &wa);
             if (!ok || g_xerror != 0) {
                 v.vanished = true;
-                releaseView(v, false);
                 return false;
             }
             v.sized = true;
             v.winWidth = wa.width;
             v.winHeight = wa.height;
         }
-        if (v.winWidth != v.width || v.winHeight != v.height) {
-            releaseView(v, false);
-            v.width = v.winWidth;
-            v.height = v.winHeight;
-        }
-        if (v.width <= 0 || v.height <= 0)
+        const int w = v.winWidth, h = v.winHeight;
+        if (w <= 0 || h <= 0)
             return false;
-        if (!v.image && !makeImage(v, v.width, v.height))
-            return false;
-        settle(v);
-        if (v.vanished)
+        WindowImage* im = imageFor(w, h);
+        if (!im || v.vanished)
             return false;
 
         // crop to the display region (even offsets for the chroma planes)
         const AVFrame* f = job.frame;
-        int sx = 0, sy = 0, sw = f->width, sh = f->height;
+        Crop crop{0, 0, f->width, f->height};
         if (job.regionOn) {
             int l = std::max(0, std::min(job.region.left, f->width - 2)) & ~1;
             int t = std::max(0, std::min(job.region.top, f->height - 2)) & ~1;
             int r = std::max(l + 2, std::min(job.region.right, f->width));
             int b = std::max(t + 2, std::min(job.region.bottom, f->height));
-            sx = l, sy = t, sw = r - l, sh = b - t;
+            crop = Crop{l, t, r - l, b - t};
         }
-        const uint8_t* src[4] = {nullptr, nullptr, nullptr, nullptr};
-        int srcStride[4] = {0, 0, 0, 0};
-        const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(AVPixelFormat(f->format));
-        for (int i = 0; i < 4 && f->data[i]; ++i) {
-            int shx = (i == 1 || i == 2) ? desc->log2_chroma_w : 0;
-            int shy = (i == 1 || i == 2) ? desc->log2_chroma_h : 0;
-            src[i] = f->data[i] + (sy >> shy) * f->linesize[i] + (sx >> shx);
-            srcStride[i] = f->linesize[i];
-        }
-        // 4:2:0 pictures: scaled plane by plane to the window's size, then
-        // converted without scaling; other formats: libswscale does both.
-        const AVPixelFormat format = AVPixelFormat(f->format);
-        const bool planes420 = format == AV_PIX_FMT_YUV420P || format == AV_PIX_FMT_YUVJ420P;
-        int dstH = v.height;
-        if (planes420 && (sw != v.width || sh != v.height)) {
-            if (!v.scaler)
-                v.scaler = std::make_unique<Yuv420Scaler>();
-            v.scaler->scale(src, srcStride, sw, sh, v.width, v.height);
-            for (int i = 0; i < 3; ++i) {
-                src[i] = v.scaler->planes()[i];
-                srcStride[i] = v.scaler->strides()[i];
-            }
-            sw = v.width;
-            sh = dstH = (v.height + 1) & ~1;  // the image has room for the extra line
-        }
-        v.sws = sws_getCachedContext(v.sws, sw, sh, format, v.width, dstH, AV_PIX_FMT_BGRA, SWS_FAST_BILINEAR, nullptr,
-                                     nullptr, nullptr);
-        if (!v.sws)
+        uint8_t* pixels = reinterpret_cast<uint8_t*>(im->image->data);
+        if (!drawer_.draw(f, crop, pixels, im->image->bytes_per_line, w, h))
             return false;
-        uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(v.image->data), nullptr, nullptr, nullptr};
-        int dstStride[4] = {v.image->bytes_per_line, 0, 0, 0};
-        sws_scale(v.sws, src, srcStride, 0, sh, dst, dstStride);
         if (job.brightness != 64 || job.contrast != 64)
-            applyColour(v, job.brightness, job.contrast);
+            applyColour(*im, job.brightness, job.contrast);
 
         // No round trip per picture: a shared-image put reports its
         // completion as an event, read before the image is written again;
         // an error on the window (it is gone or unusable) arrives the same
-        // way and marks it vanished, so its later pictures are skipped.
-        if (v.shmAttached) {
-            XShmPutImage(dpy_, Window(v.window), gc_, v.image, 0, 0, 0, 0, unsigned(v.width), unsigned(v.height),
-                         True);
-            v.inFlight = true;
+        // way and marks it vanished, so its later pictures are skipped. The
+        // put is sent at once, so that the server has read the image by the
+        // time another window of its size wants it.
+        im->putNumber = ++puts_;
+        if (im->shmAttached) {
+            XShmPutImage(dpy_, Window(v.window), gc_, im->image, 0, 0, 0, 0, unsigned(w), unsigned(h), True);
+            im->inFlight = true;
+            XFlush(dpy_);
         } else {
-            XPutImage(dpy_, Window(v.window), gc_, v.image, 0, 0, 0, 0, unsigned(v.width), unsigned(v.height));
+            XPutImage(dpy_, Window(v.window), gc_, im->image, 0, 0, 0, 0, unsigned(w), unsigned(h));
         }
         // at most one draw per period on average, but a picture that comes
         // up to half a period early (input jitter) is not held back
@@ -473,16 +514,16 @@ private:
         return true;
     }
 
-    static void applyColour(PortView& v, int brightness, int contrast)
+    static void applyColour(WindowImage& im, int brightness, int contrast)
     {
         uint8_t lut[256];
         for (int i = 0; i < 256; ++i) {
             int x = (i - 128) * contrast / 64 + 128 + (brightness - 64) * 2;
             lut[i] = uint8_t(std::clamp(x, 0, 255));
         }
-        for (int y = 0; y < v.height; ++y) {
-            uint8_t* row = reinterpret_cast<uint8_t*>(v.image->data) + size_t(y) * size_t(v.image->bytes_per_line);
-            for (int x = 0; x < v.width; ++x) {
+        for (int y = 0; y < im.height; ++y) {
+            uint8_t* row = reinterpret_cast<uint8_t*>(im.image->data) + size_t(y) * size_t(im.image->bytes_per_line);
+            for (int x = 0; x < im.width; ++x) {
                 row[4 * x] = lut[row[4 * x]];
                 row[4 * x + 1] = lut[row[4 * x + 1]];
                 row[4 * x + 2] = lut[row[4 * x + 2]];
@@ -512,6 +553,10 @@ private:
     Clock::time_point wakeAt_{};
     std::atomic<int> activeViews_{0};  // windows the renderer draws (changed by its thread)
     AVFrame* frame_ = nullptr;  // the picture being drawn (renderer thread only)
+    PictureDrawer drawer_;      // renderer thread only
+    std::vector<std::unique_ptr<WindowImage>> images_;  // renderer thread only
+    bool sizesChanged_ = false;
+    uint64_t puts_ = 0;  // a window went or changed its size: free the images no window needs
 };
 
 }  // namespace

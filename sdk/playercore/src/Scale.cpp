@@ -196,16 +196,20 @@ void PlaneScaler::prepareGroups()
 }
 
 void PlaneScaler::scale(const uint8_t* src, int srcStride, int sw, int sh, uint8_t* dst, int dstStride, int dw,
-                        int dh)
+                        int dh, int firstRow, int rows)
 {
+    if (rows < 0)
+        rows = dh - firstRow;
     const bool across = sw >= 2 * dw, down = sh >= 2 * dh;
     if (across || down) {
         const int hw = across ? sw / 2 : sw, hh = down ? sh / 2 : sh;
-        half_.resize(size_t(hw) * size_t(hh));
-        halve(src, srcStride, across, down, half_.data(), hw, hh);
+        if (firstRow == 0) {
+            half_.resize(size_t(hw) * size_t(hh));
+            halve(src, srcStride, across, down, half_.data(), hw, hh);
+        }
         if (!next_)
             next_ = std::make_unique<PlaneScaler>();
-        next_->scale(half_.data(), hw, hw, hh, dst, dstStride, dw, dh);
+        next_->scale(half_.data(), hw, hw, hh, dst, dstStride, dw, dh, firstRow, rows);
         return;
     }
     if (x_.from != sw || x_.to != dw) {
@@ -219,14 +223,14 @@ void PlaneScaler::scale(const uint8_t* src, int srcStride, int sw, int sh, uint8
     shuffles = group_ > 1 && haveShuffles();
 #endif
     const int grouped = shuffles ? int(groupBase_.size()) * group_ : 0;
-    for (int o = 0; o < dh; ++o) {
+    for (int o = firstRow; o < firstRow + rows; ++o) {
         const int i = y_.index[size_t(o)], w = y_.weight[size_t(o)];
         const uint8_t* a = src + size_t(i) * size_t(srcStride);
         if (w == 0)
             std::memcpy(row_.data(), a, size_t(sw));
         else
             blendRows(a, a + srcStride, w, row_.data(), sw);
-        uint8_t* out = dst + size_t(o) * size_t(dstStride);
+        uint8_t* out = dst + size_t(o - firstRow) * size_t(dstStride);
 #if PLAYERCORE_X86
         if (shuffles)
             shuffleRow(row_.data(), groupBase_.data(), shuffle_.data(), weights_.data(), int(groupBase_.size()),
@@ -239,23 +243,32 @@ void PlaneScaler::scale(const uint8_t* src, int srcStride, int sw, int sh, uint8
     }
 }
 
-void Yuv420Scaler::scale(const uint8_t* const src[3], const int srcStride[3], int sw, int sh, int dw, int dh)
+void Yuv420Scaler::scale(const uint8_t* const src[3], const int srcStride[3], int sw, int sh, int dw, int dh,
+                         int firstRow, int rows)
 {
+    const int evenH = (dh + 1) & ~1;
+    if (rows < 0)
+        rows = evenH - firstRow;
     const int cw = (dw + 1) / 2, ch = (dh + 1) / 2;
     const int yStride = (dw + 31) & ~31, cStride = (cw + 31) & ~31;
-    const size_t ySize = size_t(yStride) * size_t(2 * ch), cSize = size_t(cStride) * size_t(ch);
-    if (buffer_.size() != ySize + 2 * cSize)
+    const size_t ySize = size_t(yStride) * size_t(rows), cSize = size_t(cStride) * size_t((rows + 1) / 2);
+    if (buffer_.size() < ySize + 2 * cSize)
         buffer_.assign(ySize + 2 * cSize, 0);
     uint8_t* planes[3] = {buffer_.data(), buffer_.data() + ySize, buffer_.data() + ySize + cSize};
     const int strides[3] = {yStride, cStride, cStride};
     for (int p = 0; p < 3; ++p) {
         const int w = p ? (sw + 1) / 2 : sw, h = p ? (sh + 1) / 2 : sh;
-        planeScaler_[p].scale(src[p], srcStride[p], w, h, planes[p], strides[p], p ? cw : dw, p ? ch : dh);
+        // rows of the plane in this band (chroma: the rows of its row pairs)
+        const int first = p ? firstRow / 2 : firstRow;
+        const int last = p ? std::min(ch, (firstRow + rows + 1) / 2) : std::min(dh, firstRow + rows);
+        planeScaler_[p].scale(src[p], srcStride[p], w, h, planes[p], strides[p], p ? cw : dw, p ? ch : dh, first,
+                              last - first);
         planes_[p] = planes[p];
         strides_[p] = strides[p];
     }
-    if (dh & 1)
-        std::memcpy(planes[0] + size_t(dh) * size_t(yStride), planes[0] + size_t(dh - 1) * size_t(yStride), size_t(dw));
+    if ((dh & 1) && firstRow + rows > dh)  // the extra row of an odd height
+        std::memcpy(planes[0] + size_t(dh - firstRow) * size_t(yStride),
+                    planes[0] + size_t(dh - 1 - firstRow) * size_t(yStride), size_t(dw));
 }
 
 }  // namespace playercore

@@ -1,13 +1,14 @@
 // Bilinear scaling of 8-bit 4:2:0 pictures to a window's size, the three
-// planes each on their own, for the renderer, which then turns the scaled
-// planes into the window's pixels (a conversion without scaling, which is
-// fast in libswscale). libswscale's own scaled conversion works line by line
-// through 15-bit intermediates and costs about as much as decoding the
-// picture; this one blends two source rows with plain vector code and then
-// picks and blends the pairs of a row with byte shuffles, eight (or four, or
-// two) output pixels at a time. A picture shrunk to half its size or less is
-// first averaged down by halves, so that no source line or column is
-// skipped (no shimmer of fine detail).
+// planes each on their own, in bands of rows, for the renderer, which turns
+// each band into the window's pixels at once (a conversion without scaling,
+// which is fast in libswscale), so the scaled planes never exist whole.
+// libswscale's own scaled conversion works line by line through 15-bit
+// intermediates and costs three to four times as much, libyuv's plane
+// scaling and conversion about three times; this one blends two source rows
+// with plain vector code and then picks and blends the pairs of a row with
+// byte shuffles, eight (or four, or two) output pixels at a time. A picture
+// shrunk to half its size or less is first averaged down by halves, so that
+// no source line or column is skipped (no shimmer of fine detail).
 #pragma once
 
 #include <cstdint>
@@ -18,8 +19,11 @@ namespace playercore {
 
 class PlaneScaler {
 public:
-    // Scales one plane of sw x sh to dw x dh (all above 0).
-    void scale(const uint8_t* src, int srcStride, int sw, int sh, uint8_t* dst, int dstStride, int dw, int dh);
+    // Scales one plane of sw x sh to dw x dh (all above 0): the output rows
+    // firstRow to firstRow + rows (all when rows is -1), into dst from its
+    // first line. The bands of one picture come in order from row 0.
+    void scale(const uint8_t* src, int srcStride, int sw, int sh, uint8_t* dst, int dstStride, int dw, int dh,
+               int firstRow = 0, int rows = -1);
 
 private:
     struct Axis {
@@ -48,11 +52,15 @@ private:
 // The three planes of a 4:2:0 picture scaled to one size.
 class Yuv420Scaler {
 public:
-    // src/srcStride: Y, U, V of a sw x sh picture. The result stays valid
-    // until the next call. An odd height gets one more row (a copy of the
-    // last), so that the result may be converted as a picture of even height,
-    // which libswscale converts many times faster.
-    void scale(const uint8_t* const src[3], const int srcStride[3], int sw, int sh, int dw, int dh);
+    // src/srcStride: Y, U, V of a sw x sh picture. Scales the band of the
+    // output rows firstRow (even) to firstRow + rows (the whole picture when
+    // rows is -1); the bands of one picture come in order from row 0. The
+    // result holds the band's rows from its first line and stays valid until
+    // the next call. An odd height gets one more row (a copy of the last), so
+    // that the result may be converted as a picture of even height, which
+    // libswscale converts many times faster.
+    void scale(const uint8_t* const src[3], const int srcStride[3], int sw, int sh, int dw, int dh,
+               int firstRow = 0, int rows = -1);
     const uint8_t* const* planes() const { return planes_; }
     const int* strides() const { return strides_; }
 

@@ -1,6 +1,7 @@
 // The player core drawing into real X11 windows of a private Xvfb.
 #include "PlayerCore.h"
 #include "PlayerTestUtil.h"
+#include "ReferenceScale.h"
 #include "X11Test.h"
 
 #include <X11/Xlib.h>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
@@ -71,6 +73,79 @@ TEST_F(X11Player, WindowsShowTheirChannelsColourScaledToTheWindow)
     ASSERT_TRUE(closeStream(61));
     XDestroyWindow(dpy_, a);
     XDestroyWindow(dpy_, b);
+}
+
+// The window's pixels against the reference scaling of the port's picture
+// (its snapshot, R, G, B): the mean difference per colour component.
+static double meanDifference(Display* dpy, Window win, int ww, int wh, const Bmp& picture)
+{
+    std::vector<double> rgb(size_t(picture.width) * size_t(picture.height) * 3);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const simmedia::Rgb c = picture.at(x, y);
+            double* p = &rgb[(size_t(y) * size_t(picture.width) + size_t(x)) * 3];
+            p[0] = c.r, p[1] = c.g, p[2] = c.b;
+        }
+    const std::vector<double> ref = ostrel::test::referenceScale(rgb, picture.width, picture.height, ww, wh);
+    XImage* img = XGetImage(dpy, win, 0, 0, unsigned(ww), unsigned(wh), AllPlanes, ZPixmap);
+    if (!img)
+        return 255;
+    double sum = 0;
+    for (int y = 0; y < wh; ++y)
+        for (int x = 0; x < ww; ++x) {
+            const unsigned long v = XGetPixel(img, x, y);
+            const double* r = &ref[(size_t(y) * size_t(ww) + size_t(x)) * 3];
+            sum += std::fabs(double((v >> 16) & 0xFF) - r[0]) + std::fabs(double((v >> 8) & 0xFF) - r[1]) +
+                   std::fabs(double(v & 0xFF) - r[2]);
+        }
+    XDestroyImage(img);
+    return sum / (double(ww) * wh * 3);
+}
+
+// Camera-like pictures (waves and noise everywhere) drawn into windows of
+// other sizes than the picture's are, pixel by pixel, the picture scaled by
+// a reference scaler, within a small tolerance: no shift, no lost detail,
+// the right colours. Two windows of one size show each its own picture.
+TEST_F(X11Player, ScaledWindowsShowTheReferenceScalingOfThePicture)
+{
+    struct Case {
+        int port, channel, pw, ph, x, y, ww, wh;
+    } cases[] = {
+        {70, 1, 704, 576, 0, 0, 638, 438},    // shrunk a little: blended
+        {71, 2, 704, 576, 650, 0, 318, 218},  // shrunk to less than half: averaged
+        {72, 3, 704, 576, 650, 230, 318, 218},  // the same size, another picture
+        {73, 4, 352, 288, 0, 450, 501, 401},  // enlarged, odd sizes
+    };
+    std::vector<Window> wins;
+    for (const Case& c : cases) {
+        std::string err;
+        auto loop = simmedia::makeBusyPatternLoop(c.pw, c.ph, 25, c.channel, 1, &err);
+        ASSERT_TRUE(loop) << err;
+        const std::vector<uint8_t> stream = simmedia::frameLoop(*loop, kStart);
+        wins.push_back(makeWindow(c.x, c.y, c.ww, c.wh));
+        ASSERT_TRUE(openStream(c.port, 4096000));
+        ASSERT_TRUE(play(c.port, wins.back()));
+        ASSERT_TRUE(inputData(c.port, stream.data(), stream.size()));
+        ASSERT_TRUE(waitDecoded(c.port, loop->frames.size(), 20000));
+    }
+    for (size_t i = 0; i < wins.size(); ++i) {
+        const Case& c = cases[i];
+        // the last picture is the port's picture from now on
+        const std::string path = ::testing::TempDir() + "scaled_" + std::to_string(c.port) + ".bmp";
+        ASSERT_TRUE(snapshotBmp(c.port, path));
+        const Bmp picture = readBmp(path);
+        ASSERT_TRUE(picture.ok);
+        ASSERT_EQ(picture.width, c.pw);
+        // the renderer draws the newest picture once it is due
+        double diff = 255;
+        EXPECT_TRUE(eventually([&] { return (diff = meanDifference(dpy_, wins[i], c.ww, c.wh, picture)) < 2.5; }))
+            << c.pw << "x" << c.ph << " in " << c.ww << "x" << c.wh << ": mean difference " << diff;
+        std::remove(path.c_str());
+    }
+    for (size_t i = 0; i < wins.size(); ++i) {
+        ASSERT_TRUE(closeStream(cases[i].port));
+        XDestroyWindow(dpy_, wins[i]);
+    }
 }
 
 TEST_F(X11Player, RenderOffAndZoomRegion)

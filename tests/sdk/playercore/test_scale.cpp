@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 using playercore::PlaneScaler;
@@ -88,4 +89,44 @@ TEST(Yuv420Scaler, OddHeightGetsACopyOfItsLastRowAndHalfSizedChroma)
             EXPECT_EQ(p[1][r * st[1] + x], 90);
             EXPECT_EQ(p[2][r * st[2] + x], 160);
         }
+}
+
+TEST(Yuv420Scaler, BandsInOrderGiveTheWholePicture)
+{
+    struct Case {
+        int sw, sh, dw, dh, band;
+    } cases[] = {
+        {704, 576, 638, 438, 16},  // blended
+        {704, 576, 318, 219, 16},  // halved first, odd height
+        {352, 288, 501, 401, 6},   // enlarged
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> planes[3];
+        const uint8_t* src[3];
+        int strides[3];
+        for (int p = 0; p < 3; ++p) {
+            const int w = p ? c.sw / 2 : c.sw, h = p ? c.sh / 2 : c.sh;
+            planes[p].resize(size_t(w * h));
+            for (int i = 0; i < w * h; ++i)
+                planes[p][size_t(i)] = uint8_t((unsigned(i) * 7919u + unsigned(p) * 31u) >> 3);  // detail everywhere
+            src[p] = planes[p].data();
+            strides[p] = w;
+        }
+        Yuv420Scaler whole, bands;
+        whole.scale(src, strides, c.sw, c.sh, c.dw, c.dh);
+        const int evenH = (c.dh + 1) & ~1;
+        for (int y = 0; y < evenH; y += c.band) {
+            const int rows = std::min(c.band, evenH - y);
+            bands.scale(src, strides, c.sw, c.sh, c.dw, c.dh, y, rows);
+            for (int p = 0; p < 3; ++p) {
+                const int w = p ? (c.dw + 1) / 2 : c.dw;
+                const int first = p ? y / 2 : y, n = p ? (rows + 1) / 2 : rows;
+                for (int r = 0; r < n; ++r)
+                    ASSERT_EQ(0, std::memcmp(bands.planes()[p] + size_t(r * bands.strides()[p]),
+                                             whole.planes()[p] + size_t((first + r) * whole.strides()[p]), size_t(w)))
+                        << c.sw << "x" << c.sh << " to " << c.dw << "x" << c.dh << ": plane " << p << " row "
+                        << first + r;
+            }
+        }
+    }
 }
