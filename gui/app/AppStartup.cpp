@@ -118,19 +118,22 @@ int startUp(QApplication& app, std::unique_ptr<QLockFile>* lock)
     // only make async-signal-safe calls.
     installCrashHandler(crashHandlerSetupForApp());
 
-    const QString root = DataRoot::path();
+    // The translations, sounds, plug-ins and the skin are the program's own
+    // files, beside it; the data root only holds the users' data (and the
+    // lock of the copy that runs on it).
+    const QString programFolder = DataRoot::programFolder();
     const QString language = CLocalSettings::getLanguage();
-    installTranslations(root, language);
+    installTranslations(programFolder, language);
     if (DataRoot::isSafeName(language))
-        CGlobalData::instance()->setSoundPath(root + QLatin1String("/sound/") + language + QLatin1Char('/'));
+        CGlobalData::instance()->setSoundPath(programFolder + QLatin1String("/sound/") + language + QLatin1Char('/'));
 
-    *lock = lockDataRoot(root);
+    *lock = lockDataRoot(DataRoot::path());
     if (!*lock) {
         loadSkin();
         showAlreadyRunning(QCoreApplication::applicationName());
         return 0;
     }
-    QCoreApplication::addLibraryPath(root + QLatin1String("/plugins"));
+    QCoreApplication::addLibraryPath(programFolder + QLatin1String("/plugins"));
     applySkin(app);
     return -1;
 }
