@@ -36,6 +36,15 @@ QRect desktopGeometry()
 
 } // namespace
 
+void startAutoTour(COstrelMainWidget* window)
+{
+    // The first live-view page opens and runs its tour command: it starts the
+    // tour, or tells the user that there are no tour projects.
+    window->onSelectedFuction(FuncMonitorPage1);
+    if (QWidget* page = CFuncWidgetManager::instance()->getFunctionWidget(FuncMonitorPage1))
+        QMetaObject::invokeMethod(page, "onTriggerFunction", Q_ARG(int, 2));
+}
+
 bool logIn(CLoginDlg& dialog)
 {
     if (CLocalSettings::getAutoLogin() && dialog.onAccept())
@@ -102,18 +111,27 @@ void applyStartOptions(COstrelMainWidget* window)
     if (haveFolder && userSettings.value(QStringLiteral("Monitor/ResumePreview"), false).toBool()) {
         CGlobalData::instance()->setResumePreview(true);
         QPointer<COstrelMainWidget> target(window);
-        CGlobalData::loadPreview(userFolder, [target](int page, int) {
-            if (target)
+        int activePage = -1;
+        // Each page comes back at its saved split before its windows reopen
+        // (they reopen as their devices come online).
+        CGlobalData::loadPreview(
+            userFolder,
+            [target](int page, int windowCount) {
+                if (!target)
+                    return;
                 target->onSelectedFuction(FuncMonitorPage1 + page);
-        });
+                if (QWidget* live = CFuncWidgetManager::instance()->getFunctionWidget(FuncMonitorPage1 + page))
+                    QMetaObject::invokeMethod(live, "setWindowMode", Q_ARG(int, windowCount));
+            },
+            &activePage);
+        // The page that was on show is shown again.
+        if (activePage >= 0 && target)
+            target->onSelectedFuction(FuncMonitorPage1 + activePage);
     }
 
     const QSettings appSettings(CLocalSettings::filePath(), QSettings::IniFormat);
-    if (appSettings.value(QStringLiteral("Gui/AutoStartTour"), false).toBool()) {
-        window->onSelectedFuction(FuncMonitorPage1);
-        if (QWidget* page = CFuncWidgetManager::instance()->getFunctionWidget(FuncMonitorPage1))
-            QMetaObject::invokeMethod(page, "startAutoTour");
-    }
+    if (appSettings.value(QStringLiteral("Gui/AutoStartTour"), false).toBool())
+        startAutoTour(window);
 
     CGlobalLogic::instance()->enableAutoModDeviceIP(
         haveFolder && userSettings.value(QStringLiteral("System/automodifyip"), false).toBool());
@@ -131,7 +149,11 @@ int run(QApplication& app)
 {
     // The fading tip is made here, in the GUI thread, before the core starts:
     // the core's threads only post texts to it.
-    FancyMessageBox::instance();
+    FancyMessageBox* tip = FancyMessageBox::instance();
+    // Every tip of the bridge (the core's tips, failed snapshots, reboot
+    // results, missing rights, the updater) shows in it; emitted on a core
+    // thread, the text is queued to the GUI thread.
+    QObject::connect(CGlobalLogic::instance(), &CGlobalLogic::tipMessage, tip, &FancyMessageBox::slot_message);
     // The shared models connect to the bridge, which starts the core.
     CModelManager::instance();
 

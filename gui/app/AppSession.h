@@ -12,6 +12,10 @@ class QWidget;
 
 namespace AppSession {
 
+// The automatic tour of the start: the first live-view page (function id 2)
+// opens in the window and runs its tour command.
+void startAutoTour(COstrelMainWidget* window);
+
 // The silent login when Login/autologin is set, else (or when it failed)
 // the dialog run modally. True when logged in.
 bool logIn(CLoginDlg& dialog);

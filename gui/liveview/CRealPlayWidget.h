@@ -28,7 +28,8 @@ public:
 
     // Invokable: the tab bar records the split of the open pages by name.
     Q_INVOKABLE int getWindowMode() const;
-    void setWindowMode(int count);
+    // Invokable: the start-up restores a saved page at its split by name.
+    Q_INVOKABLE void setWindowMode(int count);
     void setCurrentWindow(int window);
     int currentWindow() const { return m_activeWindow; }
     int firstWindow() const { return m_firstWindow; }

@@ -94,6 +94,8 @@ CLoginDlg::CLoginDlg(QWidget* parent) : CFramelessDialog(parent)
     CancelBtn->setObjectName(QStringLiteral("CommonToolButton"));
     isSaveBtn->setObjectName(QStringLiteral("CommonCheckButton"));
     labelLoginLicence->setObjectName(QStringLiteral("Licence"));
+    // The licence text is the client setting's (empty unless set).
+    labelLoginLicence->setText(CLocalSettings::getLoginLicence());
 
     connect(AcceptBtn, &QToolButton::clicked, this, &CLoginDlg::onAccept);
     connect(CancelBtn, &QToolButton::clicked, this, &CLoginDlg::onCancel);

@@ -162,6 +162,11 @@ void CAlarmPeriod::onWeekChanged(int index)
     update();
 }
 
+void CAlarmPeriod::fillTimeFields()
+{
+    showDay(0);
+}
+
 void CAlarmPeriod::showDay(int day)
 {
     for (int s = 0; s < kSections; ++s) {

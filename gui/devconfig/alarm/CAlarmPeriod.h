@@ -34,6 +34,9 @@ public:
     QCheckBox* sectionBox(int section) const { return m_boxes.value(section); }
     // Field k (0 begin hour, 1 begin minute, 2 end hour, 3 end minute) of a section.
     QLineEdit* timeField(int section, int k) const { return m_fields.value(section * 4 + k); }
+    // Writes the fields and boxes of the four sections from Sunday's entries
+    // of the working schedule (their edit slots run as for typing).
+    void fillTimeFields();
     // False when a ticked section begins after it ends.
     bool checkTimeSections() const;
     // The x of a time of day on the time line.

@@ -122,3 +122,9 @@ void CMotionDetectArea::paintEvent(QPaintEvent*)
         }
     }
 }
+
+void CMotionDetectArea::computeCellSize()
+{
+    if (m_columns != 0 && m_rows != 0)
+        m_cellSize = QPoint(m_rect.width() / m_columns, m_rect.height() / m_rows);
+}

@@ -30,6 +30,10 @@ public:
     QPoint cellAt(const QPoint& pos) const;
     // The centre of a cell, for tests and drags.
     QPoint cellCentre(int row, int column) const;
+    // Stores the grid rectangle's width / columns and height / rows as the
+    // cell size (x, y) when the grid has rows and columns.
+    void computeCellSize();
+    QPoint cellSize() const { return m_cellSize; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,6 +48,7 @@ private:
     int m_columns = 16;
     bool m_cells[kMaxCells][kMaxCells] = {};
     QRect m_rect;
+    QPoint m_cellSize;
     QPoint m_anchor{-1, -1};   // (row, column)
     QPoint m_lastPos;
 };

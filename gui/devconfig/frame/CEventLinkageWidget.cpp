@@ -308,9 +308,9 @@ void CEventLinkageWidget::fill(const CBlockView& linkage, const Rows& rows)
     for (int i = 0; i < ptzCount; ++i) {
         const int action = linkage.i32(PtzTable + 8 * i);
         const int number = linkage.i32(PtzTable + 8 * i + 4);
-        const int shownAction = action >= 0 && action <= 3 ? action : 0;
-        m_ptzList->addItem(ptzText(i, shownAction, QString::number(number)),
-                           action * 65536 + (number & 0xFFFF));
+        // An unknown code reads "None" with its value ("Channel2-None-7") and
+        // is kept as stored.
+        m_ptzList->addItem(ptzText(i, action, QString::number(number)), action * 65536 + (number & 0xFFFF));
     }
     if (ptzCount > 0)
         m_ptzList->setCurrentIndex(0);
@@ -455,10 +455,16 @@ void CEventLinkageWidget::onPTZActivitionChannelSelected(int index)
     const int data = m_ptzList->itemData(index).toInt();
     m_ptzParam->setText(QString::number(data & 0xFFFF));
     const int action = data >> 16;
-    if (m_ptzAction->currentIndex() == action)
+    if (action < 0 || action >= m_ptzAction->count()) {
+        // An operation code the list does not know: nothing is selected, so
+        // the item keeps its code until the operator chooses one.
+        m_ptzAction->setCurrentIndex(-1);
+        m_ptzParam->setVisible(false);
+    } else if (m_ptzAction->currentIndex() == action) {
         onPTZActiveOprSelected(action); // the number field follows the item even without a change
-    else
-        m_ptzAction->setCurrentIndex(action >= 0 && action < m_ptzAction->count() ? action : 0);
+    } else {
+        m_ptzAction->setCurrentIndex(action);
+    }
 }
 
 void CEventLinkageWidget::onPTZActiveOprSelected(int action)

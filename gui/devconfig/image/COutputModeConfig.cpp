@@ -5,6 +5,7 @@
 #include "CRegionalCoverageWidget.h"
 #include "devconfig/frame/ConfigPageHelpers.h"
 #include "shell/FancyMessageBox.h"
+#include "app/CGlobalLogic.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -16,6 +17,8 @@
 #include <QShowEvent>
 #include <QSlider>
 #include <QToolButton>
+
+#include <cstring>
 
 namespace {
 
@@ -206,8 +209,16 @@ void COutputModeConfig::onUpdateCapturePic(QString path)
 
 void COutputModeConfig::onDeviceChanged(long lDeviceID, int nChannel)
 {
-    Q_UNUSED(lDeviceID);
     m_channel = nChannel < 0 ? 0 : nChannel;
+    // Region masks exist only on analog channels: the mask row shows for a
+    // device that has some.
+    Tamber_DeviceInfo record;
+    std::memset(&record, 0, sizeof record);
+    if (CGlobalLogic::instance()->getDeviceInfo(lDeviceID, &record) >= 0) {
+        const bool analog = record.AnalogChan > 0;
+        m_maskOverlay->setVisible(analog);
+        m_addMask->setVisible(analog);
+    }
 }
 
 COverplayOSDWidget* COutputModeConfig::ensureLabel(int kind)

@@ -221,6 +221,35 @@ TEST(GlobalDataTest, PreviewFileIsWrittenWholeAndPagesNotOpenAreLeftOut)
     EXPECT_TRUE(d->savedWindows().isEmpty());
 }
 
+// The page on show is saved as "Actived" and read back; a file without one
+// names no page.
+TEST(GlobalDataTest, TheShownPageIsSavedAndReadBack)
+{
+    TempHome home;
+    CGlobalData* d = CGlobalData::instance();
+    d->clear();
+    for (int page : {0, 2}) {
+        d->setMonitorPageOpen(page, true);
+        d->setMonitorPageWndCount(page, page == 0 ? 9 : 16);
+    }
+    d->setActiveMonitorPage(0);
+    ASSERT_TRUE(CGlobalData::savePreview(home.path()));
+    d->clear();
+    QList<QPair<int, int>> opened;
+    int active = -2;
+    ASSERT_TRUE(CGlobalData::loadPreview(
+        home.path(), [&](int page, int count) { opened.append({page, count}); }, &active));
+    EXPECT_EQ(opened, (QList<QPair<int, int>>{{0, 9}, {2, 16}}));
+    EXPECT_EQ(active, 0);
+
+    d->setMonitorPageOpen(1, true);
+    d->setActiveMonitorPage(-1);
+    ASSERT_TRUE(CGlobalData::savePreview(home.path()));
+    ASSERT_TRUE(CGlobalData::loadPreview(home.path(), nullptr, &active));
+    EXPECT_EQ(active, -1);
+    d->clear();
+}
+
 class AutoCaptureTest : public BridgeTest {
 };
 

@@ -125,6 +125,39 @@ TEST(CAlarmPeriod, TimeLineGeometry)
     EXPECT_EQ(dialog.timeLineX(0), 120);
 }
 
+TEST(CAlarmPeriod, FillTimeFieldsShowsSundaysSections)
+{
+    CAlarmPeriod dialog;
+    QByteArray schedule(CAlarmPeriod::kScheduleSize, '\0');
+    setField(schedule, 0, 3, 0, 1);
+    setField(schedule, 0, 3, 1, 7);
+    setField(schedule, 0, 3, 2, 30);
+    setField(schedule, 0, 3, 4, 19);
+    setField(schedule, 0, 3, 5, 45);
+    setField(schedule, 2, 3, 1, 5); // Tuesday's section 4 stays Tuesday's
+    dialog.setTimePreiod(schedule, true);
+    dialog.weekCombo()->setCurrentIndex(2);
+    dialog.fillTimeFields();
+    EXPECT_TRUE(dialog.sectionBox(3)->isChecked());
+    EXPECT_EQ(dialog.timeField(3, 0)->text(), "7");
+    EXPECT_EQ(dialog.timeField(3, 1)->text(), "30");
+    EXPECT_EQ(dialog.timeField(3, 2)->text(), "19");
+    EXPECT_EQ(dialog.timeField(3, 3)->text(), "45");
+    EXPECT_FALSE(dialog.sectionBox(0)->isChecked());
+    EXPECT_EQ(dialog.timeField(0, 0)->text(), "0");
+}
+
+TEST(CMotionDetectArea, CellSizeFollowsTheGrid)
+{
+    CMotionDetectArea area(nullptr, 352, 288);
+    EXPECT_EQ(area.cellSize(), QPoint(0, 0)) << "not computed yet";
+    area.computeCellSize();
+    EXPECT_EQ(area.cellSize(), QPoint(352 / 16, 288 / 12));
+    ASSERT_TRUE(area.setGridSize(18, 22));
+    area.computeCellSize();
+    EXPECT_EQ(area.cellSize(), QPoint(352 / 22, 288 / 18));
+}
+
 TEST(CAreaSelect, RegionLoadsDragsAndStores)
 {
     CAreaSelect dialog;

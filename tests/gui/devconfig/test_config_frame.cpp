@@ -331,6 +331,40 @@ TEST(CEventLinkageWidget, ListsPtzAndSwitches)
     EXPECT_EQ(v.i32(CEventLinkageWidget::AlarmOutDelay), 30);
 }
 
+// A stored operation code the page does not know (above 3) reads "None" with
+// its value, selects no operation and is saved back as stored; choosing an
+// operation for it then replaces the code.
+TEST(CEventLinkageWidget, UnknownPtzOperationIsShownAsNoneAndKeptUnlessEdited)
+{
+    LinkageFixture f;
+    CEventLinkageWidget w(f.options);
+    QByteArray block(CEventLinkageWidget::kSize, '\0');
+    CBlockView v(&block);
+    v.setI32(CEventLinkageWidget::RecordDelay, 20);
+    v.setI32(CEventLinkageWidget::PtzTable + 8 * 1, 9);
+    v.setI32(CEventLinkageWidget::PtzTable + 8 * 1 + 4, 7);
+    v.setI32(CEventLinkageWidget::PtzTable + 8 * 2, 9);
+    v.setI32(CEventLinkageWidget::PtzTable + 8 * 2 + 4, 3);
+    CEventLinkageWidget::Rows rows;
+    rows.channels = 4;
+    rows.outputs = 0;
+    w.fill(v, rows);
+    EXPECT_EQ(w.ptzList()->itemText(1), "Channel2-None-7");
+    w.ptzList()->setCurrentIndex(1);
+    EXPECT_EQ(w.ptzAction()->currentIndex(), -1) << "no operation selected";
+    EXPECT_EQ(w.ptzList()->itemText(1), "Channel2-None-7");
+    // Channel 3: "Preset" chosen replaces its code.
+    w.ptzList()->setCurrentIndex(2);
+    EXPECT_EQ(w.ptzAction()->currentIndex(), -1);
+    w.ptzAction()->setCurrentIndex(1);
+    EXPECT_EQ(w.ptzList()->itemText(2), "Channel3-Preset-3");
+    ASSERT_TRUE(w.gather(v));
+    EXPECT_EQ(v.i32(CEventLinkageWidget::PtzTable + 8 * 1), 9);
+    EXPECT_EQ(v.i32(CEventLinkageWidget::PtzTable + 8 * 1 + 4), 7);
+    EXPECT_EQ(v.i32(CEventLinkageWidget::PtzTable + 8 * 2), 1);
+    EXPECT_EQ(v.i32(CEventLinkageWidget::PtzTable + 8 * 2 + 4), 3);
+}
+
 TEST(CEventLinkageWidget, DelayChecksOfShownRows)
 {
     FancyMessageBox::instance();

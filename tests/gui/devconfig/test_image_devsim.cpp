@@ -781,6 +781,21 @@ TEST_F(OverlayDevsimTest, RenameRoundTripAndTheLongNameAnswer)
         EXPECT_LT(std::abs(got.red() - want.r) + std::abs(got.green() - want.g) + std::abs(got.blue() - want.b), 60)
             << got.name().toStdString();
     }
+    // The region mask row shows for a device with analog channels only.
+    auto* maskRow = page->findChild<QCheckBox*>("checkBoxReginMaskOverLay");
+    auto* addMask = page->findChild<QToolButton*>("toolButtonAddReginMask");
+    ASSERT_TRUE(maskRow && addMask);
+    EXPECT_TRUE(maskRow->isVisible());
+    EXPECT_TRUE(addMask->isVisible());
+    const int noAnalog = logic->addDevice(0, 0, QStringLiteral("127.0.0.52"), 1, QString(), QStringLiteral("admin"),
+                                          QStringLiteral("x"), QStringLiteral("NoAnalog"), 0);
+    ASSERT_GT(noAnalog, 0);
+    page->onDeviceChanged(noAnalog, 0);
+    EXPECT_FALSE(maskRow->isVisible());
+    EXPECT_FALSE(addMask->isVisible());
+    page->onDeviceChanged(box, 2);
+    EXPECT_TRUE(maskRow->isVisible());
+    EXPECT_TRUE(addMask->isVisible());
     auto* name = page->findChild<QLineEdit*>("lineEditChannelName");
     EXPECT_EQ(name->text(), "CAM3");
     name->setText("Gate 3");

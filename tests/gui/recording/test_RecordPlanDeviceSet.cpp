@@ -207,6 +207,54 @@ TEST_F(DeviceSetTest, PressesPickTheCurrentRowAndTheMenuClearsIt)
     EXPECT_EQ(tab.model()->item(3, 0)->data(CRecordPlanDeviceSetWidget::TagRole).toString(), "-1_-1");
 }
 
+// A mouse click on a row's check box ticks it, a second unticks it; the
+// press still picks the row and changes no selection of its own. "Remove"
+// then takes the rows ticked with the mouse.
+TEST_F(DeviceSetTest, AClickOnARowsBoxTicksItAndRemoveTakesIt)
+{
+    CRecordPlanDeviceSetWidget tab;
+    tab.resize(1000, 700);
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    CRecordPlanDeviceSetTableView* view = tab.view();
+    QWidget* viewport = view->viewport();
+    // Where the style draws the box of a row's column-0 cell.
+    auto boxCentre = [&](int row) {
+        const QModelIndex index = tab.model()->index(row, 0);
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.rect = view->visualRect(index);
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        option.state |= QStyle::State_Enabled;
+        option.checkState = tab.model()->item(row, 0)->checkState();
+        return view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view).center();
+    };
+    auto checked = [&](int row) { return tab.model()->item(row, 0)->checkState() == Qt::Checked; };
+    for (int row : {1, 4}) {
+        ASSERT_FALSE(checked(row));
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, boxCentre(row));
+        EXPECT_TRUE(checked(row)) << "row " << row;
+        EXPECT_EQ(tab.currentRow(), row);
+    }
+    // A second click unticks; a click elsewhere in the row ticks nothing.
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, boxCentre(4));
+    EXPECT_FALSE(checked(4));
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier,
+                      view->visualRect(tab.model()->index(2, 2)).center());
+    EXPECT_FALSE(checked(2));
+    EXPECT_EQ(tab.currentRow(), 2);
+    // A press on one row's box and the release on another's is no click.
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, boxCentre(5));
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, boxCentre(6));
+    EXPECT_FALSE(checked(5));
+    EXPECT_FALSE(checked(6));
+
+    button(tab, "toolButtonRemove")->click();
+    ASSERT_EQ(tab.model()->rowCount(), 35);
+    for (int row = 0; row < tab.model()->rowCount(); ++row)
+        EXPECT_FALSE(checked(row)) << "row " << row;
+}
+
 TEST_F(DeviceSetTest, OfflineDeviceIsRefused)
 {
     const int id = logic->addDevice(0, 0, QStringLiteral("127.0.0.72"), 1, QString(), "admin", "x", "Shed", 0);

@@ -65,6 +65,18 @@ TEST_F(LoginDlgTest, FirstStartShowsAdminAndNothingElse)
     EXPECT_EQ(dlg.size(), QSize(500, 300));
 }
 
+TEST_F(LoginDlgTest, TheLicenceLabelShowsTheLoginLicenceSetting)
+{
+    {
+        CLoginDlg dlg;
+        EXPECT_EQ(dlg.labelLoginLicence->text(), QString()) << "empty unless set";
+    }
+    setClient(QStringLiteral("GUI/loginlicence"), QStringLiteral("Licensed to the harbour office"));
+    CLoginDlg dlg;
+    EXPECT_EQ(dlg.labelLoginLicence->objectName(), QStringLiteral("Licence"));
+    EXPECT_EQ(dlg.labelLoginLicence->text(), QStringLiteral("Licensed to the harbour office"));
+}
+
 TEST_F(LoginDlgTest, RefusedLoginsTipAndChangeNothing)
 {
     struct Case {
