@@ -4,6 +4,7 @@
 // pictures are not empty screens, and the fixture of a screen test (the
 // screenshot folder comes from OnDisplay.h).
 
+#include "ChildProcess.h"
 #include "GuiResources.h"
 #include "OnDisplay.h"
 #include "TempHome.h"
@@ -56,7 +57,7 @@ inline bool startProbe(QProcess& probe, const QString& program, const std::strin
 inline int runProbe(const QString& program, const std::string& display, const QString& home,
                     const QStringList& arguments, int timeoutMs = 120000)
 {
-    QProcess probe;
+    ChildProcess probe;
     if (!startProbe(probe, program, display, home, arguments))
         return -1;
     if (!probe.waitForFinished(timeoutMs)) {
