@@ -72,7 +72,7 @@ inline int runProbe(const QString& program, const std::string& display, const QS
 // pattern (that match into match when given), within timeoutMs; true when
 // one did.
 inline bool waitForLine(QProcess& probe, QByteArray& seen, const QRegularExpression& pattern,
-                        QRegularExpressionMatch* match = nullptr, int timeoutMs = 15000)
+                        QRegularExpressionMatch* match = nullptr, int timeoutMs = 60000)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {

@@ -271,9 +271,11 @@ public:
     bool clickUntilChanged(const QPoint& at, const QRect& area, int timeoutMs = 40000) const
     {
         const QString name = QStringLiteral("change_%1.png").arg(m_process.processId());
-        // The pointer rests on the spot first: its hover look is part of
-        // the picture before.
-        onDisplay("xdotool", {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+        // The pointer rests beside the spot first (on the same button): its
+        // hover look is part of the picture before. Not on the spot itself:
+        // the click's synchronous move would wait for a motion that never
+        // comes.
+        onDisplay("xdotool", {"mousemove", "--sync", QString::number(at.x() + 1), QString::number(at.y() + 1)});
         if (!stillScreenshot(name))
             return false;
         const QImage before = screenshotImage(name).copy(area);
