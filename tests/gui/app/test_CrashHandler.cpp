@@ -2,6 +2,7 @@
 // the reporter with seven arguments and ends the process with 255.
 #include "app/CrashHandler.h"
 
+#include "ChildProcess.h"
 #include "TempHome.h"
 
 #include <QCoreApplication>
@@ -52,7 +53,7 @@ struct ProbeRun {
 
 ProbeRun runProbe(const QString& home, const QStringList& args = QStringList())
 {
-    QProcess probe;
+    ChildProcess probe;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("OSTREL_HOME"), home);
     probe.setProcessEnvironment(env);
