@@ -113,7 +113,7 @@ cd "$build"
 step "screen, program and X11 tests, three times" "$work/repeat.log" \
   ctest -R 'screens|program|x11' --repeat until-fail:3 --output-on-failure -j "${OSTREL_JOBS:-$(nproc)}"
 echo "load: $(grep -cE 'Test +#[0-9]+: .* Passed' "$work/repeat.log") passed runs of" \
-  "$(ctest -N -R 'screens|program|x11' | grep -c 'Test +#')" "tests"
+  "$(ctest -N -R 'screens|program|x11' | grep -cE 'Test +#')" "tests"
 
 if [ "$bench" -eq 1 ]; then
   run_benches() {
