@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package that the tree needs to build, test and run.
 # Idempotent: when everything is already installed it only checks and returns.
+# With --load also what scripts/test_under_load.sh needs.
 set -euo pipefail
 
 PKGS=(
@@ -25,6 +26,11 @@ PKGS=(
   # with the Chinese characters
   qttools5-dev-tools qttranslations5-l10n fonts-wqy-microhei
 )
+
+# scripts/test_under_load.sh keeps every core busy while the suite runs.
+if [ "${1:-}" = "--load" ]; then
+  PKGS+=(stress-ng)
+fi
 
 missing=()
 for p in "${PKGS[@]}"; do

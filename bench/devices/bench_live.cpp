@@ -83,6 +83,7 @@ extern "C" {
 #include <cstring>
 #include <chrono>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -277,6 +278,8 @@ struct Session : DeviceBenchSession {
     }
 };
 
+// The private X server of the run and a connection to it; made at the first
+// use, ended when the program ends (g_x11 is destroyed after main).
 struct X {
     ostrel::test::Xvfb server{"2600x1800x24"};
     Display* dpy = nullptr;
@@ -287,13 +290,23 @@ struct X {
         setenv("DISPLAY", server.display().c_str(), 1);
         dpy = XOpenDisplay(server.display().c_str());
     }
+    ~X()
+    {
+        if (dpy)
+            XCloseDisplay(dpy);
+    }
+    X(const X&) = delete;
+    X& operator=(const X&) = delete;
     unsigned long window(int x, int y, int w, int h) { return ostrel::test::makeX11Window(dpy, x, y, w, h); }
 };
 
+std::unique_ptr<X> g_x11;
+
 X& x11()
 {
-    static X* x = new X;
-    return *x;
+    if (!g_x11)
+        g_x11 = std::make_unique<X>();
+    return *g_x11;
 }
 
 void BM_LiveWindows(benchmark::State& state)

@@ -9,6 +9,7 @@
 //  - BM_Resize: GUI time per step of a 20-step resize of the window.
 // Run by hand: build/bin/bench_gui_liveview (needs Xvfb and devsim).
 #include "DevSimProcess.h"
+#include "QueuedSpy.h"
 
 #include "app/CGlobalLogic.h"
 #include "app/CLocalSettings.h"
@@ -25,7 +26,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
 
@@ -67,7 +67,7 @@ bool setUp()
     CGlobalLogic* logic = CGlobalLogic::instance();
     if (logic->userLogin(QStringLiteral("admin"), QStringLiteral("tuvek"), 0, QString()) != 1)
         return false;
-    QSignalSpy connected(logic, &CGlobalLogic::deviceConnected);
+    QueuedSpy connected(logic, &CGlobalLogic::deviceConnected);
     for (int d = 0; d < 4; ++d) {
         const auto a = g_rig->sim.device("D" + std::to_string(d));
         g_rig->devices.push_back(logic->addDevice(0, 0, QString::fromStdString(a.ip), a.port, QString(),

@@ -14,6 +14,7 @@
 // Run by hand: build/bin/bench_gui_playback (needs Xvfb and devsim).
 #include "DevSimProcess.h"
 #include "ProcStatus.h"
+#include "QueuedSpy.h"
 
 #include "app/CGlobalLogic.h"
 #include "app/CLocalSettings.h"
@@ -39,7 +40,6 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardItem>
@@ -131,7 +131,7 @@ bool setUp()
     // The models first: they follow the device coming online.
     CModelManager::instance();
     logic->getLocalDeviceList();
-    QSignalSpy connected(logic, &CGlobalLogic::deviceConnected);
+    QueuedSpy connected(logic, &CGlobalLogic::deviceConnected);
     const auto a = g_rig->sim.device("Big");
     g_rig->device = logic->addDevice(0, 0, QString::fromStdString(a.ip), a.port, QString(), QStringLiteral("admin"),
                                      QStringLiteral("p"), QStringLiteral("Big"), 0);

@@ -1,11 +1,13 @@
 #pragma once
 // A private X server for one test or benchmark: Xvfb picks a free display
-// itself (-displayfd) and is stopped with the object.
+// itself (-displayfd) and is stopped with the object, or by the kernel when
+// the process that made it ends first (a crash, a time-out's kill).
 
 #include <csignal>
 #include <fcntl.h>
 #include <cstring>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,8 +20,14 @@ public:
         int fds[2];
         if (pipe(fds) != 0)
             return;
+        const pid_t parent = getpid();
         pid_ = fork();
         if (pid_ == 0) {
+            // The server ends with the thread that started it; a parent that
+            // already went before this line was missed: end at once.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != parent)
+                _exit(1);
             // the write end becomes fd 3 (the read end may be fd 3 itself)
             if (fds[0] != 3)
                 close(fds[0]);

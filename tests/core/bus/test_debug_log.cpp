@@ -8,6 +8,7 @@
 
 #include "bus/DebugLog.h"
 
+#include "ChildProcess.h"
 #include "TempHome.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,7 @@ const char* const kChildTest = "QuietLibraryChild.StartsAndStopsTheLibrary";
 // library; rules: the QT_LOGGING_RULES of the child ("" none).
 QString childOutput(const QString& rules)
 {
-    QProcess p;
+    ChildProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("OSTREL_QUIET_CHILD"), QStringLiteral("1"));
     env.remove(QStringLiteral("QT_LOGGING_RULES"));

@@ -7,6 +7,8 @@
 
 #include "DevSimProcess.h"
 #include "PlayerTestUtil.h"
+#include "StandsStill.h"
+#include "Velnix.h"
 #include "X11Test.h"
 
 #include "bus/CLogicMdl.h"
@@ -194,8 +196,15 @@ TEST_F(LiveViewTest, PreviewShowsTheChannelAndStopClosesItOnce)
     EXPECT_EQ(dev, gate);
     EXPECT_EQ(ch, 2);
     EXPECT_EQ(sim.stat("Gate", "open_streams"), 1);
-    // The picture size is reported once while it stays the same.
-    QThread::msleep(200);
+    // The picture size is reported once while it stays the same: counted
+    // after ten more pictures.
+    const auto decodedIn10 = [] {
+        VELNIX_PortStats s{};
+        VELNIX_GetPortStats(10, &s);
+        return s.framesDecoded;
+    };
+    const uint64_t before10 = decodedIn10();
+    ASSERT_TRUE(eventually([&] { return decodedIn10() >= before10 + 10; }));
     EXPECT_EQ(events.countOf(TAMBER_CAT_WINDOW, TAMBER_WND_PICTURE_SIZE), 1u);
 
     ASSERT_EQ(Tamber_Client_StopPreviewByWnd(10), 1);
@@ -505,10 +514,22 @@ TEST_F(LiveViewTest, ColourSoundRegionAndRenderSwitchOfAPlayingWindow)
 
     // Rendering off: the window keeps what it was cleared to.
     ASSERT_EQ(Tamber_Client_SetPlayRenderStatus(50, -1, 0), 1);
-    QThread::msleep(300);
+    // Drawing stops (a picture on its way may still land) while decoding
+    // goes on; the window is cleared and stays so for further pictures.
+    const auto drawn = [] {
+        VELNIX_PortStats s{};
+        VELNIX_GetPortStats(50, &s);
+        return static_cast<long long>(s.framesDrawn);
+    };
+    const auto decoded = [] {
+        VELNIX_PortStats s{};
+        VELNIX_GetPortStats(50, &s);
+        return static_cast<long long>(s.framesDecoded);
+    };
+    ASSERT_TRUE(standsStill(drawn, decoded)) << "window 50 draws on";
     XClearWindow(dpy_, win);
     XSync(dpy_, False);
-    QThread::msleep(300);
+    ASSERT_TRUE(standsStill(drawn, decoded)) << "window 50 draws on";
     int px, py;
     simmedia::backgroundProbe(352, 288, &px, &py);
     EXPECT_TRUE(nearColour(pixel(win, px, py), simmedia::Rgb{0, 0, 0}));

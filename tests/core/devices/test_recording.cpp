@@ -328,7 +328,8 @@ TEST_F(RecordingTest, WindowPlanRecordsRotatesStopsAndIndexesItsFiles)
     const uint32_t now = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
     monitor()->rotateRecordFiles(now);
     EXPECT_EQ(aviFiles(5).size(), 1);
-    QThread::msleep(1100); // the next file needs a name of a later millisecond and second
+    // The next file needs a name of a later second.
+    ASSERT_TRUE(eventually([&] { return QDateTime::currentSecsSinceEpoch() > now; }));
     monitor()->rotateRecordFiles(now + 31 * 60);
     ASSERT_TRUE(eventually([&] { return aviFiles(5).size() == 2; }));
     const QString second = aviFiles(5).at(1);

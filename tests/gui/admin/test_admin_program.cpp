@@ -64,45 +64,40 @@ TEST(AdminProgram, LogSettingsAndUsersPages)
 
     // "Log", its "Device" tab (the device combo holds the online recorder),
     // the begin a day earlier (Down on the day), then "Search" until rows come.
-    program.click(origin + Program::homeButton(0, 4));
-    QThread::msleep(800);
+    const QRect window(origin, Program::mainWindowSize());
+    ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(0, 4), window)) << "no log page";
     const QRect rows(origin.x() + 40, origin.y() + 215, 990, 400);
-    int text = 0;
-    for (QDeadlineTimer deadline(60000); !deadline.hasExpired() && text < 60; QThread::msleep(1000)) {
+    const auto search = [&] {
         program.click(origin + QPoint(129, 112)); // "Device": refills the device combo
-        QThread::msleep(300);
         program.click(origin + QPoint(219, 146)); // the begin's day
         program.onDisplay("xdotool", {"key", "Down"});
         program.click(origin + QPoint(715, 159)); // "Search"
-        QThread::msleep(1500);
-        ASSERT_TRUE(program.screenshot("admin_device_log_program.png"));
-        text = textLines(shot("admin_device_log_program.png"), rows);
-    }
-    EXPECT_GE(text, 60) << "no device log rows";
+    };
+    EXPECT_TRUE(program.actUntil(search, "admin_device_log_program.png",
+                                 [&](const QImage& shot) { return textLines(shot, rows) >= 60; }, 60000))
+        << "no device log rows";
 
     // The system settings.
-    program.click(origin + Program::homeTab());
-    QThread::msleep(500);
-    program.click(origin + Program::homeButton(1, 4));
-    QThread::msleep(1200);
-    ASSERT_TRUE(program.screenshot("admin_settings_program.png"));
+    ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeTab(), window)) << "no home page";
+    ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(1, 4), window)) << "no settings page";
     // The form's labels and fields show.
-    EXPECT_GE(lightPixels(shot("admin_settings_program.png"), QRect(origin.x() + 40, origin.y() + 130, 600, 300)), 2000);
+    const QRect form(origin.x() + 40, origin.y() + 130, 600, 300);
+    EXPECT_TRUE(program.stillScreenshot("admin_settings_program.png",
+                                        [&](const QImage& shot) { return lightPixels(shot, form) >= 2000; }));
+    EXPECT_GE(lightPixels(shot("admin_settings_program.png"), form), 2000);
 
     // The users: one operator added by the add button.
-    program.click(origin + Program::homeTab());
-    QThread::msleep(500);
-    program.click(origin + Program::homeButton(1, 3));
-    QThread::msleep(1200);
+    ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeTab(), window)) << "no home page";
+    ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(1, 3), window)) << "no users page";
     program.click(origin + QPoint(338, 392)); // the add button after the administrator's card
-    QThread::msleep(1200);
     program.onDisplay("xdotool", {"mousemove", "0", "0"});
-    QThread::msleep(500);
-    ASSERT_TRUE(program.screenshot("admin_users_program.png"));
+    const QRect operatorCard(origin.x() + 280, origin.y() + 270, 120, 120);
+    EXPECT_TRUE(program.stillScreenshot("admin_users_program.png",
+                                        [&](const QImage& shot) { return lightPixels(shot, operatorCard) >= 2000; }));
     // Two cards: the administrator's and the operator's, each with its
     // light picture.
     const QImage users = shot("admin_users_program.png");
     EXPECT_GE(lightPixels(users, QRect(origin.x() + 100, origin.y() + 270, 120, 120)), 2000) << "admin card";
-    EXPECT_GE(lightPixels(users, QRect(origin.x() + 280, origin.y() + 270, 120, 120)), 2000) << "operator card";
+    EXPECT_GE(lightPixels(users, operatorCard), 2000) << "operator card";
     EXPECT_EQ(program.process().state(), QProcess::Running);
 }

@@ -5,6 +5,7 @@
 #include "BridgeFixture.h"
 #include "ChooserAnswers.h"
 
+#include "QueuedSpy.h"
 #include "admin/CBackupWidget.h"
 #include "app/CFuncWidgetManager.h"
 #include "app/FunctionId.h"
@@ -254,7 +255,7 @@ TEST_F(BackupPageTest, RecoveryStartsTheRestoreProgramWithBothFoldersAndEndsWith
 TEST_F(BackupPageTest, ConversionChecksItsInputs)
 {
     EXPECT_EQ(CBackupWidget::aviTarget(QStringLiteral("/x/a.h264"), QStringLiteral("/y")), QStringLiteral("/y/a.avi"));
-    QSignalSpy ended(logic, &CGlobalLogic::recordFormatChanged);
+    QueuedSpy ended(logic, &CGlobalLogic::recordFormatChanged);
     struct Case {
         QString file;
         QString folder;

@@ -5,6 +5,7 @@
 #include "BridgeFixture.h"
 
 #include "DevSimProcess.h"
+#include "QueuedSpy.h"
 #include "admin/CBackupWidget.h"
 #include "shell/FancyMessageBox.h"
 
@@ -29,7 +30,7 @@ protected:
         QDir().mkpath(downloads);
         ASSERT_EQ(logic->setDownloadPath(downloads), 1);
         const auto address = sim.device("Rec");
-        QSignalSpy connected(logic, &CGlobalLogic::deviceConnected);
+        QueuedSpy connected(logic, &CGlobalLogic::deviceConnected);
         device = logic->addDevice(0, 0, QString::fromStdString(address.ip), address.port, QString(), "admin", "pw",
                                   QStringLiteral("Rec"), 0);
         ASSERT_GT(device, 0);
@@ -47,7 +48,7 @@ protected:
 
 TEST_F(ConversionTest, ADownloadedRecordingBecomesAnAvi)
 {
-    QSignalSpy found(logic, &CGlobalLogic::recordSearched);
+    QueuedSpy found(logic, &CGlobalLogic::recordSearched);
     const QDateTime now = QDateTime::currentDateTime();
     logic->queryDeviceRecord(device, 0, now.addSecs(-1800), now.addSecs(-60), 0, 77);
     ASSERT_TRUE(waitFor([&] { return !found.isEmpty(); }, 20000));
@@ -61,7 +62,7 @@ TEST_F(ConversionTest, ADownloadedRecordingBecomesAnAvi)
     }
     ASSERT_TRUE(have) << "no recording found";
 
-    QSignalSpy ended(logic, &CGlobalLogic::updateDownloadFileState);
+    QueuedSpy ended(logic, &CGlobalLogic::updateDownloadFileState);
     ASSERT_EQ(logic->startDownloadRecordFile(record), 1);
     QString source;
     ASSERT_TRUE(waitFor([&] {
@@ -82,7 +83,7 @@ TEST_F(ConversionTest, ADownloadedRecordingBecomesAnAvi)
     ASSERT_TRUE(convert);
 
     // An upper-case suffix converts nothing.
-    QSignalSpy converted(logic, &CGlobalLogic::recordFormatChanged);
+    QueuedSpy converted(logic, &CGlobalLogic::recordFormatChanged);
     const QString upper = downloads + QStringLiteral("/upper.H264");
     ASSERT_TRUE(QFile::copy(source, upper));
     page.h264File->setText(upper);

@@ -4,6 +4,7 @@
 #include "BridgeFixture.h"
 
 #include "DevSimProcess.h"
+#include "QueuedSpy.h"
 #include "admin/CLogInfoClient.h"
 #include "admin/CLogInfoDevice.h"
 #include "admin/CLogInfoWidget.h"
@@ -273,7 +274,7 @@ protected:
     long addOnline(const char* name)
     {
         const auto address = sim.device(name);
-        QSignalSpy connected(logic, &CGlobalLogic::deviceConnected);
+        QueuedSpy connected(logic, &CGlobalLogic::deviceConnected);
         const int id = logic->addDevice(0, 0, QString::fromStdString(address.ip), address.port, QString(), "admin",
                                         "pw", QString::fromLatin1(name), 0);
         EXPECT_GT(id, 0);

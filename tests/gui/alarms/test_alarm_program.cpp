@@ -48,8 +48,8 @@ TEST(AlarmProgram, TheAlarmListShowsTheAlarmsOfASimulatedDevice)
     ASSERT_TRUE(program.start());
     const auto main = program.waitForWindow(ProgramUnderXvfb::mainWindowSize());
     ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
-    program.click(main.rect.topLeft() + ProgramUnderXvfb::homeButton(0, 5)); // "Alarm Info"
-    QThread::msleep(800);
+    ASSERT_TRUE(program.clickUntilChanged(main.rect.topLeft() + ProgramUnderXvfb::homeButton(0, 5), main.rect))
+        << "no alarm page"; // "Alarm Info"
 
     // The table's status column on the screen.
     const QRect status(main.rect.left() + 70, main.rect.top() + 150, 300, 450);
@@ -65,7 +65,7 @@ TEST(AlarmProgram, TheAlarmListShowsTheAlarmsOfASimulatedDevice)
     sim.command("alarm Gate 1 5 0");
     sim.command("alarm Gate 0 5 1");
     int more = 0;
-    for (QDeadlineTimer deadline(20000); !deadline.hasExpired() && more <= red; QThread::msleep(500)) {
+    for (QDeadlineTimer deadline(60000); !deadline.hasExpired() && more <= red; QThread::msleep(500)) {
         ASSERT_TRUE(program.screenshot("alarm_list_program.png"));
         more = redPixels(QImage(ProgramUnderXvfb::screenshotPath("alarm_list_program.png")), status);
     }
@@ -77,7 +77,7 @@ TEST(AlarmProgram, TheAlarmListShowsTheAlarmsOfASimulatedDevice)
     program.onDisplay("xdotool", {"mousemove", "--sync", QString::number(firstStatus.x()),
                                   QString::number(firstStatus.y()), "click", "--repeat", "2", "--delay", "80", "1"});
     int after = more;
-    for (QDeadlineTimer deadline(10000); !deadline.hasExpired() && after >= more; QThread::msleep(300)) {
+    for (QDeadlineTimer deadline(60000); !deadline.hasExpired() && after >= more; QThread::msleep(300)) {
         ASSERT_TRUE(program.screenshot("alarm_list_processed_program.png"));
         after = redPixels(QImage(ProgramUnderXvfb::screenshotPath("alarm_list_processed_program.png")), status);
     }

@@ -6,6 +6,7 @@
 #include "app/CLocalSettings.h"
 #include "app/DataRoot.h"
 
+#include "ChildProcess.h"
 #include "TempHome.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,7 @@ TEST(AppStartup, LockOfAProgramThatDiedIsTakenOver)
 {
     TempHome home;
     // a program that took the lock and was killed without releasing it
-    QProcess holder;
+    ChildProcess holder;
     holder.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("sleep 30")});
     ASSERT_TRUE(holder.waitForStarted());
     {

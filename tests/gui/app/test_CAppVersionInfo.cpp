@@ -1,4 +1,5 @@
 // The version file and the update check against devsim's update service.
+#include "QueuedSpy.h"
 #include "app/CAppVersionInfo.h"
 #include "app/CGlobalLogic.h"
 
@@ -150,7 +151,7 @@ TEST(AppVersionInfo, NewerOfferGivesAppUpdatedAfterTheFirstCheck)
         QFile::remove(home.file("AppUpdate"));
         CAppVersionInfo version(home.file("version.txt"));
         QSignalSpy updated(&version, &CAppVersionInfo::appUpdated);
-        QSignalSpy tips(CGlobalLogic::instance(), &CGlobalLogic::tipMessage);
+        QueuedSpy tips(CGlobalLogic::instance(), &CGlobalLogic::tipMessage);
         ASSERT_TRUE(version.checkUpdate());
         EXPECT_FALSE(version.runUpdater());
         ASSERT_EQ(tips.count(), 1);

@@ -1,5 +1,6 @@
 // The function-window manager: one window per id, the live-view pages, and
 // the rights check with its "No Power!" tip, against the core's own users.
+#include "QueuedSpy.h"
 #include "app/CFuncWidgetManager.h"
 #include "app/CGlobalLogic.h"
 #include "app/FunctionId.h"
@@ -176,7 +177,7 @@ TEST_F(FuncWidgetManagerTest, OpenWithoutRightShowsNoPowerAndMakesNothing)
     ASSERT_EQ(bridge->userLogin(QStringLiteral("viewer"), QStringLiteral("pw"), 0, QString()), 1);
     standIn(FuncDeviceManager);
     standIn(FuncTourConfig);
-    QSignalSpy tips(bridge, &CGlobalLogic::tipMessage);
+    QueuedSpy tips(bridge, &CGlobalLogic::tipMessage);
 
     EXPECT_EQ(m_manager->openFunction(FuncDeviceManager), nullptr);
     ASSERT_EQ(tips.count(), 1);
@@ -192,7 +193,7 @@ TEST_F(FuncWidgetManagerTest, OpenWithoutRightShowsNoPowerAndMakesNothing)
 TEST_F(FuncWidgetManagerTest, CapturedPictureKeptOnlyWhenThePreviewIsAccepted)
 {
     CGlobalLogic* bridge = CGlobalLogic::instance();
-    QSignalSpy tips(bridge, &CGlobalLogic::tipMessage);
+    QueuedSpy tips(bridge, &CGlobalLogic::tipMessage);
     struct Case {
         int result;
         bool kept;

@@ -3,6 +3,7 @@
 #include "app/AppVersionRecord.h"
 #include "app/CrashHandler.h"
 
+#include "ChildProcess.h"
 #include "TempHome.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,7 @@ struct ProbeRun {
 
 ProbeRun runProbe(const QString& home, const QStringList& args = QStringList())
 {
-    QProcess probe;
+    ChildProcess probe;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("OSTREL_HOME"), home);
     probe.setProcessEnvironment(env);

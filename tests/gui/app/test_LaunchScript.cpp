@@ -2,6 +2,7 @@
 // without an X display it says so and starts nothing; with one it starts the
 // example devices and the program, and whatever ends the run, no simulator
 // stays behind.
+#include "ChildProcess.h"
 #include "TempHome.h"
 #include "Xvfb.h"
 
@@ -106,7 +107,7 @@ TEST(LaunchScript, WithoutDisplayItSaysSoAndStartsNothing)
     writeStandIn(tree + "/bin/devsim", home.file("devsim-started"));
 
     for (const QString& display : {QString(), QStringLiteral(":9876")}) {
-        QProcess script;
+        ChildProcess script;
         script.setProcessEnvironment(launchEnvironment(home.path(), display));
         script.start(QStringLiteral("bash"), {launchScript(), QStringLiteral("--build"), tree});
         ASSERT_TRUE(script.waitForFinished(30000));
@@ -175,7 +176,7 @@ protected:
 
     ostrel::test::Xvfb m_x;
     TempHome m_home;
-    QProcess m_script;
+    ChildProcess m_script;
     pid_t m_devsim = 0;
     pid_t m_ostrel = 0;
 };

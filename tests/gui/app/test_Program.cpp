@@ -1,5 +1,6 @@
 // The program as a whole under a private X server: a second copy on the same
 // data root shows "Ostrel is running" and ends with 0, the first runs on.
+#include "ChildProcess.h"
 #include "OnDisplay.h"
 #include "TempHome.h"
 #include "Xvfb.h"
@@ -50,13 +51,13 @@ TEST(Program, SecondCopyOnTheSameDataRootSaysRunningAndEndsWith0)
     ostrel::test::Xvfb x;
     ASSERT_FALSE(x.display().empty());
     TempHome home;
-    QProcess first;
+    ChildProcess first;
     first.setProcessEnvironment(programEnvironment(home.path(), x.display()));
     first.start(program(), QStringList());
     ASSERT_TRUE(first.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(home.file("Ostrel.lock")), 30000);
 
-    QProcess second;
+    ChildProcess second;
     second.setProcessEnvironment(programEnvironment(home.path(), x.display()));
     second.start(program(), QStringList());
     ASSERT_TRUE(second.waitForStarted());
@@ -70,7 +71,7 @@ TEST(Program, SecondCopyOnTheSameDataRootSaysRunningAndEndsWith0)
 
     // the box is on the screen; OK closes it
     QByteArray window;
-    for (QDeadlineTimer shown(10000); window.isEmpty() && !shown.hasExpired(); QThread::msleep(100))
+    for (QDeadlineTimer shown(30000); window.isEmpty() && !shown.hasExpired(); QThread::msleep(100))
         window = onDisplay(x.display(), "xdotool",
                            {"search", "--onlyvisible", "--pid", QString::number(second.processId())})
                      .trimmed();

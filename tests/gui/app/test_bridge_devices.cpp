@@ -5,6 +5,7 @@
 #include "BridgeFixture.h"
 
 #include "DevSimProcess.h"
+#include "QueuedSpy.h"
 #include "app/FixedText.h"
 
 #include <QDir>
@@ -58,7 +59,7 @@ protected:
     // Adds Gate with a password and returns its id (deviceAdded seen).
     long addGate(const char* password)
     {
-        QSignalSpy added(logic, &CGlobalLogic::deviceAdded);
+        QueuedSpy added(logic, &CGlobalLogic::deviceAdded);
         const int id = logic->addDevice(0, 0, QString::fromStdString(gate.ip), gate.port, QString(),
                                         QStringLiteral("admin"), QString::fromLatin1(password),
                                         QStringLiteral("Gate"), 0);
@@ -72,7 +73,7 @@ protected:
     // Adds Gate and waits until it is online.
     long addGateOnline()
     {
-        QSignalSpy connected(logic, &CGlobalLogic::deviceConnected);
+        QueuedSpy connected(logic, &CGlobalLogic::deviceConnected);
         const long id = addGate("pw1");
         EXPECT_TRUE(waitFor([&] { return connected.size() >= 1; }, 20000)) << "Gate never came online";
         return id;
@@ -80,7 +81,7 @@ protected:
     // Starts a window and waits for its first picture.
     void playAndWait(long device, int channel, int window)
     {
-        QSignalSpy size(logic, &CGlobalLogic::resolutionChanged);
+        QueuedSpy size(logic, &CGlobalLogic::resolutionChanged);
         ASSERT_EQ(logic->startPreview(device, channel, window, 0), 1);
         ASSERT_TRUE(waitFor([&] {
             for (const auto& args : size)
@@ -94,7 +95,7 @@ protected:
     DevSimProcess::Address gate;
 };
 
-int countFor(const QSignalSpy& spy, int argument, long value)
+int countFor(const QList<QVariantList>& spy, int argument, long value)
 {
     int n = 0;
     for (const auto& args : spy)
@@ -106,9 +107,9 @@ int countFor(const QSignalSpy& spy, int argument, long value)
 
 TEST_F(DeviceTest, AddingGateReportsItOnlineWithFourChannels)
 {
-    QSignalSpy status(logic, &CGlobalLogic::updateDeviceStatus);
-    QSignalSpy connected(logic, &CGlobalLogic::deviceConnected);
-    QSignalSpy info(logic, &CGlobalLogic::updateDeviceInfo);
+    QueuedSpy status(logic, &CGlobalLogic::updateDeviceStatus);
+    QueuedSpy connected(logic, &CGlobalLogic::deviceConnected);
+    QueuedSpy info(logic, &CGlobalLogic::updateDeviceInfo);
     const long id = addGate("pw1");
     ASSERT_TRUE(waitFor([&] { return connected.size() >= 1 && info.size() >= 1; }, 20000));
     ASSERT_GE(status.size(), 1);
@@ -123,8 +124,8 @@ TEST_F(DeviceTest, AddingGateReportsItOnlineWithFourChannels)
 
 TEST_F(DeviceTest, BadPasswordGivesMinusSeven)
 {
-    QSignalSpy status(logic, &CGlobalLogic::updateDeviceStatus);
-    QSignalSpy disconnected(logic, &CGlobalLogic::deviceDisconected);
+    QueuedSpy status(logic, &CGlobalLogic::updateDeviceStatus);
+    QueuedSpy disconnected(logic, &CGlobalLogic::deviceDisconected);
     const long id = addGate("wrong");
     ASSERT_TRUE(waitFor([&] { return status.size() >= 1; }, 20000));
     EXPECT_EQ(status.at(0).at(0).toLongLong(), id);
@@ -136,9 +137,9 @@ TEST_F(DeviceTest, BadPasswordGivesMinusSeven)
 TEST_F(DeviceTest, LiveViewSignalsLogsAndReopensAfterADrop)
 {
     const long id = addGateOnline();
-    QSignalSpy shown(logic, &CGlobalLogic::showVideoRsp);
-    QSignalSpy started(logic, &CGlobalLogic::realPlayStarted);
-    QSignalSpy stopped(logic, &CGlobalLogic::realPlayStoped);
+    QueuedSpy shown(logic, &CGlobalLogic::showVideoRsp);
+    QueuedSpy started(logic, &CGlobalLogic::realPlayStarted);
+    QueuedSpy stopped(logic, &CGlobalLogic::realPlayStoped);
     playAndWait(id, 0, 0);
     ASSERT_TRUE(waitFor([&] { return shown.size() >= 1 && started.size() >= 1; }));
     EXPECT_EQ(shown.at(0).at(0).toInt(), 0);
@@ -174,8 +175,8 @@ TEST_F(DeviceTest, LiveViewSignalsLogsAndReopensAfterADrop)
     // The picture size can come before the open's own events: take them all
     // before counting the reopen's.
     ASSERT_TRUE(waitFor([&] { return started.size() >= 2 && shown.size() >= 2; }));
-    QSignalSpy closedLost(logic, &CGlobalLogic::closeVideoByDeviceDisConnect);
-    QSignalSpy reconnected(logic, &CGlobalLogic::deviceConnected);
+    QueuedSpy closedLost(logic, &CGlobalLogic::closeVideoByDeviceDisConnect);
+    QueuedSpy reconnected(logic, &CGlobalLogic::deviceConnected);
     started.clear();
     shown.clear();
     ASSERT_EQ(sim.command("drop Gate"), "OK");
@@ -213,7 +214,7 @@ TEST_F(DeviceTest, ADeviceFillsTheWindowRangeToItsEnd)
 TEST_F(DeviceTest, AChannelTheDeviceDoesNotHaveLeavesNoPlayingWindow)
 {
     const long id = addGateOnline();
-    QSignalSpy state(logic, &CGlobalLogic::updateRealPlayStatus);
+    QueuedSpy state(logic, &CGlobalLogic::updateRealPlayStatus);
     ASSERT_EQ(logic->startPreview(id, 7, 9, 0), 1);
     ASSERT_TRUE(waitFor([&] { return state.size() >= 1; }, 20000));
     EXPECT_EQ(state.at(0).at(1).toInt(), 7);
@@ -258,8 +259,8 @@ TEST_F(DeviceTest, SavedPreviewIsWrittenAndReopenedOnceWhenTheDeviceComesOnline)
     ASSERT_EQ(data->savedWindows().size(), 1);
     EXPECT_EQ(data->savedWindows().at(0).WndNo, 70);
 
-    QSignalSpy shown(logic, &CGlobalLogic::showVideoRsp);
-    QSignalSpy connected(logic, &CGlobalLogic::deviceConnected);
+    QueuedSpy shown(logic, &CGlobalLogic::showVideoRsp);
+    QueuedSpy connected(logic, &CGlobalLogic::deviceConnected);
     ASSERT_EQ(sim.command("drop Gate"), "OK");
     ASSERT_TRUE(waitFor([&] { return connected.size() >= 1; }, 30000));
     ASSERT_TRUE(waitFor([&] { return countFor(shown, 0, 70) >= 1; }, 20000));
@@ -282,8 +283,8 @@ TEST_F(DeviceTest, TheWindowTheCoreReservesForAnAddedDeviceStillReopens)
     CGlobalData* data = CGlobalData::instance();
     data->setResumePreview(true);
     data->addSavedWindow(static_cast<int>(id), 1, 0, 0, false, false);
-    QSignalSpy shown(logic, &CGlobalLogic::showVideoRsp);
-    QSignalSpy connected(logic, &CGlobalLogic::deviceConnected);
+    QueuedSpy shown(logic, &CGlobalLogic::showVideoRsp);
+    QueuedSpy connected(logic, &CGlobalLogic::deviceConnected);
     ASSERT_EQ(sim.command("drop Gate"), "OK");
     ASSERT_TRUE(waitFor([&] { return connected.size() >= 1; }, 30000));
     ASSERT_TRUE(waitFor([&] { return countFor(shown, 0, 0) >= 1; }, 20000));
@@ -297,7 +298,7 @@ TEST_F(DeviceTest, TheWindowTheCoreReservesForAnAddedDeviceStillReopens)
 TEST_F(DeviceTest, AlarmsFollowTheirSwitches)
 {
     const long id = addGateOnline();
-    QSignalSpy alarms(logic, &CGlobalLogic::alarmInfo);
+    QueuedSpy alarms(logic, &CGlobalLogic::alarmInfo);
 
     CLocalSettings::setMotionDetect(true);
     ASSERT_EQ(sim.command("alarm Gate 2 4 0 2024-05-06 07:08:09"), "OK");
@@ -344,7 +345,7 @@ TEST_F(DeviceTest, TimedSnapshotsGoIntoChannelFoldersSilently)
     playAndWait(id, 0, 0);
     playAndWait(id, 1, 1);
 
-    QSignalSpy pictures(logic, &CGlobalLogic::capturePicture);
+    QueuedSpy pictures(logic, &CGlobalLogic::capturePicture);
     CAutoCapture* capture = CAutoCapture::instance();
     capture->onAutoCapture(true, 60);
     capture->onAutoCapture(true, 1);

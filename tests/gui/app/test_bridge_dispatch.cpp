@@ -5,6 +5,7 @@
 
 #include "BridgeFixture.h"
 
+#include "QueuedSpy.h"
 #include "app/FixedText.h"
 
 #include <QMetaMethod>
@@ -222,8 +223,8 @@ TEST_F(DispatchTest, RecordsOfEventsAreCopies)
     Tamber_LogInfo deviceLog;
     std::memset(&deviceLog, 0, sizeof deviceLog);
     std::strcpy(deviceLog.Info, "disk full");
-    QSignalSpy found(logic, &CGlobalLogic::recordSearched);
-    QSignalSpy logs(logic, &CGlobalLogic::deviceLogInfoSearch);
+    QueuedSpy found(logic, &CGlobalLogic::recordSearched);
+    QueuedSpy logs(logic, &CGlobalLogic::deviceLogInfoSearch);
     CGlobalLogic::clientEventCallback(1, 12, 5, 0, 0, reinterpret_cast<intptr_t>(&record), 0, 0,
                                       reinterpret_cast<intptr_t>(logic));
     CGlobalLogic::clientEventCallback(1, 10, 5, 0, 3, reinterpret_cast<intptr_t>(&deviceLog), 0, 0,
@@ -401,7 +402,7 @@ TEST_F(DispatchTest, WrappersGuardTheirArguments)
 TEST_F(DispatchTest, ListWrappersFrameTheirEntries)
 {
     // A local search that finds nothing gives one entry with -1.
-    QSignalSpy found(logic, &CGlobalLogic::recordSearched);
+    QueuedSpy found(logic, &CGlobalLogic::recordSearched);
     const QDateTime now = QDateTime::currentDateTime();
     logic->qureyLocalRecordByChannel(3, 1, now.addDays(-1), now, 0);
     ASSERT_EQ(found.size(), 1);
@@ -422,9 +423,9 @@ TEST_F(DispatchTest, ListWrappersFrameTheirEntries)
     EXPECT_EQ(record.LoginType, 0);
     EXPECT_EQ(FixedText::read(record.Address), QStringLiteral("127.0.0.50"));
 
-    QSignalSpy cleared(logic, &CGlobalLogic::clearAddedDevice);
-    QSignalSpy groups(logic, &CGlobalLogic::groupAdded);
-    QSignalSpy devices(logic, &CGlobalLogic::deviceAdded);
+    QueuedSpy cleared(logic, &CGlobalLogic::clearAddedDevice);
+    QueuedSpy groups(logic, &CGlobalLogic::groupAdded);
+    QueuedSpy devices(logic, &CGlobalLogic::deviceAdded);
     logic->getLocalDeviceList();
     EXPECT_EQ(cleared.size(), 1);
     ASSERT_EQ(groups.size(), 2); // the default group and North
@@ -433,8 +434,8 @@ TEST_F(DispatchTest, ListWrappersFrameTheirEntries)
     ASSERT_EQ(devices.size(), 1);
     EXPECT_EQ(devices.at(0).at(0).value<Tamber_DeviceInfo>().ID, device);
 
-    QSignalSpy removed(logic, &CGlobalLogic::deviceRemoved);
-    QSignalSpy groupGone(logic, &CGlobalLogic::groupRemoved);
+    QueuedSpy removed(logic, &CGlobalLogic::deviceRemoved);
+    QueuedSpy groupGone(logic, &CGlobalLogic::groupRemoved);
     EXPECT_EQ(logic->removeGroup(group), 1);
     ASSERT_EQ(removed.size(), 1);
     EXPECT_EQ(removed.at(0).at(0).value<Tamber_DeviceInfo>().ID, device);
@@ -474,7 +475,7 @@ TEST_F(DispatchTest, OneBridgeAndNothingAfterItIsGone)
 
 TEST_F(DispatchTest, TourSwitchesReachTheTouringPageOnly)
 {
-    QSignalSpy mode(logic, &CGlobalLogic::tourChangeWindowMode);
+    QueuedSpy mode(logic, &CGlobalLogic::tourChangeWindowMode);
     const intptr_t self = reinterpret_cast<intptr_t>(logic);
     CGlobalLogic::clientEventCallback(3, 17, 0, 0, 9, 0, 0, 0, self);
     EXPECT_EQ(mode.size(), 0);

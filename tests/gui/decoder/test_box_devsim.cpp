@@ -6,6 +6,8 @@
 
 #include "DecoderFixture.h"
 
+#include "ChildProcess.h"
+#include "QueuedSpy.h"
 #include "decoder/CDecCofingPanel.h"
 #include "decoder/CDecoderDisplayBox.h"
 #include "decoder/CDecoderItem.h"
@@ -216,7 +218,7 @@ TEST_F(DecoderBoxTest, ARefusedSplitIsReported)
 {
     CDecoderDisplayBox box;
     ASSERT_TRUE(box.setDecoder(wall));
-    QSignalSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
+    QueuedSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
     box.syncCheckBox()->click();
     ASSERT_TRUE(box.syncCheckBox()->isChecked());
     ASSERT_TRUE(waitFor([&] { return !saved.isEmpty(); }));
@@ -279,7 +281,7 @@ protected:
     }
 
     DevSimProcess sim;
-    QProcess probe;
+    ChildProcess probe;
 };
 
 TEST_F(DecoderScreens, WallAndBoxUnderXvfb)

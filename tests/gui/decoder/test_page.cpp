@@ -4,6 +4,7 @@
 
 #include "DecoderFixture.h"
 
+#include "QueuedSpy.h"
 #include "app/CFuncWidgetManager.h"
 #include "app/DataRoot.h"
 #include "app/FunctionId.h"
@@ -314,7 +315,7 @@ TEST_F(PageTest, FunctionThirtySixNeedsTheDeviceConfigurationRight)
 
     ASSERT_EQ(logic->userLogin("viewer", "pw", 0, QString()), 1);
     CFuncWidgetManager* functions = CFuncWidgetManager::instance();
-    QSignalSpy tips(logic, &CGlobalLogic::tipMessage);
+    QueuedSpy tips(logic, &CGlobalLogic::tipMessage);
     EXPECT_EQ(functions->openFunction(FuncDecoder), nullptr);
     ASSERT_EQ(tips.count(), 1);
     EXPECT_EQ(tips.at(0).at(0).toString(), "No Power!");

@@ -8,6 +8,7 @@
 
 #include "DevSimProcess.h"
 #include "GuiResources.h"
+#include "QueuedSpy.h"
 #include "app/SkinLoader.h"
 #include "devconfig/frame/CConfigPageBase.h"
 #include "devconfig/frame/CDeviceConfigPanel.h"
@@ -131,7 +132,7 @@ protected:
     long addOnline(const char* name, int vendor = 0)
     {
         const auto address = sim.device(name);
-        QSignalSpy connected(logic, &CGlobalLogic::deviceConnected);
+        QueuedSpy connected(logic, &CGlobalLogic::deviceConnected);
         const int id = logic->addDevice(0, 0, QString::fromStdString(address.ip), address.port, QString(), "admin",
                                         "pw", QString::fromLatin1(name), vendor);
         EXPECT_GT(id, 0);
@@ -168,7 +169,7 @@ protected:
     // The block as the device holds it now, read through the core.
     QByteArray readBack(long device, int type, int channel, int extra = -1)
     {
-        QSignalSpy answers(logic, &CGlobalLogic::deviceConfigUpdated);
+        QueuedSpy answers(logic, &CGlobalLogic::deviceConfigUpdated);
         QByteArray buffer = zeroBlock(DeviceConfig::configTypeInfo(type).size);
         logic->getDeviceConfig(device, channel, type, buffer.data(), buffer.size(), extra);
         QByteArray block;
@@ -181,9 +182,9 @@ protected:
             }
             return false;
         }, 15000);
-        // The spy records the answer on the thread that sends it; the window's
-        // own (queued) delivery of the same answer is posted by then. Deliver
-        // it now, so that a page shown next cannot take this answer as its own.
+        // The window's own (queued) delivery of the same answer was posted
+        // before the spy's; deliver whatever is still waiting now, so that a
+        // page shown next cannot take this answer as its own.
         QCoreApplication::sendPostedEvents();
         return block;
     }

@@ -7,6 +7,7 @@
 
 #include "DevSimProcess.h"
 #include "GuiResources.h"
+#include "QueuedSpy.h"
 #include "app/SkinLoader.h"
 #include "devconfig/alarm/CAlarmInputConfig.h"
 #include "devconfig/alarm/CAlarmOutputConfig.h"
@@ -102,7 +103,7 @@ protected:
 
 TEST_F(ExceptionTest, DeviceClickReadsAbilityThenExceptionRoundTrip)
 {
-    QSignalSpy answers(logic, &CGlobalLogic::deviceConfigUpdated);
+    QueuedSpy answers(logic, &CGlobalLogic::deviceConfigUpdated);
     click(box, -1);
     auto sizeOf = [&answers](int type) {
         for (const auto& a : answers)
@@ -163,7 +164,7 @@ TEST_F(ExceptionTest, DeviceClickReadsAbilityThenExceptionRoundTrip)
     QByteArray two = stored;
     for (int i = 5; i <= 9; ++i)
         two[i] = i <= 6 ? 1 : 0;
-    QSignalSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
+    QueuedSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
     logic->setDeviceConfig(box, -1, 42, two.constData(), two.size());
     ASSERT_TRUE(waitFor([&] { return saved.size() == 1; }));
     window->onUpdateCurrentConfigPage();
@@ -259,7 +260,7 @@ TEST_F(ExceptionTest, SaveResultsTipsAndTheRebootQuestion)
         question = b->text();
         buttonWithText(b, "Yes")->click();
     });
-    QSignalSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
+    QueuedSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
     window->onSaveDeviceConfig(35, zeroBlock(8812));
     ASSERT_TRUE(waitFor([&] { return asked->seen; }, 15000)) << saved.size() << " "
                                                         << (saved.isEmpty() ? 0 : saved.at(0).at(3).toInt());
@@ -381,7 +382,7 @@ TEST_F(DevConfigTest, TargetGoingOfflineBindsNoDevice)
     ASSERT_TRUE(waitFor([&] { return window->currentDevice() == 0; }, 20000));
     EXPECT_FALSE(window->panel()->group(CDeviceConfigPanel::GeneralGroup)->isEnabled());
     // Without a device the window sends nothing for the page.
-    QSignalSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
+    QueuedSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
     press(page, "Apply");
     EXPECT_FALSE(waitFor([&] { return saved.size() > 0; }, 500));
 }
@@ -583,10 +584,10 @@ TEST_F(AlarmOutputTest, ModesAllManualAndCounts)
         SCOPED_TRACE(count);
         QByteArray b = stored;
         CBlockView(&b).setI32(12, count);
-        QSignalSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
+        QueuedSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
         logic->setDeviceConfig(box, -1, 47, b.constData(), b.size());
         ASSERT_TRUE(waitFor([&] { return saved.size() == 1; }));
-        QSignalSpy answers(logic, &CGlobalLogic::deviceConfigUpdated);
+        QueuedSpy answers(logic, &CGlobalLogic::deviceConfigUpdated);
         window->onUpdateCurrentConfigPage();
         ASSERT_TRUE(waitFor([&] { return answers.size() >= 1; }));
         QCoreApplication::processEvents();
@@ -657,7 +658,7 @@ TEST_F(VideoDetectTest, TabsByAbilityApplySavesTheCurrentTabOnly)
     EXPECT_EQ(tip(), "The time of alarmout delay must be more than the 10!");
     masking->linkage()->alarmOutDelay()->setText("3000");
 
-    QSignalSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
+    QueuedSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
     container->applyButton()->click();
     ASSERT_TRUE(waitFor([&] { return saved.size() >= 1; }));
     waitFor([] { return false; }, 300);

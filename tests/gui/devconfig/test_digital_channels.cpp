@@ -6,6 +6,7 @@
 
 #include "DevConfigFixture.h"
 
+#include "QueuedSpy.h"
 #include "devconfig/frame/CBlockView.h"
 #include "devconfig/frame/ConfigContext.h"
 #include "devconfig/image/CChannelManagerConfig.h"
@@ -798,7 +799,7 @@ TEST_F(DigitalDevsimTest, AddFromTheLocalSearchWithAnAddressChangeAndSave)
     EXPECT_EQ(items(child<QComboBox>(page, "comboBoxChannel")), (QStringList{"5", "6", "7", "8", "All"}));
     EXPECT_EQ(column(page->model(), 1), (QStringList{"chConfig1", "chConfig2"}));
 
-    QSignalSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
+    QueuedSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
     auto watch = whenShown<CRemoteChannelDlg>([&](CRemoteChannelDlg* dlg) {
         // The recorder's answer: the local search, MAC offered, NetConfig shown.
         EXPECT_TRUE(waitFor([&] { return child<QComboBox>(dlg, "comboBoxProtocol")->count() == 3; }, 15000));

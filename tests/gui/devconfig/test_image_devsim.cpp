@@ -5,6 +5,7 @@
 
 #include "DevConfigFixture.h"
 
+#include "QueuedSpy.h"
 #include "devconfig/frame/CBlockView.h"
 #include "devconfig/frame/CDeviceConfigPanel.h"
 #include "devconfig/frame/CDeviceConfigWidget.h"
@@ -392,7 +393,7 @@ TEST_F(EncodeDevsimTest, BitRatesFromTheCoreAndOkSavesChannelTwo)
     ASSERT_TRUE(waitFor([&] { return mainRates->count() > 0 && extraRates->count() > 0; }, 15000));
 
     // A resolution change: the answer ascends and its suggested rate is current.
-    QSignalSpy computed(logic, &CGlobalLogic::deviceConfigGetEncodeBitRateValue);
+    QueuedSpy computed(logic, &CGlobalLogic::deviceConfigGetEncodeBitRateValue);
     media->findChild<QComboBox*>("comboBoxResolutionMain")->setCurrentIndex(2);
     ASSERT_TRUE(waitFor([&] {
         for (const auto& a : computed)
@@ -411,7 +412,7 @@ TEST_F(EncodeDevsimTest, BitRatesFromTheCoreAndOkSavesChannelTwo)
     EXPECT_TRUE(std::is_sorted(rates.begin(), rates.end()));
     const int suggested = answer.at(4).toInt();
     ASSERT_GT(suggested, 0);
-    ASSERT_TRUE(waitFor([&] { return mainRates->currentText() == QString::number(suggested); }, 5000))
+    ASSERT_TRUE(waitFor([&] { return mainRates->currentText() == QString::number(suggested); }, 30000))
         << mainRates->currentText().toStdString() << " " << suggested;
 
     // An answer for another channel, or a failed one, changes nothing.
@@ -438,11 +439,11 @@ TEST_F(EncodeDevsimTest, BitRatesFromTheCoreAndOkSavesChannelTwo)
     EXPECT_EQ(fpsAnswer.at(0).toLongLong(), box);
     const int atTwelve = fpsAnswer.at(4).toInt();
     ASSERT_GT(atTwelve, 0);
-    ASSERT_TRUE(waitFor([&] { return mainRates->currentText() == QString::number(atTwelve); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return mainRates->currentText() == QString::number(atTwelve); }, 30000));
 
     // OK: one save of type 37, back at the start panel, the change read back.
     const long long writesBefore = writes();
-    QSignalSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
+    QueuedSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
     clearTip();
     container->okButton()->click();
     EXPECT_EQ(window->currentPage(), window->panel());
@@ -451,8 +452,8 @@ TEST_F(EncodeDevsimTest, BitRatesFromTheCoreAndOkSavesChannelTwo)
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(saved.at(0).at(2).toInt(), 37);
     EXPECT_EQ(saved.at(0).at(3).toInt(), 1);
-    EXPECT_TRUE(waitFor([&] { return writes() == writesBefore + 1; }, 5000));
-    EXPECT_TRUE(waitFor([] { return tip() == "Encode Save Config Success"; }, 5000))
+    EXPECT_TRUE(waitFor([&] { return writes() == writesBefore + 1; }, 30000));
+    EXPECT_TRUE(waitFor([] { return tip() == "Encode Save Config Success"; }, 30000))
         << tip().toStdString();
     const QByteArray back = readBack(box, 37, 2);
     ASSERT_EQ(back.size(), kSize);
@@ -585,12 +586,12 @@ TEST_F(CameraDevsimTest, UnchangedSaveKeepsWhatItCannotShow)
     EXPECT_EQ(page->findChild<QLineEdit*>("lineEditExposureModeTimeUpper")->text(), "80.0");
     EXPECT_TRUE(lower->isVisibleTo(page));
     const long long before = writes();
-    QSignalSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
+    QueuedSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
     clearTip();
     press(page, "Apply");
     ASSERT_TRUE(waitFor([&] { return !saved.isEmpty(); }, 15000));
     EXPECT_EQ(saved.at(0).at(2).toInt(), 41);
-    EXPECT_TRUE(waitFor([] { return tip() == "Camera Save Config Success"; }, 5000)) << tip().toStdString();
+    EXPECT_TRUE(waitFor([] { return tip() == "Camera Save Config Success"; }, 30000)) << tip().toStdString();
     EXPECT_EQ(writes(), before + 1);
     const QByteArray back = readBack(box, 41, 1);
     ASSERT_EQ(back.size(), 23288);
@@ -800,7 +801,7 @@ TEST_F(OverlayDevsimTest, RenameRoundTripAndTheLongNameAnswer)
     EXPECT_EQ(name->text(), "CAM3");
     name->setText("Gate 3");
     const long long before = writes();
-    QSignalSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
+    QueuedSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
     press(page, "Apply");
     ASSERT_TRUE(waitFor([&] { return !saved.isEmpty(); }, 15000));
     EXPECT_EQ(saved.at(0).at(2).toInt(), 38);
@@ -812,7 +813,7 @@ TEST_F(OverlayDevsimTest, RenameRoundTripAndTheLongNameAnswer)
 
     clearTip();
     emit logic->deviceConfigSaved(box, 2, 38, -40);
-    EXPECT_TRUE(waitFor([] { return tip() == "channel name is too long"; }, 5000)) << tip().toStdString();
+    EXPECT_TRUE(waitFor([] { return tip() == "channel name is too long"; }, 30000)) << tip().toStdString();
 }
 
 TEST_F(OverlayPageTest, ChannelNameDialogStoresNamesForTheNextSave)
@@ -1066,11 +1067,11 @@ TEST_F(PtzDevsimTest, FillAndAnUnchangedSaveKeepsTheRest)
     EXPECT_EQ(page->findChild<QLineEdit*>("lineEditAddress")->text(), "1");
 
     const long long before = writes();
-    QSignalSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
+    QueuedSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
     clearTip();
     press(page, "Apply");
     ASSERT_TRUE(waitFor([&] { return !saved.isEmpty(); }, 15000));
-    EXPECT_TRUE(waitFor([] { return tip() == "PTZ Save Config Success"; }, 5000)) << tip().toStdString();
+    EXPECT_TRUE(waitFor([] { return tip() == "PTZ Save Config Success"; }, 30000)) << tip().toStdString();
     EXPECT_EQ(writes(), before + 1);
     const QByteArray back = readBack(box, 40, 1);
     ASSERT_EQ(back.size(), 17172);

@@ -6,6 +6,7 @@
 
 #include "DevConfigFixture.h"
 
+#include "QueuedSpy.h"
 #include "devconfig/frame/CBlockView.h"
 #include "devconfig/frame/CFieldBinding.h"
 #include "devconfig/frame/CEntrySelector.h"
@@ -100,7 +101,7 @@ protected:
     // Gives the device a block through the core and waits for its result.
     void writeBlock(int type, const QByteArray& block, int channel = -1)
     {
-        QSignalSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
+        QueuedSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
         ASSERT_EQ(logic->setDeviceConfig(box, channel, type, block.constData(), block.size()), 1);
         ASSERT_TRUE(waitFor([&] {
             for (const auto& a : saved)
@@ -126,7 +127,7 @@ protected:
     // Saves through the page and waits for its result; true on success.
     bool save(CConfigPageBase* page)
     {
-        QSignalSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
+        QueuedSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
         page->onSaveConfig();
         return waitFor([&] {
             for (const auto& a : saved)
@@ -606,7 +607,7 @@ TEST_F(NetServiceTest, PushClearSetsTheCountAndAnUnchangedSaveKeepsTheServer)
         }
     }
 
-    QSignalSpy results(logic, &CGlobalLogic::deviceConfigSaved);
+    QueuedSpy results(logic, &CGlobalLogic::deviceConfigSaved);
     QSignalSpy clears(page, &CNetPMSConfig::emitclearPhoneInfoNum);
     const long long before = writes();
     page->onbtnClear();
@@ -781,7 +782,7 @@ TEST_F(NetServiceTest, PasswordsAreMaskedAndTheEmptyFormsSendNothing)
 
     click(box, -1);
     const long long before = writes();
-    QSignalSpy reads(logic, &CGlobalLogic::deviceConfigUpdated);
+    QueuedSpy reads(logic, &CGlobalLogic::deviceConfigUpdated);
     for (QWidget* form : QList<QWidget*>{new CNetDHCPConfig(window), new CNetMultiCast(window)}) {
         const QString name = QString::fromLatin1(form->metaObject()->className());
         EXPECT_EQ(form->size(), QSize(400, 300));

@@ -6,6 +6,7 @@
 
 #include "DevConfigFixture.h"
 
+#include "QueuedSpy.h"
 #include "devconfig/frame/CBlockView.h"
 #include "devconfig/frame/CDeviceConfigPanel.h"
 #include "devconfig/frame/CEntrySelector.h"
@@ -557,7 +558,7 @@ TEST_F(SystemTest, ABiasWithoutAZoneRoundTrips)
     QByteArray b = readBack(box, 35, -1);
     ASSERT_EQ(b.size(), 8812);
     CBlockView(&b).setI32(220, 180);
-    QSignalSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
+    QueuedSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
     logic->setDeviceConfig(box, -1, 35, b.constData(), b.size());
     ASSERT_TRUE(waitFor([&] { return saved.size() == 1; }, 15000));
     click(box, -1);

@@ -4,6 +4,7 @@
 // window, blocks read back through the core.
 
 #include "DevConfigFixture.h"
+#include "QueuedSpy.h"
 #include "StorageBlocks.h"
 
 #include "devconfig/frame/CBlockView.h"
@@ -51,7 +52,7 @@ protected:
     // Gives the device a block through a core write and waits for its answer.
     void give(long device, int type, int channel, const QByteArray& block)
     {
-        QSignalSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
+        QueuedSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
         logic->setDeviceConfig(device, channel, type, block.constData(), block.size());
         ASSERT_TRUE(waitFor([&] {
             for (const auto& a : saved)
@@ -60,7 +61,7 @@ protected:
             return false;
         }, 15000));
     }
-    static int countAnswers(const QSignalSpy& spy, int type)
+    static int countAnswers(const QList<QVariantList>& spy, int type)
     {
         int n = 0;
         for (const auto& a : spy)
@@ -408,7 +409,7 @@ TEST_F(StorageTest, DiskRowsFormatAndRebootResult)
     const long long before = writes();
     EXPECT_EQ(before, 1); // the block given above
 
-    QSignalSpy answers(logic, &CGlobalLogic::deviceConfigUpdated);
+    QueuedSpy answers(logic, &CGlobalLogic::deviceConfigUpdated);
     QString question;
     auto yes = answer("Yes", &question);
     clearTip();
@@ -444,7 +445,7 @@ TEST_F(StorageTest, DiskResultsOtherThanSuccess)
     click(box, -1);
     auto* page = open<CDiskConfig>(26);
     ASSERT_TRUE(ready(page));
-    QSignalSpy answers(logic, &CGlobalLogic::deviceConfigUpdated);
+    QueuedSpy answers(logic, &CGlobalLogic::deviceConfigUpdated);
     auto feed = [&](long device, int result) {
         page->onClickedTableViewDisk(page->model()->index(1, 0));
         // A pending operation, answered before the device's own answer.
@@ -619,7 +620,7 @@ TEST_F(StorageTest, RebootPageOpensAnEmptyDialogAndSendsNothing)
 {
     click(box, -1);
     const long long reads = sim.stat("Box", "config_reads");
-    QSignalSpy answers(logic, &CGlobalLogic::deviceConfigUpdated);
+    QueuedSpy answers(logic, &CGlobalLogic::deviceConfigUpdated);
     auto* page = new CRebootDevcie(window);
     int children = -1;
     bool enabled = false;

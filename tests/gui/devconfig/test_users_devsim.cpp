@@ -6,6 +6,7 @@
 #include "AccountBlocks.h"
 #include "DevConfigFixture.h"
 
+#include "QueuedSpy.h"
 #include "devconfig/system/CToolManagerConfig.h"
 #include "devconfig/users/CRightsTableModel.h"
 #include "devconfig/users/CUserAccountBlock.h"
@@ -101,7 +102,7 @@ protected:
             return QByteArray();
         return QByteArray::fromHex(QByteArray::fromStdString(hex));
     }
-    static int count58(const QSignalSpy& spy)
+    static int count58(const QList<QVariantList>& spy)
     {
         int n = 0;
         for (const auto& a : spy)
@@ -142,7 +143,7 @@ TEST_F(UsersTest, DeleteUserSendsTheShownUserAndReadsOnce)
     QCoreApplication::processEvents();
     EXPECT_EQ(writes(), 0);
 
-    QSignalSpy answers(logic, &CGlobalLogic::deviceConfigUpdated);
+    QueuedSpy answers(logic, &CGlobalLogic::deviceConfigUpdated);
     QString question;
     auto yes = whenShown<CMessageBox>([&question](CMessageBox* b) {
         question = b->text();
@@ -452,7 +453,7 @@ TEST_F(UsersTest, RefreshRereadsAndOnlyItsOwnAnswerIsTaken)
     ASSERT_TRUE(waitFor([&] { return page->userModel()->rowCount() == 1; }, 15000));
     EXPECT_EQ(rows(page->userModel()), QStringList({"1 solo admin"}));
     // Results for a command nobody sent change nothing and read nothing.
-    QSignalSpy answers(logic, &CGlobalLogic::deviceConfigUpdated);
+    QueuedSpy answers(logic, &CGlobalLogic::deviceConfigUpdated);
     for (int type = AddUser; type <= DeleteGroup; ++type)
         window->onDeviceConfigSaved(box, -1, type, 1);
     waitFor([] { return false; }, 300);

@@ -4,6 +4,7 @@
 // filled from a simulated device.
 
 #include "AccountBlocks.h"
+#include "ChildProcess.h"
 #include "DevSimProcess.h"
 #include "ProbeRun.h"
 #include "SimBlocks.h"
@@ -55,7 +56,7 @@ TEST_F(UsersDragScreen, AccountDialogDraggedByItsBandNotByAField)
 {
     const QString picture = "devconfig_add_user.png";
     const QString folder = screenprobe::screenshotFolder({picture});
-    QProcess probe;
+    ChildProcess probe;
     ASSERT_TRUE(screenprobe::startProbe(probe, "users_probe", x.display(), home.path(),
                                         {"drag", folder + "/" + picture}, QProcess::SeparateChannels));
     QByteArray seen;
@@ -88,7 +89,7 @@ TEST_F(UsersDragScreen, AccountDialogDraggedByItsBandNotByAField)
 
 TEST_F(UsersScreens, RebootPageOpensAnEmptyModalDialogOnEveryShow)
 {
-    QProcess probe;
+    ChildProcess probe;
     ASSERT_TRUE(screenprobe::startProbe(probe, "users_probe", x.display(), home.path(), {"reboot"},
                                         QProcess::SeparateChannels));
     ASSERT_TRUE(probe.waitForFinished(60000));

@@ -2,6 +2,7 @@
 // The shared models against devices of the simulator: a test's own devsim,
 // the login of the built-in administrator and devices added by address.
 
+#include "ChildProcess.h"
 #include "DevSimProcess.h"
 #include "ModelTestUtil.h"
 #include "Xvfb.h"
@@ -76,7 +77,7 @@ inline QString runScreenshotChild(const QString& testFilter, const char* variabl
     ostrel::test::Xvfb xvfb;
     if (xvfb.display().empty())
         return QStringLiteral("Xvfb did not start");
-    QProcess child;
+    ChildProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", QString::fromStdString(xvfb.display()));
     env.insert("QT_QPA_PLATFORM", "xcb");

@@ -3,6 +3,8 @@
 
 #include "ChooserAnswers.h"
 #include "DevsimModelsTest.h"
+#include "QueuedSpy.h"
+#include "ScreenProbe.h"
 
 #include "app/CFuncWidgetManager.h"
 #include "app/DataRoot.h"
@@ -586,7 +588,7 @@ TEST_F(DevicePagesTest, BatchUpgradeOfThreeDevices)
     for (int r = 0; r < table->rowCount(); ++r)
         rowOrder << table->item(r, 0)->data(RoleId).toInt();
 
-    QSignalSpy events(logic, &CGlobalLogic::updateDeviceBatchUpgradeProgress);
+    QueuedSpy events(logic, &CGlobalLogic::updateDeviceBatchUpgradeProgress);
     ASSERT_TRUE(page.setUpgradeFile(good));
     page.upgradeButton()->click();
     EXPECT_FALSE(page.upgradeButton()->isEnabled());
@@ -754,7 +756,7 @@ TEST_F(DevicePagesTest, DeviceManagerScreenshotChild)
     const int gate = addedId("Gate");
     ASSERT_TRUE(waitFor([&] { return statusText(ModelAddedDevices, gate, AddedColStatus) == "Connected"; }));
     model(ModelSearchedDevices)->item(foundRow("127.0.0.102"), 0)->setCheckState(Qt::Checked);
-    QTest::qWait(300);
+    screenprobe::syncWithScreen();
     const QImage shot = QGuiApplication::primaryScreen()->grabWindow(page.winId()).toImage();
     ASSERT_FALSE(shot.isNull());
     ASSERT_TRUE(shot.save(out));

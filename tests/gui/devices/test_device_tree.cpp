@@ -3,6 +3,7 @@
 
 #include "ModelTestUtil.h"
 
+#include "QueuedSpy.h"
 #include "devices/CDeviceTree.h"
 #include "devices/CDeviceTreeView.h"
 #include "devices/CDeviceTreeWidget.h"
@@ -148,7 +149,7 @@ TEST_F(DeviceTreeTest, ContextMenus)
 
     // Menu commands act on the row last clicked.
     QSignalSpy play(&tree, &CDeviceTree::realPlay);
-    QSignalSpy config(logic, &CGlobalLogic::config);
+    QueuedSpy config(logic, &CGlobalLogic::config);
     tree.onLeftClicked(channelIndex(2, 2));
     std::unique_ptr<QMenu> menu(tree.buildMenu(channelIndex(2, 2)));
     tree.onCommand(menu->actions().at(0));

@@ -2,6 +2,8 @@
 // channel names, status texts, play marks, alarms and the local search.
 
 #include "DevsimModelsTest.h"
+#include "QueuedSpy.h"
+#include "ScreenProbe.h"
 
 #include "Xvfb.h"
 
@@ -25,8 +27,8 @@ TEST_F(DevsimModelsTest, ARecorderOnlineShowsItsChannelsNamesAndStatus)
 {
     startDevsim("[device.Gate]\naddress = 127.0.0.61\npassword = gate1\nserial = GATE0061\nanalog = 4\n");
     login();
-    QSignalSpy answers(logic, &CGlobalLogic::updateChannelNames);
-    QSignalSpy statuses(logic, &CGlobalLogic::updateDeviceStatus);
+    QueuedSpy answers(logic, &CGlobalLogic::updateChannelNames);
+    QueuedSpy statuses(logic, &CGlobalLogic::updateDeviceStatus);
     const int gate = add("Gate", "gate1");
     ASSERT_GT(gate, 0);
     ASSERT_NE(models->findDeviceItem(ModelDeviceTree, gate), nullptr);
@@ -80,8 +82,8 @@ TEST_F(DevsimModelsTest, ChannelNamesComeFromTheDevicesBlock)
                 "\n[device.Hall]\naddress = 127.0.0.62\npassword = hall1\nserial = HALL0062\nanalog = 62\n"
                 "digital = 4\ndev_type = 3\n");
     login();
-    QSignalSpy answers(logic, &CGlobalLogic::updateChannelNames);
-    QSignalSpy statuses(logic, &CGlobalLogic::updateDeviceStatus);
+    QueuedSpy answers(logic, &CGlobalLogic::updateChannelNames);
+    QueuedSpy statuses(logic, &CGlobalLogic::updateDeviceStatus);
     const int hall = add("Hall", "hall1");
     ASSERT_GT(hall, 0);
     QStringList expected{QString::fromLatin1(full), "", "Back", "Porch"};
@@ -110,7 +112,7 @@ TEST_F(DevsimModelsTest, ACameraPlayingOnTheSubStream)
     EXPECT_EQ(row->rowCount(), 0);
     EXPECT_EQ(row->data(RoleStream).toInt(), 2);
 
-    QSignalSpy opened(logic, &CGlobalLogic::updateRealPlayStatus);
+    QueuedSpy opened(logic, &CGlobalLogic::updateRealPlayStatus);
     const int window = 60;
     ASSERT_GT(logic->startPreview(cam, 0, window, 1), 0);
     ASSERT_TRUE(waitFor([&] { return !opened.isEmpty(); }));
@@ -254,7 +256,7 @@ TEST_F(DevsimModelsTest, TreeWithAnOnlineRecorderChild)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
     const QStringList names{"CAM1", "CAM2", "CAM3", "CAM4"};
     ASSERT_TRUE(waitFor([&] { return childTexts(models->findDeviceItem(ModelDeviceTree, gate)) == names; }));
-    QTest::qWait(300);
+    screenprobe::syncWithScreen();
     const QImage shot = QGuiApplication::primaryScreen()->grabWindow(panel.winId()).toImage();
     ASSERT_FALSE(shot.isNull());
     ASSERT_TRUE(shot.save(out));

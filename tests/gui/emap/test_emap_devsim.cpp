@@ -79,9 +79,9 @@ TEST_F(EMapDevsimTest, AMotionAlarmOfAPlacedCameraBlinksUntilItEnds)
             return camera->isBlinking();
         },
         30000));
-    ASSERT_TRUE(waitFor([&] { return camera->textColor() == Qt::green; }, 5000));
-    ASSERT_TRUE(waitFor([&] { return camera->textColor() == Qt::red; }, 5000));
-    ASSERT_TRUE(waitFor([&] { return camera->textColor() == Qt::green; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return camera->textColor() == Qt::green; }, 30000));
+    ASSERT_TRUE(waitFor([&] { return camera->textColor() == Qt::red; }, 30000));
+    ASSERT_TRUE(waitFor([&] { return camera->textColor() == Qt::green; }, 30000));
 
     EXPECT_EQ(sim.command("alarm Door 2 4 1"), "OK");
     ASSERT_TRUE(waitFor([&] { return !camera->isBlinking(); }, 20000));

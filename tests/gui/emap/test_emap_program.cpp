@@ -96,12 +96,9 @@ TEST(EMapProgram, AMotionAlarmMakesThePlacedCameraBlink)
     // "Map", then the map "Lobby" chosen in the page's tree: its picture
     // with the camera's label "Door:Channel3" in white.
     const QColor fill(70, 90, 110); // the picture's
-    const auto openLobby = [&] {
-        program.click(origin + Program::homeButton(2, 0));
-        QThread::msleep(800);
-        program.click(origin + QPoint(74, 117)); // "Lobby"
-    };
-    ASSERT_TRUE(program.actUntil(openLobby, name, [&](const QImage& shot) {
+    ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(2, 0), QRect(origin, Program::mainWindowSize())))
+        << "no map page";
+    ASSERT_TRUE(program.clickUntil(origin + QPoint(74, 117), name, [&](const QImage& shot) { // "Lobby"
         return pixels(shot, fill) > 100000 && labelPixels(shot, beyondZoom, fill) > 20;
     })) << "the map is not shown";
     const QImage before = Program::screenshotImage(name);

@@ -239,10 +239,10 @@ TEST_F(MapViewTest, AnAlarmBlinksGreenThenRedAndItsEndMakesItWhite)
     EXPECT_EQ(view->on_emapAlarm("7_2", 2, 1), 0);
     EXPECT_TRUE(camera->isBlinking());
     EXPECT_EQ(camera->textColor(), Qt::white);
-    ASSERT_TRUE(waitFor([&] { return camera->textColor() == Qt::green; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return camera->textColor() == Qt::green; }, 30000));
     EXPECT_GE(clock.elapsed(), 300);
-    ASSERT_TRUE(waitFor([&] { return camera->textColor() == Qt::red; }, 5000));
-    ASSERT_TRUE(waitFor([&] { return camera->textColor() == Qt::green; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return camera->textColor() == Qt::red; }, 30000));
+    ASSERT_TRUE(waitFor([&] { return camera->textColor() == Qt::green; }, 30000));
     EXPECT_EQ(view->m_currentScene->alarmCount(), 1);
 
     EXPECT_EQ(view->on_emapAlarm("7_2", 2, 0), 0);

@@ -4,6 +4,7 @@
 #include "../app/BridgeFixture.h"
 
 #include "DevSimProcess.h"
+#include "QueuedSpy.h"
 #include "liveview/CDisplayWidget.h"
 #include "liveview/CRealPlayWidget.h"
 #include "liveview/CVideoWnd.h"
@@ -32,7 +33,7 @@ protected:
     // Adds a simulated device and waits until it is online.
     long addOnline(const char* name, const char* password, int group = 0)
     {
-        QSignalSpy connected(logic, &CGlobalLogic::deviceConnected);
+        QueuedSpy connected(logic, &CGlobalLogic::deviceConnected);
         const auto a = sim.device(name);
         const int id = logic->addDevice(group, 0, QString::fromStdString(a.ip), a.port, QString(),
                                         QStringLiteral("admin"), QString::fromLatin1(password),

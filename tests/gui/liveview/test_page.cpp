@@ -5,6 +5,8 @@
 
 #include "ChooserAnswers.h"
 #include "LiveFixture.h"
+#include "QueuedSpy.h"
+#include "StandsStill.h"
 
 #include "app/CFuncWidgetManager.h"
 #include "app/CGlobalData.h"
@@ -137,7 +139,7 @@ TEST_F(PageTest, AutoStreamChoosesTheStreamBySplit)
     const long cam = addOnline("Cam", "cam1");
     setAutoStream(true);
     makePage(FuncMonitorPage1);
-    QSignalSpy started(logic, &CGlobalLogic::realPlayStarted);
+    QueuedSpy started(logic, &CGlobalLogic::realPlayStarted);
     auto streamOf = [&](int channel) {
         int stream = -1;
         waitFor([&] {
@@ -264,7 +266,7 @@ TEST_F(PageTest, SavedViewsByName)
     emit page->deviceTree()->realPlay(cam, 0, 0, 0);
     emit page->deviceTree()->realPlay(cam, 1, 0, 0);
     ASSERT_TRUE(waitFor([&] { return channelIn(0) == 0 && channelIn(1) == 1; }, 15000));
-    QSignalSpy added(logic, &CGlobalLogic::viewProjectAdded);
+    QueuedSpy added(logic, &CGlobalLogic::viewProjectAdded);
     // Through the dialog, as the operator saves.
     {
         CAddViewProjectDlg dialog;
@@ -335,13 +337,14 @@ TEST_F(PageTest, WindowNumbersBecomeCellsOfThisPageOnly)
     wnd->SetActiveWnd(wnd->getWndHandle(0), true);
     wnd->setColorValue(10, 20, 30, 40);
     area->onCloseVideo(65);
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(wnd->colorPanel()->m_chromaSlider->value(), 10);
     EXPECT_EQ(area->videoIdOf(1), 0);
     area->onOpenVideo(64, 7);
     area->onCloseVideo(64);
-    QTest::qWait(50);
-    EXPECT_EQ(wnd->colorPanel()->m_chromaSlider->value(), 64);
+    EXPECT_TRUE(waitFor([&] { return wnd->colorPanel()->m_chromaSlider->value() == 64; }))
+        << wnd->colorPanel()->m_chromaSlider->value();
 }
 
 TEST_F(PageTest, DeviceCommandsNeedTheirRights)
@@ -362,7 +365,7 @@ TEST_F(PageTest, DeviceCommandsNeedTheirRights)
         {"group removal", [&] { page->onRemoveGroup(1); }},
         {"record", [&] { page->onStartRecord(0); }},
     };
-    QSignalSpy groups(logic, &CGlobalLogic::groupRemoved);
+    QueuedSpy groups(logic, &CGlobalLogic::groupRemoved);
     for (const Case& c : cases) {
         FancyMessageBox::instance()->setText(QString());
         c.run();
@@ -497,12 +500,9 @@ TEST_F(PageTest, TalkMovesFromDeviceToDevice)
     EXPECT_FALSE(data->deviceState(a)->Talking);
     EXPECT_TRUE(data->deviceState(b)->Talking);
     EXPECT_TRUE(waitFor([&] { return sim.stat("Cam2", "talk_in") > 0; }, 15000));
-    QTest::qWait(300);
-    const long long aIn = sim.stat("Cam", "talk_in");
-    const long long bIn = sim.stat("Cam2", "talk_in");
-    QTest::qWait(500);
-    EXPECT_EQ(sim.stat("Cam", "talk_in"), aIn) << "A stopped";
-    EXPECT_GT(sim.stat("Cam2", "talk_in"), bIn) << "B talks";
+    // A's frames stand still while B's go on (counted in B's frames).
+    EXPECT_TRUE(standsStill([&] { return sim.stat("Cam", "talk_in"); }, [&] { return sim.stat("Cam2", "talk_in"); }, 5))
+        << "A stopped, B talks";
     page->onTalk(b);
     EXPECT_EQ(data->talkingDevice(), -1);
     EXPECT_FALSE(data->deviceState(b)->Talking);
@@ -561,7 +561,7 @@ TEST_F(PageTest, CellMenuAndZoomRegion)
 
     emit page->deviceTree()->realPlay(cam, 0, 0, 0);
     ASSERT_TRUE(waitFor([&] { return channelIn(0) == 0 && area->videoIdOf(0) != 0; }, 15000));
-    QSignalSpy size(logic, &CGlobalLogic::resolutionChanged);
+    QueuedSpy size(logic, &CGlobalLogic::resolutionChanged);
     int w = 0, h = 0;
     ASSERT_TRUE(waitFor([&] { return logic->getVideoSize(0, &w, &h) == 1 && w > 0; }, 15000));
     EXPECT_EQ(w, 352);
@@ -644,7 +644,7 @@ TEST_F(PageTest, SnapshotDialogShowsTheFileAndKeepsItOnlyWhenSaved)
                 d->filePath()};
         return keep ? int(QDialog::Accepted) : int(QDialog::Rejected);
     });
-    QSignalSpy captured(logic, &CGlobalLogic::capturePicture);
+    QueuedSpy captured(logic, &CGlobalLogic::capturePicture);
     auto* cell = qobject_cast<CMonitorWidget*>(
         page->displayArea()->videoWnd()->cellOfWnd(page->displayArea()->videoWnd()->getWndHandle(5)));
     for (bool k : {false, true}) {
@@ -668,7 +668,7 @@ TEST_F(PageTest, SnapshotDialogShowsTheFileAndKeepsItOnlyWhenSaved)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     logic->setCapturePath(blocker + QStringLiteral("/shots"));
-    QSignalSpy tips(logic, &CGlobalLogic::tipMessage);
+    QueuedSpy tips(logic, &CGlobalLogic::tipMessage);
     seen = Seen();
     cell->snapshotButton()->click();
     EXPECT_TRUE(waitFor([&] {

@@ -7,6 +7,7 @@
 
 #include "GuiResources.h"
 #include "PlayerCounters.h"
+#include "ScreenProbe.h"
 #include "app/FunctionId.h"
 #include "app/SkinLoader.h"
 #include "liveview/CVideoWidget.h"
@@ -92,7 +93,7 @@ TEST(NativeCellsTest, APageOf64CellsHas64NativeWindowsAndKeepsTheirPictures)
     wnd->SetShowWndNum(4);
     void* h = wnd->getWndHandle(0);
     wnd->setWndStatus(h, 1);
-    QTest::qWait(200);
+    screenprobe::syncWithScreen();
     const Window frame = reinterpret_cast<Window>(h);
     GC gc = XCreateGC(xDisplay(), frame, 0, nullptr);
     XSetForeground(xDisplay(), gc, 0x00C83C);
@@ -102,16 +103,16 @@ TEST(NativeCellsTest, APageOf64CellsHas64NativeWindowsAndKeepsTheirPictures)
     EXPECT_EQ(pixelAt(frame, 10, 10), 0x00C83Cul);
     wnd->slot_setActiveWnd(wnd->getWndHandle(1));
     wnd->slot_setActiveWnd(h);
-    QTest::qWait(150);
+    screenprobe::syncWithScreen();
     EXPECT_EQ(pixelAt(frame, 10, 10), 0x00C83Cul) << "activation";
     wnd->SetShowWndNum(9);
-    QTest::qWait(150);
+    screenprobe::syncWithScreen();
     wnd->SetShowWndNum(4);
-    QTest::qWait(150);
+    screenprobe::syncWithScreen();
     EXPECT_EQ(pixelAt(frame, 10, 10), 0x00C83Cul) << "split changes";
     top.resize(1300, 950);
     wnd->setGeometry(0, 0, 1300, 950);
-    QTest::qWait(200);
+    screenprobe::syncWithScreen();
     EXPECT_EQ(pixelAt(frame, 10, 10), 0x00C83Cul) << "resize";
 }
 
@@ -152,14 +153,6 @@ protected:
             return true;
         }, 30000)) << "16 windows never all drew";
     }
-    bool allDraw(int first, int n)
-    {
-        for (long long d : drawnOver(first, n, 600))
-            if (d <= 0)
-                return false;
-        return true;
-    }
-
     long hall = 0;
     QWidget* top = nullptr;
     CRealPlayWidget* page = nullptr;
@@ -170,41 +163,32 @@ TEST_F(VideoPageTest, SplitAndVisibilityDecideWhichWindowsDraw)
     playSixteen(FuncMonitorPage2);
     ASSERT_EQ(page->firstWindow(), 64);
     emit page->emitChangeWindowMode(9);
-    QTest::qWait(200);
-    const auto drawn = drawnOver(64, 16, 800);
-    const auto decoded = decodedOver(64, 16, 400);
-    for (int i = 0; i < 9; ++i)
-        EXPECT_GT(drawn[i], 0) << "window " << 64 + i;
-    for (int i = 9; i < 16; ++i) {
-        EXPECT_EQ(drawn[i], 0) << "window " << 64 + i;
-        EXPECT_GT(decoded[i], 0) << "window " << 64 + i << " decodes";
-    }
+    EXPECT_TRUE(eachDraws(64, 9)) << "the nine shown windows draw";
+    int drew = 0;
+    EXPECT_TRUE(drawNothingWhileDecoding(73, 7, &drew)) << "window " << drew << " beyond the split";
     emit page->emitChangeWindowMode(16);
-    EXPECT_TRUE(waitFor([&] { return allDraw(64, 16); }, 10000));
+    EXPECT_TRUE(eachDraws(64, 16));
 
     page->hide();
-    QTest::qWait(200);
-    for (long long d : drawnOver(64, 16, 600))
-        EXPECT_EQ(d, 0) << "a hidden page draws nothing";
+    EXPECT_TRUE(drawNothingWhileDecoding(64, 16, &drew)) << "window " << drew << " of a hidden page";
     page->show();
-    EXPECT_TRUE(waitFor([&] { return allDraw(64, 16); }, 10000));
+    EXPECT_TRUE(eachDraws(64, 16));
 }
 
 TEST_F(VideoPageTest, FullScreenAndTornOffPageDrawWithoutReopening)
 {
     playSixteen(FuncMonitorPage1);
     emit page->emitChangeWindowMode(4);
-    ASSERT_TRUE(waitFor([&] { return allDraw(0, 4); }, 10000));
+    ASSERT_TRUE(eachDraws(0, 4));
     const long long started = sim.stat("Hall", "streams_started");
 
     emit page->emitMaximizeWindow(true);
     CVideoWnd* wnd = page->displayArea()->videoWnd();
     ASSERT_TRUE(waitFor([&] { return wnd->isWindow() && wnd->isVisible(); }));
-    QTest::qWait(300);
-    EXPECT_TRUE(waitFor([&] { return allDraw(0, 4); }, 10000)) << "full screen";
+    EXPECT_TRUE(eachDraws(0, 4)) << "full screen";
     QTest::keyClick(wnd, Qt::Key_Escape);
     EXPECT_FALSE(wnd->isWindow());
-    EXPECT_TRUE(waitFor([&] { return allDraw(0, 4); }, 10000)) << "after Escape";
+    EXPECT_TRUE(eachDraws(0, 4)) << "after Escape";
 
     // The page torn off into a window of its own.
     auto* detached = new QWidget;
@@ -214,7 +198,7 @@ TEST_F(VideoPageTest, FullScreenAndTornOffPageDrawWithoutReopening)
     page->show();
     detached->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(detached));
-    EXPECT_TRUE(waitFor([&] { return allDraw(0, 4); }, 10000)) << "torn off";
+    EXPECT_TRUE(eachDraws(0, 4)) << "torn off";
     for (int i = 0; i < 4; ++i) {
         const Window frame = reinterpret_cast<Window>(wnd->getWndHandle(i));
         Window root = 0, parent = 0;
@@ -246,14 +230,16 @@ TEST_F(VideoPageTest, FullScreenAndTornOffPageDrawWithoutReopening)
     page->setGeometry(0, 0, 1280, 900);
     delete detached;
     page->show();
-    EXPECT_TRUE(waitFor([&] { return allDraw(0, 4); }, 10000)) << "back in the first window";
+    EXPECT_TRUE(eachDraws(0, 4)) << "back in the first window";
     EXPECT_EQ(sim.stat("Hall", "streams_started"), started) << "nothing was reopened";
 }
 
 TEST_F(VideoPageTest, ScreenshotOfSixteenChannels)
 {
     playSixteen(FuncMonitorPage1);
-    QTest::qWait(1500);
+    // A new picture in every cell, and the cells' titles painted.
+    ASSERT_TRUE(eachDraws(0, 16));
+    screenprobe::syncWithScreen();
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1280, 900);
     const QString file = screenshotFolder() + QStringLiteral("/liveview_16_channels.png");
     ASSERT_TRUE(shot.save(file));
@@ -308,7 +294,7 @@ TEST(NativeCellsTest, AGridMovedBackOutlivesTheWindowItLeft)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(detached));
     wnd->setParent(top);
     delete detached;
-    QTest::qWait(100);
+    screenprobe::syncWithScreen();
     EXPECT_EQ(countDescendants(top->winId()), 4);
     delete top;
 }
@@ -366,18 +352,18 @@ TEST_F(MainWindowVideoTest, SixteenChannelsInTheMainWindow)
                 return false;
         return true;
     }, 30000));
-    QTest::qWait(1500);
+    ASSERT_TRUE(eachDraws(0, 16));
+    screenprobe::syncWithScreen();
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1400, 1000);
     ASSERT_TRUE(shot.save(screenshotFolder() + QStringLiteral("/liveview_main_window_16.png")));
-    EXPECT_TRUE(allDraw(0, 16));
+    EXPECT_TRUE(eachDraws(0, 16));
     // Another tab in front: the page's windows stop drawing; back, they draw.
     main->onSelectedFuction(FuncMonitorPage2);
     ASSERT_TRUE(waitFor([&] { return !page->isVisible(); }));
-    QTest::qWait(200);
-    for (long long d : drawnOver(0, 16, 500))
-        EXPECT_EQ(d, 0);
+    int drew = 0;
+    EXPECT_TRUE(drawNothingWhileDecoding(0, 16, &drew)) << "window " << drew << " behind another tab";
     main->onSelectedFuction(FuncMonitorPage1);
-    EXPECT_TRUE(waitFor([&] { return allDraw(0, 16); }, 10000));
+    EXPECT_TRUE(eachDraws(0, 16));
 }
 
 } // namespace

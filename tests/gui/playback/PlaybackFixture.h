@@ -3,6 +3,7 @@
 
 #include "../liveview/LiveFixture.h"
 
+#include "QueuedSpy.h"
 #include "devices/CModelManager.h"
 #include "devices/ItemRole.h"
 #include "playback/CPlaybackRecordList.h"
@@ -68,7 +69,7 @@ protected:
     // Adds a device of a maker and waits until it is online.
     long addVendor(const char* name, const char* password, int vendor)
     {
-        QSignalSpy connected(logic, &CGlobalLogic::deviceConnected);
+        QueuedSpy connected(logic, &CGlobalLogic::deviceConnected);
         const auto a = sim.device(name);
         const int id = logic->addDevice(0, 0, QString::fromStdString(a.ip), a.port, QString(),
                                         QStringLiteral("admin"), QString::fromLatin1(password),

@@ -5,6 +5,7 @@
 #include "PlaybackFixture.h"
 
 #include "ModalAnswer.h"
+#include "QueuedSpy.h"
 #include "playback/CPlaybackToolBtnPanel.h"
 #include "playback/CRecordOperationDelegate.h"
 
@@ -16,7 +17,7 @@
 
 TEST_F(PlaybackTest, DownloadedFileOfANonAsciiDevicePlaysLocally)
 {
-    QSignalSpy connected(logic, &CGlobalLogic::deviceConnected);
+    QueuedSpy connected(logic, &CGlobalLogic::deviceConnected);
     const auto a = sim.device("Rec");
     const QString name = QStringLiteral("Vorhalle \u00c5sgard");
     const long rec = logic->addDevice(0, 0, QString::fromStdString(a.ip), a.port, QString(), QStringLiteral("admin"),
@@ -34,7 +35,7 @@ TEST_F(PlaybackTest, DownloadedFileOfANonAsciiDevicePlaysLocally)
 
     page->resize(1200, 800);
     page->show();
-    QSignalSpy positions(logic, &CGlobalLogic::playbackTimePos);
+    QueuedSpy positions(logic, &CGlobalLogic::playbackTimePos);
     page->onPlayLocalFile(path);
     ASSERT_TRUE(waitFor([&] {
         int kind = 0;

@@ -3,6 +3,7 @@
 
 #include "PlaybackFixture.h"
 
+#include "QueuedSpy.h"
 #include "app/CFuncWidgetManager.h"
 #include "app/FunctionId.h"
 #include "liveview/CDisplayWidget.h"
@@ -109,7 +110,7 @@ TEST_F(PlaybackTest, DeviceRowPlaysInTheActiveCellAndMovesOn)
     EXPECT_EQ(tip(), QStringLiteral("this window is playing, please close video first"));
     ASSERT_TRUE(waitFor([&] { return page->slider()->value() > 0; }, 20000));
     const int w = page->slider()->width();
-    QSignalSpy positions(logic, &CGlobalLogic::playbackTimePos);
+    QueuedSpy positions(logic, &CGlobalLogic::playbackTimePos);
     QTest::mouseRelease(page->slider(), Qt::LeftButton, {}, QPoint(w / 2, page->slider()->height() / 2));
     EXPECT_NEAR(page->slider()->value(), 500, 2);
     EXPECT_TRUE(waitFor([&] {
@@ -151,7 +152,7 @@ TEST_F(PlaybackTest, RefusedDevicePlaybackClearsItsCellWithTheTip)
 TEST_F(PlaybackTest, LocalPathLimit)
 {
     // 108 characters pass to the core, 109 are refused with a tip.
-    QSignalSpy stopped(logic, &CGlobalLogic::playbackStoped);
+    QueuedSpy stopped(logic, &CGlobalLogic::playbackStoped);
     FancyMessageBox::showMessage(QStringLiteral("marker"));
     page->onPlayLocalFile(QStringLiteral("/") + QString(107, QLatin1Char('a')));
     EXPECT_EQ(tip(), QStringLiteral("marker"));

@@ -7,6 +7,7 @@
 
 #include "GuiResources.h"
 #include "PlayerCounters.h"
+#include "QueuedSpy.h"
 #include "ScreenProbe.h"
 #include "app/SkinLoader.h"
 #include "playback/CPlaybackRecordTime.h"
@@ -128,33 +129,29 @@ TEST_F(PlaybackScreenTest, FourChannelsOfADayPlayTogetherOnTheirTimeLines)
             << "row " << r << " type " << first.RecordType << " got " << image.pixelColor(x, 18).name().toStdString()
             << " expected " << expected.name().toStdString();
     }
-    EXPECT_TRUE(screenprobe::grab(screenshotFolder() + QStringLiteral("/playback_time_view.png")));
+    EXPECT_TRUE(screenprobe::grab(screenshotFolder() + QStringLiteral("/playback_time_view.png"),
+                                 screenprobe::Screen::Playing));
 
     // Behind another tab nothing is drawn while the positions go on.
     top->setCurrentIndex(1);
-    QSignalSpy positions(logic, &CGlobalLogic::playbackTimePos);
-    QTest::qWait(300);
-    for (long long d : drawnOver(256, 4, 800))
-        EXPECT_EQ(d, 0);
+    QueuedSpy positions(logic, &CGlobalLogic::playbackTimePos);
+    int drew = 0;
+    EXPECT_TRUE(drawNothingWhileDecoding(256, 4, &drew)) << "window " << drew << " behind another tab";
     EXPECT_TRUE(waitFor([&] {
         for (const auto& p : positions)
             if (p.at(0).toInt() == 256 && p.at(1).toInt() > 0)
                 return true;
         return false;
-    }, 5000));
+    }, 30000));
     top->setCurrentIndex(0);
-    EXPECT_TRUE(waitFor([&] {
-        for (long long d : drawnOver(256, 4, 300))
-            if (d <= 0)
-                return false;
-        return true;
-    }, 10000));
+    EXPECT_TRUE(eachDraws(256, 4));
 
     // The same results as files.
     shown->toolPanel()->modeBox()->setCurrentIndex(0);
     EXPECT_TRUE(list->isVisible());
     EXPECT_GE(list->model()->rowCount(), 32);
-    EXPECT_TRUE(screenprobe::grab(screenshotFolder() + QStringLiteral("/playback_file_list.png")));
+    EXPECT_TRUE(screenprobe::grab(screenshotFolder() + QStringLiteral("/playback_file_list.png"),
+                                 screenprobe::Screen::Playing));
     shown->toolPanel()->syncBox()->setChecked(true);
     view->StopPlayback(256);
 }

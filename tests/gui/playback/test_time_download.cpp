@@ -3,6 +3,7 @@
 // end events that name no file.
 
 #include "PlaybackFixture.h"
+#include "QueuedSpy.h"
 #include "RecordListFixture.h"
 
 #include "playback/CDownloadByTimeDialog.h"
@@ -255,7 +256,7 @@ TEST_F(SlowRecorderTest, BusyChannelRefusesADownloadByTime)
     panel->searchButton()->click();
     ASSERT_TRUE(rowsReach(2));
     // A file download of the same channel runs from elsewhere.
-    QSignalSpy progress(logic, &CGlobalLogic::updateDownloadFilesPos);
+    QueuedSpy progress(logic, &CGlobalLogic::updateDownloadFilesPos);
     ASSERT_GT(logic->startDownloadRecordFile(list->recordOfRow(0)), 0);
     ASSERT_TRUE(waitFor([&] { return progress.count() > 0; }, 20000));
     const int task = progress.at(0).at(2).toInt();

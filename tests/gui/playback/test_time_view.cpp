@@ -4,6 +4,7 @@
 
 #include "PlaybackFixture.h"
 
+#include "QueuedSpy.h"
 #include "app/SkinLoader.h"
 #include "playback/CPlaybackRecordTime.h"
 #include "playback/CPlaybackToolBtnPanel.h"
@@ -241,7 +242,7 @@ TEST_F(PlaybackTest, TimeModeAndSyncPlayOfThreeChannels)
                && view->rowRecords(2).size() == 2;
     }, 20000));
     tools->syncBox()->setChecked(true);
-    QSignalSpy positions(logic, &CGlobalLogic::playbackTimePos);
+    QueuedSpy positions(logic, &CGlobalLogic::playbackTimePos);
     view->onSeekTime(0, yesterday(10, 10));
     for (int w = 256; w <= 258; ++w)
         EXPECT_TRUE(waitFor([&] {

@@ -2,6 +2,7 @@
 // by its title bar, with real input (XTest through xdotool) on a private X
 // server follow the cursor, both on a bare server (they move themselves) and
 // under openbox (the window manager moves them).
+#include "ChildProcess.h"
 #include "ProbeRun.h"
 #include "ShellSkin.h"
 #include "Xvfb.h"
@@ -33,17 +34,17 @@ void dragOnce(bool withWindowManager, Target target)
     ASSERT_FALSE(xvfb.display().empty());
     const std::string display = xvfb.display();
 
-    QProcess openbox;
+    ChildProcess openbox;
     if (withWindowManager)
         ASSERT_TRUE(screenprobe::startWindowManager(QString::fromStdString(display), openbox)) << "openbox did not start";
 
-    QProcess probe;
+    ChildProcess probe;
     ASSERT_TRUE(screenprobe::startProbe(probe, "shell_drag_probe", display, QString(),
                                         target == Target::TitleBar ? QStringList{"title"} : QStringList(),
                                         QProcess::SeparateChannels));
     QByteArray seen;
     QRegularExpressionMatch ready;
-    ASSERT_TRUE(screenprobe::waitForLine(probe, seen, QRegularExpression("^ready (-?\\d+) (-?\\d+)$"), &ready, 15000))
+    ASSERT_TRUE(screenprobe::waitForLine(probe, seen, QRegularExpression("^ready (-?\\d+) (-?\\d+)$"), &ready, 60000))
         << seen.constData();
     // Where the dialog's top-left corner lies on the screen.
     const QString screen = QString::fromStdString(display);
@@ -59,7 +60,7 @@ void dragOnce(bool withWindowManager, Target target)
     ASSERT_TRUE(xdo(QStringList{"mousemove", QString::number(from.x()), QString::number(from.y())}));
     ASSERT_TRUE(xdo(QStringList{"mousedown", "1"}));
     if (target == Target::DialogEmptySpot) {
-        ASSERT_TRUE(screenprobe::waitForLine(probe, seen, QRegularExpression("^drag (wm|self)$"), nullptr, 5000))
+        ASSERT_TRUE(screenprobe::waitForLine(probe, seen, QRegularExpression("^drag (wm|self)$"), nullptr, 60000))
             << seen.constData();
         EXPECT_TRUE(seen.contains(withWindowManager ? "drag wm" : "drag self")) << seen.constData();
     } else {

@@ -3,6 +3,8 @@
 // (build/.../screenshots) and running a tool (xdotool, xprop, import) on the
 // display.
 
+#include "ChildProcess.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -33,7 +35,7 @@ inline QString screenshotFolder(const QStringList& pictures = {})
 inline bool runOnDisplay(const QString& display, const QString& tool, const QStringList& args,
                          QByteArray* out = nullptr, int timeoutMs = 20000)
 {
-    QProcess p;
+    ChildProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), display);
     p.setProcessEnvironment(env);

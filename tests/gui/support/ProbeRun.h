@@ -4,6 +4,7 @@
 // pictures are not empty screens, and the fixture of a screen test (the
 // screenshot folder comes from OnDisplay.h).
 
+#include "ChildProcess.h"
 #include "GuiResources.h"
 #include "OnDisplay.h"
 #include "TempHome.h"
@@ -56,7 +57,7 @@ inline bool startProbe(QProcess& probe, const QString& program, const std::strin
 inline int runProbe(const QString& program, const std::string& display, const QString& home,
                     const QStringList& arguments, int timeoutMs = 120000)
 {
-    QProcess probe;
+    ChildProcess probe;
     if (!startProbe(probe, program, display, home, arguments))
         return -1;
     if (!probe.waitForFinished(timeoutMs)) {
@@ -71,7 +72,7 @@ inline int runProbe(const QString& program, const std::string& display, const QS
 // pattern (that match into match when given), within timeoutMs; true when
 // one did.
 inline bool waitForLine(QProcess& probe, QByteArray& seen, const QRegularExpression& pattern,
-                        QRegularExpressionMatch* match = nullptr, int timeoutMs = 15000)
+                        QRegularExpressionMatch* match = nullptr, int timeoutMs = 60000)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {

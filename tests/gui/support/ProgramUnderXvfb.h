@@ -5,6 +5,7 @@
 // the build's "screenshots" folder. The program is ended when the object
 // goes.
 
+#include "ChildProcess.h"
 #include "OnDisplay.h"
 #include "Xvfb.h"
 
@@ -187,6 +188,22 @@ public:
         }
         return Geometry();
     }
+    // Waits for a visible window of the program that is not among before
+    // (a menu, a question box that an act opens); a null window when none
+    // came.
+    Geometry waitForNewWindow(const QList<Geometry>& before, int timeoutMs = 60000) const
+    {
+        for (QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired(); QThread::msleep(200)) {
+            for (const Geometry& g : windows()) {
+                bool known = false;
+                for (const Geometry& b : before)
+                    known = known || b.window == g.window;
+                if (!known)
+                    return g;
+            }
+        }
+        return Geometry();
+    }
     void key(WId window, const QString& keys) const
     {
         onDisplay("xdotool", {"windowfocus", "--sync", QString::number(window), "key", keys});
@@ -238,6 +255,28 @@ public:
         }
         return double(differ) / (double(a.width()) * a.height());
     }
+    // Takes screenshots into name until the check holds for one and two in
+    // a row are the same picture, so a window just opened or changed is kept
+    // once it has painted, not half drawn. A screen that never stands still
+    // (a countdown) is kept as it is once the check holds and stillMs have
+    // passed. The check's last result (true without a check).
+    bool stillScreenshot(const QString& name, const std::function<bool(const QImage&)>& check = {},
+                         int timeoutMs = 40000, int stillMs = 10000) const
+    {
+        QImage last;
+        bool ok = false;
+        QDeadlineTimer still(stillMs);
+        for (QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired();) {
+            if (!screenshot(name))
+                return false;
+            const QImage shot = screenshotImage(name);
+            ok = !check || check(shot);
+            if (ok && (shot == last || still.hasExpired()))
+                return true;
+            last = shot;
+        }
+        return ok;
+    }
     // Acts (a click, a key), then takes screenshots into name until the check
     // holds for one or the deadline passes. The act is repeated every few
     // rounds: a click can be lost while the page is still busy. The check's
@@ -263,8 +302,30 @@ public:
         return actUntil([&] { click(at); }, name, check, timeoutMs);
     }
 
+    // Clicks at `at` (again every few rounds, as clickUntil) until the
+    // screen inside area differs from what it showed with the pointer
+    // resting there, then waits for it to stand still: a page that the click
+    // opens is shown and painted.
+    // True when the screen changed within timeoutMs.
+    bool clickUntilChanged(const QPoint& at, const QRect& area, int timeoutMs = 40000) const
+    {
+        const QString name = QStringLiteral("change_%1.png").arg(m_process.processId());
+        // The pointer rests beside the spot first (on the same button): its
+        // hover look is part of the picture before. Not on the spot itself:
+        // the click's synchronous move would wait for a motion that never
+        // comes.
+        onDisplay("xdotool", {"mousemove", "--sync", QString::number(at.x() + 1), QString::number(at.y() + 1)});
+        if (!stillScreenshot(name))
+            return false;
+        const QImage before = screenshotImage(name).copy(area);
+        const auto changed = [&](const QImage& shot) { return shot.copy(area) != before; };
+        const bool ok = clickUntil(at, name, changed, timeoutMs) && stillScreenshot(name, changed, timeoutMs);
+        QFile::remove(screenshotPath(name));
+        return ok;
+    }
+
 private:
     ostrel::test::Xvfb m_x;
     QString m_dataRoot;
-    QProcess m_process;
+    ChildProcess m_process;
 };

@@ -5,6 +5,8 @@
 #include "TourFixture.h"
 
 #include "GuiResources.h"
+#include "QueuedSpy.h"
+#include "ScreenProbe.h"
 #include "app/CFuncWidgetManager.h"
 #include "app/FunctionId.h"
 #include "app/SkinLoader.h"
@@ -98,7 +100,7 @@ TEST_F(TourProgramTest, TourShowsTheFirstProjectThenTheSecondSplit)
     compose(tours, gate, 9, 4);
     ASSERT_EQ(logic->getTourProjectsCount(), 2);
     ASSERT_EQ(tours->nodes().size(), 2);
-    QTest::qWait(300);
+    screenprobe::syncWithScreen();
     QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1400, 1000).save(screenshotFolder() +
                                                                            QStringLiteral("/tour_config.png"));
 
@@ -106,7 +108,7 @@ TEST_F(TourProgramTest, TourShowsTheFirstProjectThenTheSecondSplit)
     auto* page = qobject_cast<CRealPlayWidget*>(CFuncWidgetManager::instance()->getFunctionWidget(FuncMonitorPage1));
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(waitFor([&] { return page->isVisible(); }));
-    QSignalSpy modes(logic, &CGlobalLogic::tourChangeWindowMode);
+    QueuedSpy modes(logic, &CGlobalLogic::tourChangeWindowMode);
     page->onTriggerFunction(2);
     ASSERT_EQ(logic->isTouring(), 1);
 
@@ -118,7 +120,7 @@ TEST_F(TourProgramTest, TourShowsTheFirstProjectThenTheSecondSplit)
         return true;
     }, 20000)) << "the first project's 4 windows never all drew";
     EXPECT_EQ(page->displayArea()->videoWnd()->shownCellCount(0), 4);
-    QTest::qWait(500);
+    screenprobe::syncWithScreen();
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1400, 1000);
     ASSERT_TRUE(shot.save(screenshotFolder() + QStringLiteral("/tour_first_project.png")));
     // The four cells show different pictures.
@@ -138,11 +140,12 @@ TEST_F(TourProgramTest, TourShowsTheFirstProjectThenTheSecondSplit)
             if (args.at(0).toInt() == 9)
                 return true;
         return false;
-    }, 15000)) << "no change to split 9";
-    EXPECT_TRUE(waitFor([&] { return wnd->shownCellCount(0) == 9; }, 5000));
-    EXPECT_TRUE(waitFor([&] { return sim.stat("Gate", "open_streams") == 9; }, 15000))
+    }, 30000)) << "no change to split 9";
+    EXPECT_TRUE(waitFor([&] { return wnd->shownCellCount(0) == 9; }, 20000));
+    EXPECT_TRUE(waitFor([&] { return sim.stat("Gate", "open_streams") == 9; }, 30000))
         << sim.stat("Gate", "open_streams");
-    EXPECT_TRUE(waitFor([&] { return channelIn(first + 8) == 12; }, 10000));
+    EXPECT_TRUE(waitFor([&] { return channelIn(first + 8) == 12; }, 30000));
+    screenprobe::syncWithScreen();
     QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1400, 1000).save(screenshotFolder() +
                                                                            QStringLiteral("/tour_second_project.png"));
 }

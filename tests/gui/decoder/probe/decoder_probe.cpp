@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     page->show();
     if (auto* drawer = page->findChild<CDrawerBox*>())
         drawer->setCurrentItem(0);
-    waitFor([] { return false; }, 300);
+    screenprobe::waitForWindows();
     // The view shows the wall 1:1 from where it stands: the decoder goes
     // near the view's top-left corner.
     const QPoint corner = page->view()->mapToScene(QPoint(60, 60)).toPoint();
@@ -99,7 +99,7 @@ int main(int argc, char** argv)
             drawer->setCurrentItem(1);
         CMyFilterTreeView* tree = page->cameraTree();
         tree->expandAll();
-        waitFor([] { return false; }, 500);
+        screenprobe::syncWithScreen();
         QModelIndex channel;
         QAbstractItemModel* shown = tree->model();
         for (int g = 0; g < shown->rowCount() && !channel.isValid(); ++g) {
@@ -113,7 +113,7 @@ int main(int argc, char** argv)
         if (!channel.isValid())
             return fail("no camera channel row");
         tree->scrollTo(channel);
-        waitFor([] { return false; }, 300);
+        screenprobe::syncWithScreen();
         QWidget* target = box->videoWnd()->cellOfWnd(box->videoWnd()->getWndHandle(5));
         const QPoint from = tree->viewport()->mapToGlobal(tree->visualRect(channel).center());
         const QPoint to = target->mapToGlobal(target->rect().center());

@@ -54,7 +54,7 @@ inline int runConfigProbe(int& argc, char** argv, int channel, const ConfigShots
         auto* tree = qobject_cast<CDeviceTreeWidget*>(window.tree());
         if (channel >= 0)
             emit tree->channelClicked(id, channel);
-        else if (!waitFor([&] { return window.currentDevice() == id; }, 3000))
+        else if (!waitFor([&] { return window.currentDevice() == id; }, 30000))
             emit tree->channelClicked(id, -1);
         if (waitFor([&] { return window.panel()->holdsCurrentTarget(); }, 15000))
             result = shots(window, id, folder);

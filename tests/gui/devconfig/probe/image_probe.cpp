@@ -79,7 +79,7 @@ int main(int argc, char** argv)
                 // The address dialog over it, as "NetConfig" opens it for the found device.
                 QTimer::singleShot(0, [&] {
                     CRemoteNetSetDlg* net = dlg->netDialog();
-                    waitFor([&] { return net->isVisible(); }, 5000);
+                    waitFor([&] { return net->isVisible(); }, 30000);
                     net->onBtnAuto();
                     if (!grab(folder + QStringLiteral("/image_remote_address_dialog.png")))
                         result = fail("address dialog not saved");

@@ -76,9 +76,8 @@ int drag(QApplication& app, const char* picture)
     dialog.initDialog(1, -1, 51, account_test::threeUsers(), RightNameLists::known());
     dialog.move(200, 150);
     dialog.show();
-    if (!waitFor([&] { return dialog.isVisible(); }, 5000))
+    if (!waitFor([&] { return dialog.isVisible(); }, 20000) || !screenprobe::waitForWindows())
         return fail("dialog not shown");
-    waitFor([] { return false; }, 300);
     if (picture && !grab(QString::fromLocal8Bit(picture)))
         return fail("dialog picture not saved");
     const QPoint field = dialog.findChild<QLineEdit*>("lineEditUserName")->geometry().center();

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QToolButton>
@@ -48,19 +49,36 @@ QString drawPlan(const QString& path, int w, int h, QColor floor)
     return path;
 }
 
-// Grabs the screen; true when the camera's text place holds the colour.
+// Swallows the timer events of the object it filters: the item's blink
+// stands still while the screen is grabbed.
+class TimerHold : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Timer; }
+};
+
+// Holds the camera's blink at the colour (stepping it there), then grabs the
+// screen until the camera's text place shows that colour; true when a grab
+// did within the bound. The last grab goes into the file.
 bool grabWith(const QString& path, CEMapView* view, CMapLabelItem* camera, QColor colour)
 {
-    const QImage shot = screenprobe::grabScreen(150);
-    if (shot.isNull() || !shot.save(path))
-        return false;
-    const QPoint origin = view->viewport()->mapToGlobal(view->mapFromScene(camera->pos()));
-    const QRect text = camera->textRect().translated(origin);
-    for (int y = text.top(); y <= text.bottom(); ++y)
-        for (int x = text.left(); x <= text.right(); ++x)
-            if (shot.rect().contains(x, y) && QColor(shot.pixel(x, y)) == colour)
-                return true;
-    return false;
+    TimerHold hold;
+    camera->installEventFilter(&hold);
+    if (QColor(camera->textColor()) != colour)
+        camera->blinkStep();
+    bool shown = false;
+    QImage shot;
+    QElapsedTimer t;
+    t.start();
+    do {
+        shot = screenprobe::grabScreen();
+        const QPoint origin = view->viewport()->mapToGlobal(view->mapFromScene(camera->pos()));
+        const QRect text = camera->textRect().translated(origin);
+        for (int y = text.top(); y <= text.bottom() && !shown; ++y)
+            for (int x = text.left(); x <= text.right() && !shown; ++x)
+                shown = shot.rect().contains(x, y) && QColor(shot.pixel(x, y)) == colour;
+    } while (!shown && t.elapsed() < 30000);
+    camera->removeEventFilter(&hold);
+    return !shot.isNull() && shot.save(path) && shown;
 }
 
 } // namespace
@@ -108,11 +126,11 @@ int main(int argc, char** argv)
 
     if (view->on_emapAlarm(blinking, 2, 1) != 0)
         return fail("alarm not taken");
-    if (!waitFor([&] { return camera->textColor() == Qt::green; }, 3000))
+    if (!waitFor([&] { return camera->textColor() == Qt::green; }, 20000))
         return fail("no green");
     if (!grabWith(folder + "/emap_alarm_green.png", view, camera, Qt::green))
         return fail("green text not on the screen");
-    if (!waitFor([&] { return camera->textColor() == Qt::red; }, 3000))
+    if (!waitFor([&] { return camera->textColor() == Qt::red; }, 20000))
         return fail("no red");
     if (!grabWith(folder + "/emap_alarm_red.png", view, camera, Qt::red))
         return fail("red text not on the screen");

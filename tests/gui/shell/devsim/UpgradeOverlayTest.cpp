@@ -5,6 +5,7 @@
 
 #include "DevSimProcess.h"
 #include "GuiResources.h"
+#include "QueuedSpy.h"
 #include "app/SkinLoader.h"
 #include "shell/CBusyOverlay.h"
 #include "shell/CLoadingWidget.h"
@@ -50,7 +51,7 @@ protected:
     }
     long addGateOnline()
     {
-        QSignalSpy connected(logic, &CGlobalLogic::deviceConnected);
+        QueuedSpy connected(logic, &CGlobalLogic::deviceConnected);
         const long id = logic->addDevice(0, 0, QString::fromStdString(gate.ip), gate.port, QString(),
                                          QStringLiteral("admin"), QStringLiteral("pw1"), QStringLiteral("Gate"), 0);
         EXPECT_GT(id, 0);
@@ -90,7 +91,7 @@ TEST_F(UpgradeOverlayTest, GoodAndBadFirmwareEndInTheirTipsAndHideTheOverlay)
     EXPECT_FALSE(page.progressBar()->isVisible());
 
     // The device reboots after its upgrade; the next one starts once it is back.
-    QSignalSpy connected(logic, &CGlobalLogic::deviceConnected);
+    QueuedSpy connected(logic, &CGlobalLogic::deviceConnected);
     EXPECT_TRUE(waitFor([&] { return connected.size() >= 1; }, 40000)) << "Gate did not come back";
     page.setEnabled(true);
     page.setEnabled(false);

@@ -3,6 +3,7 @@
 // the Login and Logout rows, the skin change that restarts the same process,
 // and the launch script's login dialog. Screenshots go to the build's
 // "screenshots" folder.
+#include "ChildProcess.h"
 #include "GuiResources.h"
 #include "ProgramUnderXvfb.h"
 #include "TempHome.h"
@@ -110,9 +111,8 @@ TEST_F(ProgramTest, LoginOpensTheFramelessMainWindowCentredAndClosingLogsOut)
     const QByteArray hints = onDisplay("xprop", {"-id", QString::number(main.window), "_MOTIF_WM_HINTS"});
     EXPECT_TRUE(hints.contains("= 0x2, 0x1, 0x0")) << "frameless: " << hints.constData();
     // The wizard and the alarm tip open beside it.
-    EXPECT_NE(waitForWindow(QSize(400, 179), 10000).window, WId(0)) << "no wizard";
-    QThread::msleep(800);
-    ASSERT_TRUE(screenshot("shell_main_window.png"));
+    EXPECT_NE(waitForWindow(QSize(400, 179)).window, WId(0)) << "no wizard";
+    ASSERT_TRUE(run.stillScreenshot("shell_main_window.png"));
 
     // The tab bar's close button ends the run.
     click(main.rect.topLeft() + QPoint(1080 - 5 - 9, 35));
@@ -143,37 +143,41 @@ TEST_F(ProgramTest, SecondSkinRestartsTheSameProcessOnceInTheNewSkin)
     const qint64 pid = ostrel.processId();
     Geometry main = waitForWindow(QSize(1080, 720));
     ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
-    QThread::msleep(800);
-    ASSERT_TRUE(screenshot("shell_skin_before.png"));
+    ASSERT_TRUE(run.stillScreenshot("shell_skin_before.png"));
 
     // The skin button, then the entry "light" of the menu (in the order the
     // folder lists them), then "Yes".
+    const QList<Geometry> beforeMenu = windows();
     click(main.rect.topLeft() + QPoint(937, 37));
     const QStringList skins = QDir(home.file("skin")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
     ASSERT_TRUE(skins.contains("light"));
-    QThread::msleep(500);
+    ASSERT_NE(run.waitForNewWindow(beforeMenu).window, WId(0)) << "no skin menu";
+    const QList<Geometry> withMenu = windows();
     for (int i = 0; i <= skins.indexOf("light"); ++i)
         onDisplay("xdotool", {"key", "Down"});
     onDisplay("xdotool", {"key", "Return"});
-    QThread::msleep(1000);
-    ASSERT_TRUE(screenshot("shell_skin_question.png"));
+    ASSERT_NE(run.waitForNewWindow(withMenu).window, WId(0)) << "no question";
+    ASSERT_TRUE(run.stillScreenshot("shell_skin_question.png"));
     onDisplay("xdotool", {"key", "Return"});
     QTRY_VERIFY_WITH_TIMEOUT(QSettings(home.file("config.ini"), QSettings::IniFormat).value("GUI/theme").toString()
                                  == "light", 20000);
 
     // The same process comes back (no window of the first run is left) and
-    // opens its main window again in the new skin.
-    QThread::msleep(2000);
+    // opens its main window again in the new skin, in the same place: the
+    // title band shows another colour than before, and not the bare
+    // screen's black or white between the two windows.
+    QImage before(screenshotPath("shell_skin_before.png"));
+    ASSERT_FALSE(before.isNull());
+    const QPoint band = main.rect.topLeft() + QPoint(500, 20);
+    EXPECT_TRUE(run.stillScreenshot("shell_skin_after.png", [&](const QImage& shot) {
+        const QRgb c = shot.pixel(band) & 0xFFFFFF;
+        return c != (before.pixel(band) & 0xFFFFFF) && c != 0 && c != 0xFFFFFF;
+    }, 60000));
     main = waitForWindow(QSize(1080, 720));
     ASSERT_NE(main.window, WId(0));
     EXPECT_EQ(ostrel.state(), QProcess::Running);
     EXPECT_EQ(ostrel.processId(), pid);
-    QThread::msleep(800);
-    ASSERT_TRUE(screenshot("shell_skin_after.png"));
-    QImage before(screenshotPath("shell_skin_before.png"));
     QImage after(screenshotPath("shell_skin_after.png"));
-    ASSERT_FALSE(before.isNull());
-    const QPoint band = main.rect.topLeft() + QPoint(500, 20);
     EXPECT_NE(before.pixel(band), after.pixel(band)) << "the title band changed colour";
 
     // It restarted once: ending it now ends it.
@@ -189,10 +193,16 @@ TEST_F(ProgramTest, ATabDraggedOutOfTheWindowBecomesADetachedWindow)
     start();
     const Geometry main = waitForWindow(QSize(1080, 720));
     ASSERT_NE(main.window, WId(0));
+    // The current tab is drawn in the skin's #Border colour.
+    auto isCurrentTab = [](const QImage& shot, const QPoint& p) {
+        const QColor c = shot.pixelColor(p);
+        return qAbs(c.red() - 0x2E) < 12 && qAbs(c.green() - 0x8B) < 12 && qAbs(c.blue() - 0x94) < 12;
+    };
+    const QPoint mainTab = main.rect.topLeft() + QPoint(tabOffsetX, 8);
     // "Device Manager" on the home page opens its tab right after Home.
-    click(main.rect.topLeft() + QPoint(218, 172));
-    QThread::msleep(800);
-    ASSERT_TRUE(screenshot("shell_tab_opened.png"));
+    ASSERT_TRUE(run.clickUntil(main.rect.topLeft() + QPoint(218, 172), "shell_tab_opened.png",
+                               [&](const QImage& shot) { return isCurrentTab(shot, mainTab); }));
+    ASSERT_TRUE(run.stillScreenshot("shell_tab_opened.png"));
 
     // Drag that tab out to the left of the window, where no bar takes it.
     const QPoint tab = main.rect.topLeft() + QPoint(tabOffsetX, 35);
@@ -216,17 +226,9 @@ TEST_F(ProgramTest, ATabDraggedOutOfTheWindowBecomesADetachedWindow)
     ASSERT_NE(detached.window, WId(0)) << "no detached window";
     EXPECT_EQ(detached.rect.topLeft(), drop) << "at the cursor";
     EXPECT_FALSE(windows().isEmpty());
-    QThread::msleep(800);
-    ASSERT_TRUE(screenshot("shell_detached_window.png"));
-    // The current tab is drawn in the skin's #Border colour.
-    auto isCurrentTab = [](const QImage& shot, const QPoint& p) {
-        const QColor c = shot.pixelColor(p);
-        return qAbs(c.red() - 0x2E) < 12 && qAbs(c.green() - 0x8B) < 12 && qAbs(c.blue() - 0x94) < 12;
-    };
     const QPoint detachedTab = drop + QPoint(tabOffsetX, 8);
-    const QPoint mainTab = main.rect.topLeft() + QPoint(tabOffsetX, 8);
-    QImage shot(screenshotPath("shell_detached_window.png"));
-    EXPECT_TRUE(isCurrentTab(shot, detachedTab));
+    EXPECT_TRUE(run.stillScreenshot("shell_detached_window.png",
+                                    [&](const QImage& shot) { return isCurrentTab(shot, detachedTab); }));
 
     // Dropped on the first window's bar (where the detached window leaves it
     // uncovered), the tab moves back.
@@ -239,9 +241,10 @@ TEST_F(ProgramTest, ATabDraggedOutOfTheWindowBecomesADetachedWindow)
         QThread::msleep(60);
     }
     onDisplay("xdotool", {"mouseup", "1"});
-    QThread::msleep(1000);
-    ASSERT_TRUE(screenshot("shell_tab_dropped_on_bar.png"));
-    shot = QImage(screenshotPath("shell_tab_dropped_on_bar.png"));
+    run.stillScreenshot("shell_tab_dropped_on_bar.png", [&](const QImage& shot) {
+        return !isCurrentTab(shot, detachedTab) && isCurrentTab(shot, mainTab);
+    });
+    const QImage shot(screenshotPath("shell_tab_dropped_on_bar.png"));
     EXPECT_FALSE(isCurrentTab(shot, detachedTab)) << "the detached window lost the tab";
     EXPECT_TRUE(isCurrentTab(shot, mainTab)) << "the first window shows it";
     int mainWindows = 0;
@@ -253,7 +256,7 @@ TEST_F(ProgramTest, ATabDraggedOutOfTheWindowBecomesADetachedWindow)
 TEST_F(ProgramTest, TheLaunchScriptShowsTheLoginDialog)
 {
     // The example devices use fixed ports: the test holds their lock.
-    QProcess script;
+    ChildProcess script;
     QProcessEnvironment env = environment();
     script.setProcessEnvironment(env);
     script.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -272,8 +275,7 @@ TEST_F(ProgramTest, TheLaunchScriptShowsTheLoginDialog)
         }
     }
     EXPECT_NE(login.window, WId(0)) << "no login dialog";
-    QThread::msleep(800);
-    EXPECT_TRUE(screenshot("shell_launch_login.png"));
+    EXPECT_TRUE(run.stillScreenshot("shell_launch_login.png"));
     script.terminate();
     EXPECT_TRUE(script.waitForFinished(30000));
 }
@@ -288,7 +290,7 @@ TEST_F(ProgramTest, WizardAddsTheFoundDevicesAndTheAlarmTipCountsTheirAlarms)
     {
         QSettings s(home.file("config.ini"), QSettings::IniFormat);
         s.setValue("GUI/showwizard", true);
-        s.setValue("GUI/wizardwaittime", 3);
+        s.setValue("GUI/wizardwaittime", 6);
         s.setValue("AlarmGlobal/MotionDetect", true);
     }
     QProcessEnvironment env = environment();
@@ -301,14 +303,14 @@ TEST_F(ProgramTest, WizardAddsTheFoundDevicesAndTheAlarmTipCountsTheirAlarms)
 
     const Geometry wizard = waitForWindow(QSize(400, 179));
     ASSERT_NE(wizard.window, WId(0)) << "no wizard";
-    // The primary window's search ends before the countdown does.
-    QThread::msleep(1500);
-    ASSERT_TRUE(screenshot("shell_wizard.png"));
+    ASSERT_TRUE(run.stillScreenshot("shell_wizard.png"));
+    const QList<Geometry> beforeQuestion = windows();
     click(wizard.rect.topLeft() + QPoint(242, 150)); // "Ok", automatic
-    QThread::msleep(800);
+    ASSERT_NE(run.waitForNewWindow(beforeQuestion).window, WId(0)) << "no question";
+    const QList<Geometry> withQuestion = windows();
     onDisplay("xdotool", {"key", "Return"});         // "Yes"
-    QThread::msleep(1000);
-    ASSERT_TRUE(screenshot("shell_wizard_countdown.png"));
+    ASSERT_NE(run.waitForNewWindow(withQuestion).window, WId(0)) << "no countdown";
+    ASSERT_TRUE(run.stillScreenshot("shell_wizard_countdown.png"));
     QTRY_VERIFY_WITH_TIMEOUT(QSettings(home.file("data/users/admin/config.ini"), QSettings::IniFormat)
                                  .value("System/automodifyip").toBool(), 10000);
 
