@@ -133,6 +133,33 @@ QPalette skinPalette(const QPalette& base)
     QPalette palette = base;
     palette.setColor(QPalette::Link, getSkinColor(SkinBorder));
     palette.setColor(QPalette::LinkVisited, getSkinColor(SkinBorder));
+    // What the style draws for controls that no rule of the style sheet
+    // covers (a plain tool button, a frame, a menu) takes the skin's colours
+    // too, so that their texts stand on the skin's backgrounds and not on the
+    // style's light grey.
+    const struct {
+        QPalette::ColorRole role;
+        const char* name;
+    } roles[] = {
+        {QPalette::Window, "#WindowBack"},     {QPalette::WindowText, "#StaticText"},
+        {QPalette::Base, "#EditBack"},         {QPalette::AlternateBase, "#WindowBack"},
+        {QPalette::Text, "#StaticText"},       {QPalette::Button, "#TitleBackEnd"},
+        {QPalette::ButtonText, "#ButtonText"}, {QPalette::Highlight, "#Border"},
+        {QPalette::HighlightedText, "#ButtonText"}, {QPalette::ToolTipBase, "#LoginBack"},
+        {QPalette::ToolTipText, "#StaticText"},
+    };
+    for (const auto& r : roles) {
+        const QColor color = skinColorFromText(g_colorTexts.value(QLatin1String(r.name)));
+        if (color.isValid()) {
+            palette.setColor(QPalette::Active, r.role, color);
+            palette.setColor(QPalette::Inactive, r.role, color);
+        }
+    }
+    const QColor disabled = skinColorFromText(g_colorTexts.value(QStringLiteral("#DisabledText")));
+    if (disabled.isValid()) {
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(QPalette::Disabled, role, disabled);
+    }
     return palette;
 }
 

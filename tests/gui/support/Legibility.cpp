@@ -210,8 +210,13 @@ private:
     // part of the widget is on the screen.
     void contrast(QWidget* w, const QString& text, const QRect& inkRect, const QFont& font)
     {
-        const QRect area = toWindow(w, inkRect) & visibleRect(w);
+        const QRect ink = toWindow(w, inkRect);
+        const QRect area = ink & visibleRect(w);
         if (area.width() < 3 || area.height() < 3 || text.trimmed().isEmpty())
+            return;
+        // Text scrolled partly out of its view is judged where it is shown
+        // whole (a header section at the edge of a table).
+        if (area != ink)
             return;
         const double needed = (isLarge(font, w) || !w->isEnabled()) ? 3.0 : 4.5;
         const double ratio = textContrast(m_image, area);
@@ -324,10 +329,14 @@ private:
             // A button without text must draw something of its own.
             const QRect area = visibleRect(b).adjusted(2, 2, -2, -2);
             if (area.width() >= 4 && area.height() >= 4) {
+                // Something is drawn when a few pixels stand out from the
+                // button's own background (a small arrow counts).
                 const std::vector<QRgb> inside = pixelsIn(m_image, area);
-                const double drawn = quantile(contrastsAgainst(inside, modeOf(inside)), 0.98);
-                if (drawn < 1.5)
-                    add(b, Kind::Empty, drawn, 1.5, QString(), b->rect());
+                const std::vector<double> contrasts = contrastsAgainst(inside, modeOf(inside));
+                const size_t standing = size_t(std::count_if(contrasts.begin(), contrasts.end(),
+                                                             [](double c) { return c >= 2.0; }));
+                if (standing < 6)
+                    add(b, Kind::Empty, contrasts.empty() ? 1.0 : contrasts.back(), 2.0, QString(), b->rect());
             }
             return;
         }

@@ -83,7 +83,7 @@ protected:
     QStringList languages() const
     {
         QStringList out{QStringLiteral("English")};
-        const QDir dir(home.file(QStringLiteral("translations")));
+        const QDir dir(GuiResources::builtFolder() + QLatin1String("/translations"));
         for (const QString& qm : dir.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
             if (!qm.endsWith(QLatin1String("_Qt.qm")))
                 out << qm.chopped(3);
@@ -102,7 +102,7 @@ protected:
         translators.clear();
         if (language == QLatin1String("English"))
             return;
-        const QString dir = home.file(QStringLiteral("translations"));
+        const QString dir = GuiResources::builtFolder() + QLatin1String("/translations");
         for (const QString& name : {language, language + QLatin1String("_Qt")}) {
             auto* t = new QTranslator;
             if (t->load(name, dir)) {
