@@ -1,22 +1,21 @@
 #!/usr/bin/env python3
 """Draws the skins' marks of the standard controls: the tick of a ticked
 check box, the dot of a chosen radio button and the up and down arrows of
-spin and date-time boxes, in each skin's colours. Run from the tree's root;
+spin and date-time boxes, and the main window's "more tabs" arrow, in each
+skin's colours. Run from the tree's root;
 the files are kept in the tree, so this runs only when an image changes."""
-import importlib.util, os
+import os
 
-_here = os.path.dirname(os.path.abspath(__file__))
-_spec = importlib.util.spec_from_file_location('liveview_images', os.path.join(_here, 'make_liveview_images.py'))
-_images = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(_images)
-png, shape, circle, line, union, tri, CLEAR = (_images.png, _images.shape, _images.circle, _images.line,
-                                               _images.union, _images.tri, _images.CLEAR)
+# The drawing helpers of the live view's script (everything before its
+# colours), without running its drawing.
+_helpers = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'make_liveview_images.py')
+exec(open(_helpers).read().split("WHITE = ")[0])
 
 # Per skin: the mark drawn on the accent-filled box, and the arrows' colour
 # (the skin's text colour).
 SKINS = {
-    'default': {'mark': (255, 255, 255, 255), 'arrow': (216, 222, 230, 255)},
-    'light': {'mark': (255, 255, 255, 255), 'arrow': (38, 48, 58, 255)},
+    'default': {'mark': (255, 255, 255, 255), 'arrow': (216, 222, 230, 255), 'title': (242, 245, 248, 255)},
+    'light': {'mark': (255, 255, 255, 255), 'arrow': (38, 48, 58, 255), 'title': (255, 255, 255, 255)},
 }
 
 def supersampled(inside, colour, w, h, n=4):
@@ -36,6 +35,9 @@ def main():
         png(root + 'radio_mark.png', 14, 14, supersampled(circle(7, 7, 3.2), c['mark'], 14, 14))
         png(root + 'spin_up.png', 9, 6, supersampled(tri((4.5, 0.5), (0.5, 5.5), (8.5, 5.5)), c['arrow'], 9, 6))
         png(root + 'spin_down.png', 9, 6, supersampled(tri((4.5, 5.5), (0.5, 0.5), (8.5, 0.5)), c['arrow'], 9, 6))
+        # The main window's "more tabs" arrow, on the title band.
+        png('gui/resources/skin/%s/buttons/arrowdown.png' % skin, 20, 20,
+            supersampled(tri((10, 13.5), (4.5, 7), (15.5, 7)), c['title'], 20, 20))
 
 if __name__ == '__main__':
     main()

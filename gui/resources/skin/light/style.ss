@@ -11,6 +11,11 @@ QDialog, QMainWindow, QStackedWidget {
 QLabel {
     background: transparent;
 }
+/* A tool button that no rule below names is drawn by the style in the
+   palette's button colour: its text in the button text colour. */
+QToolButton {
+    color: #ButtonText;
+}
 QPushButton {
     color: #ButtonText;
     background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #TitleBackBegin, stop:1 #TitleBackEnd);
@@ -194,7 +199,10 @@ QToolButton[objectName="CommonToolButton"]:hover, QToolButton[objectName="Enable
 /* The buttons of the small configuration dialogs and the digital channel page. */
 QToolButton[objectName="toolButtonOk"], QToolButton[objectName="toolButtonOK"], QToolButton[objectName="toolButtonAuto"],
 QToolButton[objectName="toolButtonSearch"], QToolButton[objectName="toolButtonNetCommonConfig"],
-QToolButton[objectName="toolButtonAdd"], QToolButton[objectName="toolButtonDelete"] {
+QToolButton[objectName="toolButtonAdd"], QToolButton[objectName="toolButtonDelete"],
+QToolButton[objectName="SoundToolButton"], QToolButton[objectName="toolButtonRegionSetting"],
+QToolButton[objectName="toolButtonChannelNameSetting"], QToolButton[objectName="m_btnNew"],
+QToolButton[objectName="m_btnModify"], QToolButton[objectName="m_btnDelete"], QToolButton[objectName="m_btnSave"] {
     color: #ButtonText;
     background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #TitleBackBegin, stop:1 #TitleBackEnd);
     border: 1px solid #DarkBorder;
@@ -205,6 +213,10 @@ QToolButton[objectName="toolButtonOk"]:disabled, QToolButton[objectName="toolBut
 QToolButton[objectName="toolButtonAuto"]:disabled, QToolButton[objectName="toolButtonSearch"]:disabled,
 QToolButton[objectName="toolButtonNetCommonConfig"]:disabled, QToolButton[objectName="toolButtonAdd"]:disabled,
 QToolButton[objectName="toolButtonDelete"]:disabled, QToolButton[objectName="toolButtonCancel"]:disabled,
+QToolButton[objectName="SoundToolButton"]:disabled, QToolButton[objectName="toolButtonRegionSetting"]:disabled,
+QToolButton[objectName="toolButtonChannelNameSetting"]:disabled, QToolButton[objectName="m_btnNew"]:disabled,
+QToolButton[objectName="m_btnModify"]:disabled, QToolButton[objectName="m_btnDelete"]:disabled,
+QToolButton[objectName="m_btnSave"]:disabled,
 QToolButton[objectName="CommonToolButton"]:disabled {
     color: #DisabledText;
     background-color: #WindowBack;
@@ -317,6 +329,14 @@ QToolButton[objectName="VToolBtn"] {
     border: 0px;
     padding: 0px;
 }
-QToolButton[objectName="VToolBtn"]:hover, QToolButton[objectName="VToolBtn"]:checked {
+QToolButton[objectName="VToolBtn"]:hover {
     background-color: #Hover;
+}
+QToolButton[objectName="VToolBtn"]:checked {
+    border: 1px solid #Border;
+}
+/* A user's picture and its tick on the account page. */
+QToolButton[objectName="UserButton"], QToolButton[objectName="ButtonUserTag"] {
+    background: transparent;
+    border: 0px;
 }

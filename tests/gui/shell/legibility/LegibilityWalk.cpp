@@ -92,6 +92,8 @@ protected:
 
     void applySkinAndLanguage(const QString& skin, const QString& language)
     {
+        // The video cells load the skin of the client settings again.
+        CLocalSettings::setTheme(skin);
         loadSkinFrom(home.path(), skin);
         QApplication::setPalette(skinPalette(QApplication::style()->standardPalette()));
         qApp->setStyleSheet(skinStyleSheet());
