@@ -153,13 +153,19 @@ QPalette skinPalette(const QPalette& base)
         if (color.isValid()) {
             palette.setColor(QPalette::Active, r.role, color);
             palette.setColor(QPalette::Inactive, r.role, color);
+            palette.setColor(QPalette::Disabled, r.role, color);
         }
     }
+    // Disabled controls: their texts faint, yet readable, on the window's
+    // background.
     const QColor disabled = skinColorFromText(g_colorTexts.value(QStringLiteral("#DisabledText")));
+    const QColor window = skinColorFromText(g_colorTexts.value(QStringLiteral("#WindowBack")));
     if (disabled.isValid()) {
         for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             palette.setColor(QPalette::Disabled, role, disabled);
     }
+    if (window.isValid())
+        palette.setColor(QPalette::Disabled, QPalette::Button, window);
     return palette;
 }
 

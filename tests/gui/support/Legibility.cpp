@@ -706,8 +706,9 @@ double textContrast(const QImage& image, const QRect& areaIn)
             ink.push_back(c);
     if (ink.size() < 3)
         return 1.0;
-    // Glyph stems fully covered by ink, not their antialiased edges.
-    return quantile(ink, 0.9);
+    // Glyph stems fully covered by ink, not their antialiased edges; a short
+    // thin text ("--", ".") has only a few such pixels.
+    return quantile(ink, ink.size() < 40 ? 1.0 : 0.9);
 }
 
 double markContrast(const QImage& image, const QRect& areaIn)

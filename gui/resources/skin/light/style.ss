@@ -16,6 +16,9 @@ QLabel {
 QToolButton {
     color: #ButtonText;
 }
+QToolButton:disabled {
+    color: #DisabledText;
+}
 QPushButton {
     color: #ButtonText;
     background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #TitleBackBegin, stop:1 #TitleBackEnd);
@@ -202,7 +205,8 @@ QToolButton[objectName="toolButtonSearch"], QToolButton[objectName="toolButtonNe
 QToolButton[objectName="toolButtonAdd"], QToolButton[objectName="toolButtonDelete"],
 QToolButton[objectName="SoundToolButton"], QToolButton[objectName="toolButtonRegionSetting"],
 QToolButton[objectName="toolButtonChannelNameSetting"], QToolButton[objectName="m_btnNew"],
-QToolButton[objectName="m_btnModify"], QToolButton[objectName="m_btnDelete"], QToolButton[objectName="m_btnSave"] {
+QToolButton[objectName="m_btnModify"], QToolButton[objectName="m_btnDelete"], QToolButton[objectName="m_btnSave"],
+QToolButton[objectName="toolButtonPeriodSetting"], QToolButton[objectName="toolButtoPeriodSetting"] {
     color: #ButtonText;
     background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #TitleBackBegin, stop:1 #TitleBackEnd);
     border: 1px solid #DarkBorder;
@@ -216,7 +220,8 @@ QToolButton[objectName="toolButtonDelete"]:disabled, QToolButton[objectName="too
 QToolButton[objectName="SoundToolButton"]:disabled, QToolButton[objectName="toolButtonRegionSetting"]:disabled,
 QToolButton[objectName="toolButtonChannelNameSetting"]:disabled, QToolButton[objectName="m_btnNew"]:disabled,
 QToolButton[objectName="m_btnModify"]:disabled, QToolButton[objectName="m_btnDelete"]:disabled,
-QToolButton[objectName="m_btnSave"]:disabled,
+QToolButton[objectName="m_btnSave"]:disabled, QToolButton[objectName="toolButtonPeriodSetting"]:disabled,
+QToolButton[objectName="toolButtoPeriodSetting"]:disabled,
 QToolButton[objectName="CommonToolButton"]:disabled {
     color: #DisabledText;
     background-color: #WindowBack;

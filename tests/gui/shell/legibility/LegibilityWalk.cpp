@@ -16,12 +16,20 @@
 #include "OnDisplay.h"
 
 #include "app/AppStartup.h"
+#include "devconfig/frame/CConfigPageBase.h"
+#include "devconfig/frame/CConfigTabWindow.h"
+#include "devconfig/frame/CDeviceConfigPanel.h"
+#include "devconfig/frame/CDeviceConfigWidget.h"
+#include "devconfig/frame/ConfigContext.h"
+#include "devices/CDeviceTreeWidget.h"
 #include "app/FunctionId.h"
 #include "shell/CLoginDlg.h"
 #include "shell/CMainTabBar.h"
 #include "shell/COstrelMainWidget.h"
 
 #include <QDir>
+#include <QSet>
+#include <QTabWidget>
 #include <QFile>
 #include <QStackedLayout>
 #include <QStyle>
@@ -32,12 +40,28 @@
 
 namespace {
 
+// A recorder, a camera and a network recorder of digital channels.
 const char* const kIni = "[device.Rec]\n"
                          "address = 127.0.0.61\n"
                          "password = pw\n"
                          "analog = 4\n"
                          "alarm_in = 2\n"
-                         "alarm_out = 1\n";
+                         "alarm_out = 1\n"
+                         "[device.Cam]\n"
+                         "address = 127.0.0.62\n"
+                         "password = pw\n"
+                         "analog = 1\n"
+                         "dev_type = 2\n"
+                         "ptz = 1\n"
+                         "alarm_in = 1\n"
+                         "alarm_out = 1\n"
+                         "[device.Nvr]\n"
+                         "address = 127.0.0.63\n"
+                         "password = pw\n"
+                         "analog = 0\n"
+                         "digital = 4\n"
+                         "dev_type = 3\n";
+const char* const kDevices[] = {"Rec", "Cam", "Nvr"};
 
 QStringList fromEnvironment(const char* name, const QStringList& all)
 {
@@ -58,12 +82,20 @@ protected:
         std::string error;
         ASSERT_TRUE(sim.start(kIni, &error)) << error;
         ShellMainTest::SetUp();
-        const auto address = sim.device("Rec");
-        QSignalSpy connected(logic, &CGlobalLogic::deviceConnected);
-        ASSERT_GT(logic->addDevice(0, 0, QString::fromStdString(address.ip), address.port, QString(), "admin", "pw",
-                                   QStringLiteral("Rec"), 0),
-                  0);
-        ASSERT_TRUE(waitUntil([&] { return !connected.isEmpty(); }, 30000)) << "the recorder never came online";
+        // Counted on this thread: the spy's list is never read while the
+        // core's threads append to it.
+        QSet<long> online;
+        QObject guard;
+        QObject::connect(logic, &CGlobalLogic::deviceConnected, &guard,
+                         [&](long device) { online.insert(device); }, Qt::QueuedConnection);
+        for (const char* name : kDevices) {
+            const auto address = sim.device(name);
+            const long id = logic->addDevice(0, 0, QString::fromStdString(address.ip), address.port, QString(), "admin",
+                                             "pw", QString::fromLatin1(name), 0);
+            ASSERT_GT(id, 0) << name;
+            devices.append(id);
+        }
+        ASSERT_TRUE(waitUntil([&] { return online.size() == devices.size(); }, 60000)) << "a device never came online";
         folder = QDir::cleanPath(screenprobe::screenshotFolder() + QLatin1String("/legibility"));
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
@@ -171,9 +203,73 @@ protected:
         }
         window.reset();
         CFuncWidgetManager::destroy();
+        walkDeviceConfig(key, shots);
+    }
+
+    // Waits until no configuration page inside the page is still reading
+    // (a page that never answers is checked as it stands after the wait).
+    static void waitForPages(QWidget* page)
+    {
+        waitUntil([page] {
+            for (CConfigPageBase* p : page->findChildren<CConfigPageBase*>())
+                if (p->isVisible() && p->state() == CConfigPageBase::State::Reading)
+                    return false;
+            auto* self = qobject_cast<CConfigPageBase*>(page);
+            return !self || self->state() != CConfigPageBase::State::Reading;
+        }, 15000);
+    }
+
+    // Every page and tab of the configuration window, for each device at
+    // its device level and for its first channel.
+    void walkDeviceConfig(const QString& key, const QString& shots)
+    {
+        auto window = std::make_unique<CDeviceConfigWidget>();
+        window->resize(1280, 800);
+        window->show();
+        ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
+        auto* tree = qobject_cast<CDeviceTreeWidget*>(window->tree());
+        ASSERT_TRUE(tree);
+        for (int d = 0; d < devices.size(); ++d) {
+            for (int channel : {-1, 0}) {
+                window->onReturnMainPanel();
+                emit tree->channelClicked(devices.at(d), channel);
+                if (!waitUntil([&] { return window->panel()->holdsCurrentTarget(); }, 15000))
+                    continue;
+                const QString where = key + QStringLiteral("/config-%1-%2").arg(QLatin1String(kDevices[d]))
+                                                .arg(channel < 0 ? QStringLiteral("device") : QStringLiteral("ch%1").arg(channel));
+                checkWindow(window.get(), where + QLatin1String("-panel"), shots);
+                for (int id = 17; id <= 33; ++id) {
+                    if (!window->panel()->isFunctionShown(id))
+                        continue;
+                    window->onFunctionSelected(id);
+                    QWidget* page = window->page(id);
+                    if (!page || !page->isVisible())
+                        continue;
+                    const QString name = where + QStringLiteral("-%1").arg(page->metaObject()->className());
+                    if (auto* tabs = qobject_cast<CConfigTabWindow*>(page)) {
+                        for (int t = 0; t < tabs->tabWidget()->count(); ++t) {
+                            tabs->tabWidget()->setCurrentIndex(t);
+                            QWidget* tab = tabs->tabWidget()->currentWidget();
+                            if (!tab)
+                                continue;
+                            waitForPages(tab);
+                            checkWindow(window.get(), name + QStringLiteral("-tab%1-%2").arg(t).arg(tab->metaObject()->className()),
+                                        shots);
+                        }
+                    } else {
+                        waitForPages(page);
+                        checkWindow(window.get(), name, shots);
+                    }
+                    window->onReturnMainPanel();
+                }
+            }
+        }
+        window.reset();
+        DeviceConfig::resetContext();
     }
 
     DevSimProcess sim;
+    QList<long> devices;
     QString folder;
     QList<QTranslator*> translators;
     legibility::AllowList allow;
