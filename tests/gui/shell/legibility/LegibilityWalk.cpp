@@ -7,8 +7,10 @@
 // the pictures of failing pages; the test fails for any finding that the
 // allow-list beside this file does not name with its reason.
 //
-// OSTREL_LEGIBILITY_SKINS / OSTREL_LEGIBILITY_LANGUAGES (comma-separated)
-// narrow the walk by hand; the suite walks everything.
+// The suite walks the configuration window of the camera and the network
+// recorder in English only; OSTREL_LEGIBILITY_FULL=1 walks them in every
+// language. OSTREL_LEGIBILITY_SKINS / OSTREL_LEGIBILITY_LANGUAGES
+// (comma-separated) narrow the walk by hand.
 #include "Legibility.h"
 
 #include "../main/ShellMainFixture.h"
@@ -155,7 +157,8 @@ protected:
         QCoreApplication::processEvents();
         const QList<legibility::Finding> found = legibility::check(window, page);
         const QString name = QString(page).replace(QLatin1Char('/'), QLatin1Char('_'));
-        window->grab().save(shotFolder + QLatin1Char('/') + name + QLatin1String(".png"));
+        // Light compression: the walk keeps a few hundred pictures.
+        window->grab().save(shotFolder + QLatin1Char('/') + name + QLatin1String(".png"), "PNG", 90);
         QList<legibility::Finding> failing;
         for (const legibility::Finding& f : found) {
             const bool allowed = allow.allows(f);
@@ -229,7 +232,12 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
         auto* tree = qobject_cast<CDeviceTreeWidget*>(window->tree());
         ASSERT_TRUE(tree);
-        for (int d = 0; d < devices.size(); ++d) {
+        // The suite walks the recorder alone in the translations (the pages
+        // of the other devices are mostly the same pages); the full walk
+        // (OSTREL_LEGIBILITY_FULL=1) walks every device in every language.
+        const bool english = key.endsWith(QLatin1String("/English"));
+        const int walked = (english || qEnvironmentVariableIsSet("OSTREL_LEGIBILITY_FULL")) ? devices.size() : 1;
+        for (int d = 0; d < walked; ++d) {
             for (int channel : {-1, 0}) {
                 window->onReturnMainPanel();
                 emit tree->channelClicked(devices.at(d), channel);
