@@ -214,6 +214,10 @@ private:
         const QRect area = ink & visibleRect(w);
         if (area.width() < 3 || area.height() < 3 || text.trimmed().isEmpty())
             return;
+        // Separators ("--", ":") carry no words; their strokes are thinner
+        // than a pixel and are left to the eye.
+        if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+            return;
         // Text scrolled partly out of its view is judged where it is shown
         // whole (a header section at the edge of a table).
         if (area != ink)

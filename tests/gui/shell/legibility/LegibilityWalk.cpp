@@ -18,6 +18,23 @@
 #include "OnDisplay.h"
 
 #include "app/AppStartup.h"
+#include "app/CAboutDialog.h"
+#include "devconfig/alarm/CAlarmPeriod.h"
+#include "devconfig/image/CDSTSettingDlg.h"
+#include "devconfig/image/CRegionalCoverageWidget.h"
+#include "devconfig/image/CRemoteChannelDlg.h"
+#include "devconfig/image/CRemoteNetSetDlg.h"
+#include "devconfig/storage/CDiskPartitionWidget.h"
+#include "devconfig/users/CAccountDialog.h"
+#include "devices/CAddGroupDlg.h"
+#include "devices/CDeviceEditDlg.h"
+#include "liveview/CAddViewProjectDlg.h"
+#include "liveview/CCaptureDialog.h"
+#include "liveview/CPointTourDialog.h"
+#include "playback/CDownloadByTimeDialog.h"
+#include "shell/CMessageBox.h"
+#include "shell/CWizardDlg.h"
+#include "tour/CTourSchemeDlg.h"
 #include "devconfig/frame/CConfigPageBase.h"
 #include "devconfig/frame/CConfigTabWindow.h"
 #include "devconfig/frame/CDeviceConfigPanel.h"
@@ -30,6 +47,8 @@
 #include "shell/COstrelMainWidget.h"
 
 #include <QDir>
+#include <QMessageBox>
+#include <QPair>
 #include <QSet>
 #include <QTabWidget>
 #include <QFile>
@@ -38,6 +57,8 @@
 #include <QTextStream>
 #include <QTranslator>
 
+#include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -206,7 +227,47 @@ protected:
         }
         window.reset();
         CFuncWidgetManager::destroy();
+        walkDialogs(key, shots);
         walkDeviceConfig(key, shots);
+    }
+
+    // The dialogs the pages open with a button, each shown on its own as the
+    // button shows it, then closed.
+    void walkDialogs(const QString& key, const QString& shots)
+    {
+        Tamber_RecordInfo record;
+        std::memset(&record, 0, sizeof record);
+        const QList<QPair<const char*, std::function<QWidget*()>>> dialogs = {
+            {"add-device", [] { return new CDeviceEditDlg; }},
+            {"add-group", [] { return new CAddGroupDlg; }},
+            {"period", [] { return new CAlarmPeriod; }},
+            {"region", [] { return new CRegionalCoverageWidget(QRect(0, 0, 704, 576), nullptr); }},
+            {"partition", [] { return new CDiskPartitionWidget; }},
+            {"account", [] { return new CAccountDialog; }},
+            {"remote-channel", [] { return new CRemoteChannelDlg; }},
+            {"address", [] { return new CRemoteNetSetDlg; }},
+            {"summer-time", [] { return new CDSTSettingDlg; }},
+            {"download-by-time", [&record] { return new CDownloadByTimeDialog(&record); }},
+            {"capture", [] { return new CCaptureDialog; }},
+            {"about", [] { return new CAboutDialog; }},
+            {"wizard", [] { return new CWizardDlg; }},
+            {"save-view", [] { return new CAddViewProjectDlg; }},
+            {"cruise-point", [] { return new CPointTourDialog; }},
+            {"tour-scheme", [] { return new CTourSchemeDlg; }},
+            {"question", [] {
+                 return new CMessageBox(QMessageBox::Question, QObject::tr("Prompt"),
+                                        QObject::tr("Are you sure to delete the selected device?"),
+                                        QDialogButtonBox::Ok | QDialogButtonBox::Cancel, nullptr, true);
+             }},
+        };
+        for (const auto& d : dialogs) {
+            std::unique_ptr<QWidget> dialog(d.second());
+            dialog->show();
+            if (!waitUntil([&] { return dialog->isVisible(); }))
+                continue;
+            checkWindow(dialog.get(), key + QLatin1String("/dialog-") + QLatin1String(d.first), shots);
+            dialog->hide();
+        }
     }
 
     // Waits until no configuration page inside the page is still reading
