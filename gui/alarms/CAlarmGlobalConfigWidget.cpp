@@ -1,6 +1,6 @@
 #include "CAlarmGlobalConfigWidget.h"
 
-#include "app/CGlobalData.h"
+#include "app/AlarmSound.h"
 #include "app/CGlobalLogic.h"
 #include "app/CLocalSettings.h"
 #include "shell/CFileChooser.h"
@@ -98,11 +98,12 @@ void CAlarmGlobalConfigWidget::showEvent(QShowEvent* event)
     checkBoxEnableIOASound->setChecked(CLocalSettings::getSoundIOAlarm());
     checkBoxAlarmRecord->setChecked(CLocalSettings::getAlarmRecord());
     lineEditPreRecord->setText(QString::number(CLocalSettings::getPreRecordTime()));
-    const QString folder = CGlobalData::instance()->soundPath();
-    lineEditSoundFileMD->setText(folder + QStringLiteral("motion.wav"));
-    lineEditSoundFileVL->setText(folder + QStringLiteral("lost.wav"));
-    lineEditSoundFileBD->setText(folder + QStringLiteral("cover.wav"));
-    lineEditSoundFileIOA->setText(folder + QStringLiteral("outAlarm.wav"));
+    // The files an alarm of each kind sounds (the English one where the
+    // language's folder lacks it).
+    lineEditSoundFileMD->setText(AlarmSound::file(QStringLiteral("motion.wav")));
+    lineEditSoundFileVL->setText(AlarmSound::file(QStringLiteral("lost.wav")));
+    lineEditSoundFileBD->setText(AlarmSound::file(QStringLiteral("cover.wav")));
+    lineEditSoundFileIOA->setText(AlarmSound::file(QStringLiteral("outAlarm.wav")));
 }
 
 void CAlarmGlobalConfigWidget::onApply()

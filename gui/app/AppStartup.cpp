@@ -1,5 +1,6 @@
 #include "AppStartup.h"
 
+#include "AlarmSound.h"
 #include "CAppVersionInfo.h"
 #include "CAutoCapture.h"
 #include "CFuncWidgetManager.h"
@@ -122,7 +123,7 @@ int startUp(QApplication& app, std::unique_ptr<QLockFile>* lock)
     const QString language = CLocalSettings::getLanguage();
     installTranslations(root, language);
     if (DataRoot::isSafeName(language))
-        CGlobalData::instance()->setSoundPath(root + QLatin1String("/sound/") + language + QLatin1Char('/'));
+        CGlobalData::instance()->setSoundPath(AlarmSound::soundRoot() + QLatin1Char('/') + language + QLatin1Char('/'));
 
     *lock = lockDataRoot(root);
     if (!*lock) {

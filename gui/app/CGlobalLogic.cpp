@@ -1,5 +1,6 @@
 #include "CGlobalLogic.h"
 
+#include "AlarmSound.h"
 #include "CGlobalData.h"
 #include "CLocalSettings.h"
 #include "CSqlLogManager.h"
@@ -7,11 +8,13 @@
 #include "FixedText.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QSettings>
-#include <QSoundEffect>
 #include <QFileInfo>
 #include <QUrl>
 #include <QVector>
+
+#include <SoundFile.h>
 
 #include <cstring>
 #include <vector>
@@ -86,7 +89,7 @@ CGlobalLogic::CGlobalLogic(QObject* parent)
     qRegisterMetaType<Tamber_RecordInfo>("Tamber_RecordInfo");
     qRegisterMetaType<Tamber_ProjectInfo>("Tamber_ProjectInfo");
 
-    m_alarmPlayer = new QSoundEffect(this);
+    m_alarmPlayer = std::make_unique<playercore::SoundFilePlayer>();
 
     connect(this, &CGlobalLogic::updateDeviceStatus, this, &CGlobalLogic::onUpdateDeviceStatus);
     connect(this, &CGlobalLogic::updateRealPlayStatus, this, &CGlobalLogic::onUpdateRealPlayStatus);
@@ -695,7 +698,7 @@ void CGlobalLogic::onAlarmInfo(Tamber_LogInfo alarm)
     }
     if (!on || !file)
         return;
-    playSound(CGlobalData::instance()->soundPath() + QLatin1String(file));
+    playSound(AlarmSound::file(QLatin1String(file)));
 }
 
 void CGlobalLogic::playSound(const QString& path)
@@ -704,9 +707,7 @@ void CGlobalLogic::playSound(const QString& path)
         return;
     recordCall(QStringLiteral("playSound(%1)").arg(QFileInfo(path).fileName()));
     // One player: a new sound replaces one still playing.
-    m_alarmPlayer->stop();
-    m_alarmPlayer->setSource(QUrl::fromLocalFile(path));
-    m_alarmPlayer->play();
+    m_alarmPlayer->play(QFile::encodeName(path).toStdString());
 }
 
 // ---- Test call log ----------------------------------------------------------------

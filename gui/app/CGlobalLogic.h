@@ -23,8 +23,11 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
-class QSoundEffect;
+namespace playercore {
+class SoundFilePlayer;
+}
 
 Q_DECLARE_METATYPE(Tamber_LanDeviceInfo)
 Q_DECLARE_METATYPE(Tamber_DeviceInfo)
@@ -233,13 +236,15 @@ public:
     void updateLogSavingDays();
 
     // Plays a sound file once through the one alarm player, without waiting
-    // (a sound still playing is cut off); an empty path plays nothing. Silent
-    // without an audio device. Recorded as "playSound(<file name>)".
+    // (a sound still playing is cut off); an empty path plays nothing. The
+    // sound goes to the player's ALSA output (OSTREL_AUDIO_OUTPUT, "default"
+    // when unset); silent without an audio device. Recorded as
+    // "playSound(<file name>)".
     void playSound(const QString& path);
 
     // ---- For tests ------------------------------------------------------------
     // The one player of the alarm sounds (silent without an audio device).
-    QSoundEffect* alarmPlayer() const { return m_alarmPlayer; }
+    playercore::SoundFilePlayer* alarmPlayer() const { return m_alarmPlayer.get(); }
     // Calls whose effect no getter shows ("enableAutoModDeviceIP(1)" ...),
     // recorded while enabled.
     void setCallLogEnabled(bool enabled);
@@ -375,7 +380,7 @@ private:
     std::atomic<int> m_playbackLogDevice{0};
     std::atomic<int> m_playbackLogChannel{0};
     std::atomic<int> m_pendingStopLog{0};
-    QSoundEffect* m_alarmPlayer = nullptr;
+    std::unique_ptr<playercore::SoundFilePlayer> m_alarmPlayer;
     std::atomic<bool> m_callLogEnabled{false};
     mutable QMutex m_callLogMutex;
     QStringList m_callLog;

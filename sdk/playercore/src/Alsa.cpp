@@ -26,7 +26,7 @@ int g_open = 0;
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 bool configure(snd_pcm_t* pcm, snd_pcm_stream_t stream, unsigned rate, snd_pcm_uframes_t periodFrames,
-               unsigned periods, std::string* why)
+               unsigned periods, unsigned channels, std::string* why)
 {
     snd_pcm_hw_params_t* hw = nullptr;
     snd_pcm_hw_params_alloca(&hw);
@@ -45,8 +45,8 @@ bool configure(snd_pcm_t* pcm, snd_pcm_stream_t stream, unsigned rate, snd_pcm_u
         err = snd_pcm_hw_params_set_format(pcm, hw, SND_PCM_FORMAT_S16_LE);
     }
     if (err >= 0) {
-        step = "one channel";
-        err = snd_pcm_hw_params_set_channels(pcm, hw, 1);
+        step = channels == 1 ? "one channel" : "channels";
+        err = snd_pcm_hw_params_set_channels(pcm, hw, channels);
     }
     if (err >= 0) {
         step = "sample rate";
@@ -95,7 +95,7 @@ std::string deviceName(const char* envVar)
 }
 
 snd_pcm_t* open(const std::string& name, snd_pcm_stream_t stream, unsigned rate, snd_pcm_uframes_t periodFrames,
-                unsigned periods, std::string* why)
+                unsigned periods, std::string* why, unsigned channels)
 {
     std::lock_guard<std::mutex> lk(devicesMutex());
     snd_lib_error_set_handler(quietAlsa);
@@ -104,7 +104,7 @@ snd_pcm_t* open(const std::string& name, snd_pcm_stream_t stream, unsigned rate,
     if (err < 0) {
         if (why)
             *why = snd_strerror(err);
-    } else if (!configure(pcm, stream, rate, periodFrames, periods, why)) {
+    } else if (!configure(pcm, stream, rate, periodFrames, periods, channels, why)) {
         snd_pcm_close(pcm);
         pcm = nullptr;
     } else {

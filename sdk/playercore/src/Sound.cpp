@@ -10,8 +10,7 @@ namespace playercore {
 
 namespace {
 
-constexpr unsigned kRate = 8000;
-constexpr snd_pcm_uframes_t kPeriodFrames = 320;  // 40 ms, one audio frame
+constexpr unsigned kPeriodsPerSecond = 25;  // 40 ms, one audio frame of a device
 constexpr unsigned kPeriods = 8;
 
 }  // namespace
@@ -29,7 +28,7 @@ size_t SoundOut::play(const int16_t* samples, size_t n)
     if (!pcm_ && !failed_) {
         const std::string name = alsa::deviceName("OSTREL_AUDIO_OUTPUT");
         std::string why;
-        pcm_ = alsa::open(name, SND_PCM_STREAM_PLAYBACK, kRate, kPeriodFrames, kPeriods, &why);
+        pcm_ = alsa::open(name, SND_PCM_STREAM_PLAYBACK, rate_, rate_ / kPeriodsPerSecond, kPeriods, &why, channels_);
         if (!pcm_) {
             failed_ = true;
             alsa::noteOnce("output missing " + name, "no sound output \"" + name + "\" (" + why + "): sound is not played");
@@ -37,10 +36,11 @@ size_t SoundOut::play(const int16_t* samples, size_t n)
     }
     if (!pcm_)
         return 0;
+    const size_t frames = n / channels_;
     size_t done = 0;
     // at most two tries: the second after recovering from an underrun
-    for (int attempt = 0; attempt < 2 && done < n; ++attempt) {
-        snd_pcm_sframes_t r = snd_pcm_writei(pcm_, samples + done, n - done);
+    for (int attempt = 0; attempt < 2 && done < frames; ++attempt) {
+        snd_pcm_sframes_t r = snd_pcm_writei(pcm_, samples + done * channels_, frames - done);
         if (r >= 0) {
             done += size_t(r);
             continue;
@@ -55,7 +55,39 @@ size_t SoundOut::play(const int16_t* samples, size_t n)
             break;
         }
     }
-    return done;
+    return done * channels_;
+}
+
+bool SoundOut::waitForRoom(int timeoutMs)
+{
+    // the lock is held while waiting, so close() from another thread waits
+    // for at most timeoutMs instead of closing a device in use
+    std::lock_guard<std::mutex> lk(m_);
+    if (!pcm_)
+        return false;
+    if (snd_pcm_state(pcm_) == SND_PCM_STATE_PREPARED)
+        snd_pcm_start(pcm_);  // a full buffer below the start threshold
+    snd_pcm_wait(pcm_, timeoutMs);
+    return true;
+}
+
+bool SoundOut::played()
+{
+    std::lock_guard<std::mutex> lk(m_);
+    if (!pcm_)
+        return true;
+    switch (snd_pcm_state(pcm_)) {
+    case SND_PCM_STATE_PREPARED:
+        // less than the start threshold was written: play it now
+        return snd_pcm_start(pcm_) < 0;
+    case SND_PCM_STATE_RUNNING:
+    case SND_PCM_STATE_DRAINING: {
+        snd_pcm_sframes_t delay = 0;
+        return snd_pcm_delay(pcm_, &delay) < 0 || delay <= 0;
+    }
+    default:
+        return true;  // stopped after the last sample (underrun) or failed
+    }
 }
 
 void SoundOut::setOn(bool on)

@@ -3,6 +3,7 @@
 
 #include "ChooserAnswers.h"
 #include "DevsimModelsTest.h"
+#include "GuiResources.h"
 
 #include "alarms/CAlarmConfigWidget.h"
 #include "alarms/CAlarmGlobalConfigWidget.h"
@@ -118,11 +119,14 @@ TEST_F(AlarmPagesTest, GlobalConfigShowsStoresAndReportsAFailedWrite)
     window->show();
     for (QCheckBox* box : switches(page))
         EXPECT_FALSE(box->isChecked()) << box->text().toStdString();
-    const QString folder = CGlobalData::instance()->soundPath();
-    EXPECT_EQ(page->lineEditSoundFileMD->text(), folder + "motion.wav");
-    EXPECT_EQ(page->lineEditSoundFileBD->text(), folder + "cover.wav");
-    EXPECT_EQ(page->lineEditSoundFileVL->text(), folder + "lost.wav");
-    EXPECT_EQ(page->lineEditSoundFileIOA->text(), folder + "outAlarm.wav");
+    // No sound folder of the language: the fields show the English sounds
+    // beside the program, which the alarms play.
+    const QString english = GuiResources::builtFolder() + "/sound/English/";
+    EXPECT_EQ(page->lineEditSoundFileMD->text(), english + "motion.wav");
+    EXPECT_EQ(page->lineEditSoundFileBD->text(), english + "cover.wav");
+    EXPECT_EQ(page->lineEditSoundFileVL->text(), english + "lost.wav");
+    EXPECT_EQ(page->lineEditSoundFileIOA->text(), english + "outAlarm.wav");
+    EXPECT_TRUE(QFile::exists(page->lineEditSoundFileIOA->text()));
     EXPECT_EQ(page->lineEditPreRecord->text(), "0");
     EXPECT_FALSE(page->lineEditSoundFileVL->isEnabled());
 

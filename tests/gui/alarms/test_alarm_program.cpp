@@ -2,8 +2,10 @@
 // simulated device comes online at the start, the alarm list (home page
 // "Alarm Info") fills with its video-loss alarms, a double click marks one
 // processed; the screens are kept as "alarm_list_program.png" and
-// "alarm_list_processed_program.png".
+// "alarm_list_processed_program.png". A motion alarm with its sound switch on
+// is heard: its sound's samples reach the sound output.
 
+#include "AlarmSoundCapture.h"
 #include "DevSimProcess.h"
 #include "GuiResources.h"
 #include "ProgramUnderXvfb.h"
@@ -81,5 +83,48 @@ TEST(AlarmProgram, TheAlarmListShowsTheAlarmsOfASimulatedDevice)
     }
     EXPECT_LT(after, more) << "the processed row is no longer red";
     EXPECT_GT(after, 0) << "the other rows stay untreated";
+    EXPECT_EQ(program.process().state(), QProcess::Running);
+}
+
+TEST(AlarmProgram, AMotionAlarmOfASimulatedDeviceIsHeard)
+{
+    AlarmSoundCapture capture;
+    ASSERT_TRUE(capture.valid());
+    TempHome home;
+    ASSERT_TRUE(GuiResources::installInto(home.path()));
+    DevSimProcess sim;
+    std::string error;
+    ASSERT_TRUE(sim.start("[device.Gate]\naddress = 127.0.0.233\npassword = gate1\nanalog = 1\n", &error)) << error;
+    const auto gate = sim.device("Gate");
+    ASSERT_TRUE(ProgramUnderXvfb::storeAdminDevices(
+        {{"Gate", QString::fromStdString(gate.ip), gate.port, QStringLiteral("gate1")}}));
+
+    ProgramUnderXvfb program(home.path());
+    ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
+    program.rememberAdminLogin();
+    {
+        QSettings s(home.file("config.ini"), QSettings::IniFormat);
+        s.setValue("AlarmGlobal/MotionDetect", true);
+        s.setValue("AlarmGlobal/SoundMD", true);
+    }
+    const QString out = capture.file("program.raw");
+    QProcessEnvironment env = program.environment();
+    env.insert("OSTREL_AUDIO_OUTPUT", AlarmSoundCapture::deviceFor(out));
+    ASSERT_TRUE(program.start(env));
+    const auto main = program.waitForWindow(ProgramUnderXvfb::mainWindowSize());
+    ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
+
+    // The program's own motion sound, beside it.
+    const QString motion = GuiResources::builtFolder() + "/sound/English/motion.wav";
+    ASSERT_FALSE(AlarmSoundCapture::samplesOf(motion).isEmpty());
+    // Once the device is online and its alarms subscribed, a motion alarm
+    // plays the sound.
+    bool heard = false;
+    for (QDeadlineTimer deadline(90000); !deadline.hasExpired() && !heard;) {
+        sim.command("alarm Gate 0 4 0");
+        for (QDeadlineTimer wait(1000); !wait.hasExpired() && !heard; QThread::msleep(50))
+            heard = AlarmSoundCapture::holds(AlarmSoundCapture::readAll(out), motion);
+    }
+    EXPECT_TRUE(heard) << "no motion sound in " << out.toStdString();
     EXPECT_EQ(program.process().state(), QProcess::Running);
 }

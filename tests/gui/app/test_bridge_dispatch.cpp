@@ -8,7 +8,6 @@
 #include "app/FixedText.h"
 
 #include <QMetaMethod>
-#include <QSoundEffect>
 
 #include <cstring>
 #include <map>
@@ -362,14 +361,16 @@ TEST_F(DispatchTest, MotionAlarmSoundsAndIsNotStored)
     alarm.Year = 2024;
     alarm.Month = 5;
     alarm.Day = 6;
+    logic->setCallLogEnabled(true);
     logic->onAlarmInfo(alarm);
-    EXPECT_TRUE(logic->alarmPlayer()->source().toLocalFile().endsWith(QStringLiteral("/sound/en_US/motion.wav")));
+    EXPECT_EQ(logic->callLog().filter(QStringLiteral("playSound(")), QStringList{QStringLiteral("playSound(motion.wav)")});
 
     CLocalSettings::setSoundVL(false);
     alarm.SubLogType = 0;
     logic->onAlarmInfo(alarm);
-    // Video loss is stored but its sound is off: the player keeps the last sound.
-    EXPECT_TRUE(logic->alarmPlayer()->source().toLocalFile().endsWith(QStringLiteral("motion.wav")));
+    // Video loss is stored but its sound is off: nothing more is played.
+    EXPECT_EQ(logic->callLog().filter(QStringLiteral("playSound(")), QStringList{QStringLiteral("playSound(motion.wav)")});
+    logic->setCallLogEnabled(false);
     ASSERT_TRUE(CSqlLogManager::instance()->flush(5000));
     QSignalSpy rows(CSqlLogManager::instance(), &CSqlLogManager::emitGetBackupLogInfo);
     CSqlLogManager::instance()->getBackupLogInfo(QDateTime(QDate(1999, 1, 1), QTime(0, 0)),

@@ -3,11 +3,16 @@
 
 #include "TourFixture.h"
 
+#include "GuiResources.h"
+#include "OnDisplay.h"
+
 #include "app/CFuncWidgetManager.h"
 #include "app/FunctionId.h"
+#include "app/SkinLoader.h"
 #include "tour/CTourNodeWnd.h"
 #include "tour/CTourSchemeDlg.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -42,6 +47,36 @@ TEST_F(TourConfigTest, EmptyPageShowsOnlyTheAddButton)
     EXPECT_EQ(addCell(page), qMakePair(1, 499));
     EXPECT_EQ(page.addButton()->size(), QSize(150, 115));
     EXPECT_EQ(page.addButton()->objectName(), QStringLiteral("AddTourNodeButton"));
+}
+
+// The add button shows the skin's "+" inside its frame in both skins (kept as
+// "tour_add_button_<skin>.png").
+TEST_F(TourConfigTest, TheAddButtonShowsItsPlusInBothSkins)
+{
+    ASSERT_TRUE(GuiResources::installInto(home.path()));
+    const struct {
+        const char* skin;
+        QColor tint;
+    } skins[] = {{"default", QColor(60, 200, 210)}, {"light", QColor(40, 110, 160)}};
+    for (const auto& s : skins) {
+        loadSkinFrom(home.path(), QString::fromLatin1(s.skin));
+        qApp->setStyleSheet(skinStyleSheet());
+        {
+            CTourConfigWidget page;
+            page.show();
+            const QImage shot = page.addButton()->grab().toImage();
+            shot.save(screenprobe::screenshotFolder() + QStringLiteral("/tour_add_button_%1.png").arg(s.skin));
+            // The plus: two 6-pixel bars across the middle of a 48-pixel
+            // picture, in the skin's accent colour.
+            int plus = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    plus += shot.pixelColor(x, y) == s.tint ? 1 : 0;
+            EXPECT_GT(plus, 400) << s.skin;
+            EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2), s.tint) << s.skin;
+        }
+    }
+    qApp->setStyleSheet(QString());
 }
 
 TEST_F(TourConfigTest, NodesSixToARowFollowedByTheAddButton)

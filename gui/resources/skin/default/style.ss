@@ -283,6 +283,16 @@ QToolButton[objectName="AddUserButton"] {
 QToolButton[objectName="AddUserButton"]:hover {
     background-color: #Hover;
 }
+QToolButton[objectName="AddTourNodeButton"] {
+    background: transparent;
+    border: 2px dashed #Border;
+    border-radius: 6px;
+    image: url(@skinpath/buttons/AddTourNode.png);
+    padding: 30px;
+}
+QToolButton[objectName="AddTourNodeButton"]:hover {
+    background-color: #Hover;
+}
 QLabel[objectName="ButtonPannelTip"], QLabel[objectName="Licence"] {
     color: #StaticText;
 }
