@@ -131,8 +131,12 @@ QString skinPath()
 QPalette skinPalette(const QPalette& base)
 {
     QPalette palette = base;
-    palette.setColor(QPalette::Link, getSkinColor(SkinBorder));
-    palette.setColor(QPalette::LinkVisited, getSkinColor(SkinBorder));
+    // Links in the skin's link colour, else in that of #Border.
+    QColor link = skinColorFromText(g_colorTexts.value(QStringLiteral("#Link")));
+    if (!link.isValid())
+        link = getSkinColor(SkinBorder);
+    palette.setColor(QPalette::Link, link);
+    palette.setColor(QPalette::LinkVisited, link);
     // What the style draws for controls that no rule of the style sheet
     // covers (a plain tool button, a frame, a menu) takes the skin's colours
     // too, so that their texts stand on the skin's backgrounds and not on the

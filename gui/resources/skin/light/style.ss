@@ -28,8 +28,8 @@ QPushButton {
     min-height: 18px;
 }
 QPushButton:hover {
-    background-color: #Hover;
-    border-color: #Border;
+    background-color: #Border;
+    border-color: #Accent;
 }
 QPushButton:pressed {
     background-color: #TitleBackEnd;
@@ -196,8 +196,8 @@ QToolButton[objectName="EnableToolButton"]:disabled {
     background-color: #WindowBack;
 }
 QToolButton[objectName="CommonToolButton"]:hover, QToolButton[objectName="EnableToolButton"]:hover {
-    background-color: #Hover;
-    border-color: #Border;
+    background-color: #Border;
+    border-color: #Accent;
 }
 /* The buttons of the small configuration dialogs and the digital channel page. */
 QToolButton[objectName="toolButtonOk"], QToolButton[objectName="toolButtonOK"], QToolButton[objectName="toolButtonAuto"],
@@ -239,7 +239,7 @@ QToolButton[objectName="MainTapButton"]:checked {
     border-top-right-radius: 6px;
 }
 QToolButton[objectName="MainTapButton"]:hover:!checked {
-    background-color: #Hover;
+    background-color: rgba(0, 0, 0, 50);
 }
 QToolButton[objectName="TabCloseButton"], QToolButton[objectName="BtnHidenTabs"], QToolButton[objectName="BtnSkin"], QToolButton[objectName="BtnUpdate"],
 QToolButton[objectName="SysMin"], QToolButton[objectName="SysMax"], QToolButton[objectName="SysClose"] {
