@@ -21,6 +21,9 @@ PKGS=(
   # GUI program: fonts, and for whole-program runs a window manager and
   # keystrokes from outside
   fonts-liberation2 openbox xdotool
+  # translations: lupdate and lrelease, Qt's own translations, and a font
+  # with the Chinese characters
+  qttools5-dev-tools qttranslations5-l10n fonts-wqy-microhei
 )
 
 missing=()

@@ -5,14 +5,19 @@
 
 namespace AppPaths {
 
+QString programDir()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QDir::currentPath();
+}
+
 QString appRoot()
 {
     const QString home = qEnvironmentVariable("OSTREL_HOME");
     if (!home.isEmpty())
         return QDir::cleanPath(home);
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationDirPath();
-    return QDir::currentPath();
+    return programDir();
 }
 
 bool isSafeComponent(const QString& name)

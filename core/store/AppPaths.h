@@ -7,8 +7,13 @@
 
 namespace AppPaths {
 
-// The data root: OSTREL_HOME when set and not empty, else the folder of the
-// running executable.
+// The program folder: the folder of the running executable, where the
+// program's own files lie (skins, sounds, translations, "version.txt"),
+// whatever OSTREL_HOME says. The current folder when no application object
+// exists yet.
+QString programDir();
+
+// The data root: OSTREL_HOME when set and not empty, else the program folder.
 QString appRoot();
 
 // True when the name can stand as one path component: not empty, no "/" or

@@ -222,7 +222,7 @@ void CSysBaseConfig::fillLanguages()
     (void)QT_TR_NOOP("SimpChinese");
     (void)QT_TR_NOOP("Russian");
     (void)QT_TR_NOOP("TradChinese");
-    const QDir dir(DataRoot::file(QStringLiteral("translations")));
+    const QDir dir(DataRoot::programFile(QStringLiteral("translations")));
     const QStringList names = dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (QString name : names) {
         if (name.contains(QLatin1String("_Qt")) || !name.contains(QLatin1String(".qm")))

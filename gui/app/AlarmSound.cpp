@@ -1,5 +1,7 @@
 #include "AlarmSound.h"
 
+#include "DataRoot.h"
+
 #include "CGlobalData.h"
 
 #include <QCoreApplication>
@@ -11,7 +13,7 @@ QString soundRoot()
 {
     // The sounds are the program's own files: beside the executable, whatever
     // data root OSTREL_HOME names.
-    return QCoreApplication::applicationDirPath() + QLatin1String("/sound");
+    return DataRoot::programFile(QStringLiteral("sound"));
 }
 
 QString file(const QString& fileName)

@@ -9,6 +9,7 @@
 #include "CLocalSettings.h"
 #include "CrashHandler.h"
 #include "DataRoot.h"
+#include "ProgramTranslator.h"
 #include "SkinLoader.h"
 #include "devices/CSearchDeviceThread.h"
 
@@ -60,10 +61,10 @@ QString applicationNameFromPath(const QString& programPath)
 int installTranslations(const QString& root, const QString& language)
 {
     // The translators live as long as the program.
-    static QTranslator* programTexts = nullptr;
+    static ProgramTranslator* programTexts = nullptr;
     static QTranslator* qtTexts = nullptr;
     if (!programTexts) {
-        programTexts = new QTranslator(QCoreApplication::instance());
+        programTexts = new ProgramTranslator(QCoreApplication::instance());
         qtTexts = new QTranslator(QCoreApplication::instance());
     }
     int loaded = 0;
@@ -119,19 +120,22 @@ int startUp(QApplication& app, std::unique_ptr<QLockFile>* lock)
     // only make async-signal-safe calls.
     installCrashHandler(crashHandlerSetupForApp());
 
-    const QString root = DataRoot::path();
+    // The translations, sounds, plug-ins and the skin are the program's own
+    // files, beside it; the data root only holds the users' data (and the
+    // lock of the copy that runs on it).
+    const QString programFolder = DataRoot::programFolder();
     const QString language = CLocalSettings::getLanguage();
-    installTranslations(root, language);
+    installTranslations(programFolder, language);
     if (DataRoot::isSafeName(language))
         CGlobalData::instance()->setSoundPath(AlarmSound::soundRoot() + QLatin1Char('/') + language + QLatin1Char('/'));
 
-    *lock = lockDataRoot(root);
+    *lock = lockDataRoot(DataRoot::path());
     if (!*lock) {
         loadSkin();
         showAlreadyRunning(QCoreApplication::applicationName());
         return 0;
     }
-    QCoreApplication::addLibraryPath(root + QLatin1String("/plugins"));
+    QCoreApplication::addLibraryPath(programFolder + QLatin1String("/plugins"));
     applySkin(app);
     return -1;
 }

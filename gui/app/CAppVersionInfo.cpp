@@ -25,7 +25,7 @@ CAppVersionInfo* CAppVersionInfo::instance()
         // The bridge is made here, in the GUI thread, before the check
         // thread first uses it.
         CGlobalLogic::instance();
-        s_instance = new CAppVersionInfo(DataRoot::file(QStringLiteral("version.txt")));
+        s_instance = new CAppVersionInfo(DataRoot::programFile(QStringLiteral("version.txt")));
         s_instance->startCheck();
     }
     return s_instance;

@@ -146,6 +146,7 @@ void CGlobalData::clear()
         m_pageOpen[i] = false;
         m_pageWndCount[i] = 0;
     }
+    m_activePage = -1;
     m_previewWindows.clear();
     m_savedWindows.clear();
     m_deviceStates.clear();
@@ -174,7 +175,8 @@ bool CGlobalData::savePreview(const QString& userFolder)
         xml.writeAttribute(QStringLiteral("PageNo"), QString::number(page));
         xml.writeAttribute(QStringLiteral("WndCount"), QString::number(d->monitorPageWndCount(page)));
         xml.writeAttribute(QStringLiteral("Detach"), QStringLiteral("0"));
-        xml.writeAttribute(QStringLiteral("Actived"), QStringLiteral("0"));
+        xml.writeAttribute(QStringLiteral("Actived"),
+                           page == d->activeMonitorPage() ? QStringLiteral("1") : QStringLiteral("0"));
         for (const PreviewWndInfo& r : windows) {
             if (r.WndNo < 0 || r.WndNo / kWindowsPerPage != page)
                 continue;
@@ -202,8 +204,11 @@ static int intAttribute(const QXmlStreamAttributes& a, const char* name)
     return static_cast<int>(a.value(QLatin1String(name)).toLongLong());
 }
 
-bool CGlobalData::loadPreview(const QString& userFolder, const std::function<void(int, int)>& openPage)
+bool CGlobalData::loadPreview(const QString& userFolder, const std::function<void(int, int)>& openPage,
+                              int* activePage)
 {
+    if (activePage)
+        *activePage = -1;
     if (userFolder.isEmpty())
         return false;
     QFile file(userFolder + QStringLiteral("/preview.xml"));
@@ -219,6 +224,8 @@ bool CGlobalData::loadPreview(const QString& userFolder, const std::function<voi
         const QXmlStreamAttributes pa = xml.attributes();
         const int pageNo = intAttribute(pa, "PageNo");
         const int wndCount = intAttribute(pa, "WndCount");
+        if (activePage && intAttribute(pa, "Actived") != 0 && validPage(pageNo))
+            *activePage = pageNo;
         if (openPage)
             openPage(pageNo, wndCount);
         while (xml.readNextStartElement()) {

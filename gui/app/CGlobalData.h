@@ -44,6 +44,10 @@ public:
     bool isMonitorPageOpen(int page) const;
     void setMonitorPageWndCount(int page, int count);
     int monitorPageWndCount(int page) const;
+    // The live-view page (0-3) that was shown when the pages were recorded,
+    // -1 for none; saved as the page's "Actived" flag.
+    void setActiveMonitorPage(int page) { m_activePage = page; }
+    int activeMonitorPage() const { return m_activePage; }
     int talkingDevice() const { return m_talkingDevice; }
     void setTalkingDevice(int device) { m_talkingDevice = device; }
 
@@ -71,10 +75,12 @@ public:
     // file). False when it could not be written.
     static bool savePreview(const QString& userFolder);
     // Reads userFolder + "/preview.xml": for each page calls openPage(page,
-    // window count) (the caller shows that live-view page) and adds its
-    // windows to the saved list; nothing plays here. False when there is no
-    // readable file with a "preview" root.
-    static bool loadPreview(const QString& userFolder, const std::function<void(int, int)>& openPage);
+    // window count) (the caller shows that live-view page at that split) and
+    // adds its windows to the saved list; nothing plays here. activePage
+    // (when given) gets the page saved as shown, or -1 when none was. False
+    // when there is no readable file with a "preview" root.
+    static bool loadPreview(const QString& userFolder, const std::function<void(int, int)>& openPage,
+                            int* activePage = nullptr);
 
     // Empties every list and flag (tests; a new login of the same process).
     void clear();
@@ -86,6 +92,7 @@ private:
     bool m_resumePreview = false;
     bool m_pageOpen[kPageCount] = {false, false, false, false};
     int m_pageWndCount[kPageCount] = {0, 0, 0, 0};
+    int m_activePage = -1;
     QList<PreviewWndInfo> m_previewWindows;
     QList<PreviewWndInfo> m_savedWindows;
     QMap<int, DeviceStateInfo> m_deviceStates;

@@ -177,9 +177,9 @@ void load()
     c.soundFileBD = existingFile(s.value(QStringLiteral("AlarmGlobal/SoundFileBD"), QString()).toString());
     c.soundFileIOAlarm =
         existingFile(s.value(QStringLiteral("AlarmGlobal/SoundFileIOAlarm"), QString()).toString());
-    c.defaultCloudName =
-        s.value(QStringLiteral("DefaultDeviceInfo/CloudName"), QCoreApplication::translate("CLocalSettings", "CloudID"))
-            .toString();
+    // Empty when not set: the default name is translated when asked for, as
+    // the settings are read before the translators are installed.
+    c.defaultCloudName = s.value(QStringLiteral("DefaultDeviceInfo/CloudName"), QString()).toString();
     c.defaultVendor = s.value(QStringLiteral("DefaultDeviceInfo/Vendor"), QStringLiteral("Zarn")).toString();
     c.defaultPort = s.value(QStringLiteral("DefaultDeviceInfo/DefaultPort"), QStringLiteral("34567")).toString();
     c.defaultUser = s.value(QStringLiteral("DefaultDeviceInfo/DefaultUser"), QStringLiteral("admin")).toString();
@@ -265,7 +265,12 @@ CACHED_GETTER(int, getPreRecordTime, preRecordTime)
 CACHED_SETTER(int, setPreRecordTime, preRecordTime, "AlarmGlobal/PreRecordTime")
 CACHED_GETTER(QString, getCloudRegisterUrl, cloudRegisterUrl)
 CACHED_GETTER(QString, getCloudUrl, cloudUrl)
-CACHED_GETTER(QString, getDefaultCloudName, defaultCloudName)
+QString getDefaultCloudName()
+{
+    ensureLoaded();
+    const QString stored = cache().defaultCloudName;
+    return stored.isEmpty() ? QCoreApplication::translate("CLocalSettings", "CloudID") : stored;
+}
 CACHED_GETTER(QString, getDefaultVendor, defaultVendor)
 CACHED_GETTER(QString, getDefaultPort, defaultPort)
 CACHED_GETTER(QString, getDefaultUser, defaultUser)

@@ -201,7 +201,7 @@ void installCrashHandler(const CrashHandlerSetup& setup)
 CrashHandlerSetup crashHandlerSetupForApp()
 {
     const QString root = DataRoot::path();
-    const AppVersionRecord version = readAppVersionFile(root + QLatin1String("/version.txt"));
+    const AppVersionRecord version = readAppVersionFile(DataRoot::programFile(QStringLiteral("version.txt")));
     CrashHandlerSetup setup;
     setup.dumpFile = root + QLatin1String("/CrashDumpFile.dmp");
     setup.reporter = DataRoot::file(QStringLiteral("ErrorReport"));

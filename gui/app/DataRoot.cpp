@@ -14,6 +14,16 @@ namespace DataRoot {
 
 // The data root and the name check are the store's own (the core and the GUI
 // must agree on both), from the small library they share.
+QString programFolder()
+{
+    return AppPaths::programDir();
+}
+
+QString programFile(const QString& relative)
+{
+    return programFolder() + QLatin1Char('/') + relative;
+}
+
 QString path()
 {
     return AppPaths::appRoot();

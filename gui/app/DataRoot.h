@@ -1,6 +1,8 @@
 #pragma once
-// Where the GUI keeps its files: the data root (the program folder, or the
-// folder named by OSTREL_HOME) and the logged-in user's data folder below it.
+// Where the GUI finds its files: the program folder (the program's own files:
+// "skin/", "sound/", "translations/", "version.txt", whatever OSTREL_HOME
+// says), the data root (the program folder, or the folder named by
+// OSTREL_HOME) and the logged-in user's data folder below it.
 // Every per-user file of the GUI ("config.ini", "preview.xml", "logs.db")
 // is found through currentUserFolder()/currentUserFile(); names that become
 // path components are checked here.
@@ -8,6 +10,14 @@
 #include <QString>
 
 namespace DataRoot {
+
+// The folder of the running program, where its own files lie: the skins,
+// "version.txt", the sound and translation folders. Never moved by
+// OSTREL_HOME (that only moves the users' data).
+QString programFolder();
+
+// A file or folder beside the program ("skin", "version.txt", "sound", ...).
+QString programFile(const QString& relative);
 
 // OSTREL_HOME when set and not empty, else the folder of the running program.
 QString path();

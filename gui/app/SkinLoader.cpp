@@ -105,7 +105,7 @@ void loadSkin()
     QString theme = CLocalSettings::getTheme();
     if (!DataRoot::isSafeName(theme))
         theme = QStringLiteral("default");
-    loadSkinFrom(DataRoot::path(), theme);
+    loadSkinFrom(DataRoot::programFolder(), theme);
 }
 
 QColor getSkinColor(int id)

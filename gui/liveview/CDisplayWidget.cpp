@@ -11,10 +11,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstring>
 
@@ -119,7 +122,13 @@ void CDisplayWidget::onShowFullScreen(bool bMaximumed)
 {
     m_fullScreen = bMaximumed;
     if (bMaximumed) {
+        // The screen that shows the page; without a window manager the
+        // full-screen state alone keeps the old size, so the window is
+        // given the screen's geometry itself.
+        QScreen* screen = window()->windowHandle() ? window()->windowHandle()->screen() : QGuiApplication::primaryScreen();
         m_wnd->setWindowFlags(Qt::Window);
+        if (screen)
+            m_wnd->setGeometry(screen->geometry());
         m_wnd->showFullScreen();
         m_wnd->raise();
         m_wnd->activateWindow();

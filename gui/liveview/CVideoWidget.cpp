@@ -52,10 +52,13 @@ CVideoWidget::CVideoWidget(QWidget* parent, int index, int styleLevel)
     m_innerLayout->addWidget(m_surface);
     m_outerLayout->addLayout(m_innerLayout);
 
-    if (styleLevel > 5) {
-        m_titleBar->setAttribute(Qt::WA_TranslucentBackground);
+    // The title bar is a child of the surface and always paints its own
+    // dark background: a translucent child would skip that (no system
+    // background), and the pixels of an earlier bar, name or layout would
+    // stay on the screen under the new ones. Its opacity applies only
+    // should it float as a window of its own.
+    if (styleLevel > 5)
         m_titleBar->setWindowOpacity(0.5);
-    }
 
     connect(m_surface, &QSubWidget::action, this, &CVideoWidget::slot_onMousePress);
     connect(m_surface, &QSubWidget::sig_sendPtzCommand, this, &CVideoWidget::slot_sendPtzCommand);

@@ -103,13 +103,7 @@ void CVideoWindow::buildLayout(bool parented)
     m_grid = new QGridLayout(parented ? this : nullptr);
     m_grid->setMargin(0);
     m_grid->setSpacing(0);
-    int rows = 0;
-    int columns = 0;
-    gridSize(m_split, &rows, &columns);
-    for (int r = 0; r < rows; ++r)
-        m_grid->setRowStretch(r, 1);
-    for (int c = 0; c < columns; ++c)
-        m_grid->setColumnStretch(c, 1);
+    setStretches(nullptr);
     for (int i = 0; i < m_split; ++i) {
         const Place p = placeOf(m_split, i);
         m_grid->addWidget(m_cells[i], p.row, p.column, p.rowSpan, p.columnSpan, Qt::Alignment());
@@ -118,14 +112,37 @@ void CVideoWindow::buildLayout(bool parented)
         m_cells[i]->setVisible(i < m_split);
 }
 
+void CVideoWindow::setStretches(const Place* only)
+{
+    if (!m_grid)
+        return;
+    int rows = 0;
+    int columns = 0;
+    gridSize(m_split, &rows, &columns);
+    // Rows and columns of equal stretch keep their share of the page even
+    // when their cells are hidden; the enlarged cell's own rows and columns
+    // alone keep a stretch, so it fills the page.
+    for (int r = 0; r < rows; ++r)
+        m_grid->setRowStretch(r, !only || (r >= only->row && r < only->row + only->rowSpan) ? 1 : 0);
+    for (int c = 0; c < columns; ++c)
+        m_grid->setColumnStretch(c, !only || (c >= only->column && c < only->column + only->columnSpan) ? 1 : 0);
+}
+
 void CVideoWindow::changeShowMode(void* hWnd)
 {
     hide();
     if (m_showMode == 0) {
-        for (CVideoWidget* cell : qAsConst(m_cells))
-            cell->setVisible(cell->wndHandle() == hWnd);
+        for (int i = 0; i < m_cells.size(); ++i) {
+            const bool enlarged = m_cells[i]->wndHandle() == hWnd;
+            m_cells[i]->setVisible(enlarged);
+            if (enlarged && i < m_split) {
+                const Place p = placeOf(m_split, i);
+                setStretches(&p);
+            }
+        }
         m_showMode = 2;
     } else if (m_showMode == 2) {
+        setStretches(nullptr);
         for (int i = 0; i < m_cells.size(); ++i)
             m_cells[i]->setVisible(i < qMax(1, m_split));
         m_showMode = 0;

@@ -36,6 +36,10 @@ public slots:
     void changeShowMode(void* hWnd);
 
 private:
+    // Equal stretch for every row and column of the split, or stretch only
+    // for the rows and columns of one place.
+    void setStretches(const Place* only);
+
     int m_split = 0;
     QList<CVideoWidget*> m_cells;
     int m_showMode = 0;

@@ -27,6 +27,9 @@
 
 namespace {
 
+// The playback status of a window that plays on (not paused, not stepping).
+constexpr int kPlaybackPlaying = 1;
+
 QString pickRecordFile(QWidget* parent)
 {
     return QFileDialog::getOpenFileName(parent, CPlaybackWidget::tr("Open File"), QString(),
@@ -160,7 +163,9 @@ CPlaybackWidget::CPlaybackWidget(QWidget* parent, int firstWindow)
     connect(logic, &CGlobalLogic::playbackStoped, this, &CPlaybackWidget::onStoped);
     connect(logic, &CGlobalLogic::playbackStartFailed, this, &CPlaybackWidget::onPlayStartFailed);
     connect(logic, &CGlobalLogic::emitChangedStopedStyle, m_tools, &CPlaybackToolBtnPanel::emitChangedStopedStyle);
-    connect(logic, &CGlobalLogic::emitChangedPausedStyle, m_tools, &CPlaybackToolBtnPanel::emitChangedPausedStyle);
+    // The bridge's pause notices concern any window; the play button shows
+    // the state of the current one.
+    connect(logic, &CGlobalLogic::emitChangedPausedStyle, this, [this](bool) { showPlayState(); });
     connect(logic, &CGlobalLogic::playbackSlowedSpeed, m_tools, &CPlaybackToolBtnPanel::onSlowedSpeed);
     connect(logic, &CGlobalLogic::playbackFastedSpeed, m_tools, &CPlaybackToolBtnPanel::onFastedSpeed);
     connect(this, &CPlaybackWidget::playbackSlowedSpeed, m_tools, &CPlaybackToolBtnPanel::onSlowedSpeed);
@@ -307,7 +312,14 @@ void CPlaybackWidget::onActiveWnd(int index)
             }
         }
     }
+    // The play button shows the state of the cell that it now acts on.
+    showPlayState();
     m_display->onActiveWnd(index);
+}
+
+void CPlaybackWidget::showPlayState()
+{
+    emit emitChangedPausedStyle(CGlobalLogic::instance()->getPlaybackStatus(m_currentWindow) != kPlaybackPlaying);
 }
 
 void CPlaybackWidget::onToggleRecordPannel(bool show)
@@ -320,7 +332,7 @@ void CPlaybackWidget::onPlayTimeChanged(long window, long position, long time)
     if (position == -1) {
         emit emitclosePlayWnd(static_cast<int>(window));
         emit emitChangedStopedStyle(true);
-        emit emitChangedPausedStyle(true);
+        showPlayState();
         m_slider->setValue(0);
         return;
     }
@@ -339,6 +351,9 @@ void CPlaybackWidget::onPlayOrPause()
     const int status = CGlobalLogic::instance()->getPlaybackStatus(m_currentWindow);
     if (status == 0 || status == 3) {
         m_current->onPlayRecord(index());
+        // The click toggled the button; until a start is reported it shows
+        // the cell's state again, also when nothing could be started.
+        showPlayState();
         return;
     }
     emit playbackSlowedSpeed(1024);

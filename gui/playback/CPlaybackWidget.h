@@ -87,6 +87,9 @@ protected:
 
 private:
     int index() const { return m_currentWindow - m_firstWindow; }
+    // Sets the play button to the state of the current window: playing, or
+    // paused, stepping or idle (the look that offers "Play").
+    void showPlayState();
     // Gives every result view one search answer; both views take many
     // answers in slices of the event loop.
     void deliverSearched(long device, long channel, const Tamber_RecordInfo& record, int result);

@@ -284,6 +284,8 @@ void CRecordSettings::initWindowList()
 void CRecordSettings::showEvent(QShowEvent* event)
 {
     if (event->type() == QEvent::Show) {
+        // Volumes come and go while the program runs: the list is read again.
+        initDiskList();
         loadRecordSettings();
         initWindowList();
     }
@@ -420,7 +422,12 @@ void CRecordSettings::onApply()
     }
     if (m_calls.setSettings(&settings) != 1)
         saved = false;
-    FancyMessageBox::showMessage(saved ? tr("Success!") : tr("Save config failed!"));
+    if (!saved)
+        FancyMessageBox::showMessage(tr("Save config failed!"));
+    else if (settings.Disks.empty())
+        FancyMessageBox::showMessage(tr("Saved, but no record disk is chosen: nothing can be recorded."));
+    else
+        FancyMessageBox::showMessage(tr("Success!"));
 }
 
 void CRecordSettings::onCopy()

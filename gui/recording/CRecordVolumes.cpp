@@ -46,6 +46,13 @@ QList<RecordVolume> CRecordVolumes::volumes()
     QList<RecordVolume> list = source() ? source()() : mountedVolumes();
     std::stable_sort(list.begin(), list.end(),
                      [](const RecordVolume& a, const RecordVolume& b) { return a.path < b.path; });
+    // The system volume is kept back only while another one is offered: on a
+    // machine with one file system it is the only place to record to.
+    const bool onlySystem = std::all_of(list.cbegin(), list.cend(), [](const RecordVolume& v) { return v.system; });
+    if (onlySystem) {
+        for (RecordVolume& v : list)
+            v.system = false;
+    }
     return list;
 }
 

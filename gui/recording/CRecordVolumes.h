@@ -2,7 +2,7 @@
 // The volumes the client may record to, for the record settings window and
 // the record plan's disk tab alike. A volume is a mount point: mounted,
 // ready, writable, of a real filesystem type, whose root takes a new folder.
-// The volume mounted at "/" is the system disk. Tests replace the source
+// The volume mounted at "/" is the system disk while another one exists. Tests replace the source
 // with folders of chosen sizes.
 
 #include <QList>
@@ -21,7 +21,9 @@ class CRecordVolumes {
 public:
     using Source = std::function<QList<RecordVolume>()>;
 
-    // The volumes in mount-path order, from the source in force.
+    // The volumes in mount-path order, from the source in force, read again
+    // at each call. The system volume is marked as such only while another
+    // volume is offered; alone it is offered like any other.
     static QList<RecordVolume> volumes();
     // Replaces the source; an empty function restores the mounted volumes.
     static void setSource(Source source);

@@ -292,7 +292,7 @@ QMenu* CMainTabBar::buildSkinMenu()
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const QString theme = CLocalSettings::getTheme();
-    const QStringList folders = QDir(DataRoot::file(QStringLiteral("skin")))
+    const QStringList folders = QDir(DataRoot::programFile(QStringLiteral("skin")))
                                     .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QString& folder : folders) {
         QAction* action = menu->addAction(tr(folder.toUtf8().constData()));
@@ -314,6 +314,7 @@ void CMainTabBar::onSkin()
 void CMainTabBar::recordOpenMonitorPages()
 {
     CFuncWidgetManager* manager = CFuncWidgetManager::instance();
+    CGlobalData::instance()->setActiveMonitorPage(-1);
     for (int page = 0; page < CFuncWidgetManager::kMonitorPages; ++page) {
         const bool used = manager->isMonitorPageUsed(page);
         CGlobalData::instance()->setMonitorPageOpen(page, used);
@@ -321,6 +322,9 @@ void CMainTabBar::recordOpenMonitorPages()
             continue;
         int count = 0;
         QWidget* live = manager->getFunctionWidget(FuncMonitorPage1 + page);
+        // The page on show (its tab is the current one) comes back shown.
+        if (live && live->isVisible() && CGlobalData::instance()->activeMonitorPage() < 0)
+            CGlobalData::instance()->setActiveMonitorPage(page);
         if (live && QMetaObject::invokeMethod(live, "getWindowMode", Q_RETURN_ARG(int, count)))
             CGlobalData::instance()->setMonitorPageWndCount(page, count);
     }

@@ -315,6 +315,14 @@ void COstrelMainWidget::onConfig(long deviceId)
 
 void COstrelMainWidget::closeEvent(QCloseEvent* event)
 {
+    if (m_detached) {
+        // A window of dragged-out tabs closes; the user stays logged in, so
+        // no Logout is logged for it.
+        m_closed = true;
+        disconnect(CGlobalLogic::instance(), &CGlobalLogic::config, this, &COstrelMainWidget::onConfig);
+        event->accept();
+        return;
+    }
     Tamber_LogInfo log;
     std::memset(&log, 0, sizeof log);
     const QDateTime now = QDateTime::currentDateTime();
@@ -330,10 +338,6 @@ void COstrelMainWidget::closeEvent(QCloseEvent* event)
     log.ChannelID = -1;
     log.LogID = -1;
     CSqlLogManager::instance()->addLog(log);
-    if (m_detached) {
-        m_closed = true;
-        disconnect(CGlobalLogic::instance(), &CGlobalLogic::config, this, &COstrelMainWidget::onConfig);
-    }
     event->accept();
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -51,5 +52,39 @@ void remoteChannelInfoBlock(const DeviceConf& conf, std::vector<uint8_t>& b);
 // current mode) and, for a recorder with analog channels, all of them as
 // network channels.
 void channelModesBlock(const DeviceConf& conf, std::vector<uint8_t>& b);
+
+// Device command of a network service's block: this base plus its code.
+constexpr uint32_t kCmdNetService = 0x2000;
+constexpr uint32_t kCmdNetwork = 2;
+constexpr uint32_t kCmdGeneral = 35;
+// The network block carries the RTSP service's block from this offset on.
+constexpr size_t kNetworkRtspAt = 2568;
+constexpr int kServiceRtsp = 19;
+// Where the general block holds the device clock (year, month, day, -,
+// hour, minute, second: 4 bytes each).
+constexpr size_t kGeneralClockAt = 8620;
+constexpr size_t kGeneralClockSize = 28;
+
+// Fills the block a freshly reset device answers for a configuration
+// command of a channel (-1: the device), its clock reading `now`; false when
+// the command has no default of its own (the block stays zero-filled).
+bool configDefaultBlock(const DeviceConf& conf, int channels, uint32_t command, int32_t channel, std::time_t now,
+                        std::vector<uint8_t>& b);
+// Command of the account block, and the account commands that change it
+// (add user 51, add group 52, modify user 53, modify group 54, password 55,
+// delete user 56, delete group 57).
+constexpr uint32_t kCmdAccounts = 50;
+// Applies an account command's record to the account block as the device
+// does; false when it changes nothing (unknown name, name taken, wrong old
+// password, the login's own account deleted). *login and *password follow a
+// change of the device's login account.
+bool applyAccountWrite(uint32_t command, const std::vector<uint8_t>& record, std::vector<uint8_t>& accounts,
+                       std::string* login, std::string* password);
+// The encode block's choices: the resolutions each stream offers, video and
+// audio of every channel, the extra stream's sizes and the capacity that
+// lets every channel run both streams as set.
+void encodeChoices(const DeviceConf& conf, int channels, std::vector<uint8_t>& b);
+// Resolution index (of the encode block's table) nearest to a picture size.
+int resolutionIndexOf(int width, int height);
 
 }  // namespace devsim

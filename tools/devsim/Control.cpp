@@ -35,6 +35,19 @@ std::vector<std::string> splitArgs(const std::string& line)
     return out;
 }
 
+// Bytes as one line of hex digits.
+std::string hexLine(const std::vector<uint8_t>& bytes)
+{
+    static const char kHex[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(bytes.size() * 2 + 1);
+    for (uint8_t b : bytes) {
+        hex += kHex[b >> 4];
+        hex += kHex[b & 15];
+    }
+    return hex + "\n";
+}
+
 std::string lower(std::string s)
 {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -120,7 +133,7 @@ std::string Simulator::command(const std::string& line)
             if (args.size() > 1 && args[1] != std::to_string(s.vendor)) continue;
             if (d->unreachable) continue;
             out << s.vendor << '\t' << s.name << '\t' << s.address << '\t' << s.mask << '\t' << s.gateway << '\t'
-                << s.port << '\t' << s.mac << '\t' << s.serial << '\t' << s.uuid << '\t' << s.deviceType << '\t'
+                << s.port << '\t' << s.mac << '\t' << s.serial << '\t' << s.uuid << '\t' << deviceTypeOf(s) << '\t'
                 << d->channelsLocked() << '\t' << (d->availableLocked() ? "online" : "offline") << "\n";
         }
         return out.str();
@@ -178,14 +191,20 @@ std::string Simulator::command(const std::string& line)
         std::lock_guard<std::mutex> lk(dev->mu);
         const auto it = dev->received.find({uint32_t(command), int32_t(ch)});
         if (it == dev->received.end()) return "ERR 8\n";
-        static const char kHex[] = "0123456789abcdef";
-        std::string hex;
-        hex.reserve(it->second.size() * 2 + 1);
-        for (uint8_t b : it->second) {
-            hex += kHex[b >> 4];
-            hex += kHex[b & 15];
-        }
-        return hex + "\n";
+        return hexLine(it->second);
+    }
+    if (cmd == "answer") {
+        // The block the device answers to a read of a command, channel and
+        // size, in hex (what a client wrote, else its default).
+        long long command, ch, size;
+        if (!needDevice(dev)) return "ERR 8\n";
+        if (args.size() < 5 || !toInt(args[2], command) || !toInt(args[3], ch) || !toInt(args[4], size) ||
+            command < 0 || command > UINT32_MAX || ch < INT32_MIN || ch > INT32_MAX || size < 0 ||
+            size > simproto::kMaxPayload - 64)
+            return "ERR 10\n";
+        bool refused = false;
+        const auto block = answerBlock(dev, uint32_t(command), int32_t(ch), uint32_t(size), &refused);
+        return refused ? "ERR 11\n" : hexLine(block);
     }
     if (cmd == "drop") {
         if (!needDevice(dev)) return "ERR 8\n";

@@ -61,6 +61,12 @@ const std::vector<AbilityName>& abilityNames()
     return names;
 }
 
+int deviceTypeOf(const DeviceConf& conf)
+{
+    if (conf.deviceType >= 0) return conf.deviceType;
+    return conf.analog == 0 && conf.digital > 0 ? 3 : 1;
+}
+
 std::vector<uint8_t> abilityBlock(const DeviceConf& conf)
 {
     std::vector<uint8_t> b(kAbilityBlockSize, conf.allFeatures ? 1 : 0);
@@ -233,7 +239,7 @@ std::vector<Recording> Device::recordingsLocked(int channel) const
         if (r.start >= now) break;
         const char marker = types[size_t(i) % types.size()];
         r.type = marker == 'A' ? 1 : marker == 'M' ? 2 : marker == 'H' ? 4 : 3;
-        r.size = len * 64000;
+        r.size = len * 64000 / 1024;  // KiB, as the makers' devices report it (a 512 kbit/s stream)
         std::tm a{}, b{};
         localtime_r(&r.start, &a);
         localtime_r(&r.end, &b);

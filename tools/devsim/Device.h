@@ -53,7 +53,7 @@ struct DeviceConf {
     int digital = 0;
     int alarmIn = 4;
     int alarmOut = 1;
-    int deviceType = 1;
+    int deviceType = -1;  // -1: by its channels (deviceTypeOf)
     bool ptz = true;
     StreamConf main;
     StreamConf sub{176, 144, 25};
@@ -89,6 +89,10 @@ struct DeviceConf {
     std::vector<std::string> cameras;
     bool camerasNone = false;
 };
+
+// The kind the device reports: dev_type when set, else a network recorder (3)
+// for a recorder of only digital channels and a recorder (1) otherwise.
+int deviceTypeOf(const DeviceConf& conf);
 
 // Size of the ability block: one byte per ability, non-zero = supported.
 constexpr size_t kAbilityBlockSize = 148;
@@ -163,6 +167,8 @@ public:
     std::map<std::pair<uint32_t, int32_t>, std::vector<uint8_t>> blobs;
     // The last block received per (command, channel), for the control port.
     std::map<std::pair<uint32_t, int32_t>, std::vector<uint8_t>> received;
+    // The clock fields of the general block last answered (see takeClockLocked).
+    std::vector<uint8_t> answeredClock;
     std::set<uint32_t> tokens;
     std::set<std::shared_ptr<Conn>> conns;
 

@@ -132,7 +132,7 @@ std::vector<uint8_t> Simulator::channelSearch(const std::shared_ptr<Device>& dev
         if (!d->availableLocked() || !isLoopbackAddress(c.address)) continue;
         if (kind == SearchOwnProtocol && c.vendor != 0) continue;
         entries.text(c.name, 64).text(c.address, 16).text(c.mask, 16).text(c.gateway, 16).i32(c.port);
-        entries.text(c.mac, 32).text(c.serial, 64).i32(c.vendor).i32(c.deviceType).i32(d->channelsLocked());
+        entries.text(c.mac, 32).text(c.serial, 64).i32(c.vendor).i32(deviceTypeOf(c)).i32(d->channelsLocked());
         ++n;
     }
     Writer w;

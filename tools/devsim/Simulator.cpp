@@ -252,7 +252,6 @@ namespace {
 // Commands of the blocks that a maker's device fills itself.
 constexpr uint32_t kCmdAbility = 0;
 constexpr uint32_t kCmdVersion = 1;
-constexpr uint32_t kCmdNetwork = 2;
 constexpr uint32_t kCmdEncode = 37;
 constexpr uint32_t kCmdChannelNames = 267;
 constexpr uint32_t kCmdBitRates = 268;
@@ -262,8 +261,10 @@ constexpr uint32_t kCmdWifiSearch = 20;
 constexpr uint32_t kCmdOnvifChannelIndex = 46;
 
 const std::time_t kStarted = std::time(nullptr);
+constexpr uint32_t kAccountsSize = 721972;
 
-// The network settings block (also the RTSP block): addresses, ports, MAC.
+// The network settings block: addresses, ports, MAC (its RTSP part is the
+// RTSP service's block, see rtspPartOf).
 void networkBlock(const DeviceConf& conf, std::vector<uint8_t>& b)
 {
     if (b.size() > 2) b[0] = b[2] = 1;  // DHCP and ONVIF port supported
@@ -278,8 +279,6 @@ void networkBlock(const DeviceConf& conf, std::vector<uint8_t>& b)
     putAddress(b, 280, "127.0.0.1");                   // DNS servers
     putAddress(b, 284, "127.0.0.1");
     put32(b, 512, 8899);                               // ONVIF port
-    if (b.size() > 2568) b[2568] = 1;                  // RTSP on
-    put32(b, 2640, 554);                               // RTSP port
 }
 
 // The Wi-Fi search answer: the number of access points, then a 140-byte
@@ -299,18 +298,6 @@ void wifiSearchBlock(const DeviceConf& conf, std::vector<uint8_t>& b)
         putString(b, rec + 76, 32, "AES");
         putString(b, rec + 108, 32, "WPA2PSK");
     }
-}
-
-// Resolution index (of the encode block's table) nearest to a picture size.
-int resolutionIndex(int width, int height)
-{
-    static const int kPixels[] = {405504, 202752, 202752, 101376, 25344, 307200, 76800, 230400, 20480, 46080,
-                                  534528, 921600, 1228800, 1920000, 2073600};
-    const long px = long(width) * height;
-    int best = 0;
-    for (int i = 1; i < int(sizeof kPixels / sizeof kPixels[0]); ++i)
-        if (std::labs(kPixels[i] - px) < std::labs(kPixels[best] - px)) best = i;
-    return best;
 }
 
 // The bit-rate table: per resolution index of the encode block (32 entries),
@@ -334,10 +321,8 @@ void encodeBlock(const DeviceConf& conf, int channels, std::vector<uint8_t>& b)
     put32(b, 0xC, channels);
     put32(b, 0x18, conf.main.fps);
     put32(b, 0x1C, conf.sub.fps);
-    const int mainRes = resolutionIndex(conf.main.width, conf.main.height);
-    const int subRes = resolutionIndex(conf.sub.width, conf.sub.height);
-    put32(b, 0x3BBC84 + 4 * size_t(mainRes), 1);
-    put32(b, 0x3BBD04 + 4 * size_t(subRes), 1);
+    const int mainRes = resolutionIndexOf(conf.main.width, conf.main.height);
+    const int subRes = resolutionIndexOf(conf.sub.width, conf.sub.height);
     put32(b, 0x3BBD84 + 4 * size_t(kH264), 1);
     put32(b, 0x3BBDA8 + 4 * size_t(kH264), 1);
     for (int ch = 0; ch < channels && ch < 64; ++ch) {
@@ -349,11 +334,36 @@ void encodeBlock(const DeviceConf& conf, int channels, std::vector<uint8_t>& b)
             put32(b, rec + kStreamSize + 4 * i, subFormat[i]);
         }
     }
+    encodeChoices(conf, channels, b);
 }
+// A general block written with a clock other than the one last answered
+// sets the device's clock (local time); one written back as read leaves it.
+void takeClockLocked(Device& dev, const std::vector<uint8_t>& block)
+{
+    if (block.size() < kGeneralClockAt + kGeneralClockSize) return;
+    const std::vector<uint8_t> clock(block.begin() + kGeneralClockAt, block.begin() + kGeneralClockAt + kGeneralClockSize);
+    if (clock == dev.answeredClock) return;
+    int32_t f[7];
+    std::memcpy(f, clock.data(), sizeof f);
+    std::tm tm{};
+    tm.tm_year = f[0] - 1900;
+    tm.tm_mon = f[1] - 1;
+    tm.tm_mday = f[2];
+    tm.tm_hour = f[4];
+    tm.tm_min = f[5];
+    tm.tm_sec = f[6];
+    tm.tm_isdst = -1;
+    if (f[0] < 1970 || f[0] > 2100 || f[1] < 1 || f[1] > 12 || f[2] < 1 || f[2] > 31) return;
+    const std::time_t t = std::mktime(&tm);
+    if (t == std::time_t(-1)) return;
+    dev.conf.clockOffset = (long long)t - (long long)std::time(nullptr);
+    dev.answeredClock = clock;
+}
+
 }  // namespace
 
 std::vector<uint8_t> Simulator::defaultBlock(const std::shared_ptr<Device>& dev, const DeviceConf& conf, int channels,
-                                             uint32_t command, uint32_t size)
+                                             uint32_t command, int32_t channel, uint32_t size)
 {
     std::vector<uint8_t> block(size, 0);
     if (!blocksDir.empty()) {
@@ -403,6 +413,11 @@ std::vector<uint8_t> Simulator::defaultBlock(const std::shared_ptr<Device>& dev,
     }
     case kCmdNetwork:
         networkBlock(conf, block);
+        if (block.size() > kNetworkRtspAt) {
+            std::vector<uint8_t> rtsp(block.size() - kNetworkRtspAt, 0);
+            configDefaultBlock(conf, channels, kCmdNetService + kServiceRtsp, -1, 0, rtsp);
+            std::copy(rtsp.begin(), rtsp.end(), block.begin() + kNetworkRtspAt);
+        }
         break;
     case kCmdEncode:
         encodeBlock(conf, channels, block);
@@ -418,8 +433,51 @@ std::vector<uint8_t> Simulator::defaultBlock(const std::shared_ptr<Device>& dev,
         wifiSearchBlock(conf, block);
         break;
     default:
+        configDefaultBlock(conf, channels, command, channel, std::time(nullptr) + conf.clockOffset, block);
         break;
     }
+    return block;
+}
+
+std::vector<uint8_t> Simulator::answerBlock(const std::shared_ptr<Device>& dev, uint32_t cmd, int32_t ch, uint32_t size,
+                                            bool* refused)
+{
+    std::vector<uint8_t> block, rtsp;
+    DeviceConf conf;
+    int channels;
+    std::time_t now;
+    {
+        std::lock_guard<std::mutex> lk(dev->mu);
+        auto stored = [&](uint32_t command) {
+            auto it = dev->blobs.find({command, ch});
+            if (it == dev->blobs.end()) it = dev->blobs.find({command, -1});
+            return it == dev->blobs.end() ? std::vector<uint8_t>{} : it->second;
+        };
+        block = stored(cmd);
+        if (cmd == kCmdNetwork) rtsp = stored(kCmdNetService + kServiceRtsp);
+        conf = dev->conf;
+        channels = dev->channelsLocked();
+        now = dev->deviceNowLocked();
+    }
+    *refused = conf.failReadCommands.count(int(cmd)) != 0;
+    if (*refused) return {};
+    if (block.empty()) block = defaultBlock(dev, conf, channels, cmd, ch, size);
+    if (!rtsp.empty() && block.size() > kNetworkRtspAt) {
+        // One RTSP setting: the RTSP part of the network block is the
+        // service's block a client wrote.
+        std::copy_n(rtsp.begin(), std::min(rtsp.size(), block.size() - kNetworkRtspAt), block.begin() + kNetworkRtspAt);
+    }
+    if (cmd == kCmdGeneral && block.size() >= kGeneralClockAt + kGeneralClockSize) {
+        // The clock fields always tell the device's time; what was answered is
+        // kept to tell a clock change from a block written back as read.
+        int32_t f[6];
+        localTimeFields(now, f);
+        const int32_t fields[7] = {f[0], f[1], f[2], 0, f[3], f[4], f[5]};
+        for (size_t i = 0; i < 7; ++i) put32(block, kGeneralClockAt + 4 * i, fields[i]);
+        std::lock_guard<std::mutex> lk(dev->mu);
+        dev->answeredClock.assign(block.begin() + kGeneralClockAt, block.begin() + kGeneralClockAt + kGeneralClockSize);
+    }
+    block.resize(std::min<size_t>(block.size(), size));
     return block;
 }
 
@@ -518,7 +576,7 @@ void Simulator::handleConnection(std::shared_ptr<Device> dev, int fd)
                     ++dev->stats.loginFailures;
                 }
                 w.i32(result).u32(s.token).text(sp.name, 64).text(sp.serial, 64).text(sp.uuid, 64).text(sp.mac, 32);
-                w.i32(sp.analog).i32(sp.digital).i32(sp.alarmIn).i32(sp.alarmOut).i32(sp.deviceType).i32(sp.vendor);
+                w.i32(sp.analog).i32(sp.digital).i32(sp.alarmIn).i32(sp.alarmOut).i32(deviceTypeOf(sp)).i32(sp.vendor);
                 w.i32(sp.ptz ? 1 : 0).text(sp.firmware, 32);
             }
             if (conn->sendFrame(MsgLogin, FlagResponse, first.seq, w.take()) && result == ResOk)
@@ -599,23 +657,12 @@ void Simulator::runSession(const std::shared_ptr<Device>& dev, const std::shared
                 result = ResBadParameter;
                 break;
             }
-            std::vector<uint8_t> block;
-            DeviceConf conf;
-            int channels;
-            {
-                std::lock_guard<std::mutex> lk(dev->mu);
-                auto it = dev->blobs.find({cmd, ch});
-                if (it == dev->blobs.end()) it = dev->blobs.find({cmd, -1});
-                if (it != dev->blobs.end()) block = it->second;
-                conf = dev->conf;
-                channels = dev->channelsLocked();
-            }
-            if (conf.failReadCommands.count(int(cmd))) {
+            bool refused = false;
+            const std::vector<uint8_t> block = answerBlock(dev, cmd, ch, size, &refused);
+            if (refused) {
                 result = ResNotSupported;
                 break;
             }
-            if (block.empty()) block = defaultBlock(dev, conf, channels, cmd, size);
-            block.resize(std::min<size_t>(block.size(), size));
             w.i32(ResOk).u32(uint32_t(block.size())).bytes(block.data(), block.size());
             conn->sendFrame(f.type, FlagResponse, f.seq, w.take());
             continue;
@@ -629,6 +676,13 @@ void Simulator::runSession(const std::shared_ptr<Device>& dev, const std::shared
                 result = ResBadParameter;
                 break;
             }
+            // An account command changes the account block the device
+            // answers (as a blocks folder or an earlier change left it).
+            std::vector<uint8_t> accounts;
+            if (cmd > kCmdAccounts && cmd <= kCmdAccounts + 7) {
+                bool refused = false;
+                accounts = answerBlock(dev, kCmdAccounts, -1, kAccountsSize, &refused);
+            }
             std::lock_guard<std::mutex> lk(dev->mu);
             if (ch == -1) {
                 // Written for all channels: no older block of one channel stays.
@@ -636,6 +690,10 @@ void Simulator::runSession(const std::shared_ptr<Device>& dev, const std::shared
                     it = dev->blobs.erase(it);
             }
             dev->received[{cmd, ch}] = block;
+            if (cmd == kCmdGeneral) takeClockLocked(*dev, block);
+            if (!accounts.empty() &&
+                applyAccountWrite(cmd, block, accounts, &dev->conf.user, &dev->conf.password))
+                dev->blobs[{kCmdAccounts, -1}] = std::move(accounts);
             dev->blobs[{cmd, ch}] = std::move(block);
             ++dev->stats.configWrites;
             if (dev->conf.rebootCommands.count(int(cmd))) result = ResRebootNeeded;

@@ -77,6 +77,12 @@ public:
 
     std::vector<std::shared_ptr<Device>> devices;
 
+    // The block the device answers to a read of a command and channel (at
+    // most size bytes): what a client wrote, else the blocks folder's, else
+    // the device's own default; *refused for a read the device refuses.
+    std::vector<uint8_t> answerBlock(const std::shared_ptr<Device>& dev, uint32_t cmd, int32_t ch, uint32_t size,
+                                     bool* refused);
+
     // Control port: one command line in, the answer out.
     std::string command(const std::string& line);
     // Serves one accepted connection of the device until the peer closes it
@@ -105,7 +111,7 @@ private:
     std::shared_ptr<const simmedia::VideoLoop> loopFor(int width, int height, int fps, int channel);
     void alarmTicker();
     std::vector<uint8_t> defaultBlock(const std::shared_ptr<Device>& dev, const DeviceConf& conf, int channels,
-                                      uint32_t command, uint32_t size);
+                                      uint32_t command, int32_t channel, uint32_t size);
     // The devices a recorder's channel search finds (CHAN_SEARCH answer after the result).
     std::vector<uint8_t> channelSearch(const std::shared_ptr<Device>& dev, int kind);
     DigitalSource digitalSource(const std::shared_ptr<Device>& dev, int channel);

@@ -528,10 +528,23 @@ void CDigitalChannelConfig::onBtnAdd()
     if (m_linkMode != 0)
         storeRowChecks(c);
     CBlockView b = view();
-    for (int s = 0; s < kSlots; ++s) {
+    int placed = -1;
+    for (int s = 0; s < kSlots && placed < 0; ++s) {
         if (b.text(slotAt(c, s) + RemoteDevice::kRemoteAddress, RemoteDevice::kAddressWidth).isEmpty()) {
             b.setBytes(slotAt(c, s), record);
-            break;
+            placed = s;
+        }
+    }
+    // The added device is used at once: in single link it becomes the
+    // channel's device when none is chosen yet, in a tour it takes part.
+    if (placed >= 0) {
+        const int rec = channelAt(c);
+        if (m_linkMode != 0) {
+            b.setU8(slotAt(c, placed), 1);
+        } else if (b.i32(rec + kCurrentRecord) == 0) {
+            b.setI32(rec + kCurrentRecord, placed + 1);
+            m_marks[c].reset();
+            m_marks[c].set(placed);
         }
     }
     fillRows(c);

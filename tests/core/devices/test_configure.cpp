@@ -772,12 +772,15 @@ TEST_F(ConfigureTest, CombinedTypesWriteOnlyTheirPartAndCallerSizedReadsAreBound
 {
     const int id = addOnline("Gate", "gate1");
     // DDNS: only the second service (bytes 324 on) is saved.
+    const QByteArray kinds = read(id, 0, 8, 2004).data.left(324);
+    ASSERT_EQ(kinds.size(), 324);
     std::vector<char> ddns = patternBlock(2004, 1);
     const QByteArray ddnsSent(ddns.data(), 2004);
     EXPECT_EQ(write(id, 0, 8, ddns), 1);
     CopiedEvent c = read(id, 0, 8, 2004);
     ASSERT_EQ(c.data.size(), 2004);
-    EXPECT_EQ(c.data.left(324), QByteArray(324, '\0'));
+    EXPECT_EQ(c.data.left(324), kinds);
+    EXPECT_NE(c.data.left(324), ddnsSent.left(324));
     EXPECT_EQ(c.data.mid(324), ddnsSent.mid(324));
 
     // Serial port: the caller's 3256 bytes come back whole.

@@ -64,11 +64,6 @@ class SystemConfigTest : public BridgeTest {
 protected:
     void SetUp() override
     {
-        QDir().mkpath(home.file(QStringLiteral("translations")));
-        for (const char* name : {"Russian.qm", "qt_ru_Qt.qm", "notes.txt"}) {
-            QFile f(home.file(QStringLiteral("translations/") + QString::fromLatin1(name)));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        }
         BridgeTest::SetUp();
         CLocalSettings::setLanguage(QStringLiteral("English"));
         FancyMessageBox::instance();
@@ -104,10 +99,13 @@ TEST_F(SystemConfigTest, FunctionElevenIsThisPage)
 
 TEST_F(SystemConfigTest, LanguagesComeFromTheTranslationsThenEnglish)
 {
-    ASSERT_EQ(tab->comboBoxLanguage->count(), 2);
-    EXPECT_EQ(tab->comboBoxLanguage->itemData(0).toString(), QStringLiteral("Russian"));
-    EXPECT_EQ(tab->comboBoxLanguage->itemData(1).toString(), QStringLiteral("English"));
-    EXPECT_EQ(tab->comboBoxLanguage->currentIndex(), 1); // the stored language
+    // The translations the build puts beside the program, by name; Qt's own
+    // ("<language>_Qt.qm") are not languages.
+    QStringList names;
+    for (int i = 0; i < tab->comboBoxLanguage->count(); ++i)
+        names << tab->comboBoxLanguage->itemData(i).toString();
+    EXPECT_EQ(names, QStringList({"Russian", "SimpChinese", "TradChinese", "English"}));
+    EXPECT_EQ(tab->comboBoxLanguage->currentIndex(), 3); // the stored language
 }
 
 TEST_F(SystemConfigTest, AnIntervalBelowThirtyStoresNothing)

@@ -128,3 +128,76 @@ TEST(AlarmProgram, AMotionAlarmOfASimulatedDeviceIsHeard)
     EXPECT_TRUE(heard) << "no motion sound in " << out.toStdString();
     EXPECT_EQ(program.process().state(), QProcess::Running);
 }
+
+// Three devices online, motion alarms of each pushed before and while the
+// list is open: a double click on a row's status cell marks that row
+// processed; one on another cell of a row leaves it as it is.
+TEST(AlarmProgram, ThreeDevicesAlarmsAreMarkedProcessedOnTheirStatusCell)
+{
+    TempHome home;
+    ASSERT_TRUE(GuiResources::installInto(home.path()));
+    DevSimProcess sim;
+    std::string error;
+    ASSERT_TRUE(sim.start("[device.Gate]\naddress = 127.0.0.236\npassword = gate1\nanalog = 4\n"
+                          "[device.Hall]\naddress = 127.0.0.237\npassword = hall1\nanalog = 8\n"
+                          "[device.Yard]\naddress = 127.0.0.238\npassword = yard1\nanalog = 1\n",
+                          &error))
+        << error;
+    const char* const names[] = {"Gate", "Hall", "Yard"};
+    QList<ProgramUnderXvfb::Device> devices;
+    for (const char* n : names) {
+        const auto a = sim.device(n);
+        devices << ProgramUnderXvfb::Device{QString::fromLatin1(n), QString::fromStdString(a.ip), a.port,
+                                            QString::fromLatin1(n).toLower() + QLatin1Char('1')};
+    }
+    ASSERT_TRUE(ProgramUnderXvfb::storeAdminDevices(devices));
+    ProgramUnderXvfb program(home.path());
+    ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
+    program.rememberAdminLogin();
+    {
+        QSettings s(home.file("config.ini"), QSettings::IniFormat);
+        s.setValue("AlarmGlobal/MotionDetect", true);
+    }
+    ASSERT_TRUE(program.start());
+    const auto main = program.waitForWindow(ProgramUnderXvfb::mainWindowSize());
+    ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
+    const QPoint origin = main.rect.topLeft();
+    const QRect status(origin.x() + 70, origin.y() + 150, 300, 450);
+    const QString shot = QStringLiteral("alarm_three_devices_program.png");
+    auto red = [&](const QImage& image) { return redPixels(image, status); };
+    auto doubleClick = [&](const QPoint& p) {
+        const QPoint s = origin + p;
+        program.onDisplay("xdotool", {"mousemove", "--sync", QString::number(s.x()), QString::number(s.y()), "click",
+                                      "--repeat", "2", "--delay", "80", "1"});
+    };
+
+    // Alarms of every device until six rows are red (the status cells of
+    // one row cover about 300 x 30 pixels).
+    program.click(origin + ProgramUnderXvfb::homeButton(0, 5)); // "Alarm Info"
+    int sixRows = 0;
+    ASSERT_TRUE(program.actUntil(
+        [&] {
+            for (const char* n : names)
+                sim.command(std::string("alarm ") + n + " 0 4 0");
+        },
+        shot,
+        [&](const QImage& image) {
+            sixRows = red(image);
+            return sixRows >= 6 * 280 * 20;
+        },
+        60000))
+        << "no six alarm rows";
+
+    // Row 2's device cell, then row 3's status cell: only row 3 is marked
+    // processed.
+    const int row2 = 172 + 31;
+    const int row3 = row2 + 31;
+    doubleClick(QPoint(1080 - 250, row2));
+    int after = sixRows;
+    ASSERT_TRUE(program.actUntil([&] { doubleClick(QPoint(225, row3)); }, shot, [&](const QImage& image) {
+        after = red(image);
+        return after < sixRows;
+    })) << "the status cell's double click marks nothing";
+    EXPECT_GT(after, sixRows - sixRows / 6 - sixRows / 12) << "one row is marked, not the one of the device cell";
+    EXPECT_EQ(program.process().state(), QProcess::Running);
+}

@@ -1,5 +1,6 @@
 // The crash handler: a null write in a worker thread leaves the dump, starts
 // the reporter with seven arguments and ends the process with 255.
+#include "app/AppVersionRecord.h"
 #include "app/CrashHandler.h"
 
 #include "TempHome.h"
@@ -102,8 +103,13 @@ TEST(CrashText, FormatsCodeAddressAndParameterInLowerHex)
 TEST(CrashHandler, NullWriteInWorkerLeavesDumpStartsReporterAndExits255)
 {
     TempHome home;
+    // The version comes from the program folder, whatever the data root
+    // holds.
     writeFile(home.file(QStringLiteral("version.txt")),
               "[info]\nappname=Ostrel\nversion=V2.5.7.9.11\nreleasedate=20240506\n");
+    const AppVersionRecord built =
+        readAppVersionFile(QCoreApplication::applicationDirPath() + QStringLiteral("/version.txt"));
+    ASSERT_FALSE(built.versionText.isEmpty()) << "the build puts version.txt beside the programs";
     // The stand-in reporter writes its argument count and arguments, one per
     // line, then a final marker.
     const QString argsFile = home.file(QStringLiteral("report-args.txt"));
@@ -147,9 +153,10 @@ TEST(CrashHandler, NullWriteInWorkerLeavesDumpStartsReporterAndExits255)
     EXPECT_TRUE(arguments[0].endsWith("/crash_probe")) << arguments[0].constData();
     EXPECT_EQ(arguments[1], "crash_probe");
     EXPECT_EQ(arguments[2], "20");
-    EXPECT_EQ(arguments[3], "V2.5.7.9.11");
-    EXPECT_EQ(arguments[4], "11");
-    EXPECT_EQ(arguments[5], "20240506");
+    EXPECT_EQ(arguments[3], built.versionText.toUtf8());
+    EXPECT_NE(arguments[3], "V2.5.7.9.11");
+    EXPECT_EQ(arguments[4], QByteArray::number(built.version[4]));
+    EXPECT_EQ(arguments[5], built.releaseDate.toString(QStringLiteral("yyyyMMdd")).toUtf8());
     EXPECT_TRUE(arguments[6].startsWith("Exception Code:0xb\nException Address:0x")) << arguments[6].constData();
     EXPECT_TRUE(arguments[6].endsWith("\nParam:0x0")) << arguments[6].constData();
     // the dump begins with the same text

@@ -5,10 +5,13 @@
 #include "GuiResources.h"
 #include "TempHome.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -159,5 +162,42 @@ TEST(SkinLoader, ShippedSkinsAreComplete)
             EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
         }
         EXPECT_TRUE(QFileInfo::exists(folder + "/icons/ostrel.png"));
+    }
+}
+
+// In every skin the selected tab of a tab widget stands out from the others:
+// the mean colours of the two tabs' pictures lie apart.
+TEST(SkinLoader, TheSelectedTabStandsOutInEverySkin)
+{
+    TempHome home;
+    ASSERT_TRUE(GuiResources::installInto(home.path()));
+    for (const char* theme : {"default", "light"}) {
+        SCOPED_TRACE(theme);
+        loadSkinFrom(home.path(), theme);
+        QTabWidget tabs;
+        tabs.setStyleSheet(skinStyleSheet());
+        tabs.addTab(new QWidget, QStringLiteral("General"));
+        tabs.addTab(new QWidget, QStringLiteral("Network"));
+        tabs.resize(400, 200);
+        tabs.setCurrentIndex(0);
+        tabs.show();
+        QApplication::processEvents();
+        const QImage shot = tabs.grab().toImage();
+        QTabBar* bar = tabs.tabBar();
+        auto mean = [&](int index) {
+            const QRect r = bar->tabRect(index).translated(bar->mapTo(&tabs, QPoint())).adjusted(3, 3, -3, -3);
+            long long red = 0, green = 0, blue = 0, n = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    red += c.red(), green += c.green(), blue += c.blue(), ++n;
+                }
+            return QColor(int(red / n), int(green / n), int(blue / n));
+        };
+        const QColor selected = mean(0);
+        const QColor other = mean(1);
+        const int distance = qAbs(selected.red() - other.red()) + qAbs(selected.green() - other.green())
+                             + qAbs(selected.blue() - other.blue());
+        EXPECT_GE(distance, 60) << selected.name().toStdString() << " against " << other.name().toStdString();
     }
 }

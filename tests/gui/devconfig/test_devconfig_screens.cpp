@@ -45,3 +45,25 @@ TEST_F(DevConfigScreens, StartPanelAndMotionPage)
     EXPECT_EQ(runProbe("devconfig_probe", {QString::fromStdString(device.ip), QString::number(device.port), folder}), 0);
     screenprobe::expectPictures(folder, names, 1600);
 }
+
+// A recorder as reset (8 channels, 4 alarm inputs, 2 outputs, nothing
+// written): every page of its configuration window filled, for a person to
+// look at.
+TEST_F(DevConfigScreens, EveryPageOfARecorderAsReset)
+{
+    DevSimProcess sim;
+    std::string error;
+    ASSERT_TRUE(sim.start("[device.Recorder]\naddress = 127.0.0.46\npassword = pw\nanalog = 8\nalarm_in = 4\n"
+                          "alarm_out = 2\n",
+                          &error))
+        << error;
+    const auto device = sim.device("Recorder");
+    QStringList names;
+    for (int function : {29, 17, 18, 19, 33, 22, 23, 24, 25, 26, 27, 28, 31})
+        names << QStringLiteral("devconfig_walk_%1.png").arg(function);
+    const QString folder = screenprobe::screenshotFolder(names);
+    EXPECT_EQ(runProbe("devconfig_probe",
+                       {QString::fromStdString(device.ip), QString::number(device.port), folder, "walk"}),
+              0);
+    screenprobe::expectPictures(folder, names, 1600);
+}

@@ -373,6 +373,10 @@ TEST_F(DigitalPageTest, AddProposesANameAndRefusesAThirtyThird)
     EXPECT_EQ(s.i32(slotAt(0, 1) + kRemotePort), 34567);
     EXPECT_EQ(s.text(slotAt(0, 1) + kRemoteUser, kTextWidth), "admin");
     EXPECT_EQ(s.text(slotAt(0, 2) + kRemoteName, kTextWidth), "Hall");
+    // No device was chosen for the channel: the added one is, its row ticked.
+    EXPECT_EQ(s.i32(channelAt(0) + 12), 2);
+    EXPECT_EQ(model()->item(1, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(model()->item(0, 0)->checkState(), Qt::Unchecked);
 
     // A full list opens no dialog.
     for (int slot = 0; slot < 32; ++slot)
@@ -886,6 +890,38 @@ TEST_F(DigitalDevsimTest, SavedRecordConnectsTheChannel)
     ASSERT_TRUE(table);
     EXPECT_EQ(table->model()->index(0, 3).data().toString(), "Connected");
     EXPECT_EQ(table->model()->index(1, 3).data().toString(), "NoConfig");
+}
+
+// A camera added through the dialog to a channel that has none is the
+// channel's camera once applied: no tick is needed for it to connect.
+TEST_F(DigitalDevsimTest, ACameraAddedToAnEmptyChannelConnectsOnceApplied)
+{
+    CDigitalChannelConfig* page = openDigital();
+    ASSERT_TRUE(page);
+    auto* channel = child<QComboBox>(page, "comboBoxChannel");
+    channel->setCurrentIndex(1);
+    EXPECT_EQ(page->model()->rowCount(), 0);
+    auto watch = whenShown<CRemoteChannelDlg>([&](CRemoteChannelDlg* dlg) {
+        EXPECT_TRUE(waitFor([&] { return child<QComboBox>(dlg, "comboBoxProtocol")->count() == 3; }, 15000));
+        child<QLineEdit>(dlg, "lineEditIPAddress")->setText("127.0.0.55");
+        child<QLineEdit>(dlg, "lineEditPortNum")->setText("34567");
+        child<QLineEdit>(dlg, "lineEditPassword")->setText("camc");
+        dlg->onbtnOK();
+    });
+    child<QToolButton>(page, "toolButtonAdd")->click();
+    ASSERT_TRUE(watch->seen);
+    ASSERT_EQ(page->model()->rowCount(), 1);
+    EXPECT_EQ(page->model()->item(0, 0)->checkState(), Qt::Checked);
+    const long long before = writes();
+    container->applyButton()->click();
+    ASSERT_TRUE(waitFor([&] { return writes() == before + 1; }, 15000));
+    container->tabWidget()->setCurrentIndex(1);
+    auto* status = qobject_cast<CConfigPageBase*>(container->tabWidget()->currentWidget());
+    ASSERT_TRUE(status);
+    ASSERT_TRUE(ready(status));
+    auto* table = status->findChild<QTableView*>("tableViewDigitalChannelStatus");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->model()->index(1, 3).data().toString(), "Connected");
 }
 
 namespace {

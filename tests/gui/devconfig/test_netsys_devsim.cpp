@@ -157,6 +157,62 @@ TEST_F(NetSysTest, TabsFollowTheAbilityBlockAndPagesAreKept)
     EXPECT_EQ(tabs->widget(0), tcp);
 }
 
+// Every tab: what was typed and applied is what the tab shows once the
+// window is left and the device's block read again; a save never reported
+// without the device holding it.
+TEST_F(NetSysTest, EveryTabShowsWhatItSavedOnceReadAgain)
+{
+    click(box, -1);
+    CNetworkConfig* net = openNetwork();
+    ASSERT_TRUE(net);
+    const struct Case {
+        const char* tab;
+        int type;
+        const char* enable;
+        const char* edit;
+        const char* value;
+    } cases[] = {
+        {"TCP/IP", 2, nullptr, "lineEditHttpPort", "8081"},
+        {"DAS", 3, "checkBoxEnable", "lineEditServerPort", "7001"},
+        {"Cloud", 4, "checkBoxEnabe", "lineEditMTU", "1400"},
+        {"Email", 5, "checkBoxEnable", "lineEditSMTPPort", "465"},
+        {"FTP", 7, "checkBoxEnable", "lineEditServerPort", "2121"},
+        {"DDNS", 8, "checkBoxEnable", "lineEditDomain", "cam.example.net"},
+        {"PPPOE", 9, "checkBoxEnable", "lineEditUserName", "dsl"},
+        {"RTSP", 10, "checkBoxEnable", "lineEditPort", "5540"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        auto* page = tab<CConfigPageBase>(net, c.tab);
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(ready(page));
+        if (c.enable)
+            child<QCheckBox>(page, c.enable)->setChecked(true);
+        child<QLineEdit>(page, c.edit)->setText(QString::fromLatin1(c.value));
+        clearTip();
+        const long long before = writes();
+        press(net, "Apply");
+        ASSERT_TRUE(waitFor([&] { return writes() > before && !tip().isEmpty(); }, 15000)) << tip().toStdString();
+        EXPECT_TRUE(tip().contains("Success")) << tip().toStdString();
+
+        window->onReturnMainPanel();
+        QSignalSpy reads(window, &CDeviceConfigWidget::updateConfig);
+        window->onFunctionSelected(17);
+        page = tab<CConfigPageBase>(net, c.tab);
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(waitFor([&] {
+            for (const auto& r : reads)
+                if (r.at(0).toInt() == c.type)
+                    return true;
+            return false;
+        }, 15000));
+        ASSERT_TRUE(ready(page));
+        EXPECT_EQ(child<QLineEdit>(page, c.edit)->text(), QString::fromLatin1(c.value));
+        if (c.enable)
+            EXPECT_TRUE(child<QCheckBox>(page, c.enable)->isChecked());
+    }
+}
+
 TEST_F(NetSysTest, TcpIpChecksStopTheSaveWithTheirTips)
 {
     click(box, -1);
@@ -456,7 +512,17 @@ TEST_F(SystemTest, ZonesLanguagesAndALanguageOnlySave)
     EXPECT_EQ(v.i32(8744), 7);
     EXPECT_EQ(v.i32(8656), 9);
     EXPECT_EQ(v.i32(8736), 5);
-    EXPECT_EQ(after.mid(8620, 28), before.mid(8620, 28));
+    // The clock goes out as read, so the device keeps its own time (which
+    // every read tells, a little later than the page's).
+    const QByteArray sent = QByteArray::fromHex(QByteArray::fromStdString(sim.command("block Box 35 -1")).trimmed());
+    ASSERT_EQ(sent.size(), 8812);
+    EXPECT_EQ(sent.mid(8620, 28), before.mid(8620, 28));
+    const auto clockOf = [](const CBlockView& b) {
+        return QDateTime(QDate(b.i32(8620), b.i32(8624), b.i32(8628)), QTime(b.i32(8636), b.i32(8640), b.i32(8644)));
+    };
+    const QDateTime read = clockOf(CBlockView::reader(before));
+    EXPECT_GE(clockOf(v), read);
+    EXPECT_LE(read.secsTo(clockOf(v)), 600);
     EXPECT_EQ(v.i32(8732), 120);
 
     // The DST dialog: cancelled, the records still take the clock's year;
@@ -474,8 +540,9 @@ TEST_F(SystemTest, ZonesLanguagesAndALanguageOnlySave)
         EXPECT_TRUE(shown->seen);
         const CBlockView held = CBlockView::reader(page->configBlock());
         if (QLatin1String(button) == QLatin1String("Cancel")) {
-            EXPECT_EQ(held.i32(8764), 2020);
-            EXPECT_EQ(held.i32(8788), 2020);
+            EXPECT_EQ(held.i32(8764), held.i32(8620));
+            EXPECT_EQ(held.i32(8788), held.i32(8620));
+            EXPECT_GE(held.i32(8620), 2026);
         } else {
             // The seeded points have no date: the dialog's defaults, 1 May
             // and 1 October.
@@ -708,6 +775,34 @@ TEST_F(MaintainTest, ExportWritesTheAnswersBytesOwnerOnlyInsideTheFolder)
     // The device's own answers, arriving later, are no longer waited for.
     waitFor([] { return false; }, 500);
     EXPECT_EQ(tip(), "Export Config Failed!");
+}
+
+// A device as reset exports its configuration under its own name: the
+// file holds what the device answered, never an empty file without a name.
+class ResetDeviceMaintainTest : public MaintainTest {
+protected:
+    void seed() override {}
+};
+
+TEST_F(ResetDeviceMaintainTest, ExportNamesTheFileAfterTheDeviceAndHoldsItsConfiguration)
+{
+    click(box, -1);
+    COtherToolFunctionConfig* page = openOther();
+    ASSERT_TRUE(page && ready(page));
+    const QString folder = dir.path();
+    page->setChooser([&folder](COtherToolFunctionConfig::Choice) { return folder; });
+    clearTip();
+    child<QToolButton>(page, "toolButtonExportConfig")->click();
+    ASSERT_TRUE(waitFor([] { return tip() == "Export Config Success!"; }, 15000)) << tip().toStdString();
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(QRegularExpression("^Cfg_Box_\\d{12}_\\.cfg$").match(files.at(0)).hasMatch())
+        << files.at(0).toStdString();
+    QFile file(QDir(folder).filePath(files.at(0)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    EXPECT_TRUE(content.startsWith("[device]\nname=Box\n")) << content.constData();
+    EXPECT_TRUE(content.contains("channels=4\n")) << content.constData();
 }
 
 TEST_F(MaintainTest, ImportSendsTheFirstBytesAndTakesItsOwnResult)

@@ -17,7 +17,9 @@
 #include "liveview/CVideoWnd.h"
 #include "liveview/QSubWidget.h"
 #include "shell/FancyMessageBox.h"
+#include "GuiResources.h"
 #include "TempHome.h"
+#include "app/SkinLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +126,27 @@ TEST_F(GridTest, FixedAndPlainLayoutsPlaceTheCellsByTheirTables)
     EXPECT_GT(big.top(), small.top());
     EXPECT_NEAR(big.height(), small.height(), 1);
     EXPECT_NEAR(big.width(), 4 * small.width(), 4);
+}
+
+TEST_F(GridTest, ADoubleClickedCellFillsThePageUntilDoubleClickedAgain)
+{
+    struct Case {
+        int split, cell;
+    };
+    const Case cases[] = {{4, 0}, {4, 3}, {16, 5}, {16, 15}, {6, 0}, {6, 4}, {8, 2}, {13, 0}, {20, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("split %1 cell %2").arg(c.split).arg(c.cell).toStdString());
+        wnd->SetShowWndNum(c.split);
+        QCoreApplication::processEvents();
+        QWidget* cell = wnd->cellOfWnd(wnd->getWndHandle(c.cell));
+        const QRect before = cell->geometry();
+        wnd->slot_dbWndClick(wnd->getWndHandle(c.cell));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cell->geometry(), wnd->page()->rect()) << "the enlarged cell takes the whole page";
+        wnd->slot_dbWndClick(wnd->getWndHandle(c.cell));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cell->geometry(), before) << "back in its place of the grid";
+    }
 }
 
 TEST_F(GridTest, ShrinkingKeepsTheCellsAndOutOfRangeCountsChangeNothing)
@@ -477,6 +500,28 @@ TEST(PtzPanelTest, PadSectorsAndPanelCodes)
     ASSERT_EQ(codes.size(), 3);
     EXPECT_EQ(codes.at(2), (QList<QVariant>{24, 8}));
     EXPECT_EQ(panel.speedLabel()->text(), QStringLiteral("8"));
+}
+
+// The pad is drawn in every skin: its sectors and its centre in colours of
+// their own, unlike the pad's corners.
+TEST(PtzPanelTest, PadIsDrawnInEverySkin)
+{
+    TempHome home;
+    ASSERT_TRUE(GuiResources::installInto(home.path()));
+    for (const char* theme : {"default", "light"}) {
+        SCOPED_TRACE(theme);
+        loadSkinFrom(home.path(), theme);
+        CPtzCtrlPanel panel;
+        panel.setStyleSheet(skinStyleSheet());
+        panel.resize(panel.sizeHint());
+        CPTZButtons* pad = panel.pad();
+        const QImage shot = pad->grab().toImage();
+        const QColor corner = shot.pixelColor(2, 2);
+        for (const QPoint& p : {QPoint(46, 10), QPoint(80, 46), QPoint(20, 75)})
+            EXPECT_NE(shot.pixelColor(p), corner) << "sector at " << p.x() << "," << p.y();
+        EXPECT_NE(shot.pixelColor(46, 46), corner) << "centre";
+        EXPECT_NE(shot.pixelColor(46, 46), shot.pixelColor(46, 10)) << "centre apart from the ring";
+    }
 }
 
 TEST(PtzPanelTest, CruiseEditorChecksTheStayTime)

@@ -6,6 +6,7 @@
 #include "app/CFuncWidgetManager.h"
 #include "app/FunctionId.h"
 #include "liveview/CDisplayWidget.h"
+#include "playback/CPlaybackToolBtnPanel.h"
 
 #include <QSlider>
 #include <QTabWidget>
@@ -64,9 +65,12 @@ TEST_F(PlaybackTest, DeviceRowPlaysInTheActiveCellAndMovesOn)
     check(rec, 0);
     searchOne(this, panel, rec, yesterday(10), yesterday(10, 29, 59));
     ASSERT_TRUE(rowsReach(1));
+    // A 30-minute file of the device (a 512 kbit/s stream, sized in KiB).
+    EXPECT_EQ(list->model()->item(0, CPlaybackRecordList::ColLength)->text(), QStringLiteral("30Minutes 109.9MB"));
     const long long started = sim.stat("Rec", "streams_started");
     list->table()->selectRow(0);
-    page->onPlayOrPause();
+    QToolButton* play = page->toolPanel()->button(CPlaybackToolBtnPanel::PlayBtn);
+    play->click();
     ASSERT_TRUE(waitFor([&] {
         int kind = 0;
         return logic->getPlayStatus(256, &kind) == 1 && kind == 2;
@@ -78,11 +82,19 @@ TEST_F(PlaybackTest, DeviceRowPlaysInTheActiveCellAndMovesOn)
     ASSERT_TRUE(waitFor([&] { return page->displayArea()->isChannelPlaying(rec, 0); }, 20000));
     EXPECT_EQ(page->displayArea()->videoIdOf(0), static_cast<int>(rec));
 
-    // The same channel again: refused with a tip, nothing more plays.
-    page->onPlayOrPause();
+    // The same channel again: refused with a tip, nothing more plays, and
+    // the button shows the idle cell's state.
+    play->click();
     EXPECT_EQ(tip(), QStringLiteral("Device Rec channel 1 is playing, close this channel first please"));
     int kind = 0;
     EXPECT_NE(logic->getPlayStatus(257, &kind), 1);
+    EXPECT_EQ(play->toolTip(), QStringLiteral("Play"));
+    // Back on the playing cell the button offers the pause again.
+    page->onActiveWnd(0);
+    EXPECT_EQ(play->toolTip(), QStringLiteral("Pause"));
+    EXPECT_TRUE(play->isChecked());
+    page->onActiveWnd(1);
+    EXPECT_EQ(play->toolTip(), QStringLiteral("Play"));
 
     // Positions of the current window move the slider; a release on the
     // slider seeks, held to 0-1000.

@@ -68,6 +68,8 @@ protected:
     int planAnswer = 0; // the answer while refusePlans
 };
 
+const QString kNoDiskTip = QStringLiteral("Saved, but no record disk is chosen: nothing can be recorded.");
+
 TEST_F(RecordSettingsTest, ApplyForAllStoresEveryWindowAndTheSettings)
 {
     auto page = makePage();
@@ -81,7 +83,8 @@ TEST_F(RecordSettingsTest, ApplyForAllStoresEveryWindowAndTheSettings)
     child<QCheckBox>(page.get(), "m_ckbFriday")->setChecked(true);
     button(page.get(), "Apply")->click();
 
-    EXPECT_EQ(tip(), "Success!");
+    // Saved; with no disk ticked it says that nothing can be recorded.
+    EXPECT_EQ(tip(), kNoDiskTip);
     for (int w = 0; w < 64; ++w) {
         const RecordPlanInfo p = stored(w);
         SCOPED_TRACE(w);
@@ -209,6 +212,44 @@ TEST_F(RecordSettingsTest, TickedDiskNeedsFreeSpaceAboveTheReserve)
     }
 }
 
+TEST_F(RecordSettingsTest, TheOnlyVolumeIsOfferedAndTheListIsReadAtEveryShow)
+{
+    // One file system, the system volume: it is offered.
+    const QString root = addVolume(QStringLiteral("root"), 50, 100, true);
+    auto page = makePage();
+    page->show();
+    auto offered = [&page, this] {
+        QStringList paths;
+        for (QCheckBox* b : page->findChildren<QCheckBox*>())
+            if (b->text().startsWith(home.path()))
+                paths << b->text();
+        paths.sort();
+        return paths;
+    };
+    EXPECT_EQ(offered(), QStringList{root});
+
+    // A volume mounted meanwhile: the next show lists it, and the system
+    // volume is kept back again.
+    page->hide();
+    const QString usb = addVolume(QStringLiteral("usb"), 20);
+    page->show();
+    EXPECT_EQ(offered(), QStringList{usb});
+
+    // Ticked and applied: "Success!"; nothing ticked: the tip says so.
+    for (bool tick : {true, false}) {
+        SCOPED_TRACE(tick);
+        FancyMessageBox::instance()->clear();
+        for (QCheckBox* b : page->findChildren<QCheckBox*>())
+            if (b->text() == usb)
+                b->setChecked(tick);
+        button(page.get(), "Apply")->click();
+        EXPECT_EQ(tip(), tick ? QStringLiteral("Success!") : kNoDiskTip);
+        Tamber_RecordSettings s;
+        Tamber_Client_GetRecordSettings(&s);
+        EXPECT_EQ(s.Disks.size(), tick ? 1u : 0u);
+    }
+}
+
 TEST_F(RecordSettingsTest, RestoreDefaultOnlyOnYes)
 {
     auto page = makePage();
@@ -217,7 +258,7 @@ TEST_F(RecordSettingsTest, RestoreDefaultOnlyOnYes)
     child<QSpinBox>(page.get(), "m_sbLeaveSpace")->setValue(7000);
     child<QRadioButton>(page.get(), "m_rbStopRec")->setChecked(true);
     button(page.get(), "Apply")->click();
-    ASSERT_EQ(tip(), "Success!");
+    ASSERT_EQ(tip(), kNoDiskTip);
 
     for (int answer : {1, -1}) {
         QString box;

@@ -34,21 +34,8 @@ void dragOnce(bool withWindowManager, Target target)
     const std::string display = xvfb.display();
 
     QProcess openbox;
-    if (withWindowManager) {
-        openbox.setProcessEnvironment(screenprobe::probeEnvironment(display, QString()));
-        openbox.start("openbox", {"--sm-disable"});
-        ASSERT_TRUE(openbox.waitForStarted(5000));
-        // The window manager announces itself on the root window.
-        QDeadlineTimer deadline(10000);
-        QByteArray out;
-        while (!deadline.hasExpired()) {
-            if (run(display, "xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}, &out) &&
-                out.contains("window id"))
-                break;
-            QThread::msleep(100);
-        }
-        ASSERT_TRUE(out.contains("window id")) << "openbox did not start";
-    }
+    if (withWindowManager)
+        ASSERT_TRUE(screenprobe::startWindowManager(QString::fromStdString(display), openbox)) << "openbox did not start";
 
     QProcess probe;
     ASSERT_TRUE(screenprobe::startProbe(probe, "shell_drag_probe", display, QString(),

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QPoint>
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
 namespace screenprobe {
 
@@ -63,6 +65,27 @@ inline bool windowCorner(const QString& display, const QString& name, QPoint* co
         return false;
     *corner = QPoint(x.captured(1).toInt(), y.captured(1).toInt());
     return true;
+}
+
+// Starts openbox on the display in wm and waits until it announces itself on
+// the root window; false when it did not start or announce itself in time.
+// The caller's QProcess ends it when it goes.
+inline bool startWindowManager(const QString& display, QProcess& wm, int timeoutMs = 10000)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    wm.setProcessEnvironment(env);
+    wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (!wm.waitForStarted(5000))
+        return false;
+    QByteArray out;
+    for (QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired(); QThread::msleep(100)) {
+        if (runOnDisplay(display, QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
+                         &out)
+            && out.contains("window id"))
+            return true;
+    }
+    return false;
 }
 
 } // namespace screenprobe

@@ -70,15 +70,20 @@ public:
     // process (logged in for this only, then let go), so that the program
     // finds and logs them in at its start. False when the login or an add
     // failed.
-    static bool storeAdminDevices(const QList<Device>& devices)
+    // ids (when given) gets the stored devices' ids in order.
+    static bool storeAdminDevices(const QList<Device>& devices, QList<long>* ids = nullptr)
     {
         CLocalSettings::load();
         CGlobalLogic* logic = CGlobalLogic::instance();
         bool ok = logic->userLogin(QStringLiteral("admin"), QStringLiteral("tuvek"), 0, QString()) == 1;
         for (const Device& d : devices) {
-            if (ok)
-                ok = logic->addDevice(0, 0, d.address, d.port, QString(), QStringLiteral("admin"), d.password, d.name,
-                                      0) > 0;
+            if (!ok)
+                break;
+            const long id = logic->addDevice(0, 0, d.address, d.port, QString(), QStringLiteral("admin"), d.password,
+                                             d.name, 0);
+            ok = id > 0;
+            if (ids)
+                ids->append(id);
         }
         CGlobalLogic::destroy();
         return ok;
@@ -119,11 +124,12 @@ public:
         return env;
     }
     bool start() { return start(environment()); }
-    bool start(const QProcessEnvironment& env)
+    // Starts the built program, or another copy of it.
+    bool start(const QProcessEnvironment& env, const QString& programPath = program())
     {
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(program(), QStringList());
+        m_process.start(programPath, QStringList());
         return m_process.waitForStarted();
     }
     // Starts the program with the administrator's remembered login and
@@ -199,6 +205,39 @@ public:
     }
 
     static QImage screenshotImage(const QString& name) { return QImage(screenshotPath(name)); }
+    // Screenshots into name until the area shows the same picture twice in a
+    // row (the windows there finished painting); that picture of the area, or
+    // a null image when none settled before the deadline.
+    QImage settledScreenshot(const QString& name, const QRect& area, int timeoutMs = 30000) const
+    {
+        QImage last;
+        for (QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired(); QThread::msleep(300)) {
+            if (!screenshot(name))
+                return QImage();
+            const QImage now = screenshotImage(name).copy(area).convertToFormat(QImage::Format_RGB32);
+            if (!last.isNull() && now == last)
+                return now;
+            last = now;
+        }
+        return QImage();
+    }
+    // The share (0 to 1) of the pixels of two pictures of one size that
+    // differ by more than a little in any colour; 1 when the sizes differ.
+    static double differingShare(const QImage& a, const QImage& b)
+    {
+        if (a.size() != b.size() || a.isNull())
+            return 1.0;
+        qint64 differ = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const QColor p = a.pixelColor(x, y);
+                const QColor q = b.pixelColor(x, y);
+                differ += qAbs(p.red() - q.red()) > 24 || qAbs(p.green() - q.green()) > 24
+                          || qAbs(p.blue() - q.blue()) > 24;
+            }
+        }
+        return double(differ) / (double(a.width()) * a.height());
+    }
     // Acts (a click, a key), then takes screenshots into name until the check
     // holds for one or the deadline passes. The act is repeated every few
     // rounds: a click can be lost while the page is still busy. The check's

@@ -367,7 +367,9 @@ TEST_F(TarnixTest, FilePlaybackStreamsTheRecordingWithPositionsAndSeeks)
     ASSERT_NE(h, 0);
     ASSERT_TRUE(m.waitFor([&] { return m.positions.size() >= 2; }));
     ASSERT_EQ(Tarnix_PlayControl(h, TARNIX_PLAY_SEEK, 300), 1);
-    ASSERT_TRUE(m.waitFor([&] { return !m.positions.empty() && m.positions.back().second >= uint32_t(rec.size) / 2 - 1; }))
+    // A recording's size is in KiB; the positions count the stream's bytes.
+    const uint32_t bytes = uint32_t(rec.size) * 1024u;
+    ASSERT_TRUE(m.waitFor([&] { return !m.positions.empty() && m.positions.back().second >= bytes / 2 - 1; }))
         << "no position after the seek";
     EXPECT_EQ(Tarnix_StopPlay(h), 1);
     m.stopped = true;
@@ -381,7 +383,7 @@ TEST_F(TarnixTest, FilePlaybackStreamsTheRecordingWithPositionsAndSeeks)
     ASSERT_EQ(frames[0].kind, simmedia::FrameKind::KeyFrame);
     // Key frames carry the recording's own time.
     EXPECT_EQ(simmedia::timeFromDateWord(frames[0].dateWord), toSeconds(rec.start));
-    for (const auto& p : m.positions) EXPECT_EQ(p.first, uint32_t(rec.size));
+    for (const auto& p : m.positions) EXPECT_EQ(p.first, bytes);
     EXPECT_EQ(Tarnix_StopPlay(h), 0);  // already stopped
 
     // An unknown file is refused.
@@ -488,9 +490,10 @@ TEST_F(TarnixTest, ConfigurationBlocksAreStoredAndSomeNeedAReboot)
     EXPECT_EQ(Tarnix_GetDevConfig(id, 33, 1, back.data(), uint32_t(back.size()), &n, 3000), 1);
     ASSERT_EQ(n, block.size());
     EXPECT_EQ(std::memcmp(back.data(), block.data(), n), 0);
-    // A block never written comes back zero-filled at the asked size; a
-    // smaller buffer than the stored block gets only what fits.
-    EXPECT_EQ(Tarnix_GetDevConfig(id, 34, 0, back.data(), 1356, &n, 3000), 1);
+    // A block never written, of a command the device has no default for,
+    // comes back zero-filled at the asked size; a smaller buffer than the
+    // stored block gets only what fits.
+    EXPECT_EQ(Tarnix_GetDevConfig(id, 63, 0, back.data(), 1356, &n, 3000), 1);
     EXPECT_EQ(n, 1356u);
     EXPECT_EQ(std::count(back.begin(), back.begin() + 1356, 0), 1356);
     EXPECT_EQ(Tarnix_GetDevConfig(id, 33, 1, back.data(), 10, &n, 3000), 1);

@@ -425,7 +425,7 @@ TEST(DevSimBlocks, TemplatesAndScheduledAlarms)
         {33, 16, std::string("V1.2.3-sim") + std::string(6, '\0')},  // from the template, padded
         {33, 4, "V1.2"},                                              // cut to the asked size
         {0, 3, std::string(3, '\1')},                                 // ability: every feature on
-        {34, 5, std::string(5, '\0')},                                // anything else: zeros
+        {63, 5, std::string(5, '\0')},                                // no default of its own: zeros
         {267, 128, "CAM1" + std::string(60, '\0') + "CAM2" + std::string(60, '\0')},  // channel names
     };
     for (const auto& c : cases) {
@@ -778,4 +778,269 @@ TEST_F(DevSimTest, OutOfRangeTimesFromTheWireAreRefused)
         EXPECT_EQ(Reader(reply.payload).i32(), ResBadParameter) << year;
     }
     EXPECT_EQ(login(gate, "admin", "gate1").result, ResOk);
+}
+
+// ------------------------------------------------------------------ reset defaults
+
+namespace {
+const char* kDefaultsIni = R"(
+[device.Rec]
+address = 127.0.0.51
+user = root
+password = r1
+analog = 8
+alarm_in = 4
+alarm_out = 2
+width = 1920
+height = 1080
+clock_offset = -86400000
+
+[device.Net]
+address = 127.0.0.52
+password = n1
+analog = 0
+digital = 2
+alarm_in = 0
+alarm_out = 0
+ptz = 0
+)";
+
+std::vector<uint8_t> getChannelConfig(Login& l, uint32_t command, int32_t channel, uint32_t size)
+{
+    Frame reply;
+    if (!l.client->request(MsgGetConfig, Writer().u32(command).i32(channel).u32(size).take(), reply, 5000)) return {};
+    Reader r(reply.payload);
+    if (r.i32() != ResOk) return {};
+    return r.bytes(r.u32());
+}
+
+// The device type a login reports.
+int32_t loginDeviceType(const DevSimProcess::Address& a, const std::string& pass)
+{
+    auto c = Client::connect(a.ip, a.port, 2000);
+    if (!c) return -1;
+    c->start();
+    Frame reply;
+    if (!c->request(MsgLogin, Writer().i32(LoginByAddress).text(a.ip, 64).text("admin", 64).text(pass, 64).i32(0).take(),
+                    reply, 5000))
+        return -1;
+    Reader r(reply.payload);
+    r.i32();
+    r.u32();
+    r.text(64), r.text(64), r.text(64), r.text(32);
+    r.i32(), r.i32(), r.i32(), r.i32();
+    return r.i32();
+}
+
+// The calendar fields (y, m, d, -, h, min, s) at off as a time.
+std::time_t clockAt(const std::vector<uint8_t>& b, size_t off)
+{
+    std::tm tm{};
+    tm.tm_year = get32(b, off) - 1900;
+    tm.tm_mon = get32(b, off + 4) - 1;
+    tm.tm_mday = get32(b, off + 8);
+    tm.tm_hour = get32(b, off + 16);
+    tm.tm_min = get32(b, off + 20);
+    tm.tm_sec = get32(b, off + 24);
+    tm.tm_isdst = -1;
+    return std::mktime(&tm);
+}
+
+class DefaultsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(sim.start(kDefaultsIni, &error)) << error;
+        rec = login(sim.device("Rec"), "root", "r1");
+        ASSERT_EQ(rec.result, ResOk);
+    }
+    DevSimProcess sim;
+    Login rec;
+};
+}  // namespace
+
+// Every block the configuration pages read carries what a reset device of
+// this kind holds: its counts, choices that are not empty, delays a save
+// accepts, its account and its services' usual ports.
+TEST_F(DefaultsTest, BlocksDescribeTheDeviceAsReset)
+{
+    struct Field {
+        uint32_t command;
+        int32_t channel;
+        uint32_t size;
+        size_t offset;
+        int32_t expected;  // an int32 at offset
+        const char* what;
+    } fields[] = {
+        {47, -1, 528, 12, 2, "alarm outputs"},
+        {46, 1, 166432, 12, 4, "alarm inputs"},
+        {46, 1, 166432, 20, 8, "analog channels of the alarm input block"},
+        {46, 1, 166432, 24, 2, "outputs the alarm input links"},
+        {46, 1, 166432, 163868 + 8 + 648, 10, "alarm input: output delay"},
+        {46, 1, 166432, 163868 + 8 + 128, 10, "alarm input: record delay"},
+        {43, 3, 2720, 8, 8, "motion: channels"},
+        {43, 3, 2720, 16, 2, "motion: outputs"},
+        {43, 3, 2720, 32, 3, "motion: sensitivity Middle"},
+        {43, 3, 2720, 20, 18, "motion: grid rows"},
+        {43, 3, 2720, 24, 22, "motion: grid columns"},
+        {43, 3, 2720, 164 + 128, 10, "motion: record delay"},
+        {44, 0, 2580, 24, 3, "blind: sensitivity Middle"},
+        {45, 0, 2576, 24 + 648, 10, "video loss: output delay"},
+        {42, -1, 12828, 5144, 10, "disk low limit"},
+        {35, -1, 8812, 228, 10, "languages"},
+        {35, -1, 8812, 8424, 2, "video standards"},
+        {50, -1, 721972, 6404, 2, "groups"},
+        {50, -1, 721972, 329808, 1, "users"},
+        {32, -1, 10408, 4, 1, "disks"},
+        {32, -1, 10408, 24, 953869, "disk size, MB"},
+        {40, -1, 17172, 6924, 3, "PTZ protocols"},
+        {38, -1, 1376640, 8, 8, "overlay: analog channels"},
+        {41, 0, 23288, 22280, 9, "camera: exposure times"},
+        {41, 0, 23288, 22284, 40000, "camera: 1/25 s"},
+        {38, -1, 1376640, 27152, 128, "overlay: transparency"},
+        {40, -1, 17172, 3084 + 60 * 7 + 56, 9600, "PTZ baud of channel 8"},
+        {33, 0, 1372, 16, 60, "record file minutes"},
+        {33, 0, 1372, 24 + 16, 24, "recording to 24:00"},
+        {2, -1, 2980, 2640, 554, "RTSP port"},
+        {0x2000 + 1001, -1, 324, 0, 4, "DDNS kinds"},
+        {0x2000 + 19, -1, 412, 72, 554, "RTSP service port"},
+        {0x2000 + 12, -1, 472, 72, 21, "FTP port"},
+        {0x2000 + 3, -1, 716, 72, 25, "mail port"},
+        {0x2000 + 5, -1, 216, 72, 123, "NTP port"},
+        {37, 0, 3915212, 0x3BBC84 + 4 * 14, 1, "1080P offered on the main stream"},
+        {37, 0, 3915212, 0x3BBC84 + 4 * 3, 1, "CIF offered on the main stream"},
+        {37, 0, 3915212, 0x3BBD04 + 4 * 0, 1, "D1 offered on the extra stream"},
+    };
+    for (const auto& f : fields) {
+        const auto b = getChannelConfig(rec, f.command, f.channel, f.size);
+        ASSERT_EQ(b.size(), f.size) << f.what;
+        EXPECT_EQ(get32(b, f.offset), f.expected) << f.what;
+    }
+    // Texts: the first language and standard, the account and its group.
+    const auto general = getChannelConfig(rec, 35, -1, 8812);
+    EXPECT_EQ(text(general, 232, 64), "English");
+    EXPECT_EQ(text(general, 8428, 64), "PAL");
+    const auto overlay = getChannelConfig(rec, 38, -1, 1376640);
+    EXPECT_EQ(text(overlay, 23056 + 64 * 7, 64), "CAM8");
+    EXPECT_EQ(text(overlay, 16 + 360 * 7 + 280, 80), "CAM8");
+    EXPECT_EQ(overlay.at(16 + 360 * 7 + 224 + 25), 1);  // title shown
+    const auto users = getChannelConfig(rec, 50, -1, 721972);
+    EXPECT_EQ(text(users, 329812 + 6468, 32), "root");
+    EXPECT_EQ(text(users, 329812 + 6500, 32), "r1");
+    EXPECT_EQ(text(users, 329812 + 6404, 32), "admin");
+    EXPECT_EQ(text(users, 6408 + 36, 32), "admin");
+    const int32_t rights = get32(users, 0);
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < rights; ++i) names.push_back(text(users, 4 + 32 * size_t(i), 32));
+    for (const char* r : {"Monitor_08", "Replay_08", "PTZControl", "AlarmIO", "Account"})
+        EXPECT_NE(std::find(names.begin(), names.end(), r), names.end()) << r;
+    EXPECT_EQ(std::find(names.begin(), names.end(), "Monitor_09"), names.end());
+    // The network block tells the device's own address, RTSP on.
+    const auto net = getChannelConfig(rec, 2, -1, 2980);
+    EXPECT_EQ(std::vector<uint8_t>(net.begin() + 68, net.begin() + 72), (std::vector<uint8_t>{127, 0, 0, 51}));
+    EXPECT_EQ(net.at(2636), 1);
+    EXPECT_EQ(get32(net, 84), sim.device("Rec").port);
+    // The alarm input of channel 1 links recording of channel 1.
+    const auto in = getChannelConfig(rec, 46, 1, 166432);
+    EXPECT_EQ(in.at(163868 + 8 + 1), 1);
+    EXPECT_EQ(in.at(163868), 1);  // on
+    // The clock is the device's, a thousand days behind the host's.
+    const std::time_t device = std::time(nullptr) - 86400000;
+    EXPECT_LE(std::llabs((long long)(clockAt(general, 8620) - device)), 120LL);
+}
+
+TEST_F(DefaultsTest, ARecorderOfOnlyDigitalChannelsIsANetworkRecorder)
+{
+    EXPECT_EQ(loginDeviceType(sim.device("Rec"), "r1"), 1);
+    EXPECT_EQ(loginDeviceType(sim.device("Net"), "n1"), 3);
+    EXPECT_NE(sim.command("devices").find("\t3\t2\tonline"), std::string::npos) << sim.command("devices");
+    auto net = login(sim.device("Net"), "admin", "n1");
+    ASSERT_EQ(net.result, ResOk);
+    EXPECT_EQ(get32(getChannelConfig(net, 47, -1, 528), 12), 0);
+    // Without alarm inputs or PTZ the linkage offers no PTZ row.
+    EXPECT_EQ(getChannelConfig(net, 43, 0, 2720).at(4), 0);
+    // dev_type still decides when it is set.
+    ASSERT_EQ(sim.command("set Net dev_type 1"), "OK");
+    EXPECT_EQ(loginDeviceType(sim.device("Net"), "n1"), 1);
+}
+
+// What a client writes replaces the default; the RTSP service written reads
+// back in the network block, and a general block written back as read
+// leaves the clock while one with another time sets it.
+TEST_F(DefaultsTest, WritesReplaceTheDefaults)
+{
+    auto rtsp = getChannelConfig(rec, 0x2000 + 19, -1, 412);
+    ASSERT_EQ(rtsp.size(), 412u);
+    rtsp[68] = 1;
+    put32(rtsp, 72, 5540);
+    ASSERT_EQ(setConfig(rec, 0x2000 + 19, rtsp), ResOk);
+    auto net = getChannelConfig(rec, 2, -1, 2980);
+    EXPECT_EQ(get32(net, 2640), 5540);
+    EXPECT_EQ(getChannelConfig(rec, 0x2000 + 19, -1, 412), rtsp);
+    rtsp[68] = 0;
+    ASSERT_EQ(setConfig(rec, 0x2000 + 19, rtsp), ResOk);
+    EXPECT_EQ(getChannelConfig(rec, 2, -1, 2980).at(2636), 0);
+
+    auto motion = getChannelConfig(rec, 43, 2, 2720);
+    put32(motion, 32, 6);
+    Frame reply;
+    Writer w;
+    w.u32(43).i32(2).u32(uint32_t(motion.size())).bytes(motion.data(), motion.size());
+    ASSERT_TRUE(rec.client->request(MsgSetConfig, w.take(), reply, 5000));
+    EXPECT_EQ(get32(getChannelConfig(rec, 43, 2, 2720), 32), 6);
+    EXPECT_EQ(get32(getChannelConfig(rec, 43, 1, 2720), 32), 3);  // other channels keep theirs
+
+    auto general = getChannelConfig(rec, 35, -1, 8812);
+    const std::time_t before = clockAt(general, 8620);
+    ASSERT_EQ(setConfig(rec, 35, general), ResOk);
+    EXPECT_LE(std::llabs((long long)(clockAt(getChannelConfig(rec, 35, -1, 8812), 8620) - before)), 120LL);
+    // The operator sets 2030-06-15 12:00:00.
+    const int32_t set[7] = {2030, 6, 15, 0, 12, 0, 0};
+    for (size_t i = 0; i < 7; ++i) put32(general, 8620 + 4 * i, set[i]);
+    put32(general, 8740, 1);
+    ASSERT_EQ(setConfig(rec, 35, general), ResOk);
+    general = getChannelConfig(rec, 35, -1, 8812);
+    EXPECT_EQ(get32(general, 8620), 2030);
+    EXPECT_EQ(get32(general, 8624), 6);
+    EXPECT_EQ(get32(general, 8740), 1);
+    // devsimctl answers the block a read gets, in hex.
+    int status = -1;
+    const std::string hex = devsimctl(sim, "answer Rec 47 -1 16", &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(hex, "00000000000000000000000002000000\n");
+}
+
+// Account commands change the account block as the device answers it: an
+// added user is listed, a deleted one gone, the login's new password logs in.
+TEST_F(DefaultsTest, AccountCommandsChangeTheAccountBlock)
+{
+    constexpr size_t kUsersAt = 329812, kUserSize = 6536;
+    auto users = [&] {
+        const auto b = getChannelConfig(rec, 50, -1, 721972);
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < get32(b, 329808); ++i) out.push_back(text(b, kUsersAt + kUserSize * size_t(i) + 6468, 32));
+        return out;
+    };
+    auto accounts = getChannelConfig(rec, 50, -1, 721972);
+    std::vector<uint8_t> user(accounts.begin() + long(kUsersAt), accounts.begin() + long(kUsersAt + kUserSize));
+    putText(user, 6468, 32, "guard");
+    putText(user, 6500, 32, "g1");
+    ASSERT_EQ(setConfig(rec, 51, user), ResOk);
+    EXPECT_EQ(users(), (std::vector<std::string>{"root", "guard"}));
+    ASSERT_EQ(setConfig(rec, 51, user), ResOk);  // a name taken adds nothing
+    EXPECT_EQ(users(), (std::vector<std::string>{"root", "guard"}));
+
+    std::vector<uint8_t> password(96, 0);
+    putText(password, 0, 32, "root");
+    putText(password, 32, 32, "r1");
+    putText(password, 64, 32, "r2");
+    ASSERT_EQ(setConfig(rec, 55, password), ResOk);
+    EXPECT_EQ(login(sim.device("Rec"), "root", "r1").result, ResBadPassword);
+    EXPECT_EQ(login(sim.device("Rec"), "root", "r2").result, ResOk);
+
+    std::vector<uint8_t> name(64, 0);
+    putText(name, 0, 64, "guard");
+    ASSERT_EQ(setConfig(rec, 56, name), ResOk);
+    EXPECT_EQ(users(), std::vector<std::string>{"root"});
 }

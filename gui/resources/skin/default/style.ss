@@ -354,3 +354,16 @@ QToolButton[objectName="UserButton"], QToolButton[objectName="ButtonUserTag"] {
     background: transparent;
     border: 0px;
 }
+QToolButton[objectName="PtzButtons"] {
+    background-color: #Border;
+    border: 0px;
+}
+QToolButton[objectName="PtzButtons"]:hover {
+    background-color: #VideoWidgetSelected;
+}
+QToolButton[objectName="PtzButtons"]:pressed {
+    background-color: #Hover;
+}
+QToolButton[objectName="PtzButtons"]:disabled {
+    background-color: #VideoWidgetUnSelected;
+}

@@ -116,13 +116,15 @@ QHeaderView::section {
 }
 QTabBar::tab {
     color: #StaticText;
-    background-color: #LoginTitlePartBack;
+    background-color: #D3DCE6;
     padding: 5px 14px;
     border: 1px solid #DarkBorder;
 }
 QTabBar::tab:selected {
-    color: #TitleTextColor;
-    background-color: #Accent;
+    color: #StaticText;
+    background-color: #WindowBack;
+    border-top: 3px solid #VideoWidgetSelected;
+    border-bottom-color: #WindowBack;
 }
 QTabWidget::pane {
     border: 1px solid #DarkBorder;
@@ -354,4 +356,17 @@ QToolButton[objectName="VToolBtn"]:checked {
 QToolButton[objectName="UserButton"], QToolButton[objectName="ButtonUserTag"] {
     background: transparent;
     border: 0px;
+}
+QToolButton[objectName="PtzButtons"] {
+    background-color: #Border;
+    border: 0px;
+}
+QToolButton[objectName="PtzButtons"]:hover {
+    background-color: #VideoWidgetSelected;
+}
+QToolButton[objectName="PtzButtons"]:pressed {
+    background-color: #Hover;
+}
+QToolButton[objectName="PtzButtons"]:disabled {
+    background-color: #VideoWidgetUnSelected;
 }

@@ -292,11 +292,15 @@ TEST_F(MainWindowTest, ConfigurationRequestsGoToOneWindowWithTheRight)
     EXPECT_EQ(m_pages.size(), made);
 }
 
-TEST_F(MainWindowTest, ClosingAWindowLogsALogout)
+// Closing the main window logs the user's Logout; closing a window of
+// dragged-out tabs logs nothing, the user is still logged in.
+TEST_F(MainWindowTest, ClosingTheMainWindowLogsALogoutAndADetachedOneNothing)
 {
     ASSERT_TRUE(waitUntil([] { return CSqlLogManager::exists() && CSqlLogManager::instance()->isOpened(); }));
-    COstrelMainWidget* w = window(true);
+    COstrelMainWidget* w = window();
+    COstrelMainWidget* detached = window(true);
     QSignalSpy spy(CSqlLogManager::instance(), &QObject::destroyed);
+    detached->close();
     w->close();
     CGlobalLogic::destroy(); // writes what is queued
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "logout_check");

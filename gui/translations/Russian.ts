@@ -1,0 +1,8257 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+    <context>
+        <name>AnyContext</name>
+        <message>
+            <source>AlarmOut</source>
+            <translation>Тревожный выход</translation>
+        </message>
+        <message>
+            <source>Delay</source>
+            <translation>Задержка</translation>
+        </message>
+        <message>
+            <source>Interval</source>
+            <translation>Интервал</translation>
+        </message>
+        <message>
+            <source>MobileMsg</source>
+            <translation>SMS на телефон</translation>
+        </message>
+        <message>
+            <source>MultiMedia</source>
+            <translation>MMS</translation>
+        </message>
+        <message>
+            <source>PTZ Activation</source>
+            <translation>Управление PTZ</translation>
+        </message>
+        <message>
+            <source>Period</source>
+            <translation>Период</translation>
+        </message>
+        <message>
+            <source>Show Message</source>
+            <translation>Показать сообщение</translation>
+        </message>
+        <message>
+            <source>Tour</source>
+            <translation>Тур</translation>
+        </message>
+        <message>
+            <source>Write Log</source>
+            <translation>Записать в журнал</translation>
+        </message>
+        <message>
+            <source>(Default 50)</source>
+            <translation>(по умолч. 50)</translation>
+        </message>
+        <message>
+            <source>AE Reference</source>
+            <translation>Опорная экспозиция</translation>
+        </message>
+        <message>
+            <source>AE Sensitivity</source>
+            <translation>Чувствительность АЭ</translation>
+        </message>
+        <message>
+            <source>AGC</source>
+            <translation>АРУ</translation>
+        </message>
+        <message>
+            <source>Clear Fog</source>
+            <translation>Удаление тумана</translation>
+        </message>
+        <message>
+            <source>DNC Threshold</source>
+            <translation>Порог день/ночь</translation>
+        </message>
+        <message>
+            <source>Day NT Level</source>
+            <translation>Шумоподавление днём</translation>
+        </message>
+        <message>
+            <source>Day/Night Mode</source>
+            <translation>Режим день/ночь</translation>
+        </message>
+        <message>
+            <source>Exposure Mode</source>
+            <translation>Режим экспозиции</translation>
+        </message>
+        <message>
+            <source>Fisheye App</source>
+            <translation>Приложение «рыбий глаз»</translation>
+        </message>
+        <message>
+            <source>Fisheye Secene</source>
+            <translation>Сцена «рыбий глаз»</translation>
+        </message>
+        <message>
+            <source>IR_CUT</source>
+            <translation>ИК-фильтр</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>Уровень</translation>
+        </message>
+        <message>
+            <source>Night NT Level</source>
+            <translation>Шумоподавление ночью</translation>
+        </message>
+        <message>
+            <source>Scene Mode</source>
+            <translation>Режим сцены</translation>
+        </message>
+        <message>
+            <source>Slow shutter</source>
+            <translation>Длинная выдержка</translation>
+        </message>
+        <message>
+            <source>Upper</source>
+            <translation>Верхний предел</translation>
+        </message>
+        <message>
+            <source>Video Profile</source>
+            <translation>Профиль видео</translation>
+        </message>
+        <message>
+            <source>Wide Dynamic</source>
+            <translation>Широкий диапазон</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>мс</translation>
+        </message>
+        <message>
+            <source>Brightness</source>
+            <translation>Яркость</translation>
+        </message>
+        <message>
+            <source>Contrast</source>
+            <translation>Контраст</translation>
+        </message>
+        <message>
+            <source>Hue</source>
+            <translation>Оттенок</translation>
+        </message>
+        <message>
+            <source>Saturation</source>
+            <translation>Насыщенность</translation>
+        </message>
+        <message>
+            <source>Abnormality</source>
+            <translation>Сбои</translation>
+        </message>
+        <message>
+            <source>Camera Param</source>
+            <translation>Камера</translation>
+        </message>
+        <message>
+            <source>Channel Manager</source>
+            <translation>Каналы</translation>
+        </message>
+        <message>
+            <source>Disk Manager</source>
+            <translation>Диски</translation>
+        </message>
+        <message>
+            <source>Exception Handling</source>
+            <translation>Обработка сбоев</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>Сеть</translation>
+        </message>
+        <message>
+            <source>Overlay</source>
+            <translation>Наложение</translation>
+        </message>
+        <message>
+            <source>PTZ Config</source>
+            <translation>PTZ</translation>
+        </message>
+        <message>
+            <source>Snap Config</source>
+            <translation>Снимки</translation>
+        </message>
+        <message>
+            <source>Tool Manager</source>
+            <translation>Сервис</translation>
+        </message>
+        <message>
+            <source>Version Info</source>
+            <translation>Версия</translation>
+        </message>
+        <message>
+            <source>Video Detect</source>
+            <translation>Видеодетектор</translation>
+        </message>
+        <message>
+            <source>Alarm Status</source>
+            <translation>Состояние тревоги</translation>
+        </message>
+        <message>
+            <source>Anti Shake</source>
+            <translation>Стабилизация</translation>
+        </message>
+        <message>
+            <source>Channel Display</source>
+            <translation>Показ канала</translation>
+        </message>
+        <message>
+            <source>Record Status</source>
+            <translation>Состояние записи</translation>
+        </message>
+        <message>
+            <source>Region Mask Overlay</source>
+            <translation>Маски областей</translation>
+        </message>
+        <message>
+            <source>Time Display</source>
+            <translation>Показ времени</translation>
+        </message>
+        <message>
+            <source>Transparency</source>
+            <translation>Прозрачность</translation>
+        </message>
+        <message>
+            <source>Next Page</source>
+            <translation>Следующая</translation>
+        </message>
+        <message>
+            <source>Previous Page</source>
+            <translation>Предыдущая</translation>
+        </message>
+        <message>
+            <source>Focus</source>
+            <translation>Фокус</translation>
+        </message>
+        <message>
+            <source>FocusAdd</source>
+            <translation>Фокус +</translation>
+        </message>
+        <message>
+            <source>FocusReduce</source>
+            <translation>Фокус −</translation>
+        </message>
+        <message>
+            <source>Iris</source>
+            <translation>Диафрагма</translation>
+        </message>
+        <message>
+            <source>IrisAdd</source>
+            <translation>Диафрагма +</translation>
+        </message>
+        <message>
+            <source>IrisReduce</source>
+            <translation>Диафрагма −</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Зум</translation>
+        </message>
+        <message>
+            <source>ZoomAdd</source>
+            <translation>Зум +</translation>
+        </message>
+        <message>
+            <source>ZoomReduce</source>
+            <translation>Зум −</translation>
+        </message>
+        <message>
+            <source>Maximize Window</source>
+            <translation>Развернуть окно</translation>
+        </message>
+        <message>
+            <source>Italian</source>
+            <translation>Итальянский</translation>
+        </message>
+        <message>
+            <source>Spanish</source>
+            <translation>Испанский</translation>
+        </message>
+        <message>
+            <source>Japanese</source>
+            <translation>Японский</translation>
+        </message>
+        <message>
+            <source>French</source>
+            <translation>Французский</translation>
+        </message>
+        <message>
+            <source>German</source>
+            <translation>Немецкий</translation>
+        </message>
+        <message>
+            <source>Portugal</source>
+            <translation>Португальский</translation>
+        </message>
+        <message>
+            <source>Turkey</source>
+            <translation>Турецкий</translation>
+        </message>
+        <message>
+            <source>Poland</source>
+            <translation>Польский</translation>
+        </message>
+        <message>
+            <source>Romanian</source>
+            <translation>Румынский</translation>
+        </message>
+        <message>
+            <source>Hungarian</source>
+            <translation>Венгерский</translation>
+        </message>
+        <message>
+            <source>Finnish</source>
+            <translation>Финский</translation>
+        </message>
+        <message>
+            <source>Estonian</source>
+            <translation>Эстонский</translation>
+        </message>
+        <message>
+            <source>Korean</source>
+            <translation>Корейский</translation>
+        </message>
+        <message>
+            <source>Farsi</source>
+            <translation>Персидский</translation>
+        </message>
+        <message>
+            <source>Dansk</source>
+            <translation>Датский</translation>
+        </message>
+        <message>
+            <source>Thai</source>
+            <translation>Тайский</translation>
+        </message>
+        <message>
+            <source>Greek</source>
+            <translation>Греческий</translation>
+        </message>
+        <message>
+            <source>Vietnamese</source>
+            <translation>Вьетнамский</translation>
+        </message>
+        <message>
+            <source>Ukrainian</source>
+            <translation>Украинский</translation>
+        </message>
+        <message>
+            <source>Brazilian</source>
+            <translation>Бразильский португальский</translation>
+        </message>
+        <message>
+            <source>Hebrew</source>
+            <translation>Иврит</translation>
+        </message>
+        <message>
+            <source>Indonesian</source>
+            <translation>Индонезийский</translation>
+        </message>
+        <message>
+            <source>Arabic</source>
+            <translation>Арабский</translation>
+        </message>
+        <message>
+            <source>Swedish</source>
+            <translation>Шведский</translation>
+        </message>
+        <message>
+            <source>Czech</source>
+            <translation>Чешский</translation>
+        </message>
+        <message>
+            <source>Bulgarian</source>
+            <translation>Болгарский</translation>
+        </message>
+        <message>
+            <source>Slovakia</source>
+            <translation>Словацкий</translation>
+        </message>
+        <message>
+            <source>Dutch</source>
+            <translation>Нидерландский</translation>
+        </message>
+        <message>
+            <source>Confirm Password</source>
+            <translation>Подтверждение пароля</translation>
+        </message>
+        <message>
+            <source>Old Password</source>
+            <translation>Старый пароль</translation>
+        </message>
+        <message>
+            <source>New Password</source>
+            <translation>Новый пароль</translation>
+        </message>
+        <message>
+            <source>Primary DNS</source>
+            <translation>Основной DNS</translation>
+        </message>
+        <message>
+            <source>Secondary DNS</source>
+            <translation>Запасной DNS</translation>
+        </message>
+        <message>
+            <source>MAC Address</source>
+            <translation>MAC-адрес</translation>
+        </message>
+        <message>
+            <source>Network Transmission Policy</source>
+            <translation>Политика передачи</translation>
+        </message>
+        <message>
+            <source>FileName Error or File is Exist!</source>
+            <translation>Неверное имя файла или файл уже существует!</translation>
+        </message>
+        <message>
+            <source>Channel Has Linked!</source>
+            <translation>Канал уже связан!</translation>
+        </message>
+        <message>
+            <source>The time of alarmout delay must be less than the 3000!</source>
+            <translation>Задержка тревожного выхода должна быть меньше 3000!</translation>
+        </message>
+        <message>
+            <source>The time of alarmout delay must be more than the 10!</source>
+            <translation>Задержка тревожного выхода должна быть больше 10!</translation>
+        </message>
+        <message>
+            <source>The time of record delay must be less than the 300!</source>
+            <translation>Задержка записи должна быть меньше 300!</translation>
+        </message>
+        <message>
+            <source>The time of record delay must be more than the 10!</source>
+            <translation>Задержка записи должна быть больше 10!</translation>
+        </message>
+        <message>
+            <source>This Group is Existing!</source>
+            <translation>Такая группа уже существует!</translation>
+        </message>
+        <message>
+            <source>The Password is Error!</source>
+            <translation>Неверный пароль!</translation>
+        </message>
+        <message>
+            <source>The User is Existing!</source>
+            <translation>Такой пользователь уже существует!</translation>
+        </message>
+        <message>
+            <source>The User is Reserved!</source>
+            <translation>Это зарезервированный пользователь!</translation>
+        </message>
+        <message>
+            <source>Unknown Error!</source>
+            <translation>Неизвестная ошибка!</translation>
+        </message>
+        <message>
+            <source>Video Loss Detect</source>
+            <translation>Обнаружение потери видео</translation>
+        </message>
+        <message>
+            <source>Lowest</source>
+            <translation>Самая низкая</translation>
+        </message>
+        <message>
+            <source>Lower</source>
+            <translation>Низкая</translation>
+        </message>
+        <message>
+            <source>Higher</source>
+            <translation>Высокая</translation>
+        </message>
+        <message>
+            <source>Very High</source>
+            <translation>Очень высокая</translation>
+        </message>
+        <message>
+            <source>Highest</source>
+            <translation>Самая высокая</translation>
+        </message>
+        <message>
+            <source>Cruise</source>
+            <translation>Патруль</translation>
+        </message>
+        <message>
+            <source>Pattern</source>
+            <translation>Шаблон</translation>
+        </message>
+        <message>
+            <source>Memo</source>
+            <translation>Примечание</translation>
+        </message>
+        <message>
+            <source>Sharable</source>
+            <translation>Общий доступ</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Месяц</translation>
+        </message>
+        <message>
+            <source>Index</source>
+            <translation>Номер</translation>
+        </message>
+        <message>
+            <source>Interface</source>
+            <translation>Интерфейс</translation>
+        </message>
+        <message>
+            <source>[UTC+00:00]</source>
+            <translation>[UTC+00:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+01:00]</source>
+            <translation>[UTC+01:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+02:00]</source>
+            <translation>[UTC+02:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+03:00]</source>
+            <translation>[UTC+03:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+03:30]</source>
+            <translation>[UTC+03:30]</translation>
+        </message>
+        <message>
+            <source>[UTC+04:00]</source>
+            <translation>[UTC+04:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+04:30]</source>
+            <translation>[UTC+04:30]</translation>
+        </message>
+        <message>
+            <source>[UTC+05:00]</source>
+            <translation>[UTC+05:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+05:30]</source>
+            <translation>[UTC+05:30]</translation>
+        </message>
+        <message>
+            <source>[UTC+05:45]</source>
+            <translation>[UTC+05:45]</translation>
+        </message>
+        <message>
+            <source>[UTC+06:00]</source>
+            <translation>[UTC+06:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+06:30]</source>
+            <translation>[UTC+06:30]</translation>
+        </message>
+        <message>
+            <source>[UTC+07:00]</source>
+            <translation>[UTC+07:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+08:00]</source>
+            <translation>[UTC+08:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+09:00]</source>
+            <translation>[UTC+09:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+09:30]</source>
+            <translation>[UTC+09:30]</translation>
+        </message>
+        <message>
+            <source>[UTC+10:00]</source>
+            <translation>[UTC+10:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+11:00]</source>
+            <translation>[UTC+11:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+12:00]</source>
+            <translation>[UTC+12:00]</translation>
+        </message>
+        <message>
+            <source>[UTC+13:00]</source>
+            <translation>[UTC+13:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-01:00]</source>
+            <translation>[UTC-01:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-02:00]</source>
+            <translation>[UTC-02:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-03:00]</source>
+            <translation>[UTC-03:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-03:30]</source>
+            <translation>[UTC-03:30]</translation>
+        </message>
+        <message>
+            <source>[UTC-04:00]</source>
+            <translation>[UTC-04:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-05:00]</source>
+            <translation>[UTC-05:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-06:00]</source>
+            <translation>[UTC-06:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-07:00]</source>
+            <translation>[UTC-07:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-08:00]</source>
+            <translation>[UTC-08:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-09:00]</source>
+            <translation>[UTC-09:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-10:00]</source>
+            <translation>[UTC-10:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-11:00]</source>
+            <translation>[UTC-11:00]</translation>
+        </message>
+        <message>
+            <source>[UTC-12:00]</source>
+            <translation>[UTC-12:00]</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAIFaceTipWidget</name>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+        <message>
+            <source>Age</source>
+            <translation>Возраст</translation>
+        </message>
+        <message>
+            <source>20</source>
+            <translation>20</translation>
+        </message>
+        <message>
+            <source>FaceTip</source>
+            <translation>Лица</translation>
+        </message>
+        <message>
+            <source>Face Tip</source>
+            <translation>Оповещение о лицах</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAboutDialog</name>
+        <message>
+            <source>Name:</source>
+            <translation>Имя:</translation>
+        </message>
+        <message>
+            <source>Version:</source>
+            <translation>Версия:</translation>
+        </message>
+        <message>
+            <source>Release Date:</source>
+            <translation>Дата выпуска:</translation>
+        </message>
+        <message>
+            <source>Email:</source>
+            <translation>Эл. почта:</translation>
+        </message>
+        <message>
+            <source>HomePage:</source>
+            <translation>Сайт:</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAddGroupDlg</name>
+        <message>
+            <source>Add Group</source>
+            <translation>+ Группа</translation>
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation>Имя:</translation>
+        </message>
+        <message>
+            <source>Input group name please</source>
+            <translation>Введите имя группы</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Сохранить</translation>
+        </message>
+        <message>
+            <source>Save and Continue</source>
+            <translation>Сохранить и продолжить</translation>
+        </message>
+        <message>
+            <source>Input group name!</source>
+            <translation>Введите имя группы!</translation>
+        </message>
+        <message>
+            <source>Group name</source>
+            <translation>Имя группы</translation>
+        </message>
+        <message>
+            <source>Maximum character limit is</source>
+            <translation>Максимальное число символов:</translation>
+        </message>
+        <message>
+            <source>Group name can't contains American single quotes!</source>
+            <translation>Имя группы не может содержать одинарные кавычки!</translation>
+        </message>
+        <message>
+            <source>Group name exist!</source>
+            <translation>Группа с таким именем уже существует!</translation>
+        </message>
+        <message>
+            <source>Added Success!</source>
+            <translation>Успешно добавлено!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAddViewProjectDlg</name>
+        <message>
+            <source>Add View</source>
+            <translation>Добавить вид</translation>
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation>Имя:</translation>
+        </message>
+        <message>
+            <source>Input view name please</source>
+            <translation>Введите имя вида</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Сохранить</translation>
+        </message>
+        <message>
+            <source>Input view name!</source>
+            <translation>Введите имя вида!</translation>
+        </message>
+        <message>
+            <source>View name</source>
+            <translation>Имя вида</translation>
+        </message>
+        <message>
+            <source>Maximum character limit is</source>
+            <translation>Максимальное число символов:</translation>
+        </message>
+        <message>
+            <source>Group name can't contains American single quotes!</source>
+            <translation>Имя группы не может содержать одинарные кавычки!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAiFaceRightInfoWidget</name>
+        <message>
+            <source>Female</source>
+            <translation>Женский</translation>
+        </message>
+        <message>
+            <source>Male</source>
+            <translation>Мужской</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAlarmChnlDefinedUint</name>
+        <message>
+            <source>Video</source>
+            <translation>Видео</translation>
+        </message>
+        <message>
+            <source>IO Alarm</source>
+            <translation>Тревога входа</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Канал</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAlarmConfigNewPlanWidget</name>
+        <message>
+            <source>Name</source>
+            <translation>Имя</translation>
+        </message>
+        <message>
+            <source>Describe</source>
+            <translation>Описание</translation>
+        </message>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>Source</source>
+            <translation>Источник</translation>
+        </message>
+        <message>
+            <source>Linkage</source>
+            <translation>Связь</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Время</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Далее</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Сохранить</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAlarmConfigPanel</name>
+        <message>
+            <source>cAlarmConfigPanel</source>
+            <translation>Настройка тревог</translation>
+        </message>
+        <message>
+            <source>Arm or Disarm</source>
+            <translation>Охрана</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Применить</translation>
+        </message>
+        <message>
+            <source>Success!</source>
+            <translation>Успешно!</translation>
+        </message>
+        <message>
+            <source>Apply Failed!</source>
+            <translation>Не удалось применить!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAlarmConfigWidget</name>
+        <message>
+            <source>Global Config</source>
+            <translation>Общие настройки</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAlarmDefinedPanel</name>
+        <message>
+            <source>Channel</source>
+            <translation>Канал</translation>
+        </message>
+        <message>
+            <source>Arm Settings</source>
+            <translation>Настройки охраны</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAlarmDefinedUnit</name>
+        <message>
+            <source>Disarm</source>
+            <translation>Снять с охраны</translation>
+        </message>
+        <message>
+            <source>Arm</source>
+            <translation>Поставить на охрану</translation>
+        </message>
+        <message>
+            <source>Motion Detect</source>
+            <translation>Детектор движения</translation>
+        </message>
+        <message>
+            <source>Camera Masking</source>
+            <translation>Закрытие камеры</translation>
+        </message>
+        <message>
+            <source>Video Loss</source>
+            <translation>Потеря видео</translation>
+        </message>
+        <message>
+            <source>IO Alarm</source>
+            <translation>Тревога входа</translation>
+        </message>
+        <message>
+            <source>Alarm</source>
+            <translation>Тревога</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAlarmGlobalConfigWidget</name>
+        <message>
+            <source>Sound</source>
+            <translation>Звук</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Пуск</translation>
+        </message>
+        <message>
+            <source>Motion Detect</source>
+            <translation>Детектор движения</translation>
+        </message>
+        <message>
+            <source>Camera Masking</source>
+            <translation>Закрытие камеры</translation>
+        </message>
+        <message>
+            <source>Video Loss</source>
+            <translation>Потеря видео</translation>
+        </message>
+        <message>
+            <source>IO Alarm</source>
+            <translation>Тревога входа</translation>
+        </message>
+        <message>
+            <source>Alarm occurs, start the video record</source>
+            <translation>При тревоге начинать запись</translation>
+        </message>
+        <message>
+            <source>PreRecord:</source>
+            <translation>Предзапись:</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>с</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Применить</translation>
+        </message>
+        <message>
+            <source>Apply Failed!</source>
+            <translation>Не удалось применить!</translation>
+        </message>
+        <message>
+            <source>Success!</source>
+            <translation>Успешно!</translation>
+        </message>
+        <message>
+            <source>Select Sound File</source>
+            <translation>Выбрать звуковой файл</translation>
+        </message>
+        <message>
+            <source>Sound File</source>
+            <translation>Звуковой файл</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAlarmIOConfig</name>
+        <message>
+            <source>Alarm Input</source>
+            <translation>Тревожный вход</translation>
+        </message>
+        <message>
+            <source>Alarm Output</source>
+            <translation>Тревожный выход</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAlarmInfoWidget</name>
+        <message>
+            <source>Untreated</source>
+            <translation>Не обработано</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Все</translation>
+        </message>
+        <message>
+            <source>Clear List</source>
+            <translation>Очистить список</translation>
+        </message>
+        <message>
+            <source>Log Number</source>
+            <translation>Число записей</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAlarmInputConfig</name>
+        <message>
+            <source>CAlarmInputConfig</source>
+            <translation>Тревожные входы</translation>
+        </message>
+        <message>
+            <source>AlarmType</source>
+            <translation>Тип тревоги</translation>
+        </message>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Тип</translation>
+        </message>
+        <message>
+            <source>Normal Close</source>
+            <translation>Нормально замкнут</translation>
+        </message>
+        <message>
+            <source>Normal Open</source>
+            <translation>Нормально разомкнут</translation>
+        </message>
+        <message>
+            <source>Local Alarm</source>
+            <translation>Локальная тревога</translation>
+        </message>
+        <message>
+            <source>IPC Alarm</source>
+            <translation>Тревога IP-камеры</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAlarmLinkPanel</name>
+        <message>
+            <source>None</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
+            <source>Link Config</source>
+            <translation>Настройка связей</translation>
+        </message>
+        <message>
+            <source>Link List</source>
+            <translation>Список связей</translation>
+        </message>
+        <message>
+            <source>Link Device</source>
+            <translation>Связанное устройство</translation>
+        </message>
+        <message>
+            <source>Alarm Type</source>
+            <translation>Тип тревоги</translation>
+        </message>
+        <message>
+            <source>Device</source>
+            <translation>Устройство</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Канал</translation>
+        </message>
+        <message>
+            <source>Window</source>
+            <translation>Окно</translation>
+        </message>
+        <message>
+            <source>Preset Point</source>
+            <translation>Предустановка</translation>
+        </message>
+        <message>
+            <source>Stay Time</source>
+            <translation>Время показа</translation>
+        </message>
+        <message>
+            <source>IO Alarm</source>
+            <translation>Тревога входа</translation>
+        </message>
+        <message>
+            <source>Motion Detect</source>
+            <translation>Детектор движения</translation>
+        </message>
+        <message>
+            <source>Camera Masking</source>
+            <translation>Закрытие камеры</translation>
+        </message>
+        <message>
+            <source>Video Loss</source>
+            <translation>Потеря видео</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAlarmOutputConfig</name>
+        <message>
+            <source>AlarmMode</source>
+            <translation>Режим тревоги</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Все</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Авто</translation>
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation>Вручную</translation>
+        </message>
+        <message>
+            <source>Closed</source>
+            <translation>Выключено</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Состояние</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAlarmPeriod</name>
+        <message>
+            <source>CAlarmPeriod</source>
+            <translation>Период тревоги</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Неделя</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>begin time bigger than the end time</source>
+            <translation>Время начала позже времени окончания</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAlarmPromptConfig</name>
+        <message>
+            <source>Camera Masking:</source>
+            <translation>Закрытие камеры:</translation>
+        </message>
+        <message>
+            <source>Camera Masking File</source>
+            <translation>Файл закрытия камеры</translation>
+        </message>
+        <message>
+            <source>Motion Detect:</source>
+            <translation>Детектор движения:</translation>
+        </message>
+        <message>
+            <source>Motion Detect File</source>
+            <translation>Файл детектора движения</translation>
+        </message>
+        <message>
+            <source>Video Loss:</source>
+            <translation>Потеря видео:</translation>
+        </message>
+        <message>
+            <source>Video Loss File</source>
+            <translation>Файл потери видео</translation>
+        </message>
+        <message>
+            <source>Disk Full:</source>
+            <translation>Диск заполнен:</translation>
+        </message>
+        <message>
+            <source>Disk Full File</source>
+            <translation>Файл заполнения диска</translation>
+        </message>
+        <message>
+            <source>Disk Error:</source>
+            <translation>Ошибка диска:</translation>
+        </message>
+        <message>
+            <source>Disk Error File</source>
+            <translation>Файл ошибки диска</translation>
+        </message>
+        <message>
+            <source>External:</source>
+            <translation>Внешняя тревога:</translation>
+        </message>
+        <message>
+            <source>External File</source>
+            <translation>Файл внешней тревоги</translation>
+        </message>
+        <message>
+            <source>Link video type:</source>
+            <translation>Тип связанного видео:</translation>
+        </message>
+        <message>
+            <source>Main Stream</source>
+            <translation>Основной поток</translation>
+        </message>
+        <message>
+            <source>Sub Stream</source>
+            <translation>Дополнительный поток</translation>
+        </message>
+        <message>
+            <source>Open Video</source>
+            <translation>Открыть видео</translation>
+        </message>
+        <message>
+            <source>Loop Play</source>
+            <translation>Повторять</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Обзор</translation>
+        </message>
+        <message>
+            <source>Listen</source>
+            <translation>Прослушать</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Применить</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>По умолчанию</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>Открыть файл</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAppVersionInfo</name>
+        <message>
+            <source>The updater AppUpdate is not installed beside the program</source>
+            <translation>Программа обновления AppUpdate не установлена рядом с программой</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAreaSelect</name>
+        <message>
+            <source>Area Selection Setting</source>
+            <translation>Выбор области</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Выбрать все</translation>
+        </message>
+        <message>
+            <source>Select</source>
+            <translation>Выбрать</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+    </context>
+    <context>
+        <name>CBackupWidget</name>
+        <message>
+            <source>Browse</source>
+            <translation>Обзор</translation>
+        </message>
+        <message>
+            <source>Database Backup</source>
+            <translation>Резервная копия базы</translation>
+        </message>
+        <message>
+            <source>Backup data path:</source>
+            <translation>Папка резервной копии:</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>Резервная копия</translation>
+        </message>
+        <message>
+            <source>Recovery data path:</source>
+            <translation>Папка для восстановления:</translation>
+        </message>
+        <message>
+            <source>Recovery</source>
+            <translation>Восстановить</translation>
+        </message>
+        <message>
+            <source>Record Backup</source>
+            <translation>Копия записей</translation>
+        </message>
+        <message>
+            <source>H264 Record file:</source>
+            <translation>Файл записи H264:</translation>
+        </message>
+        <message>
+            <source>Save avi File path:</source>
+            <translation>Папка для файла AVI:</translation>
+        </message>
+        <message>
+            <source>H264 to avi Convert</source>
+            <translation>Преобразовать H264 в AVI</translation>
+        </message>
+        <message>
+            <source>path name can't contains American single quotes!</source>
+            <translation>Путь не может содержать одинарные кавычки!</translation>
+        </message>
+        <message>
+            <source>browse folder</source>
+            <translation>Выбрать папку</translation>
+        </message>
+        <message>
+            <source>Look up File</source>
+            <translation>Найти файл</translation>
+        </message>
+        <message>
+            <source>H264 Record File</source>
+            <translation>Файл записи H264</translation>
+        </message>
+        <message>
+            <source>please select file path</source>
+            <translation>Выберите путь к файлу</translation>
+        </message>
+        <message>
+            <source>The backup folder can not be the user data folder</source>
+            <translation>Папка копии не может быть папкой данных пользователя</translation>
+        </message>
+        <message>
+            <source>Backup data failed: %1 files</source>
+            <translation>Не удалось скопировать данные: файлов: %1</translation>
+        </message>
+        <message>
+            <source>Backup data succeed</source>
+            <translation>Резервная копия создана</translation>
+        </message>
+        <message>
+            <source>Prompt</source>
+            <translation>Подсказка</translation>
+        </message>
+        <message>
+            <source>Recovery data need reboot the application, do you reboot application now?</source>
+            <translation>Для восстановления данных нужно перезапустить программу. Перезапустить сейчас?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
+            <source>The restore program is missing!</source>
+            <translation>Программа восстановления не найдена!</translation>
+        </message>
+        <message>
+            <source>Please select record file format in h264</source>
+            <translation>Выберите файл записи в формате H264</translation>
+        </message>
+        <message>
+            <source>Directory does not exist</source>
+            <translation>Папка не существует</translation>
+        </message>
+    </context>
+    <context>
+        <name>CBatchUpgradeWidget</name>
+        <message>
+            <source>CBatchUpgradeWidget</source>
+            <translation>Пакетное обновление</translation>
+        </message>
+        <message>
+            <source>Note:During the upgrade, do not modify the device, remove the device, or restart the device!</source>
+            <translation>Внимание: во время обновления не изменяйте, не удаляйте и не перезагружайте устройство!</translation>
+        </message>
+        <message>
+            <source>Upgrade File</source>
+            <translation>Файл обновления</translation>
+        </message>
+        <message>
+            <source>Broswe</source>
+            <translation>Обзор</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Выбрать все</translation>
+        </message>
+        <message>
+            <source>Select All IPC</source>
+            <translation>Все IP-камеры</translation>
+        </message>
+        <message>
+            <source>Select All DVR</source>
+            <translation>Все DVR</translation>
+        </message>
+        <message>
+            <source>Select All NVR</source>
+            <translation>Все NVR</translation>
+        </message>
+        <message>
+            <source>(The default selection, online devices)</source>
+            <translation>(по умолчанию выбраны устройства в сети)</translation>
+        </message>
+        <message>
+            <source>Upgrade</source>
+            <translation>Обновить</translation>
+        </message>
+        <message>
+            <source>Upgrade Failed</source>
+            <translation>Ошибка обновления</translation>
+        </message>
+        <message>
+            <source>Upgrade Success</source>
+            <translation>Обновление выполнено</translation>
+        </message>
+        <message>
+            <source>Start Upgrade</source>
+            <translation>Начать обновление</translation>
+        </message>
+        <message>
+            <source>Downloading</source>
+            <translation>Загрузка</translation>
+        </message>
+        <message>
+            <source>SendData</source>
+            <translation>Передача данных</translation>
+        </message>
+        <message>
+            <source>Upgrading</source>
+            <translation>Обновление</translation>
+        </message>
+        <message>
+            <source>The upgrade file path is too long!</source>
+            <translation>Слишком длинный путь к файлу обновления!</translation>
+        </message>
+        <message>
+            <source>Bin (*.bin)</source>
+            <translation>Bin (*.bin)</translation>
+        </message>
+        <message>
+            <source>Please select one upgrade file</source>
+            <translation>Выберите файл обновления</translation>
+        </message>
+        <message>
+            <source>Please select one device</source>
+            <translation>Выберите устройство</translation>
+        </message>
+        <message>
+            <source>Device:</source>
+            <translation>Устройство:</translation>
+        </message>
+    </context>
+    <context>
+        <name>CBottomWidget</name>
+        <message>
+            <source>CBottomWidget</source>
+            <translation>Строка состояния</translation>
+        </message>
+        <message>
+            <source>User:</source>
+            <translation>Пользователь:</translation>
+        </message>
+        <message>
+            <source>admin</source>
+            <translation>admin</translation>
+        </message>
+        <message>
+            <source>Time:</source>
+            <translation>Время:</translation>
+        </message>
+        <message>
+            <source>2014/12/20  12:00:00</source>
+            <translation>2014/12/20  12:00:00</translation>
+        </message>
+    </context>
+    <context>
+        <name>CCameraParamConfig</name>
+        <message>
+            <source>Auto</source>
+            <translation>Авто</translation>
+        </message>
+        <message>
+            <source>Multicolor</source>
+            <translation>Цветной</translation>
+        </message>
+        <message>
+            <source>BlackWhite</source>
+            <translation>Чёрно-белый</translation>
+        </message>
+        <message>
+            <source>Indoor</source>
+            <translation>В помещении</translation>
+        </message>
+        <message>
+            <source>Outdoor</source>
+            <translation>На улице</translation>
+        </message>
+        <message>
+            <source>Style1</source>
+            <translation>Стиль 1</translation>
+        </message>
+        <message>
+            <source>Style2</source>
+            <translation>Стиль 2</translation>
+        </message>
+        <message>
+            <source>Style3</source>
+            <translation>Стиль 3</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>Низкий</translation>
+        </message>
+        <message>
+            <source>Middle</source>
+            <translation>Средний</translation>
+        </message>
+        <message>
+            <source>Strong</source>
+            <translation>Сильный</translation>
+        </message>
+        <message>
+            <source>OFF</source>
+            <translation>Выкл</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>Вкл</translation>
+        </message>
+        <message>
+            <source>SyncSwitch</source>
+            <translation>Синхронное переключение</translation>
+        </message>
+        <message>
+            <source>AutoSwitch</source>
+            <translation>Автопереключение</translation>
+        </message>
+        <message>
+            <source>Ceil</source>
+            <translation>Потолок</translation>
+        </message>
+        <message>
+            <source>Tabl</source>
+            <translation>Стол</translation>
+        </message>
+        <message>
+            <source>Wall</source>
+            <translation>Стена</translation>
+        </message>
+        <message>
+            <source>Backlight</source>
+            <translation>Компенсация засветки</translation>
+        </message>
+        <message>
+            <source>Mirror</source>
+            <translation>Зеркально</translation>
+        </message>
+        <message>
+            <source>Anti flashing</source>
+            <translation>Без мерцания</translation>
+        </message>
+        <message>
+            <source>Auto Iris</source>
+            <translation>Автодиафрагма</translation>
+        </message>
+        <message>
+            <source>Flip</source>
+            <translation>Переворот</translation>
+        </message>
+        <message>
+            <source>IR Swap</source>
+            <translation>ИК-переключение</translation>
+        </message>
+        <message>
+            <source>ORIG</source>
+            <translation>Исходный</translation>
+        </message>
+        <message>
+            <source>R</source>
+            <translation>R</translation>
+        </message>
+        <message>
+            <source>P360_SEPE</source>
+            <translation>P360_SEPE</translation>
+        </message>
+        <message>
+            <source>RRRR_R</source>
+            <translation>RRRR_R</translation>
+        </message>
+        <message>
+            <source>HandOper</source>
+            <translation>Вручную</translation>
+        </message>
+    </context>
+    <context>
+        <name>CCaptureDialog</name>
+        <message>
+            <source>Capture Infomation</source>
+            <translation>Сведения о снимке</translation>
+        </message>
+        <message>
+            <source>Device:</source>
+            <translation>Устройство:</translation>
+        </message>
+        <message>
+            <source>Channel:</source>
+            <translation>Канал:</translation>
+        </message>
+        <message>
+            <source>Time:</source>
+            <translation>Время:</translation>
+        </message>
+        <message>
+            <source>Format:</source>
+            <translation>Формат:</translation>
+        </message>
+        <message>
+            <source>Size:</source>
+            <translation>Размер:</translation>
+        </message>
+        <message>
+            <source>Reason:</source>
+            <translation>Причина:</translation>
+        </message>
+        <message>
+            <source>Save Path:</source>
+            <translation>Путь сохранения:</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Сохранить</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Daily maintenance</source>
+            <translation>Обслуживание</translation>
+        </message>
+        <message>
+            <source>Open Directory</source>
+            <translation>Открыть папку</translation>
+        </message>
+    </context>
+    <context>
+        <name>CChannelManagerConfig</name>
+        <message>
+            <source>Digital Channel</source>
+            <translation>Цифровой канал</translation>
+        </message>
+        <message>
+            <source>Channel Status</source>
+            <translation>Состояние канала</translation>
+        </message>
+        <message>
+            <source>Channel Mode</source>
+            <translation>Режим каналов</translation>
+        </message>
+    </context>
+    <context>
+        <name>CChannelModeConfig</name>
+        <message>
+            <source>VirtualChannel</source>
+            <translation>Виртуальный канал</translation>
+        </message>
+        <message>
+            <source>NetChannel</source>
+            <translation>Сетевой канал</translation>
+        </message>
+        <message>
+            <source>PlayBackMaxSupport</source>
+            <translation>Макс. каналов воспроизведения</translation>
+        </message>
+        <message>
+            <source>PlaybackDefault</source>
+            <translation>Воспроизведение по умолчанию</translation>
+        </message>
+    </context>
+    <context>
+        <name>CChannelNameSet</name>
+        <message>
+            <source>ChannelName Setting</source>
+            <translation>Имена каналов</translation>
+        </message>
+        <message>
+            <source>ChannelName</source>
+            <translation>Имя канала</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>The channel name is too long!</source>
+            <translation>Слишком длинное имя канала!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CColorControlWidget</name>
+        <message>
+            <source>VideoColor</source>
+            <translation>Цвет видео</translation>
+        </message>
+    </context>
+    <context>
+        <name>CConfigPageBase</name>
+        <message>
+            <source>Get Config</source>
+            <translation>Получить настройки</translation>
+        </message>
+        <message>
+            <source>this time  must be greater than 0 seconds</source>
+            <translation>Это время должно быть больше 0 секунд</translation>
+        </message>
+        <message>
+            <source>Save Config</source>
+            <translation>Сохранить настройки</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDSTSettingDlg</name>
+        <message>
+            <source>DST Setting</source>
+            <translation>Летнее время</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Неделя</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Дата</translation>
+        </message>
+        <message>
+            <source>January</source>
+            <translation>Январь</translation>
+        </message>
+        <message>
+            <source>February</source>
+            <translation>Февраль</translation>
+        </message>
+        <message>
+            <source>March</source>
+            <translation>Март</translation>
+        </message>
+        <message>
+            <source>April</source>
+            <translation>Апрель</translation>
+        </message>
+        <message>
+            <source>May</source>
+            <translation>Май</translation>
+        </message>
+        <message>
+            <source>June</source>
+            <translation>Июнь</translation>
+        </message>
+        <message>
+            <source>July</source>
+            <translation>Июль</translation>
+        </message>
+        <message>
+            <source>August</source>
+            <translation>Август</translation>
+        </message>
+        <message>
+            <source>September</source>
+            <translation>Сентябрь</translation>
+        </message>
+        <message>
+            <source>October</source>
+            <translation>Октябрь</translation>
+        </message>
+        <message>
+            <source>November</source>
+            <translation>Ноябрь</translation>
+        </message>
+        <message>
+            <source>December</source>
+            <translation>Декабрь</translation>
+        </message>
+        <message>
+            <source>First</source>
+            <translation>Первое</translation>
+        </message>
+        <message>
+            <source>Second</source>
+            <translation>Второе</translation>
+        </message>
+        <message>
+            <source>Third</source>
+            <translation>Третье</translation>
+        </message>
+        <message>
+            <source>Fourth</source>
+            <translation>Четвёртое</translation>
+        </message>
+        <message>
+            <source>Last</source>
+            <translation>Последнее</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Воскресенье</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Понедельник</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Вторник</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Среда</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Четверг</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Пятница</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Суббота</translation>
+        </message>
+        <message>
+            <source>Begin</source>
+            <translation>Начало</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>Конец</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDecCofingPanel</name>
+        <message>
+            <source>Decoder</source>
+            <translation>Декодер</translation>
+        </message>
+        <message>
+            <source>Cameras</source>
+            <translation>Камеры</translation>
+        </message>
+        <message>
+            <source>Scheme</source>
+            <translation>Схема</translation>
+        </message>
+        <message>
+            <source>save</source>
+            <translation>сохранить</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>Создать</translation>
+        </message>
+        <message>
+            <source>Modify</source>
+            <translation>Изменить</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Удалить</translation>
+        </message>
+        <message>
+            <source>Prompt</source>
+            <translation>Подсказка</translation>
+        </message>
+        <message>
+            <source>Current Scheme has not been saved, do you want to save it or not?</source>
+            <translation>Текущая схема не сохранена. Сохранить её?</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>New Scheme</source>
+            <translation>Новая схема</translation>
+        </message>
+        <message>
+            <source>Scheme Name:</source>
+            <translation>Имя схемы:</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <translation>Просмотр</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDecoderDisplayBox</name>
+        <message>
+            <source>SyncWndMode</source>
+            <translation>Синхронный режим окон</translation>
+        </message>
+        <message>
+            <source>The device's id is not existing!Please delete this PreProgram and add the device again!</source>
+            <translation>Устройство не найдено! Удалите эту программу и добавьте устройство заново!</translation>
+        </message>
+        <message>
+            <source>Get digital channel config failed.</source>
+            <translation>Не удалось получить настройки цифрового канала.</translation>
+        </message>
+        <message>
+            <source>Analog Channel</source>
+            <translation>Аналоговый канал</translation>
+        </message>
+        <message>
+            <source>Not Configured</source>
+            <translation>Не настроен</translation>
+        </message>
+        <message>
+            <source>Tour Configured</source>
+            <translation>Тур настроен</translation>
+        </message>
+        <message>
+            <source>UnEnable</source>
+            <translation>Не включено</translation>
+        </message>
+        <message>
+            <source>Set channel failed, check channel is exist.</source>
+            <translation>Не удалось настроить канал. Проверьте, что канал существует.</translation>
+        </message>
+        <message>
+            <source>This channel is an analog channel.</source>
+            <translation>Это аналоговый канал.</translation>
+        </message>
+        <message>
+            <source>set channel failed</source>
+            <translation>не удалось настроить канал</translation>
+        </message>
+        <message>
+            <source>The device is not Online.</source>
+            <translation>Устройство не в сети.</translation>
+        </message>
+        <message>
+            <source>Digital channel can not set.</source>
+            <translation>Цифровой канал нельзя настроить.</translation>
+        </message>
+        <message>
+            <source>The configuration failed! May the device not support this split.</source>
+            <translation>Ошибка настройки! Возможно, устройство не поддерживает такое разбиение.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDesktopInfoTipWidget</name>
+        <message>
+            <source>Movie</source>
+            <translation>Фильм</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation>0</translation>
+        </message>
+        <message>
+            <source>Double click to see the messages</source>
+            <translation>Дважды щёлкните, чтобы увидеть сообщения</translation>
+        </message>
+        <message>
+            <source>Show alarm tip</source>
+            <translation>Показывать оповещения о тревогах</translation>
+        </message>
+        <message>
+            <source>Hide alarm tip</source>
+            <translation>Скрывать оповещения о тревогах</translation>
+        </message>
+        <message>
+            <source>Hide</source>
+            <translation>Скрыть</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDeviceConfigPanel</name>
+        <message>
+            <source>General Config</source>
+            <translation>Общие настройки</translation>
+        </message>
+        <message>
+            <source>Alarm Config</source>
+            <translation>Настройка тревог</translation>
+        </message>
+        <message>
+            <source>Storage Config</source>
+            <translation>Настройка хранения</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDeviceConfigWidget</name>
+        <message>
+            <source>channel name is too long</source>
+            <translation>слишком длинное имя канала</translation>
+        </message>
+        <message>
+            <source>Save Config</source>
+            <translation>Сохранить настройки</translation>
+        </message>
+        <message>
+            <source>Whether to restart immediately?</source>
+            <translation>Перезапустить сейчас?</translation>
+        </message>
+        <message>
+            <source>Prompt</source>
+            <translation>Подсказка</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDeviceEditDlg</name>
+        <message>
+            <source>Add Device</source>
+            <translation>Добавить устройство</translation>
+        </message>
+        <message>
+            <source>Device Name:</source>
+            <translation>Имя устройства:</translation>
+        </message>
+        <message>
+            <source>Group:</source>
+            <translation>Группа:</translation>
+        </message>
+        <message>
+            <source>Login Type:</source>
+            <translation>Тип входа:</translation>
+        </message>
+        <message>
+            <source>IP/Domain:</source>
+            <translation>IP/домен:</translation>
+        </message>
+        <message>
+            <source>Port:</source>
+            <translation>Порт:</translation>
+        </message>
+        <message>
+            <source>UUID</source>
+            <translation>UUID</translation>
+        </message>
+        <message>
+            <source>UserName:</source>
+            <translation>Пользователь:</translation>
+        </message>
+        <message>
+            <source>Password:</source>
+            <translation>Пароль:</translation>
+        </message>
+        <message>
+            <source>Vendor:</source>
+            <translation>Производитель:</translation>
+        </message>
+        <message>
+            <source>Save And Continue</source>
+            <translation>Сохранить и продолжить</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>IP/Domain</source>
+            <translation>IP/домен</translation>
+        </message>
+        <message>
+            <source>HK</source>
+            <translation>HK</translation>
+        </message>
+        <message>
+            <source>DH</source>
+            <translation>DH</translation>
+        </message>
+        <message>
+            <source>Onvif</source>
+            <translation>Onvif</translation>
+        </message>
+        <message>
+            <source>JC</source>
+            <translation>JC</translation>
+        </message>
+        <message>
+            <source>iCatch</source>
+            <translation>iCatch</translation>
+        </message>
+        <message>
+            <source>Device name is Empty!</source>
+            <translation>Не указано имя устройства!</translation>
+        </message>
+        <message>
+            <source>Device name</source>
+            <translation>Имя устройства</translation>
+        </message>
+        <message>
+            <source>Maximum character limit is</source>
+            <translation>Максимальное число символов:</translation>
+        </message>
+        <message>
+            <source>The limit of 1000 devices is reached!</source>
+            <translation>Достигнут предел в 1000 устройств!</translation>
+        </message>
+        <message>
+            <source>Device is exist!</source>
+            <translation>Устройство уже существует!</translation>
+        </message>
+        <message>
+            <source>Edit Device</source>
+            <translation>Изменить устройство</translation>
+        </message>
+        <message>
+            <source>Read Device Info Error!</source>
+            <translation>Ошибка чтения сведений об устройстве!</translation>
+        </message>
+        <message>
+            <source>Wrong serial format!</source>
+            <translation>Неверный формат серийного номера!</translation>
+        </message>
+        <message>
+            <source>Input IP or Domain!</source>
+            <translation>Введите IP-адрес или домен!</translation>
+        </message>
+        <message>
+            <source>The port must be 1 to 65535!</source>
+            <translation>Порт должен быть от 1 до 65535!</translation>
+        </message>
+        <message>
+            <source>Input UUID!</source>
+            <translation>Введите UUID!</translation>
+        </message>
+        <message>
+            <source>User name is Empty!</source>
+            <translation>Не указано имя пользователя!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDeviceManagerWidget</name>
+        <message>
+            <source>Device Manage</source>
+            <translation>Управление устройствами</translation>
+        </message>
+        <message>
+            <source>The following devices have been found:</source>
+            <translation>Найдены устройства:</translation>
+        </message>
+        <message>
+            <source>Show the devices had been added</source>
+            <translation>Показывать добавленные устройства</translation>
+        </message>
+        <message>
+            <source>Search Again</source>
+            <translation>Искать снова</translation>
+        </message>
+        <message>
+            <source>Refresh Signal</source>
+            <translation>Обновить сигнал</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Добавить</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Удалить</translation>
+        </message>
+        <message>
+            <source>The following devices have been added:</source>
+            <translation>Добавленные устройства:</translation>
+        </message>
+        <message>
+            <source>In order to login device,modify ip automatically</source>
+            <translation>Менять IP автоматически для входа на устройство</translation>
+        </message>
+        <message>
+            <source>Manual Add</source>
+            <translation>Добавить вручную</translation>
+        </message>
+        <message>
+            <source>Add Group</source>
+            <translation>+ Группа</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Выбрать все</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Изменить</translation>
+        </message>
+        <message>
+            <source>Device Has been Added to My Cloud</source>
+            <translation>Устройство добавлено в моё облако</translation>
+        </message>
+        <message>
+            <source>Please select one item in the left!</source>
+            <translation>Выберите элемент слева!</translation>
+        </message>
+        <message>
+            <source>remove device failed, please try again</source>
+            <translation>не удалось удалить устройство, попробуйте ещё раз</translation>
+        </message>
+        <message>
+            <source>Please select one item in the right!</source>
+            <translation>Выберите элемент справа!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDeviceTree</name>
+        <message>
+            <source>Remove</source>
+            <translation>Удалить</translation>
+        </message>
+        <message>
+            <source>Sync all device System Time</source>
+            <translation>Синхронизировать время всех устройств</translation>
+        </message>
+        <message>
+            <source>Main Stream</source>
+            <translation>Основной поток</translation>
+        </message>
+        <message>
+            <source>Extra Stream</source>
+            <translation>Дополнительный поток</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+        <message>
+            <source>Reboot Device</source>
+            <translation>Перезагрузить устройство</translation>
+        </message>
+        <message>
+            <source>Sync The System Time</source>
+            <translation>Синхронизировать время</translation>
+        </message>
+        <message>
+            <source>Talk</source>
+            <translation>Разговор</translation>
+        </message>
+        <message>
+            <source>Config</source>
+            <translation>Настройки</translation>
+        </message>
+        <message>
+            <source>OpenAll By Main Stream</source>
+            <translation>Открыть все (основной поток)</translation>
+        </message>
+        <message>
+            <source>OpenAll By Sub Stream</source>
+            <translation>Открыть все (доп. поток)</translation>
+        </message>
+        <message>
+            <source>CloseAll Channels</source>
+            <translation>Закрыть все каналы</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDeviceTreeWidget</name>
+        <message>
+            <source>Devices</source>
+            <translation>Устройства</translation>
+        </message>
+        <message>
+            <source>View</source>
+            <translation>Вид</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Удалить</translation>
+        </message>
+        <message>
+            <source>Select Some Channels Please!</source>
+            <translation>Выберите каналы!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDialogTitle</name>
+        <message>
+            <source>Max</source>
+            <translation>Макс.</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Обычный</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDigiChannelCfgPanel</name>
+        <message>
+            <source>CDigiChannelCfgPanel</source>
+            <translation>Цифровые каналы</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Канал</translation>
+        </message>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>TimeSyn</source>
+            <translation>Синхронизация времени</translation>
+        </message>
+        <message>
+            <source>LinkMode</source>
+            <translation>Режим связи</translation>
+        </message>
+        <message>
+            <source>StayTime</source>
+            <translation>Время показа</translation>
+        </message>
+        <message>
+            <source>Second</source>
+            <translation>Второе</translation>
+        </message>
+        <message>
+            <source>ConfigureList</source>
+            <translation>Список настроек</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Удалить</translation>
+        </message>
+        <message>
+            <source>Insert</source>
+            <translation>Вставить</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Обновить</translation>
+        </message>
+        <message>
+            <source>save</source>
+            <translation>сохранить</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
+            <source>ConfigureName</source>
+            <translation>Имя настройки</translation>
+        </message>
+        <message>
+            <source>RemoteChannel</source>
+            <translation>Удалённый канал</translation>
+        </message>
+        <message>
+            <source>Single</source>
+            <translation>Одиночное</translation>
+        </message>
+        <message>
+            <source>Multiple</source>
+            <translation>Множественное</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDigitalChannelConfig</name>
+        <message>
+            <source>IPC</source>
+            <translation>IPC</translation>
+        </message>
+        <message>
+            <source>DVR</source>
+            <translation>DVR</translation>
+        </message>
+        <message>
+            <source>HVR</source>
+            <translation>HVR</translation>
+        </message>
+        <message>
+            <source>NVR</source>
+            <translation>NVR</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Канал</translation>
+        </message>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>Sync</source>
+            <translation>Синхронизация</translation>
+        </message>
+        <message>
+            <source>AuxOff</source>
+            <translation>Доп. выкл.</translation>
+        </message>
+        <message>
+            <source>UTC Date</source>
+            <translation>Дата UTC</translation>
+        </message>
+        <message>
+            <source>Local Time</source>
+            <translation>Местное время</translation>
+        </message>
+        <message>
+            <source>Zone Time</source>
+            <translation>Поясное время</translation>
+        </message>
+        <message>
+            <source>Decode</source>
+            <translation>Декодирование</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>Режим</translation>
+        </message>
+        <message>
+            <source>TourTime</source>
+            <translation>Время тура</translation>
+        </message>
+        <message>
+            <source>Sec</source>
+            <translation>с</translation>
+        </message>
+        <message>
+            <source>NetConfigList</source>
+            <translation>Список сетевых настроек</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>№</translation>
+        </message>
+        <message>
+            <source>Config Name</source>
+            <translation>Имя настройки</translation>
+        </message>
+        <message>
+            <source>Device Type</source>
+            <translation>Тип устройства</translation>
+        </message>
+        <message>
+            <source>IP Address</source>
+            <translation>IP-адрес</translation>
+        </message>
+        <message>
+            <source>Remote Channel</source>
+            <translation>Удалённый канал</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Добавить</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Удалить</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Все</translation>
+        </message>
+        <message>
+            <source>SingleLink</source>
+            <translation>Одно подключение</translation>
+        </message>
+        <message>
+            <source>MulLink</source>
+            <translation>Несколько подключений</translation>
+        </message>
+        <message>
+            <source>RealPriority</source>
+            <translation>Приоритет реального времени</translation>
+        </message>
+        <message>
+            <source>FlowPriority</source>
+            <translation>Приоритет плавности</translation>
+        </message>
+        <message>
+            <source>Middle</source>
+            <translation>Средний</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDigitalChannelStatusConfig</name>
+        <message>
+            <source>Offline</source>
+            <translation>Не в сети</translation>
+        </message>
+        <message>
+            <source>ExceedMaxLink</source>
+            <translation>Превышено число подключений</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
+            <source>NoConfig</source>
+            <translation>Не настроено</translation>
+        </message>
+        <message>
+            <source>NoLogin</source>
+            <translation>Нет входа</translation>
+        </message>
+        <message>
+            <source>NoConnect</source>
+            <translation>Нет подключения</translation>
+        </message>
+        <message>
+            <source>Connected</source>
+            <translation>Подключено</translation>
+        </message>
+        <message>
+            <source>UnKnown</source>
+            <translation>Неизвестно</translation>
+        </message>
+        <message>
+            <source>ForbitLocalIP</source>
+            <translation>Локальный IP запрещён</translation>
+        </message>
+        <message>
+            <source>LoginFailed</source>
+            <translation>Ошибка входа</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Канал</translation>
+        </message>
+        <message>
+            <source>Max Resolution</source>
+            <translation>Макс. разрешение</translation>
+        </message>
+        <message>
+            <source>Current Resolution</source>
+            <translation>Текущее разрешение</translation>
+        </message>
+        <message>
+            <source>Connect Status</source>
+            <translation>Состояние подключения</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDiskConfig</name>
+        <message>
+            <source>Read/Wirte</source>
+            <translation>Чтение/запись</translation>
+        </message>
+        <message>
+            <source>Read Only</source>
+            <translation>Только чтение</translation>
+        </message>
+        <message>
+            <source>Redundant</source>
+            <translation>Резервный</translation>
+        </message>
+        <message>
+            <source>Snapshot</source>
+            <translation>Снимки</translation>
+        </message>
+        <message>
+            <source>Unknow</source>
+            <translation>Неизвестно</translation>
+        </message>
+        <message>
+            <source>R/W Disk</source>
+            <translation>Диск чтения/записи</translation>
+        </message>
+        <message>
+            <source>Snapshot Disk</source>
+            <translation>Диск снимков</translation>
+        </message>
+        <message>
+            <source>Read Only Disk</source>
+            <translation>Диск только для чтения</translation>
+        </message>
+        <message>
+            <source>Redundant Disk</source>
+            <translation>Резервный диск</translation>
+        </message>
+        <message>
+            <source>Format</source>
+            <translation>Форматировать</translation>
+        </message>
+        <message>
+            <source>Recover</source>
+            <translation>Восстановить</translation>
+        </message>
+        <message>
+            <source>Partition</source>
+            <translation>Разделы</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>№</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Тип</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Состояние</translation>
+        </message>
+        <message>
+            <source>Total Size</source>
+            <translation>Общий объём</translation>
+        </message>
+        <message>
+            <source>Free Size</source>
+            <translation>Свободно</translation>
+        </message>
+        <message>
+            <source>Record StartTime</source>
+            <translation>Начало записей</translation>
+        </message>
+        <message>
+            <source>Record EndTime</source>
+            <translation>Конец записей</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Все</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Обычный</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Ошибка</translation>
+        </message>
+        <message>
+            <source>Please select a storage!</source>
+            <translation>Выберите накопитель!</translation>
+        </message>
+        <message>
+            <source>Prompt</source>
+            <translation>Подсказка</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
+            <source>This Operation will Set the Storage Equipment As Work Disk ,can be read or written</source>
+            <translation>Накопитель станет рабочим диском, доступным для чтения и записи</translation>
+        </message>
+        <message>
+            <source>This Operation will Set the Storage Equipment As Snapshot Disk, and Store Snapshot Only, Are You Sure to Execute?</source>
+            <translation>Накопитель станет диском снимков и будет хранить только снимки. Выполнить?</translation>
+        </message>
+        <message>
+            <source>This Operation will Set the Storage Equipment Read Only, All the Video Record will not be Covered, Are You Sure to Execute?</source>
+            <translation>Накопитель станет доступен только для чтения, записи не будут перезаписываться. Выполнить?</translation>
+        </message>
+        <message>
+            <source>This Operation will Set the Storage Equipment As Redundant Disk, and Store Redundancy Only, Are You Sure to Execute?</source>
+            <translation>Накопитель станет резервным диском и будет хранить только резервные записи. Выполнить?</translation>
+        </message>
+        <message>
+            <source>This Operation Will Clear All Video Record In the Storage Equipment, Click OK to Continue, Click Cancel to Suspend</source>
+            <translation>Все записи на накопителе будут удалены. Нажмите «ОК», чтобы продолжить, или «Отмена», чтобы прервать</translation>
+        </message>
+        <message>
+            <source>Are You Sure to Execute?</source>
+            <translation>Выполнить?</translation>
+        </message>
+        <message>
+            <source>Just read the disk can not be partitioned</source>
+            <translation>Диск только для чтения нельзя разбить на разделы</translation>
+        </message>
+        <message>
+            <source>Save success</source>
+            <translation>Сохранено</translation>
+        </message>
+        <message>
+            <source>Partition success,Need to reboot!</source>
+            <translation>Разделы созданы, нужна перезагрузка!</translation>
+        </message>
+        <message>
+            <source>Format has finished!</source>
+            <translation>Форматирование завершено!</translation>
+        </message>
+        <message>
+            <source>Save success!</source>
+            <translation>Сохранено!</translation>
+        </message>
+        <message>
+            <source>No power</source>
+            <translation>Нет прав</translation>
+        </message>
+        <message>
+            <source>Timeout</source>
+            <translation>Время ожидания истекло</translation>
+        </message>
+        <message>
+            <source>Save config failed!</source>
+            <translation>Не удалось сохранить настройки!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDiskPartitionWidget</name>
+        <message>
+            <source>Record Partition</source>
+            <translation>Раздел записей</translation>
+        </message>
+        <message>
+            <source>Picture Partition</source>
+            <translation>Раздел снимков</translation>
+        </message>
+        <message>
+            <source>M</source>
+            <translation>М</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Partiton</source>
+            <translation>Раздел</translation>
+        </message>
+        <message>
+            <source>Record partition size can not be less than 1G</source>
+            <translation>Раздел записей не может быть меньше 1 ГБ</translation>
+        </message>
+        <message>
+            <source>Snap partition size can not be less than 1G</source>
+            <translation>Раздел снимков не может быть меньше 1 ГБ</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDisplayWidget</name>
+        <message>
+            <source>Press the key 'ESC' to exit the full screen</source>
+            <translation>Нажмите «ESC», чтобы выйти из полноэкранного режима</translation>
+        </message>
+        <message>
+            <source>No Power!</source>
+            <translation>Нет прав!</translation>
+        </message>
+        <message>
+            <source>Prompt</source>
+            <translation>Подсказка</translation>
+        </message>
+        <message>
+            <source>No disk has been set yet, go to set?</source>
+            <translation>Диск ещё не задан. Перейти к настройке?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
+            <source>Close All Video</source>
+            <translation>Закрыть всё видео</translation>
+        </message>
+        <message>
+            <source>Digital Zoom</source>
+            <translation>Цифровой зум</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>Звук</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDownloadByTimeDialog</name>
+        <message>
+            <source>begin time:</source>
+            <translation>начало:</translation>
+        </message>
+        <message>
+            <source>end time:</source>
+            <translation>конец:</translation>
+        </message>
+        <message>
+            <source>Download</source>
+            <translation>Загрузить</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>The begin time should be earlier than the end time!</source>
+            <translation>Время начала должно быть раньше времени окончания!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CDownloadByTimeFinishedDialog</name>
+        <message>
+            <source>Open file path</source>
+            <translation>Открыть папку файла</translation>
+        </message>
+        <message>
+            <source>Continue download</source>
+            <translation>Продолжить загрузку</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+    </context>
+    <context>
+        <name>CEMapView</name>
+        <message>
+            <source>Enter the edit mode</source>
+            <translation>Режим правки</translation>
+        </message>
+        <message>
+            <source>Add Map</source>
+            <translation>Добавить карту</translation>
+        </message>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>Cancel the editor</source>
+            <translation>Выйти из правки</translation>
+        </message>
+        <message>
+            <source>Not edit mode are not allowed to drag and drop the device</source>
+            <translation>Перетаскивать устройства можно только в режиме правки</translation>
+        </message>
+        <message>
+            <source>Channel has been placed!</source>
+            <translation>Канал уже размещён!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CEMapWidget</name>
+        <message>
+            <source>CEMapWidget</source>
+            <translation>Электронная карта</translation>
+        </message>
+        <message>
+            <source>Maps</source>
+            <translation>Карты</translation>
+        </message>
+        <message>
+            <source>All Channels</source>
+            <translation>Все каналы</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Удалить</translation>
+        </message>
+        <message>
+            <source>Add Map</source>
+            <translation>Добавить карту</translation>
+        </message>
+    </context>
+    <context>
+        <name>CEditMapSources</name>
+        <message>
+            <source>Picture</source>
+            <translation>Изображение</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Обзор</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Имя</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>The path of picture is empty!</source>
+            <translation>Не указан путь к изображению!</translation>
+        </message>
+        <message>
+            <source>The name of picture is empty!</source>
+            <translation>Не указано имя изображения!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CEncodeConfig</name>
+        <message>
+            <source>Media</source>
+            <translation>Медиа</translation>
+        </message>
+    </context>
+    <context>
+        <name>CEncodeMediaConfig</name>
+        <message>
+            <source>Worst</source>
+            <translation>Наихудшее</translation>
+        </message>
+        <message>
+            <source>Worse</source>
+            <translation>Плохое</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>Среднее</translation>
+        </message>
+        <message>
+            <source>Good</source>
+            <translation>Хорошее</translation>
+        </message>
+        <message>
+            <source>Better</source>
+            <translation>Очень хорошее</translation>
+        </message>
+        <message>
+            <source>Best</source>
+            <translation>Наилучшее</translation>
+        </message>
+        <message>
+            <source>Main Stream</source>
+            <translation>Основной поток</translation>
+        </message>
+        <message>
+            <source>Extra Stream</source>
+            <translation>Дополнительный поток</translation>
+        </message>
+        <message>
+            <source>Compression</source>
+            <translation>Сжатие</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Разрешение</translation>
+        </message>
+        <message>
+            <source>Quality</source>
+            <translation>Качество</translation>
+        </message>
+        <message>
+            <source>FPS</source>
+            <translation>Кадр/с</translation>
+        </message>
+        <message>
+            <source>Stream Control</source>
+            <translation>Управление потоком</translation>
+        </message>
+        <message>
+            <source>BitRate(Kb/s)</source>
+            <translation>Битрейт (кбит/с)</translation>
+        </message>
+        <message>
+            <source>I Frame Interval</source>
+            <translation>Интервал I-кадров</translation>
+        </message>
+        <message>
+            <source>Video/Audio</source>
+            <translation>Видео/звук</translation>
+        </message>
+        <message>
+            <source>CBR</source>
+            <translation>CBR</translation>
+        </message>
+        <message>
+            <source>VBR</source>
+            <translation>VBR</translation>
+        </message>
+        <message>
+            <source>Static Encode Config</source>
+            <translation>Статическое кодирование</translation>
+        </message>
+        <message>
+            <source>baseline</source>
+            <translation>baseline</translation>
+        </message>
+        <message>
+            <source>main profile</source>
+            <translation>main profile</translation>
+        </message>
+        <message>
+            <source>high profile</source>
+            <translation>high profile</translation>
+        </message>
+    </context>
+    <context>
+        <name>CEncodeSnapShotConfig</name>
+        <message>
+            <source>D1(704x576)</source>
+            <translation>D1(704x576)</translation>
+        </message>
+        <message>
+            <source>D1(704x480)</source>
+            <translation>D1(704x480)</translation>
+        </message>
+        <message>
+            <source>HD1(704x288)</source>
+            <translation>HD1(704x288)</translation>
+        </message>
+        <message>
+            <source>HD1(704x240)</source>
+            <translation>HD1(704x240)</translation>
+        </message>
+        <message>
+            <source>BCIF(352x576)</source>
+            <translation>BCIF(352x576)</translation>
+        </message>
+        <message>
+            <source>BCIF(352x480)</source>
+            <translation>BCIF(352x480)</translation>
+        </message>
+        <message>
+            <source>CIF(352x288)</source>
+            <translation>CIF(352x288)</translation>
+        </message>
+        <message>
+            <source>CIF(352x240)</source>
+            <translation>CIF(352x240)</translation>
+        </message>
+        <message>
+            <source>QCIF(176x144)</source>
+            <translation>QCIF(176x144)</translation>
+        </message>
+        <message>
+            <source>QCIF(176x120)</source>
+            <translation>QCIF(176x120)</translation>
+        </message>
+        <message>
+            <source>Resolution</source>
+            <translation>Разрешение</translation>
+        </message>
+        <message>
+            <source>Quality</source>
+            <translation>Качество</translation>
+        </message>
+        <message>
+            <source>Snap Interval</source>
+            <translation>Интервал снимков</translation>
+        </message>
+        <message>
+            <source>S</source>
+            <translation>с</translation>
+        </message>
+        <message>
+            <source>Worst</source>
+            <translation>Наихудшее</translation>
+        </message>
+        <message>
+            <source>Worse</source>
+            <translation>Плохое</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>Среднее</translation>
+        </message>
+        <message>
+            <source>Good</source>
+            <translation>Хорошее</translation>
+        </message>
+        <message>
+            <source>Better</source>
+            <translation>Очень хорошее</translation>
+        </message>
+        <message>
+            <source>Best</source>
+            <translation>Наилучшее</translation>
+        </message>
+        <message>
+            <source>0.5</source>
+            <translation>0.5</translation>
+        </message>
+        <message>
+            <source>1</source>
+            <translation>1</translation>
+        </message>
+    </context>
+    <context>
+        <name>CExceptionHandling</name>
+        <message>
+            <source>CExceptionHandling</source>
+            <translation>Обработка сбоев</translation>
+        </message>
+        <message>
+            <source>Event</source>
+            <translation>Событие</translation>
+        </message>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>Lower Limit</source>
+            <translation>Нижний предел</translation>
+        </message>
+        <message>
+            <source>Screen Tip</source>
+            <translation>Сообщение на экране</translation>
+        </message>
+        <message>
+            <source>Buzzer</source>
+            <translation>Зуммер</translation>
+        </message>
+        <message>
+            <source>WriteLog</source>
+            <translation>Запись в журнал</translation>
+        </message>
+        <message>
+            <source>Send Email</source>
+            <translation>Отправить письмо</translation>
+        </message>
+        <message>
+            <source>Phone Report</source>
+            <translation>Уведомление на телефон</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>Запись</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Применить</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Канал</translation>
+        </message>
+        <message>
+            <source>Storage Device Not Exist</source>
+            <translation>Накопитель отсутствует</translation>
+        </message>
+        <message>
+            <source>Storage Space Lack Alarm</source>
+            <translation>Мало места на накопителе</translation>
+        </message>
+        <message>
+            <source>Storage Failure</source>
+            <translation>Сбой накопителя</translation>
+        </message>
+        <message>
+            <source>IP Conflict</source>
+            <translation>Конфликт IP</translation>
+        </message>
+        <message>
+            <source>Network Abort</source>
+            <translation>Обрыв сети</translation>
+        </message>
+    </context>
+    <context>
+        <name>CFuncWidgetManager</name>
+        <message>
+            <source>Hide alarm tip</source>
+            <translation>Скрывать оповещения о тревогах</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Выход</translation>
+        </message>
+        <message>
+            <source>No Power!</source>
+            <translation>Нет прав!</translation>
+        </message>
+        <message>
+            <source>load picture failed</source>
+            <translation>не удалось загрузить изображение</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGlobalLogic</name>
+        <message>
+            <source>Success</source>
+            <translation>Успешно</translation>
+        </message>
+        <message>
+            <source>Take effect affter reboot device</source>
+            <translation>Вступит в силу после перезагрузки устройства</translation>
+        </message>
+        <message>
+            <source>In BlackList</source>
+            <translation>В чёрном списке</translation>
+        </message>
+        <message>
+            <source>User is Locked</source>
+            <translation>Пользователь заблокирован</translation>
+        </message>
+        <message>
+            <source>Function is not supported</source>
+            <translation>Функция не поддерживается</translation>
+        </message>
+        <message>
+            <source>No power</source>
+            <translation>Нет прав</translation>
+        </message>
+        <message>
+            <source>Device Name Is Exist</source>
+            <translation>Устройство с таким именем уже существует</translation>
+        </message>
+        <message>
+            <source>User Not Exist</source>
+            <translation>Пользователь не существует</translation>
+        </message>
+        <message>
+            <source>Invalid Password</source>
+            <translation>Неверный пароль</translation>
+        </message>
+        <message>
+            <source>Group Not Exist</source>
+            <translation>Группа не существует</translation>
+        </message>
+        <message>
+            <source>Connect Server Error!</source>
+            <translation>Ошибка подключения к серверу!</translation>
+        </message>
+        <message>
+            <source>Timeout</source>
+            <translation>Время ожидания истекло</translation>
+        </message>
+        <message>
+            <source>Offline</source>
+            <translation>Не в сети</translation>
+        </message>
+        <message>
+            <source>Device Not Exist</source>
+            <translation>Устройство не существует</translation>
+        </message>
+        <message>
+            <source>Invalid Param</source>
+            <translation>Неверный параметр</translation>
+        </message>
+        <message>
+            <source>Unknow Error</source>
+            <translation>Неизвестная ошибка</translation>
+        </message>
+        <message>
+            <source>Device is not connected</source>
+            <translation>Устройство не подключено</translation>
+        </message>
+        <message>
+            <source>Device is not existing</source>
+            <translation>Устройство не существует</translation>
+        </message>
+        <message>
+            <source>Open file error</source>
+            <translation>Ошибка открытия файла</translation>
+        </message>
+        <message>
+            <source>No enough Memory</source>
+            <translation>Недостаточно памяти</translation>
+        </message>
+        <message>
+            <source>Invalid Format</source>
+            <translation>Неверный формат</translation>
+        </message>
+        <message>
+            <source>Update part fail</source>
+            <translation>Сбой обновления части</translation>
+        </message>
+        <message>
+            <source>Invalid hardware</source>
+            <translation>Неподходящее оборудование</translation>
+        </message>
+        <message>
+            <source>Invalid vendor</source>
+            <translation>Неподходящий производитель</translation>
+        </message>
+        <message>
+            <source>Invalid compalible</source>
+            <translation>Несовместимое обновление</translation>
+        </message>
+        <message>
+            <source>Invalid version</source>
+            <translation>Неверная версия</translation>
+        </message>
+        <message>
+            <source>Invalid wifi drive</source>
+            <translation>Неверный драйвер Wi-Fi</translation>
+        </message>
+        <message>
+            <source>Unkown error</source>
+            <translation>Неизвестная ошибка</translation>
+        </message>
+        <message>
+            <source>Capture Failed!</source>
+            <translation>Не удалось сделать снимок!</translation>
+        </message>
+        <message>
+            <source>Reboot device success</source>
+            <translation>Устройство перезагружено</translation>
+        </message>
+        <message>
+            <source>Reboot error</source>
+            <translation>Ошибка перезагрузки</translation>
+        </message>
+        <message>
+            <source>Local Playback</source>
+            <translation>Локальное воспроизведение</translation>
+        </message>
+        <message>
+            <source>Device Playback</source>
+            <translation>Воспроизведение с устройства</translation>
+        </message>
+        <message>
+            <source>Unknow</source>
+            <translation>Неизвестно</translation>
+        </message>
+        <message>
+            <source>View Name</source>
+            <translation>Имя вида</translation>
+        </message>
+        <message>
+            <source>Stream Type:</source>
+            <translation>Тип потока:</translation>
+        </message>
+        <message>
+            <source>Main Stream</source>
+            <translation>Основной поток</translation>
+        </message>
+        <message>
+            <source>Sub Stream</source>
+            <translation>Дополнительный поток</translation>
+        </message>
+    </context>
+    <context>
+        <name>CHomeWidget</name>
+        <message>
+            <source>General Functions</source>
+            <translation>Основные функции</translation>
+        </message>
+        <message>
+            <source>Config Manager</source>
+            <translation>Управление настройками</translation>
+        </message>
+        <message>
+            <source>Extensions</source>
+            <translation>Дополнительно</translation>
+        </message>
+    </context>
+    <context>
+        <name>CInputDialog</name>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>CInputDialog</source>
+            <translation>Ввод</translation>
+        </message>
+        <message>
+            <source>Prompt</source>
+            <translation>Подсказка</translation>
+        </message>
+        <message>
+            <source>Scheme name can't be empty</source>
+            <translation>Имя схемы не может быть пустым</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Scheme name has existing</source>
+            <translation>Схема с таким именем уже существует</translation>
+        </message>
+    </context>
+    <context>
+        <name>CLoadingWidget</name>
+        <message>
+            <source>Upgrade</source>
+            <translation>Обновить</translation>
+        </message>
+        <message>
+            <source>Device:</source>
+            <translation>Устройство:</translation>
+        </message>
+        <message>
+            <source>Upgrade Success</source>
+            <translation>Обновление выполнено</translation>
+        </message>
+        <message>
+            <source>Upgrade Failed</source>
+            <translation>Ошибка обновления</translation>
+        </message>
+        <message>
+            <source>Downloading</source>
+            <translation>Загрузка</translation>
+        </message>
+        <message>
+            <source>SendData</source>
+            <translation>Передача данных</translation>
+        </message>
+        <message>
+            <source>Upgrading</source>
+            <translation>Обновление</translation>
+        </message>
+    </context>
+    <context>
+        <name>CLocalSettings</name>
+        <message>
+            <source>CloudID</source>
+            <translation>ID в облаке</translation>
+        </message>
+    </context>
+    <context>
+        <name>CLogInfoClient</name>
+        <message>
+            <source>Login</source>
+            <translation>Вход</translation>
+        </message>
+        <message>
+            <source>Logout</source>
+            <translation>Выход</translation>
+        </message>
+        <message>
+            <source>Start Preview</source>
+            <translation>Начать просмотр</translation>
+        </message>
+        <message>
+            <source>Stop Preview</source>
+            <translation>Остановить просмотр</translation>
+        </message>
+        <message>
+            <source>Start Record</source>
+            <translation>Начать запись</translation>
+        </message>
+        <message>
+            <source>Stop Record</source>
+            <translation>Остановить запись</translation>
+        </message>
+        <message>
+            <source>Start Playback</source>
+            <translation>Начать воспроизведение</translation>
+        </message>
+        <message>
+            <source>Stop Playback</source>
+            <translation>Остановить воспроизведение</translation>
+        </message>
+        <message>
+            <source>Download Record</source>
+            <translation>Загрузить запись</translation>
+        </message>
+        <message>
+            <source>Open Sound</source>
+            <translation>Включить звук</translation>
+        </message>
+        <message>
+            <source>Close Sound</source>
+            <translation>Выключить звук</translation>
+        </message>
+        <message>
+            <source>Start Talk</source>
+            <translation>Начать разговор</translation>
+        </message>
+        <message>
+            <source>Stop Talk</source>
+            <translation>Закончить разговор</translation>
+        </message>
+        <message>
+            <source>PTZ Control</source>
+            <translation>Управление PTZ</translation>
+        </message>
+        <message>
+            <source>Change Video Color</source>
+            <translation>Изменить цвет видео</translation>
+        </message>
+        <message>
+            <source>Save View</source>
+            <translation>Сохранить вид</translation>
+        </message>
+        <message>
+            <source>Remove View</source>
+            <translation>Удалить вид</translation>
+        </message>
+        <message>
+            <source>Call View</source>
+            <translation>Открыть вид</translation>
+        </message>
+        <message>
+            <source>Save Tour Node</source>
+            <translation>Сохранить шаг тура</translation>
+        </message>
+        <message>
+            <source>Remove Tour Node</source>
+            <translation>Удалить шаг тура</translation>
+        </message>
+        <message>
+            <source>Call Tour</source>
+            <translation>Запустить тур</translation>
+        </message>
+        <message>
+            <source>BeginTime:</source>
+            <translation>Начало:</translation>
+        </message>
+        <message>
+            <source>EndTime:</source>
+            <translation>Конец:</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>Тип:</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>№</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Время</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Тип</translation>
+        </message>
+        <message>
+            <source>Device</source>
+            <translation>Устройство</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Канал</translation>
+        </message>
+        <message>
+            <source>Remark</source>
+            <translation>Примечание</translation>
+        </message>
+        <message>
+            <source>Operation Log</source>
+            <translation>Журнал действий</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Все</translation>
+        </message>
+        <message>
+            <source>Begin time more than end time</source>
+            <translation>Время начала позже времени окончания</translation>
+        </message>
+        <message>
+            <source>No logs</source>
+            <translation>Записей нет</translation>
+        </message>
+    </context>
+    <context>
+        <name>CLogInfoDevice</name>
+        <message>
+            <source>SystemManager</source>
+            <translation>Система</translation>
+        </message>
+        <message>
+            <source>ConfigOperation</source>
+            <translation>Настройки</translation>
+        </message>
+        <message>
+            <source>StorageManager</source>
+            <translation>Хранение</translation>
+        </message>
+        <message>
+            <source>AlarmEvent</source>
+            <translation>Тревоги</translation>
+        </message>
+        <message>
+            <source>RecordOperation</source>
+            <translation>Запись</translation>
+        </message>
+        <message>
+            <source>UserManager</source>
+            <translation>Пользователи</translation>
+        </message>
+        <message>
+            <source>FileAccess</source>
+            <translation>Доступ к файлам</translation>
+        </message>
+        <message>
+            <source>Shut Down</source>
+            <translation>Выключение</translation>
+        </message>
+        <message>
+            <source>Time Changed</source>
+            <translation>Время изменено</translation>
+        </message>
+        <message>
+            <source>Modify Time</source>
+            <translation>Изменение времени</translation>
+        </message>
+        <message>
+            <source>Recover Time</source>
+            <translation>Восстановление времени</translation>
+        </message>
+        <message>
+            <source>NTP</source>
+            <translation>NTP</translation>
+        </message>
+        <message>
+            <source>Clear Log</source>
+            <translation>Очистка журнала</translation>
+        </message>
+        <message>
+            <source>Reboot</source>
+            <translation>Перезагрузка</translation>
+        </message>
+        <message>
+            <source>Upgrade</source>
+            <translation>Обновить</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Обновить</translation>
+        </message>
+        <message>
+            <source>Set Time</source>
+            <translation>Установка времени</translation>
+        </message>
+        <message>
+            <source>Nat Server</source>
+            <translation>Сервер NAT</translation>
+        </message>
+        <message>
+            <source>Save System State</source>
+            <translation>Сохранение состояния</translation>
+        </message>
+        <message>
+            <source>Set Driver</source>
+            <translation>Настройка диска</translation>
+        </message>
+        <message>
+            <source>ClearDriver</source>
+            <translation>Очистка диска</translation>
+        </message>
+        <message>
+            <source>Disk Over</source>
+            <translation>Диск заполнен</translation>
+        </message>
+        <message>
+            <source>Disk Changed</source>
+            <translation>Диск заменён</translation>
+        </message>
+        <message>
+            <source>Disk Error</source>
+            <translation>Ошибка диска</translation>
+        </message>
+        <message>
+            <source>Login</source>
+            <translation>Вход</translation>
+        </message>
+        <message>
+            <source>Logout</source>
+            <translation>Выход</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Восстановление</translation>
+        </message>
+        <message>
+            <source>Add User</source>
+            <translation>Добавить пользователя</translation>
+        </message>
+        <message>
+            <source>Modify User</source>
+            <translation>Изменить пользователя</translation>
+        </message>
+        <message>
+            <source>Delete User</source>
+            <translation>Удалить пользователя</translation>
+        </message>
+        <message>
+            <source>Modify Password</source>
+            <translation>Изменить пароль</translation>
+        </message>
+        <message>
+            <source>Add Group</source>
+            <translation>+ Группа</translation>
+        </message>
+        <message>
+            <source>Delete Group</source>
+            <translation>Удалить группу</translation>
+        </message>
+        <message>
+            <source>Modify Group</source>
+            <translation>Изменить группу</translation>
+        </message>
+        <message>
+            <source>File Access Error</source>
+            <translation>Ошибка доступа к файлу</translation>
+        </message>
+        <message>
+            <source>File Search</source>
+            <translation>Поиск файлов</translation>
+        </message>
+        <message>
+            <source>File Access</source>
+            <translation>Доступ к файлу</translation>
+        </message>
+        <message>
+            <source>Manual Record</source>
+            <translation>Запись вручную</translation>
+        </message>
+        <message>
+            <source>Timing Record</source>
+            <translation>Запись по расписанию</translation>
+        </message>
+        <message>
+            <source>Close Record</source>
+            <translation>Запись выключена</translation>
+        </message>
+        <message>
+            <source>Unknow</source>
+            <translation>Неизвестно</translation>
+        </message>
+        <message>
+            <source>Event Start</source>
+            <translation>Начало события</translation>
+        </message>
+        <message>
+            <source>Event Stop</source>
+            <translation>Конец события</translation>
+        </message>
+        <message>
+            <source>Event Latch</source>
+            <translation>Фиксация события</translation>
+        </message>
+        <message>
+            <source>Local Alarm</source>
+            <translation>Локальная тревога</translation>
+        </message>
+        <message>
+            <source>Alarm Net</source>
+            <translation>Сетевая тревога</translation>
+        </message>
+        <message>
+            <source>Alarm Manual</source>
+            <translation>Ручная тревога</translation>
+        </message>
+        <message>
+            <source>Motion Detect</source>
+            <translation>Детектор движения</translation>
+        </message>
+        <message>
+            <source>Loss Detect</source>
+            <translation>Обнаружение потери</translation>
+        </message>
+        <message>
+            <source>Camera Masking</source>
+            <translation>Закрытие камеры</translation>
+        </message>
+        <message>
+            <source>Video Split</source>
+            <translation>Разбиение видео</translation>
+        </message>
+        <message>
+            <source>Storage Failure</source>
+            <translation>Сбой накопителя</translation>
+        </message>
+        <message>
+            <source>Storage Low Space</source>
+            <translation>Мало места</translation>
+        </message>
+        <message>
+            <source>Net Abort</source>
+            <translation>Обрыв сети</translation>
+        </message>
+        <message>
+            <source>Storage Not Exist</source>
+            <translation>Накопитель отсутствует</translation>
+        </message>
+        <message>
+            <source>IP Conflict</source>
+            <translation>Конфликт IP</translation>
+        </message>
+        <message>
+            <source>GUI</source>
+            <translation>Интерфейс</translation>
+        </message>
+        <message>
+            <source>Play Back</source>
+            <translation>Воспроизведение</translation>
+        </message>
+        <message>
+            <source>Video Widget</source>
+            <translation>Окно видео</translation>
+        </message>
+        <message>
+            <source>Video Color</source>
+            <translation>Цвет видео</translation>
+        </message>
+        <message>
+            <source>OSD Info</source>
+            <translation>Надписи OSD</translation>
+        </message>
+        <message>
+            <source>Alarm Out</source>
+            <translation>Тревожный выход</translation>
+        </message>
+        <message>
+            <source>Clear Driver</source>
+            <translation>Очистка диска</translation>
+        </message>
+        <message>
+            <source>NetIP Conflict</source>
+            <translation>Конфликт сетевого IP</translation>
+        </message>
+        <message>
+            <source>Begin Time:</source>
+            <translation>Начало:</translation>
+        </message>
+        <message>
+            <source>End Time:</source>
+            <translation>Конец:</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Все</translation>
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation>Тип:</translation>
+        </message>
+        <message>
+            <source>Device Name:</source>
+            <translation>Имя устройства:</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>№</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Время</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Тип</translation>
+        </message>
+        <message>
+            <source>Remark</source>
+            <translation>Примечание</translation>
+        </message>
+        <message>
+            <source>Check Time</source>
+            <translation>Сверка времени</translation>
+        </message>
+        <message>
+            <source>Server Error</source>
+            <translation>Ошибка сервера</translation>
+        </message>
+        <message>
+            <source>Save Config</source>
+            <translation>Сохранить настройки</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Канал</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>Запись</translation>
+        </message>
+        <message>
+            <source>Begin time more than end time</source>
+            <translation>Время начала позже времени окончания</translation>
+        </message>
+        <message>
+            <source>There is no device!</source>
+            <translation>Нет устройств!</translation>
+        </message>
+        <message>
+            <source>No logs</source>
+            <translation>Записей нет</translation>
+        </message>
+    </context>
+    <context>
+        <name>CLogInfoWidget</name>
+        <message>
+            <source>Client</source>
+            <translation>Клиент</translation>
+        </message>
+        <message>
+            <source>Device</source>
+            <translation>Устройство</translation>
+        </message>
+    </context>
+    <context>
+        <name>CLoginDlg</name>
+        <message>
+            <source>Local</source>
+            <translation>Локальный</translation>
+        </message>
+        <message>
+            <source>Cloud</source>
+            <translation>Облако</translation>
+        </message>
+        <message>
+            <source>Platform</source>
+            <translation>Платформа</translation>
+        </message>
+        <message>
+            <source>ARSP</source>
+            <translation>ARSP</translation>
+        </message>
+        <message>
+            <source>Register</source>
+            <translation>Регистрация</translation>
+        </message>
+        <message>
+            <source>Account Type:</source>
+            <translation>Тип учётной записи:</translation>
+        </message>
+        <message>
+            <source>UserName:</source>
+            <translation>Пользователь:</translation>
+        </message>
+        <message>
+            <source>Password:</source>
+            <translation>Пароль:</translation>
+        </message>
+        <message>
+            <source>Remember Password</source>
+            <translation>Запомнить пароль</translation>
+        </message>
+        <message>
+            <source>Don't have an account?</source>
+            <translation>Нет учётной записи?</translation>
+        </message>
+        <message>
+            <source>Login</source>
+            <translation>Вход</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Выход</translation>
+        </message>
+        <message>
+            <source>LICENSE</source>
+            <translation>Лицензия</translation>
+        </message>
+        <message>
+            <source>Identification failed: user is empty!</source>
+            <translation>Ошибка входа: не указан пользователь!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CMainTabBar</name>
+        <message>
+            <source>Application of a new version is released, click to download</source>
+            <translation>Вышла новая версия программы, нажмите, чтобы загрузить</translation>
+        </message>
+        <message>
+            <source>Change skin</source>
+            <translation>Сменить оформление</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>О программе</translation>
+        </message>
+        <message>
+            <source>Drag Out of the window</source>
+            <translation>Вынести в окно</translation>
+        </message>
+        <message>
+            <source>Prompt</source>
+            <translation>Подсказка</translation>
+        </message>
+        <message>
+            <source>Do you want to restart this application immediately?</source>
+            <translation>Перезапустить программу сейчас?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>Макс.</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Обычный</translation>
+        </message>
+    </context>
+    <context>
+        <name>CMapImageItem</name>
+        <message>
+            <source>Map</source>
+            <translation>Карта</translation>
+        </message>
+    </context>
+    <context>
+        <name>CMapLabelItem</name>
+        <message>
+            <source>Channel</source>
+            <translation>Канал</translation>
+        </message>
+    </context>
+    <context>
+        <name>CMapScene</name>
+        <message>
+            <source>Load picture from %1 false!</source>
+            <translation>Не удалось загрузить изображение из %1!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CModelManager</name>
+        <message>
+            <source>Connected</source>
+            <translation>Подключено</translation>
+        </message>
+        <message>
+            <source>Not Connnected</source>
+            <translation>Не подключено</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Канал</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Имя</translation>
+        </message>
+        <message>
+            <source>IP/Port</source>
+            <translation>IP/порт</translation>
+        </message>
+        <message>
+            <source>Vendor</source>
+            <translation>Производитель</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Группа</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Состояние</translation>
+        </message>
+        <message>
+            <source>Operation</source>
+            <translation>Действие</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>№</translation>
+        </message>
+        <message>
+            <source>Processing Status</source>
+            <translation>Состояние обработки</translation>
+        </message>
+        <message>
+            <source>Alarm Type</source>
+            <translation>Тип тревоги</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Время</translation>
+        </message>
+        <message>
+            <source>Device</source>
+            <translation>Устройство</translation>
+        </message>
+        <message>
+            <source>Plan Name</source>
+            <translation>Имя плана</translation>
+        </message>
+        <message>
+            <source>Plan Description</source>
+            <translation>Описание плана</translation>
+        </message>
+        <message>
+            <source>Device Name</source>
+            <translation>Имя устройства</translation>
+        </message>
+        <message>
+            <source>Device Status</source>
+            <translation>Состояние устройства</translation>
+        </message>
+        <message>
+            <source>Device Type</source>
+            <translation>Тип устройства</translation>
+        </message>
+        <message>
+            <source>Upgrade Progress</source>
+            <translation>Ход обновления</translation>
+        </message>
+        <message>
+            <source>Result</source>
+            <translation>Результат</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Неизвестно</translation>
+        </message>
+        <message>
+            <source>Default Group</source>
+            <translation>Группа по умолчанию</translation>
+        </message>
+        <message>
+            <source>Not Available</source>
+            <translation>Недоступно</translation>
+        </message>
+        <message>
+            <source>Not Connected</source>
+            <translation>Не подключено</translation>
+        </message>
+        <message>
+            <source>Offline</source>
+            <translation>Не в сети</translation>
+        </message>
+        <message>
+            <source>Onvif</source>
+            <translation>Onvif</translation>
+        </message>
+        <message>
+            <source>DH</source>
+            <translation>DH</translation>
+        </message>
+        <message>
+            <source>JC</source>
+            <translation>JC</translation>
+        </message>
+        <message>
+            <source>Video Loss</source>
+            <translation>Потеря видео</translation>
+        </message>
+        <message>
+            <source>Exteranl</source>
+            <translation>Внешняя</translation>
+        </message>
+        <message>
+            <source>Motion Detect</source>
+            <translation>Детектор движения</translation>
+        </message>
+        <message>
+            <source>VideoAnalyse</source>
+            <translation>Видеоанализ</translation>
+        </message>
+        <message>
+            <source>Video Blind</source>
+            <translation>Закрытие камеры</translation>
+        </message>
+        <message>
+            <source>Disk  Full</source>
+            <translation>Диск заполнен</translation>
+        </message>
+        <message>
+            <source>Disk Error</source>
+            <translation>Ошибка диска</translation>
+        </message>
+        <message>
+            <source>Happen </source>
+            <translation>Началась </translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Остановить</translation>
+        </message>
+        <message>
+            <source>Happen</source>
+            <translation>Началась</translation>
+        </message>
+        <message>
+            <source>Unprocess</source>
+            <translation>Не обработано</translation>
+        </message>
+        <message>
+            <source>Processed</source>
+            <translation>Обработано</translation>
+        </message>
+    </context>
+    <context>
+        <name>CModifyIPWidget</name>
+        <message>
+            <source>IP</source>
+            <translation>IP</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Порт</translation>
+        </message>
+        <message>
+            <source>Submask</source>
+            <translation>Маска подсети</translation>
+        </message>
+        <message>
+            <source>Gateway</source>
+            <translation>Шлюз</translation>
+        </message>
+        <message>
+            <source>UserName</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>admin</source>
+            <translation>admin</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Пароль</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>The port must be 1 to 65535!</source>
+            <translation>Порт должен быть от 1 до 65535!</translation>
+        </message>
+        <message>
+            <source>Success!</source>
+            <translation>Успешно!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CMonitorWidget</name>
+        <message>
+            <source>Fish Mode</source>
+            <translation>Режим «рыбий глаз»</translation>
+        </message>
+        <message>
+            <source>Video Proportion</source>
+            <translation>Пропорции видео</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Авто</translation>
+        </message>
+        <message>
+            <source>Original</source>
+            <translation>Исходные</translation>
+        </message>
+        <message>
+            <source>4:3</source>
+            <translation>4:3</translation>
+        </message>
+        <message>
+            <source>16:9</source>
+            <translation>16:9</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>Запись</translation>
+        </message>
+        <message>
+            <source>Snapshot</source>
+            <translation>Снимки</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>Звук</translation>
+        </message>
+        <message>
+            <source>PTZ</source>
+            <translation>PTZ</translation>
+        </message>
+        <message>
+            <source>Video Color</source>
+            <translation>Цвет видео</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+        <message>
+            <source>Ceil</source>
+            <translation>Потолок</translation>
+        </message>
+        <message>
+            <source>Wall</source>
+            <translation>Стена</translation>
+        </message>
+    </context>
+    <context>
+        <name>CMyCloudWidget</name>
+        <message>
+            <source>CMyCloudWidget</source>
+            <translation>Моё облако</translation>
+        </message>
+        <message>
+            <source>Server Address</source>
+            <translation>Адрес сервера</translation>
+        </message>
+        <message>
+            <source>Server Port</source>
+            <translation>Порт сервера</translation>
+        </message>
+        <message>
+            <source>UserName</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Пароль</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNet3GConfig</name>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>AUTO</source>
+            <translation>АВТО</translation>
+        </message>
+        <message>
+            <source>TD-SCDMA</source>
+            <translation>TD-SCDMA</translation>
+        </message>
+        <message>
+            <source>WCDMA</source>
+            <translation>WCDMA</translation>
+        </message>
+        <message>
+            <source>CDMA1X</source>
+            <translation>CDMA1X</translation>
+        </message>
+        <message>
+            <source>GPRS</source>
+            <translation>GPRS</translation>
+        </message>
+        <message>
+            <source>EVDO</source>
+            <translation>EVDO</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Тип</translation>
+        </message>
+        <message>
+            <source>AP</source>
+            <translation>AP</translation>
+        </message>
+        <message>
+            <source>Dial Num</source>
+            <translation>Номер дозвона</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Пароль</translation>
+        </message>
+        <message>
+            <source>IP</source>
+            <translation>IP</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNetARSPConfig</name>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>DDNS Type</source>
+            <translation>Тип DDNS</translation>
+        </message>
+        <message>
+            <source>Domain</source>
+            <translation>Домен</translation>
+        </message>
+        <message>
+            <source>Tip</source>
+            <translation>Подсказка</translation>
+        </message>
+        <message>
+            <source>Server Address</source>
+            <translation>Адрес сервера</translation>
+        </message>
+        <message>
+            <source>Server Port</source>
+            <translation>Порт сервера</translation>
+        </message>
+        <message>
+            <source>Update Interval</source>
+            <translation>Интервал обновления</translation>
+        </message>
+        <message>
+            <source>UserName</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Пароль</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNetAlarmCenterConfig</name>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Тип</translation>
+        </message>
+        <message>
+            <source>Alarm Report</source>
+            <translation>Отправка тревог</translation>
+        </message>
+        <message>
+            <source>Log Report</source>
+            <translation>Отправка журнала</translation>
+        </message>
+        <message>
+            <source>Server Address</source>
+            <translation>Адрес сервера</translation>
+        </message>
+        <message>
+            <source>Server Port</source>
+            <translation>Порт сервера</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNetDASConfig</name>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>SerialNO</source>
+            <translation>Серийный номер</translation>
+        </message>
+        <message>
+            <source>Server Address</source>
+            <translation>Адрес сервера</translation>
+        </message>
+        <message>
+            <source>Server Port</source>
+            <translation>Порт сервера</translation>
+        </message>
+        <message>
+            <source>UserName</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Пароль</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNetDDNSConfig</name>
+        <message>
+            <source>DDNS Type</source>
+            <translation>Тип DDNS</translation>
+        </message>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>Domain</source>
+            <translation>Домен</translation>
+        </message>
+        <message>
+            <source>UserName</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Пароль</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNetDHCPConfig</name>
+        <message>
+            <source>CNetDHCPConfig</source>
+            <translation>Настройка DHCP</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNetDomainServerSetConfig</name>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>Server Name</source>
+            <translation>Имя сервера</translation>
+        </message>
+        <message>
+            <source>Server Port</source>
+            <translation>Порт сервера</translation>
+        </message>
+        <message>
+            <source>Heart</source>
+            <translation>Пульс</translation>
+        </message>
+        <message>
+            <source>UserName</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Пароль</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNetEmailConfig</name>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>Test</source>
+            <translation>Проверить</translation>
+        </message>
+        <message>
+            <source>SMTP Server</source>
+            <translation>Сервер SMTP</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Порт</translation>
+        </message>
+        <message>
+            <source>This Server Need Safe Connection</source>
+            <translation>Сервер требует защищённого подключения</translation>
+        </message>
+        <message>
+            <source>UserName</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Пароль</translation>
+        </message>
+        <message>
+            <source>Sender</source>
+            <translation>Отправитель</translation>
+        </message>
+        <message>
+            <source>Recipient</source>
+            <translation>Получатель</translation>
+        </message>
+        <message>
+            <source>Subject</source>
+            <translation>Тема</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>Проверка...</translation>
+        </message>
+        <message>
+            <source>Test Success!</source>
+            <translation>Проверка пройдена!</translation>
+        </message>
+        <message>
+            <source>Connect Server Failed!</source>
+            <translation>Не удалось подключиться к серверу!</translation>
+        </message>
+        <message>
+            <source>Checking Failed!</source>
+            <translation>Проверка не пройдена!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNetFTPConfig</name>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>Server Address</source>
+            <translation>Адрес сервера</translation>
+        </message>
+        <message>
+            <source>Server Port</source>
+            <translation>Порт сервера</translation>
+        </message>
+        <message>
+            <source>Anonymous</source>
+            <translation>Анонимно</translation>
+        </message>
+        <message>
+            <source>UserName</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Пароль</translation>
+        </message>
+        <message>
+            <source>Max File Len</source>
+            <translation>Макс. длина файла</translation>
+        </message>
+        <message>
+            <source>MB</source>
+            <translation>МБ</translation>
+        </message>
+        <message>
+            <source>Remote Path</source>
+            <translation>Удалённый путь</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNetIPFiliter</name>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>Restrict Type</source>
+            <translation>Тип ограничения</translation>
+        </message>
+        <message>
+            <source>Black list</source>
+            <translation>Чёрный список</translation>
+        </message>
+        <message>
+            <source>White list</source>
+            <translation>Белый список</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Добавить</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Удалить</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>№</translation>
+        </message>
+        <message>
+            <source>IP</source>
+            <translation>IP</translation>
+        </message>
+        <message>
+            <source>IP is HostIP!</source>
+            <translation>Это IP самого устройства!</translation>
+        </message>
+        <message>
+            <source>IP is existed in BannedList !</source>
+            <translation>IP уже есть в чёрном списке!</translation>
+        </message>
+        <message>
+            <source>IP is existed in TrustList !</source>
+            <translation>IP уже есть в белом списке!</translation>
+        </message>
+        <message>
+            <source>The list is full!</source>
+            <translation>Список заполнен!</translation>
+        </message>
+        <message>
+            <source>Please select one item!</source>
+            <translation>Выберите элемент!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNetKeyBoardConfig</name>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>TransferPro</source>
+            <translation>Протокол передачи</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Порт</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Протокол</translation>
+        </message>
+        <message>
+            <source>Address</source>
+            <translation>Адрес</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNetLocalSDKPlatformConfig</name>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>ISP_AUTO</source>
+            <translation>Авто</translation>
+        </message>
+        <message>
+            <source>ISP_TELCOM</source>
+            <translation>China Telecom</translation>
+        </message>
+        <message>
+            <source>ISP_UNIONCOM</source>
+            <translation>China Unicom</translation>
+        </message>
+        <message>
+            <source>ISP_CNC</source>
+            <translation>China Netcom</translation>
+        </message>
+        <message>
+            <source>ISP_MOBILE</source>
+            <translation>China Mobile</translation>
+        </message>
+        <message>
+            <source>ISP_USER</source>
+            <translation>Свой</translation>
+        </message>
+        <message>
+            <source>NetISP</source>
+            <translation>Оператор связи</translation>
+        </message>
+        <message>
+            <source>DeviceName</source>
+            <translation>Имя устройства</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Порт</translation>
+        </message>
+        <message>
+            <source>DomionID</source>
+            <translation>ID домена</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>UserName</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Пароль</translation>
+        </message>
+        <message>
+            <source>IP</source>
+            <translation>IP</translation>
+        </message>
+        <message>
+            <source>NetService</source>
+            <translation>Сетевые службы</translation>
+        </message>
+        <message>
+            <source>Media Mode</source>
+            <translation>Режим медиа</translation>
+        </message>
+        <message>
+            <source>Playback Mode</source>
+            <translation>Режим воспроизведения</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNetMobileConfig</name>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Порт</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNetMultiCast</name>
+        <message>
+            <source>CNetMultiCast</source>
+            <translation>Многоадресная рассылка</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNetNTPConfig</name>
+        <message>
+            <source>GMT+00:00</source>
+            <translation>GMT+00:00</translation>
+        </message>
+        <message>
+            <source>GMT+01:00</source>
+            <translation>GMT+01:00</translation>
+        </message>
+        <message>
+            <source>GMT+02:00</source>
+            <translation>GMT+02:00</translation>
+        </message>
+        <message>
+            <source>GMT+03:00</source>
+            <translation>GMT+03:00</translation>
+        </message>
+        <message>
+            <source>GMT+03:30</source>
+            <translation>GMT+03:30</translation>
+        </message>
+        <message>
+            <source>GMT+04:00</source>
+            <translation>GMT+04:00</translation>
+        </message>
+        <message>
+            <source>GMT+04:30</source>
+            <translation>GMT+04:30</translation>
+        </message>
+        <message>
+            <source>GMT+05:00</source>
+            <translation>GMT+05:00</translation>
+        </message>
+        <message>
+            <source>GMT+05:30</source>
+            <translation>GMT+05:30</translation>
+        </message>
+        <message>
+            <source>GMT+05:45</source>
+            <translation>GMT+05:45</translation>
+        </message>
+        <message>
+            <source>GMT+06:00</source>
+            <translation>GMT+06:00</translation>
+        </message>
+        <message>
+            <source>GMT+06:30</source>
+            <translation>GMT+06:30</translation>
+        </message>
+        <message>
+            <source>GMT+07:00</source>
+            <translation>GMT+07:00</translation>
+        </message>
+        <message>
+            <source>GMT+08:00</source>
+            <translation>GMT+08:00</translation>
+        </message>
+        <message>
+            <source>GMT+09:00</source>
+            <translation>GMT+09:00</translation>
+        </message>
+        <message>
+            <source>GMT+09:30</source>
+            <translation>GMT+09:30</translation>
+        </message>
+        <message>
+            <source>GMT+10:00</source>
+            <translation>GMT+10:00</translation>
+        </message>
+        <message>
+            <source>GMT+11:00</source>
+            <translation>GMT+11:00</translation>
+        </message>
+        <message>
+            <source>GMT+12:00</source>
+            <translation>GMT+12:00</translation>
+        </message>
+        <message>
+            <source>GMT+13:00</source>
+            <translation>GMT+13:00</translation>
+        </message>
+        <message>
+            <source>GMT-01:00</source>
+            <translation>GMT-01:00</translation>
+        </message>
+        <message>
+            <source>GMT-02:00</source>
+            <translation>GMT-02:00</translation>
+        </message>
+        <message>
+            <source>GMT-03:00</source>
+            <translation>GMT-03:00</translation>
+        </message>
+        <message>
+            <source>GMT-03:30</source>
+            <translation>GMT-03:30</translation>
+        </message>
+        <message>
+            <source>GMT-04:00</source>
+            <translation>GMT-04:00</translation>
+        </message>
+        <message>
+            <source>GMT-05:00</source>
+            <translation>GMT-05:00</translation>
+        </message>
+        <message>
+            <source>GMT-06:00</source>
+            <translation>GMT-06:00</translation>
+        </message>
+        <message>
+            <source>GMT-07:00</source>
+            <translation>GMT-07:00</translation>
+        </message>
+        <message>
+            <source>GMT-08:00</source>
+            <translation>GMT-08:00</translation>
+        </message>
+        <message>
+            <source>GMT-09:00</source>
+            <translation>GMT-09:00</translation>
+        </message>
+        <message>
+            <source>GMT-10:00</source>
+            <translation>GMT-10:00</translation>
+        </message>
+        <message>
+            <source>GMT-11:00</source>
+            <translation>GMT-11:00</translation>
+        </message>
+        <message>
+            <source>GMT-12:00</source>
+            <translation>GMT-12:00</translation>
+        </message>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>Address</source>
+            <translation>Адрес</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Порт</translation>
+        </message>
+        <message>
+            <source>Time Zone</source>
+            <translation>Часовой пояс</translation>
+        </message>
+        <message>
+            <source>Update Interval</source>
+            <translation>Интервал обновления</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>Мин.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNetPMSConfig</name>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>Server Address</source>
+            <translation>Адрес сервера</translation>
+        </message>
+        <message>
+            <source>Server Port</source>
+            <translation>Порт сервера</translation>
+        </message>
+        <message>
+            <source>BoxID</source>
+            <translation>ID блока</translation>
+        </message>
+        <message>
+            <source>MaxSub</source>
+            <translation>Макс. подписок</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Очистить</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNetPPOEConfig</name>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>UserName</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Пароль</translation>
+        </message>
+        <message>
+            <source>IP</source>
+            <translation>IP</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNetPhoneConfig</name>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>PhoneNum1</source>
+            <translation>Телефон 1</translation>
+        </message>
+        <message>
+            <source>PhoneNum2</source>
+            <translation>Телефон 2</translation>
+        </message>
+        <message>
+            <source>PhoneNum3</source>
+            <translation>Телефон 3</translation>
+        </message>
+        <message>
+            <source>SendTimes</source>
+            <translation>Число отправок</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNetPhoneMultiMediaMsgConfig</name>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>PhoneNum1</source>
+            <translation>Телефон 1</translation>
+        </message>
+        <message>
+            <source>PhoneNum2</source>
+            <translation>Телефон 2</translation>
+        </message>
+        <message>
+            <source>PhoneNum3</source>
+            <translation>Телефон 3</translation>
+        </message>
+        <message>
+            <source>GateWayDomain</source>
+            <translation>Домен шлюза</translation>
+        </message>
+        <message>
+            <source>GateWayPort</source>
+            <translation>Порт шлюза</translation>
+        </message>
+        <message>
+            <source>MmscDomain</source>
+            <translation>Домен MMSC</translation>
+        </message>
+        <message>
+            <source>MmscPort</source>
+            <translation>Порт MMSC</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNetRTSPConfig</name>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Порт</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNetSPVMNConfig</name>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>SerSerialNo</source>
+            <translation>Серийный номер сервера</translation>
+        </message>
+        <message>
+            <source>SerDNS</source>
+            <translation>DNS сервера</translation>
+        </message>
+        <message>
+            <source>SerIP</source>
+            <translation>IP сервера</translation>
+        </message>
+        <message>
+            <source>SerPort</source>
+            <translation>Порт сервера</translation>
+        </message>
+        <message>
+            <source>DevNo</source>
+            <translation>Номер устройства</translation>
+        </message>
+        <message>
+            <source>RegPasswd</source>
+            <translation>Пароль регистрации</translation>
+        </message>
+        <message>
+            <source>LocalSer</source>
+            <translation>Локальная служба</translation>
+        </message>
+        <message>
+            <source>RegEffect</source>
+            <translation>Срок регистрации</translation>
+        </message>
+        <message>
+            <source>HeartBeat</source>
+            <translation>Пульс</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Канал</translation>
+        </message>
+        <message>
+            <source>ChanSerialNo</source>
+            <translation>Серийный номер канала</translation>
+        </message>
+        <message>
+            <source>AlarmLevel</source>
+            <translation>Уровень тревоги</translation>
+        </message>
+        <message>
+            <source>Alarm</source>
+            <translation>Тревога</translation>
+        </message>
+        <message>
+            <source>AlarmSerialNo</source>
+            <translation>Серийный номер тревоги</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNetTCPIPConfig</name>
+        <message>
+            <source>Enable DHCP</source>
+            <translation>Включить DHCP</translation>
+        </message>
+        <message>
+            <source>Onvif Port</source>
+            <translation>Порт Onvif</translation>
+        </message>
+        <message>
+            <source>TCP Port</source>
+            <translation>Порт TCP</translation>
+        </message>
+        <message>
+            <source>Http Port</source>
+            <translation>Порт HTTP</translation>
+        </message>
+        <message>
+            <source>Enable High Speed Download</source>
+            <translation>Включить быструю загрузку</translation>
+        </message>
+        <message>
+            <source>Wired Interface</source>
+            <translation>Проводной интерфейс</translation>
+        </message>
+        <message>
+            <source>Adaptive</source>
+            <translation>Адаптивно</translation>
+        </message>
+        <message>
+            <source>QualityPre</source>
+            <translation>Приоритет качества</translation>
+        </message>
+        <message>
+            <source>FluencyPre</source>
+            <translation>Приоритет плавности</translation>
+        </message>
+        <message>
+            <source>TransMission</source>
+            <translation>Передача</translation>
+        </message>
+        <message>
+            <source>IP address error</source>
+            <translation>Неверный IP-адрес</translation>
+        </message>
+        <message>
+            <source>Submask address error</source>
+            <translation>Неверная маска подсети</translation>
+        </message>
+        <message>
+            <source>Gateway address error</source>
+            <translation>Неверный адрес шлюза</translation>
+        </message>
+        <message>
+            <source>DNS address error</source>
+            <translation>Неверный адрес DNS</translation>
+        </message>
+        <message>
+            <source>RTSP Port</source>
+            <translation>Порт RTSP</translation>
+        </message>
+        <message>
+            <source>Port Conflict</source>
+            <translation>Конфликт портов</translation>
+        </message>
+        <message>
+            <source> and </source>
+            <translation> и </translation>
+        </message>
+        <message>
+            <source> Conflict</source>
+            <translation> конфликтуют</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNetUPNPConfig</name>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>Http Port</source>
+            <translation>Порт HTTP</translation>
+        </message>
+        <message>
+            <source>Tcp Port</source>
+            <translation>Порт TCP</translation>
+        </message>
+        <message>
+            <source>Mobile Port</source>
+            <translation>Мобильный порт</translation>
+        </message>
+        <message>
+            <source>Make sure UPNP is running on rounter,before using this.</source>
+            <translation>Перед использованием убедитесь, что на маршрутизаторе включён UPnP.</translation>
+        </message>
+        <message>
+            <source>UPNP Tip</source>
+            <translation>Подсказка UPnP</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNetVPNConfig</name>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>ServerName</source>
+            <translation>Имя сервера</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Порт</translation>
+        </message>
+        <message>
+            <source>IP</source>
+            <translation>IP</translation>
+        </message>
+        <message>
+            <source>UserName</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Пароль</translation>
+        </message>
+        <message>
+            <source>Address</source>
+            <translation>Адрес</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNetWifiConfig</name>
+        <message>
+            <source>SSID</source>
+            <translation>SSID</translation>
+        </message>
+        <message>
+            <source>AuthMode</source>
+            <translation>Режим проверки</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>Сигнал</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Поиск</translation>
+        </message>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>DHCP</source>
+            <translation>DHCP</translation>
+        </message>
+        <message>
+            <source>Hex</source>
+            <translation>HEX</translation>
+        </message>
+        <message>
+            <source>ASCII</source>
+            <translation>ASCII</translation>
+        </message>
+        <message>
+            <source>Encryp Type</source>
+            <translation>Тип шифрования</translation>
+        </message>
+        <message>
+            <source>Key Type</source>
+            <translation>Тип ключа</translation>
+        </message>
+        <message>
+            <source>PPPoE Password</source>
+            <translation>Пароль PPPoE</translation>
+        </message>
+        <message>
+            <source>IP</source>
+            <translation>IP</translation>
+        </message>
+        <message>
+            <source>SubMask</source>
+            <translation>Маска подсети</translation>
+        </message>
+        <message>
+            <source>Default GateWay</source>
+            <translation>Основной шлюз</translation>
+        </message>
+        <message>
+            <source>VeryLow</source>
+            <translation>Очень слабый</translation>
+        </message>
+        <message>
+            <source>Low</source>
+            <translation>Низкий</translation>
+        </message>
+        <message>
+            <source>Good</source>
+            <translation>Хорошее</translation>
+        </message>
+        <message>
+            <source>VeryGood</source>
+            <translation>Очень хороший</translation>
+        </message>
+        <message>
+            <source>Excellent</source>
+            <translation>Отличный</translation>
+        </message>
+        <message>
+            <source>NoSignal</source>
+            <translation>Нет сигнала</translation>
+        </message>
+        <message>
+            <source>SetGatewayFailed!</source>
+            <translation>Не удалось задать шлюз!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNetZarnCloudConfig</name>
+        <message>
+            <source>CZarnCloudConfig</source>
+            <translation>Облако</translation>
+        </message>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>MTU</source>
+            <translation>MTU</translation>
+        </message>
+        <message>
+            <source>Bytes</source>
+            <translation>байт</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNetZezEzaConfig</name>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>MainAddress</source>
+            <translation>Основной адрес</translation>
+        </message>
+        <message>
+            <source>MainPort</source>
+            <translation>Основной порт</translation>
+        </message>
+        <message>
+            <source>ExtraAddress</source>
+            <translation>Запасной адрес</translation>
+        </message>
+        <message>
+            <source>ExtraPort</source>
+            <translation>Запасной порт</translation>
+        </message>
+        <message>
+            <source>AddressTips</source>
+            <translation>Подсказка об адресе</translation>
+        </message>
+        <message>
+            <source>PortTips</source>
+            <translation>Подсказка о порте</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNetworkConfig</name>
+        <message>
+            <source>TCP/IP</source>
+            <translation>TCP/IP</translation>
+        </message>
+        <message>
+            <source>DAS</source>
+            <translation>DAS</translation>
+        </message>
+        <message>
+            <source>Cloud</source>
+            <translation>Облако</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>Эл. почта</translation>
+        </message>
+        <message>
+            <source>FTP</source>
+            <translation>FTP</translation>
+        </message>
+        <message>
+            <source>DDNS</source>
+            <translation>DDNS</translation>
+        </message>
+        <message>
+            <source>PPPOE</source>
+            <translation>PPPOE</translation>
+        </message>
+        <message>
+            <source>RTSP</source>
+            <translation>RTSP</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNewPlanLinkage</name>
+        <message>
+            <source>Channel</source>
+            <translation>Канал</translation>
+        </message>
+        <message>
+            <source>Alarm Output</source>
+            <translation>Тревожный выход</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNewPlanLinkageChannel</name>
+        <message>
+            <source>Linkage Channel</source>
+            <translation>Связанный канал</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Видео</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>Запись</translation>
+        </message>
+        <message>
+            <source>Preset</source>
+            <translation>Предустановка</translation>
+        </message>
+        <message>
+            <source>Remaining time(s)</source>
+            <translation>Осталось (с)</translation>
+        </message>
+        <message>
+            <source>Operation</source>
+            <translation>Действие</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNewPlanSource</name>
+        <message>
+            <source>Alarm Type</source>
+            <translation>Тип тревоги</translation>
+        </message>
+        <message>
+            <source>Null</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
+            <source>Cameca Masking</source>
+            <translation>Закрытие камеры</translation>
+        </message>
+        <message>
+            <source>Motion Detect</source>
+            <translation>Детектор движения</translation>
+        </message>
+        <message>
+            <source>Vdieo Loss</source>
+            <translation>Потеря видео</translation>
+        </message>
+        <message>
+            <source>Disk Full</source>
+            <translation>Диск заполнен</translation>
+        </message>
+        <message>
+            <source>Disk Error</source>
+            <translation>Ошибка диска</translation>
+        </message>
+        <message>
+            <source>External</source>
+            <translation>Внешняя тревога</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>№</translation>
+        </message>
+        <message>
+            <source>Channel Name</source>
+            <translation>Имя канала</translation>
+        </message>
+        <message>
+            <source>Operation</source>
+            <translation>Действие</translation>
+        </message>
+        <message>
+            <source>Camera Masking</source>
+            <translation>Закрытие камеры</translation>
+        </message>
+        <message>
+            <source>Video Loss</source>
+            <translation>Потеря видео</translation>
+        </message>
+        <message>
+            <source>/</source>
+            <translation>/</translation>
+        </message>
+    </context>
+    <context>
+        <name>CNewTitle</name>
+        <message>
+            <source>Change skin</source>
+            <translation>Сменить оформление</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>О программе</translation>
+        </message>
+    </context>
+    <context>
+        <name>COstrelMainWidget</name>
+        <message>
+            <source>Monitor</source>
+            <translation>Наблюдение</translation>
+        </message>
+        <message>
+            <source>Device Manager</source>
+            <translation>Устройства</translation>
+        </message>
+        <message>
+            <source>Playback</source>
+            <translation>Архив</translation>
+        </message>
+        <message>
+            <source>Record Settings</source>
+            <translation>Настройки записи</translation>
+        </message>
+        <message>
+            <source>Log</source>
+            <translation>Журнал</translation>
+        </message>
+        <message>
+            <source>Alarm Info</source>
+            <translation>Список тревог</translation>
+        </message>
+        <message>
+            <source>Device Config</source>
+            <translation>Настройка устройств</translation>
+        </message>
+        <message>
+            <source>Alarm Config</source>
+            <translation>Настройка тревог</translation>
+        </message>
+        <message>
+            <source>Tour Config</source>
+            <translation>Настройка туров</translation>
+        </message>
+        <message>
+            <source>User Manager</source>
+            <translation>Пользователи</translation>
+        </message>
+        <message>
+            <source>System Config</source>
+            <translation>Настройки системы</translation>
+        </message>
+        <message>
+            <source>Map</source>
+            <translation>Карта</translation>
+        </message>
+        <message>
+            <source>Decoder</source>
+            <translation>Декодер</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>Резервная копия</translation>
+        </message>
+        <message>
+            <source>Batch Upgrade</source>
+            <translation>Пакетное обновление</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Главная</translation>
+        </message>
+        <message>
+            <source>No Power!</source>
+            <translation>Нет прав!</translation>
+        </message>
+    </context>
+    <context>
+        <name>COtherToolFunctionConfig</name>
+        <message>
+            <source>Upgrade</source>
+            <translation>Обновить</translation>
+        </message>
+        <message>
+            <source>Local Upgrade:</source>
+            <translation>Обновление из файла:</translation>
+        </message>
+        <message>
+            <source>FileName</source>
+            <translation>Имя файла</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Обзор</translation>
+        </message>
+        <message>
+            <source>Online Upgrade:</source>
+            <translation>Обновление по сети:</translation>
+        </message>
+        <message>
+            <source>Auto Maintenance</source>
+            <translation>Автообслуживание</translation>
+        </message>
+        <message>
+            <source>Never</source>
+            <translation>Никогда</translation>
+        </message>
+        <message>
+            <source>Everyday</source>
+            <translation>Ежедневно</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Воскресенье</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Понедельник</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Вторник</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Среда</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Четверг</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Пятница</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Суббота</translation>
+        </message>
+        <message>
+            <source>At</source>
+            <translation>в</translation>
+        </message>
+        <message>
+            <source>DeleteNever</source>
+            <translation>Не удалять</translation>
+        </message>
+        <message>
+            <source>DeleteCustom</source>
+            <translation>Удалять по сроку</translation>
+        </message>
+        <message>
+            <source>DaysAgo</source>
+            <translation>дн. назад</translation>
+        </message>
+        <message>
+            <source>OnLineUpgrade</source>
+            <translation>Обновление по сети</translation>
+        </message>
+        <message>
+            <source>AutoUpgrade</source>
+            <translation>Автообновление</translation>
+        </message>
+        <message>
+            <source>AutoReboot</source>
+            <translation>Автоперезагрузка</translation>
+        </message>
+        <message>
+            <source>AutoDelete</source>
+            <translation>Автоудаление</translation>
+        </message>
+        <message>
+            <source>Import and Export</source>
+            <translation>Импорт и экспорт</translation>
+        </message>
+        <message>
+            <source>ImportConfig</source>
+            <translation>Импорт настроек</translation>
+        </message>
+        <message>
+            <source>ExportConfig</source>
+            <translation>Экспорт настроек</translation>
+        </message>
+        <message>
+            <source>ImportLog</source>
+            <translation>Импорт журнала</translation>
+        </message>
+        <message>
+            <source>ExportLog</source>
+            <translation>Экспорт журнала</translation>
+        </message>
+        <message>
+            <source>Export Config File</source>
+            <translation>Экспорт файла настроек</translation>
+        </message>
+        <message>
+            <source>Import Config File</source>
+            <translation>Импорт файла настроек</translation>
+        </message>
+        <message>
+            <source>Cfg (*.cfg)</source>
+            <translation>Настройки (*.cfg)</translation>
+        </message>
+        <message>
+            <source>Upgrade File</source>
+            <translation>Файл обновления</translation>
+        </message>
+        <message>
+            <source>Bin (*.bin)</source>
+            <translation>Bin (*.bin)</translation>
+        </message>
+        <message>
+            <source>Export Config Failed!</source>
+            <translation>Не удалось экспортировать настройки!</translation>
+        </message>
+        <message>
+            <source>Export Config Success!</source>
+            <translation>Настройки экспортированы!</translation>
+        </message>
+        <message>
+            <source>Import Config Failed!</source>
+            <translation>Не удалось импортировать настройки!</translation>
+        </message>
+        <message>
+            <source>Import Config Success!</source>
+            <translation>Настройки импортированы!</translation>
+        </message>
+        <message>
+            <source>Online Failed</source>
+            <translation>Ошибка обновления по сети</translation>
+        </message>
+        <message>
+            <source>Online Version New</source>
+            <translation>Установлена последняя версия</translation>
+        </message>
+        <message>
+            <source>The upgrade filepath is too long!</source>
+            <translation>Слишком длинный путь к файлу обновления!</translation>
+        </message>
+        <message>
+            <source>Please select a upgrade file!</source>
+            <translation>Выберите файл обновления!</translation>
+        </message>
+        <message>
+            <source>The upgrade file does not exist!</source>
+            <translation>Файл обновления не существует!</translation>
+        </message>
+    </context>
+    <context>
+        <name>COutputModeConfig</name>
+        <message>
+            <source>Unsupport character</source>
+            <translation>Недопустимый символ</translation>
+        </message>
+    </context>
+    <context>
+        <name>CPTZConfig</name>
+        <message>
+            <source>Protocol</source>
+            <translation>Протокол</translation>
+        </message>
+        <message>
+            <source>Address</source>
+            <translation>Адрес</translation>
+        </message>
+        <message>
+            <source>Baud Rate</source>
+            <translation>Скорость</translation>
+        </message>
+        <message>
+            <source>Data Bits</source>
+            <translation>Биты данных</translation>
+        </message>
+        <message>
+            <source>Stop Bits</source>
+            <translation>Стоповые биты</translation>
+        </message>
+        <message>
+            <source>Parity</source>
+            <translation>Чётность</translation>
+        </message>
+    </context>
+    <context>
+        <name>CPlaybackRecordList</name>
+        <message>
+            <source>Device Name</source>
+            <translation>Имя устройства</translation>
+        </message>
+        <message>
+            <source>Channel Name</source>
+            <translation>Имя канала</translation>
+        </message>
+        <message>
+            <source>Record Type</source>
+            <translation>Тип записи</translation>
+        </message>
+        <message>
+            <source>Begin Time</source>
+            <translation>Начало</translation>
+        </message>
+        <message>
+            <source>End Time</source>
+            <translation>Конец</translation>
+        </message>
+        <message>
+            <source>Record Length</source>
+            <translation>Длина записи</translation>
+        </message>
+        <message>
+            <source>Operation</source>
+            <translation>Действие</translation>
+        </message>
+        <message>
+            <source>Hours</source>
+            <translation>ч</translation>
+        </message>
+        <message>
+            <source>Minutes</source>
+            <translation>мин</translation>
+        </message>
+        <message>
+            <source>Seconds</source>
+            <translation>с</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Все</translation>
+        </message>
+        <message>
+            <source>IOAlarm</source>
+            <translation>Тревога входа</translation>
+        </message>
+        <message>
+            <source>MotionAlarm</source>
+            <translation>Тревога движения</translation>
+        </message>
+        <message>
+            <source>Regular</source>
+            <translation>Обычная</translation>
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation>Вручную</translation>
+        </message>
+        <message>
+            <source>Function does not support</source>
+            <translation>Функция не поддерживается</translation>
+        </message>
+        <message>
+            <source>channel:</source>
+            <translation>канал:</translation>
+        </message>
+        <message>
+            <source>no record file</source>
+            <translation>нет файлов записи</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Канал</translation>
+        </message>
+        <message>
+            <source>the record is downloading, please wait a moment</source>
+            <translation>запись загружается, подождите</translation>
+        </message>
+        <message>
+            <source>Prompt</source>
+            <translation>Подсказка</translation>
+        </message>
+        <message>
+            <source>Sure to cancel download?</source>
+            <translation>Отменить загрузку?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
+            <source>The current channel is being downloaded, please waiting!</source>
+            <translation>Этот канал уже загружается, подождите!</translation>
+        </message>
+        <message>
+            <source>Please select a record file!</source>
+            <translation>Выберите файл записи!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CPlaybackRecordTime</name>
+        <message>
+            <source>This channel has not record!</source>
+            <translation>На этом канале нет записей!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CPlaybackSearchDevice</name>
+        <message>
+            <source>Search</source>
+            <translation>Поиск</translation>
+        </message>
+        <message>
+            <source>The begin time should be earlier than the end time!</source>
+            <translation>Время начала должно быть раньше времени окончания!</translation>
+        </message>
+        <message>
+            <source>Time mode can only search a day of record!</source>
+            <translation>В режиме времени можно искать записи только за один день!</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Все</translation>
+        </message>
+        <message>
+            <source>IOAlarm</source>
+            <translation>Тревога входа</translation>
+        </message>
+        <message>
+            <source>MotionAlarm</source>
+            <translation>Тревога движения</translation>
+        </message>
+        <message>
+            <source>Regular</source>
+            <translation>Обычная</translation>
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation>Вручную</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Тип</translation>
+        </message>
+        <message>
+            <source>Begin</source>
+            <translation>Начало</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>Конец</translation>
+        </message>
+        <message>
+            <source>Some record is downloading, please wait</source>
+            <translation>Идёт загрузка записи, подождите</translation>
+        </message>
+        <message>
+            <source>the selected channel is too much, the selected channel cann't more the 32</source>
+            <translation>выбрано слишком много каналов, можно не более 32</translation>
+        </message>
+        <message>
+            <source>Select Some Channels Please!</source>
+            <translation>Выберите каналы!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CPlaybackSearchLocal</name>
+        <message>
+            <source>Type</source>
+            <translation>Тип</translation>
+        </message>
+        <message>
+            <source>Begin</source>
+            <translation>Начало</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>Конец</translation>
+        </message>
+    </context>
+    <context>
+        <name>CPlaybackToolBtnPanel</name>
+        <message>
+            <source>Open File</source>
+            <translation>Открыть файл</translation>
+        </message>
+        <message>
+            <source>Record File</source>
+            <translation>Файл записи</translation>
+        </message>
+        <message>
+            <source>Sync Play</source>
+            <translation>Синхронно</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Файл</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Время</translation>
+        </message>
+        <message>
+            <source>Slow</source>
+            <translation>Медленнее</translation>
+        </message>
+        <message>
+            <source>Play</source>
+            <translation>Пуск</translation>
+        </message>
+        <message>
+            <source>Fast</source>
+            <translation>Быстрее</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Остановить</translation>
+        </message>
+        <message>
+            <source>Split 1</source>
+            <translation>1 окно</translation>
+        </message>
+        <message>
+            <source>Split 4</source>
+            <translation>4 окна</translation>
+        </message>
+        <message>
+            <source>Split 9</source>
+            <translation>9 окон</translation>
+        </message>
+        <message>
+            <source>Full Screen</source>
+            <translation>Во весь экран</translation>
+        </message>
+        <message>
+            <source>Open file failed, the record file path was too long</source>
+            <translation>Не удалось открыть файл: слишком длинный путь к записи</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Пауза</translation>
+        </message>
+    </context>
+    <context>
+        <name>CPlaybackWidget</name>
+        <message>
+            <source>Open File</source>
+            <translation>Открыть файл</translation>
+        </message>
+        <message>
+            <source>Record File</source>
+            <translation>Файл записи</translation>
+        </message>
+        <message>
+            <source>Toggle</source>
+            <translation>Переключить</translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>Локальный</translation>
+        </message>
+        <message>
+            <source>Device</source>
+            <translation>Устройство</translation>
+        </message>
+        <message>
+            <source>this window is playing, please close video first</source>
+            <translation>в этом окне идёт воспроизведение, сначала закройте видео</translation>
+        </message>
+        <message>
+            <source>Open file failed, the record file path was too long</source>
+            <translation>Не удалось открыть файл: слишком длинный путь к записи</translation>
+        </message>
+        <message>
+            <source>Device %1 channel %2 is playing, close this channel first please</source>
+            <translation>Устройство %1, канал %2 уже воспроизводится, сначала закройте этот канал</translation>
+        </message>
+        <message>
+            <source>Function does not support</source>
+            <translation>Функция не поддерживается</translation>
+        </message>
+    </context>
+    <context>
+        <name>CPointTourDialog</name>
+        <message>
+            <source>Cruise:</source>
+            <translation>Патруль:</translation>
+        </message>
+        <message>
+            <source>Preset:</source>
+            <translation>Предустановка:</translation>
+        </message>
+        <message>
+            <source>Stay Time</source>
+            <translation>Время показа</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Добавить</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Удалить</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Очистить</translation>
+        </message>
+        <message>
+            <source>Add preset succeed</source>
+            <translation>Предустановка добавлена</translation>
+        </message>
+        <message>
+            <source>Stay time must be more than 5 seconds</source>
+            <translation>Время показа должно быть больше 5 секунд</translation>
+        </message>
+        <message>
+            <source>Delete preset succeed</source>
+            <translation>Предустановка удалена</translation>
+        </message>
+        <message>
+            <source>Clear preset succeed</source>
+            <translation>Предустановки очищены</translation>
+        </message>
+    </context>
+    <context>
+        <name>CPtzCtrlPanel</name>
+        <message>
+            <source>PTZ</source>
+            <translation>PTZ</translation>
+        </message>
+        <message>
+            <source>Step</source>
+            <translation>Шаг</translation>
+        </message>
+        <message>
+            <source>Preset:</source>
+            <translation>Предустановка:</translation>
+        </message>
+        <message>
+            <source>Cruise:</source>
+            <translation>Патруль:</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRealPlayWidget</name>
+        <message>
+            <source>Toggle</source>
+            <translation>Переключить</translation>
+        </message>
+        <message>
+            <source>No Power!</source>
+            <translation>Нет прав!</translation>
+        </message>
+        <message>
+            <source>Are you sure to restart device:</source>
+            <translation>Перезагрузить устройство:</translation>
+        </message>
+        <message>
+            <source>Prompt</source>
+            <translation>Подсказка</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
+            <source>View is added success</source>
+            <translation>Вид добавлен</translation>
+        </message>
+        <message>
+            <source>Edd view error,no video</source>
+            <translation>Ошибка добавления вида: нет видео</translation>
+        </message>
+        <message>
+            <source>Edd view error,name is exist</source>
+            <translation>Ошибка добавления вида: имя уже существует</translation>
+        </message>
+        <message>
+            <source>Read view info error</source>
+            <translation>Ошибка чтения вида</translation>
+        </message>
+        <message>
+            <source>No tour projects</source>
+            <translation>Нет туров</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRecordConfig</name>
+        <message>
+            <source>Redundancy</source>
+            <translation>Резервирование</translation>
+        </message>
+        <message>
+            <source>SD</source>
+            <translation>SD</translation>
+        </message>
+        <message>
+            <source>USB</source>
+            <translation>USB</translation>
+        </message>
+        <message>
+            <source>RecordLen</source>
+            <translation>Длина записи</translation>
+        </message>
+        <message>
+            <source>Minute</source>
+            <translation>мин</translation>
+        </message>
+        <message>
+            <source>PreRecord</source>
+            <translation>Предзапись</translation>
+        </message>
+        <message>
+            <source>Second</source>
+            <translation>Второе</translation>
+        </message>
+        <message>
+            <source>record length can't empty</source>
+            <translation>длина записи не может быть пустой</translation>
+        </message>
+        <message>
+            <source>record length can't  equal zero</source>
+            <translation>длина записи не может быть равна нулю</translation>
+        </message>
+        <message>
+            <source>begin time bigger than or equal to the end time</source>
+            <translation>время начала не раньше времени окончания</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRecordOperationDelegate</name>
+        <message>
+            <source>Go to File</source>
+            <translation>К файлам</translation>
+        </message>
+        <message>
+            <source>Cancel Download</source>
+            <translation>Отменить загрузку</translation>
+        </message>
+        <message>
+            <source>Download</source>
+            <translation>Загрузить</translation>
+        </message>
+        <message>
+            <source>Time Download</source>
+            <translation>Загрузка по времени</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRecordPlanDeviceSetWidget</name>
+        <message>
+            <source>Plan Channel No.</source>
+            <translation>№ канала плана</translation>
+        </message>
+        <message>
+            <source>Device Name</source>
+            <translation>Имя устройства</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Канал</translation>
+        </message>
+        <message>
+            <source>Mac</source>
+            <translation>MAC</translation>
+        </message>
+        <message>
+            <source>CloudID</source>
+            <translation>ID в облаке</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Удалить</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Сохранить</translation>
+        </message>
+        <message>
+            <source>Plan Channel </source>
+            <translation>Канал плана </translation>
+        </message>
+        <message>
+            <source>UnConfig</source>
+            <translation>Не настроен</translation>
+        </message>
+        <message>
+            <source>Device is  not login,.And can not add.</source>
+            <translation>Вход на устройство не выполнен, добавить нельзя.</translation>
+        </message>
+        <message>
+            <source>Please Select a Record Plan Channel.</source>
+            <translation>Выберите канал плана записи.</translation>
+        </message>
+        <message>
+            <source>This device's id has added.</source>
+            <translation>Это устройство уже добавлено.</translation>
+        </message>
+        <message>
+            <source>Prompt</source>
+            <translation>Подсказка</translation>
+        </message>
+        <message>
+            <source>Are you sure you override </source>
+            <translation>Заменить </translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
+            <source>Please select device.</source>
+            <translation>Выберите устройство.</translation>
+        </message>
+        <message>
+            <source>Save Success!</source>
+            <translation>Сохранено!</translation>
+        </message>
+        <message>
+            <source>Save config failed!</source>
+            <translation>Не удалось сохранить настройки!</translation>
+        </message>
+        <message>
+            <source>Remove this Config</source>
+            <translation>Удалить эту настройку</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRecordPlanDiskSetWidget</name>
+        <message>
+            <source>Disk Reserve Space:</source>
+            <translation>Резерв на диске:</translation>
+        </message>
+        <message>
+            <source>GB</source>
+            <translation>ГБ</translation>
+        </message>
+        <message>
+            <source>File Packet Time:</source>
+            <translation>Длина файла:</translation>
+        </message>
+        <message>
+            <source>Min</source>
+            <translation>Мин.</translation>
+        </message>
+        <message>
+            <source>Overwrite</source>
+            <translation>Перезаписывать</translation>
+        </message>
+        <message>
+            <source>Alarm Record Time</source>
+            <translation>Время записи по тревоге</translation>
+        </message>
+        <message>
+            <source>s</source>
+            <translation>с</translation>
+        </message>
+        <message>
+            <source>Disk No.</source>
+            <translation>№ диска</translation>
+        </message>
+        <message>
+            <source>Total Capacity(GB)</source>
+            <translation>Объём (ГБ)</translation>
+        </message>
+        <message>
+            <source>Used Capacity(GB)</source>
+            <translation>Занято (ГБ)</translation>
+        </message>
+        <message>
+            <source>Remaining Capacity(GB)</source>
+            <translation>Свободно (ГБ)</translation>
+        </message>
+        <message>
+            <source>Remaining Percentage(%)</source>
+            <translation>Свободно (%)</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Prompt</source>
+            <translation>Подсказка</translation>
+        </message>
+        <message>
+            <source>The space is more than every disk space!Sure to Save?</source>
+            <translation>Резерв больше объёма каждого диска! Всё равно сохранить?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRecordPlanPeriodWidget</name>
+        <message>
+            <source>Record Plan Time</source>
+            <translation>Время плана записи</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Обычный</translation>
+        </message>
+        <message>
+            <source>Motion</source>
+            <translation>Движение</translation>
+        </message>
+        <message>
+            <source>Alarm</source>
+            <translation>Тревога</translation>
+        </message>
+        <message>
+            <source>Period%1</source>
+            <translation>Период %1</translation>
+        </message>
+        <message>
+            <source>Week Day</source>
+            <translation>День недели</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Воскресенье</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Понедельник</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Вторник</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Среда</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Четверг</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Пятница</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Суббота</translation>
+        </message>
+        <message>
+            <source>All Week</source>
+            <translation>Вся неделя</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRecordPlanTimeSetWidget</name>
+        <message>
+            <source>Record Channel</source>
+            <translation>Канал записи</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Обычный</translation>
+        </message>
+        <message>
+            <source>Motion</source>
+            <translation>Движение</translation>
+        </message>
+        <message>
+            <source>Alarm</source>
+            <translation>Тревога</translation>
+        </message>
+        <message>
+            <source>MotionAlarm</source>
+            <translation>Тревога движения</translation>
+        </message>
+        <message>
+            <source>Week Plan</source>
+            <translation>План на неделю</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Воскресенье</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Понедельник</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Вторник</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Среда</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Четверг</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Пятница</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Суббота</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Копировать</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>По умолчанию</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Сохранить</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Канал</translation>
+        </message>
+        <message>
+            <source>Prompt</source>
+            <translation>Подсказка</translation>
+        </message>
+        <message>
+            <source>Time config has changed!</source>
+            <translation>Расписание изменено!</translation>
+        </message>
+        <message>
+            <source>Whether to save?</source>
+            <translation>Сохранить?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
+            <source>Save Success</source>
+            <translation>Сохранено</translation>
+        </message>
+        <message>
+            <source>Save config failed!</source>
+            <translation>Не удалось сохранить настройки!</translation>
+        </message>
+        <message>
+            <source>Default Success</source>
+            <translation>Настройки по умолчанию восстановлены</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRecordPlanWidget</name>
+        <message>
+            <source>Device Set</source>
+            <translation>Устройства</translation>
+        </message>
+        <message>
+            <source>Disk Set</source>
+            <translation>Диски</translation>
+        </message>
+        <message>
+            <source>Time Set</source>
+            <translation>Расписание</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRecordSettings</name>
+        <message>
+            <source>%1-%2(MB)</source>
+            <translation>%1-%2 (МБ)</translation>
+        </message>
+        <message>
+            <source>%1-%2(%3)</source>
+            <translation>%1-%2 (%3)</translation>
+        </message>
+        <message>
+            <source>minute</source>
+            <translation>мин</translation>
+        </message>
+        <message>
+            <source>Storage Setting</source>
+            <translation>Хранение</translation>
+        </message>
+        <message>
+            <source>Record Path</source>
+            <translation>Папка записей</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Обзор</translation>
+        </message>
+        <message>
+            <source>Goto</source>
+            <translation>Перейти</translation>
+        </message>
+        <message>
+            <source>Disk Reserve Space:</source>
+            <translation>Резерв на диске:</translation>
+        </message>
+        <message>
+            <source>File Packet Time:</source>
+            <translation>Длина файла:</translation>
+        </message>
+        <message>
+            <source>When the storage space is full</source>
+            <translation>Когда место закончится</translation>
+        </message>
+        <message>
+            <source>Stop recording</source>
+            <translation>Остановить запись</translation>
+        </message>
+        <message>
+            <source>Overwrite</source>
+            <translation>Перезаписывать</translation>
+        </message>
+        <message>
+            <source>Record Planing</source>
+            <translation>План записи</translation>
+        </message>
+        <message>
+            <source>RePlanEveryday</source>
+            <translation>Каждый день</translation>
+        </message>
+        <message>
+            <source>RePlanMonday</source>
+            <translation>Понедельник</translation>
+        </message>
+        <message>
+            <source>RePlanTuesday</source>
+            <translation>Вторник</translation>
+        </message>
+        <message>
+            <source>RePlanWednesday</source>
+            <translation>Среда</translation>
+        </message>
+        <message>
+            <source>RePlanThursday</source>
+            <translation>Четверг</translation>
+        </message>
+        <message>
+            <source>RePlanFriday</source>
+            <translation>Пятница</translation>
+        </message>
+        <message>
+            <source>RePlanSaturday</source>
+            <translation>Суббота</translation>
+        </message>
+        <message>
+            <source>RePlanSunday</source>
+            <translation>Воскресенье</translation>
+        </message>
+        <message>
+            <source>Record Setting</source>
+            <translation>Настройка записи</translation>
+        </message>
+        <message>
+            <source>Windows</source>
+            <translation>Окна</translation>
+        </message>
+        <message>
+            <source>Enable Record</source>
+            <translation>Включить запись</translation>
+        </message>
+        <message>
+            <source>Time Span:</source>
+            <translation>Интервал:</translation>
+        </message>
+        <message>
+            <source>To</source>
+            <translation>до</translation>
+        </message>
+        <message>
+            <source>Copy Plan</source>
+            <translation>Копировать план</translation>
+        </message>
+        <message>
+            <source>Paste Plan</source>
+            <translation>Вставить план</translation>
+        </message>
+        <message>
+            <source>Copy To Others</source>
+            <translation>Копировать в другие</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Применить</translation>
+        </message>
+        <message>
+            <source>Restore Default</source>
+            <translation>По умолчанию</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Все</translation>
+        </message>
+        <message>
+            <source>warning</source>
+            <translation>предупреждение</translation>
+        </message>
+        <message>
+            <source>the start time is larger than or equal to the end time,please select the right time!</source>
+            <translation>время начала не раньше времени окончания, выберите правильное время!</translation>
+        </message>
+        <message>
+            <source>disk %1 was not enough free space, the free space must be more than 5GB</source>
+            <translation>на диске %1 мало места: свободно должно быть больше 5 ГБ</translation>
+        </message>
+        <message>
+            <source>Success!</source>
+            <translation>Успешно!</translation>
+        </message>
+        <message>
+            <source>Save config failed!</source>
+            <translation>Не удалось сохранить настройки!</translation>
+        </message>
+        <message>
+            <source>Please select a plan to copy first!</source>
+            <translation>Сначала выберите план для копирования!</translation>
+        </message>
+        <message>
+            <source>Prompt</source>
+            <translation>Подсказка</translation>
+        </message>
+        <message>
+            <source>Do you want to delete the record plan?</source>
+            <translation>Удалить план записи?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRemoteChannelCfgPanel</name>
+        <message>
+            <source>CRemoteChannelCfgPanel</source>
+            <translation>Удалённые каналы</translation>
+        </message>
+        <message>
+            <source>CofigureName</source>
+            <translation>Имя настройки</translation>
+        </message>
+        <message>
+            <source>DeviceType</source>
+            <translation>Тип устройства</translation>
+        </message>
+        <message>
+            <source>Protocal</source>
+            <translation>Протокол</translation>
+        </message>
+        <message>
+            <source>RemoteChannel</source>
+            <translation>Удалённый канал</translation>
+        </message>
+        <message>
+            <source>Stream</source>
+            <translation>Поток</translation>
+        </message>
+        <message>
+            <source>IP</source>
+            <translation>IP</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Порт</translation>
+        </message>
+        <message>
+            <source>UserName</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>PassWord</source>
+            <translation>Пароль</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Main Stream</source>
+            <translation>Основной поток</translation>
+        </message>
+        <message>
+            <source>Extern Stream</source>
+            <translation>Дополнительный поток</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRemoteChannelDlg</name>
+        <message>
+            <source>Remote Channel Config</source>
+            <translation>Настройка удалённого канала</translation>
+        </message>
+        <message>
+            <source>CfgName</source>
+            <translation>Имя настройки</translation>
+        </message>
+        <message>
+            <source>DevType</source>
+            <translation>Тип устройства</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Протокол</translation>
+        </message>
+        <message>
+            <source>RemoteChannel</source>
+            <translation>Удалённый канал</translation>
+        </message>
+        <message>
+            <source>Stream</source>
+            <translation>Поток</translation>
+        </message>
+        <message>
+            <source>IPAddress</source>
+            <translation>IP-адрес</translation>
+        </message>
+        <message>
+            <source>NetConfig</source>
+            <translation>Сеть</translation>
+        </message>
+        <message>
+            <source>PortNum</source>
+            <translation>Номер порта</translation>
+        </message>
+        <message>
+            <source>UserName</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Пароль</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Поиск</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>№</translation>
+        </message>
+        <message>
+            <source>Device Name</source>
+            <translation>Имя устройства</translation>
+        </message>
+        <message>
+            <source>MAC</source>
+            <translation>MAC</translation>
+        </message>
+        <message>
+            <source>IP Address</source>
+            <translation>IP-адрес</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>IPC</source>
+            <translation>IPC</translation>
+        </message>
+        <message>
+            <source>DVR</source>
+            <translation>DVR</translation>
+        </message>
+        <message>
+            <source>HVR</source>
+            <translation>HVR</translation>
+        </message>
+        <message>
+            <source>TCP</source>
+            <translation>TCP</translation>
+        </message>
+        <message>
+            <source>NETIP</source>
+            <translation>NETIP</translation>
+        </message>
+        <message>
+            <source>ONVIF</source>
+            <translation>ONVIF</translation>
+        </message>
+        <message>
+            <source>NAT</source>
+            <translation>NAT</translation>
+        </message>
+        <message>
+            <source>MainStream</source>
+            <translation>Основной поток</translation>
+        </message>
+        <message>
+            <source>ExtStream</source>
+            <translation>Доп. поток</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Все</translation>
+        </message>
+        <message>
+            <source>SeriesID</source>
+            <translation>Серийный номер</translation>
+        </message>
+        <message>
+            <source>MACAddress</source>
+            <translation>MAC-адрес</translation>
+        </message>
+        <message>
+            <source>Modify Device IP Success!</source>
+            <translation>IP устройства изменён!</translation>
+        </message>
+        <message>
+            <source>Modify Device IP failed!</source>
+            <translation>Не удалось изменить IP устройства!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRemoteNetSetDlg</name>
+        <message>
+            <source>CRemoteNetSetDlg</source>
+            <translation>Сеть устройства</translation>
+        </message>
+        <message>
+            <source>IPAddress</source>
+            <translation>IP-адрес</translation>
+        </message>
+        <message>
+            <source>NetMask</source>
+            <translation>Маска подсети</translation>
+        </message>
+        <message>
+            <source>DefaultGateWay</source>
+            <translation>Основной шлюз</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Авто</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>IP address error</source>
+            <translation>Неверный IP-адрес</translation>
+        </message>
+        <message>
+            <source>Submask address error</source>
+            <translation>Неверная маска подсети</translation>
+        </message>
+        <message>
+            <source>Gateway address error</source>
+            <translation>Неверный адрес шлюза</translation>
+        </message>
+    </context>
+    <context>
+        <name>CResumeDefaultConfig</name>
+        <message>
+            <source>Please select the items you want to restore default!</source>
+            <translation>Выберите, что вернуть к настройкам по умолчанию!</translation>
+        </message>
+        <message>
+            <source>All Default</source>
+            <translation>Всё по умолчанию</translation>
+        </message>
+        <message>
+            <source>General Config</source>
+            <translation>Общие настройки</translation>
+        </message>
+        <message>
+            <source>Encode Config</source>
+            <translation>Кодирование</translation>
+        </message>
+        <message>
+            <source>Record Config</source>
+            <translation>Запись</translation>
+        </message>
+        <message>
+            <source>Alarm Config</source>
+            <translation>Настройка тревог</translation>
+        </message>
+        <message>
+            <source>Network Config</source>
+            <translation>Сеть</translation>
+        </message>
+        <message>
+            <source>Network Service</source>
+            <translation>Сетевые службы</translation>
+        </message>
+        <message>
+            <source>Display Config</source>
+            <translation>Отображение</translation>
+        </message>
+        <message>
+            <source>User Manager</source>
+            <translation>Пользователи</translation>
+        </message>
+        <message>
+            <source>Common Config</source>
+            <translation>Общие</translation>
+        </message>
+        <message>
+            <source>Camera Parameter</source>
+            <translation>Параметры камеры</translation>
+        </message>
+    </context>
+    <context>
+        <name>CScheduleEditor</name>
+        <message>
+            <source>Sunday</source>
+            <translation>Воскресенье</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Понедельник</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Вторник</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Среда</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Четверг</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Пятница</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Суббота</translation>
+        </message>
+        <message>
+            <source>All days</source>
+            <translation>Все дни</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>Режим</translation>
+        </message>
+        <message>
+            <source>Auto</source>
+            <translation>Авто</translation>
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation>Вручную</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Неделя</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>Среднее</translation>
+        </message>
+        <message>
+            <source>Detect</source>
+            <translation>Обнаружение</translation>
+        </message>
+        <message>
+            <source>Alarm</source>
+            <translation>Тревога</translation>
+        </message>
+        <message>
+            <source>TimeSection%1</source>
+            <translation>Период %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSnapConfig</name>
+        <message>
+            <source>Pre Snap</source>
+            <translation>Предварительный снимок</translation>
+        </message>
+        <message>
+            <source>Pictures</source>
+            <translation>Снимки</translation>
+        </message>
+        <message>
+            <source>begin time bigger than or equal to the end time</source>
+            <translation>время начала не раньше времени окончания</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSysBaseConfig</name>
+        <message>
+            <source>30days</source>
+            <translation>30 дней</translation>
+        </message>
+        <message>
+            <source>60days</source>
+            <translation>60 дней</translation>
+        </message>
+        <message>
+            <source>90days</source>
+            <translation>90 дней</translation>
+        </message>
+        <message>
+            <source>30000</source>
+            <translation>30000</translation>
+        </message>
+        <message>
+            <source>60000</source>
+            <translation>60000</translation>
+        </message>
+        <message>
+            <source>90000</source>
+            <translation>90000</translation>
+        </message>
+        <message>
+            <source>Log Saved Time</source>
+            <translation>Хранить журнал</translation>
+        </message>
+        <message>
+            <source>Alarm infomation number</source>
+            <translation>Число тревог в списке</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Язык</translation>
+        </message>
+        <message>
+            <source>Picture Path</source>
+            <translation>Папка снимков</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Обзор</translation>
+        </message>
+        <message>
+            <source>Download Path</source>
+            <translation>Папка загрузок</translation>
+        </message>
+        <message>
+            <source>Auto capture</source>
+            <translation>Автоснимок</translation>
+        </message>
+        <message>
+            <source>second</source>
+            <translation>с</translation>
+        </message>
+        <message>
+            <source>Remember login password</source>
+            <translation>Запомнить пароль входа</translation>
+        </message>
+        <message>
+            <source>Auto login</source>
+            <translation>Входить автоматически</translation>
+        </message>
+        <message>
+            <source>Auto start application</source>
+            <translation>Запускать при входе в систему</translation>
+        </message>
+        <message>
+            <source>Auto Switching between Sub Stream and Main Stream</source>
+            <translation>Автопереключение основного и доп. потока</translation>
+        </message>
+        <message>
+            <source>Resume the last preview status</source>
+            <translation>Восстанавливать последний просмотр</translation>
+        </message>
+        <message>
+            <source>Show Start Up Wizard</source>
+            <translation>Показывать мастер запуска</translation>
+        </message>
+        <message>
+            <source>Show Wizard</source>
+            <translation>Показать мастер</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Применить</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>По умолчанию</translation>
+        </message>
+        <message>
+            <source>SimpChinese</source>
+            <translation>简体中文</translation>
+        </message>
+        <message>
+            <source>Russian</source>
+            <translation>Русский</translation>
+        </message>
+        <message>
+            <source>TradChinese</source>
+            <translation>繁體中文</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>English</translation>
+        </message>
+        <message>
+            <source>Open Directory</source>
+            <translation>Открыть папку</translation>
+        </message>
+        <message>
+            <source>Download path is too long, please reset the download path</source>
+            <translation>Слишком длинный путь загрузки, задайте другую папку</translation>
+        </message>
+        <message>
+            <source>Auto capture time interval must be more than 30 seconds</source>
+            <translation>Интервал автоснимка должен быть больше 30 секунд</translation>
+        </message>
+        <message>
+            <source>Success!</source>
+            <translation>Успешно!</translation>
+        </message>
+        <message>
+            <source>The autostart entry %1 could not be saved: %2</source>
+            <translation>Не удалось сохранить запись автозапуска %1: %2</translation>
+        </message>
+        <message>
+            <source>Prompt</source>
+            <translation>Подсказка</translation>
+        </message>
+        <message>
+            <source>Do you want to restart this application immediately?</source>
+            <translation>Перезапустить программу сейчас?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSystemConfig</name>
+        <message>
+            <source>TimeZone</source>
+            <translation>Часовой пояс</translation>
+        </message>
+        <message>
+            <source>DST</source>
+            <translation>Летнее время</translation>
+        </message>
+        <message>
+            <source>Setting</source>
+            <translation>Настроить</translation>
+        </message>
+        <message>
+            <source>System Time</source>
+            <translation>Системное время</translation>
+        </message>
+        <message>
+            <source>YYMMDD</source>
+            <translation>ГГММДД</translation>
+        </message>
+        <message>
+            <source>MMDDYY</source>
+            <translation>ММДДГГ</translation>
+        </message>
+        <message>
+            <source>DDMMYY</source>
+            <translation>ДДММГГ</translation>
+        </message>
+        <message>
+            <source>24H</source>
+            <translation>24 ч</translation>
+        </message>
+        <message>
+            <source>12H</source>
+            <translation>12 ч</translation>
+        </message>
+        <message>
+            <source>StopRecord</source>
+            <translation>Остановить запись</translation>
+        </message>
+        <message>
+            <source>OverWrite</source>
+            <translation>Перезаписывать</translation>
+        </message>
+        <message>
+            <source>Minutes</source>
+            <translation>мин</translation>
+        </message>
+        <message>
+            <source>Date Format</source>
+            <translation>Формат даты</translation>
+        </message>
+        <message>
+            <source>Date Separator</source>
+            <translation>Разделитель даты</translation>
+        </message>
+        <message>
+            <source>Time Format</source>
+            <translation>Формат времени</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Язык</translation>
+        </message>
+        <message>
+            <source>Operation When Disk Full</source>
+            <translation>Если диск заполнен</translation>
+        </message>
+        <message>
+            <source>Video Standard</source>
+            <translation>Стандарт видео</translation>
+        </message>
+        <message>
+            <source>Standby Time</source>
+            <translation>Время ожидания</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSystemConfigWidget</name>
+        <message>
+            <source>Basic Config</source>
+            <translation>Основные</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSystemState</name>
+        <message>
+            <source>CPU State: </source>
+            <translation>ЦП: </translation>
+        </message>
+        <message>
+            <source>ALL CPU State: </source>
+            <translation>Все ЦП: </translation>
+        </message>
+        <message>
+            <source>Memory State: </source>
+            <translation>Память: </translation>
+        </message>
+    </context>
+    <context>
+        <name>CSystemVersion</name>
+        <message>
+            <source>Version</source>
+            <translation>Версия</translation>
+        </message>
+        <message>
+            <source>Cloud ID</source>
+            <translation>ID в облаке</translation>
+        </message>
+        <message>
+            <source>Build Time</source>
+            <translation>Дата сборки</translation>
+        </message>
+        <message>
+            <source>Run Status</source>
+            <translation>Время работы</translation>
+        </message>
+        <message>
+            <source>Record Channels</source>
+            <translation>Каналов записи</translation>
+        </message>
+        <message>
+            <source>Expansion Channels</source>
+            <translation>Доп. каналов</translation>
+        </message>
+        <message>
+            <source>Alarm In Channels</source>
+            <translation>Тревожных входов</translation>
+        </message>
+        <message>
+            <source>Alarm Out Channels</source>
+            <translation>Тревожных выходов</translation>
+        </message>
+        <message>
+            <source>Nat Status</source>
+            <translation>Состояние NAT</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>Выключено</translation>
+        </message>
+        <message>
+            <source>Detecting DNS</source>
+            <translation>Проверка DNS</translation>
+        </message>
+        <message>
+            <source>Connecting</source>
+            <translation>Подключение</translation>
+        </message>
+        <message>
+            <source>Connected</source>
+            <translation>Подключено</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTimePanel</name>
+        <message>
+            <source>(%1)</source>
+            <translation>(%1)</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTitleBar</name>
+        <message>
+            <source>Min</source>
+            <translation>Мин.</translation>
+        </message>
+        <message>
+            <source>Max</source>
+            <translation>Макс.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+    </context>
+    <context>
+        <name>CToolManagerConfig</name>
+        <message>
+            <source>Resume Default</source>
+            <translation>По умолчанию</translation>
+        </message>
+        <message>
+            <source>User Manager</source>
+            <translation>Пользователи</translation>
+        </message>
+        <message>
+            <source>Other Function</source>
+            <translation>Другие функции</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTourConfigWidget</name>
+        <message>
+            <source>Config Tour List</source>
+            <translation>Список туров</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Добавить</translation>
+        </message>
+        <message>
+            <source>please stop tour first</source>
+            <translation>сначала остановите тур</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTourNodeWidget</name>
+        <message>
+            <source>Project 1</source>
+            <translation>Тур 1</translation>
+        </message>
+        <message>
+            <source>Stay</source>
+            <translation>Показ</translation>
+        </message>
+        <message>
+            <source>S</source>
+            <translation>с</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTourProjectConfig</name>
+        <message>
+            <source>Name:</source>
+            <translation>Имя:</translation>
+        </message>
+        <message>
+            <source>StayTime:</source>
+            <translation>Время показа:</translation>
+        </message>
+        <message>
+            <source>(Seconds)</source>
+            <translation>(с)</translation>
+        </message>
+        <message>
+            <source>Save And Continue</source>
+            <translation>Сохранить и продолжить</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Сохранить</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Main Stream</source>
+            <translation>Основной поток</translation>
+        </message>
+        <message>
+            <source>Sub Stream</source>
+            <translation>Дополнительный поток</translation>
+        </message>
+        <message>
+            <source>Unbinding Channel</source>
+            <translation>Отвязать канал</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <translation>Тур</translation>
+        </message>
+        <message>
+            <source>Channel has been binded!</source>
+            <translation>Канал уже привязан!</translation>
+        </message>
+        <message>
+            <source>Max Window Num is</source>
+            <translation>Максимум окон:</translation>
+        </message>
+        <message>
+            <source>stay time max more than 5 seconds</source>
+            <translation>время показа должно быть больше 5 секунд</translation>
+        </message>
+        <message>
+            <source>name can't contains American single quotes!</source>
+            <translation>Имя не может содержать одинарные кавычки!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTourSchemeDlg</name>
+        <message>
+            <source>CTourSchemeDlg</source>
+            <translation>Тур</translation>
+        </message>
+        <message>
+            <source>Plan name:</source>
+            <translation>Имя тура:</translation>
+        </message>
+        <message>
+            <source>Description:</source>
+            <translation>Описание:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTourViewWidget</name>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+    </context>
+    <context>
+        <name>CUserAuthorityWidget</name>
+        <message>
+            <source>MonitorProj</source>
+            <translation>Наблюдение</translation>
+        </message>
+        <message>
+            <source>Playback</source>
+            <translation>Архив</translation>
+        </message>
+        <message>
+            <source>PTZ</source>
+            <translation>PTZ</translation>
+        </message>
+        <message>
+            <source>DeviceConfig</source>
+            <translation>Настройка устройств</translation>
+        </message>
+        <message>
+            <source>DeviceManger</source>
+            <translation>Устройства</translation>
+        </message>
+        <message>
+            <source>ClientLog</source>
+            <translation>Журнал клиента</translation>
+        </message>
+        <message>
+            <source>AlarmConfig</source>
+            <translation>Тревоги</translation>
+        </message>
+        <message>
+            <source>Emap</source>
+            <translation>Электронная карта</translation>
+        </message>
+        <message>
+            <source>ClientConfig</source>
+            <translation>Настройки клиента</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>Запись</translation>
+        </message>
+        <message>
+            <source>User Rights</source>
+            <translation>Права пользователя</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Выбрать все</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>№</translation>
+        </message>
+        <message>
+            <source>Authority</source>
+            <translation>Право</translation>
+        </message>
+    </context>
+    <context>
+        <name>CUserInfoWidget</name>
+        <message>
+            <source>Name:</source>
+            <translation>Имя:</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Изменить</translation>
+        </message>
+        <message>
+            <source>Password:</source>
+            <translation>Пароль:</translation>
+        </message>
+        <message>
+            <source>Confirm:</source>
+            <translation>Подтверждение:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>user name an not begin with &amp;</source>
+            <translation>имя пользователя не может начинаться с &amp;</translation>
+        </message>
+        <message>
+            <source>user name can not contain &lt;&gt;.[ ] %</source>
+            <translation>имя пользователя не может содержать &lt;&gt;.[ ] %</translation>
+        </message>
+        <message>
+            <source>\ /|:*'?</source>
+            <translation>\ /|:*'?</translation>
+        </message>
+        <message>
+            <source>Input username please!</source>
+            <translation>Введите имя пользователя!</translation>
+        </message>
+        <message>
+            <source>Two input password inconsistency!</source>
+            <translation>Введённые пароли не совпадают!</translation>
+        </message>
+        <message>
+            <source>the user was exist</source>
+            <translation>пользователь уже существует</translation>
+        </message>
+        <message>
+            <source>User edit error!</source>
+            <translation>Ошибка изменения пользователя!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CUserListWidget</name>
+        <message>
+            <source>User List</source>
+            <translation>Пользователи</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Добавить</translation>
+        </message>
+    </context>
+    <context>
+        <name>CUserManagerAddGroup</name>
+        <message>
+            <source>group name can not contain .[ ] %\   can not begin with &amp;, also can not be empty</source>
+            <translation>имя группы не может содержать .[ ] %\ , начинаться с &amp; или быть пустым</translation>
+        </message>
+    </context>
+    <context>
+        <name>CUserManagerAddUser</name>
+        <message>
+            <source>user name can not contain .[ ] %\  can not begin with &amp;, also can not be empty</source>
+            <translation>имя пользователя не может содержать .[ ] %\ , начинаться с &amp; или быть пустым</translation>
+        </message>
+        <message>
+            <source>The Password is not the same with the Confirm Password !</source>
+            <translation>Пароль и подтверждение не совпадают!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CUserManagerConfig</name>
+        <message>
+            <source>ModUser</source>
+            <translation>Изменить пользователя</translation>
+        </message>
+        <message>
+            <source>ModGroup</source>
+            <translation>Изменить группу</translation>
+        </message>
+        <message>
+            <source>ModPassword</source>
+            <translation>Изменить пароль</translation>
+        </message>
+        <message>
+            <source>AddUser</source>
+            <translation>Добавить пользователя</translation>
+        </message>
+        <message>
+            <source>AddGroup</source>
+            <translation>Добавить группу</translation>
+        </message>
+        <message>
+            <source>DeleteUser</source>
+            <translation>Удалить пользователя</translation>
+        </message>
+        <message>
+            <source>DeleteGroup</source>
+            <translation>Удалить группу</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>Обновить</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>№</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Группа</translation>
+        </message>
+        <message>
+            <source>The number of users isn't more than 60 !</source>
+            <translation>Пользователей может быть не больше 60!</translation>
+        </message>
+        <message>
+            <source>Add User Dlg</source>
+            <translation>Добавление пользователя</translation>
+        </message>
+        <message>
+            <source>The number of groups isn't more than 50 !</source>
+            <translation>Групп может быть не больше 50!</translation>
+        </message>
+        <message>
+            <source>Add Group Dlg</source>
+            <translation>Добавление группы</translation>
+        </message>
+        <message>
+            <source>Modify User Dlg</source>
+            <translation>Изменение пользователя</translation>
+        </message>
+        <message>
+            <source>Modify Group Dlg</source>
+            <translation>Изменение группы</translation>
+        </message>
+        <message>
+            <source>Modify Password Dlg</source>
+            <translation>Смена пароля</translation>
+        </message>
+        <message>
+            <source>Delete Group Dlg</source>
+            <translation>Удаление группы</translation>
+        </message>
+        <message>
+            <source>Please Select One User!</source>
+            <translation>Выберите пользователя!</translation>
+        </message>
+        <message>
+            <source>The User is not Existing!</source>
+            <translation>Пользователь не существует!</translation>
+        </message>
+        <message>
+            <source>Prompt</source>
+            <translation>Подсказка</translation>
+        </message>
+        <message>
+            <source>Are you sure to delete this User?</source>
+            <translation>Удалить этого пользователя?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
+    </context>
+    <context>
+        <name>CUserManagerModifyPassword</name>
+        <message>
+            <source>The New Password is not the same with the Confirm Password !</source>
+            <translation>Новый пароль и подтверждение не совпадают!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CUserManagerModifyUser</name>
+        <message>
+            <source>user name can not contain .[ ] %\  can not begin with &amp;, also can not be empty</source>
+            <translation>имя пользователя не может содержать .[ ] %\ , начинаться с &amp; или быть пустым</translation>
+        </message>
+    </context>
+    <context>
+        <name>CVDBlindDetect</name>
+        <message>
+            <source>CVDBlindDetect</source>
+            <translation>Закрытие камеры</translation>
+        </message>
+        <message>
+            <source>Sensitivity</source>
+            <translation>Чувствительность</translation>
+        </message>
+    </context>
+    <context>
+        <name>CVDMotionDetect</name>
+        <message>
+            <source>CVDMotionDetect</source>
+            <translation>Детектор движения</translation>
+        </message>
+        <message>
+            <source>Sensitivity</source>
+            <translation>Чувствительность</translation>
+        </message>
+        <message>
+            <source>Region</source>
+            <translation>Область</translation>
+        </message>
+        <message>
+            <source>Setting</source>
+            <translation>Настроить</translation>
+        </message>
+    </context>
+    <context>
+        <name>CVDVideoLoss</name>
+        <message>
+            <source>CVDVideoLoss</source>
+            <translation>Потеря видео</translation>
+        </message>
+    </context>
+    <context>
+        <name>CVToolBtnPanel</name>
+        <message>
+            <source>Split</source>
+            <translation>Разбиение</translation>
+        </message>
+    </context>
+    <context>
+        <name>CVideoDetectConfig</name>
+        <message>
+            <source>Motion Detect</source>
+            <translation>Детектор движения</translation>
+        </message>
+        <message>
+            <source>Camera Masking</source>
+            <translation>Закрытие камеры</translation>
+        </message>
+        <message>
+            <source>Video Loss</source>
+            <translation>Потеря видео</translation>
+        </message>
+    </context>
+    <context>
+        <name>CWaitingWidget</name>
+        <message>
+            <source>10(s)</source>
+            <translation>10 (с)</translation>
+        </message>
+        <message>
+            <source>Seconds</source>
+            <translation>с</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+    </context>
+    <context>
+        <name>CWizardDlg</name>
+        <message>
+            <source>Wizard</source>
+            <translation>Мастер</translation>
+        </message>
+        <message>
+            <source>Select a way to add some devices.</source>
+            <translation>Выберите способ добавления устройств.</translation>
+        </message>
+        <message>
+            <source>Add devices automatically</source>
+            <translation>Добавить устройства автоматически</translation>
+        </message>
+        <message>
+            <source>Add devices manually</source>
+            <translation>Добавить устройства вручную</translation>
+        </message>
+        <message>
+            <source>Do not show next time</source>
+            <translation>Больше не показывать</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Please wait for the program to automatically add nearby devices</source>
+            <translation>Подождите, программа добавляет найденные поблизости устройства</translation>
+        </message>
+        <message>
+            <source>Prompt</source>
+            <translation>Подсказка</translation>
+        </message>
+        <message>
+            <source>This operation may modify the device's IP address,whether to continue?</source>
+            <translation>Это действие может изменить IP-адрес устройства. Продолжить?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
+    </context>
+    <context>
+        <name>FilterWidget</name>
+        <message>
+            <source>Filter</source>
+            <translation>Фильтр</translation>
+        </message>
+        <message>
+            <source>Clear text</source>
+            <translation>Очистить текст</translation>
+        </message>
+    </context>
+    <context>
+        <name>QDialogButtonBox</name>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Cannot open database</source>
+            <translation>Не удаётся открыть базу данных</translation>
+        </message>
+        <message>
+            <source>Unable to establish a database connection.
+This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
+
+Click Cancel to exit.</source>
+            <translation>Не удаётся подключиться к базе данных.
+Программе нужна поддержка SQLite. О её сборке рассказано в документации к драйверам Qt SQL.
+
+Нажмите «Отмена», чтобы выйти.</translation>
+        </message>
+    </context>
+    <context>
+        <name>QTVWallScene</name>
+        <message>
+            <source>Not Edit Status!</source>
+            <translation>Не в режиме правки!</translation>
+        </message>
+    </context>
+    <context>
+        <name>SerialLine</name>
+        <message>
+            <source>None</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
+            <source>Odd</source>
+            <translation>Нечётность</translation>
+        </message>
+        <message>
+            <source>Even</source>
+            <translation>Чётность</translation>
+        </message>
+        <message>
+            <source>Mark</source>
+            <translation>Маркер</translation>
+        </message>
+        <message>
+            <source>Space</source>
+            <translation>Пробел</translation>
+        </message>
+    </context>
+    <context>
+        <name>SideBar</name>
+        <message>
+            <source>PTZ</source>
+            <translation>PTZ</translation>
+        </message>
+        <message>
+            <source>VideoColor</source>
+            <translation>Цвет видео</translation>
+        </message>
+    </context>
+    <context>
+        <name>Ui_CColorControl</name>
+        <message>
+            <source>Reset</source>
+            <translation>Сбросить</translation>
+        </message>
+        <message>
+            <source>SetDefault</source>
+            <translation>По умолчанию</translation>
+        </message>
+    </context>
+    <context>
+        <name>UserAccount</name>
+        <message>
+            <source>Add User Success!</source>
+            <translation>Пользователь добавлен!</translation>
+        </message>
+        <message>
+            <source>Add User Failed!</source>
+            <translation>Не удалось добавить пользователя!</translation>
+        </message>
+        <message>
+            <source>Add Group Success!</source>
+            <translation>Группа добавлена!</translation>
+        </message>
+        <message>
+            <source>Add Group Failed!</source>
+            <translation>Не удалось добавить группу!</translation>
+        </message>
+        <message>
+            <source>Modify User Success!</source>
+            <translation>Пользователь изменён!</translation>
+        </message>
+        <message>
+            <source>Modify User Failed!</source>
+            <translation>Не удалось изменить пользователя!</translation>
+        </message>
+        <message>
+            <source>Modify Group Success!</source>
+            <translation>Группа изменена!</translation>
+        </message>
+        <message>
+            <source>Modify Group Failed!</source>
+            <translation>Не удалось изменить группу!</translation>
+        </message>
+        <message>
+            <source>Modify Password Success!</source>
+            <translation>Пароль изменён!</translation>
+        </message>
+        <message>
+            <source>Modify Password Failed!</source>
+            <translation>Не удалось изменить пароль!</translation>
+        </message>
+        <message>
+            <source>Delete User Success!</source>
+            <translation>Пользователь удалён!</translation>
+        </message>
+        <message>
+            <source>Delete User Failed!</source>
+            <translation>Не удалось удалить пользователя!</translation>
+        </message>
+        <message>
+            <source>Delete Group Success!</source>
+            <translation>Группа удалена!</translation>
+        </message>
+        <message>
+            <source>Delete Group Failed!</source>
+            <translation>Не удалось удалить группу!</translation>
+        </message>
+        <message>
+            <source>It exists Users in this Group!</source>
+            <translation>В этой группе есть пользователи!</translation>
+        </message>
+        <message>
+            <source>This Group is not existing!</source>
+            <translation>Группа не существует!</translation>
+        </message>
+    </context>
+    <context>
+        <name>cuartconfig</name>
+        <message>
+            <source>None</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
+            <source>GPS</source>
+            <translation>GPS</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>Среднее</translation>
+        </message>
+        <message>
+            <source>Ranging</source>
+            <translation>Дальномер</translation>
+        </message>
+        <message>
+            <source>Transparent</source>
+            <translation>Прозрачный канал</translation>
+        </message>
+        <message>
+            <source>Function</source>
+            <translation>Функция</translation>
+        </message>
+        <message>
+            <source>Baudrate</source>
+            <translation>Скорость</translation>
+        </message>
+        <message>
+            <source>Data Bits</source>
+            <translation>Биты данных</translation>
+        </message>
+        <message>
+            <source>Stop Bits</source>
+            <translation>Стоповые биты</translation>
+        </message>
+        <message>
+            <source>Parity</source>
+            <translation>Чётность</translation>
+        </message>
+    </context>
+    <context>
+        <name>main</name>
+        <message>
+            <source>is running</source>
+            <translation>уже запущена</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Extracts every translatable text of the GUI into gui/translations/<Language>.ts
+# (Qt's lupdate), then fills the translations from gui/translations/phrases.tsv.
+# Run it after changing a text in gui/; a text missing from phrases.tsv is
+# listed and the script fails, so that no text is silently left in English.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+LUPDATE=${LUPDATE:-$(command -v lupdate || echo /usr/lib/qt5/bin/lupdate)}
+for spec in SimpChinese:zh_CN TradChinese:zh_TW Russian:ru; do
+  name=${spec%%:*}
+  "$LUPDATE" -silent -no-obsolete -locations none -target-language "${spec#*:}" gui \
+    -ts "gui/translations/$name.ts"
+done
+python3 scripts/fill_translations.py "$@"
