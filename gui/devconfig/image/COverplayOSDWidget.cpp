@@ -52,9 +52,7 @@ QFont COverplayOSDWidget::fittedFont(const QString& text, int width)
 
 void COverplayOSDWidget::setBoundsAndText(int x, int y, int w, int h, const QString& text)
 {
-    // Fitted to the room the label has for its text (its frame and margin
-    // left out), so that the text shows whole on the screen.
-    m_label->setFont(fittedFont(text, m_label->contentsRect().width()));
+    m_label->setFont(fittedFont(text, width()));
     m_minX = x;
     m_minY = y;
     m_maxX = x + w - width();
