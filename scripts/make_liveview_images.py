@@ -183,7 +183,8 @@ for skin, tint in (('default', CYAN), ('light', (40, 110, 160, 255))):
     buttons = {
         'OpenFile': (union(rect(8, 14, 22, 18), rect(8, 17, 40, 36)), tint),
         'Slow': (union(tri((24, 14), (24, 34), (10, 24)), tri((38, 14), (38, 34), (24, 24))), tint),
-        'Play': (tri((16, 12), (16, 36), (36, 24)), GREEN),
+        # On the light skin's pale bar a darker green stands out.
+        'Play': (tri((16, 12), (16, 36), (36, 24)), GREEN if skin == 'default' else (34, 139, 60, 255)),
         'Pause': (union(rect(14, 12, 20, 36), rect(28, 12, 34, 36)), tint),
         'Fast': (union(tri((10, 14), (10, 34), (24, 24)), tri((24, 14), (24, 34), (38, 24))), tint),
         'Stop': (rect(14, 14, 34, 34), RED),

@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 
 ./scripts/setup.sh
 
+# ccache finds the objects of another clone of the tree too.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+
 BUILD_DIR=${OSTREL_TEST_BUILD_DIR:-build/asan}
 JOBS=${OSTREL_JOBS:-$(nproc)}
 

@@ -131,8 +131,45 @@ QString skinPath()
 QPalette skinPalette(const QPalette& base)
 {
     QPalette palette = base;
-    palette.setColor(QPalette::Link, getSkinColor(SkinBorder));
-    palette.setColor(QPalette::LinkVisited, getSkinColor(SkinBorder));
+    // Links in the skin's link colour, else in that of #Border.
+    QColor link = skinColorFromText(g_colorTexts.value(QStringLiteral("#Link")));
+    if (!link.isValid())
+        link = getSkinColor(SkinBorder);
+    palette.setColor(QPalette::Link, link);
+    palette.setColor(QPalette::LinkVisited, link);
+    // What the style draws for controls that no rule of the style sheet
+    // covers (a plain tool button, a frame, a menu) takes the skin's colours
+    // too, so that their texts stand on the skin's backgrounds and not on the
+    // style's light grey.
+    const struct {
+        QPalette::ColorRole role;
+        const char* name;
+    } roles[] = {
+        {QPalette::Window, "#WindowBack"},     {QPalette::WindowText, "#StaticText"},
+        {QPalette::Base, "#EditBack"},         {QPalette::AlternateBase, "#WindowBack"},
+        {QPalette::Text, "#StaticText"},       {QPalette::Button, "#TitleBackEnd"},
+        {QPalette::ButtonText, "#ButtonText"}, {QPalette::Highlight, "#Border"},
+        {QPalette::HighlightedText, "#ButtonText"}, {QPalette::ToolTipBase, "#LoginBack"},
+        {QPalette::ToolTipText, "#StaticText"},
+    };
+    for (const auto& r : roles) {
+        const QColor color = skinColorFromText(g_colorTexts.value(QLatin1String(r.name)));
+        if (color.isValid()) {
+            palette.setColor(QPalette::Active, r.role, color);
+            palette.setColor(QPalette::Inactive, r.role, color);
+            palette.setColor(QPalette::Disabled, r.role, color);
+        }
+    }
+    // Disabled controls: their texts faint, yet readable, on the window's
+    // background.
+    const QColor disabled = skinColorFromText(g_colorTexts.value(QStringLiteral("#DisabledText")));
+    const QColor window = skinColorFromText(g_colorTexts.value(QStringLiteral("#WindowBack")));
+    if (disabled.isValid()) {
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(QPalette::Disabled, role, disabled);
+    }
+    if (window.isValid())
+        palette.setColor(QPalette::Disabled, QPalette::Button, window);
     return palette;
 }
 

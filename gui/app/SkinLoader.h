@@ -59,8 +59,10 @@ QString skinPath();
 // "#RRGGBB" or "rgb(r, g, b)" (any case); anything else is an invalid colour.
 QColor skinColorFromText(const QString& text);
 
-// The palette roles a style sheet cannot set, from the loaded skin: links
-// in the colour of #Border.
+// The palette from the loaded skin: links in the colour of #Link (else of
+// #Border), and the window, base, text, button and highlight roles from the
+// skin's colours, for what the style draws without a rule of the style
+// sheet.
 QPalette skinPalette(const QPalette& base);
 
 // The style sheet of the loaded skin with its names and "@skinpath" filled

@@ -244,7 +244,9 @@ void CDeviceManagerWidget::buildForm()
     m_addManualBtn->setMinimumSize(80, 30);
     right->addWidget(m_addManualBtn, 3, 3);
     m_addGroupBtn = pushButton(m_groupBox2, "AddGroupBtn", tr("Add Group"));
-    m_addGroupBtn->setFixedSize(80, 30);
+    // At least 80 wide, wider where the text (or its translation) needs it.
+    m_addGroupBtn->setMinimumSize(80, 30);
+    m_addGroupBtn->setFixedHeight(30);
     right->addWidget(m_addGroupBtn, 3, 4);
     right->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 3, 5);
     page->addWidget(m_groupBox2, 0, 2, 6, 1);

@@ -57,5 +57,5 @@ void CDrawerBoxItem::paintEvent(QPaintEvent*)
     painter.setPen(outline);
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     style()->drawItemText(&painter, QRect(r.left() + 18, r.top(), r.width() - 22, r.height()),
-                          int(m_alignment), option.palette, isEnabled(), text());
+                          int(m_alignment), option.palette, isEnabled(), text(), QPalette::ButtonText);
 }

@@ -80,7 +80,10 @@ CAlarmPeriod::CAlarmPeriod(QWidget* parent)
     for (int d = 0; d < kDays; ++d) {
         auto* label = new QLabel(tr(days[d]), this);
         label->setObjectName(QLatin1String(labels[d]));
-        label->setGeometry(40, 250 + 30 * d, 54, 12);
+        // Room for the longest day name (and its translations) left of
+        // the time line, centred on the day's row.
+        label->setGeometry(16, 244 + 30 * d, 98, 24);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     m_timeLine = new QWidget(this);
     m_timeLine->setObjectName(QStringLiteral("widgetTimeLine"));

@@ -42,6 +42,8 @@ CExceptionHandling::CExceptionHandling(QWidget* parent)
     m_eventLabel = new QLabel(tr("Event"), this);
     m_events = new QComboBox(this);
     m_events->setObjectName(QStringLiteral("comboBoxExceptionHandlingEvent"));
+    // As wide as its longest event name (the list is filled from the device).
+    m_events->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_enable = check(tr("Enable"), "checkBoxEnable", this);
     grid->addWidget(m_eventLabel, 0, 0);
     grid->addWidget(m_events, 0, 1, 1, 2);

@@ -234,7 +234,9 @@ QComboBox* CCameraParamConfig::combo(const char* name, const QStringList& items)
 {
     auto* c = new QComboBox(this);
     c->setObjectName(QLatin1String(name));
-    c->setFixedWidth(80);
+    // At least 80 wide, and as wide as its longest choice.
+    c->setMinimumWidth(80);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     c->addItems(items);
     return c;
 }

@@ -4,6 +4,7 @@
 #include "app/SkinLoader.h"
 
 #include "GuiResources.h"
+#include "Legibility.h"
 #include "OnDisplay.h"
 #include "TempHome.h"
 
@@ -93,7 +94,10 @@ TEST(AboutDialog, InBothSkins)
         // as the start-up sets them for the whole program
         QApplication::setPalette(skinPalette(original));
         dialog.setStyleSheet(skinStyleSheet());
-        EXPECT_EQ(label(dialog, "labelHomePage")->palette().color(QPalette::Link), getSkinColor(SkinBorder));
+        // The home page link reads clearly on the skin's window background.
+        const QPalette linkPalette = label(dialog, "labelHomePage")->palette();
+        EXPECT_GE(legibility::contrastRatio(linkPalette.color(QPalette::Link), linkPalette.color(QPalette::Window)), 4.5)
+            << theme;
         dialog.show();
         const QImage shot = dialog.grab().toImage();
         EXPECT_EQ(shot.size(), QSize(316, 279));

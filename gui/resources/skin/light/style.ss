@@ -11,6 +11,14 @@ QDialog, QMainWindow, QStackedWidget {
 QLabel {
     background: transparent;
 }
+/* A tool button that no rule below names is drawn by the style in the
+   palette's button colour: its text in the button text colour. */
+QToolButton {
+    color: #ButtonText;
+}
+QToolButton:disabled {
+    color: #DisabledText;
+}
 QPushButton {
     color: #ButtonText;
     background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #TitleBackBegin, stop:1 #TitleBackEnd);
@@ -20,14 +28,15 @@ QPushButton {
     min-height: 18px;
 }
 QPushButton:hover {
-    background-color: #Hover;
-    border-color: #Border;
+    background-color: #Border;
+    border-color: #Accent;
 }
 QPushButton:pressed {
     background-color: #TitleBackEnd;
 }
 QPushButton:disabled {
-    color: #DarkBorder;
+    color: #DisabledText;
+    background-color: #WindowBack;
 }
 QLineEdit, QComboBox, QSpinBox, QDateTimeEdit, QTextEdit, QPlainTextEdit {
     background-color: #EditBack;
@@ -42,9 +51,54 @@ QLineEdit:focus, QComboBox:focus, QSpinBox:focus {
 QComboBox::down-arrow {
     image: url(@skinpath/icons/arrow_down.png);
 }
-QCheckBox::indicator, QRadioButton::indicator {
+/* Check and radio boxes (also in tables and trees) drawn by the skin, so that
+   the empty box and its mark stand out on either skin's background. */
+QCheckBox::indicator, QRadioButton::indicator, QGroupBox::indicator, QAbstractItemView::indicator {
     width: 14px;
     height: 14px;
+    border: 1px solid #MarkBorder;
+    border-radius: 2px;
+    background-color: #EditBack;
+}
+QRadioButton::indicator {
+    border-radius: 8px;
+}
+QCheckBox::indicator:checked, QGroupBox::indicator:checked, QAbstractItemView::indicator:checked {
+    background-color: #Accent;
+    image: url(@skinpath/icons/check_mark.png);
+}
+QCheckBox::indicator:indeterminate, QAbstractItemView::indicator:indeterminate {
+    background-color: #Accent;
+}
+QRadioButton::indicator:checked {
+    background-color: #Accent;
+    image: url(@skinpath/icons/radio_mark.png);
+}
+QCheckBox::indicator:disabled, QRadioButton::indicator:disabled, QAbstractItemView::indicator:disabled {
+    border-color: #DisabledText;
+}
+/* The step arrows of spin, time and date boxes. */
+QAbstractSpinBox::up-button, QAbstractSpinBox::down-button {
+    subcontrol-origin: border;
+    width: 16px;
+    border-left: 1px solid #DarkBorder;
+    background: transparent;
+}
+QAbstractSpinBox::up-button {
+    subcontrol-position: top right;
+}
+QAbstractSpinBox::down-button {
+    subcontrol-position: bottom right;
+}
+QAbstractSpinBox::up-arrow {
+    image: url(@skinpath/icons/spin_up.png);
+    width: 9px;
+    height: 6px;
+}
+QAbstractSpinBox::down-arrow {
+    image: url(@skinpath/icons/spin_down.png);
+    width: 9px;
+    height: 6px;
 }
 QTableView, QTreeView, QListView {
     background-color: #EditBack;
@@ -61,8 +115,8 @@ QHeaderView::section {
     padding: 3px;
 }
 QTabBar::tab {
-    color: #TitleTextColor;
-    background-color: #MainTitleBackEnd;
+    color: #StaticText;
+    background-color: #D3DCE6;
     padding: 5px 14px;
     border: 1px solid #DarkBorder;
 }
@@ -140,17 +194,21 @@ QToolButton[objectName="EnableToolButton"] {
     padding: 2px 2px;
 }
 QToolButton[objectName="EnableToolButton"]:disabled {
-    color: #A0A8B0;
+    color: #DisabledText;
     background-color: #WindowBack;
 }
 QToolButton[objectName="CommonToolButton"]:hover, QToolButton[objectName="EnableToolButton"]:hover {
-    background-color: #Hover;
-    border-color: #Border;
+    background-color: #Border;
+    border-color: #Accent;
 }
 /* The buttons of the small configuration dialogs and the digital channel page. */
 QToolButton[objectName="toolButtonOk"], QToolButton[objectName="toolButtonOK"], QToolButton[objectName="toolButtonAuto"],
 QToolButton[objectName="toolButtonSearch"], QToolButton[objectName="toolButtonNetCommonConfig"],
-QToolButton[objectName="toolButtonAdd"], QToolButton[objectName="toolButtonDelete"] {
+QToolButton[objectName="toolButtonAdd"], QToolButton[objectName="toolButtonDelete"],
+QToolButton[objectName="SoundToolButton"], QToolButton[objectName="toolButtonRegionSetting"],
+QToolButton[objectName="toolButtonChannelNameSetting"], QToolButton[objectName="m_btnNew"],
+QToolButton[objectName="m_btnModify"], QToolButton[objectName="m_btnDelete"], QToolButton[objectName="m_btnSave"],
+QToolButton[objectName="toolButtonPeriodSetting"], QToolButton[objectName="toolButtoPeriodSetting"] {
     color: #ButtonText;
     background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #TitleBackBegin, stop:1 #TitleBackEnd);
     border: 1px solid #DarkBorder;
@@ -160,8 +218,15 @@ QToolButton[objectName="toolButtonAdd"], QToolButton[objectName="toolButtonDelet
 QToolButton[objectName="toolButtonOk"]:disabled, QToolButton[objectName="toolButtonOK"]:disabled,
 QToolButton[objectName="toolButtonAuto"]:disabled, QToolButton[objectName="toolButtonSearch"]:disabled,
 QToolButton[objectName="toolButtonNetCommonConfig"]:disabled, QToolButton[objectName="toolButtonAdd"]:disabled,
-QToolButton[objectName="toolButtonDelete"]:disabled, QToolButton[objectName="toolButtonCancel"]:disabled {
-    color: #DarkBorder;
+QToolButton[objectName="toolButtonDelete"]:disabled, QToolButton[objectName="toolButtonCancel"]:disabled,
+QToolButton[objectName="SoundToolButton"]:disabled, QToolButton[objectName="toolButtonRegionSetting"]:disabled,
+QToolButton[objectName="toolButtonChannelNameSetting"]:disabled, QToolButton[objectName="m_btnNew"]:disabled,
+QToolButton[objectName="m_btnModify"]:disabled, QToolButton[objectName="m_btnDelete"]:disabled,
+QToolButton[objectName="m_btnSave"]:disabled, QToolButton[objectName="toolButtonPeriodSetting"]:disabled,
+QToolButton[objectName="toolButtoPeriodSetting"]:disabled,
+QToolButton[objectName="CommonToolButton"]:disabled {
+    color: #DisabledText;
+    background-color: #WindowBack;
 }
 QToolButton[objectName="MainTapButton"] {
     color: #TitleTextColor;
@@ -171,12 +236,12 @@ QToolButton[objectName="MainTapButton"] {
     padding: 2px 6px;
 }
 QToolButton[objectName="MainTapButton"]:checked {
-    background-color: #Border;
+    background-color: #Accent;
     border-top-left-radius: 6px;
     border-top-right-radius: 6px;
 }
 QToolButton[objectName="MainTapButton"]:hover:!checked {
-    background-color: #Hover;
+    background-color: rgba(0, 0, 0, 50);
 }
 QToolButton[objectName="TabCloseButton"], QToolButton[objectName="BtnHidenTabs"], QToolButton[objectName="BtnSkin"], QToolButton[objectName="BtnUpdate"],
 QToolButton[objectName="SysMin"], QToolButton[objectName="SysMax"], QToolButton[objectName="SysClose"] {
@@ -251,7 +316,46 @@ QToolButton[objectName="toolButtonImportConfig"], QToolButton[objectName="toolBu
     padding: 4px 12px;
 }
 QToolButton[objectName="toolButtonDSTSetting"]:disabled {
-    color: #DarkBorder;
+    color: #DisabledText;
+    background-color: #WindowBack;
+}
+/* The device manager's tables keep their light header band (the page's own
+   style sheet); its texts are dark on it. */
+QWidget[objectName="DeviceManagerWidget"] QHeaderView::section {
+    color: #202830;
+}
+/* The side bar's titles over the device tree and the view list. */
+QToolButton[objectName="DeviceTreeTitleButton"] {
+    color: #ButtonText;
+    background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #TitleBackBegin, stop:1 #TitleBackEnd);
+    border: 1px solid #DarkBorder;
+}
+/* The drawer's section buttons (decoder page). */
+QToolButton[objectName="DrawerBoxItem"] {
+    color: #ButtonText;
+}
+/* The strip that shows and hides the side bar: its arrow on the window's
+   background. */
+QToolButton[objectName="ToggleButton"] {
+    background-color: #WindowBack;
+    border: 1px solid #DarkBorder;
+}
+/* The split and tool buttons below the video: the icon fills the button. */
+QToolButton[objectName="VToolBtn"] {
+    background: transparent;
+    border: 0px;
+    padding: 0px;
+}
+QToolButton[objectName="VToolBtn"]:hover {
+    background-color: #Hover;
+}
+QToolButton[objectName="VToolBtn"]:checked {
+    border: 1px solid #Border;
+}
+/* A user's picture and its tick on the account page. */
+QToolButton[objectName="UserButton"], QToolButton[objectName="ButtonUserTag"] {
+    background: transparent;
+    border: 0px;
 }
 QToolButton[objectName="PtzButtons"] {
     background-color: #Border;

@@ -1,4 +1,4 @@
-// Entry of the live view's X11 tests: a private Xvfb for the whole run, the
+// Entry of the GUI tests that run on X11: a private Xvfb for the whole run, the
 // xcb platform on it, then GoogleTest.
 #include "Xvfb.h"
 

@@ -1,0 +1,86 @@
+#pragma once
+// The screen check of the GUI tests: walks the visible widgets of a window
+// as it is drawn and reports text that a person cannot read.
+//
+// For every visible widget that shows text (labels, buttons, tool buttons,
+// check and radio boxes, group boxes, tab bars, header sections, item view
+// cells, combo boxes, line edits) it measures, on the window's own rendered
+// pixels (one QWidget::grab of the top-level window, so the background behind
+// each text is the one a person sees):
+//  - contrast: the text's ink against the background around it, at least
+//    4.5:1, or 3:1 for large text (18 pt, or bold 14 pt) and for disabled
+//    controls; check and radio marks against their background at 3:1;
+//  - whole text: the text's advance against the room the widget gives it
+//    (the style's contents rectangle of the button, the header section, the
+//    cell's text rectangle); texts that the widget elides by design are not
+//    exempt, the room must fit them;
+//  - no empty control: a button without text draws something (an icon, or
+//    an image of the style sheet) that stands out from its background.
+//
+// GUI thread only; the window must be shown and laid out.
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace legibility {
+
+enum class Kind { Contrast, MarkContrast, Cut, Empty };
+
+struct Finding {
+    QString page; // the window walked (a name the caller gives)
+    QString path; // the widget's path from the window: objectName or class, per level
+    Kind kind = Kind::Contrast;
+    double figure = 0; // contrast ratio, or pixels missing for a cut text
+    double needed = 0; // the ratio or width that was needed
+    QString text; // the text concerned (or the sub-item: "section 2", "cell 3,1")
+    QRect rect; // in the window's coordinates
+};
+
+// WCAG 2.1 relative luminance and contrast ratio (1 to 21).
+double relativeLuminance(const QColor& c);
+double contrastRatio(const QColor& a, const QColor& b);
+
+// Contrast of the text in `area` of the image: the ink (pixels that stand
+// out from the background more than the ring around the area varies) against
+// the background (the most frequent colour of a ring just outside the area).
+// 1.0 when no pixel stands out (the text is invisible).
+double textContrast(const QImage& image, const QRect& area);
+
+// Contrast of whatever is drawn in `area` (a check mark, an icon) against the
+// most frequent colour of the ring around it: the strongest difference seen,
+// ignoring single stray pixels.
+double markContrast(const QImage& image, const QRect& area);
+
+// Checks every visible widget of the shown window `window`; `page` names it
+// in the findings.
+QList<Finding> check(QWidget* window, const QString& page);
+
+QString kindName(Kind kind);
+// One line per finding: page, path, kind, figure against what was needed,
+// text.
+QString describe(const Finding& f);
+
+// An allow-list: lines "page<TAB>path<TAB>kind<TAB>reason", '#' comments;
+// page and path are wildcards (QRegularExpression::wildcardToRegularExpression).
+class AllowList {
+public:
+    bool load(const QString& file, QString* error);
+    bool allows(const Finding& f) const;
+
+private:
+    struct Entry {
+        QString page, path, kind;
+    };
+    QList<Entry> m_entries;
+};
+
+// Writes the window's picture with every finding outlined in red into file.
+bool saveOutlined(QWidget* window, const QList<Finding>& findings, const QString& file);
+
+} // namespace legibility
