@@ -1,5 +1,7 @@
 #include "CGlobalData.h"
 
+#include "DamagedFile.h"
+
 #include <QFile>
 #include <algorithm>
 #include <QSaveFile>
@@ -206,12 +208,16 @@ bool CGlobalData::loadPreview(const QString& userFolder, const std::function<voi
 {
     if (userFolder.isEmpty())
         return false;
-    QFile file(userFolder + QStringLiteral("/preview.xml"));
+    const QString path = userFolder + QStringLiteral("/preview.xml");
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     QXmlStreamReader xml(&file);
-    if (!xml.readNextStartElement() || xml.name() != QLatin1String("preview"))
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("preview")) {
+        // The next save replaces the file: its copy stays beside it.
+        DamagedFile::keepAndReport(path, QStringLiteral("no preview document"));
         return false;
+    }
     CGlobalData* d = instance();
     // Every child element of preview is a page, whatever its name; every
     // child element of a page a window.
@@ -229,5 +235,8 @@ bool CGlobalData::loadPreview(const QString& userFolder, const std::function<voi
             xml.skipCurrentElement();
         }
     }
+    // What was read before a damaged part opens; the file is kept as it was.
+    if (xml.hasError())
+        DamagedFile::keepAndReport(path, xml.errorString());
     return true;
 }
