@@ -364,6 +364,8 @@ def page_seeds(build):
     entry = b"\x01" + text("admin", 64) + text("pw", 64) + text("127.0.0.5", 131) + i32(0, 34567, 1, 0) + bytes(4)
     record_ = i32(1, 0, 0, 1, 0) + entry
     count = len(re.findall(r"page<\w+>\(\)", open(os.path.join(HERE, "GuiPages.h")).read()))
+    # An input-masked address edit gave "..." for an empty text and sent it unedited (alarm centre page).
+    put("fuzz_gui_pages", "regress-masked-text", bytes([18, 0, 4, 0, 4, 1]) + bytes(1))
     put("fuzz_gui_pages", "decoder-table", bytes([count, 0, 0, 2, 0, 0]) + bytes([1]) + i32(0) + b"\x05admin"
         + bytes(296) + record_)
 
@@ -407,6 +409,9 @@ def file_seeds():
                                              'Lobby.png"><Camera id="7_2" type="1" direction="0" pos="300:40" />'
                                              '<Map id="2" pos="120:85" name="Hall" image="/x/maps/Hall.png" /></Map>'
                                              '</Maps><NextMap id="3" /></MapInfo>').encode())
+    # A scheme left out (no name) and the numbering begun anew on the next read, as the file is specified.
+    put("fuzz_gui_files", "decoder-left-out", b"\x01" + (x + '<PPRPROGRAM><PROGRAM id="1" anem="First" used="1">'
+                                                          '</PROGRAM><GLOBAL index="2" /></PPRPROGRAM>').encode())
     put("fuzz_gui_files", "decoder", b"\x01" + (x + '<PPRPROGRAM><PROGRAM id="1" name="First" used="1"><WND devID="5"'
                                                  ' name="A" left="0" top="0" right="99" bottom="79" /></PROGRAM>'
                                                  '<GLOBAL index="2" /></PPRPROGRAM>').encode())
