@@ -401,6 +401,8 @@ def notice_seeds():
     put("fuzz_gui_notices", "faces", b"\x03" + bytes([3]) + face() + face(60, 0, 1) + bytes([23, 23]) + frame
         + b"\x00")
     put("fuzz_gui_notices", "face-tip", b"\x04" + face())
+    # A device log record of category -2^31 (the category index overflowed).
+    put("fuzz_gui_notices", "regress-log-category", b"\x00" + log_info(sub=-(1 << 31)))
 
 
 def file_seeds():
