@@ -82,6 +82,7 @@ bool savesDefaultsUnasked(int page)
     case 20: // CNetIPFiliter (type 11)
     case 22: // CNetLocalSDKPlatformConfig (type 29): first field
     case 31: // CNetWifiConfig (type 19)
+    case 42: // CResumeDefaultConfig (type 36)
     case 45: // CSnapConfig (type 34)
         return true;
     default:
