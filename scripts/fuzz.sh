@@ -14,7 +14,7 @@ BUILD_DIR=${OSTREL_FUZZ_BUILD_DIR:-build/fuzz}
 SECONDS_EACH=${OSTREL_FUZZ_SECONDS:-4}
 JOBS=${OSTREL_JOBS:-$(nproc)}
 TARGETS=(fuzz_frame_splitter fuzz_player_input fuzz_device_answers fuzz_devsim_requests
-         fuzz_devices_backup fuzz_store_xml fuzz_store_db)
+         fuzz_devices_backup fuzz_store_xml fuzz_store_db fuzz_gui_pages fuzz_gui_notices fuzz_gui_files)
 if [ $# -gt 0 ]; then TARGETS=("$@"); fi
 
 ./scripts/setup.sh

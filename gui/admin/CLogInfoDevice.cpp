@@ -246,7 +246,8 @@ void CLogInfoDevice::translateLogInfo(int subLogType, int status, const QString&
     m_typeText.clear();
     m_eventText.clear();
     m_remarkText.clear();
-    const char* const* category = rowAt(kCategoryNames, subLogType - 1);
+    // A device may send any category number, INT_MIN included.
+    const char* const* category = subLogType >= 1 ? rowAt(kCategoryNames, subLogType - 1) : nullptr;
     if (!category)
         return;
     m_typeText = tr(*category);

@@ -130,7 +130,7 @@ void CAiFaceRightInfoWidget::SetAllAiFaceInfo(int count, QByteArray faces, QByte
     const int recordBytes = int(sizeof(Tamber_AIFaceInfo_CV_Face));
     if (faces.size() < count * recordBytes)
         return;
-    std::vector<Tamber_AIFaceInfo_CV_Face> batch(size_t(CGlobalLogic::kAiFaceBatch));
+    std::vector<Tamber_AIFaceInfo_CV_Face> batch(static_cast<size_t>(CGlobalLogic::kAiFaceBatch));
     std::memset(batch.data(), 0, batch.size() * sizeof(Tamber_AIFaceInfo_CV_Face));
     std::memcpy(batch.data(), faces.constData(), size_t(std::min(faces.size(), int(batch.size()) * recordBytes)));
     QList<int> shown;

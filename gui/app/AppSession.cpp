@@ -6,6 +6,7 @@
 #include "CGlobalData.h"
 #include "CGlobalLogic.h"
 #include "CLocalSettings.h"
+#include "DamagedFile.h"
 #include "DataRoot.h"
 #include "FunctionId.h"
 #include "devices/CModelManager.h"
@@ -105,6 +106,8 @@ void applyStartOptions(COstrelMainWidget* window)
     std::memset(&user, 0, sizeof user);
     CGlobalLogic::instance()->getLoginedUser(&user);
     const QString userFolder = DataRoot::currentUserFolder(true);
+    if (!userFolder.isEmpty())
+        DamagedFile::checkSettings(userFolder + QLatin1String("/config.ini"));
     const QSettings userSettings(userFolder + QLatin1String("/config.ini"), QSettings::IniFormat);
     const bool haveFolder = !userFolder.isEmpty();
 

@@ -12,6 +12,7 @@
 #include "ProgramTranslator.h"
 #include "SkinLoader.h"
 #include "devices/CSearchDeviceThread.h"
+#include "shell/PlainText.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -114,6 +115,8 @@ void applySkin(QApplication& app)
 int startUp(QApplication& app, std::unique_ptr<QLockFile>* lock)
 {
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    // Names from devices, files and users never show as markup.
+    PlainText::install();
     quitOnTerminationSignals();
     QCoreApplication::setApplicationName(applicationNameFromPath(QCoreApplication::applicationFilePath()));
     // The crash report's arguments are prepared now: the handler itself may

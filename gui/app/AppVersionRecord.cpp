@@ -1,5 +1,7 @@
 #include "AppVersionRecord.h"
 
+#include "DamagedFile.h"
+
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
@@ -10,6 +12,9 @@ AppVersionRecord readAppVersionFile(const QString& path)
     if (!QFileInfo::exists(path))
         return record;
     QSettings file(path, QSettings::IniFormat);
+    // The program's own file, never written by it: said once, read as far as it goes.
+    if (file.status() == QSettings::FormatError)
+        DamagedFile::report(path, QStringLiteral("not an ini file"), false, false);
     record.versionText = file.value(QStringLiteral("info/version")).toString();
     const QStringList parts = record.versionText.split(QLatin1Char('.'), Qt::KeepEmptyParts);
     if (parts.size() >= 5) {

@@ -1,5 +1,7 @@
 #include "CGlobalData.h"
 
+#include "DamagedFile.h"
+
 #include <QFile>
 #include <algorithm>
 #include <QSaveFile>
@@ -211,12 +213,16 @@ bool CGlobalData::loadPreview(const QString& userFolder, const std::function<voi
         *activePage = -1;
     if (userFolder.isEmpty())
         return false;
-    QFile file(userFolder + QStringLiteral("/preview.xml"));
+    const QString path = userFolder + QStringLiteral("/preview.xml");
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     QXmlStreamReader xml(&file);
-    if (!xml.readNextStartElement() || xml.name() != QLatin1String("preview"))
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("preview")) {
+        // The next save replaces the file: its copy stays beside it.
+        DamagedFile::keepAndReport(path, QStringLiteral("no preview document"));
         return false;
+    }
     CGlobalData* d = instance();
     // Every child element of preview is a page, whatever its name; every
     // child element of a page a window.
@@ -236,5 +242,8 @@ bool CGlobalData::loadPreview(const QString& userFolder, const std::function<voi
             xml.skipCurrentElement();
         }
     }
+    // What was read before a damaged part opens; the file is kept as it was.
+    if (xml.hasError())
+        DamagedFile::keepAndReport(path, xml.errorString());
     return true;
 }

@@ -1,5 +1,6 @@
 #include "CLocalSettings.h"
 
+#include "DamagedFile.h"
 #include "DataRoot.h"
 
 #include <QCoreApplication>
@@ -135,6 +136,7 @@ bool isLoaded()
 void load()
 {
     QMutexLocker lock(&loadMutex());
+    DamagedFile::checkSettings(filePath());
     QSettings s(filePath(), QSettings::IniFormat);
     Cache c;
     c.showTheme = s.value(QStringLiteral("Gui/showtheme"), true).toBool();

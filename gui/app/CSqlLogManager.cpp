@@ -1,11 +1,13 @@
 #include "CSqlLogManager.h"
 
+#include "DamagedFile.h"
 #include "DataRoot.h"
 #include "FixedText.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMessageBox>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -184,6 +186,13 @@ bool CSqlLogManager::threadConnection(QString* name)
     return db.isOpen() || db.open();
 }
 
+// True when SQLite reads the file as a database (its schema can be listed).
+static bool readable(QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next();
+}
+
 bool CSqlLogManager::openDatabase()
 {
     QString name;
@@ -192,6 +201,18 @@ bool CSqlLogManager::openDatabase()
         return false;
     }
     QSqlDatabase db = QSqlDatabase::database(name, false);
+    if (!readable(db)) {
+        // Not a database (or its header damaged): the file is kept as it was
+        // beside it, and the log starts anew in a fresh file.
+        db.close();
+        DamagedFile::keepAndReport(m_path, QStringLiteral("not a readable database"));
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+            QFile::remove(m_path + QLatin1String(suffix));
+        if (!db.open() || !readable(db)) {
+            qWarning() << "cannot open the client log" << m_path;
+            return false;
+        }
+    }
     QSqlQuery create(db);
     // A write-ahead log: the writer does not wait for readers of the log page,
     // and a batch costs no sync of the whole file.

@@ -1,5 +1,6 @@
 #include "CXmlDecoderPreProgramManager.h"
 
+#include "app/DamagedFile.h"
 #include "app/XmlFile.h"
 
 #include <QFile>
@@ -78,11 +79,15 @@ int CXmlDecoderPreProgramManager::loadFile(const QString& path)
     if (!QFile::exists(path))
         return FileError;
     TiXmlDocument doc;
-    if (!XmlFile::load(doc, path)) {
+    int result = FileError;
+    if (!XmlFile::load(doc, path))
         m_incomplete = true;
-        return FileError;
-    }
-    return parseXml(doc);
+    else
+        result = parseXml(doc);
+    // The file as it was stays beside it before a save replaces it.
+    if (m_incomplete)
+        DamagedFile::keepAndReport(path, QStringLiteral("result %1").arg(result));
+    return result;
 }
 
 int CXmlDecoderPreProgramManager::parseXml(const TiXmlDocument& doc)
@@ -191,13 +196,11 @@ int CXmlDecoderPreProgramManager::saveFile()
 {
     if (m_path.isEmpty())
         return InvalidArgument;
-    // A file that did not read completely is kept once, as it was.
-    if (m_incomplete && QFile::exists(m_path)) {
-        const QString backup = backupPath(m_path);
-        QFile::remove(backup);
-        if (!QFile::copy(m_path, backup))
-            return FileError;
-    }
+    // A file that did not read completely was kept as it was when it was
+    // read; one whose copy could not be made then is kept now, or not written.
+    if (m_incomplete && QFile::exists(m_path) && !QFile::exists(backupPath(m_path))
+        && !DamagedFile::keepCopy(m_path))
+        return FileError;
     m_incomplete = false;
     TiXmlDocument doc;
     packetXml(doc);

@@ -5,8 +5,8 @@
 //
 // Reading goes on past a damaged PROGRAM or WND (a missing attribute, an
 // empty scheme name, a decoder placed twice in one scheme): that element is
-// left out, and the file as it was is kept as "DecoderXml.xml.bak" before
-// the first save replaces it. New ids lie above GLOBAL's index and above
+// left out, and the file as it was is kept as "DecoderXml.xml.bak" when it
+// is read (app/DamagedFile.h: once reported in the error log and a tip). New ids lie above GLOBAL's index and above
 // every id read. The file is written whole (a temporary file that replaces
 // the old one), so a failed write leaves the old file.
 //
@@ -15,6 +15,7 @@
 // removal, look-ups).
 
 #include "PreProgram.h"
+#include "app/DamagedFile.h"
 
 #include <QMutex>
 #include <QString>
@@ -70,7 +71,7 @@ public:
     // True when the last load left something of the file out.
     bool readIncompletely() const { return m_incomplete; }
 
-    static QString backupPath(const QString& path) { return path + QLatin1String(".bak"); }
+    static QString backupPath(const QString& path) { return DamagedFile::backupPath(path); }
 
 private:
     QMutex m_mutex;

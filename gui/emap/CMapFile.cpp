@@ -1,5 +1,6 @@
 #include "emap/CMapFile.h"
 
+#include "app/DamagedFile.h"
 #include "app/DataRoot.h"
 #include "app/XmlFile.h"
 
@@ -66,8 +67,13 @@ bool CMapFile::load()
         return false;
     createMissingFile();
     auto doc = std::make_unique<TiXmlDocument>();
-    if (!XmlFile::load(*doc, m_path) || !doc->RootElement())
+    if (!XmlFile::load(*doc, m_path) || !doc->RootElement()) {
+        // Left as it is (nothing writes it while it is not read), with a copy
+        // beside it and one word about it.
+        if (QFile::exists(m_path))
+            DamagedFile::keepAndReport(m_path, QStringLiteral("no XML document"));
         return false;
+    }
     m_doc = std::move(doc);
     repair();
     return true;

@@ -47,7 +47,8 @@ public:
     // Creates a missing file (declaration, MapInfo, empty Maps, NextMap "1"),
     // then reads it. A parsed file without Maps or NextMap gets them, and
     // NextMap is kept above every map id present. False, with no document,
-    // when the file cannot be read or parsed; the file is left untouched.
+    // when the file cannot be read or parsed; the file is left untouched, a
+    // copy is kept beside it and it is reported once (app/DamagedFile.h).
     bool load();
     // Writes the document whole to the file it was read from.
     bool save();

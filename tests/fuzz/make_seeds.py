@@ -3,14 +3,20 @@
 
 Run once when a target's input format changes; the corpora are kept in the
 tree. Needs ffmpeg (with libx264) for the small H.264 clip of the player
-seeds. Each seed is a well-formed input of its target, plus the inputs of
+seeds. The configuration pages' seeds are the blocks the simulator's example
+devices answer: given a test build folder (--build build/asan, with
+fuzz_page_seeds and devsim built) they are read again; without it the page
+seeds in the tree stay as they are. Each seed is a well-formed input of its target, plus the inputs of
 faults found before (named "regress-*")."""
 import os
+import re
 import sqlite3
 import struct
 import subprocess
 import sys
 import tempfile
+import argparse
+import glob
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "corpus")
@@ -335,7 +341,115 @@ def db_seeds():
         + dev_row(3, "big port", 1 << 40))
 
 
+# ------------------------------------------------------------------ GUI
+def page_seeds(build):
+    """The blocks of the simulator's example devices, one seed per device and page."""
+    tool = os.path.join(build, "bin", "fuzz_page_seeds")
+    example = os.path.join(HERE, "..", "..", "tools", "devsim", "example.ini")
+    d = os.path.join(OUT, "fuzz_gui_pages")
+    os.makedirs(d, exist_ok=True)
+    with tempfile.TemporaryDirectory() as t:
+        subprocess.run([tool, example, t], check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen", ASAN_OPTIONS="detect_leaks=0"))
+        for old in glob.glob(os.path.join(d, "sim-*")):
+            os.remove(old)
+        # The runs read at most 64 KiB of an input; a block the same on two devices is kept once.
+        seen = set()
+        # An analog recorder and a network recorder (digital channels) are enough kinds.
+        for f in sorted(x for x in os.listdir(t) if x.split("-")[0] in ("Gate", "Depot")):
+            data = open(os.path.join(t, f), "rb").read()[:65536]
+            if data not in seen:
+                seen.add(data)
+                put("fuzz_gui_pages", "sim-" + f, data)
+    # The decoder's digital-channel table (the last choice of the target): channel 1 bound to a source.
+    entry = b"\x01" + text("admin", 64) + text("pw", 64) + text("127.0.0.5", 131) + i32(0, 34567, 1, 0) + bytes(4)
+    record_ = i32(1, 0, 0, 1, 0) + entry
+    count = len(re.findall(r"page<\w+>\(\)", open(os.path.join(HERE, "GuiPages.h")).read()))
+    # An input-masked address edit gave "..." for an empty text and sent it unedited (alarm centre page).
+    put("fuzz_gui_pages", "regress-masked-text", bytes([18, 0, 4, 0, 4, 1]) + bytes(1))
+    put("fuzz_gui_pages", "decoder-table", bytes([count, 0, 0, 2, 0, 0]) + bytes([1]) + i32(0) + b"\x05admin"
+        + bytes(296) + record_)
+
+
+def log_info(log_type=0, sub=1, when=(2016, 12, 1, 10, 0, 5), log_id=0, device=1, channel=0, name="Gate",
+             info="Reboot", status=0):
+    y, mo, d, h, mi, se = when
+    return (i32(log_type, sub, y, mo, d, 0, h, mi, se, log_id, device, channel) + text(name, 68) + text(info, 256)
+            + i32(status))
+
+
+def lan_device(name="cam", ip="127.0.0.5", serial="SN5", mac="02:00:00:00:00:05", vendor=0):
+    return (text(name, 64) + text(ip, 16) + text("255.0.0.0", 16) + text("127.0.0.1", 16) + text(serial, 64)
+            + text(mac, 32) + i32(34567, 34568, 80, 443, 4096, 0, 1) + i32(4) + bytes([0, 0, 0, 0]) + i32(vendor, 0)
+            + bytes(12))
+
+
+def face(age=30, male=1, glasses=0, rect=(4, 4, 20, 20)):
+    return (i32(*rect) + struct.pack("<f", 0.9) + i32(5, 0, 0, 0, 10, 1) + i32(glasses, male, age, 0, 0, 0, 0)
+            + bytes(4764 - 72 + 0))[:4764]
+
+
+def notice_seeds():
+    # [kind] record, kinds: 0 device log, 1 alarm, 2 search answer, 3 face batch, 4 face tip, 5 clear
+    logs = b"".join(b"\x00" + log_info(sub=s, status=st, info=i) for s, st, i in
+                    [(1, 1, "Reboot"), (2, 3, "Network"), (4, 1, "MotionDetect"), (6, 2, "admin"), (8, 0, "x")])
+    put("fuzz_gui_notices", "device-logs", logs)
+    put("fuzz_gui_notices", "alarms", b"\x01" + log_info(log_type=8, sub=1) + b"\x01" + log_info(log_type=8, sub=2,
+                                                                                               device=0) + b"\x05")
+    put("fuzz_gui_notices", "search", b"\x02" + lan_device() + b"\x02" + lan_device("onvif", "127.0.0.6", "", "",
+                                                                                  1) + b"\x02" + lan_device())
+    frame = bytes((x * 7) % 256 for x in range(24 * 24 * 3))
+    put("fuzz_gui_notices", "faces", b"\x03" + bytes([3]) + face() + face(60, 0, 1) + bytes([23, 23]) + frame
+        + b"\x00")
+    put("fuzz_gui_notices", "face-tip", b"\x04" + face())
+    # A device log record of category -2^31 (the category index overflowed).
+    put("fuzz_gui_notices", "regress-log-category", b"\x00" + log_info(sub=-(1 << 31)))
+
+
+def file_seeds():
+    x = '<?xml version="1.0" encoding="UTF-8" ?>\n'
+    put("fuzz_gui_files", "map", b"\x00" + (x + '<MapInfo><Maps><Map id="1" pos="0:0" name="Lobby" image="/x/maps/'
+                                             'Lobby.png"><Camera id="7_2" type="1" direction="0" pos="300:40" />'
+                                             '<Map id="2" pos="120:85" name="Hall" image="/x/maps/Hall.png" /></Map>'
+                                             '</Maps><NextMap id="3" /></MapInfo>').encode())
+    # A scheme left out (no name) and the numbering begun anew on the next read, as the file is specified.
+    put("fuzz_gui_files", "decoder-left-out", b"\x01" + (x + '<PPRPROGRAM><PROGRAM id="1" anem="First" used="1">'
+                                                          '</PROGRAM><GLOBAL index="2" /></PPRPROGRAM>').encode())
+    put("fuzz_gui_files", "decoder", b"\x01" + (x + '<PPRPROGRAM><PROGRAM id="1" name="First" used="1"><WND devID="5"'
+                                                 ' name="A" left="0" top="0" right="99" bottom="79" /></PROGRAM>'
+                                                 '<GLOBAL index="2" /></PPRPROGRAM>').encode())
+    put("fuzz_gui_files", "preview", b"\x02" + (x + '<preview><Page PageNo="0" WndCount="4"><Wnd DeviceID="1" '
+                                                 'Channel="0" WndNo="0" Stream="1" Record="0" Audio="1" /></Page>'
+                                                 '</preview>').encode())
+    put("fuzz_gui_files", "config", b"\x03" + b"[GUI]\ntheme=default\nwidth=1080\nheight=720\nshowwizard=false\n"
+        b"AutoCaptureTime=60\n[Login]\nusername=admin\nsavepassword=true\n[Local]\nlanguage=en\n[AlarmGlobal]\n"
+        b"MotionDetect=true\nLogsNumType=2\nPreRecordTime=5\n[System]\nMaxAlarmInfoNum=100\n[Record]\n"
+        b"DiskNo=/rec/a, /rec/b\n")
+    skin_dir = os.path.join(HERE, "..", "..", "gui", "resources", "skin", "default")
+    skin = open(os.path.join(skin_dir, "skin.xml"), "rb").read()
+    style = open(os.path.join(skin_dir, "style.ss"), "rb").read()[:4000]
+    put("fuzz_gui_files", "skin", b"\x04" + skin + b"\x00" + style)
+    version = open(os.path.join(HERE, "..", "..", "gui", "resources", "version.txt"), "rb").read()
+    put("fuzz_gui_files", "version", b"\x05" + version)
+
+    def logs(c):
+        for table in ("operateLogInfo", "alarmLogInfo"):
+            c.execute("create table %s(id INTEGER primary key AUTOINCREMENT,time DateTime,DeviceID int,ChannelID int,"
+                      "LogType int,SubLogType int, DeviceName varchar(64),Info varchar(256),Status int)" % table)
+            for k in range(3):
+                c.execute("INSERT INTO %s(time,DeviceID,ChannelID,LogType,SubLogType,DeviceName,Info,Status) VALUES "
+                          "(datetime('now', '-%d minutes'),1,%d,%d,1,'Gate','Login',0)" % (table, k, k, k))
+    put("fuzz_gui_files", "logs", b"\x06" + db_file(logs))
+    put("fuzz_gui_files", "logs-empty", b"\x06")
+
+
 def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", help="test build folder with fuzz_page_seeds and devsim (reads the page seeds)")
+    args = parser.parse_args()
+    if args.build:
+        page_seeds(args.build)
+    notice_seeds()
+    file_seeds()
     media_seeds()
     device_answer_seeds()
     devsim_seeds()

@@ -1,5 +1,7 @@
 #include "CAlarmInputConfig.h"
 
+#include <climits>
+
 #include "CAlarmPeriod.h"
 #include "devconfig/frame/CEventLinkageWidget.h"
 #include "devconfig/frame/ConfigContext.h"
@@ -128,7 +130,8 @@ void CAlarmInputConfig::showEntry(int entry, bool byUpdate)
     m_type->setCurrentIndex(sensor >= 0 && sensor < m_type->count() ? sensor : -1);
     m_enable->setChecked(enabled);
     CEventLinkageWidget::Rows rows;
-    rows.channels = b.i32(16) + b.i32(20);
+    // Two counts of the device: their sum may not fit an int.
+    rows.channels = int(qBound<qint64>(0, qint64(b.i32(16)) + b.i32(20), INT_MAX));
     rows.outputs = b.i32(24);
     rows.record = b.u8(9) != 0;
     rows.snapshot = b.u8(10) != 0;

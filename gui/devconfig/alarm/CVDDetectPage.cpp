@@ -1,5 +1,7 @@
 #include "CVDDetectPage.h"
 
+#include <climits>
+
 #include "CAlarmPeriod.h"
 #include "devconfig/frame/CEventLinkageWidget.h"
 
@@ -53,7 +55,8 @@ void CVDDetectPage::fillConfig()
     rows.ftp = b.u8(3) != 0;
     rows.ptz = b.u8(4) != 0;
     rows.writeLog = b.u8(5) != 0;
-    rows.channels = b.i32(8) + b.i32(12);
+    // Two counts of the device: their sum may not fit an int.
+    rows.channels = int(qBound<qint64>(0, qint64(b.i32(8)) + b.i32(12), INT_MAX));
     rows.outputs = b.i32(16);
     const CBlockView linkage = b.sub(m_layout.linkageOffset, CEventLinkageWidget::kSize);
     m_linkage->fill(linkage, rows);

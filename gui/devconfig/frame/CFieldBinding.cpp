@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QHostAddress>
 #include <QLineEdit>
+#include <QVariant>
 
 namespace {
 
@@ -32,6 +33,25 @@ int channelOfContext()
 {
     return g_nCurrentChannel < 0 ? 0 : g_nCurrentChannel;
 }
+
+// What a widget shows, as the user could change it.
+QVariant shownValue(QWidget* w)
+{
+    if (auto* box = qobject_cast<QAbstractButton*>(w))
+        return box->isChecked();
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text();
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        return combo->currentIndex();
+    if (auto* slider = qobject_cast<QAbstractSlider*>(w))
+        return slider->value();
+    return QVariant();
+}
+
+// The widget's value right after the fill: a widget still showing it was not
+// edited, and its field stays as read (a flag byte of 5, a value beyond a
+// slider's range, a text that an input mask or length shows otherwise).
+const char* const kFilledValue = "fieldBindingFilled";
 
 } // namespace
 
@@ -91,6 +111,7 @@ void CFieldBinding::fill(const CBlockView& block, const QList<CFieldBinding>& ro
             }
             break;
         }
+        w->setProperty(kFilledValue, shownValue(w));
     }
 }
 
@@ -100,6 +121,9 @@ void CFieldBinding::gather(CBlockView& block, const QList<CFieldBinding>& rows)
     for (const CFieldBinding& row : rows) {
         QWidget* w = row.widget.data();
         if (!w || !shown(row, block))
+            continue;
+        const QVariant filled = w->property(kFilledValue);
+        if (filled.isValid() && filled == shownValue(w))
             continue;
         const int at = row.offsetFor(channel);
         switch (row.kind) {

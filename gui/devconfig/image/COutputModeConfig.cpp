@@ -1,5 +1,7 @@
 #include "COutputModeConfig.h"
 
+#include <climits>
+
 #include "CChannelNameSet.h"
 #include "COverplayOSDWidget.h"
 #include "CRegionalCoverageWidget.h"
@@ -180,7 +182,8 @@ int COutputModeConfig::toPicture(int v, bool horizontal) const
 {
     const QRect r = pictureRect();
     const int size = horizontal ? r.width() : r.height();
-    return int(qint32(size * v) / double(kUnits));
+    // A position from the device may lie far outside the picture: no int overflow on the way.
+    return int(qBound<double>(INT_MIN, double(size) * v / double(kUnits), INT_MAX));
 }
 
 int COutputModeConfig::toDevice(int p, bool horizontal) const

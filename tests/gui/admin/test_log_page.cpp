@@ -62,6 +62,8 @@ TEST_F(LogTextsTest, TranslateLogInfoTable)
     const Case cases[] = {
         {0, 0, "x", "", ""},
         {8, 1, "x", "", ""},
+        {INT_MIN, 1, "x", "", ""}, // any number a device sends
+        {-1, 1, "x", "", ""},
         {1, 0, "Normal", "SystemManager", "[Shut Down]Normal"},
         {1, 1, "TimeChanged", "SystemManager", "[Time Changed]Check Time"},
         {1, 1, "other", "SystemManager", "[Time Changed]other"},

@@ -250,6 +250,43 @@ TEST(CFieldBinding, FillAndGatherEveryKind)
     EXPECT_EQ(v.u8(44), 3); // hidden row: not gathered
 }
 
+TEST(CFieldBinding, AWidgetLeftAsFilledLeavesItsFieldAsRead)
+{
+    // Values a widget cannot show as read: an address edit with an input
+    // mask (an empty text reads "..."), a flag byte of 5, a number beyond a
+    // slider's range, a text longer than its edit takes. Saved unedited, the
+    // block stays as the device sent it; an edit is still written.
+    QByteArray block(64, '\0');
+    CBlockView v(&block);
+    v.setU8(0, 5);
+    v.setI32(4, 500);
+    v.setText(8, 16, QStringLiteral("a long name"));
+    const QByteArray read = block;
+
+    QLineEdit masked, cut;
+    masked.setInputMask(QStringLiteral("000.000.000.000"));
+    cut.setMaxLength(4);
+    QCheckBox flag;
+    QSlider slider;
+    slider.setRange(0, 100);
+    const QList<CFieldBinding> rows = {CFieldBinding::row(0, CFieldBinding::Flag, 1, &flag),
+                                       CFieldBinding::row(4, CFieldBinding::Slider, 4, &slider),
+                                       CFieldBinding::row(8, CFieldBinding::Text, 16, &cut),
+                                       CFieldBinding::row(32, CFieldBinding::Text, 16, &masked)};
+    CFieldBinding::fill(v, rows);
+    EXPECT_EQ(masked.text(), "...");
+    EXPECT_EQ(slider.value(), 100);
+    CFieldBinding::gather(v, rows);
+    EXPECT_EQ(block, read);
+
+    slider.setValue(7);
+    masked.setText(QStringLiteral("127.0.0.1"));
+    CFieldBinding::gather(v, rows);
+    EXPECT_EQ(v.i32(4), 7);
+    EXPECT_EQ(v.text(32, 16), "127.0.0.1");
+    EXPECT_EQ(v.u8(0), 5) << "the untouched flag";
+}
+
 namespace {
 
 // A linkage with the given counts filled into a fresh widget.
