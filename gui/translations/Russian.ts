@@ -6819,6 +6819,10 @@
             <source>No</source>
             <translation>Нет</translation>
         </message>
+        <message>
+            <source>Saved, but no record disk is chosen: nothing can be recorded.</source>
+            <translation>Сохранено, но диск для записи не выбран: запись невозможна.</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteChannelCfgPanel</name>
@@ -8048,6 +8052,17 @@
         <message>
             <source>No</source>
             <translation>Нет</translation>
+        </message>
+    </context>
+    <context>
+        <name>DamagedFile</name>
+        <message>
+            <source>%1 could not be read completely</source>
+            <translation>Не удалось полностью прочитать %1</translation>
+        </message>
+        <message>
+            <source>%1 could not be read completely; the file as it was is kept as %2</source>
+            <translation>Не удалось полностью прочитать %1; исходный файл сохранён как %2</translation>
         </message>
     </context>
     <context>

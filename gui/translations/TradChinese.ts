@@ -6819,6 +6819,10 @@
             <source>No</source>
             <translation>否</translation>
         </message>
+        <message>
+            <source>Saved, but no record disk is chosen: nothing can be recorded.</source>
+            <translation>已儲存，但未選擇錄影磁碟：無法錄影。</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteChannelCfgPanel</name>
@@ -8048,6 +8052,17 @@
         <message>
             <source>No</source>
             <translation>否</translation>
+        </message>
+    </context>
+    <context>
+        <name>DamagedFile</name>
+        <message>
+            <source>%1 could not be read completely</source>
+            <translation>%1 未能完整讀取</translation>
+        </message>
+        <message>
+            <source>%1 could not be read completely; the file as it was is kept as %2</source>
+            <translation>%1 未能完整讀取；原檔案已保存為 %2</translation>
         </message>
     </context>
     <context>

@@ -16,6 +16,14 @@
             <translation>%1 %2</translation>
         </message>
         <message>
+            <source>%1 could not be read completely</source>
+            <translation>Не удалось полностью прочитать %1</translation>
+        </message>
+        <message>
+            <source>%1 could not be read completely; the file as it was is kept as %2</source>
+            <translation>Не удалось полностью прочитать %1; исходный файл сохранён как %2</translation>
+        </message>
+        <message>
             <source>%1-%2(%3)</source>
             <translation>%1-%2 (%3)</translation>
         </message>
@@ -3658,6 +3666,10 @@
         <message>
             <source>Save success!</source>
             <translation>Сохранено!</translation>
+        </message>
+        <message>
+            <source>Saved, but no record disk is chosen: nothing can be recorded.</source>
+            <translation>Сохранено, но диск для записи не выбран: запись невозможна.</translation>
         </message>
         <message>
             <source>Scheme</source>

@@ -16,6 +16,14 @@
             <translation>%1 %2</translation>
         </message>
         <message>
+            <source>%1 could not be read completely</source>
+            <translation>%1 未能完整读取</translation>
+        </message>
+        <message>
+            <source>%1 could not be read completely; the file as it was is kept as %2</source>
+            <translation>%1 未能完整读取；原文件已保存为 %2</translation>
+        </message>
+        <message>
             <source>%1-%2(%3)</source>
             <translation>%1-%2(%3)</translation>
         </message>
@@ -3658,6 +3666,10 @@
         <message>
             <source>Save success!</source>
             <translation>保存成功！</translation>
+        </message>
+        <message>
+            <source>Saved, but no record disk is chosen: nothing can be recorded.</source>
+            <translation>已保存，但未选择录像磁盘：无法录像。</translation>
         </message>
         <message>
             <source>Scheme</source>

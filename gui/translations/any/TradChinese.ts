@@ -16,6 +16,14 @@
             <translation>%1 %2</translation>
         </message>
         <message>
+            <source>%1 could not be read completely</source>
+            <translation>%1 未能完整讀取</translation>
+        </message>
+        <message>
+            <source>%1 could not be read completely; the file as it was is kept as %2</source>
+            <translation>%1 未能完整讀取；原檔案已保存為 %2</translation>
+        </message>
+        <message>
             <source>%1-%2(%3)</source>
             <translation>%1-%2(%3)</translation>
         </message>
@@ -3658,6 +3666,10 @@
         <message>
             <source>Save success!</source>
             <translation>儲存成功！</translation>
+        </message>
+        <message>
+            <source>Saved, but no record disk is chosen: nothing can be recorded.</source>
+            <translation>已儲存，但未選擇錄影磁碟：無法錄影。</translation>
         </message>
         <message>
             <source>Scheme</source>

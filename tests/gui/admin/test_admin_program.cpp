@@ -30,6 +30,13 @@ int lightPixels(const QImage& image, const QRect& area)
     return Program::countPixels(image, area, [](const QColor& c) { return c.lightness() > 150; });
 }
 
+// Pixels of a user's picture: its coloured figure and its light ring.
+int picturePixels(const QImage& image, const QRect& area)
+{
+    return Program::countPixels(image, area,
+                                [](const QColor& c) { return c.lightness() > 150 || c.hsvSaturation() > 100; });
+}
+
 // Pixel lines of the rect that hold light pixels: many rows of text give
 // many lines, a tip over the table a few.
 int textLines(const QImage& image, const QRect& area)
@@ -93,11 +100,11 @@ TEST(AdminProgram, LogSettingsAndUsersPages)
     program.onDisplay("xdotool", {"mousemove", "0", "0"});
     const QRect operatorCard(origin.x() + 280, origin.y() + 270, 120, 120);
     EXPECT_TRUE(program.stillScreenshot("admin_users_program.png",
-                                        [&](const QImage& shot) { return lightPixels(shot, operatorCard) >= 2000; }));
+                                        [&](const QImage& shot) { return picturePixels(shot, operatorCard) >= 2000; }));
     // Two cards: the administrator's and the operator's, each with its
-    // light picture.
+    // picture.
     const QImage users = shot("admin_users_program.png");
-    EXPECT_GE(lightPixels(users, QRect(origin.x() + 100, origin.y() + 270, 120, 120)), 2000) << "admin card";
-    EXPECT_GE(lightPixels(users, operatorCard), 2000) << "operator card";
+    EXPECT_GE(picturePixels(users, QRect(origin.x() + 100, origin.y() + 270, 120, 120)), 2000) << "admin card";
+    EXPECT_GE(picturePixels(users, operatorCard), 2000) << "operator card";
     EXPECT_EQ(program.process().state(), QProcess::Running);
 }

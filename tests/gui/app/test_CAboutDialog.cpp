@@ -94,11 +94,11 @@ TEST(AboutDialog, InBothSkins)
         // as the start-up sets them for the whole program
         QApplication::setPalette(skinPalette(original));
         dialog.setStyleSheet(skinStyleSheet());
-        // The home page link reads clearly on the skin's window background.
-        const QPalette linkPalette = label(dialog, "labelHomePage")->palette();
-        EXPECT_GE(legibility::contrastRatio(linkPalette.color(QPalette::Link), linkPalette.color(QPalette::Window)), 4.5)
-            << theme;
         dialog.show();
+        // Every text of the box, the home page link too, reads clearly on
+        // the skin's background.
+        for (const legibility::Finding& f : legibility::check(&dialog, QString::fromLatin1(theme)))
+            ADD_FAILURE() << legibility::describe(f).toStdString();
         const QImage shot = dialog.grab().toImage();
         EXPECT_EQ(shot.size(), QSize(316, 279));
         EXPECT_NE(shot, previous); // the skins look different

@@ -30,13 +30,16 @@ TEST(RecordSettingsProgram, TheVolumesOfThisMachineAreOffered)
     ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
     const QPoint origin = main.rect.topLeft();
     const QString shot = QStringLiteral("record_settings_program.png");
-    // The disk row of "Storage Setting": one white check box per volume.
+    // The disk row of "Storage Setting": one check box per volume, its box
+    // drawn in the skin's mark colour.
     const QRect diskRow(origin + QPoint(20, 140), QSize(1040, 34));
     auto boxes = [&](const QImage& image) {
-        return ProgramUnderXvfb::countPixels(image, diskRow, [](const QColor& c) { return c.lightness() > 230; });
+        return ProgramUnderXvfb::countPixels(image, diskRow, [](const QColor& c) {
+            return qAbs(c.red() - 0x8A) < 16 && qAbs(c.green() - 0x96) < 16 && qAbs(c.blue() - 0xA3) < 16;
+        });
     };
     ASSERT_TRUE(program.clickUntil(origin + ProgramUnderXvfb::homeButton(0, 3), shot,
-                                   [&](const QImage& image) { return boxes(image) >= 100 * offered; }))
+                                   [&](const QImage& image) { return boxes(image) >= 40 * offered; }))
         << "no record disk offered";
 
     // The first one ticked and applied: it is stored as the record disk

@@ -193,10 +193,10 @@ TEST_F(ProgramTest, ATabDraggedOutOfTheWindowBecomesADetachedWindow)
     start();
     const Geometry main = waitForWindow(QSize(1080, 720));
     ASSERT_NE(main.window, WId(0));
-    // The current tab is drawn in the skin's #Border colour.
+    // The current tab is drawn in the skin's #Accent colour.
     auto isCurrentTab = [](const QImage& shot, const QPoint& p) {
         const QColor c = shot.pixelColor(p);
-        return qAbs(c.red() - 0x2E) < 12 && qAbs(c.green() - 0x8B) < 12 && qAbs(c.blue() - 0x94) < 12;
+        return qAbs(c.red() - 0x1F) < 12 && qAbs(c.green() - 0x6F) < 12 && qAbs(c.blue() - 0x78) < 12;
     };
     const QPoint mainTab = main.rect.topLeft() + QPoint(tabOffsetX, 8);
     // "Device Manager" on the home page opens its tab right after Home.
