@@ -84,6 +84,7 @@ bool savesDefaultsUnasked(int page)
     case 31: // CNetWifiConfig (type 19)
     case 42: // CResumeDefaultConfig (type 36)
     case 45: // CSnapConfig (type 34)
+    case 46: // COtherToolFunctionConfig (type 64)
         return true;
     default:
         return false;

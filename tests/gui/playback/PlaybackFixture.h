@@ -115,7 +115,9 @@ protected:
     QString downloadFirstRow()
     {
         list->onOperation(0, CRecordOperationDelegate::Download);
-        if (!waitFor([&] { return list->model()->item(0, 0)->data(RoleProgress).toInt() >= 1000; }, 60000))
+        // A generous bound: on a busy machine the sanitizer build receives
+        // the simulated download slowly.
+        if (!waitFor([&] { return list->model()->item(0, 0)->data(RoleProgress).toInt() >= 1000; }, 240000))
             return QString();
         return list->model()->item(0, 0)->data(RoleDownloadPath).toString();
     }
