@@ -6,9 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 LUPDATE=${LUPDATE:-$(command -v lupdate || echo /usr/lib/qt5/bin/lupdate)}
-for spec in SimpChinese:zh_CN TradChinese:zh_TW Russian:ru; do
-  name=${spec%%:*}
-  "$LUPDATE" -silent -no-obsolete -locations none -target-language "${spec#*:}" gui \
+for language_code in SimpChinese:zh_CN TradChinese:zh_TW Russian:ru; do
+  name=${language_code%%:*}
+  "$LUPDATE" -silent -no-obsolete -locations none -target-language "${language_code#*:}" gui \
     -ts "gui/translations/$name.ts"
 done
 python3 scripts/fill_translations.py "$@"
