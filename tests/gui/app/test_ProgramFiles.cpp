@@ -37,6 +37,15 @@ struct Looks {
 
 // Starts the program on the data root, keeps the login dialog's picture, logs
 // in with the keyboard and keeps the main window's picture.
+// The area of the screen once the screen stands still (the windows there
+// finished painting); a null image when no screenshot could be taken.
+QImage settled(const ProgramUnderXvfb& run, const QString& name, const QRect& area)
+{
+    if (!run.stillScreenshot(name))
+        return QImage();
+    return ProgramUnderXvfb::screenshotImage(name).copy(area).convertToFormat(QImage::Format_RGB32);
+}
+
 Looks looksOf(const QString& program, const QString& dataRoot, bool withHome, const QString& name)
 {
     Looks looks;
@@ -55,14 +64,14 @@ Looks looksOf(const QString& program, const QString& dataRoot, bool withHome, co
     const auto login = run.waitForWindow(QSize(500, 300));
     if (!login.window)
         return looks;
-    looks.login = run.settledScreenshot(name + QLatin1String("_login.png"), login.rect);
+    looks.login = settled(run, name + QLatin1String("_login.png"), login.rect);
     run.key(login.window, "Tab");
     run.type("tuvek");
     run.key(login.window, "Return");
     const auto main = run.waitForWindow(ProgramUnderXvfb::mainWindowSize());
     if (!main.window)
         return looks;
-    looks.main = run.settledScreenshot(name + QLatin1String("_main.png"), main.rect);
+    looks.main = settled(run, name + QLatin1String("_main.png"), main.rect);
     return looks;
 }
 

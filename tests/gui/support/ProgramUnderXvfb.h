@@ -222,22 +222,6 @@ public:
     }
 
     static QImage screenshotImage(const QString& name) { return QImage(screenshotPath(name)); }
-    // Screenshots into name until the area shows the same picture twice in a
-    // row (the windows there finished painting); that picture of the area, or
-    // a null image when none settled before the deadline.
-    QImage settledScreenshot(const QString& name, const QRect& area, int timeoutMs = 30000) const
-    {
-        QImage last;
-        for (QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired(); QThread::msleep(300)) {
-            if (!screenshot(name))
-                return QImage();
-            const QImage now = screenshotImage(name).copy(area).convertToFormat(QImage::Format_RGB32);
-            if (!last.isNull() && now == last)
-                return now;
-            last = now;
-        }
-        return QImage();
-    }
     // The share (0 to 1) of the pixels of two pictures of one size that
     // differ by more than a little in any colour; 1 when the sizes differ.
     static double differingShare(const QImage& a, const QImage& b)
