@@ -17,6 +17,7 @@
 #include "../main/ShellMainFixture.h"
 #include "DevSimProcess.h"
 #include "OnDisplay.h"
+#include "QueuedSpy.h"
 
 #include "app/AppStartup.h"
 #include "app/CAboutDialog.h"
@@ -106,12 +107,7 @@ protected:
         std::string error;
         ASSERT_TRUE(sim.start(kIni, &error)) << error;
         ShellMainTest::SetUp();
-        // Counted on this thread: the spy's list is never read while the
-        // core's threads append to it.
-        QSet<long> online;
-        QObject guard;
-        QObject::connect(logic, &CGlobalLogic::deviceConnected, &guard,
-                         [&](long device) { online.insert(device); }, Qt::QueuedConnection);
+        QueuedSpy connected(logic, &CGlobalLogic::deviceConnected);
         for (const char* name : kDevices) {
             const auto address = sim.device(name);
             const long id = logic->addDevice(0, 0, QString::fromStdString(address.ip), address.port, QString(), "admin",
@@ -119,7 +115,12 @@ protected:
             ASSERT_GT(id, 0) << name;
             devices.append(id);
         }
-        ASSERT_TRUE(waitUntil([&] { return online.size() == devices.size(); }, 60000)) << "a device never came online";
+        ASSERT_TRUE(waitUntil([&] {
+            QSet<long> online;
+            for (const QList<QVariant>& args : connected)
+                online.insert(args.at(0).toLongLong());
+            return online.size() == devices.size();
+        }, 60000)) << "a device never came online";
         folder = QDir::cleanPath(screenprobe::screenshotFolder() + QLatin1String("/legibility"));
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
