@@ -64,7 +64,8 @@ const std::vector<AbilityName>& abilityNames()
 int deviceTypeOf(const DeviceConf& conf)
 {
     if (conf.deviceType >= 0) return conf.deviceType;
-    return conf.analog == 0 && conf.digital > 0 ? 3 : 1;
+    if (conf.digital > 0) return 3;
+    return conf.analog == 1 ? 2 : 0;
 }
 
 std::vector<uint8_t> abilityBlock(const DeviceConf& conf)

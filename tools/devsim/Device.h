@@ -90,8 +90,12 @@ struct DeviceConf {
     bool camerasNone = false;
 };
 
-// The kind the device reports: dev_type when set, else a network recorder (3)
-// for a recorder of only digital channels and a recorder (1) otherwise.
+// The kind the device reports at login and in the directory: dev_type when
+// set, else what a device of its channels reports: a camera (2) for one
+// analog channel and no digital ones, a network recorder (3) for a recorder
+// with digital channels (hybrids too: the type that offers the digital
+// channel settings), an analog recorder (0) otherwise. A decoder reports 3
+// as a network recorder does (set dev_type = 3 with its digital channels).
 int deviceTypeOf(const DeviceConf& conf);
 
 // Size of the ability block: one byte per ability, non-zero = supported.

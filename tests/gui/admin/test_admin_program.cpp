@@ -108,3 +108,57 @@ TEST(AdminProgram, LogSettingsAndUsersPages)
     EXPECT_GE(picturePixels(users, operatorCard), 2000) << "operator card";
     EXPECT_EQ(program.process().state(), QProcess::Running);
 }
+
+// The example devices of the README, stored with their passwords and logged
+// in by the program: the batch upgrade page names each one's kind, the two
+// analog recorders alike, the camera and the network recorder each otherwise.
+TEST(AdminProgram, BatchUpgradeNamesTheKindOfEachExampleDevice)
+{
+    TempHome home;
+    ASSERT_TRUE(GuiResources::installInto(home.path()));
+    DevSimProcess sim;
+    std::string error;
+    const std::string example = DevSimProcess::exampleIni();
+    ASSERT_FALSE(example.empty());
+    ASSERT_TRUE(sim.start(example, &error)) << error;
+    QList<Program::Device> devices;
+    for (const auto& d : {std::make_pair("Gate", ""), std::make_pair("Hall", "hall1"), std::make_pair("Yard", ""),
+                          std::make_pair("Depot", "depot1")}) {
+        const auto a = sim.device(d.first);
+        devices.append({QString::fromLatin1(d.first), QString::fromStdString(a.ip), a.port, QString::fromLatin1(d.second)});
+    }
+    ASSERT_TRUE(Program::storeAdminDevices(devices));
+
+    Program program(home.path());
+    ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
+    program.rememberAdminLogin();
+    ASSERT_TRUE(program.start());
+    const auto main = program.waitForWindow(Program::mainWindowSize());
+    ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
+    const QPoint origin = main.rect.topLeft();
+    const QRect window(origin, Program::mainWindowSize());
+    ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(2, 3), window)) << "no batch upgrade page";
+
+    // The "Device Type" cell of each row, in the order the devices were stored.
+    const auto typeCell = [&](int row) { return QRect(origin.x() + 425, origin.y() + 254 + 31 * row, 90, 22); };
+    const auto textOf = [&](const QImage& shot, int row) {
+        const QRect cell = typeCell(row);
+        QImage mask(cell.size(), QImage::Format_Mono);
+        for (int y = 0; y < cell.height(); ++y)
+            for (int x = 0; x < cell.width(); ++x)
+                mask.setPixel(x, y, shot.pixelColor(cell.left() + x, cell.top() + y).lightness() > 150 ? 1 : 0);
+        return mask;
+    };
+    const auto kindsShown = [&](const QImage& shot) {
+        QList<QImage> kinds;
+        for (int row = 0; row < 4; ++row) {
+            if (lightPixels(shot, typeCell(row)) < 20)
+                return false;
+            kinds << textOf(shot, row);
+        }
+        return kinds[0] == kinds[1] && kinds[2] != kinds[0] && kinds[3] != kinds[0] && kinds[3] != kinds[2];
+    };
+    EXPECT_TRUE(program.stillScreenshot("admin_batch_upgrade_kinds.png", kindsShown, 90000))
+        << "Gate and Hall show one kind, Yard and Depot each another";
+    EXPECT_TRUE(kindsShown(shot("admin_batch_upgrade_kinds.png")));
+}

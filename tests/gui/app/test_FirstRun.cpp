@@ -9,34 +9,16 @@
 #include "TempHome.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// The example configuration with every fixed port taken out, so that the
-// test's devsim binds free ones.
-std::string exampleOnFreePorts()
-{
-    QFile file(QStringLiteral(OSTREL_SOURCE_DIR "/tools/devsim/example.ini"));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::string();
-    QString text = QString::fromUtf8(file.readAll());
-    text.remove(QRegularExpression(QStringLiteral("(?m)^(port|control|cloud)\\s*=.*$")));
-    return text.toStdString();
-}
-
-} // namespace
-
 TEST(FirstRun, TheWizardsAutomaticAddBringsGateAndYardOnlineAndHallAndDepotRefuse)
 {
     TempHome home;
     ASSERT_TRUE(GuiResources::installInto(home.path()));
-    const std::string ini = exampleOnFreePorts();
+    const std::string ini = DevSimProcess::exampleIni();
     ASSERT_NE(ini.find("[device.Gate]"), std::string::npos);
     DevSimProcess sim;
     std::string error;

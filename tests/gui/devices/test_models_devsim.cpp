@@ -282,4 +282,34 @@ TEST(TreeScreenshot, AnOnlineRecorderUnderXvfb)
     EXPECT_GE(countPixels(shot, light), 4) << "no connected recorder icon in " << file.toStdString();
 }
 
+// The example devices of the README, each online with its own password: the
+// batch upgrade list names each one's kind as the device reports it, and the
+// trees show the camera as one row and the recorders with their channels.
+TEST_F(DevsimModelsTest, TheExampleDevicesShowTheirKinds)
+{
+    startDevsim(DevSimProcess::exampleIni());
+    login();
+    const struct {
+        const char* name;
+        const char* password;
+        const char* kind;
+        int channelRows;
+    } devices[] = {
+        {"Gate", "", "DVR", 4},
+        {"Hall", "hall1", "DVR", 8},
+        {"Yard", "", "IPC", 0},
+        {"Depot", "depot1", "NVR", 2},
+    };
+    for (const auto& d : devices) {
+        const int id = add(d.name, d.password);
+        ASSERT_GT(id, 0) << d.name;
+        EXPECT_TRUE(waitFor([&] { return online(ModelDeviceTree, id); }, 30000)) << d.name;
+        EXPECT_TRUE(waitFor([&] { return statusText(ModelBatchUpgrade, id, UpgradeColType) == d.kind; }, 30000))
+            << d.name << ": " << statusText(ModelBatchUpgrade, id, UpgradeColType).toStdString();
+        EXPECT_EQ(models->findDeviceItem(ModelDeviceTree, id)->rowCount(), d.channelRows) << d.name;
+        EXPECT_EQ(models->findDeviceItem(ModelDeviceTree, id)->data(RoleIsCamera).toInt(), d.channelRows == 0 ? 1 : 0)
+            << d.name;
+    }
+}
+
 } // namespace

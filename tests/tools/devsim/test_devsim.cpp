@@ -950,11 +950,31 @@ TEST_F(DefaultsTest, BlocksDescribeTheDeviceAsReset)
     EXPECT_LE(std::llabs((long long)(clockAt(general, 8620) - device)), 120LL);
 }
 
-TEST_F(DefaultsTest, ARecorderOfOnlyDigitalChannelsIsANetworkRecorder)
+// Each kind of device reports the type a real one of its kind reports: an
+// analog recorder 0, a camera 2, a network or hybrid recorder 3.
+TEST_F(DefaultsTest, EachKindReportsItsDeviceType)
 {
-    EXPECT_EQ(loginDeviceType(sim.device("Rec"), "r1"), 1);
+    EXPECT_EQ(loginDeviceType(sim.device("Rec"), "r1"), 0);
     EXPECT_EQ(loginDeviceType(sim.device("Net"), "n1"), 3);
     EXPECT_NE(sim.command("devices").find("\t3\t2\tonline"), std::string::npos) << sim.command("devices");
+    const struct {
+        const char* analog;
+        const char* digital;
+        int32_t type;
+        const char* kind;
+    } kinds[] = {
+        {"4", "2", 3, "hybrid recorder"},
+        {"1", "0", 2, "camera"},
+        {"4", "0", 0, "analog recorder"},
+        {"0", "4", 3, "network recorder"},
+    };
+    for (const auto& k : kinds) {
+        ASSERT_EQ(sim.command(std::string("set Net analog ") + k.analog), "OK");
+        ASSERT_EQ(sim.command(std::string("set Net digital ") + k.digital), "OK");
+        EXPECT_EQ(loginDeviceType(sim.device("Net"), "n1"), k.type) << k.kind;
+    }
+    ASSERT_EQ(sim.command("set Net analog 0"), "OK");
+    ASSERT_EQ(sim.command("set Net digital 2"), "OK");
     auto net = login(sim.device("Net"), "admin", "n1");
     ASSERT_EQ(net.result, ResOk);
     EXPECT_EQ(get32(getChannelConfig(net, 47, -1, 528), 12), 0);

@@ -55,6 +55,23 @@ std::string readFile(const std::string& path)
 
 std::string DevSimProcess::devsimPath() { return OSTREL_DEVSIM_PATH; }
 
+std::string DevSimProcess::exampleIni()
+{
+    std::ifstream in(OSTREL_DEVSIM_EXAMPLE);
+    std::ostringstream out;
+    std::string line;
+    bool any = false;
+    while (std::getline(in, line)) {
+        any = true;
+        std::string key = line.substr(0, line.find('='));
+        key.erase(key.find_last_not_of(" \t") + 1);
+        if (line.find('=') != std::string::npos && (key == "port" || key == "control" || key == "cloud"))
+            continue;
+        out << line << "\n";
+    }
+    return any ? out.str() : std::string();
+}
+
 bool DevSimProcess::start(const std::string& ini, std::string* error, int timeoutMs)
 {
     stop();

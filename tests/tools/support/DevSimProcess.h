@@ -50,6 +50,10 @@ public:
     std::string folder() const { return m_dir.path().toStdString(); }
 
     static std::string devsimPath();
+    // The example devices of the README (tools/devsim/example.ini) with its
+    // fixed ports taken out, so that a test's devsim binds free ones; empty
+    // when the file cannot be read.
+    static std::string exampleIni();
 
 private:
     QTemporaryDir m_dir;
