@@ -13,6 +13,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -42,6 +43,24 @@ QList<legibility::Finding> checkBuilt(const Case& c)
     window->show();
     QApplication::processEvents();
     return legibility::check(window.get(), QString::fromLatin1(c.name));
+}
+
+// A large button of the home page's kind: dark text under a drawn icon.
+QToolButton* underIcon(const QString& text, int width)
+{
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.fillRect(QRect(4, 4, 24, 24), Qt::black);
+    p.end();
+    auto* b = new QToolButton;
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setIcon(QIcon(pm));
+    b->setIconSize(QSize(32, 32));
+    b->setText(text);
+    b->setFixedSize(width, 80);
+    b->setStyleSheet(QStringLiteral("border: none; background: #ffffff; color: #202020;"));
+    return b;
 }
 
 TEST(LegibilityCheck, FindsEachDefectInTheDrawnPixels)
@@ -123,6 +142,22 @@ TEST(LegibilityCheck, FindsEachDefectInTheDrawnPixels)
              add(w, c);
          },
          {}},
+        {"check box laid out right to left in a wide cell: text against its box",
+         [&](QWidget* w) {
+             auto* c = new QCheckBox(QStringLiteral("Enable"));
+             c->setLayoutDirection(Qt::RightToLeft);
+             c->setFixedWidth(200);
+             c->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 13px; height: 13px; "
+                                             "border: 1px solid #404040; background: #ffffff; }"));
+             add(w, c);
+         },
+         {}},
+        {"tool button with two lines under its icon, each line fitting",
+         [&](QWidget* w) { add(w, underIcon(QStringLiteral("Record\nSettings"), 90)); },
+         {}},
+        {"tool button whose longer line does not fit",
+         [&](QWidget* w) { add(w, underIcon(QStringLiteral("Record\nSettings of the device"), 90)); },
+         {Kind::Cut}},
     };
     for (const Case& c : cases) {
         const QList<legibility::Finding> found = checkBuilt(c);

@@ -49,6 +49,7 @@
 #include "shell/COstrelMainWidget.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPair>
 #include <QSet>
@@ -159,18 +160,27 @@ protected:
             delete t;
         }
         translators.clear();
-        if (language == QLatin1String("English"))
-            return;
-        const QString dir = GuiResources::builtFolder() + QLatin1String("/translations");
-        for (const QString& name : {language, language + QLatin1String("_Qt")}) {
-            auto* t = new QTranslator;
-            if (t->load(name, dir)) {
-                QCoreApplication::installTranslator(t);
-                translators << t;
-            } else {
-                delete t;
+        if (language != QLatin1String("English")) {
+            const QString dir = GuiResources::builtFolder() + QLatin1String("/translations");
+            for (const QString& name : {language, language + QLatin1String("_Qt")}) {
+                auto* t = new QTranslator;
+                if (t->load(name, dir)) {
+                    QCoreApplication::installTranslator(t);
+                    translators << t;
+                } else {
+                    delete t;
+                }
             }
         }
+        // The program picks its language once, before it fills the shared
+        // models (headers, group and state texts); so does each walk: the
+        // models are built again after the login's device list, and the
+        // devices, online already, are entered as connected.
+        CModelManager::destroy();
+        models = CModelManager::instance();
+        logic->getLocalDeviceList();
+        for (long id : devices)
+            emit logic->deviceConnected(id);
     }
 
     // Checks the shown window, keeps its picture and its findings.
@@ -360,9 +370,15 @@ TEST_F(LegibilityWalk, EveryWindowReadsWholeAndClearInEverySkinAndLanguage)
     const QStringList langs = wanted == QLatin1String("all") ? languages()
                               : wanted.isEmpty()            ? QStringList{QStringLiteral("English")}
                                                             : fromEnvironment("OSTREL_LEGIBILITY_LANGUAGES", languages());
-    for (const QString& skin : skins)
-        for (const QString& language : langs)
+    QMap<QString, qint64> walkMs;
+    for (const QString& skin : skins) {
+        for (const QString& language : langs) {
+            QElapsedTimer clock;
+            clock.start();
             walk(skin, language);
+            walkMs[skin + QLatin1Char('/') + language] = clock.elapsed();
+        }
+    }
 
     QFile out(folder + QLatin1String("/report.txt"));
     ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Text));
@@ -370,6 +386,8 @@ TEST_F(LegibilityWalk, EveryWindowReadsWholeAndClearInEverySkinAndLanguage)
     ts.setCodec("UTF-8");
     for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
         ts << "# " << it.key() << ": " << it.value() << " findings\n";
+    for (auto it = walkMs.constBegin(); it != walkMs.constEnd(); ++it)
+        ts << "# walk " << it.key() << ": " << it.value() / 1000.0 << " s\n";
     for (const QString& line : report)
         ts << line << '\n';
     out.close();
