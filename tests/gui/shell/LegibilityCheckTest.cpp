@@ -2,10 +2,15 @@
 // none) and what the check finds in their drawn pixels.
 #include "Legibility.h"
 
+#include "GuiResources.h"
+#include "TempHome.h"
+#include "app/SkinLoader.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -245,6 +250,66 @@ TEST(LegibilityCheck, AllowListMatchesPageAndPathWildcards)
     }
     legibility::AllowList bad;
     EXPECT_FALSE(bad.load(file, &error));
+}
+
+// The buttons' texts read clearly in every state a person brings them to
+// (under the mouse, pressed, disabled), not only as a page first shows
+// them: Latin and Chinese texts (whose thin strokes need the most contrast)
+// on the skin's button faces.
+TEST(LegibilityCheck, SkinButtonTextsReadInEveryState)
+{
+    TempHome home;
+    ASSERT_TRUE(GuiResources::installInto(home.path()));
+    enum class State { Normal, Hover, Pressed, Disabled };
+    const QList<QPair<const char*, State>> states = {
+        {"normal", State::Normal}, {"hover", State::Hover}, {"pressed", State::Pressed}, {"disabled", State::Disabled}};
+    // Tool buttons of the style sheets by object name, and the plain push
+    // button.
+    const char* const toolButtons[] = {"CommonToolButton", "EnableToolButton", "toolButtonOk", nullptr};
+    const QStringList texts = {QStringLiteral("Browse"), QStringLiteral("\u700f\u89bd")};
+    for (const char* theme : {"default", "light"}) {
+        SCOPED_TRACE(theme);
+        loadSkinFrom(home.path(), theme);
+        QWidget window;
+        window.setObjectName(QStringLiteral("window"));
+        window.setStyleSheet(skinStyleSheet());
+        auto* grid = new QGridLayout(&window);
+        int row = 0;
+        for (const char* name : toolButtons) {
+            for (const QString& text : texts) {
+                int column = 0;
+                for (const auto& state : states) {
+                    QAbstractButton* b = nullptr;
+                    if (name) {
+                        b = new QToolButton(&window);
+                        b->setObjectName(QLatin1String(name));
+                    } else {
+                        b = new QPushButton(&window);
+                    }
+                    b->setText(text);
+                    if (state.second == State::Hover)
+                        b->setAttribute(Qt::WA_UnderMouse);
+                    if (state.second == State::Pressed)
+                        b->setDown(true);
+                    if (state.second == State::Disabled)
+                        b->setEnabled(false);
+                    b->setAccessibleName(QStringLiteral("%1 %2").arg(QLatin1String(name ? name : "QPushButton"),
+                                                                     QLatin1String(state.first)));
+                    grid->addWidget(b, row, column++);
+                }
+                ++row;
+            }
+        }
+        window.show();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+        for (const legibility::Finding& f : legibility::check(&window, QString::fromLatin1(theme))) {
+            const QWidget* at = window.childAt(f.rect.center());
+            ADD_FAILURE() << (at ? at->accessibleName().toStdString() : std::string()) << ": "
+                          << legibility::describe(f).toStdString();
+        }
+    }
 }
 
 } // namespace
