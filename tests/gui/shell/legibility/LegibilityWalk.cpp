@@ -177,12 +177,15 @@ protected:
         // The program picks its language once, before it fills the shared
         // models (headers, group and state texts); so does each walk: the
         // models are built again after the login's device list, and the
-        // devices, online already, are entered as connected.
+        // devices, online already, are entered as the bridge enters a
+        // successful login.
         CModelManager::destroy();
         models = CModelManager::instance();
         logic->getLocalDeviceList();
-        for (long id : devices)
+        for (long id : devices) {
+            emit logic->updateDeviceStatus(id, 1);
             emit logic->deviceConnected(id);
+        }
     }
 
     // Checks the shown window, keeps its picture and its findings.
