@@ -82,7 +82,7 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget* parent) : CDropWidget(parent
         ColumnWidth::fit(m_searched, SearchedColName, 95, {QStringLiteral("255.255.255.255")});
         ColumnWidth::fit(m_searched, SearchedColAddress, 124, {kWidestAddress});
         if (vendor)
-            m_searched->setColumnWidth(SearchedColVendor, 80);
+            ColumnWidth::fit(m_searched, SearchedColVendor, 80);
     }
     m_searched->setObjectName(QStringLiteral("SearchedDeviceTable"));
     m_searchedFrozen = new QTableView(m_searched);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegExpValidator>
+#include <QVBoxLayout>
 
 CPointTourDialog::CPointTourDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
@@ -15,7 +16,11 @@ CPointTourDialog::CPointTourDialog(QWidget* parent)
     setWindowTitle(QStringLiteral("CPointTourDialog"));
     resize(275, 136);
     layoutWidget = new QWidget(this);
-    layoutWidget->setGeometry(20, 20, 239, 103);
+    // The form keeps its place 20 pixels in; the dialog grows where the
+    // language's labels and buttons need more than 275 x 136.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(20, 20, 16, 13);
+    outer->addWidget(layoutWidget);
     gridLayout = new QGridLayout(layoutWidget);
     gridLayout->setSpacing(6);
     gridLayout->setContentsMargins(0, 0, 0, 0);

@@ -44,7 +44,8 @@ void CMainTab::setTabInfo(const sTabInfo& info, bool wrapped)
     m_button->setText(info.name);
     m_button->setIcon(info.icon);
     if (wrapped) {
-        m_button->setStyleSheet(QStringLiteral("font-size :9px"));
+        // Two lines of the skin's own font: a smaller font would make a long
+        // name (most translations) too faint to read.
         m_button->setIconSize(QSize(40, 35));
     } else {
         m_button->setIconSize(QSize(40, 38));

@@ -4077,7 +4077,7 @@
         </message>
         <message>
             <source>Vendor</source>
-            <translation>Производитель</translation>
+            <translation>Марка</translation>
         </message>
         <message>
             <source>Group</source>

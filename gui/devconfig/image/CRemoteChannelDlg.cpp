@@ -89,7 +89,11 @@ CRemoteChannelDlg::CRemoteChannelDlg(QWidget* parent)
     auto combo = [&](const char* name) {
         auto* c = new QComboBox(this);
         c->setObjectName(QLatin1String(name));
-        c->setFixedSize(100, 25);
+        // 100 wide, or as wide as its longest choice in the language.
+        c->setFixedHeight(25);
+        c->setMinimumWidth(100);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        c->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         return c;
     };
     form->addWidget(label("labelCfgName", tr("CfgName")), 0, 0);

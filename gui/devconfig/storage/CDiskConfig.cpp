@@ -4,6 +4,7 @@
 #include "app/CGlobalLogic.h"
 #include "devconfig/frame/CBlockView.h"
 #include "devconfig/frame/ConfigPageHelpers.h"
+#include "devices/ColumnWidth.h"
 #include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
 #include "shell/CentredItem.h"
@@ -97,7 +98,11 @@ CDiskConfig::CDiskConfig(QWidget* parent)
         auto* b = new QToolButton(this);
         b->setObjectName(QStringLiteral("EnableToolButton"));
         b->setText(tr(row.text));
-        b->setFixedSize(120, 30);
+        // 120 wide, or as wide as a longer translation needs; the column's
+        // buttons share its width.
+        b->setMinimumWidth(120);
+        b->setFixedHeight(30);
+        b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         grid->addWidget(b, r++, 1, 1, 2);
         connect(b, &QToolButton::clicked, this, row.slot);
         addSaveButton(b);
@@ -118,6 +123,13 @@ CDiskConfig::CDiskConfig(QWidget* parent)
     const int widths[] = {60, 80, 80, 70, 70, 130, 130};
     for (int c = 0; c < 7; ++c)
         m_table->setColumnWidth(c, widths[c]);
+    // Columns as wide as their titles and usual texts need in the language.
+    ColumnWidth::fit(m_table, 1, widths[1], {kindText(0), kindText(1), kindText(3), kindText(4), kindText(-1)});
+    ColumnWidth::fit(m_table, 2, widths[2], {tr("Normal"), tr("Error")});
+    for (int c : {3, 4})
+        ColumnWidth::fit(m_table, c, widths[c], {sizeText(2047 * 1024)});
+    for (int c : {5, 6})
+        ColumnWidth::fit(m_table, c, widths[c], {QStringLiteral("2026-12-31 23:59:59")});
     m_table->horizontalHeader()->setStretchLastSection(true);
 }
 

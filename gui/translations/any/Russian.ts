@@ -4643,7 +4643,7 @@ Click Cancel to exit.</source>
         </message>
         <message>
             <source>Vendor</source>
-            <translation>Производитель</translation>
+            <translation>Марка</translation>
         </message>
         <message>
             <source>Vendor:</source>

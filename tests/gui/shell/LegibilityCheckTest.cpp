@@ -2,10 +2,15 @@
 // none) and what the check finds in their drawn pixels.
 #include "Legibility.h"
 
+#include "GuiResources.h"
+#include "TempHome.h"
+#include "app/SkinLoader.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -13,6 +18,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -42,6 +48,24 @@ QList<legibility::Finding> checkBuilt(const Case& c)
     window->show();
     QApplication::processEvents();
     return legibility::check(window.get(), QString::fromLatin1(c.name));
+}
+
+// A large button of the home page's kind: dark text under a drawn icon.
+QToolButton* underIcon(const QString& text, int width)
+{
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.fillRect(QRect(4, 4, 24, 24), Qt::black);
+    p.end();
+    auto* b = new QToolButton;
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setIcon(QIcon(pm));
+    b->setIconSize(QSize(32, 32));
+    b->setText(text);
+    b->setFixedSize(width, 80);
+    b->setStyleSheet(QStringLiteral("border: none; background: #ffffff; color: #202020;"));
+    return b;
 }
 
 TEST(LegibilityCheck, FindsEachDefectInTheDrawnPixels)
@@ -123,6 +147,22 @@ TEST(LegibilityCheck, FindsEachDefectInTheDrawnPixels)
              add(w, c);
          },
          {}},
+        {"check box laid out right to left in a wide cell: text against its box",
+         [&](QWidget* w) {
+             auto* c = new QCheckBox(QStringLiteral("Enable"));
+             c->setLayoutDirection(Qt::RightToLeft);
+             c->setFixedWidth(200);
+             c->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 13px; height: 13px; "
+                                             "border: 1px solid #404040; background: #ffffff; }"));
+             add(w, c);
+         },
+         {}},
+        {"tool button with two lines under its icon, each line fitting",
+         [&](QWidget* w) { add(w, underIcon(QStringLiteral("Record\nSettings"), 90)); },
+         {}},
+        {"tool button whose longer line does not fit",
+         [&](QWidget* w) { add(w, underIcon(QStringLiteral("Record\nSettings of the device"), 90)); },
+         {Kind::Cut}},
     };
     for (const Case& c : cases) {
         const QList<legibility::Finding> found = checkBuilt(c);
@@ -210,6 +250,66 @@ TEST(LegibilityCheck, AllowListMatchesPageAndPathWildcards)
     }
     legibility::AllowList bad;
     EXPECT_FALSE(bad.load(file, &error));
+}
+
+// The buttons' texts read clearly in every state a person brings them to
+// (under the mouse, pressed, disabled), not only as a page first shows
+// them: Latin and Chinese texts (whose thin strokes need the most contrast)
+// on the skin's button faces.
+TEST(LegibilityCheck, SkinButtonTextsReadInEveryState)
+{
+    TempHome home;
+    ASSERT_TRUE(GuiResources::installInto(home.path()));
+    enum class State { Normal, Hover, Pressed, Disabled };
+    const QList<QPair<const char*, State>> states = {
+        {"normal", State::Normal}, {"hover", State::Hover}, {"pressed", State::Pressed}, {"disabled", State::Disabled}};
+    // Tool buttons of the style sheets by object name, and the plain push
+    // button.
+    const char* const toolButtons[] = {"CommonToolButton", "EnableToolButton", "toolButtonOk", nullptr};
+    const QStringList texts = {QStringLiteral("Browse"), QStringLiteral("\u700f\u89bd")};
+    for (const char* theme : {"default", "light"}) {
+        SCOPED_TRACE(theme);
+        loadSkinFrom(home.path(), theme);
+        QWidget window;
+        window.setObjectName(QStringLiteral("window"));
+        window.setStyleSheet(skinStyleSheet());
+        auto* grid = new QGridLayout(&window);
+        int row = 0;
+        for (const char* name : toolButtons) {
+            for (const QString& text : texts) {
+                int column = 0;
+                for (const auto& state : states) {
+                    QAbstractButton* b = nullptr;
+                    if (name) {
+                        b = new QToolButton(&window);
+                        b->setObjectName(QLatin1String(name));
+                    } else {
+                        b = new QPushButton(&window);
+                    }
+                    b->setText(text);
+                    if (state.second == State::Hover)
+                        b->setAttribute(Qt::WA_UnderMouse);
+                    if (state.second == State::Pressed)
+                        b->setDown(true);
+                    if (state.second == State::Disabled)
+                        b->setEnabled(false);
+                    b->setAccessibleName(QStringLiteral("%1 %2").arg(QLatin1String(name ? name : "QPushButton"),
+                                                                     QLatin1String(state.first)));
+                    grid->addWidget(b, row, column++);
+                }
+                ++row;
+            }
+        }
+        window.show();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+        for (const legibility::Finding& f : legibility::check(&window, QString::fromLatin1(theme))) {
+            const QWidget* at = window.childAt(f.rect.center());
+            ADD_FAILURE() << (at ? at->accessibleName().toStdString() : std::string()) << ": "
+                          << legibility::describe(f).toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -379,8 +379,14 @@ private:
             const QRect indicator = style->subElementRect(
                 radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, b);
             cut(b, text, fm.horizontalAdvance(text) + iconRoom, room.width(), room);
-            const QRect ink(room.left() + iconRoom, room.top() + (room.height() - fm.height()) / 2,
-                            std::min(fm.horizontalAdvance(text), std::max(0, room.width() - iconRoom)), fm.height());
+            // The text follows the icon on the leading side: on the right of
+            // a box laid out right to left, against its indicator.
+            const bool rtl = b->layoutDirection() == Qt::RightToLeft;
+            const QRect textRoom = room.adjusted(rtl ? 0 : iconRoom, 0, rtl ? -iconRoom : 0, 0);
+            const QRect ink = QStyle::alignedRect(b->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter,
+                                                  QSize(std::min(fm.horizontalAdvance(text), std::max(0, textRoom.width())),
+                                                        fm.height()),
+                                                  textRoom);
             contrast(b, text, ink, b->font());
             mark(b, radio ? QStringLiteral("radio mark") : QStringLiteral("check mark"), indicator, b->isChecked());
             return;
@@ -397,20 +403,23 @@ private:
             QRect room = tool->rect().adjusted(frame, frame, -frame, -frame);
             if (tool->popupMode() == QToolButton::MenuButtonPopup)
                 room.setRight(room.right() - style->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, tool));
-            int needed = fm.horizontalAdvance(text);
+            // A tool button draws each line of its text on its own.
+            const int advance = widestLine(fm, text);
+            const int textHeight = (text.count(QLatin1Char('\n')) + 1) * fm.height();
+            int needed = advance;
             QRect ink;
             if (tbStyle == Qt::ToolButtonTextBesideIcon) {
                 needed += iconRoom;
                 ink = QStyle::alignedRect(tool->layoutDirection(), Qt::AlignCenter,
-                                          QSize(std::min(fm.horizontalAdvance(text), room.width() - iconRoom), fm.height()),
+                                          QSize(std::min(advance, room.width() - iconRoom), textHeight),
                                           room.adjusted(iconRoom, 0, 0, 0));
             } else if (tbStyle == Qt::ToolButtonTextUnderIcon) {
-                const QRect under(room.left(), room.bottom() - fm.height() - 1, room.width(), fm.height());
+                const QRect under(room.left(), room.bottom() - textHeight - 1, room.width(), textHeight);
                 ink = QStyle::alignedRect(tool->layoutDirection(), Qt::AlignCenter,
-                                          QSize(std::min(fm.horizontalAdvance(text), room.width()), fm.height()), under);
+                                          QSize(std::min(advance, room.width()), textHeight), under);
             } else {
                 ink = QStyle::alignedRect(tool->layoutDirection(), Qt::AlignCenter,
-                                          QSize(std::min(fm.horizontalAdvance(text), room.width()), fm.height()), room);
+                                          QSize(std::min(advance, room.width()), textHeight), room);
             }
             cut(tool, text, needed, room.width(), room);
             contrast(tool, text, ink, tool->font());

@@ -1,17 +1,18 @@
 // The screen check walked over the program as a person meets it: the login
-// dialog, the main window with its home page, and every function window the
-// tab bar opens, in each skin and each language the program ships, on a
-// private X server with a simulated recorder online. Every finding goes into
-// one report (screenshots/legibility/report.txt), each page's picture is kept
+// dialog, the main window with its home page, every function window the tab
+// bar opens, the dialogs the pages open with a button and the configuration
+// window of a simulated recorder, camera and network recorder, in each skin
+// and each language the program ships, on a private X server. The findings
+// of each skin and language go into one report
+// (screenshots/legibility/report-<skin>-<language>.txt), each page's picture is kept
 // (screenshots/legibility/<skin>-<language>/), with the findings outlined on
 // the pictures of failing pages; the test fails for any finding that the
 // allow-list beside this file does not name with its reason.
 //
-// The suite walks both skins in English. By hand:
-//   OSTREL_LEGIBILITY_LANGUAGES=all (or a comma-separated list) walks the
-//   translations too, the configuration window for the recorder alone;
-//   OSTREL_LEGIBILITY_FULL=1 walks it for every device in every language;
-//   OSTREL_LEGIBILITY_SKINS=light (comma-separated) narrows the skins.
+// OSTREL_LEGIBILITY_LANGUAGES names the languages walked (comma-separated,
+// or "all"; English when unset), OSTREL_LEGIBILITY_SKINS the skins (both
+// when unset): the suite runs the test once per skin and language, so that
+// each run stays short.
 #include "Legibility.h"
 
 #include "../main/ShellMainFixture.h"
@@ -49,6 +50,7 @@
 #include "shell/COstrelMainWidget.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPair>
 #include <QSet>
@@ -121,8 +123,9 @@ protected:
                 online.insert(args.at(0).toLongLong());
             return online.size() == devices.size();
         }, 60000)) << "a device never came online";
+        // Runs for other languages share the folder: each clears what it
+        // writes itself.
         folder = QDir::cleanPath(screenprobe::screenshotFolder() + QLatin1String("/legibility"));
-        QDir(folder).removeRecursively();
         QDir().mkpath(folder);
     }
     void TearDown() override
@@ -159,17 +162,29 @@ protected:
             delete t;
         }
         translators.clear();
-        if (language == QLatin1String("English"))
-            return;
-        const QString dir = GuiResources::builtFolder() + QLatin1String("/translations");
-        for (const QString& name : {language, language + QLatin1String("_Qt")}) {
-            auto* t = new QTranslator;
-            if (t->load(name, dir)) {
-                QCoreApplication::installTranslator(t);
-                translators << t;
-            } else {
-                delete t;
+        if (language != QLatin1String("English")) {
+            const QString dir = GuiResources::builtFolder() + QLatin1String("/translations");
+            for (const QString& name : {language, language + QLatin1String("_Qt")}) {
+                auto* t = new QTranslator;
+                if (t->load(name, dir)) {
+                    QCoreApplication::installTranslator(t);
+                    translators << t;
+                } else {
+                    delete t;
+                }
             }
+        }
+        // The program picks its language once, before it fills the shared
+        // models (headers, group and state texts); so does each walk: the
+        // models are built again after the login's device list, and the
+        // devices, online already, are entered as the bridge enters a
+        // successful login.
+        CModelManager::destroy();
+        models = CModelManager::instance();
+        logic->getLocalDeviceList();
+        for (long id : devices) {
+            emit logic->updateDeviceStatus(id, 1);
+            emit logic->deviceConnected(id);
         }
     }
 
@@ -201,6 +216,7 @@ protected:
         applySkinAndLanguage(skin, language);
         const QString key = skin + QLatin1Char('/') + language;
         const QString shots = folder + QLatin1Char('/') + skin + QLatin1Char('-') + language;
+        QDir(shots).removeRecursively();
         QDir().mkpath(shots);
 
         {
@@ -295,12 +311,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
         auto* tree = qobject_cast<CDeviceTreeWidget*>(window->tree());
         ASSERT_TRUE(tree);
-        // The suite walks the recorder alone in the translations (the pages
-        // of the other devices are mostly the same pages); the full walk
-        // (OSTREL_LEGIBILITY_FULL=1) walks every device in every language.
-        const bool english = key.endsWith(QLatin1String("/English"));
-        const int walked = (english || qEnvironmentVariableIsSet("OSTREL_LEGIBILITY_FULL")) ? devices.size() : 1;
-        for (int d = 0; d < walked; ++d) {
+        for (int d = 0; d < devices.size(); ++d) {
             for (int channel : {-1, 0}) {
                 window->onReturnMainPanel();
                 emit tree->channelClicked(devices.at(d), channel);
@@ -354,26 +365,41 @@ TEST_F(LegibilityWalk, EveryWindowReadsWholeAndClearInEverySkinAndLanguage)
     QString error;
     ASSERT_TRUE(allow.load(QStringLiteral(OSTREL_LEGIBILITY_ALLOW), &error)) << error.toStdString();
     const QStringList skins = fromEnvironment("OSTREL_LEGIBILITY_SKINS", {QStringLiteral("default"), QStringLiteral("light")});
-    // The suite walks the program in English; the translations are walked
-    // by hand (OSTREL_LEGIBILITY_LANGUAGES=all) until their texts fit.
     const QString wanted = qEnvironmentVariable("OSTREL_LEGIBILITY_LANGUAGES");
     const QStringList langs = wanted == QLatin1String("all") ? languages()
                               : wanted.isEmpty()            ? QStringList{QStringLiteral("English")}
                                                             : fromEnvironment("OSTREL_LEGIBILITY_LANGUAGES", languages());
-    for (const QString& skin : skins)
-        for (const QString& language : langs)
+    // A language named but not shipped walks nothing: that is no pass.
+    ASSERT_FALSE(langs.isEmpty()) << "no shipped language in " << wanted.toStdString();
+    ASSERT_FALSE(skins.isEmpty());
+    QMap<QString, qint64> walkMs;
+    for (const QString& skin : skins) {
+        for (const QString& language : langs) {
+            QElapsedTimer clock;
+            clock.start();
             walk(skin, language);
+            walkMs[skin + QLatin1Char('/') + language] = clock.elapsed();
+        }
+    }
 
-    QFile out(folder + QLatin1String("/report.txt"));
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Text));
-    QTextStream ts(&out);
-    ts.setCodec("UTF-8");
-    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
-        ts << "# " << it.key() << ": " << it.value() << " findings\n";
-    for (const QString& line : report)
-        ts << line << '\n';
-    out.close();
-    EXPECT_EQ(findings, 0) << "findings outside the allow-list; see " << out.fileName().toStdString();
+    // One report per skin and language.
+    QStringList reports;
+    for (const QString& skin : skins) {
+        for (const QString& language : langs) {
+            const QString key = skin + QLatin1Char('/') + language;
+            QFile out(folder + QStringLiteral("/report-%1-%2.txt").arg(skin, language));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Text)) << out.fileName().toStdString();
+            QTextStream ts(&out);
+            ts.setCodec("UTF-8");
+            ts << "# " << key << ": " << counts.value(key) << " findings, walked in " << walkMs.value(key) / 1000.0
+               << " s\n";
+            for (const QString& line : report)
+                if (line.section(QLatin1Char('\t'), 1, 1).startsWith(key + QLatin1Char('/')))
+                    ts << line << '\n';
+            reports << out.fileName();
+        }
+    }
+    EXPECT_EQ(findings, 0) << "findings outside the allow-list; see " << reports.join(QLatin1String(", ")).toStdString();
 }
 
 } // namespace
