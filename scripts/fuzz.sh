@@ -18,7 +18,7 @@ JOBS=${OSTREL_JOBS:-$(nproc)}
 # the pages that write their own defaults on an unedited save (the second
 # keeps finding more of them) are mended.
 TARGETS=(fuzz_frame_splitter fuzz_player_input fuzz_device_answers fuzz_devsim_requests
-         fuzz_devices_backup fuzz_store_xml fuzz_store_db fuzz_gui_notices)
+         fuzz_devices_backup fuzz_store_xml fuzz_store_db fuzz_gui_notices fuzz_gui_files)
 if [ $# -gt 0 ]; then TARGETS=("$@"); fi
 
 ./scripts/setup.sh

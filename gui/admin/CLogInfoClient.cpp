@@ -173,7 +173,7 @@ void CLogInfoClient::onQueryLogInfoResult(Tamber_LogInfo log)
         m_model->setItem(r, 4, centredItem(result > 0 ? FixedText::read(d.Name) : CGlobalLogic::errorText(result)));
     }
     if (log.ChannelID >= 0)
-        m_model->setItem(r, 5, centredItem(QString::number(log.ChannelID + 1)));
+        m_model->setItem(r, 5, centredItem(QString::number(qint64(log.ChannelID) + 1)));
     m_model->setItem(r, 6, centredItem(FixedText::read(log.Info, 64)));
 }
 

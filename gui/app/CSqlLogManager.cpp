@@ -8,11 +8,14 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -52,6 +55,49 @@ QString timeText(const Tamber_LogInfo& log)
 QString boundText(const QDateTime& t)
 {
     return t.toString(QLatin1String(kTimeFormat));
+}
+
+// The columns that the log reads and writes, in the order of its rows.
+const char* const kColumns = "time,DeviceID,ChannelID,LogType,SubLogType,DeviceName,Info,Status";
+
+// The files of a database: the file itself, its write-ahead log, the shared
+// memory index of that log and a rollback journal.
+const char* const kDatabaseFiles[] = {"-wal", "-shm", "-journal", ""};
+
+// SQLite's "busy" and "locked": another connection holds the file, which
+// says nothing about its state.
+bool busy(const QSqlError& e)
+{
+    return e.nativeErrorCode() == QLatin1String("5") || e.nativeErrorCode() == QLatin1String("6");
+}
+
+// Why the log's table cannot be used as it is; empty when it holds the
+// log's columns, is missing (the log then creates it) or the file is busy.
+QString tableFault(QSqlDatabase& db, const char* table)
+{
+    QSqlQuery kind(db);
+    kind.prepare(QStringLiteral("SELECT type FROM sqlite_master WHERE name = :name COLLATE NOCASE"));
+    kind.bindValue(QStringLiteral(":name"), QLatin1String(table));
+    if (!kind.exec())
+        return busy(kind.lastError()) ? QString() : kind.lastError().text();
+    if (!kind.next())
+        return QString();
+    if (kind.value(0).toString() != QLatin1String("table"))
+        return QStringLiteral("%1 is not a table").arg(QLatin1String(table));
+    QStringList missing = QString::fromLatin1(kColumns).split(QLatin1Char(','));
+    missing.prepend(QStringLiteral("id"));
+    QSqlQuery info(db);
+    if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QLatin1String(table))))
+        return busy(info.lastError()) ? QString() : info.lastError().text();
+    while (info.next()) {
+        const QString column = info.value(1).toString();
+        missing.erase(std::remove_if(missing.begin(), missing.end(),
+                                     [&](const QString& c) { return c.compare(column, Qt::CaseInsensitive) == 0; }),
+                      missing.end());
+    }
+    if (!missing.isEmpty())
+        return QStringLiteral("table %1 lacks %2").arg(QLatin1String(table), missing.join(QLatin1Char(',')));
+    return QString();
 }
 
 const char* tableOf(int logType)
@@ -174,6 +220,7 @@ bool CSqlLogManager::threadConnection(QString* name)
 {
     if (m_path.isEmpty())
         return false;
+    checkFileOnce();
     *name = connectionName();
     if (!QSqlDatabase::contains(*name)) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), *name);
@@ -184,6 +231,124 @@ bool CSqlLogManager::threadConnection(QString* name)
     }
     QSqlDatabase db = QSqlDatabase::database(*name, false);
     return db.isOpen() || db.open();
+}
+
+// Before the log's first connection: a damaged file is set aside. The
+// thread that comes first checks; the others wait for it.
+void CSqlLogManager::checkFileOnce()
+{
+    QMutexLocker lock(&m_checkMutex);
+    if (m_checked)
+        return;
+    const QString why = damage();
+    if (!why.isEmpty() && setAside(why))
+        m_carryFrom = DamagedFile::backupPath(m_path);
+    m_checked = true;
+}
+
+// Why the file cannot serve as the log; empty when it can (or is missing).
+QString CSqlLogManager::damage()
+{
+    if (!QFileInfo::exists(m_path))
+        return QString();
+    const QString name = QStringLiteral("logs_check_%1").arg(m_generation);
+    QString why;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(m_path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!db.open()) {
+            why = QStringLiteral("cannot be opened: %1").arg(db.lastError().text());
+        } else {
+            QSqlQuery check(db);
+            if (!check.exec(QStringLiteral("PRAGMA quick_check")) || !check.next()) {
+                if (!busy(check.lastError()))
+                    why = QStringLiteral("not a readable database: %1").arg(check.lastError().text());
+            } else if (check.value(0).toString() != QLatin1String("ok")) {
+                why = QStringLiteral("damaged database: %1").arg(check.value(0).toString());
+            }
+            check.finish();
+            for (const char* table : {"operateLogInfo", "alarmLogInfo"}) {
+                if (why.isEmpty())
+                    why = tableFault(db, table);
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return why;
+}
+
+// Renames the file with its journal files to the kept copy's names
+// (replacing an older copy), then reports it once. Renamed, not copied and
+// removed: a connection that still holds the files keeps them whole. False
+// when the file stays where it is.
+bool CSqlLogManager::setAside(const QString& why)
+{
+    const QString kept = DamagedFile::backupPath(m_path);
+    bool moved = true;
+    for (const char* suffix : kDatabaseFiles) {
+        const QString from = m_path + QLatin1String(suffix);
+        const QString to = kept + QLatin1String(suffix);
+        QFile::remove(to);
+        if (QFileInfo::exists(from) && !QFile::rename(from, to) && !*suffix)
+            moved = false;
+    }
+    DamagedFile::report(m_path, why, moved);
+    if (!moved)
+        qWarning() << "client log: the damaged file could not be set aside" << m_path;
+    return moved;
+}
+
+// Copies the rows that can still be read from the kept file into the new
+// log, in their order, up to the first that cannot be read. The kept file is
+// read through a copy of its own, so that it stays exactly as it was.
+void CSqlLogManager::carryOverRows(QSqlDatabase& db)
+{
+    const QString from = m_carryFrom;
+    m_carryFrom.clear();
+    QTemporaryDir dir;
+    if (from.isEmpty() || !dir.isValid())
+        return;
+    const QString copy = dir.filePath(QStringLiteral("kept.db"));
+    for (const char* suffix : {"", "-wal"}) {
+        if (QFileInfo::exists(from + QLatin1String(suffix)))
+            QFile::copy(from + QLatin1String(suffix), copy + QLatin1String(suffix));
+    }
+    const QString name = QStringLiteral("logs_kept_%1").arg(m_generation);
+    long long carried = 0;
+    {
+        QSqlDatabase old = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        old.setDatabaseName(copy);
+        if (old.open()) {
+            for (const char* table : {"operateLogInfo", "alarmLogInfo"}) {
+                if (!tableFault(old, table).isEmpty())
+                    continue;
+                QSqlQuery rows(old);
+                rows.setForwardOnly(true);
+                if (!rows.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY id")
+                                   .arg(QLatin1String(kColumns), QLatin1String(table))))
+                    continue;
+                const bool inTransaction = db.transaction();
+                QSqlQuery insert(db);
+                if (!insert.prepare(QStringLiteral("INSERT INTO %1(%2) VALUES (?,?,?,?,?,?,?,?)")
+                                        .arg(QLatin1String(table), QLatin1String(kColumns))))
+                    continue;
+                while (rows.next()) {
+                    for (int i = 0; i < 8; ++i)
+                        insert.bindValue(i, rows.value(i));
+                    if (!insert.exec())
+                        break;
+                    ++carried;
+                }
+                if (inTransaction && !db.commit())
+                    db.rollback();
+            }
+        }
+        old.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    qInfo() << "client log: rows carried over from the kept file:" << carried;
 }
 
 // True when SQLite reads the file as a database (its schema can be listed).
@@ -202,16 +367,8 @@ bool CSqlLogManager::openDatabase()
     }
     QSqlDatabase db = QSqlDatabase::database(name, false);
     if (!readable(db)) {
-        // Not a database (or its header damaged): the file is kept as it was
-        // beside it, and the log starts anew in a fresh file.
-        db.close();
-        DamagedFile::keepAndReport(m_path, QStringLiteral("not a readable database"));
-        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-            QFile::remove(m_path + QLatin1String(suffix));
-        if (!db.open() || !readable(db)) {
-            qWarning() << "cannot open the client log" << m_path;
-            return false;
-        }
+        qWarning() << "cannot open the client log" << m_path << db.lastError().text();
+        return false;
     }
     QSqlQuery create(db);
     // A write-ahead log: the writer does not wait for readers of the log page,
@@ -220,6 +377,7 @@ bool CSqlLogManager::openDatabase()
     create.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     create.exec(QLatin1String(kCreateOperate)); // fails when the table exists: rows are kept
     create.exec(QLatin1String(kCreateAlarm));
+    carryOverRows(db);
     removeOldRows();
     return true;
 }

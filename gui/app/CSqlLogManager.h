@@ -8,6 +8,15 @@
 // Each thread that touches the file uses its own connection to it (Qt binds a
 // connection to the thread that opened it). The queries of the client log
 // page run in the GUI thread and emit their rows before they return.
+//
+// The file is checked once, before the first connection of the log opens it
+// (whichever thread comes first; the others wait for the check). A file that
+// is no database, fails SQLite's quick check or holds a log table without
+// the log's columns is set aside whole: renamed to "logs.db.bak" together
+// with its "-wal", "-shm" and "-journal" files, never deleted or truncated,
+// so that a connection still holding them (another part of the program)
+// keeps its mapped files. It is reported once, a fresh database is made, and
+// the rows that can still be read from the kept file are carried over.
 
 #include <TamberClient.h>
 
@@ -83,6 +92,10 @@ private:
     ~CSqlLogManager() override;
 
     bool openDatabase();
+    void checkFileOnce();
+    QString damage();
+    bool setAside(const QString& why);
+    void carryOverRows(class QSqlDatabase& db);
     bool insert(class QSqlQuery& query, const Tamber_LogInfo& log);
     void writeBatch(const QVector<Tamber_LogInfo>& batch);
     void removeOldRows();
@@ -110,6 +123,12 @@ private:
 
     QMutex m_connectionsMutex;
     QStringList m_connections;
+
+    // The check of the file before its first connection (checkFileOnce).
+    QMutex m_checkMutex;
+    bool m_checked = false;
+    // The kept file whose readable rows the writer carries over.
+    QString m_carryFrom;
 
     // Paging state of queryLogInfo (GUI thread only); grows past 128 pages.
     int m_pageIndex = 0;

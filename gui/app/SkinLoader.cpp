@@ -1,9 +1,12 @@
 #include "SkinLoader.h"
 
 #include "CLocalSettings.h"
+#include "DamagedFile.h"
 #include "DataRoot.h"
+#include "XmlFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QStringList>
 
@@ -79,9 +82,22 @@ void loadSkinFrom(const QString& appFolder, const QString& theme)
     g_skinFolder = appFolder + QLatin1String("/skin/") + theme;
 
     TiXmlDocument doc;
-    const QByteArray file = QString(g_skinFolder + QLatin1String("/skin.xml")).toLocal8Bit();
-    if (!doc.LoadFile(file.constData()))
-        return;
+    const QString file = g_skinFolder + QLatin1String("/skin.xml");
+    if (!XmlFile::load(doc, file)) {
+        if (!QFileInfo::exists(file))
+            return;
+        // A damaged skin: named in the error log (the program never writes
+        // its skins, so there is no copy to keep), and the program takes the
+        // default skin whole, its pictures and style sheet too. The default
+        // skin itself gives what could be read of it.
+        DamagedFile::report(file, QString::fromUtf8(doc.ErrorDesc()), false, false);
+        const QString fallback = QStringLiteral("default");
+        if (theme != fallback && QFileInfo::exists(appFolder + QLatin1String("/skin/") + fallback
+                                                   + QLatin1String("/skin.xml"))) {
+            loadSkinFrom(appFolder, fallback);
+            return;
+        }
+    }
     const TiXmlElement* root = doc.FirstChildElement();
     if (!root)
         return;

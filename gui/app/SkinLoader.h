@@ -41,7 +41,9 @@ enum SkinColorId {
 void loadSkin();
 
 // Sets the skin folder to <appFolder>/skin/<theme> (even when the rest
-// fails) and fills the colours from its "skin.xml". The maps are never
+// fails) and fills the colours from its "skin.xml". A "skin.xml" that cannot
+// be read is named once in the error log and the "default" skin is loaded in
+// its place (the default skin's own damaged file gives what could be read). The maps are never
 // cleared: a name a later skin lacks keeps its old text, while each of the
 // named ids is overwritten on every load.
 void loadSkinFrom(const QString& appFolder, const QString& theme);

@@ -4,7 +4,9 @@
 #include "devices/ItemRole.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QStandardItem>
 #include <QStandardItemModel>
 
@@ -78,4 +80,22 @@ void CDeviceTreeView::mouseMoveEvent(QMouseEvent* event)
         (event->pos() - m_pressPos).manhattanLength() >= QApplication::startDragDistance())
         emit dragStart();
     QTreeView::mouseMoveEvent(event);
+}
+
+bool CDeviceTreeView::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QTreeView::viewportEvent(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    if (index.isValid() && !index.data(Qt::ToolTipRole).isValid()) {
+        // The row's room on the screen against what its icon and name need.
+        const QRect shown = visualRect(index).intersected(viewport()->rect());
+        const QString name = index.data(Qt::DisplayRole).toString();
+        if (!name.isEmpty() && itemDelegate(index)->sizeHint(viewOptions(), index).width() > shown.width()) {
+            QToolTip::showText(help->globalPos(), name, viewport(), shown);
+            return true;
+        }
+    }
+    return QTreeView::viewportEvent(event);
 }

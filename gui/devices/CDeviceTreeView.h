@@ -1,7 +1,8 @@
 #pragma once
 // The view of a device tree: reports presses on the current row, clicks in
 // a row's check-box zone, right clicks on empty space and the start of a
-// drag. GUI thread only.
+// drag. A name that its row cuts short shows whole in the row's tool tip.
+// GUI thread only.
 #include <QPoint>
 #include <QTreeView>
 
@@ -29,6 +30,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     QPoint m_pressPos;

@@ -987,7 +987,7 @@ void CModelManager::onAlarmInfo(Tamber_LogInfo info)
         centredItem(QString::number(n + 1)), status,
         centredItem(QStringLiteral("%1 %2").arg(alarmTypeName(info.SubLogType), alarmStateName(info.SubLogType, info.Status))),
         centredItem(when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))), centredItem(device),
-        centredItem(info.ChannelID >= 0 ? QString::number(info.ChannelID + 1) : QString())};
+        centredItem(info.ChannelID >= 0 ? QString::number(qint64(info.ChannelID) + 1) : QString())};
     for (QStandardItem* cell : row)
         cell->setTextAlignment(Qt::AlignCenter);
     m->appendRow(row);

@@ -2,6 +2,8 @@
 // sheet's names and "@skinpath", and the skins the program ships.
 #include "app/SkinLoader.h"
 
+#include "app/DamagedFile.h"
+
 #include "GuiResources.h"
 #include "TempHome.h"
 
@@ -116,6 +118,51 @@ TEST(SkinLoader, MissingThemeKeepsFolderAndGivesEmptyStyleSheet)
     QString sheet = "url(@skinpath/a.png)";
     applySkinPath(sheet);
     EXPECT_EQ(sheet, "url(" + home.path() + "/skin/nothing-here/a.png)");
+}
+
+// A skin.xml that cannot be read (left cut short by a crash, overwritten)
+// is named once in the error log, and the program takes the default skin
+// whole in its place; never a crash.
+TEST(SkinLoader, ADamagedSkinIsNamedOnceAndTheDefaultSkinTakesItsPlace)
+{
+    TempHome home;
+    QDir().mkpath(home.path() + "/ErrorLog");
+    const QString errorLog = home.path() + "/ErrorLog/Ostrel_Error_Log_1.txt";
+    {
+        QFile log(errorLog);
+        ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    }
+    writeSkin(home.path(), "default", "<A name=\"#LoginBack\" value=\"#0A0B0C\"/>\n");
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"cut inside a character",
+         "<?xml version=\"1.0\"?>\n<Skin><Color><A name=\"#LoginBack\" value=\"#FF0000\"/>\xc3"},
+        {"no XML", QByteArray("\x01\x02\x03\xff\xfe", 5)},
+        {"empty", ""},
+        {"unclosed", "<Skin><Color><A name=\"#LoginBack\" value=\"#FF0000\"/>"},
+    };
+    const QString file = home.path() + "/skin/t/skin.xml";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DamagedFile::resetReported();
+        QFile::resize(errorLog, 0);
+        QDir().mkpath(home.path() + "/skin/t");
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        for (int i = 0; i < 2; ++i) {
+            loadSkinFrom(home.path(), "t");
+            EXPECT_EQ(skinPath(), home.path() + "/skin/default");
+            EXPECT_EQ(getSkinColor(SkinLoginBack), QColor(10, 11, 12));
+        }
+        QFile log(errorLog);
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_EQ(log.readAll().count(file.toLocal8Bit()), 1) << "named once";
+    }
 }
 
 // The shipped skins: every named colour is a colour, the two skins differ,

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <algorithm>
 #include <functional>
@@ -127,28 +129,151 @@ TEST_F(DamagedFileTest, TheProgramSettingsAreKeptAndReadAsFarAsTheyGo)
     EXPECT_EQ(linesNaming(path), 1);
 }
 
-TEST_F(DamagedFileTest, ADamagedClientLogIsKeptAndANewOneBegun)
+namespace {
+
+// A database made by hand beside the program: the statements run in order on
+// a connection of this thread, which stays open when held (it then keeps the
+// file, its write-ahead log and the log's shared memory open and mapped).
+struct HandMade {
+    QString name;
+    QSqlDatabase db;
+    bool make(const QString& path, const QStringList& statements)
+    {
+        name = QStringLiteral("hand_made");
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (!db.open())
+            return false;
+        for (const QString& sql : statements) {
+            QSqlQuery q(db);
+            if (!q.exec(sql))
+                return false;
+        }
+        return true;
+    }
+    int count(const QString& table)
+    {
+        QSqlQuery q(db);
+        return q.exec(QStringLiteral("SELECT count(*) FROM ") + table) && q.next() ? q.value(0).toInt() : -1;
+    }
+    void close()
+    {
+        if (name.isEmpty())
+            return;
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        name.clear();
+    }
+    ~HandMade() { close(); }
+};
+
+// Rows of a table of the database at path (a connection of its own).
+int rowsOf(const QString& path, const QString& table)
 {
-    // The user's client log replaced by something that is no database; the
-    // log opens it again at the next login.
-    CSqlLogManager::destroy();
+    int n = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rows_of"));
+        db.setDatabaseName(path);
+        QSqlQuery q(db);
+        if (db.open() && q.exec(QStringLiteral("SELECT count(*) FROM ") + table) && q.next())
+            n = q.value(0).toInt();
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("rows_of"));
+    return n;
+}
+
+const char* const kAlarmTable =
+    "create table alarmLogInfo(id INTEGER primary key AUTOINCREMENT, time DateTime,DeviceID int,ChannelID int,"
+    "LogType int,SubLogType int, DeviceName varchar(64),Info varchar(256),Status int)";
+
+QString alarmRow(int device)
+{
+    return QStringLiteral("insert into alarmLogInfo(time,DeviceID,ChannelID,LogType,SubLogType,Info,Status) "
+                          "values('%1',%2,0,1,3,'',1)")
+        .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")))
+        .arg(device);
+}
+
+} // namespace
+
+TEST_F(DamagedFileTest, ADamagedClientLogIsSetAsideWithItsJournalAndANewOneBegun)
+{
+    struct LogCase {
+        const char* what;
+        QByteArray bytes;          // the file as written, or
+        QStringList statements;    // a database made by hand
+        bool held;                 // a connection of its own holds it during the recovery
+        int alarmsCarried;         // rows of the alarm table found in the new log
+    };
+    const QList<LogCase> cases = {
+        {"no database", QByteArray("SQLite format 3") + QByteArray(4096, '\x5a'), {}, false, 0},
+        {"no database, held open", QByteArray("SQLite format 3") + QByteArray(4096, '\x5a'), {}, true, 0},
+        {"an operation table of other columns, alarms in the write-ahead log", {},
+         {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("create table operateLogInfo(a int, b text)"),
+          QLatin1String(kAlarmTable), alarmRow(11), alarmRow(12)},
+         true, 2},
+        {"a view in place of the alarm table", {},
+         {QStringLiteral("create table operateLogInfo(x int)"),
+          QStringLiteral("create view alarmLogInfo as select 1 as id")},
+         false, 0},
+    };
     const QString path = user + QStringLiteral("/logs.db");
-    for (const char* suffix : {"", "-wal", "-shm"})
-        QFile::remove(path + QLatin1String(suffix));
-    const QByteArray damaged = QByteArray("SQLite format 3") + QByteArray(4096, '\x5a');
-    ASSERT_TRUE(writeFile(path, damaged));
-    CSqlLogManager* log = CSqlLogManager::instance();
-    ASSERT_TRUE(waitFor([&] { return log->isOpened() || log->openFailed(); }));
-    EXPECT_TRUE(log->isOpened());
-    EXPECT_EQ(readFile(DamagedFile::backupPath(path)), damaged);
-    Tamber_LogInfo r{};
-    CSqlLogManager::setLogTime(&r, QDateTime::currentDateTime());
-    r.LogType = 0;
-    r.SubLogType = 1;
-    ASSERT_EQ(log->addLog(r), 1);
-    ASSERT_TRUE(log->flush(10000));
-    EXPECT_EQ(log->writtenCount(), 1);
-    EXPECT_EQ(log->failedCount(), 0);
-    EXPECT_TRUE(waitFor([&] { return linesNaming(path) == 1; }));
-    EXPECT_EQ(tip(), DamagedFile::tipText(path, true));
+    const QString kept = DamagedFile::backupPath(path);
+    for (const LogCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSqlLogManager::destroy();
+        DamagedFile::resetReported();
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+            QFile::remove(path + QLatin1String(suffix));
+            QFile::remove(kept + QLatin1String(suffix));
+        }
+        HandMade hand;
+        if (c.statements.isEmpty()) {
+            ASSERT_TRUE(writeFile(path, c.bytes));
+            if (c.held) {
+                // Holds the file open, as a reader of another part of the program may.
+                ASSERT_TRUE(hand.make(path, {}));
+                EXPECT_EQ(hand.count(QStringLiteral("sqlite_master")), -1);
+            }
+        } else {
+            ASSERT_TRUE(hand.make(path, c.statements));
+            if (!c.held)
+                hand.close();
+        }
+        const QByteArray before = readFile(path);
+        const bool hadWal = QFile::exists(path + QStringLiteral("-wal"));
+        const int linesBefore = std::max(0, linesNaming(path));
+
+        CSqlLogManager* log = CSqlLogManager::instance();
+        ASSERT_TRUE(waitFor([&] { return log->isOpened() || log->openFailed(); }));
+        ASSERT_TRUE(log->isOpened());
+        EXPECT_EQ(readFile(kept), before) << "the file as it was is kept";
+        EXPECT_EQ(QFile::exists(kept + QStringLiteral("-wal")), hadWal) << "with its write-ahead log";
+        Tamber_LogInfo r{};
+        CSqlLogManager::setLogTime(&r, QDateTime::currentDateTime());
+        r.LogType = 0;
+        r.SubLogType = 1;
+        ASSERT_EQ(log->addLog(r), 1);
+        ASSERT_TRUE(log->flush(10000));
+        EXPECT_EQ(log->writtenCount(), 1);
+        EXPECT_EQ(log->failedCount(), 0);
+        EXPECT_EQ(rowsOf(path, QStringLiteral("operateLogInfo")), 1);
+        EXPECT_EQ(rowsOf(path, QStringLiteral("alarmLogInfo")), c.alarmsCarried) << "what could be read";
+        EXPECT_TRUE(waitFor([&] { return linesNaming(path) == linesBefore + 1; })) << linesNaming(path);
+        EXPECT_EQ(tip(), DamagedFile::tipText(path, true));
+        if (c.held && !c.statements.isEmpty()) {
+            EXPECT_EQ(hand.count(QStringLiteral("alarmLogInfo")), 2) << "the holder still reads its file";
+        }
+        CSqlLogManager::destroy();
+        hand.close();
+        // The next start finds a sound log and keeps it.
+        DamagedFile::resetReported();
+        log = CSqlLogManager::instance();
+        ASSERT_TRUE(waitFor([&] { return log->isOpened() || log->openFailed(); }));
+        EXPECT_EQ(rowsOf(path, QStringLiteral("operateLogInfo")), 1);
+        EXPECT_EQ(linesNaming(path), linesBefore + 1);
+    }
 }

@@ -57,6 +57,8 @@ TEST_F(AlarmModelTest, RowTexts)
         {-1, 0, 0, 0, "Unknown Happen ", "1"},
         {2, 2, 0, 0, "Motion Detect Unknown", "1"},
         {1, -3, 0, 0, "Exteranl Unknown", "1"},
+        // The largest channel a device can name: its number, no overflow.
+        {2, 0, 0, 2147483647, "Motion Detect Happen ", "2147483648"},
     };
     int r = 0;
     for (const auto& c : cases) {

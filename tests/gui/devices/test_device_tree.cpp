@@ -7,8 +7,13 @@
 #include "devices/CDeviceTree.h"
 #include "devices/CDeviceTreeView.h"
 #include "devices/CDeviceTreeWidget.h"
+#include "shell/PlainText.h"
 
 #include <QAction>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QTest>
+#include <QToolTip>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -244,3 +249,43 @@ TEST_F(DeviceTreeTest, CheckedChannelsOfThePanel)
 }
 
 } // namespace
+
+// A name that its row cuts short shows whole in the row's tool tip, as plain
+// text; a name that fits has none.
+TEST_F(DeviceTreeTest, ANameCutShortShowsWholeInTheToolTip)
+{
+    PlainText::install();
+    const QString longName = QStringLiteral("<img src=/tmp/x.png><a href=x>Gate</a><b>x</b> north door");
+    emit logic->deviceAdded(device(9, longName.toUtf8().constData(), 0, 0, 1));
+    CDeviceTreeView view;
+    view.setModel(model(ModelDeviceTree));
+    view.setHeaderHidden(true);
+    view.resize(180, 300);
+    view.expandAll();
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const struct {
+        QModelIndex index;
+        QString tip;
+    } cases[] = {{deviceIndex(9), longName}, {deviceIndex(1), QString()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index.data().toString().toStdString());
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        const QPoint at = view.visualRect(c.index).center();
+        QHelpEvent help(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view.viewport(), &help);
+        if (c.tip.isEmpty()) {
+            EXPECT_FALSE(QToolTip::isVisible());
+            continue;
+        }
+        QTRY_VERIFY(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), c.tip);
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* label = qobject_cast<QLabel*>(w);
+            if (label && label->isVisible()) {
+                EXPECT_EQ(label->textFormat(), Qt::PlainText) << "the tool tip shows the name as text";
+            }
+        }
+    }
+}

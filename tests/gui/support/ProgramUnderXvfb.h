@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QSettings>
+#include <QStringList>
 #include <QThread>
 #include <QWidget>
 
@@ -71,8 +72,11 @@ public:
     // process (logged in for this only, then let go), so that the program
     // finds and logs them in at its start. False when the login or an add
     // failed.
-    // ids (when given) gets the stored devices' ids in order.
-    static bool storeAdminDevices(const QList<Device>& devices, QList<long>* ids = nullptr)
+    // ids (when given) gets the stored devices' ids in order; users (when
+    // given) are added as local users with the password "pw345678" and
+    // every right.
+    static bool storeAdminDevices(const QList<Device>& devices, QList<long>* ids = nullptr,
+                                  const QStringList& users = {})
     {
         CLocalSettings::load();
         CGlobalLogic* logic = CGlobalLogic::instance();
@@ -86,6 +90,8 @@ public:
             if (ids)
                 ids->append(id);
         }
+        for (const QString& user : users)
+            ok = ok && logic->addUser(user, QStringLiteral("pw345678"), 0xffff) > 0;
         CGlobalLogic::destroy();
         return ok;
     }
