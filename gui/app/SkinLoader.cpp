@@ -80,6 +80,10 @@ void loadSkinFrom(const QString& appFolder, const QString& theme)
     // The folder is set first, so images are looked for there even when the
     // colours cannot be read.
     g_skinFolder = appFolder + QLatin1String("/skin/") + theme;
+    // Only this skin's colours: a name that an earlier skin defined and this
+    // one does not must not be replaced with the earlier skin's value.
+    g_colorTexts.clear();
+    g_colors.clear();
 
     TiXmlDocument doc;
     const QString file = g_skinFolder + QLatin1String("/skin.xml");

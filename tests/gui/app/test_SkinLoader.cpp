@@ -109,6 +109,25 @@ TEST(SkinLoader, StyleSheetNamesInNameOrderAndSkinPath)
     EXPECT_FALSE(skinPath().endsWith('/'));
 }
 
+TEST(SkinLoader, AnotherSkinKeepsNoneOfTheEarlierSkinsColours)
+{
+    TempHome home;
+    writeSkin(home.path(), "first",
+              "<A name=\"#Title\" value=\"#111111\"/>\n"
+              "<B name=\"#LoginBack\" value=\"#010203\"/>\n");
+    writeSkin(home.path(), "second", "<A name=\"#TitleBackBegin\" value=\"#222222\"/>\n");
+    loadSkinFrom(home.path(), "first");
+    ASSERT_EQ(getSkinColor(SkinLoginBack), QColor(1, 2, 3));
+    loadSkinFrom(home.path(), "second");
+    // The first skin's "#Title" would turn "#TitleBackBegin" into
+    // "#111111BackBegin" before the second skin's own name is seen.
+    QString sheet = "a { border: #TitleBackBegin; color: #Title; }";
+    applySkinPath(sheet);
+    EXPECT_EQ(sheet, "a { border: #222222; color: #Title; }");
+    EXPECT_EQ(getSkinColor(SkinLoginBack), kDarkBlue);
+    EXPECT_EQ(getSkinColor(SkinTitleBackBegin), QColor(0x22, 0x22, 0x22));
+}
+
 TEST(SkinLoader, MissingThemeKeepsFolderAndGivesEmptyStyleSheet)
 {
     TempHome home;
