@@ -80,8 +80,12 @@ int32_t CProjectStore::windowMode(const Tamber_ProjectInfo& p) const
 
 int CProjectStore::loadProjects()
 {
+    // The map is held from the read to the swap: a project stored meanwhile
+    // (right after a login, while the loader thread runs) is either in what
+    // the read finds or stored after the swap, never dropped from the map,
+    // where its id would be handed out a second time.
+    QMutexLocker l(&m_mutex);
     if (!m_db.openForCurrentUser()) {
-        QMutexLocker l(&m_mutex);
         m_projects.clear();
         m_cursor = INT64_MAX;
         return 0;
@@ -120,7 +124,6 @@ int CProjectStore::loadProjects()
         }
         fresh[id] = std::move(p);
     }
-    QMutexLocker l(&m_mutex);
     m_projects.swap(fresh);
     m_cursor = INT64_MAX;
     return 1;

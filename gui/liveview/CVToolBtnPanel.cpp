@@ -68,8 +68,10 @@ CVToolBtnPanel::CVToolBtnPanel(const int* splits, int count, QWidget* parent, in
             const char* tip;
             const char* image;
         };
-        const Tool tools[3] = {{0, "Maximize Window", "MaximazeWindow"}, {1, "Save View", "SaveView"},
-                               {2, "Tour", "StartTour"}};
+        // The tips are translated in this class's context where they are set.
+        const Tool tools[3] = {{0, QT_TR_NOOP("Maximize Window"), "MaximazeWindow"},
+                               {1, QT_TR_NOOP("Save View"), "SaveView"},
+                               {2, QT_TR_NOOP("Tour"), "StartTour"}};
         for (const Tool& t : tools) {
             auto* b = new QToolButton(t.id == 0 ? static_cast<QWidget*>(splitBox) : toolBox);
             b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -7972,6 +7972,18 @@
             <source>Split</source>
             <translation>Разбиение</translation>
         </message>
+        <message>
+            <source>Maximize Window</source>
+            <translation>Развернуть окно</translation>
+        </message>
+        <message>
+            <source>Save View</source>
+            <translation>Сохранить вид</translation>
+        </message>
+        <message>
+            <source>Tour</source>
+            <translation>Тур</translation>
+        </message>
     </context>
     <context>
         <name>CVideoDetectConfig</name>

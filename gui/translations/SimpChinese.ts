@@ -7972,6 +7972,18 @@
             <source>Split</source>
             <translation>分屏</translation>
         </message>
+        <message>
+            <source>Maximize Window</source>
+            <translation>最大化窗口</translation>
+        </message>
+        <message>
+            <source>Save View</source>
+            <translation>保存视图</translation>
+        </message>
+        <message>
+            <source>Tour</source>
+            <translation>轮巡</translation>
+        </message>
     </context>
     <context>
         <name>CVideoDetectConfig</name>

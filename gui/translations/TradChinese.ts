@@ -7972,6 +7972,18 @@
             <source>Split</source>
             <translation>分屏</translation>
         </message>
+        <message>
+            <source>Maximize Window</source>
+            <translation>最大化視窗</translation>
+        </message>
+        <message>
+            <source>Save View</source>
+            <translation>儲存檢視</translation>
+        </message>
+        <message>
+            <source>Tour</source>
+            <translation>輪巡</translation>
+        </message>
     </context>
     <context>
         <name>CVideoDetectConfig</name>

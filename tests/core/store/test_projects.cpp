@@ -6,6 +6,11 @@
 
 #include <QDir>
 
+#include <atomic>
+#include <set>
+#include <string>
+#include <thread>
+
 #include <cstring>
 
 namespace {
@@ -147,6 +152,46 @@ TEST_F(ProjectsTest, AProjectAndItsWindowsChangeInOneTransaction)
     ASSERT_TRUE(m->appendProject(&b));
     EXPECT_EQ(b.Tour.TourIndex, 2);
     EXPECT_EQ(rows("tour.db", "SELECT count(*) FROM ProjectVideo WHERE ProjectIndex=2")[0][0], "64");
+}
+
+// Projects stored while another thread loads the file again (the loader
+// after a login) keep ids of their own: none is dropped from memory and
+// none is merged into another under a reused id.
+TEST_F(ProjectsTest, ProjectsStoredDuringALoadKeepIdsOfTheirOwn)
+{
+    CTourInfoManager* m = tours();
+    std::atomic<bool> storing{true};
+    std::atomic<int> loads{0};
+    std::thread loader([&] {
+        while (storing.load()) {
+            m->loadProjects();
+            ++loads;
+        }
+    });
+    constexpr int kProjects = 30;
+    std::set<int> ids;
+    for (int i = 0; i < kProjects; ++i) {
+        const std::string name = "step " + std::to_string(i);
+        Tamber_ProjectInfo p = tour(name.c_str(), 5, 1);
+        p.Tour.Windows[0].Channel = i;
+        ASSERT_TRUE(m->appendProject(&p));
+        ids.insert(p.Tour.TourIndex);
+    }
+    storing.store(false);
+    loader.join();
+    EXPECT_GT(loads.load(), 0);
+    EXPECT_EQ(int(ids.size()), kProjects);
+    EXPECT_EQ(m->getProjectsCount(), kProjects);
+
+    // The file holds each project once, with its own window.
+    ASSERT_EQ(m->loadProjects(), 1);
+    ASSERT_EQ(m->getProjectsCount(), kProjects);
+    for (int id : ids) {
+        const Tamber_ProjectInfo* back = m->getProject(id);
+        ASSERT_NE(back, nullptr) << "id " << id;
+        EXPECT_EQ(QString::fromLatin1(back->Tour.Name), QStringLiteral("step %1").arg(back->Tour.Windows[0].Channel))
+            << "id " << id;
+    }
 }
 
 TEST_F(ProjectsTest, LoadingKeepsWindowRowsInsideTheRecord)

@@ -47,7 +47,8 @@ int mainHue(const QImage& shot, const QRect& area)
 }
 
 // Stores a tour step for the logged-in user: one window of the channel.
-bool addStep(CGlobalLogic* logic, const char* name, long device, int channel)
+// Its project index, 0 when it was not stored.
+int addStep(CGlobalLogic* logic, const char* name, long device, int channel)
 {
     Tamber_ProjectInfo project;
     std::memset(&project, 0, sizeof project);
@@ -58,16 +59,14 @@ bool addStep(CGlobalLogic* logic, const char* name, long device, int channel)
     project.Tour.Windows[0].DeviceID = int(device);
     project.Tour.Windows[0].Channel = channel;
     project.Tour.Windows[0].Stream = 1;
-    return logic->appendTourProject(&project) > 0;
+    return logic->appendTourProject(&project) > 0 ? project.Tour.TourIndex : 0;
 }
 
 } // namespace
 
-// Disabled in the suite: once, with the whole suite running at once, the
-// tour showed its second step for two minutes without switching back (the
-// stop button still shown). Run it by hand with --gtest_also_run_disabled_tests
-// until that is understood.
-TEST(StartupTour, DISABLED_TheFirstLivePageOpensAndItsCellsSwitchBetweenTheSteps)
+// The steps are stored right after the login, while the login's loader may
+// still be reading the tour file: each keeps a project of its own.
+TEST(StartupTour, TheFirstLivePageOpensAndItsCellsSwitchBetweenTheSteps)
 {
     TempHome home;
     ASSERT_TRUE(GuiResources::installInto(home.path()));
@@ -82,8 +81,12 @@ TEST(StartupTour, DISABLED_TheFirstLivePageOpensAndItsCellsSwitchBetweenTheSteps
         const long id = logic->addDevice(0, 0, QString::fromStdString(gate.ip), gate.port, QString(),
                                          QStringLiteral("admin"), QStringLiteral("gate1"), QStringLiteral("Gate"), 0);
         ASSERT_GT(id, 0);
-        ASSERT_TRUE(addStep(logic, "First", id, 0));
-        ASSERT_TRUE(addStep(logic, "Second", id, 1));
+        const int first = addStep(logic, "First", id, 0);
+        const int second = addStep(logic, "Second", id, 1);
+        ASSERT_GT(first, 0);
+        ASSERT_GT(second, 0);
+        ASSERT_NE(first, second);
+        ASSERT_EQ(logic->getTourProjectsCount(), 2);
         CGlobalLogic::destroy();
     }
 
@@ -104,7 +107,9 @@ TEST(StartupTour, DISABLED_TheFirstLivePageOpensAndItsCellsSwitchBetweenTheSteps
     // picture shows one channel's colour, then the other's.
     QSet<int> seen;
     for (QDeadlineTimer deadline(120000); !deadline.hasExpired() && seen.size() < 2; QThread::msleep(700)) {
-        ASSERT_TRUE(program.screenshot("startup_tour.png"));
+        // A screenshot that a busy machine did not finish is no sample.
+        if (!program.screenshot("startup_tour.png"))
+            continue;
         const int hue = mainHue(ProgramUnderXvfb::screenshotImage("startup_tour.png"), middle);
         if (hue >= 0 && !seen.contains(hue)) {
             seen.insert(hue);
