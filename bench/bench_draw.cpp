@@ -94,7 +94,7 @@ std::vector<double> reference(const AVFrame* f, const Case& c)
     return ostrel::test::referenceScale(rgb, c.sw, c.sh, c.dw, c.dh);
 }
 
-void compare(benchmark::State& state, const AVFrame* f, const Case& c, const std::vector<uint8_t>& img, int stride)
+void compare(benchmark::State& state, const AVFrame* f, const Case& c, const uint8_t* img, int stride)
 {
     const std::vector<double> ref = reference(f, c);
     double se = 0;
@@ -118,10 +118,13 @@ void run(benchmark::State& state, Draw draw)
 {
     const Case c = kCases[state.range(0)];
     const AVFrame* f = picture(c.sw, c.sh);
-    const int stride = c.dw * 4;
-    std::vector<uint8_t> img(size_t(stride) * size_t(c.dh + 1) + 256);
+    // lines of a multiple of 16 pixels from 64 bytes on, as the renderer's
+    // window images have
+    const int stride = ((c.dw + 15) & ~15) * 4;
+    std::vector<uint8_t> buffer(size_t(stride) * size_t(c.dh) + 256 + 64);
+    uint8_t* img = buffer.data() + (64 - reinterpret_cast<uintptr_t>(buffer.data()) % 64) % 64;
     for (auto _ : state) {
-        draw(f, c, img.data(), stride);
+        draw(f, c, img, stride);
         benchmark::ClobberMemory();
     }
     compare(state, f, c, img, stride);

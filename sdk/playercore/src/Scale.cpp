@@ -20,15 +20,40 @@ inline uint8_t blend(int a, int b, int w)
     return uint8_t((a * (kOne - w) + b * w + kOne / 2) / kOne);
 }
 
-// Two source rows blended with one weight: plain code the compiler turns
-// into vector instructions (of the widest kind the processor has).
+// Two source rows blended with one weight: the pixels of the two rows
+// interleaved in pairs and multiplied with the weight pair (64 - w, w) by
+// one multiply-add of bytes, 32 outputs at a time; plain code for the rest.
 #if PLAYERCORE_X86
-__attribute__((target_clones("avx2", "default")))
+__attribute__((target("avx2"))) int blendRowsWide(const uint8_t* a, const uint8_t* b, int w, uint8_t* out, int n)
+{
+    const __m256i weights = _mm256_set1_epi16(int16_t((w << 8) | (kOne - w)));
+    const __m256i half = _mm256_set1_epi16(kOne / 2);
+    int i = 0;
+    for (; i + 32 <= n; i += 32) {
+        const __m256i ra = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
+        const __m256i rb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
+        // the unpacks and the pack work within 128-bit halves: the order holds
+        __m256i lo = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(ra, rb), weights);
+        __m256i hi = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(ra, rb), weights);
+        lo = _mm256_srli_epi16(_mm256_add_epi16(lo, half), 6);
+        hi = _mm256_srli_epi16(_mm256_add_epi16(hi, half), 6);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
+bool haveAvx2();
 #endif
+
 void blendRows(const uint8_t* __restrict a, const uint8_t* __restrict b, int w, uint8_t* __restrict out, int n)
 {
+    int i = 0;
+#if PLAYERCORE_X86
+    if (haveAvx2())
+        i = blendRowsWide(a, b, w, out, n);
+#endif
     const int v = kOne - w;
-    for (int i = 0; i < n; ++i)
+    for (; i < n; ++i)
         out[i] = uint8_t((a[i] * v + b[i] * w + kOne / 2) >> 6);
 }
 
