@@ -66,10 +66,26 @@ bool haveShuffles()
 
 // Sums of neighbouring pairs of two rows, four to an output sample, eight
 // outputs at a time; returns the outputs done.
+__attribute__((target("avx2"))) int halvePairsWide(const uint8_t* a, const uint8_t* b, uint8_t* o, int ow)
+{
+    const __m256i ones = _mm256_set1_epi8(1), two = _mm256_set1_epi16(2);
+    int x = 0;
+    for (; x + 16 <= ow; x += 16) {
+        const __m256i ra = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + 2 * x));
+        const __m256i rb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + 2 * x));
+        __m256i sum = _mm256_add_epi16(_mm256_maddubs_epi16(ra, ones), _mm256_maddubs_epi16(rb, ones));
+        sum = _mm256_srli_epi16(_mm256_add_epi16(sum, two), 2);
+        // the pack works within 128-bit halves: outputs 0-7 and 8-15 in the low quarter of each
+        const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(sum, sum), 0x08);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + x), _mm256_castsi256_si128(bytes));
+    }
+    return x;
+}
+
 __attribute__((target("ssse3"))) int halvePairs(const uint8_t* a, const uint8_t* b, uint8_t* o, int ow)
 {
     const __m128i ones = _mm_set1_epi8(1), two = _mm_set1_epi16(2);
-    int x = 0;
+    int x = haveAvx2() ? halvePairsWide(a, b, o, ow) : 0;
     for (; x + 8 <= ow; x += 8) {
         const __m128i ra = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 2 * x));
         const __m128i rb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 2 * x));
