@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kOne = 64;  // weights are in 64ths
 constexpr int kPad = 16;  // bytes a shuffle group may load past its first sample
+constexpr int kAhead = 3;  // output rows whose source rows are fetched ahead
 
 inline uint8_t blend(int a, int b, int w)
 {
@@ -109,6 +110,14 @@ void halve(const uint8_t* src, int stride, bool across, bool down, uint8_t* out,
         const uint8_t* __restrict a = src + size_t(down ? 2 * y : y) * size_t(stride);
         const uint8_t* __restrict b = down ? a + stride : a;
         uint8_t* __restrict o = out + size_t(y) * size_t(ow);
+        if (y + kAhead < oh) {  // as in PlaneScaler::scale
+            const uint8_t* ahead = src + size_t(down ? 2 * (y + kAhead) : y + kAhead) * size_t(stride);
+            for (int x = 0; x < (across ? 2 * ow : ow); x += 64) {
+                __builtin_prefetch(ahead + x);
+                if (down)
+                    __builtin_prefetch(ahead + stride + x);
+            }
+        }
         if (across) {
             int x = 0;
 #if PLAYERCORE_X86
@@ -267,6 +276,15 @@ void PlaneScaler::scale(const uint8_t* src, int srcStride, int sw, int sh, uint8
     for (int o = firstRow; o < firstRow + rows; ++o) {
         const int i = y_.index[size_t(o)], w = y_.weight[size_t(o)];
         const uint8_t* a = src + size_t(i) * size_t(srcStride);
+        // The picture was decoded on another core a while ago: ask for the
+        // source rows of a few output rows ahead while these are blended.
+        if (o + kAhead < dh) {
+            const uint8_t* ahead = src + size_t(y_.index[size_t(o + kAhead)]) * size_t(srcStride);
+            for (int x = 0; x < sw; x += 64) {
+                __builtin_prefetch(ahead + x);
+                __builtin_prefetch(ahead + srcStride + x);
+            }
+        }
         if (w == 0)
             std::memcpy(row_.data(), a, size_t(sw));
         else
