@@ -44,13 +44,14 @@ const Case kCases[] = {
     {1920, 1080, 1278, 878}, // 1080p in a 2x2 grid cell
 };
 
-// One decoded picture of the busy pattern at w x h (kept for the run).
-AVFrame* picture(int w, int h)
+// The first `count` decoded pictures of the busy pattern at w x h (kept for
+// the run).
+const std::vector<AVFrame*>& pictures(int w, int h, size_t count)
 {
-    static std::map<std::pair<int, int>, AVFrame*> cache;
-    auto& f = cache[{w, h}];
-    if (f)
-        return f;
+    static std::map<std::pair<int, int>, std::vector<AVFrame*>> cache;
+    auto& list = cache[{w, h}];
+    if (list.size() >= count)
+        return list;
     auto loop = simmedia::makeBusyPatternLoop(w, h, 25, 3);
     const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
     AVCodecContext* ctx = avcodec_alloc_context3(codec);
@@ -58,20 +59,28 @@ AVFrame* picture(int w, int h)
     avcodec_open2(ctx, codec, nullptr);
     AVPacket* pkt = av_packet_alloc();
     AVFrame* fr = av_frame_alloc();
-    f = av_frame_alloc();
-    for (size_t i = 0; i < loop->frames.size() && i < 10; ++i) {
+    for (AVFrame* f : list)
+        av_frame_free(&f);
+    list.clear();
+    for (size_t i = 0; i < loop->frames.size() && list.size() < count; ++i) {
         pkt->data = const_cast<uint8_t*>(loop->frames[i].data.data());
         pkt->size = int(loop->frames[i].data.size());
         avcodec_send_packet(ctx, pkt);
         while (avcodec_receive_frame(ctx, fr) == 0) {
-            av_frame_unref(f);
-            av_frame_move_ref(f, fr);
+            list.push_back(av_frame_clone(fr));
+            av_frame_unref(fr);
         }
     }
     av_frame_free(&fr);
     av_packet_free(&pkt);
     avcodec_free_context(&ctx);
-    return f;
+    return list;
+}
+
+// A decoded picture of the busy pattern at w x h.
+AVFrame* picture(int w, int h)
+{
+    return pictures(w, h, 10).back();
 }
 
 // The reference: the source converted to RGB (BT.601, limited range) in
@@ -94,7 +103,7 @@ std::vector<double> reference(const AVFrame* f, const Case& c)
     return ostrel::test::referenceScale(rgb, c.sw, c.sh, c.dw, c.dh);
 }
 
-void compare(benchmark::State& state, const AVFrame* f, const Case& c, const std::vector<uint8_t>& img, int stride)
+void compare(benchmark::State& state, const AVFrame* f, const Case& c, const uint8_t* img, int stride)
 {
     const std::vector<double> ref = reference(f, c);
     double se = 0;
@@ -118,15 +127,48 @@ void run(benchmark::State& state, Draw draw)
 {
     const Case c = kCases[state.range(0)];
     const AVFrame* f = picture(c.sw, c.sh);
-    const int stride = c.dw * 4;
-    std::vector<uint8_t> img(size_t(stride) * size_t(c.dh + 1) + 256);
+    // lines of a multiple of 16 pixels from 64 bytes on, as the renderer's
+    // window images have
+    const int stride = ((c.dw + 15) & ~15) * 4;
+    std::vector<uint8_t> buffer(size_t(stride) * size_t(c.dh) + 256 + 64);
+    uint8_t* img = buffer.data() + (64 - reinterpret_cast<uintptr_t>(buffer.data()) % 64) % 64;
     for (auto _ : state) {
-        draw(f, c, img.data(), stride);
+        draw(f, c, img, stride);
         benchmark::ClobberMemory();
     }
     compare(state, f, c, img, stride);
     state.SetLabel(std::to_string(c.sw) + "x" + std::to_string(c.sh) + " to " + std::to_string(c.dw) + "x" +
                    std::to_string(c.dh));
+}
+
+// As the renderer draws live windows: each time another picture (decoded
+// a while ago, no longer in this core's cache) into another window image
+// (last read by the X server), eight of each in turn.
+void BM_PictureDrawerCold(benchmark::State& state)
+{
+    constexpr size_t kPictures = 8, kImages = 8;
+    const Case c = kCases[state.range(0)];
+    const std::vector<AVFrame*>& list = pictures(c.sw, c.sh, kPictures);
+    const int stride = ((c.dw + 15) & ~15) * 4;
+    const size_t imageBytes = (size_t(stride) * size_t(c.dh) + 256 + 63) & ~size_t(63);
+    std::vector<uint8_t> buffer(imageBytes * kImages + 64);
+    uint8_t* first = buffer.data() + (64 - reinterpret_cast<uintptr_t>(buffer.data()) % 64) % 64;
+    // enough other data to push the pictures and images out of the caches
+    std::vector<uint8_t> other(size_t(64) << 20, 1);
+    playercore::PictureDrawer drawer;
+    size_t n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (size_t i = 0; i < other.size(); i += 64)
+            other[i]++;
+        state.ResumeTiming();
+        const AVFrame* f = list[n % list.size()];
+        drawer.draw(f, playercore::Crop{0, 0, c.sw, c.sh}, first + imageBytes * (n % kImages), stride, c.dw, c.dh);
+        ++n;
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(std::to_string(c.sw) + "x" + std::to_string(c.sh) + " to " + std::to_string(c.dw) + "x" +
+                   std::to_string(c.dh) + ", from memory");
 }
 
 // The same scaler and conversion, but the whole planes scaled first.
@@ -185,6 +227,7 @@ void BM_PictureDrawer(benchmark::State& state)
 
 #define DRAW_CASES ->DenseRange(0, 3)->Unit(benchmark::kMicrosecond)
 BENCHMARK(BM_PictureDrawer) DRAW_CASES;
+BENCHMARK(BM_PictureDrawerCold) DRAW_CASES;
 BENCHMARK(BM_WholePlanesThenSws) DRAW_CASES;
 BENCHMARK(BM_SwsFastBilinear) DRAW_CASES;
 BENCHMARK(BM_SwsBilinear) DRAW_CASES;

@@ -1,5 +1,7 @@
 #include "Draw.h"
 
+#include "Rgb.h"
+
 #include <algorithm>
 
 extern "C" {
@@ -60,31 +62,32 @@ bool PictureDrawer::draw(const AVFrame* f, const Crop& crop, uint8_t* dst, int d
     }
     Geometry& g = geometry(crop.width, crop.height, dw, dh, format);
     g.used = ++draws_;
-    uint8_t* dstPlanes[4] = {dst, nullptr, nullptr, nullptr};
-    int dstStrides[4] = {dstStride, 0, 0, 0};
     const bool planes420 = format == AV_PIX_FMT_YUV420P || format == AV_PIX_FMT_YUVJ420P;
-    if (!planes420 || (crop.width == dw && crop.height == dh)) {
-        // libswscale at once: a conversion only, or another format
+    if (!planes420) {
+        // another format: libswscale scales and converts at once
         g.sws = sws_getCachedContext(g.sws, crop.width, crop.height, format, dw, dh, AV_PIX_FMT_BGRA,
                                      SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
         if (!g.sws)
             return false;
+        uint8_t* dstPlanes[4] = {dst, nullptr, nullptr, nullptr};
+        int dstStrides[4] = {dstStride, 0, 0, 0};
         sws_scale(g.sws, src, srcStride, 0, crop.height, dstPlanes, dstStrides);
         return true;
     }
-    // 4:2:0, scaled: band by band, each converted as a slice of a picture of
-    // the window's size (of even height)
-    const int evenH = (dh + 1) & ~1;
-    g.sws = sws_getCachedContext(g.sws, dw, evenH, format, dw, evenH, AV_PIX_FMT_BGRA, SWS_FAST_BILINEAR, nullptr,
-                                 nullptr, nullptr);
-    if (!g.sws)
-        return false;
+    const bool fullRange = format == AV_PIX_FMT_YUVJ420P;
+    if (crop.width == dw && crop.height == dh) {
+        yuv420ToBgrx(src[0], srcStride[0], src[1], src[2], srcStride[1], dw, dh, fullRange, dst, dstStride);
+        return true;
+    }
+    // 4:2:0, scaled: band by band, each converted while it is in the cache
     if (!g.scaler)
         g.scaler = std::make_unique<Yuv420Scaler>();
-    for (int y = 0; y < evenH; y += kBandRows) {
-        const int rows = std::min(kBandRows, evenH - y);
+    for (int y = 0; y < dh; y += kBandRows) {
+        const int rows = std::min(kBandRows, dh - y);
         g.scaler->scale(src, srcStride, crop.width, crop.height, dw, dh, y, rows);
-        sws_scale(g.sws, g.scaler->planes(), g.scaler->strides(), y, rows, dstPlanes, dstStrides);
+        const uint8_t* const* p = g.scaler->planes();
+        const int* s = g.scaler->strides();
+        yuv420ToBgrx(p[0], s[0], p[1], p[2], s[1], dw, rows, fullRange, dst + ptrdiff_t(y) * dstStride, dstStride);
     }
     return true;
 }

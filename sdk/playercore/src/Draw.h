@@ -5,9 +5,9 @@
 // 4:2:0 pictures (what the decoders give) are scaled and converted in one
 // pass, a band of rows at a time: the scaler (Scale.h) writes a band of the
 // three planes at the window's size into a small buffer that stays in the
-// cache, and libswscale's conversion without scaling turns it into the
-// band's pixels. Other formats are scaled and converted by libswscale at
-// once.
+// cache, and the conversion (Rgb.h) turns it into the band's pixels; a
+// picture of the window's size is converted at once. Other formats are
+// scaled and converted by libswscale at once.
 #pragma once
 
 #include "Scale.h"
@@ -28,7 +28,7 @@ struct Crop {
 };
 
 // One drawer serves every window one thread draws: what it keeps (scaler
-// tables, conversion contexts, the band buffer) is per size of picture and
+// tables, libswscale contexts, the band buffer) is per size of picture and
 // window, not per window.
 class PictureDrawer {
 public:
@@ -38,8 +38,7 @@ public:
     ~PictureDrawer();
 
     // Draws the crop of the picture into dst (dw x dh pixels, dstStride bytes
-    // a line; a 4:2:0 picture scaled to an odd height writes one line more).
-    // False when the picture cannot be drawn.
+    // a line). False when the picture cannot be drawn.
     bool draw(const AVFrame* picture, const Crop& crop, uint8_t* dst, int dstStride, int dw, int dh);
 
 private:

@@ -36,9 +36,8 @@ std::atomic<int> g_maxRate{30};
 // so many live windows cost one wake-up per refresh, not one per picture.
 constexpr std::chrono::microseconds kRefresh{16667};
 
-// Bytes after an image's last line (which is followed by one more line, for
-// pictures scaled to an odd height and converted as one of even height):
-// the vector code of a conversion may write a little past the end of a line.
+// Bytes after an image's last line: libswscale's vector code (pictures of
+// other formats than 4:2:0) may write a little past the end of a line.
 constexpr size_t kImageSlack = 256;
 
 // Window images of one size kept for the windows of that size: at least
@@ -71,10 +70,18 @@ struct PortView {
     Clock::time_point slot{};  // earliest time of the next draw
 };
 
+// Pixels a window image's lines hold: the window's width rounded up to 16,
+// so that every line starts on 64 bytes and the conversion streams its
+// pixels past the cache (the server puts only the window's width).
+int imageLineWidth(int w)
+{
+    return (w + 15) & ~15;
+}
+
 // An image the size of one or more windows, in shared memory where the
 // server takes it.
 struct WindowImage {
-    int width = 0, height = 0;
+    int width = 0, height = 0;  // of the windows it serves
     XImage* image = nullptr;
     XShmSegmentInfo shm{};
     bool shmAttached = false;
@@ -362,12 +369,13 @@ private:
         auto im = std::make_unique<WindowImage>();
         im->width = w;
         im->height = h;
+        const int lineWidth = imageLineWidth(w);
         if (useShm_) {
-            im->image = XShmCreateImage(dpy_, visual_, unsigned(depth_), ZPixmap, nullptr, &im->shm, unsigned(w),
-                                        unsigned(h));
+            im->image = XShmCreateImage(dpy_, visual_, unsigned(depth_), ZPixmap, nullptr, &im->shm,
+                                        unsigned(lineWidth), unsigned(h));
             if (im->image) {
                 im->shm.shmid =
-                    shmget(IPC_PRIVATE, size_t(im->image->bytes_per_line) * size_t(h + 1) + kImageSlack,
+                    shmget(IPC_PRIVATE, size_t(im->image->bytes_per_line) * size_t(h) + kImageSlack,
                            IPC_CREAT | 0600);
                 if (im->shm.shmid >= 0) {
                     im->shm.shmaddr = static_cast<char*>(shmat(im->shm.shmid, nullptr, 0));
@@ -390,9 +398,10 @@ private:
                 useShm_ = false;  // e.g. a display on another host
             }
         }
-        im->plainBuffer.resize(size_t(w) * size_t(h + 1) * 4 + kImageSlack);
+        im->plainBuffer.resize(size_t(lineWidth) * size_t(h) * 4 + kImageSlack);
         im->image = XCreateImage(dpy_, visual_, unsigned(depth_), ZPixmap, 0,
-                                 reinterpret_cast<char*>(im->plainBuffer.data()), unsigned(w), unsigned(h), 32, w * 4);
+                                 reinterpret_cast<char*>(im->plainBuffer.data()), unsigned(lineWidth), unsigned(h), 32,
+                                 lineWidth * 4);
         if (!im->image)
             return nullptr;
         return im;

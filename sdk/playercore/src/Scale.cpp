@@ -14,21 +14,47 @@ namespace {
 
 constexpr int kOne = 64;  // weights are in 64ths
 constexpr int kPad = 16;  // bytes a shuffle group may load past its first sample
+constexpr int kAhead = 3;  // output rows whose source rows are fetched ahead
 
 inline uint8_t blend(int a, int b, int w)
 {
     return uint8_t((a * (kOne - w) + b * w + kOne / 2) / kOne);
 }
 
-// Two source rows blended with one weight: plain code the compiler turns
-// into vector instructions (of the widest kind the processor has).
+// Two source rows blended with one weight: the pixels of the two rows
+// interleaved in pairs and multiplied with the weight pair (64 - w, w) by
+// one multiply-add of bytes, 32 outputs at a time; plain code for the rest.
 #if PLAYERCORE_X86
-__attribute__((target_clones("avx2", "default")))
+__attribute__((target("avx2"))) int blendRowsWide(const uint8_t* a, const uint8_t* b, int w, uint8_t* out, int n)
+{
+    const __m256i weights = _mm256_set1_epi16(int16_t((w << 8) | (kOne - w)));
+    const __m256i half = _mm256_set1_epi16(kOne / 2);
+    int i = 0;
+    for (; i + 32 <= n; i += 32) {
+        const __m256i ra = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
+        const __m256i rb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
+        // the unpacks and the pack work within 128-bit halves: the order holds
+        __m256i lo = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(ra, rb), weights);
+        __m256i hi = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(ra, rb), weights);
+        lo = _mm256_srli_epi16(_mm256_add_epi16(lo, half), 6);
+        hi = _mm256_srli_epi16(_mm256_add_epi16(hi, half), 6);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
+bool haveAvx2();
 #endif
+
 void blendRows(const uint8_t* __restrict a, const uint8_t* __restrict b, int w, uint8_t* __restrict out, int n)
 {
+    int i = 0;
+#if PLAYERCORE_X86
+    if (haveAvx2())
+        i = blendRowsWide(a, b, w, out, n);
+#endif
     const int v = kOne - w;
-    for (int i = 0; i < n; ++i)
+    for (; i < n; ++i)
         out[i] = uint8_t((a[i] * v + b[i] * w + kOne / 2) >> 6);
 }
 
@@ -41,10 +67,26 @@ bool haveShuffles()
 
 // Sums of neighbouring pairs of two rows, four to an output sample, eight
 // outputs at a time; returns the outputs done.
+__attribute__((target("avx2"))) int halvePairsWide(const uint8_t* a, const uint8_t* b, uint8_t* o, int ow)
+{
+    const __m256i ones = _mm256_set1_epi8(1), two = _mm256_set1_epi16(2);
+    int x = 0;
+    for (; x + 16 <= ow; x += 16) {
+        const __m256i ra = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + 2 * x));
+        const __m256i rb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + 2 * x));
+        __m256i sum = _mm256_add_epi16(_mm256_maddubs_epi16(ra, ones), _mm256_maddubs_epi16(rb, ones));
+        sum = _mm256_srli_epi16(_mm256_add_epi16(sum, two), 2);
+        // the pack works within 128-bit halves: outputs 0-7 and 8-15 in the low quarter of each
+        const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(sum, sum), 0x08);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + x), _mm256_castsi256_si128(bytes));
+    }
+    return x;
+}
+
 __attribute__((target("ssse3"))) int halvePairs(const uint8_t* a, const uint8_t* b, uint8_t* o, int ow)
 {
     const __m128i ones = _mm_set1_epi8(1), two = _mm_set1_epi16(2);
-    int x = 0;
+    int x = haveAvx2() ? halvePairsWide(a, b, o, ow) : 0;
     for (; x + 8 <= ow; x += 8) {
         const __m128i ra = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 2 * x));
         const __m128i rb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 2 * x));
@@ -68,6 +110,14 @@ void halve(const uint8_t* src, int stride, bool across, bool down, uint8_t* out,
         const uint8_t* __restrict a = src + size_t(down ? 2 * y : y) * size_t(stride);
         const uint8_t* __restrict b = down ? a + stride : a;
         uint8_t* __restrict o = out + size_t(y) * size_t(ow);
+        if (y + kAhead < oh) {  // as in PlaneScaler::scale
+            const uint8_t* ahead = src + size_t(down ? 2 * (y + kAhead) : y + kAhead) * size_t(stride);
+            for (int x = 0; x < (across ? 2 * ow : ow); x += 64) {
+                __builtin_prefetch(ahead + x);
+                if (down)
+                    __builtin_prefetch(ahead + stride + x);
+            }
+        }
         if (across) {
             int x = 0;
 #if PLAYERCORE_X86
@@ -226,6 +276,15 @@ void PlaneScaler::scale(const uint8_t* src, int srcStride, int sw, int sh, uint8
     for (int o = firstRow; o < firstRow + rows; ++o) {
         const int i = y_.index[size_t(o)], w = y_.weight[size_t(o)];
         const uint8_t* a = src + size_t(i) * size_t(srcStride);
+        // The picture was decoded on another core a while ago: ask for the
+        // source rows of a few output rows ahead while these are blended.
+        if (o + kAhead < dh) {
+            const uint8_t* ahead = src + size_t(y_.index[size_t(o + kAhead)]) * size_t(srcStride);
+            for (int x = 0; x < sw; x += 64) {
+                __builtin_prefetch(ahead + x);
+                __builtin_prefetch(ahead + srcStride + x);
+            }
+        }
         if (w == 0)
             std::memcpy(row_.data(), a, size_t(sw));
         else

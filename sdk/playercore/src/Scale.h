@@ -1,7 +1,7 @@
 // Bilinear scaling of 8-bit 4:2:0 pictures to a window's size, the three
 // planes each on their own, in bands of rows, for the renderer, which turns
-// each band into the window's pixels at once (a conversion without scaling,
-// which is fast in libswscale), so the scaled planes never exist whole.
+// each band into the window's pixels at once (Rgb.h), so the scaled planes
+// never exist whole.
 // libswscale's own scaled conversion works line by line through 15-bit
 // intermediates and costs three to four times as much, libyuv's plane
 // scaling and conversion about three times; this one blends two source rows

@@ -130,3 +130,25 @@ TEST(Yuv420Scaler, BandsInOrderGiveTheWholePicture)
         }
     }
 }
+
+// Shrunk to exactly half: every sample is the rounded mean of its 2x2
+// block of a plane with detail everywhere (the vector code's blocks and the
+// rest of each row alike).
+TEST(PlaneScaler, HalfSizeIsTheMeanOfEachBlockOfFour)
+{
+    for (const int dw : {100, 37, 8}) {
+        const int dh = 9, sw = 2 * dw, sh = 2 * dh, stride = sw + 3;
+        std::vector<uint8_t> src(size_t(stride) * size_t(sh));
+        for (size_t i = 0; i < src.size(); ++i)
+            src[i] = uint8_t((i * 7919u + (i >> 5) * 31u) >> 2);
+        std::vector<uint8_t> dst(size_t(dw) * size_t(dh), 0);
+        PlaneScaler s;
+        s.scale(src.data(), stride, sw, sh, dst.data(), dw, dw, dh);
+        for (int y = 0; y < dh; ++y)
+            for (int x = 0; x < dw; ++x) {
+                const uint8_t* a = &src[size_t(2 * y * stride + 2 * x)];
+                const int mean = (a[0] + a[1] + a[stride] + a[stride + 1] + 2) >> 2;
+                ASSERT_EQ(int(dst[size_t(y * dw + x)]), mean) << dw << " wide, at " << x << "," << y;
+            }
+    }
+}
