@@ -614,7 +614,16 @@ namespace {
 // process, across stops and starts of the tour.
 std::atomic<int64_t> g_nextSwitch{0};
 std::atomic<bool> g_nextSwitchSet{false};
+std::atomic<CMonitorProcess::Clock> g_tourClock{nullptr};
+
+int64_t tourNow()
+{
+    const CMonitorProcess::Clock clock = g_tourClock.load();
+    return clock ? clock() : QDateTime::currentSecsSinceEpoch();
+}
 } // namespace
+
+void CMonitorProcess::setClock(Clock clock) { g_tourClock.store(clock); }
 
 CMonitorHandle::~CMonitorHandle()
 {
@@ -662,7 +671,7 @@ void CMonitorProcess::run()
 void CMonitorProcess::advance()
 {
     if (!g_nextSwitchSet.exchange(true))
-        g_nextSwitch.store(QDateTime::currentSecsSinceEpoch());
+        g_nextSwitch.store(tourNow());
     CTourInfoManager* store = CTourInfoManager::getInstance();
     Tamber_ProjectInfo project;
     const Tamber_ProjectInfo* p = store->getFirstProject();
@@ -674,7 +683,7 @@ void CMonitorProcess::advance()
     for (;;) {
         if (!runFlag.load())
             return;
-        const int64_t now = QDateTime::currentSecsSinceEpoch();
+        const int64_t now = tourNow();
         if (now <= g_nextSwitch.load()) {
             step();
             continue;

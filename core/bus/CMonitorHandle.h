@@ -24,6 +24,12 @@ public:
     std::atomic<bool> runFlag{false};
     std::atomic<int> firstWindow{0};
 
+    // The clock the stay times are counted by, in whole seconds since the
+    // epoch: the system's (nullptr), or one that a test drives so that a
+    // project stays until the test moves the clock on.
+    using Clock = int64_t (*)();
+    static void setClock(Clock clock);
+
 protected:
     void run() override;
 

@@ -788,6 +788,12 @@ void CModelManager::onStartSearchDevice()
     m->removeRows(0, m->rowCount());
 }
 
+void CModelManager::onSearchEnded()
+{
+    if (m_searchesUnderway > 0 && --m_searchesUnderway == 0)
+        emit searchesEnded();
+}
+
 namespace {
 
 // The dedup key of a found row: its row key when it holds a serial, else

@@ -90,6 +90,11 @@ public:
     int searchedGroupColumn() const { return m_searchedHasVendor ? SearchedColVendor + 1 : SearchedColVendor; }
     bool searchedHasVendorColumn() const { return m_searchedHasVendor; }
     int unprocessedAlarmCount() const { return m_unprocessedAlarms; }
+    // Local-network searches started (CSearchDeviceThread::start) whose end
+    // has not reached the GUI thread yet; the rows a search found reach the
+    // searched-device table before its end does. GUI thread.
+    int searchesUnderway() const { return m_searchesUnderway; }
+    void searchStarted() { ++m_searchesUnderway; }
 
     // The file below the skin folder of an icon ("/icons/Group.png"), and the
     // icon itself, loaded once from the skin.
@@ -107,6 +112,9 @@ signals:
     void getChannelName(long deviceId);
     // Total alarm rows and unprocessed ones.
     void updateUnprocessedAlarmNum(int total, int unprocessed);
+    // No search is under way any more: the searched-device table holds what
+    // the last one found.
+    void searchesEnded();
 
 public slots:
     void onTreeItemChanged(QStandardItem* item);
@@ -124,6 +132,8 @@ public slots:
     void onDeviceSearched(Tamber_LanDeviceInfo device);
     void onDeviceStatusChanged(long deviceId, int status);
     void onStartSearchDevice();
+    // A search's end, delivered after its rows.
+    void onSearchEnded();
     void onViewProjectAdded(int projectId, QString name);
     void onAlarmInfo(Tamber_LogInfo info);
     void onProcessSatusChanged(int row, bool processed);
@@ -168,4 +178,5 @@ private:
     bool m_appendingSearched = false;
     // Names requests repeated per device since its last connection.
     QHash<int, int> m_nameRetries;
+    int m_searchesUnderway = 0;
 };

@@ -23,6 +23,10 @@ CSearchDeviceThread::CSearchDeviceThread(QObject* parent) : QThread(parent)
 {
     connect(this, &CSearchDeviceThread::searchStarted, CModelManager::instance(),
             &CModelManager::onStartSearchDevice);
+    // Queued: delivered in the GUI thread after the rows the search found,
+    // which the bridge's signals from the search's thread bring before it.
+    connect(this, &CSearchDeviceThread::searchEnded, CModelManager::instance(), &CModelManager::onSearchEnded,
+            Qt::QueuedConnection);
     QMutexLocker lock(&g_instancesMutex);
     g_instances.insert(this);
 }
@@ -37,6 +41,14 @@ CSearchDeviceThread::~CSearchDeviceThread()
     }
     QMutexLocker lock(&g_instancesMutex);
     g_instances.remove(this);
+}
+
+void CSearchDeviceThread::start(QThread::Priority priority)
+{
+    if (isRunning())
+        return; // one search at a time per instance: its end is counted once
+    CModelManager::instance()->searchStarted();
+    QThread::start(priority);
 }
 
 void CSearchDeviceThread::setTimeout(int timeoutMs) { m_timeoutMs.store(timeoutMs); }

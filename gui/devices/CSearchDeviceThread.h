@@ -20,6 +20,11 @@ public:
     explicit CSearchDeviceThread(QObject* parent = nullptr);
     ~CSearchDeviceThread() override;
 
+    // Starts the search (as QThread::start) and counts it under way in the
+    // model manager until its end, after the rows it found, reaches the GUI
+    // thread. Call it from the GUI thread.
+    void start(QThread::Priority priority = QThread::InheritPriority);
+
     // Milliseconds the core searches; a running search keeps the value it started with.
     void setTimeout(int timeoutMs);
     int timeout() const;

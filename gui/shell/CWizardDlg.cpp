@@ -124,6 +124,14 @@ void CWizardDlg::onNext()
 void CWizardDlg::onAddAllNearbyDevice()
 {
     CModelManager* models = CModelManager::instance();
+    // A search still under way (the main window starts one) has not listed
+    // everything it finds: the devices are added when it ends, however long
+    // the machine takes over it.
+    if (models->searchesUnderway() > 0) {
+        connect(models, &CModelManager::searchesEnded, this, &CWizardDlg::onAddAllNearbyDevice, Qt::UniqueConnection);
+        return;
+    }
+    disconnect(models, &CModelManager::searchesEnded, this, &CWizardDlg::onAddAllNearbyDevice);
     QStandardItemModel* model = models->getModel(ModelSearchedDevices);
     if (!model)
         return;

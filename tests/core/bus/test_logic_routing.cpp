@@ -108,9 +108,9 @@ TEST(LogicRouting, RequestsReachTheirWorkerAndComeBackToTheSink)
 
     const size_t expected = sizeof(answered) / sizeof(answered[0]);
     ASSERT_TRUE(got.waitCount(expected));
-    // The numbers without a worker were routed before the others (one queue),
-    // so nothing more can come for them.
-    QThread::msleep(20);
+    // The numbers without a worker were routed before the others by the one
+    // thread that also hands the answers to the sink, so an answer for them
+    // would have reached the sink before any of these: nothing more can come.
     QMutexLocker l(&got.mutex);
     ASSERT_EQ(got.msgs.size(), expected);
     for (const Case& c : answered) {
@@ -143,13 +143,22 @@ TEST(LogicRouting, Notice101FansOutToLiveViewAndDeviceControl)
     n.w[4] = 9;
     n.w[20] = 123; // nothing of the notice but the device id is passed on
     logic.post(n);
+    // A second notice for another device after it: each worker takes its
+    // queue in order, so a repeat of the first would come before this one.
+    RequestMsg after = n;
+    after.w[10] = 6;
+    logic.post(after);
 
-    ASSERT_TRUE(monitor.waitCount(1));
-    ASSERT_TRUE(control.waitCount(1));
-    QThread::msleep(20);
     for (Collected* c : {&monitor, &control}) {
+        ASSERT_TRUE(c->waitFor([](const std::vector<ModuleMsg>& got) {
+            for (const ModuleMsg& m : got)
+                if (m.w[10] == 6)
+                    return true;
+            return false;
+        }));
         QMutexLocker l(&c->mutex);
-        ASSERT_EQ(c->msgs.size(), 1u);
+        ASSERT_EQ(c->msgs.size(), 2u);
+        EXPECT_EQ(c->msgs[1].w[10], 6);
         const ModuleMsg& m = c->msgs[0];
         EXPECT_EQ(m.w[0], c == &monitor ? 177 : 354);
         EXPECT_EQ(m.w[1], MsgKindNotice);

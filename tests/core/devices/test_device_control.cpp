@@ -153,14 +153,14 @@ TEST_F(DeviceControlTest, TalkSendsFramesBothWaysAndOneDeviceTalksAtATime)
     EXPECT_FALSE(gateSession->isTalking());
     const uint64_t sent = gateSession->framesSent();
     const uint64_t played = gateSession->blocksPlayed();
-    QThread::msleep(300);
-    EXPECT_EQ(gateSession->framesSent(), sent);
-    EXPECT_EQ(gateSession->blocksPlayed(), played);
 
-    // With the microphone free the second device can talk.
+    // With the microphone free the second device can talk; while it does (its
+    // frames are the clock), the first sends and plays nothing more.
     ASSERT_EQ(Tamber_Client_StartTalk(hall), 1);
     ASSERT_EQ(waitDeviceEvent(TAMBER_DEV_TALK_STARTED, hall), 0);
-    EXPECT_TRUE(waitUntil([&] { return sim.stat("Hall", "talk_in") >= 3; }, 20000));
+    EXPECT_TRUE(waitUntil([&] { return sim.stat("Hall", "talk_in") >= 10; }, 30000));
+    EXPECT_EQ(gateSession->framesSent(), sent);
+    EXPECT_EQ(gateSession->blocksPlayed(), played);
     ASSERT_EQ(Tamber_Client_StopTalk(hall), 1);
     EXPECT_EQ(waitDeviceEvent(TAMBER_DEV_TALK_STOPPED, hall), 0);
     EXPECT_EQ(control()->sessionCount(), 2u);

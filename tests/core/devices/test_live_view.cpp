@@ -24,6 +24,7 @@
 #include <QMutex>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdlib>
 #include <thread>
 
@@ -217,11 +218,22 @@ TEST_F(LiveViewTest, PreviewShowsTheChannelAndStopClosesItOnce)
     EXPECT_TRUE(eventually([&] { return sim.stat("Gate", "open_streams") == 0; }));
     EXPECT_EQ(monitor()->sessionCount(), 0u);
 
-    // A second stop posts nothing.
+    // A second stop posts nothing: a refused open of another window after
+    // it goes through the same worker, and once its result is there nothing
+    // has come for window 10.
     const size_t before = events.count();
     ASSERT_EQ(Tamber_Client_StopPreviewByWnd(10), 1);
-    QThread::msleep(300);
-    EXPECT_EQ(events.count(), before);
+    bindWindow(11);
+    ASSERT_EQ(Tamber_Client_StartPreview(gate, 11, 9, 0), 1); // the device has 4 channels
+    ASSERT_TRUE(events.waitFor([](const std::vector<RecordedEvent>& evs) {
+        for (const RecordedEvent& e : evs)
+            if (e.category == TAMBER_CAT_LIVE && e.code == TAMBER_LIVE_OPEN_RESULT && e.p[1] == 9)
+                return true;
+        return false;
+    }, 30000));
+    const auto after = events.events();
+    for (size_t i = before; i < after.size(); ++i)
+        EXPECT_NE(after[i].p[2], 10) << "event " << after[i].category << "," << after[i].code;
 }
 
 // Opening all pairs the live windows in ascending order (every number has
@@ -283,8 +295,19 @@ TEST_F(LiveViewTest, RefusedStreamFailsOnceAndFreesTheWindow)
     bindWindow(12);
     ASSERT_EQ(Tamber_Client_StartPreview(gate, 12, 9, 0), 1); // the device has 4 channels
     ASSERT_GE(events.waitForEvent(TAMBER_CAT_LIVE, TAMBER_LIVE_OPEN_RESULT, 20000), 1u);
-    QThread::msleep(300);
-    const auto live = eventsOf(events, TAMBER_CAT_LIVE, TAMBER_LIVE_OPEN_RESULT);
+    // Another refused open after it, through the same worker: once its result
+    // is there, a repeat of the first would have come.
+    bindWindow(13);
+    ASSERT_EQ(Tamber_Client_StartPreview(gate, 13, 8, 0), 1);
+    ASSERT_TRUE(events.waitFor([](const std::vector<RecordedEvent>& evs) {
+        for (const RecordedEvent& e : evs)
+            if (e.category == TAMBER_CAT_LIVE && e.code == TAMBER_LIVE_OPEN_RESULT && e.p[1] == 8)
+                return true;
+        return false;
+    }, 30000));
+    auto live = eventsOf(events, TAMBER_CAT_LIVE, TAMBER_LIVE_OPEN_RESULT);
+    live.erase(std::remove_if(live.begin(), live.end(), [](const RecordedEvent& e) { return e.p[1] == 8; }),
+               live.end());
     ASSERT_EQ(live.size(), 1u);
     EXPECT_EQ(live[0].p[0], gate);
     EXPECT_EQ(live[0].p[1], 9);

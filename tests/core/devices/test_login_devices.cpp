@@ -190,10 +190,15 @@ TEST_F(LoginDevicesTest, WrongPasswordIsReportedAndNotRetried)
     ASSERT_TRUE(waitLoginResult(id, TAMBER_ERR_PASSWORD));
     EXPECT_EQ(record(id).LoginResult, TAMBER_ERR_PASSWORD);
     EXPECT_EQ(record(id).LoginHandle, 0);
-    // Not queued again: the device sees no further attempts.
+    // Not queued again: the device sees no further attempts. The clock is a
+    // device refusing as offline, which is retried at once, after 1 s and
+    // after 2 s more: by its fourth failure a retry of the first would have
+    // come.
     const long long failures = sim.stat("Gate", "login_failures");
     EXPECT_GE(failures, 1);
-    QThread::msleep(1500);
+    ASSERT_EQ(sim.command("reject Hall 11"), "OK");
+    ASSERT_GT(addByAddress("Hall", "hall1"), 0);
+    ASSERT_TRUE(waitUntil([&] { return sim.stat("Hall", "login_failures") >= 4; }, 60000));
     EXPECT_EQ(sim.stat("Gate", "login_failures"), failures);
     EXPECT_EQ(loginMdl()->listOf(id), 0);
 }
@@ -307,10 +312,14 @@ TEST_F(LoginDevicesTest, VendorWithoutConnectorTouchesNoSdk)
         EXPECT_FALSE(changed);
         EXPECT_EQ(loginMdl()->logoutDevice(id, 0), -1);
     }
-    QThread::msleep(500);
+    // A device of the maker added after them logs in through the same queue:
+    // once its result is there, any attempt for them would have been made.
+    const int yard = addByAddress("Yard", "yard1");
+    ASSERT_GT(yard, 0);
+    ASSERT_TRUE(waitLoginResult(yard, 1));
     EXPECT_EQ(sim.stat("Gate", "logins"), 0);
     EXPECT_EQ(sim.stat("Gate", "login_failures"), 0);
-    EXPECT_EQ(events.countOf(TAMBER_CAT_DEVICE, TAMBER_DEV_LOGIN_RESULT), 0u);
+    EXPECT_EQ(events.countOf(TAMBER_CAT_DEVICE, TAMBER_DEV_LOGIN_RESULT), 1u);
 }
 
 TEST_F(LoginDevicesTest, LogoutByHandleRequeuesAndLogoutWithoutHandleEndsTheSession)

@@ -11,6 +11,7 @@
 // Qt and store headers before the X11 ones, whose macros clash with Qt names.
 #include "bus/CAppThread.h"
 #include "bus/CLogicMdl.h"
+#include "bus/CMonitorHandle.h"
 #include "bus/CRequestRouter.h"
 #include "devices/CMonitorMdl.h"
 #include "store/CRecordSettingCache.h"
@@ -27,6 +28,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <functional>
 
@@ -476,8 +478,48 @@ TEST_F(RecordingTest, FullDiskWithOverwriteRecyclesTheOldestFirst)
     EXPECT_TRUE(QFile::exists(oldestFirst.last()) || left == 0);
 }
 
+namespace {
+
+// The tour's clock in this test: it stands until the test moves it on.
+std::atomic<int64_t> g_tourSeconds{0};
+std::atomic<int> g_tourReads{0};
+int64_t tourSeconds()
+{
+    g_tourReads.fetch_add(1);
+    return g_tourSeconds.load();
+}
+
+struct DrivenTourClock {
+    // Starts well after the system's clock: a deadline an earlier tour of
+    // this process left has passed.
+    DrivenTourClock()
+    {
+        g_tourSeconds.store(QDateTime::currentSecsSinceEpoch() + 100000);
+        CMonitorProcess::setClock(&tourSeconds);
+    }
+    ~DrivenTourClock() { CMonitorProcess::setClock(nullptr); }
+    // Past the stay time of the project shown.
+    static void passStay(int seconds) { g_tourSeconds.fetch_add(seconds + 1); }
+    // Once the started tour has read the clock twice it has decided on its
+    // first project: shown at once when an earlier tour of the process set
+    // the deadline long ago, else waiting for the clock to pass the moment
+    // its first look set. One second more shows it in the second case and is
+    // within the first project's stay in the first.
+    static bool passFirstLook()
+    {
+        for (int i = 0; i < 60000 && g_tourReads.load() < 2; ++i)
+            QThread::msleep(1);
+        g_tourSeconds.fetch_add(1);
+        return g_tourReads.load() >= 2;
+    }
+};
+
+} // namespace
+
 TEST_F(RecordingTest, TourSwitchesItsProjectsThroughTheWindowsUntilStopped)
 {
+    DrivenTourClock clock;
+    g_tourReads.store(0);
     bindWindow(0);
     bindWindow(1);
     CTourInfoManager* tours = CTourInfoManager::getInstance();
@@ -499,14 +541,18 @@ TEST_F(RecordingTest, TourSwitchesItsProjectsThroughTheWindowsUntilStopped)
     EXPECT_EQ(Tamber_Client_IsTouring(), 0);
     ASSERT_EQ(Tamber_Client_StartTour(0), 1);
     EXPECT_EQ(Tamber_Client_IsTouring(), 1);
+    ASSERT_TRUE(clock.passFirstLook());
     auto shows = [&](int window, int channel) {
         int dev = -1, ch = -1;
         return Tamber_Client_GetWndChannelInfo(window, &dev, &ch) == 1 && dev == yard && ch == channel;
     };
     // The first project: channels 0 and 1; after its stay, the second:
-    // channel 2 in window 0, window 1 stopped; then the first again.
+    // channel 2 in window 0, window 1 stopped; then the first again. Each
+    // stays until the clock has passed its stay.
     ASSERT_TRUE(eventually([&] { return shows(0, 0) && shows(1, 1); }));
+    clock.passStay(a.Tour.StayTime);
     ASSERT_TRUE(eventually([&] { return shows(0, 2) && Tamber_Client_IsWindowPlaying(1) == 0; }));
+    clock.passStay(b.Tour.StayTime);
     ASSERT_TRUE(eventually([&] { return shows(0, 0) && shows(1, 1); }));
     std::vector<intptr_t> modes;
     for (const RecordedEvent& e : events.events())

@@ -166,12 +166,19 @@ TEST_F(ZarnConnectTest, LiveStreamReachesItsRegistrationUntilStopped)
     Blocks blocks;
     const int32_t real = connector->ConnectChanel(handle, 1, 0, 0, &countBlock, &blocks);
     ASSERT_GT(real, 0);
-    ASSERT_TRUE(waitUntil([&] { return blocks.count.load() >= 5; }));
+    // Another channel's stream goes on: its blocks are the clock of the check
+    // that the stopped one gets none (as slow as the machine is).
+    Blocks clock;
+    const int32_t other = connector->ConnectChanel(handle, 2, 0, 0, &countBlock, &clock);
+    ASSERT_GT(other, 0);
+    ASSERT_TRUE(waitUntil([&] { return blocks.count.load() >= 5 && clock.count.load() >= 1; }));
     EXPECT_TRUE(connector->DisconnectChanel(real, handle, 1));
     EXPECT_EQ(connector->findRealPlayCallback(real, nullptr), -1);
     const int after = blocks.count.load();
-    QThread::msleep(200);
+    const int clockAtStop = clock.count.load();
+    ASSERT_TRUE(waitUntil([&] { return clock.count.load() >= clockAtStop + 10; }));
     EXPECT_EQ(blocks.count.load(), after) << "no block after the stop returned";
+    EXPECT_TRUE(connector->DisconnectChanel(other, handle, 2));
     EXPECT_EQ(connector->ConnectChanel(9999, 0, 0, 0, &countBlock, &blocks), 0);
 }
 

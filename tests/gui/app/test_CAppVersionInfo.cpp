@@ -171,7 +171,9 @@ void expectNoSignal(const QString& path, bool offered)
     EXPECT_EQ(version.checkUpdate(), offered);
     version.startCheck();
     QTRY_VERIFY_WITH_TIMEOUT(version.checkCount() >= 2, 15000);
-    QTest::qWait(200); // a signal of the loop's check would be delivered by now
+    // The loop ends its pass (a check's signal follows the count) and stops;
+    // the spy records on the loop's thread.
+    version.stopCheck();
     EXPECT_EQ(updated.count(), 0);
 }
 

@@ -47,8 +47,9 @@ TEST(FirstRun, TheWizardsAutomaticAddBringsGateAndYardOnlineAndHallAndDepotRefus
     const auto wizard = program.waitForWindow(QSize(400, 179));
     ASSERT_NE(wizard.window, WId(0)) << "no wizard";
     ASSERT_TRUE(program.screenshot("first_run_wizard.png"));
+    const auto beforeQuestion = program.windows();
     program.click(wizard.rect.topLeft() + QPoint(242, 150));
-    QThread::msleep(800);
+    ASSERT_NE(program.waitForNewWindow(beforeQuestion).window, WId(0)) << "no question";
     program.onDisplay("xdotool", {"key", "Return"});
 
     // Gate and Yard log in with the default account; Hall and Depot refuse it.

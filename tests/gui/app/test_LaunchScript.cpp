@@ -86,6 +86,25 @@ bool processGone(pid_t pid)
     return !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
 }
 
+// The number of processes in the session sid (field 6 of /proc/<pid>/stat).
+int sessionMembers(qint64 sid)
+{
+    int members = 0;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        entry.toLongLong(&number);
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!number || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (comm) state ppid pgrp session: the name may hold spaces, so
+        // count from its closing parenthesis.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        members += rest.size() > 3 && rest.at(3).toLongLong() == sid ? 1 : 0;
+    }
+    return members;
+}
+
 void writeStandIn(const QString& path, const QString& marker)
 {
     QFile file(path);
@@ -107,16 +126,25 @@ TEST(LaunchScript, WithoutDisplayItSaysSoAndStartsNothing)
     writeStandIn(tree + "/bin/devsim", home.file("devsim-started"));
 
     for (const QString& display : {QString(), QStringLiteral(":9876")}) {
+        // In a session of its own, so that whatever it started can be told
+        // apart and waited for.
         ChildProcess script;
         script.setProcessEnvironment(launchEnvironment(home.path(), display));
-        script.start(QStringLiteral("bash"), {launchScript(), QStringLiteral("--build"), tree});
+        script.start(QStringLiteral("setsid"), {QStringLiteral("bash"), launchScript(), QStringLiteral("--build"), tree});
+        ASSERT_TRUE(script.waitForStarted(10000));
+        const qint64 session = script.processId();
         ASSERT_TRUE(script.waitForFinished(30000));
         EXPECT_EQ(script.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(script.exitCode(), 1) << display.toStdString();
         const QString output = QString::fromLocal8Bit(script.readAllStandardError() + script.readAllStandardOutput());
         EXPECT_EQ(output.trimmed(), kNoDisplayMessage) << display.toStdString();
+        // A stand-in started in the background leaves its mark and stays 30 s
+        // in the session: wait until the session is empty or a mark is there.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return sessionMembers(session) == 0 || QFileInfo::exists(home.file("ostrel-started"))
+                || QFileInfo::exists(home.file("devsim-started"));
+        }, 60000));
     }
-    QThread::msleep(300);
     EXPECT_FALSE(QFileInfo::exists(home.file("ostrel-started")));
     EXPECT_FALSE(QFileInfo::exists(home.file("devsim-started")));
 }

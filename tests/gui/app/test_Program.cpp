@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QTest>
 #include <QThread>
@@ -82,9 +83,14 @@ TEST(Program, SecondCopyOnTheSameDataRootSaysRunningAndEndsWith0)
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
 
-    // the first copy is not disturbed
-    QTest::qWait(300);
+    // the first copy is not disturbed: it runs and still holds the lock
+    // (the second copy, ended, can do nothing more to either)
     EXPECT_EQ(first.state(), QProcess::Running);
+    QLockFile held(home.file("Ostrel.lock"));
+    qint64 holder = 0;
+    QString host, application;
+    ASSERT_TRUE(held.getLockInfo(&holder, &host, &application));
+    EXPECT_EQ(holder, first.processId());
     first.terminate();
     first.waitForFinished(20000);
 }

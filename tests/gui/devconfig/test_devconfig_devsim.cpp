@@ -278,7 +278,7 @@ TEST_F(ExceptionTest, SaveResultsTipsAndTheRebootQuestion)
         emit logic->deviceConfigSaved(box, -1, 35, -100);
         EXPECT_TRUE(shown->seen);
     }
-    waitFor([] { return false; }, 1500); // a reboot asked for would have counted by now
+    settleDeviceControl(); // a reboot asked for has counted by now
     EXPECT_EQ(sim.stat("Box", "reboots"), 1);
     EXPECT_EQ(results.size(), 0);
 }
@@ -384,7 +384,8 @@ TEST_F(DevConfigTest, TargetGoingOfflineBindsNoDevice)
     // Without a device the window sends nothing for the page.
     QueuedSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
     press(page, "Apply");
-    EXPECT_FALSE(waitFor([&] { return saved.size() > 0; }, 500));
+    settleConfiguration(box);
+    EXPECT_EQ(saved.size(), 0);
 }
 
 // ---- Alarm input: linkage ------------------------------------------------------
@@ -661,7 +662,7 @@ TEST_F(VideoDetectTest, TabsByAbilityApplySavesTheCurrentTabOnly)
     QueuedSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
     container->applyButton()->click();
     ASSERT_TRUE(waitFor([&] { return saved.size() >= 1; }));
-    waitFor([] { return false; }, 300);
+    settleConfiguration(box);
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(saved.at(0).at(2).toInt(), 44);
     EXPECT_EQ(writes(), before + 1);

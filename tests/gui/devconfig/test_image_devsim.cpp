@@ -448,7 +448,7 @@ TEST_F(EncodeDevsimTest, BitRatesFromTheCoreAndOkSavesChannelTwo)
     container->okButton()->click();
     EXPECT_EQ(window->currentPage(), window->panel());
     ASSERT_TRUE(waitFor([&] { return !saved.isEmpty(); }, 15000));
-    waitFor([] { return false; }, 300);
+    settleConfiguration(box);
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(saved.at(0).at(2).toInt(), 37);
     EXPECT_EQ(saved.at(0).at(3).toInt(), 1);
@@ -468,7 +468,7 @@ TEST_F(EncodeDevsimTest, BitRatesFromTheCoreAndOkSavesChannelTwo)
     ASSERT_TRUE(ready(media));
     container->cancelButton()->click();
     EXPECT_EQ(window->currentPage(), window->panel());
-    waitFor([] { return false; }, 300);
+    settleConfiguration(box);
     EXPECT_EQ(writes(), writesBefore + 1);
 }
 

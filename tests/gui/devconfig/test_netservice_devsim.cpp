@@ -563,7 +563,8 @@ TEST_F(NetServiceTest, WifiSearchChoiceAndGatewayCheck)
     clearTip();
     page->onSaveConfig();
     EXPECT_EQ(tip(), "SetGatewayFailed!");
-    EXPECT_FALSE(waitFor([&] { return writes() != before; }, 300));
+    settleConfiguration(box);
+    EXPECT_EQ(writes(), before);
     gateway->setText(QStringLiteral("127.0.10.9"));
     ASSERT_TRUE(save(page));
     const QByteArray back = readBack(19);
@@ -791,7 +792,9 @@ TEST_F(NetServiceTest, PasswordsAreMaskedAndTheEmptyFormsSendNothing)
         EXPECT_TRUE(form->findChildren<QWidget*>().isEmpty());
         form->show();
     }
-    EXPECT_FALSE(waitFor([&] { return writes() != before || !reads.isEmpty(); }, 300));
+    settleConfiguration(box);
+    EXPECT_EQ(writes(), before);
+    EXPECT_EQ(answersBesideSentinels(reads), 0);
 }
 
 // ---- Enable switches ------------------------------------------------------------------------

@@ -243,7 +243,7 @@ TEST_F(NetSysTest, TcpIpChecksStopTheSaveWithTheirTips)
         press(net, "Apply");
         EXPECT_EQ(tip(), c.tip);
     }
-    waitFor([] { return false; }, 300); // a save sent would have reached the device by now
+    settleConfiguration(box); // a save sent has reached the device by now
     EXPECT_EQ(writes("Box"), writesBefore);
     EXPECT_EQ(before.size(), 2980);
 }
@@ -324,7 +324,7 @@ TEST_F(NetSysTest, OkAndCancelReturnToTheStartPanel)
     ASSERT_TRUE(version && ready(version));
     press(version, "OK");
     EXPECT_EQ(window->currentPage(), window->panel());
-    waitFor([] { return false; }, 300);
+    settleConfiguration(box);
     EXPECT_EQ(writes("Box"), before);
 }
 
@@ -774,7 +774,7 @@ TEST_F(MaintainTest, ExportWritesTheAnswersBytesOwnerOnlyInsideTheFolder)
     feed("NVR01", 5);
     EXPECT_EQ(tip(), "Export Config Failed!");
     // The device's own answers, arriving later, are no longer waited for.
-    waitFor([] { return false; }, 500);
+    settleConfiguration(box);
     EXPECT_EQ(tip(), "Export Config Failed!");
 }
 
@@ -853,7 +853,7 @@ TEST_F(MaintainTest, ImportSendsTheFirstBytesAndTakesItsOwnResult)
     child<QToolButton>(page, "toolButtonImportConfig")->click();
     emit logic->deviceConfigSaved(box, -1, 65, -3);
     EXPECT_EQ(tip(), "Import Config Failed!");
-    waitFor([] { return false; }, 500);
+    settleConfiguration(box); // the device's own answer has come by now
     EXPECT_EQ(tip(), "Import Config Failed!");
 }
 

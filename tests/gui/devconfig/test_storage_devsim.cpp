@@ -418,7 +418,7 @@ TEST_F(StorageTest, DiskRowsFormatAndRebootResult)
                         "Click Cancel to Suspend");
     ASSERT_TRUE(waitFor([] { return tip() == "Save success"; })) << tip().toStdString();
     ASSERT_TRUE(waitFor([&] { return countAnswers(answers, 32) == 1 && page->isEnabled(); }));
-    waitFor([] { return false; }, 300);
+    settleConfiguration(box);
     EXPECT_EQ(countAnswers(answers, 32), 1);
     const QByteArray stored = readBack(box, 32, -1);
     ASSERT_EQ(stored.size(), 10408);
@@ -457,12 +457,11 @@ TEST_F(StorageTest, DiskResultsOtherThanSuccess)
     // 0 is a failure, with no re-read.
     feed(box, 0);
     EXPECT_EQ(tip(), "Save config failed!");
-    waitFor([] { return false; }, 300);
+    settleConfiguration(box);
     EXPECT_EQ(countAnswers(answers, 32), 0);
     // Another device's result is not this page's.
     feed(box + 100, 1);
     EXPECT_EQ(tip(), QString());
-    waitFor([] { return false; }, 300);
     feed(box, -15);
     EXPECT_EQ(tip(), "No power");
     feed(box, -4);
@@ -636,8 +635,8 @@ TEST_F(StorageTest, RebootPageOpensAnEmptyDialogAndSendsNothing)
     EXPECT_TRUE(modal);
     EXPECT_EQ(children, 0);
     EXPECT_TRUE(enabled);
-    waitFor([] { return false; }, 300);
-    EXPECT_EQ(answers.size(), 0);
+    settleConfiguration(box);
+    EXPECT_EQ(answersBesideSentinels(answers), 0);
     EXPECT_EQ(writes(), 0);
     if (reads >= 0) {
         EXPECT_EQ(sim.stat("Box", "config_reads"), reads);

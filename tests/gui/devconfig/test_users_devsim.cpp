@@ -158,7 +158,7 @@ TEST_F(UsersTest, DeleteUserSendsTheShownUserAndReadsOnce)
     EXPECT_EQ(QString::fromUtf8(sent.constData()), "guest");
     // The table is rebuilt from the one re-read: nothing selected.
     ASSERT_TRUE(waitFor([&] { return page->userTable()->selectionModel()->selectedIndexes().isEmpty(); }, 15000));
-    waitFor([] { return false; }, 500);
+    settleConfiguration(box);
     EXPECT_EQ(count58(answers), 1);
     EXPECT_EQ(page->pendingDeletions(), 0);
 
@@ -456,7 +456,7 @@ TEST_F(UsersTest, RefreshRereadsAndOnlyItsOwnAnswerIsTaken)
     QueuedSpy answers(logic, &CGlobalLogic::deviceConfigUpdated);
     for (int type = AddUser; type <= DeleteGroup; ++type)
         window->onDeviceConfigSaved(box, -1, type, 1);
-    waitFor([] { return false; }, 300);
+    settleConfiguration(box);
     EXPECT_EQ(count58(answers), 0);
 }
 

@@ -77,12 +77,15 @@ TEST_F(UsersDragScreen, AccountDialogDraggedByItsBandNotByAField)
     }
     EXPECT_EQ(moved, start + QPoint(120, 80)) << seen.constData();
 
-    // A press on the name field does not.
+    // A press on the name field does not: a drag of the band after it, which
+    // the dialog takes after the field's, moves it by its own offset only.
     dragFrom(moved + field, 100, 60);
-    QThread::msleep(500);
-    QPoint after;
-    EXPECT_TRUE(dialogAt(&after));
-    EXPECT_EQ(after, moved);
+    dragFrom(moved + QPoint(150, 15), 30, 20);
+    QPoint after = moved;
+    for (QDeadlineTimer settled(10000); !settled.hasExpired() && after != moved + QPoint(30, 20);
+         QThread::msleep(100))
+        dialogAt(&after);
+    EXPECT_EQ(after, moved + QPoint(30, 20)) << seen.constData();
 
     screenprobe::quitProbe(probe);
 }

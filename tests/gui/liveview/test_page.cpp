@@ -94,6 +94,15 @@ protected:
         page->show();
         return page;
     }
+    // The Enable of a live window's record plan (0 without a plan).
+    static int recordPlanEnabled(int window)
+    {
+        RecordPlanInfo plan;
+        RecordPlanInfo_SetDefault(&plan);
+        plan.Enable = 0;
+        Tamber_Client_GetRecordPlan(window, &plan);
+        return plan.Enable;
+    }
     QStringList ptzLog(const char* device)
     {
         const std::string stats = sim.command(std::string("stats ") + device);
@@ -222,7 +231,7 @@ TEST_F(PageTest, PtzCommandsReachTheDeviceWithTheRightOnly)
     editor->m_btnAdd->click();
     EXPECT_EQ(tip(), QStringLiteral("Stay time must be more than 5 seconds"));
     EXPECT_TRUE(waitFor([&] { return ptzLog("Cam").size() == 6; }, 10000));
-    QTest::qWait(200);
+    settleConfiguration(cam); // PTZ commands go through the configuration worker
     const QStringList all = ptzLog("Cam");
     ASSERT_EQ(all.size(), 6) << all.join(" | ").toStdString();
     // What the device saw (channel, command, three values, stop flag), in
@@ -236,7 +245,7 @@ TEST_F(PageTest, PtzCommandsReachTheDeviceWithTheRightOnly)
     for (int code : {22, 25, -1, 24})
         page->onPTZControl(code, 3);
     EXPECT_EQ(page->ptzSpeed(), 3);
-    QTest::qWait(300);
+    settleConfiguration(cam);
     EXPECT_EQ(ptzLog("Cam").size(), 6);
 
     // Without the right: "No Power!" and nothing more reaches the device.
@@ -252,7 +261,7 @@ TEST_F(PageTest, PtzCommandsReachTheDeviceWithTheRightOnly)
     EXPECT_FALSE(panel->isVisible());
     page->onPTZControl(0, 1);
     EXPECT_EQ(tip(), QStringLiteral("No Power!"));
-    QTest::qWait(300);
+    settleConfiguration(cam);
     EXPECT_EQ(ptzLog("Cam").size(), 6);
     EXPECT_EQ(1 | 3 << 8 | 5 << 16, 328449);
 }
@@ -372,7 +381,7 @@ TEST_F(PageTest, DeviceCommandsNeedTheirRights)
         EXPECT_EQ(tip(), QStringLiteral("No Power!")) << c.name;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.name;
     }
-    QTest::qWait(300);
+    settleDeviceControl(); // a reboot or clock sent has reached the device by now
     EXPECT_EQ(sim.stat("Cam", "reboots"), 0);
     EXPECT_EQ(sim.stat("Cam", "time_sets"), sets);
     EXPECT_EQ(groups.size(), 0);
@@ -463,7 +472,7 @@ TEST_F(PageTest, DeviceCommandsAskAndRespectTheRights)
     EXPECT_TRUE(question.contains(QStringLiteral("Are you sure to restart device:Cam ?"))) << question.toStdString();
     clickInNextDialog(QStringLiteral("No"));
     page->onRebootDevice(cam);
-    QTest::qWait(300);
+    settleDeviceControl();
     EXPECT_EQ(sim.stat("Cam", "reboots"), 0);
 
     // Group time sync reaches only the group's devices.
@@ -480,7 +489,7 @@ TEST_F(PageTest, DeviceCommandsAskAndRespectTheRights)
     const long long camSets = sim.stat("Cam", "time_sets");
     page->onSyncDeviceTimeByGroup(east);
     EXPECT_TRUE(waitFor([&] { return sim.stat("Cam2", "time_sets") >= 1; }, 10000));
-    QTest::qWait(300);
+    settleDeviceControl();
     EXPECT_EQ(sim.stat("Cam", "time_sets"), camSets);
 }
 
@@ -538,8 +547,10 @@ TEST_F(PageTest, RecordButtonWithoutDiskOnlyAsks)
     cell->recordButton()->click();
     ASSERT_EQ(go.size(), 1);
     EXPECT_EQ(go.at(0).at(0).toInt(), int(FuncRecordSettings));
-    QTest::qWait(300);
+    // Nothing records: the window's record plan, which the core's plan check
+    // starts recordings by, is still off.
     EXPECT_FALSE(logic->isRecording(0)) << "nothing records";
+    EXPECT_EQ(recordPlanEnabled(0), 0);
 
     // Without right bit 9: "No Power!" and no question.
     switchUser(QStringLiteral("viewer"), QStringLiteral("v1"), 1 << RightMonitorProj);

@@ -110,6 +110,25 @@ protected:
     {
         return waitFor([&] { return list->model()->rowCount() >= n && list->pendingRows() == 0; }, timeoutMs);
     }
+    // Returns once the playback worker has carried out every request sent to
+    // it before (record searches, download stops), their answers have reached
+    // this thread and the list has taken the rows they brought. The worker
+    // takes its requests in order; the one sent here searches a range without
+    // files on a channel that already has rows, so its "nothing found" gives
+    // no tip. searchId is the running search's, whose results it keeps.
+    void settleSearches(long device, int channel, int searchId)
+    {
+        QueuedSpy searched(logic, &CGlobalLogic::recordSearched);
+        const QDateTime empty(QDate(2001, 1, 1), QTime(0, 0));
+        logic->queryDeviceRecord(device, channel, empty, empty.addSecs(60), 0, searchId);
+        ASSERT_TRUE(waitFor([&] {
+            for (const auto& a : searched)
+                if (a.at(0).toLongLong() == device && a.at(1).toLongLong() == channel && a.at(3).toInt() < 0)
+                    return true;
+            return false;
+        }, 60000)) << "the playback worker did not answer";
+        ASSERT_TRUE(waitFor([&] { return list->pendingRows() == 0; }, 60000));
+    }
     // Downloads the first row of the list and gives the file written, or ""
     // when the download did not finish.
     QString downloadFirstRow()

@@ -33,7 +33,7 @@ inline Tamber_RecordInfo record(int channel, int type, qint64 seconds, int kb, i
 class RecordListTest : public BridgeTest {
 protected:
     void fill(const Tamber_RecordInfo& r) { list.onRecordSearched(r.DeviceID, r.Channel, r, 0); }
-    bool settled() { return waitFor([&] { return list.pendingRows() == 0; }); }
+    bool settled() { return waitFor([&] { return list.pendingRows() == 0; }, 60000); }
     QString cell(int row, int column) { return list.model()->item(row, column)->text(); }
 
     CPlaybackRecordList list{256, nullptr};

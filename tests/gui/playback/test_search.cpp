@@ -93,8 +93,8 @@ TEST_F(PlaybackTest, MotionSearchOfTwoChannels)
     const int each = recFiles(yesterday(0), begin, end, 2);
     ASSERT_EQ(each, 12);
     ASSERT_TRUE(rowsReach(2 * each));
-    // Late answers would add more rows: give them a moment.
-    waitFor([] { return false; }, 300);
+    // Late answers would add more rows: they have come by now.
+    settleSearches(rec, 0, queries.at(0).at(5).toInt());
     EXPECT_EQ(list->model()->rowCount(), 2 * each);
     int perChannel[2] = {0, 0};
     for (int r = 0; r < list->model()->rowCount(); ++r) {
@@ -123,9 +123,11 @@ TEST_F(PlaybackTest, WholePageOfFilesGivesNoTip)
     // Files of one minute: 10:00 to 11:03 are exactly 64.
     setRange(yesterday(10), yesterday(11, 3, 59));
     FancyMessageBox::showMessage(QStringLiteral("marker"));
+    QSignalSpy queries(panel, &CPlaybackSearchDevice::queryRecord);
     panel->searchButton()->click();
+    ASSERT_EQ(queries.count(), 1);
     ASSERT_TRUE(rowsReach(64));
-    waitFor([] { return false; }, 1000);
+    settleSearches(min, 0, queries.at(0).at(5).toInt()); // the search's last, empty page has come by now
     EXPECT_EQ(list->model()->rowCount(), 64);
     EXPECT_EQ(tip(), QStringLiteral("marker"));
 }

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -138,6 +139,21 @@ TEST(CDialogTitleTest, WithoutAParentNothingChanges)
     EXPECT_EQ(closed.count(), 1);
 }
 
+namespace {
+
+// Returns after a timer of the countdown's period started now has fired:
+// timers fire in the order of their deadlines, so a countdown still running
+// has counted its next second by then.
+void waitOneTickLater()
+{
+    QObject context;
+    bool fired = false;
+    QTimer::singleShot(CWaitingWidget::kTickMs, &context, [&fired] { fired = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(fired, 60000);
+}
+
+} // namespace
+
 TEST(CWaitingWidgetTest, CountsDownAndTimesOutOnce)
 {
     SkinnedHome home;
@@ -154,10 +170,10 @@ TEST(CWaitingWidgetTest, CountsDownAndTimesOutOnce)
         QSignalSpy timeout(&dialog, &CWaitingWidget::sig_timeout);
         dialog.show();
         dialog.start();
-        QTRY_COMPARE_WITH_TIMEOUT(timeout.count(), 1, (c.ticks + 3) * 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(timeout.count(), 1, 60000);
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.labelTimer->text(), c.lastLabel);
-        QTest::qWait(100);
+        waitOneTickLater();
         EXPECT_EQ(timeout.count(), 1);
     }
 }
@@ -184,7 +200,7 @@ TEST(CWaitingWidgetTest, CancelHidesAndEmitsNothing)
     dialog.toolButtonCancel->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.remainingSeconds(), 0);
-    QTest::qWait(1500);
+    waitOneTickLater();
     EXPECT_EQ(timeout.count(), 0);
 }
 

@@ -68,8 +68,9 @@ protected:
         CFuncWidgetManager::destroy();
         TourTest::TearDown();
     }
-    // Composes and saves a project of split channels first .. first + split - 1.
-    void compose(CTourConfigWidget* page, long device, int split, int firstChannel)
+    // Composes and saves a project of split channels first .. first + split - 1
+    // that stays stay seconds.
+    void compose(CTourConfigWidget* page, long device, int split, int firstChannel, int stay)
     {
         page->addButton()->click();
         CTourProjectConfig* editor = page->editor();
@@ -78,7 +79,7 @@ protected:
         editor->cellGrid()->SetActiveWnd(0);
         for (int i = 0; i < split; ++i)
             emit editor->deviceTree()->realPlay(device, firstChannel + i, 0, 0);
-        editor->stayTimeEdit()->setText(QStringLiteral("5"));
+        editor->stayTimeEdit()->setText(QString::number(stay));
         editor->saveButton()->click();
         ASSERT_FALSE(editor->isVisible());
     }
@@ -96,8 +97,11 @@ TEST_F(TourProgramTest, TourShowsTheFirstProjectThenTheSecondSplit)
     main->onSelectedFuction(FuncTourConfig);
     auto* tours = qobject_cast<CTourConfigWidget*>(CFuncWidgetManager::instance()->getFunctionWidget(FuncTourConfig));
     ASSERT_NE(tours, nullptr);
-    compose(tours, gate, 4, 0);
-    compose(tours, gate, 9, 4);
+    // The tour's clock is the core's own (the program cannot drive it): the
+    // first project stays long enough for its four windows to be checked on
+    // a slow machine, the second for as long as the test looks at it.
+    compose(tours, gate, 4, 0, 20);
+    compose(tours, gate, 9, 4, 120);
     ASSERT_EQ(logic->getTourProjectsCount(), 2);
     ASSERT_EQ(tours->nodes().size(), 2);
     screenprobe::syncWithScreen();
@@ -140,7 +144,7 @@ TEST_F(TourProgramTest, TourShowsTheFirstProjectThenTheSecondSplit)
             if (args.at(0).toInt() == 9)
                 return true;
         return false;
-    }, 30000)) << "no change to split 9";
+    }, 60000)) << "no change to split 9";
     EXPECT_TRUE(waitFor([&] { return wnd->shownCellCount(0) == 9; }, 20000));
     EXPECT_TRUE(waitFor([&] { return sim.stat("Gate", "open_streams") == 9; }, 30000))
         << sim.stat("Gate", "open_streams");

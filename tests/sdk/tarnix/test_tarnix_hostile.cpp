@@ -217,8 +217,11 @@ TEST_F(TarnixHostile, ShortPushesAreDropped)
     Writer full;
     full.i32(0).i32(1).i32(0);
     for (int k = 0; k < 6; ++k) full.i32(1);
-    dev.push(MsgAlarm, full.take());
-    for (int i = 0; i < 200 && alarms.count == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(alarms.count, 1);
+    const auto fullAlarm = full.take();
+    dev.push(MsgAlarm, fullAlarm);
+    // The same alarm again: the connection carries the pushes in order, so
+    // once two are counted every push before the second was read.
+    dev.push(MsgAlarm, fullAlarm);
+    for (int i = 0; i < 6000 && alarms.count < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(alarms.count, 2) << "only the whole alarms count";
 }

@@ -363,20 +363,23 @@ TEST_F(MainWindowTest, SkinChoiceWritesTheThemeAndYesRestarts)
         QString question;
         answerNextModal(c.answer, &question);
         // The application's own loop, as in the program (its end resets the
-        // quit state that exit() leaves).
-        QTimer::singleShot(0, [&] { bar->onSelectSkin("light"); });
-        QTimer quit;
-        quit.setSingleShot(true);
-        QObject::connect(&quit, &QTimer::timeout, [] { QCoreApplication::exit(-5); });
-        quit.start(3000);
+        // quit state that exit() leaves). The question is answered within
+        // the choice; once it returned, a timer ends the loop with -5 unless
+        // the choice ended it first (a timer started in a pass of the loop
+        // fires in a later one, and goes with its context).
+        QObject context;
+        QTimer::singleShot(0, &context, [&] {
+            bar->onSelectSkin("light");
+            QTimer::singleShot(0, &context, [] { QCoreApplication::exit(-5); });
+        });
         EXPECT_EQ(QCoreApplication::exec(), c.exitCode) << "answer " << c.answer;
         EXPECT_EQ(question, QStringLiteral("Do you want to restart this application immediately?"));
         EXPECT_EQ(clientSetting("GUI/theme").toString(), QStringLiteral("light"));
     }
-    // The skin in use asks nothing.
+    // The skin in use asks nothing: a question would have been shown and
+    // answered before the choice returns.
     QString asked;
-    answerNextModal(0, &asked, 500);
+    answerNextModal(0, &asked);
     bar->onSelectSkin("light");
-    QTest::qWait(700);
     EXPECT_TRUE(asked.isEmpty());
 }

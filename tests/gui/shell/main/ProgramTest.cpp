@@ -290,6 +290,8 @@ TEST_F(ProgramTest, WizardAddsTheFoundDevicesAndTheAlarmTipCountsTheirAlarms)
     {
         QSettings s(home.file("config.ini"), QSettings::IniFormat);
         s.setValue("GUI/showwizard", true);
+        // Long enough to find the countdown on the screen; the devices are
+        // added when the start-up search has ended, however late that is.
         s.setValue("GUI/wizardwaittime", 6);
         s.setValue("AlarmGlobal/MotionDetect", true);
     }

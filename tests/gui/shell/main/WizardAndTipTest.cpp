@@ -179,6 +179,35 @@ TEST_F(WizardTest, YesSwitchesTheCoreCountsDownAndAddsTheFoundDevices)
     EXPECT_TRUE(sawFirst);
 }
 
+TEST_F(WizardTest, ACountdownEndingBeforeTheSearchAddsWhatTheSearchFindsAtItsEnd)
+{
+    startDevsim(kThreeDevices);
+    CWizardDlg wizard;
+    CSearchDeviceThread thread;
+    thread.setTimeout(3000);
+    thread.start();
+    // The countdown ends while the search is under way (its end cannot have
+    // reached this thread, whose loop has not turned since): nothing is
+    // added yet, and everything it finds is added when it ends.
+    ASSERT_EQ(models->searchesUnderway(), 1);
+    wizard.onAddAllNearbyDevice();
+    EXPECT_TRUE(storedNames().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return storedNames().size() == 3; }, 60000)) << storedNames().join(' ').toStdString();
+    EXPECT_EQ(storedNames(), QStringList({"WIZ00071", "WIZ00072", "WIZ00073"}));
+    EXPECT_EQ(models->searchesUnderway(), 0);
+    EXPECT_TRUE(foundAddresses().isEmpty());
+
+    // The wizard added once: a later search's end, which lists a device
+    // removed since, adds nothing by itself.
+    Tamber_DeviceInfo first;
+    ASSERT_GT(logic->getFirstDevice(&first, 0), 0);
+    logic->removeDevice(first.ID);
+    ASSERT_EQ(storedNames().size(), 2);
+    search();
+    EXPECT_EQ(foundAddresses().size(), 1);
+    EXPECT_EQ(storedNames().size(), 2);
+}
+
 TEST_F(WizardTest, AlarmTipCountsUnprocessedMotionAlarms)
 {
     startDevsim("[device.Gate]\naddress = 127.0.0.74\npassword =\nserial = TIP00074\nanalog = 2\n");
