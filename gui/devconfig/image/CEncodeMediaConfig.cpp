@@ -1,6 +1,7 @@
 #include "CEncodeMediaConfig.h"
 
 #include "EncodeBlock.h"
+#include "devconfig/frame/CFieldBinding.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -222,6 +223,14 @@ void CEncodeMediaConfig::fillConfig()
     }
     m_profile->setVisible(m_profileShown);
     m_profileLabel->setVisible(m_profileShown);
+    // A save writes only the controls the person changes from here.
+    for (const Stream& st : m_s) {
+        for (QWidget* w : {static_cast<QWidget*>(st.compression), static_cast<QWidget*>(st.control),
+                           static_cast<QWidget*>(st.interval), static_cast<QWidget*>(st.video),
+                           static_cast<QWidget*>(st.audio), static_cast<QWidget*>(st.bitRate)})
+            CFieldBinding::markFilled(w);
+    }
+    CFieldBinding::markFilled(m_profile);
     m_loaded = true;
 }
 
@@ -233,26 +242,31 @@ bool CEncodeMediaConfig::gatherConfig()
     for (int s = 0; s < 2; ++s) {
         const Stream& st = m_s[s];
         const int rec = streamAt(s);
-        // A combo without a valid choice leaves its field as read.
-        if (st.control->currentIndex() >= 0)
+        // A combo without a valid choice, or a control left as filled,
+        // leaves its field as read.
+        auto edited = [](const QWidget* w) { return !CFieldBinding::showsFilled(w); };
+        if (st.control->currentIndex() >= 0 && edited(st.control))
             b.setI32(rec + Control, st.control->currentIndex());
         bool ok = false;
         const int rate = st.bitRate->currentText().toInt(&ok);
-        if (ok)
+        if (ok && edited(st.bitRate))
             b.setI32(rec + BitRate, rate);
-        if (st.interval->currentIndex() >= 0)
+        if (st.interval->currentIndex() >= 0 && edited(st.interval))
             b.setI32(rec + Interval, st.interval->currentIndex() + 2);
-        b.setU8(rec + kVideoOn, st.video->isChecked() ? 1 : 0);
-        b.setU8(rec + kAudioOn, st.audio->isChecked() ? 1 : 0);
-        if (st.compression->currentIndex() >= 0)
+        if (edited(st.video))
+            b.setU8(rec + kVideoOn, st.video->isChecked() ? 1 : 0);
+        if (edited(st.audio))
+            b.setU8(rec + kAudioOn, st.audio->isChecked() ? 1 : 0);
+        if (st.compression->currentIndex() >= 0 && edited(st.compression))
             b.setI32(rec + Compression, st.compression->currentData().toInt());
     }
-    if (m_profile->isVisibleTo(this) && m_profile->currentIndex() >= 0) {
+    const bool profileEdited = !CFieldBinding::showsFilled(m_profile);
+    if (m_profile->isVisibleTo(this) && m_profile->currentIndex() >= 0 && profileEdited) {
         const int at = kChannelProfiles + kProfileSize * m_channel;
         b.setI32(at, m_profile->currentIndex() + 1);
         b.setI32(at + 4, m_profile->currentData().toInt());
     }
-    if (m_profileShown && m_profile->currentIndex() >= 0)
+    if (m_profileShown && m_profile->currentIndex() >= 0 && profileEdited)
         b.setI32(kProfileChoice, m_profile->currentIndex());
     m_saved = b.bytes(channelOffset(m_channel), kChannelSize);
     return true;
@@ -274,6 +288,9 @@ void CEncodeMediaConfig::onUpdateQualifiedRate(int stream, QByteArray list)
         return;
     const int reference = view().i32(streamAt(stream == 0 ? 0 : 1) + BitRate);
     fillBitRates(stream, bitRates(list), reference);
+    // The rate shown nearest to the block's own is not written unless the
+    // person chooses one.
+    CFieldBinding::markFilled(m_s[stream == 0 ? 0 : 1].bitRate);
 }
 
 void CEncodeMediaConfig::onUpdateEncodeBitRateValue(int stream, QByteArray list, int value)
