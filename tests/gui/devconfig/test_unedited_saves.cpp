@@ -152,3 +152,138 @@ TEST_F(UneditedSaves, EveryPageSendsBackTheBlockItRead)
     }
     EXPECT_GT(defaultSaves, 30) << "most pages save the simulator's block";
 }
+
+namespace {
+
+// One row of every binding kind, each over its own field of a block whose
+// values no widget shows as they are (0x5A in every byte: a flag of 90, a
+// number beyond every list and range, a text without its NUL).
+struct EveryKind {
+    QCheckBox flag;
+    QLineEdit number, text, address;
+    QComboBox index, data, textChoice, onOff;
+    QSlider slider;
+    QList<CFieldBinding> rows;
+
+    EveryKind()
+    {
+        index.addItems({"a", "b", "c"});
+        data.addItem("five", 5);
+        data.addItem("seven", 7);
+        textChoice.addItems({"A", "B"});
+        onOff.addItems({"OFF", "ON"});
+        slider.setRange(0, 100);
+        using B = CFieldBinding;
+        rows = {B::row(0, B::Flag, 1, &flag),         B::row(4, B::IntEdit, 4, &number),
+                B::row(8, B::ComboIndex, 4, &index),  B::row(12, B::ComboData, 4, &data),
+                B::row(16, B::ComboText, 8, &textChoice), B::row(24, B::Slider, 4, &slider),
+                B::row(28, B::Text, 8, &text),        B::row(36, B::IPv4, 4, &address),
+                B::row(40, B::OnOff, 1, &onOff)};
+    }
+};
+
+} // namespace
+
+TEST(UneditedSavesEdits, EachKindOfEditChangesOnlyItsField)
+{
+    struct Case {
+        const char* kind;
+        std::function<void(EveryKind&)> edit;
+        std::function<void(CBlockView&)> expected; // the edit's bytes in the read block
+    };
+    const Case cases[] = {
+        {"Flag", [](EveryKind& k) { k.flag.setChecked(false); }, [](CBlockView& v) { v.setU8(0, 0); }},
+        {"IntEdit", [](EveryKind& k) { k.number.setText("77"); }, [](CBlockView& v) { v.setI32(4, 77); }},
+        {"ComboIndex", [](EveryKind& k) { k.index.setCurrentIndex(1); }, [](CBlockView& v) { v.setI32(8, 1); }},
+        {"ComboData", [](EveryKind& k) { k.data.setCurrentIndex(1); }, [](CBlockView& v) { v.setI32(12, 7); }},
+        {"ComboText", [](EveryKind& k) { k.textChoice.setCurrentIndex(1); },
+         [](CBlockView& v) { v.setText(16, 8, "B"); }},
+        {"Slider", [](EveryKind& k) { k.slider.setValue(7); }, [](CBlockView& v) { v.setI32(24, 7); }},
+        {"Text", [](EveryKind& k) { k.text.setText("ab"); }, [](CBlockView& v) { v.setText(28, 8, "ab"); }},
+        {"IPv4", [](EveryKind& k) { k.address.setText("127.0.0.5"); },
+         [](CBlockView& v) { v.setIp4(36, 0x7F000005u); }},
+        {"OnOff", [](EveryKind& k) { k.onOff.setCurrentIndex(0); }, [](CBlockView& v) { v.setU8(40, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        QByteArray block(48, '\x5A');
+        const QByteArray read = block;
+        CBlockView v(&block);
+        EveryKind k;
+        CFieldBinding::fill(v, k.rows);
+        CFieldBinding::gather(v, k.rows);
+        ASSERT_EQ(block, read) << "unedited";
+        c.edit(k);
+        CFieldBinding::gather(v, k.rows);
+        QByteArray expected = read;
+        CBlockView e(&expected);
+        c.expected(e);
+        EXPECT_NE(expected, read) << "the edit changes something";
+        EXPECT_EQ(block, expected) << "changed bytes:\n" << differences(expected, block);
+    }
+}
+
+TEST(UneditedSavesEdits, EachLinkageEditChangesOnlyItsBytes)
+{
+    using L = CEventLinkageWidget;
+    struct Case {
+        const char* what;
+        std::function<void(L&)> edit;
+        std::function<void(CBlockView&)> expected;
+    };
+    const Case cases[] = {
+        {"record channel 3 unlinked",
+         [](L& w) {
+             w.recordList()->setCurrentIndex(2);
+             w.recordEnable()->setChecked(false);
+         },
+         [](CBlockView& v) {
+             v.setU8(L::RecordMask + 2, 0);
+             v.setU8(L::RecordLinked, 1); // the other channels still link
+         }},
+        {"alarm output 2 linked and unlinked again", [](L& w) {
+             w.alarmOutList()->setCurrentIndex(1);
+             w.alarmOutEnable()->setChecked(false);
+             w.alarmOutEnable()->setChecked(true);
+         }, [](CBlockView&) {}},
+        {"record delay", [](L& w) { w.recordDelay()->setText("45"); },
+         [](CBlockView& v) { v.setI32(L::RecordDelay, 45); }},
+        {"interval", [](L& w) { w.interval()->setText("6"); }, [](CBlockView& v) { v.setI32(L::Interval, 6); }},
+        {"buzzer off", [](L& w) { w.switchCombo(L::Buzzer)->setCurrentIndex(0); },
+         [](CBlockView& v) { v.setU8(L::Buzzer, 0); }},
+        {"PTZ channel 2 preset", [](L& w) {
+             w.ptzList()->setCurrentIndex(1);
+             w.ptzAction()->setCurrentIndex(1);
+         },
+         [](CBlockView& v) {
+             v.setI32(L::PtzTable + 8, 1);
+             v.setI32(L::PtzTable + 12, 0x5A5A);
+             v.setU8(L::PtzLinked, 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Every byte 0x5A (masks, switches and PTZ codes no control shows as
+        // they are), the delays within their ranges so that a save passes.
+        QByteArray block(L::kSize, '\x5A');
+        CBlockView v(&block);
+        v.setI32(L::RecordDelay, 20);
+        v.setI32(L::AlarmOutDelay, 30);
+        const QByteArray read = block;
+        L::Options options;
+        options.interval = true;
+        L w(options);
+        L::Rows rows;
+        rows.channels = 4;
+        rows.outputs = 2;
+        w.fill(v, rows);
+        ASSERT_TRUE(w.gather(v));
+        ASSERT_EQ(block, read) << "unedited:\n" << differences(read, block);
+        c.edit(w);
+        ASSERT_TRUE(w.gather(v));
+        QByteArray expected = read;
+        CBlockView e(&expected);
+        c.expected(e);
+        EXPECT_EQ(block, expected) << "changed bytes:\n" << differences(expected, block);
+    }
+}
