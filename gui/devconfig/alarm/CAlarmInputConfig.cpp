@@ -91,8 +91,10 @@ void CAlarmInputConfig::fillConfig()
     const int local = b.i32(12);
     m_localOffered = false;
     m_ipcOffered = false;
-    if (channel >= analog)
-        m_ipcIndex = channel - analog;
+    // In 64 bits: the device's analog count may be any 32-bit value.
+    const qint64 ipcIndex = qint64(channel) - analog;
+    if (ipcIndex >= 0)
+        m_ipcIndex = int(qMin<qint64>(ipcIndex, INT_MAX));
     if (QWidget* w = m_linkage->switchLabel(CEventLinkageWidget::MobileMsg))
         w->hide();
     if (QWidget* w = m_linkage->switchCombo(CEventLinkageWidget::MobileMsg))
@@ -106,7 +108,7 @@ void CAlarmInputConfig::fillConfig()
         m_localOffered = true;
     }
     // The block holds 64 camera entries: channels past them have none.
-    if (digital != 0 && channel >= analog && channel - analog < kIpcEntryCount) {
+    if (digital != 0 && ipcIndex >= 0 && ipcIndex < kIpcEntryCount) {
         m_alarmType->addItem(tr("IPC Alarm"));
         m_ipcOffered = true;
     }

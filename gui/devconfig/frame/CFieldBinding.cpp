@@ -81,8 +81,9 @@ void CFieldBinding::fill(const CBlockView& block, const QList<CFieldBinding>& ro
             break;
         case ComboIndex:
             if (auto* combo = qobject_cast<QComboBox*>(w)) {
-                const int index = readNumber(block, at, row.width) - row.indexOffset;
-                combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+                // In 64 bits: any stored value less the offset.
+                const qint64 index = qint64(readNumber(block, at, row.width)) - row.indexOffset;
+                combo->setCurrentIndex(index >= 0 && index < combo->count() ? int(index) : -1);
             }
             break;
         case ComboData:

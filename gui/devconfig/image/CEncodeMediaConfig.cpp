@@ -136,9 +136,9 @@ int CEncodeMediaConfig::streamAt(int stream) const
     return streamOffset(m_channel, stream);
 }
 
-void CEncodeMediaConfig::setIndexIfValid(QComboBox* combo, int index)
+void CEncodeMediaConfig::setIndexIfValid(QComboBox* combo, qint64 index)
 {
-    combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+    combo->setCurrentIndex(index >= 0 && index < combo->count() ? int(index) : -1);
 }
 
 void CEncodeMediaConfig::showEvent(QShowEvent* event)
@@ -181,20 +181,20 @@ void CEncodeMediaConfig::fillConfig()
             if (i == b.i32(rec + Resolution))
                 st.resolution->setCurrentIndex(st.resolution->count() - 1);
         }
-        setIndexIfValid(st.quality, b.i32(rec + Quality) - 1);
+        setIndexIfValid(st.quality, qint64(b.i32(rec + Quality)) - 1);
 
         st.fps->clear();
         const int maxRate = qBound(0, int(b.i32(s == 0 ? kMaxRateMain : kMaxRateExtra)), 1000);
         for (int i = 1; i <= maxRate; ++i)
             st.fps->addItem(QString::number(i));
         const int rate = b.i32(rec + Rate);
-        setIndexIfValid(st.fps, rate < maxRate ? rate - 1 : maxRate - 1);
+        setIndexIfValid(st.fps, rate < maxRate ? qint64(rate) - 1 : maxRate - 1);
 
         setIndexIfValid(st.control, b.i32(rec + Control));
         const bool cbr = st.control->currentIndex() == 0;
         st.bitRate->setEnabled(cbr);
         st.quality->setEnabled(!cbr);
-        setIndexIfValid(st.interval, b.i32(rec + Interval) - 2);
+        setIndexIfValid(st.interval, qint64(b.i32(rec + Interval)) - 2);
         st.video->setChecked(b.u8(rec + kVideoOn) != 0);
         st.audio->setChecked(b.u8(rec + kAudioOn) != 0);
     }
@@ -208,7 +208,7 @@ void CEncodeMediaConfig::fillConfig()
         const int data[] = {51, 41, 40};
         for (int i = 0; i < 3; ++i)
             m_profile->addItem(tr(names[i]), data[i]);
-        setIndexIfValid(m_profile, b.i32(kChannelProfiles + kProfileSize * m_channel) - 1);
+        setIndexIfValid(m_profile, qint64(b.i32(kChannelProfiles + kProfileSize * m_channel)) - 1);
         m_profileShown = true;
     } else {
         const int mask = b.i32(kProfileMask);
@@ -474,7 +474,7 @@ void CEncodeMediaConfig::fitExtraStream()
     b.setI32(extra + Control, p.i32(Control));
     setIndexIfValid(st.control, p.i32(Control));
     b.setI32(extra + Quality, p.i32(Quality));
-    setIndexIfValid(st.quality, p.i32(Quality) - 1);
+    setIndexIfValid(st.quality, qint64(p.i32(Quality)) - 1);
     b.setI32(extra + Interval, p.i32(Interval));
-    setIndexIfValid(st.interval, p.i32(Interval) - 2);
+    setIndexIfValid(st.interval, qint64(p.i32(Interval)) - 2);
 }

@@ -492,7 +492,7 @@ void COutputModeConfig::onChannelNameChanged(const QString& text)
 void COutputModeConfig::onChannelNameSetting()
 {
     CBlockView b = view();
-    const int count = b.i32(kCount1) + b.i32(kCount2);
+    const int count = int(qBound<qint64>(0, qint64(b.i32(kCount1)) + b.i32(kCount2), INT_MAX));
     CChannelNameSet dialog;
     dialog.setChannelNames(b.bytes(kNames, CChannelNameSet::kEntries * kNameSize), count);
     const int shown = qBound(0, count, CChannelNameSet::kEntries);

@@ -108,13 +108,19 @@ protected:
 TEST_F(UneditedSaves, EveryPageSendsBackTheBlockItRead)
 {
     // The simulator's block of each page's type first; then blocks no page
-    // can show as they are: zeros, and three fills whose numbers, flags,
-    // indexes and texts lie outside every range a page offers.
+    // can show as they are: zeros, and fills whose numbers, counts, flags,
+    // indexes and texts lie outside every range a page offers (the lowest
+    // 32-bit number in every field among them).
     struct Kind {
         const char* name;
-        char fill; // 0: the simulator's block
+        QByteArray pattern; // repeated over the block; empty: the simulator's block
     };
-    const Kind kinds[] = {{"simulator", 0}, {"zeros", '\0'}, {"0xFF", '\xFF'}, {"0x5A", '\x5A'}, {"0x80", '\x80'}};
+    const Kind kinds[] = {{"simulator", QByteArray()},
+                          {"zeros", QByteArray(1, '\0')},
+                          {"0xFF", QByteArray(1, '\xFF')},
+                          {"0x5A", QByteArray(1, '\x5A')},
+                          {"0x80", QByteArray(1, '\x80')},
+                          {"INT_MIN", QByteArray("\0\0\0\x80", 4)}};
     int defaultSaves = 0;
     for (size_t i = 0; i < fuzz::pages().size(); ++i) {
         std::unique_ptr<CConfigPageBase> probe(fuzz::pages()[i]());
@@ -126,12 +132,12 @@ TEST_F(UneditedSaves, EveryPageSendsBackTheBlockItRead)
         for (const Kind& kind : kinds) {
             SCOPED_TRACE(testing::Message() << "page " << i << " (type " << type << "), block " << kind.name);
             QByteArray answer;
-            if (kind.fill == 0 && std::string(kind.name) == "simulator") {
+            if (kind.pattern.isEmpty()) {
                 answer = readBack(box, type, 0, type == 46 ? 0 : -1);
                 if (answer.isEmpty())
                     continue; // the simulated device does not offer this type
             } else {
-                answer = QByteArray(size, kind.fill);
+                answer = kind.pattern.repeated(size / kind.pattern.size() + 1).left(size);
             }
             bindContext();
             std::unique_ptr<CConfigPageBase> page(fuzz::pages()[i]());
@@ -141,7 +147,7 @@ TEST_F(UneditedSaves, EveryPageSendsBackTheBlockItRead)
                 expected.replace(0, answer.size(), answer);
                 EXPECT_EQ(save.held, expected) << "the page did not hold the answer";
             }
-            if (kind.fill == 0 && std::string(kind.name) == "simulator")
+            if (kind.pattern.isEmpty())
                 defaultSaves += save.saves;
             if (save.saves == 0)
                 continue; // the page refused the save (and said why)
