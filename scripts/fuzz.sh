@@ -13,12 +13,8 @@ cd "$(dirname "$0")/.."
 BUILD_DIR=${OSTREL_FUZZ_BUILD_DIR:-build/fuzz}
 SECONDS_EACH=${OSTREL_FUZZ_SECONDS:-4}
 JOBS=${OSTREL_JOBS:-$(nproc)}
-# fuzz_gui_files and fuzz_gui_pages are run by hand (scripts/fuzz.sh NAME)
-# until the crash the first met in the client log's recovery is mended and
-# the pages that write their own defaults on an unedited save (the second
-# keeps finding more of them) are mended.
 TARGETS=(fuzz_frame_splitter fuzz_player_input fuzz_device_answers fuzz_devsim_requests
-         fuzz_devices_backup fuzz_store_xml fuzz_store_db fuzz_gui_notices fuzz_gui_files)
+         fuzz_devices_backup fuzz_store_xml fuzz_store_db fuzz_gui_notices fuzz_gui_files fuzz_gui_pages)
 if [ $# -gt 0 ]; then TARGETS=("$@"); fi
 
 ./scripts/setup.sh

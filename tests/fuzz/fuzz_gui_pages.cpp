@@ -66,31 +66,6 @@ void digitalChannelTable(fuzz::Input& in)
     FUZZ_CHECK(bound.mid(end) == table.mid(end));
 }
 
-// Pages that still write values into a block they were not edited on (the
-// defaults they show for fields the device left zero), by page index. Their
-// blocks are only checked for their size until they are mended: each is an
-// open fault of its page.
-bool savesDefaultsUnasked(int page)
-{
-    switch (page) {
-    case 3:  // CVDBlindDetect (type 44): linkage flags
-    case 4:  // CVDMotionDetect (type 43): linkage flags
-    case 5:  // CVDVideoLoss (type 45): linkage flags
-    case 7:  // CCameraParamConfig (type 41)
-    case 13: // COutputModeConfig (type 38)
-    case 15: // cuartconfig (type 63): protocol name
-    case 20: // CNetIPFiliter (type 11)
-    case 22: // CNetLocalSDKPlatformConfig (type 29): first field
-    case 31: // CNetWifiConfig (type 19)
-    case 42: // CResumeDefaultConfig (type 36)
-    case 45: // CSnapConfig (type 34)
-    case 46: // COtherToolFunctionConfig (type 64)
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -141,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             expected.fill('\0');
             expected.replace(0, answer.size(), answer);
         }
-        if (sent != expected.left(sent.size()) && !savesDefaultsUnasked(pick)) {
+        if (sent != expected.left(sent.size())) {
             if (std::getenv("FUZZ_PAGES_DEBUG")) {
                 for (int i = 0; i < sent.size(); ++i)
                     if (sent[i] != expected[i])

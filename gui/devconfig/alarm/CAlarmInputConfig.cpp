@@ -4,6 +4,7 @@
 
 #include "CAlarmPeriod.h"
 #include "devconfig/frame/CEventLinkageWidget.h"
+#include "devconfig/frame/CFieldBinding.h"
 #include "devconfig/frame/ConfigContext.h"
 #include "devconfig/frame/ConfigPageHelpers.h"
 
@@ -90,8 +91,10 @@ void CAlarmInputConfig::fillConfig()
     const int local = b.i32(12);
     m_localOffered = false;
     m_ipcOffered = false;
-    if (channel >= analog)
-        m_ipcIndex = channel - analog;
+    // In 64 bits: the device's analog count may be any 32-bit value.
+    const qint64 ipcIndex = qint64(channel) - analog;
+    if (ipcIndex >= 0)
+        m_ipcIndex = int(qMin<qint64>(ipcIndex, INT_MAX));
     if (QWidget* w = m_linkage->switchLabel(CEventLinkageWidget::MobileMsg))
         w->hide();
     if (QWidget* w = m_linkage->switchCombo(CEventLinkageWidget::MobileMsg))
@@ -105,7 +108,7 @@ void CAlarmInputConfig::fillConfig()
         m_localOffered = true;
     }
     // The block holds 64 camera entries: channels past them have none.
-    if (digital != 0 && channel >= analog && channel - analog < kIpcEntryCount) {
+    if (digital != 0 && ipcIndex >= 0 && ipcIndex < kIpcEntryCount) {
         m_alarmType->addItem(tr("IPC Alarm"));
         m_ipcOffered = true;
     }
@@ -129,6 +132,8 @@ void CAlarmInputConfig::showEntry(int entry, bool byUpdate)
     const int sensor = b.i32(entry + 4);
     m_type->setCurrentIndex(sensor >= 0 && sensor < m_type->count() ? sensor : -1);
     m_enable->setChecked(enabled);
+    CFieldBinding::markFilled(m_enable);
+    CFieldBinding::markFilled(m_type);
     CEventLinkageWidget::Rows rows;
     // Two counts of the device: their sum may not fit an int.
     rows.channels = int(qBound<qint64>(0, qint64(b.i32(16)) + b.i32(20), INT_MAX));
@@ -166,8 +171,9 @@ bool CAlarmInputConfig::saveAlarmInInfo(int)
     // The linkage checks its delays before it writes anything.
     if (!m_linkage->gather(b.sub(entry + kEntryLinkage, CEventLinkageWidget::kSize)))
         return false;
-    b.setU8(entry, m_enable->isChecked() ? 1 : 0);
-    if (m_type->currentIndex() >= 0)
+    if (!CFieldBinding::showsFilled(m_enable))
+        b.setU8(entry, m_enable->isChecked() ? 1 : 0);
+    if (m_type->currentIndex() >= 0 && !CFieldBinding::showsFilled(m_type))
         b.setI32(entry + 4, m_type->currentIndex());
     return true;
 }

@@ -1,5 +1,7 @@
 #include "CAlarmOutputConfig.h"
 
+#include "devconfig/frame/CFieldBinding.h"
+
 #include "devconfig/frame/ConfigContext.h"
 #include "devconfig/frame/ConfigPageHelpers.h"
 
@@ -108,6 +110,8 @@ void CAlarmOutputConfig::fillConfig()
         if (mode >= 0 && mode <= 2)
             m_rows[mode].at(i)->setChecked(true);
         m_status.at(i)->setChecked(b.i32(stateOffset(i)) != 0);
+        for (int row = 0; row < 3; ++row)
+            CFieldBinding::markFilled(m_rows[row].at(i));
     }
 }
 
@@ -116,6 +120,13 @@ bool CAlarmOutputConfig::gatherConfig()
     CBlockView b = view();
     const int n = count();
     for (int i = 0; i < n; ++i) {
+        // An output whose mode the person left as shown goes back as read
+        // (its state and a mode the buttons cannot show included).
+        bool edited = false;
+        for (int row = 0; row < 3; ++row)
+            edited = edited || !CFieldBinding::showsFilled(m_rows[row].at(i));
+        if (!edited)
+            continue;
         int mode = 0;
         if (m_rows[1].at(i)->isChecked())
             mode = 1;

@@ -174,8 +174,10 @@ void CExceptionHandling::onEventSelected(int index)
     const int event = m_events->itemData(index).toInt();
     // The boxes are set even when hidden: a save writes only what shows.
     for (const CFieldBinding& row : bindingsOf(event)) {
-        if (auto* box = qobject_cast<QCheckBox*>(row.widget.data()))
+        if (auto* box = qobject_cast<QCheckBox*>(row.widget.data())) {
             box->setChecked(b.u8(row.offset) != 0);
+            CFieldBinding::markFilled(box);
+        }
     }
     auto setRecordRow = [this](bool visible) {
         m_recordLabel->setVisible(visible);
@@ -197,6 +199,7 @@ void CExceptionHandling::onEventSelected(int index)
         setRecordRow(false);
         setLowerRow(true);
         m_lowerLimit->setText(QString::number(b.i32(kLowerLimit)));
+        CFieldBinding::markFilled(m_lowerLimit);
         break;
     case IpConflict:
         setRecordRow(false);
@@ -222,6 +225,7 @@ void CExceptionHandling::onEventSelected(int index)
             const bool enabled = b.u8(mask + i) != 0;
             m_recordChannels->addItem(channelText(i, enabled), enabled);
         }
+        CFieldBinding::markFilledItems(m_recordChannels);
         break;
     }
     default:
@@ -264,15 +268,16 @@ bool CExceptionHandling::gatherConfig()
     CBlockView b = view();
     for (const CFieldBinding& row : bindingsOf(event)) {
         auto* box = qobject_cast<QCheckBox*>(row.widget.data());
-        // Hidden boxes keep what was loaded.
-        if (box && (row.offset == recordOf(event).enabled || !box->isHidden()))
+        // Hidden boxes keep what was loaded; so do boxes the person left
+        // as filled (a byte of 5 stays 5).
+        if (box && (row.offset == recordOf(event).enabled || !box->isHidden()) && !CFieldBinding::showsFilled(box))
             b.setU8(row.offset, box->isChecked() ? 1 : 0);
     }
-    if (event == StorageLow && !m_lowerLimit->text().isEmpty())
+    if (event == StorageLow && !m_lowerLimit->text().isEmpty() && !CFieldBinding::showsFilled(m_lowerLimit))
         b.setI32(kLowerLimit, qBound(0, m_lowerLimit->text().toInt(), 100));
     if (event == NetworkAbort && !m_recordChannels->isHidden()) {
         const int mask = recordOf(NetworkAbort).linkage + CEventLinkageWidget::RecordMask;
-        getComboChannelMask(b.sub(mask, kChannelMaskSize), m_recordChannels);
+        gatherEditedChannelMask(b.sub(mask, kChannelMaskSize), m_recordChannels, nullptr);
     }
     return true;
 }

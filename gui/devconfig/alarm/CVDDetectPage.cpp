@@ -47,6 +47,7 @@ void CVDDetectPage::fillConfig()
     const bool enabled = b.u8(m_layout.enableOffset) != 0;
     onEnableCheckStatusChanged(enabled ? Qt::Checked : Qt::Unchecked);
     m_enable->setChecked(enabled);
+    CFieldBinding::markFilled(m_enable);
     CFieldBinding::fill(b, m_fields);
     CEventLinkageWidget::Rows rows;
     rows.phoneReport = b.u8(0) != 0;
@@ -69,7 +70,8 @@ bool CVDDetectPage::gatherConfig()
     CBlockView b = view();
     if (!m_linkage->gather(b.sub(m_layout.linkageOffset, CEventLinkageWidget::kSize)))
         return false;
-    b.setU8(m_layout.enableOffset, m_enable->isChecked() ? 1 : 0);
+    if (!CFieldBinding::showsFilled(m_enable))
+        b.setU8(m_layout.enableOffset, m_enable->isChecked() ? 1 : 0);
     CFieldBinding::gather(b, m_fields);
     gatherOwn();
     return true;

@@ -52,14 +52,16 @@ void CVDMotionDetect::fillOwn()
         const qint16 rows = static_cast<qint16>(qMin(b.i32(kRows), CAreaSelect::kMaxRows));
         const qint16 columns = static_cast<qint16>(qMin(b.i32(kColumns), CAreaSelect::kMaxRows));
         m_area->setRegion(rows, columns, b.bytes(kMasks, CAreaSelect::kMaskBytes));
+        m_filledRegion = m_area->getRegion();
         m_regionTaken = true;
     }
 }
 
 void CVDMotionDetect::gatherOwn()
 {
-    // Without a region of this block the masks go back as read.
-    if (m_regionTaken)
+    // Without a region of this block, or with the region as filled, the
+    // masks go back as read.
+    if (m_regionTaken && m_area->getRegion() != m_filledRegion)
         view().setBytes(kMasks, m_area->getRegion());
 }
 

@@ -45,4 +45,5 @@ private:
     QToolButton* m_regionButton = nullptr;
     CAreaSelect* m_area = nullptr;
     bool m_regionTaken = false;
+    QByteArray m_filledRegion; // the region's masks as the fill showed them
 };

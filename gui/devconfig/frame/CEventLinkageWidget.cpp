@@ -1,6 +1,7 @@
 #include "CEventLinkageWidget.h"
 
 #include "ConfigContext.h"
+#include "CFieldBinding.h"
 #include "ConfigPageHelpers.h"
 #include "shell/FancyMessageBox.h"
 
@@ -238,6 +239,11 @@ QString CEventLinkageWidget::channelText(int index, bool linked) const
     return text;
 }
 
+qint64 CEventLinkageWidget::ptzData(qint64 action, int number)
+{
+    return action * 65536 + (number & 0xFFFF);
+}
+
 QString CEventLinkageWidget::actionName(int action) const
 {
     switch (action) {
@@ -269,6 +275,7 @@ void CEventLinkageWidget::fillList(QComboBox* list, const CBlockView& mask, int 
     }
     if (n > 0)
         list->setCurrentIndex(0);
+    CFieldBinding::markFilledItems(list);
 }
 
 void CEventLinkageWidget::fill(const CBlockView& linkage, const Rows& rows)
@@ -310,10 +317,15 @@ void CEventLinkageWidget::fill(const CBlockView& linkage, const Rows& rows)
         const int number = linkage.i32(PtzTable + 8 * i + 4);
         // An unknown code reads "None" with its value ("Channel2-None-7") and
         // is kept as stored.
-        m_ptzList->addItem(ptzText(i, action, QString::number(number)), action * 65536 + (number & 0xFFFF));
+        m_ptzList->addItem(ptzText(i, action, QString::number(number)), ptzData(action, number));
     }
     if (ptzCount > 0)
         m_ptzList->setCurrentIndex(0);
+    CFieldBinding::markFilledItems(m_ptzList);
+    CFieldBinding::markFilled(m_alarmOutDelay);
+    CFieldBinding::markFilled(m_recordDelay);
+    if (m_interval)
+        CFieldBinding::markFilled(m_interval);
 
     auto showSwitch = [this](Offset which, bool visible) {
         QComboBox* combo = switchCombo(which);
@@ -335,6 +347,7 @@ void CEventLinkageWidget::fill(const CBlockView& linkage, const Rows& rows)
     for (const auto& s : qAsConst(m_switches)) {
         const int value = linkage.u8(s.first);
         s.second->setCurrentIndex(value <= 1 ? value : -1);
+        CFieldBinding::markFilled(s.second);
     }
 }
 
@@ -366,27 +379,41 @@ bool CEventLinkageWidget::gather(CBlockView linkage)
         FancyMessageBox::showMessage(problem);
         return false;
     }
-    linkage.setU8(AlarmOutLinked, getComboChannelMask(linkage.sub(AlarmOutMask, kMaxChannels), m_alarmOutList));
-    if (m_alarmOutShown)
+    // Only what the person edited is written: a mask byte of an untouched
+    // channel (5, or a channel beyond the list), a delay, a PTZ entry or a
+    // switch left as filled goes back as read, and the linked bytes follow
+    // a mask only when one of its channels was edited.
+    auto gatherList = [&linkage](int mask, int linked, const QComboBox* list) {
+        quint8 any = 0;
+        if (gatherEditedChannelMask(linkage.sub(mask, kMaxChannels), list, &any))
+            linkage.setU8(linked, any);
+    };
+    gatherList(AlarmOutMask, AlarmOutLinked, m_alarmOutList);
+    if (m_alarmOutShown && !CFieldBinding::showsFilled(m_alarmOutDelay))
         linkage.setI32(AlarmOutDelay, m_alarmOutDelay->text().toInt());
-    linkage.setU8(RecordLinked, getComboChannelMask(linkage.sub(RecordMask, kMaxChannels), m_recordList));
-    if (m_recordShown)
+    gatherList(RecordMask, RecordLinked, m_recordList);
+    if (m_recordShown && !CFieldBinding::showsFilled(m_recordDelay))
         linkage.setI32(RecordDelay, m_recordDelay->text().toInt());
-    if (m_interval)
+    if (m_interval && !CFieldBinding::showsFilled(m_interval))
         linkage.setI32(Interval, m_interval->text().toInt());
-    linkage.setU8(SnapshotLinked, getComboChannelMask(linkage.sub(SnapshotMask, kMaxChannels), m_snapshotList));
-    linkage.setU8(TourLinked, getComboChannelMask(linkage.sub(TourMask, kMaxChannels), m_tourList));
+    gatherList(SnapshotMask, SnapshotLinked, m_snapshotList);
+    gatherList(TourMask, TourLinked, m_tourList);
     const int ptzCount = qMin(m_ptzList->count(), kMaxPtz);
+    bool ptzEdited = false;
     for (int i = 0; i < ptzCount; ++i) {
-        const int data = m_ptzList->itemData(i).toInt();
-        linkage.setI32(PtzTable + 8 * i, data >> 16);
-        linkage.setI32(PtzTable + 8 * i + 4, data & 0xFFFF);
+        if (CFieldBinding::itemShowsFilled(m_ptzList, i))
+            continue;
+        const qint64 data = m_ptzList->itemData(i).toLongLong();
+        linkage.setI32(PtzTable + 8 * i, qint32(data >> 16));
+        linkage.setI32(PtzTable + 8 * i + 4, qint32(data & 0xFFFF));
+        ptzEdited = true;
     }
-    linkage.setU8(PtzLinked, 1);
+    if (ptzEdited)
+        linkage.setU8(PtzLinked, 1);
     for (const auto& s : qAsConst(m_switches)) {
         if (s.first == MobileMsg || s.first == MultiMedia)
             continue; // read only
-        if (s.second->currentIndex() >= 0)
+        if (s.second->currentIndex() >= 0 && !CFieldBinding::showsFilled(s.second))
             linkage.setU8(s.first, s.second->currentIndex() != 0 ? 1 : 0);
     }
     return true;
@@ -452,9 +479,9 @@ void CEventLinkageWidget::onPTZActivitionChannelSelected(int index)
 {
     if (index < 0)
         return;
-    const int data = m_ptzList->itemData(index).toInt();
+    const qint64 data = m_ptzList->itemData(index).toLongLong();
     m_ptzParam->setText(QString::number(data & 0xFFFF));
-    const int action = data >> 16;
+    const qint64 action = data >> 16;
     if (action < 0 || action >= m_ptzAction->count()) {
         // An operation code the list does not know: nothing is selected, so
         // the item keeps its code until the operator chooses one.
@@ -463,7 +490,7 @@ void CEventLinkageWidget::onPTZActivitionChannelSelected(int index)
     } else if (m_ptzAction->currentIndex() == action) {
         onPTZActiveOprSelected(action); // the number field follows the item even without a change
     } else {
-        m_ptzAction->setCurrentIndex(action);
+        m_ptzAction->setCurrentIndex(int(action));
     }
 }
 
@@ -473,9 +500,9 @@ void CEventLinkageWidget::onPTZActiveOprSelected(int action)
         return;
     m_ptzParam->setVisible(action != 0);
     const int index = m_ptzList->currentIndex();
-    const int number = m_ptzList->itemData(index).toInt() & 0xFFFF;
+    const int number = int(m_ptzList->itemData(index).toLongLong() & 0xFFFF);
     m_ptzParam->setText(QString::number(number));
-    m_ptzList->setItemData(index, action * 65536 + number);
+    m_ptzList->setItemData(index, ptzData(action, number));
     m_ptzList->setItemText(index, ptzText(index, action, QString::number(number)));
 }
 
@@ -490,5 +517,5 @@ void CEventLinkageWidget::onPTZActivitionParamEdit(const QString& text)
                                       .arg(index + 1)
                                       .arg(actionName(action))
                                       .arg(text));
-    m_ptzList->setItemData(index, action * 65536 + (text.toInt() & 0xFFFF));
+    m_ptzList->setItemData(index, ptzData(action, text.toInt()));
 }

@@ -7,8 +7,11 @@
 // stops at the first delay out of range with its message.
 //
 // The lists hold at most 128 channels (and outputs) and the PTZ list at most
-// 64, the room of the block. A delay is checked and written only while its
-// row shows; a switch without a valid selection leaves its byte as read.
+// 64, the room of the block. A delay is checked while its row shows. Only
+// what the person edited is written back (CFieldBinding's edit rule): an
+// untouched channel's mask byte, delay, interval, PTZ entry or switch goes
+// back as read, and a linked byte (or the PTZ linked byte) is written only
+// when its list was edited.
 // GUI thread only.
 
 #include "CBlockView.h"
@@ -134,6 +137,9 @@ private:
     QString channelText(int index, bool linked) const;
     QString ptzText(int index, int action, const QString& number) const;
     QString actionName(int action) const;
+    // A PTZ item's data: action * 65536 + the number's lower 16 bits, in 64
+    // bits so that any action the device sends fits.
+    static qint64 ptzData(qint64 action, int number);
     void fillList(QComboBox* list, const CBlockView& mask, int count);
     void toggleItem(QComboBox* list, int state);
     QComboBox* addSwitch(const char* label, const char* labelName, const char* comboName, QBoxLayout* row);

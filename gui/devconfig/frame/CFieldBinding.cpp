@@ -35,15 +35,15 @@ int channelOfContext()
 }
 
 // What a widget shows, as the user could change it.
-QVariant shownValue(QWidget* w)
+QVariant shownValue(const QWidget* w)
 {
-    if (auto* box = qobject_cast<QAbstractButton*>(w))
+    if (auto* box = qobject_cast<const QAbstractButton*>(w))
         return box->isChecked();
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
+    if (auto* edit = qobject_cast<const QLineEdit*>(w))
         return edit->text();
-    if (auto* combo = qobject_cast<QComboBox*>(w))
+    if (auto* combo = qobject_cast<const QComboBox*>(w))
         return combo->currentIndex();
-    if (auto* slider = qobject_cast<QAbstractSlider*>(w))
+    if (auto* slider = qobject_cast<const QAbstractSlider*>(w))
         return slider->value();
     return QVariant();
 }
@@ -52,6 +52,7 @@ QVariant shownValue(QWidget* w)
 // edited, and its field stays as read (a flag byte of 5, a value beyond a
 // slider's range, a text that an input mask or length shows otherwise).
 const char* const kFilledValue = "fieldBindingFilled";
+const char* const kFilledItems = "fieldBindingFilledItems";
 
 } // namespace
 
@@ -80,8 +81,9 @@ void CFieldBinding::fill(const CBlockView& block, const QList<CFieldBinding>& ro
             break;
         case ComboIndex:
             if (auto* combo = qobject_cast<QComboBox*>(w)) {
-                const int index = readNumber(block, at, row.width) - row.indexOffset;
-                combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+                // In 64 bits: any stored value less the offset.
+                const qint64 index = qint64(readNumber(block, at, row.width)) - row.indexOffset;
+                combo->setCurrentIndex(index >= 0 && index < combo->count() ? int(index) : -1);
             }
             break;
         case ComboData:
@@ -111,8 +113,40 @@ void CFieldBinding::fill(const CBlockView& block, const QList<CFieldBinding>& ro
             }
             break;
         }
-        w->setProperty(kFilledValue, shownValue(w));
+        markFilled(w);
     }
+}
+
+void CFieldBinding::markFilled(QWidget* widget)
+{
+    if (widget)
+        widget->setProperty(kFilledValue, shownValue(widget));
+}
+
+bool CFieldBinding::showsFilled(const QWidget* widget)
+{
+    if (!widget)
+        return false;
+    const QVariant filled = widget->property(kFilledValue);
+    return filled.isValid() && filled == shownValue(widget);
+}
+
+void CFieldBinding::markFilledItems(QComboBox* list)
+{
+    if (!list)
+        return;
+    QVariantList values;
+    for (int i = 0; i < list->count(); ++i)
+        values << list->itemData(i);
+    list->setProperty(kFilledItems, values);
+}
+
+bool CFieldBinding::itemShowsFilled(const QComboBox* list, int index)
+{
+    if (!list || index < 0 || index >= list->count())
+        return false;
+    const QVariantList values = list->property(kFilledItems).toList();
+    return index < values.size() && values.at(index) == list->itemData(index);
 }
 
 void CFieldBinding::gather(CBlockView& block, const QList<CFieldBinding>& rows)
@@ -122,8 +156,7 @@ void CFieldBinding::gather(CBlockView& block, const QList<CFieldBinding>& rows)
         QWidget* w = row.widget.data();
         if (!w || !shown(row, block))
             continue;
-        const QVariant filled = w->property(kFilledValue);
-        if (filled.isValid() && filled == shownValue(w))
+        if (showsFilled(w))
             continue;
         const int at = row.offsetFor(channel);
         switch (row.kind) {

@@ -22,6 +22,7 @@
 
 #include "CBlockView.h"
 
+#include <QComboBox>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -61,4 +62,16 @@ struct CFieldBinding {
     static void fill(const CBlockView& block, const QList<CFieldBinding>& rows);
     // Writes every shown row into the block.
     static void gather(CBlockView& block, const QList<CFieldBinding>& rows);
+
+    // The edit rule of fill() and gather() for widgets a page fills by hand:
+    // markFilled() right after the fill remembers what the widget shows (a
+    // check state, a text, a combo's index, a slider's value); while
+    // showsFilled() holds, the person did not edit it and its field is left
+    // as read.
+    static void markFilled(QWidget* widget);
+    static bool showsFilled(const QWidget* widget);
+    // The same for a list whose items each carry a value (item data): the
+    // values right after the fill, and whether item i still holds its own.
+    static void markFilledItems(QComboBox* list);
+    static bool itemShowsFilled(const QComboBox* list, int index);
 };

@@ -37,6 +37,26 @@ bool getComboChannelMask(CBlockView mask, const QComboBox* combo)
     return any;
 }
 
+bool gatherEditedChannelMask(CBlockView mask, const QComboBox* combo, quint8* linked)
+{
+    if (!combo || !mask.contains(0, kChannelMaskSize))
+        return false;
+    bool changed = false;
+    const int count = qMin(combo->count(), kChannelMaskSize);
+    for (int i = 0; i < count; ++i) {
+        if (CFieldBinding::itemShowsFilled(combo, i))
+            continue;
+        mask.setU8(i, combo->itemData(i, Qt::UserRole).toInt() != 0 ? 1 : 0);
+        changed = true;
+    }
+    if (changed && linked) {
+        *linked = 0;
+        for (int i = 0; i < kChannelMaskSize; ++i)
+            *linked = *linked || mask.u8(i) != 0 ? 1 : 0;
+    }
+    return changed;
+}
+
 QToolButton* makeCommonToolButton(const QString& text, QWidget* parent)
 {
     auto* button = new QToolButton(parent);

@@ -28,6 +28,13 @@ bool getComboChannelMask(CBlockView mask, const QComboBox* combo);
 
 constexpr int kChannelMaskSize = 128;
 
+// The edits of a linked-channel list filled with CFieldBinding::markFilledItems
+// into its mask: byte i of each item whose flag the person changed gets the
+// flag (0 or 1); the bytes of untouched items stay as read. When an item
+// changed, *linked is set to whether any of the 128 bytes is now non-zero.
+// True when an item changed.
+bool gatherEditedChannelMask(CBlockView mask, const QComboBox* combo, quint8* linked);
+
 // A tool button of the pages' "Apply", "OK" and "Cancel" kind (object name
 // "CommonToolButton", at least 80 x 35).
 QToolButton* makeCommonToolButton(const QString& text, QWidget* parent);

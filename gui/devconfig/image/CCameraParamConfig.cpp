@@ -257,15 +257,15 @@ void CCameraParamConfig::fillFisheyeScenes(int mounting)
 void CCameraParamConfig::fillConfig()
 {
     CBlockView b = view();
-    // The exposure times, longest first (sorted in the block, so that the
-    // combo index and the saved list agree).
+    // The exposure times, longest first. The block keeps the device's order
+    // until the person chooses an exposure mode: then the sorted list goes
+    // with it, so that the combo index and the saved list agree.
     const int count = qBound(0, int(b.i32(ExposureCount)), kMaxExposureTimes);
     QList<quint32> times;
     for (int i = 0; i < count; ++i)
         times << b.u32(ExposureTimes + 4 * i);
     std::sort(times.begin(), times.end(), std::greater<quint32>());
-    for (int i = 0; i < count; ++i)
-        b.setU32(ExposureTimes + 4 * i, times.at(i));
+    m_sortedTimes = times;
     m_exposure->clear();
     m_exposure->addItem(tr("Auto"));
     for (quint32 t : times) {
@@ -297,6 +297,13 @@ void CCameraParamConfig::fillConfig()
     onCurrentIndexWideDynamic(m_wide->currentIndex());
     onCurrentIndexClearFogChanged(m_clearFog->currentIndex());
     onCurrentIndexChangedScene(m_exposure->currentIndex());
+    // What the page shows for values it cannot show (a default fish-eye
+    // scene, the exposure times 0 to 80.0 for a block of zeros) is written
+    // only when the person edits it.
+    for (QWidget* w : {static_cast<QWidget*>(m_exposure), static_cast<QWidget*>(m_timeLower),
+                       static_cast<QWidget*>(m_timeUpper), static_cast<QWidget*>(m_slowShutter),
+                       static_cast<QWidget*>(m_fisheyeScene)})
+        CFieldBinding::markFilled(w);
 }
 
 bool CCameraParamConfig::gatherConfig()
@@ -305,15 +312,20 @@ bool CCameraParamConfig::gatherConfig()
     CFieldBinding::gather(b, m_rows);
     if (m_exposure->currentIndex() == 0) {
         for (auto [edit, at] : {std::pair<QLineEdit*, int>{m_timeLower, TimeLower}, {m_timeUpper, TimeUpper}}) {
+            if (CFieldBinding::showsFilled(edit))
+                continue;
             bool ok = false;
             const float ms = edit->text().toFloat(&ok);
             if (ok)
                 b.setI32(at, qint32((ms + 0.0001f) * 1000.0));
         }
     }
-    if (m_exposure->currentIndex() >= 0)
+    if (m_exposure->currentIndex() >= 0 && !CFieldBinding::showsFilled(m_exposure)) {
         b.setI32(ExposureMode, m_exposure->currentIndex());
-    if (m_slowShutter->currentIndex() >= 0)
+        for (int i = 0; i < m_sortedTimes.size(); ++i)
+            b.setU32(ExposureTimes + 4 * i, m_sortedTimes.at(i));
+    }
+    if (m_slowShutter->currentIndex() >= 0 && !CFieldBinding::showsFilled(m_slowShutter))
         b.setU32(SlowShutter, quint32(m_slowShutter->currentIndex()) * 2);
     return true;
 }

@@ -47,6 +47,7 @@ private:
 
     QList<CFieldBinding> m_rows;
     QComboBox* m_exposure = nullptr;
+    QList<quint32> m_sortedTimes; // the block's exposure times, longest first
     QLineEdit* m_timeLower = nullptr;
     QLineEdit* m_timeUpper = nullptr;
     QList<QWidget*> m_timeRow;

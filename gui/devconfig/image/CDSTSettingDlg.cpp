@@ -122,11 +122,11 @@ bool CDSTSettingDlg::setDSTInfo(const QByteArray& begin, const QByteArray& end)
         row.date->setVisible(!byWeek);
         for (QComboBox* c : {row.month, row.index, row.weekday})
             c->setVisible(byWeek);
-        const int month = v.i32(Month) - 1;
-        row.month->setCurrentIndex(month >= 0 && month < 12 ? month : -1);
+        const qint64 month = qint64(v.i32(Month)) - 1;
+        row.month->setCurrentIndex(month >= 0 && month < 12 ? int(month) : -1);
         if (byWeek) {
-            const int index = v.i32(Week) - 1;
-            row.index->setCurrentIndex(index >= 0 && index < 5 ? index : -1);
+            const qint64 index = qint64(v.i32(Week)) - 1;
+            row.index->setCurrentIndex(index >= 0 && index < 5 ? int(index) : -1);
             const int weekday = v.i32(Day);
             row.weekday->setCurrentIndex(weekday >= 7 ? 6 : qMax(-1, weekday));
         }

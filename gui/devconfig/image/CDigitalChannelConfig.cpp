@@ -1,6 +1,7 @@
 #include "CDigitalChannelConfig.h"
 
 #include "CRemoteChannelDlg.h"
+#include "devconfig/frame/CFieldBinding.h"
 #include "RemoteDeviceRecords.h"
 #include "shell/CentredItem.h"
 
@@ -313,6 +314,14 @@ void CDigitalChannelConfig::fillChannel(int c)
         const int mode = b.i32(kTimeModes + 4 * c);
         m_time->setCurrentIndex(mode >= 0 && mode < m_time->count() ? mode : -1);
     }
+    // What the channel shows now is what the device sent: a save writes only
+    // the controls and row checks the person changes from here.
+    for (QWidget* w : {static_cast<QWidget*>(m_enable), static_cast<QWidget*>(m_sync),
+                       static_cast<QWidget*>(m_time), static_cast<QWidget*>(m_mode),
+                       static_cast<QWidget*>(m_decode), static_cast<QWidget*>(m_tourTime)})
+        CFieldBinding::markFilled(w);
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        m_model->item(row, 0)->setData(m_model->item(row, 0)->checkState(), kFilledCheckRole);
 }
 
 void CDigitalChannelConfig::setRowCells(int row, int slot, const QByteArray& record)
@@ -383,27 +392,31 @@ void CDigitalChannelConfig::storeChannel(int c)
         return;
     CBlockView b = view();
     const int rec = channelAt(c);
-    b.setU8(rec + kEnable, m_enable->isChecked() ? 1 : 0);
+    auto edited = [](const QWidget* w) { return !CFieldBinding::showsFilled(w); };
+    if (edited(m_enable))
+        b.setU8(rec + kEnable, m_enable->isChecked() ? 1 : 0);
     if (m_timeModeUsed) {
-        if (m_time->currentIndex() >= 0)
+        if (m_time->currentIndex() >= 0 && edited(m_time))
             b.setU8(rec + kTimeSync, m_time->currentIndex() > 0 ? 1 : 0);
-    } else {
+    } else if (edited(m_sync)) {
         b.setU8(rec + kTimeSync, m_sync->isChecked() ? 1 : 0);
     }
-    if (m_mode->currentIndex() >= 0)
+    if (m_mode->currentIndex() >= 0 && edited(m_mode))
         b.setI32(rec + kLinkMode, m_mode->currentIndex());
-    if (m_decode->currentIndex() >= 0)
+    if (m_decode->currentIndex() >= 0 && edited(m_decode))
         b.setU32(kDecodeValues + 4 * c, b.u32(kLevels + 4 * m_decode->currentIndex()));
-    if (m_timeModeUsed && m_time->currentIndex() >= 0)
+    if (m_timeModeUsed && m_time->currentIndex() >= 0 && edited(m_time))
         b.setI32(kTimeModes + 4 * c, m_time->currentIndex());
     storeTourState(c, m_linkMode);
 }
 
 void CDigitalChannelConfig::storeTourState(int c, int mode)
 {
+    // A tour time left as filled (even one out of range) goes back as read.
+    const bool timeEdited = !CFieldBinding::showsFilled(m_tourTime);
     bool ok = false;
     int seconds = m_tourTime->text().toInt(&ok);
-    if (!ok || seconds < kTourMin) {
+    if (timeEdited && (!ok || seconds < kTourMin)) {
         seconds = kTourMin;
         m_tourTime->setText(QString::number(kTourMin));
     }
@@ -411,16 +424,24 @@ void CDigitalChannelConfig::storeTourState(int c, int mode)
     if (mode == 0 || m_model->rowCount() == 0 || c < 0 || c >= m_channelCount)
         return;
     storeRowChecks(c);
-    view().setI32(channelAt(c) + kTourTime, seconds);
+    if (timeEdited)
+        view().setI32(channelAt(c) + kTourTime, seconds);
 }
 
 void CDigitalChannelConfig::storeRowChecks(int c)
 {
     CBlockView b = view();
+    // A row whose check is as filled keeps its byte (5 stays 5), unless the
+    // link mode changed what the checks mean; a row added since has none.
+    const bool modeEdited = !CFieldBinding::showsFilled(m_mode);
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const int slot = rowSlot(row);
+        const QStandardItem* item = m_model->item(row, 0);
+        const QVariant filled = item->data(kFilledCheckRole);
+        if (!modeEdited && filled.isValid() && filled.toInt() == item->checkState())
+            continue;
         if (slot >= 0 && slot < kSlots)
-            b.setU8(slotAt(c, slot), m_model->item(row, 0)->checkState() == Qt::Checked ? 1 : 0);
+            b.setU8(slotAt(c, slot), item->checkState() == Qt::Checked ? 1 : 0);
     }
 }
 

@@ -40,6 +40,7 @@ public:
     static constexpr int kMaxChannels = 64;
     static constexpr int kSlots = 32;
     static constexpr int kSlotRole = Qt::UserRole; // "No." cell: the row's slot
+    static constexpr int kFilledCheckRole = Qt::UserRole + 1; // "No." cell: its check as filled
 
     explicit CDigitalChannelConfig(QWidget* parent = nullptr);
 

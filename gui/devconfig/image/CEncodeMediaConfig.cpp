@@ -1,6 +1,7 @@
 #include "CEncodeMediaConfig.h"
 
 #include "EncodeBlock.h"
+#include "devconfig/frame/CFieldBinding.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -135,9 +136,9 @@ int CEncodeMediaConfig::streamAt(int stream) const
     return streamOffset(m_channel, stream);
 }
 
-void CEncodeMediaConfig::setIndexIfValid(QComboBox* combo, int index)
+void CEncodeMediaConfig::setIndexIfValid(QComboBox* combo, qint64 index)
 {
-    combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+    combo->setCurrentIndex(index >= 0 && index < combo->count() ? int(index) : -1);
 }
 
 void CEncodeMediaConfig::showEvent(QShowEvent* event)
@@ -180,20 +181,20 @@ void CEncodeMediaConfig::fillConfig()
             if (i == b.i32(rec + Resolution))
                 st.resolution->setCurrentIndex(st.resolution->count() - 1);
         }
-        setIndexIfValid(st.quality, b.i32(rec + Quality) - 1);
+        setIndexIfValid(st.quality, qint64(b.i32(rec + Quality)) - 1);
 
         st.fps->clear();
         const int maxRate = qBound(0, int(b.i32(s == 0 ? kMaxRateMain : kMaxRateExtra)), 1000);
         for (int i = 1; i <= maxRate; ++i)
             st.fps->addItem(QString::number(i));
         const int rate = b.i32(rec + Rate);
-        setIndexIfValid(st.fps, rate < maxRate ? rate - 1 : maxRate - 1);
+        setIndexIfValid(st.fps, rate < maxRate ? qint64(rate) - 1 : maxRate - 1);
 
         setIndexIfValid(st.control, b.i32(rec + Control));
         const bool cbr = st.control->currentIndex() == 0;
         st.bitRate->setEnabled(cbr);
         st.quality->setEnabled(!cbr);
-        setIndexIfValid(st.interval, b.i32(rec + Interval) - 2);
+        setIndexIfValid(st.interval, qint64(b.i32(rec + Interval)) - 2);
         st.video->setChecked(b.u8(rec + kVideoOn) != 0);
         st.audio->setChecked(b.u8(rec + kAudioOn) != 0);
     }
@@ -207,7 +208,7 @@ void CEncodeMediaConfig::fillConfig()
         const int data[] = {51, 41, 40};
         for (int i = 0; i < 3; ++i)
             m_profile->addItem(tr(names[i]), data[i]);
-        setIndexIfValid(m_profile, b.i32(kChannelProfiles + kProfileSize * m_channel) - 1);
+        setIndexIfValid(m_profile, qint64(b.i32(kChannelProfiles + kProfileSize * m_channel)) - 1);
         m_profileShown = true;
     } else {
         const int mask = b.i32(kProfileMask);
@@ -222,6 +223,14 @@ void CEncodeMediaConfig::fillConfig()
     }
     m_profile->setVisible(m_profileShown);
     m_profileLabel->setVisible(m_profileShown);
+    // A save writes only the controls the person changes from here.
+    for (const Stream& st : m_s) {
+        for (QWidget* w : {static_cast<QWidget*>(st.compression), static_cast<QWidget*>(st.control),
+                           static_cast<QWidget*>(st.interval), static_cast<QWidget*>(st.video),
+                           static_cast<QWidget*>(st.audio), static_cast<QWidget*>(st.bitRate)})
+            CFieldBinding::markFilled(w);
+    }
+    CFieldBinding::markFilled(m_profile);
     m_loaded = true;
 }
 
@@ -233,26 +242,31 @@ bool CEncodeMediaConfig::gatherConfig()
     for (int s = 0; s < 2; ++s) {
         const Stream& st = m_s[s];
         const int rec = streamAt(s);
-        // A combo without a valid choice leaves its field as read.
-        if (st.control->currentIndex() >= 0)
+        // A combo without a valid choice, or a control left as filled,
+        // leaves its field as read.
+        auto edited = [](const QWidget* w) { return !CFieldBinding::showsFilled(w); };
+        if (st.control->currentIndex() >= 0 && edited(st.control))
             b.setI32(rec + Control, st.control->currentIndex());
         bool ok = false;
         const int rate = st.bitRate->currentText().toInt(&ok);
-        if (ok)
+        if (ok && edited(st.bitRate))
             b.setI32(rec + BitRate, rate);
-        if (st.interval->currentIndex() >= 0)
+        if (st.interval->currentIndex() >= 0 && edited(st.interval))
             b.setI32(rec + Interval, st.interval->currentIndex() + 2);
-        b.setU8(rec + kVideoOn, st.video->isChecked() ? 1 : 0);
-        b.setU8(rec + kAudioOn, st.audio->isChecked() ? 1 : 0);
-        if (st.compression->currentIndex() >= 0)
+        if (edited(st.video))
+            b.setU8(rec + kVideoOn, st.video->isChecked() ? 1 : 0);
+        if (edited(st.audio))
+            b.setU8(rec + kAudioOn, st.audio->isChecked() ? 1 : 0);
+        if (st.compression->currentIndex() >= 0 && edited(st.compression))
             b.setI32(rec + Compression, st.compression->currentData().toInt());
     }
-    if (m_profile->isVisibleTo(this) && m_profile->currentIndex() >= 0) {
+    const bool profileEdited = !CFieldBinding::showsFilled(m_profile);
+    if (m_profile->isVisibleTo(this) && m_profile->currentIndex() >= 0 && profileEdited) {
         const int at = kChannelProfiles + kProfileSize * m_channel;
         b.setI32(at, m_profile->currentIndex() + 1);
         b.setI32(at + 4, m_profile->currentData().toInt());
     }
-    if (m_profileShown && m_profile->currentIndex() >= 0)
+    if (m_profileShown && m_profile->currentIndex() >= 0 && profileEdited)
         b.setI32(kProfileChoice, m_profile->currentIndex());
     m_saved = b.bytes(channelOffset(m_channel), kChannelSize);
     return true;
@@ -274,6 +288,9 @@ void CEncodeMediaConfig::onUpdateQualifiedRate(int stream, QByteArray list)
         return;
     const int reference = view().i32(streamAt(stream == 0 ? 0 : 1) + BitRate);
     fillBitRates(stream, bitRates(list), reference);
+    // The rate shown nearest to the block's own is not written unless the
+    // person chooses one.
+    CFieldBinding::markFilled(m_s[stream == 0 ? 0 : 1].bitRate);
 }
 
 void CEncodeMediaConfig::onUpdateEncodeBitRateValue(int stream, QByteArray list, int value)
@@ -457,7 +474,7 @@ void CEncodeMediaConfig::fitExtraStream()
     b.setI32(extra + Control, p.i32(Control));
     setIndexIfValid(st.control, p.i32(Control));
     b.setI32(extra + Quality, p.i32(Quality));
-    setIndexIfValid(st.quality, p.i32(Quality) - 1);
+    setIndexIfValid(st.quality, qint64(p.i32(Quality)) - 1);
     b.setI32(extra + Interval, p.i32(Interval));
-    setIndexIfValid(st.interval, p.i32(Interval) - 2);
+    setIndexIfValid(st.interval, qint64(p.i32(Interval)) - 2);
 }

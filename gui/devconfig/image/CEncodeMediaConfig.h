@@ -74,7 +74,7 @@ private:
     void onSimple(int stream, int field, int value);
     void onControl(int stream, int index);
     void fitExtraStream();
-    static void setIndexIfValid(QComboBox* combo, int index);
+    static void setIndexIfValid(QComboBox* combo, qint64 index);
 
     Stream m_s[2];
     QComboBox* m_profile = nullptr;

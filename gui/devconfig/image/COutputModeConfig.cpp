@@ -5,6 +5,7 @@
 #include "CChannelNameSet.h"
 #include "COverplayOSDWidget.h"
 #include "CRegionalCoverageWidget.h"
+#include "devconfig/frame/CFieldBinding.h"
 #include "devconfig/frame/ConfigPageHelpers.h"
 #include "shell/FancyMessageBox.h"
 #include "app/CGlobalLogic.h"
@@ -192,7 +193,9 @@ int COutputModeConfig::toDevice(int p, bool horizontal) const
     const int size = horizontal ? r.width() : r.height();
     if (size <= 0)
         return 0;
-    return ((p - (horizontal ? r.left() : r.top())) * kUnits) / size;
+    // 64 bits: a label or mask dragged far off the picture does not overflow.
+    const qint64 units = (qint64(p) - (horizontal ? r.left() : r.top())) * kUnits / size;
+    return int(qBound<qint64>(INT_MIN, units, INT_MAX));
 }
 
 void COutputModeConfig::showEvent(QShowEvent* event)
@@ -311,6 +314,18 @@ void COutputModeConfig::fillConfig()
             mask->hide();
         }
     }
+    // A save writes only what the person changes from here: the check
+    // boxes, the slider, a label moved or a mask drawn, moved or removed.
+    for (QWidget* w : {static_cast<QWidget*>(m_enableChannel), static_cast<QWidget*>(m_enableTime),
+                       static_cast<QWidget*>(m_transparency), static_cast<QWidget*>(m_record),
+                       static_cast<QWidget*>(m_alarm), static_cast<QWidget*>(m_antiShake),
+                       static_cast<QWidget*>(m_maskOverlay)})
+        CFieldBinding::markFilled(w);
+    m_filledAnchors[0] = m_title ? m_title->anchor() : QPoint();
+    m_filledAnchors[1] = m_time ? m_time->anchor() : QPoint();
+    m_filledMasks.clear();
+    for (CRegionalCoverageWidget* mask : qAsConst(m_masks))
+        m_filledMasks << (mask->isVisibleTo(this) ? mask->geometry() : QRect());
 }
 
 void COutputModeConfig::writeTitleImage()
@@ -346,7 +361,12 @@ bool COutputModeConfig::gatherConfig()
         return false;
     CBlockView b = view();
     const int rec = overlay();
-    writeTitleImage();
+    auto edited = [](const QWidget* w) { return !CFieldBinding::showsFilled(w); };
+    const bool titleMoved = m_title && m_title->anchor() != m_filledAnchors[0];
+    // The title's picture follows the title: drawn again only when its
+    // text, its switch or its place changed.
+    if (m_nameEdited || edited(m_enableChannel) || titleMoved)
+        writeTitleImage();
     if (m_nameEdited)
         b.setText(kNames + kNameSize * m_channel, kNameSize, m_name->text());
     struct TextArea {
@@ -354,20 +374,31 @@ bool COutputModeConfig::gatherConfig()
         COverplayOSDWidget* label;
         int area;
     };
+    const QPoint filledAnchors[] = {m_filledAnchors[0], m_filledAnchors[1]};
+    int which = 0;
     for (const TextArea& t : {TextArea{m_enableChannel, m_title, kTitleArea}, TextArea{m_enableTime, m_time, kTimeArea}}) {
-        b.setU8(rec + t.area + kEnable, t.box->isChecked() ? 1 : 0);
-        if (t.box->isChecked() && t.label) {
+        const QPoint filledAnchor = filledAnchors[which++];
+        if (edited(t.box))
+            b.setU8(rec + t.area + kEnable, t.box->isChecked() ? 1 : 0);
+        if (t.box->isChecked() && t.label && t.label->anchor() != filledAnchor) {
             b.setI32(rec + t.area + kLeft, toDevice(t.label->anchor().x(), true));
             b.setI32(rec + t.area + kTop, toDevice(t.label->anchor().y(), false));
         }
     }
-    b.setI32(kTransparency, m_transparency->value());
-    b.setU8(kRecordStatus, m_record->isChecked() ? 1 : 0);
-    b.setU8(kAlarmStatus, m_alarm->isChecked() ? 1 : 0);
-    b.setU8(kAntiShake, m_antiShake->isChecked() ? 1 : 0);
+    if (edited(m_transparency))
+        b.setI32(kTransparency, m_transparency->value());
+    if (edited(m_record))
+        b.setU8(kRecordStatus, m_record->isChecked() ? 1 : 0);
+    if (edited(m_alarm))
+        b.setU8(kAlarmStatus, m_alarm->isChecked() ? 1 : 0);
+    if (edited(m_antiShake))
+        b.setU8(kAntiShake, m_antiShake->isChecked() ? 1 : 0);
     for (int i = 0; i < m_masks.size() && i < 4; ++i) {
         const int area = rec + kAreaSize * i;
         CRegionalCoverageWidget* mask = m_masks.at(i);
+        const QRect shown = mask->isVisibleTo(this) ? mask->geometry() : QRect();
+        if (i < m_filledMasks.size() && shown == m_filledMasks.at(i))
+            continue; // as the device sent it
         if (!mask->isVisibleTo(this)) {
             b.setU8(area + kEnable, 0);
             continue;
@@ -379,7 +410,7 @@ bool COutputModeConfig::gatherConfig()
         b.setI32(area + kTop, toDevice(g.top(), false));
         b.setI32(area + kBottom, toDevice(g.top() + g.height(), false));
     }
-    if (!m_maskOverlay->isChecked()) {
+    if (!m_maskOverlay->isChecked() && edited(m_maskOverlay)) {
         for (int i = 0; i < 4; ++i)
             b.setU8(rec + kAreaSize * i + kEnable, 0);
     }
@@ -461,7 +492,7 @@ void COutputModeConfig::onChannelNameChanged(const QString& text)
 void COutputModeConfig::onChannelNameSetting()
 {
     CBlockView b = view();
-    const int count = b.i32(kCount1) + b.i32(kCount2);
+    const int count = int(qBound<qint64>(0, qint64(b.i32(kCount1)) + b.i32(kCount2), INT_MAX));
     CChannelNameSet dialog;
     dialog.setChannelNames(b.bytes(kNames, CChannelNameSet::kEntries * kNameSize), count);
     const int shown = qBound(0, count, CChannelNameSet::kEntries);

@@ -87,5 +87,8 @@ private:
     QString m_acceptedName;
     bool m_filling = false;
     bool m_nameEdited = false;
+    // The labels' places and the masks' rectangles (empty: hidden) as filled.
+    QPoint m_filledAnchors[2];
+    QList<QRect> m_filledMasks;
     int m_channel = 0;
 };

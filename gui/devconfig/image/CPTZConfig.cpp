@@ -97,6 +97,10 @@ void CPTZConfig::fillConfig()
     m_protocol->setCurrentIndex(chosen);
     CFieldBinding::fill(b, m_rows);
     m_baud->setCurrentIndex(SerialLine::baudIndex(b.i32(rec + kBaud)));
+    // A protocol name or rate left as shown goes back as read (a full-width
+    // name without its NUL included).
+    CFieldBinding::markFilled(m_protocol);
+    CFieldBinding::markFilled(m_baud);
 }
 
 bool CPTZConfig::gatherConfig()
@@ -105,12 +109,12 @@ bool CPTZConfig::gatherConfig()
     if (rec < 0)
         return false;
     CBlockView b = view();
-    if (m_protocol->currentIndex() >= 0) {
+    if (m_protocol->currentIndex() >= 0 && !CFieldBinding::showsFilled(m_protocol)) {
         b.fill(rec, kNameSize, '\0');
         b.setText(rec, kNameSize, m_protocol->currentText());
     }
     CFieldBinding::gather(b, m_rows);
-    if (m_baud->currentIndex() >= 0)
+    if (m_baud->currentIndex() >= 0 && !CFieldBinding::showsFilled(m_baud))
         b.setI32(rec + kBaud, m_baud->currentText().toInt());
     return true;
 }

@@ -62,16 +62,20 @@ void cuartconfig::fillConfig()
         m_function->setCurrentIndex(function);
     m_baud->setCurrentIndex(SerialLine::baudIndex(b.i32(kBaud)));
     CFieldBinding::fill(b, m_rows);
+    // The first function shown for a name not in the list is written only
+    // when the person chooses one.
+    CFieldBinding::markFilled(m_function);
+    CFieldBinding::markFilled(m_baud);
 }
 
 bool cuartconfig::gatherConfig()
 {
     CBlockView b = view();
-    if (m_function->currentIndex() >= 0) {
+    if (m_function->currentIndex() >= 0 && !CFieldBinding::showsFilled(m_function)) {
         b.fill(kFunction, kFunctionSize, '\0');
         b.setText(kFunction, kFunctionSize, m_function->currentText());
     }
-    if (m_baud->currentIndex() >= 0)
+    if (m_baud->currentIndex() >= 0 && !CFieldBinding::showsFilled(m_baud))
         b.setI32(kBaud, m_baud->currentText().toInt());
     CFieldBinding::gather(b, m_rows);
     return true;

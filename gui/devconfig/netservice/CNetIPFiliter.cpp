@@ -1,5 +1,7 @@
 #include "CNetIPFiliter.h"
 
+#include "devconfig/frame/CFieldBinding.h"
+
 #include "devconfig/frame/ConfigPageHelpers.h"
 #include "shell/FancyMessageBox.h"
 
@@ -112,6 +114,7 @@ void CNetIPFiliter::fillConfig()
     m_work = configBlock();
     const CBlockView w = CBlockView::reader(m_work);
     m_enable->setChecked(w.u8(kEnable) != 0);
+    CFieldBinding::markFilled(m_enable);
     onstateChanged(m_enable->checkState());
     const QSignalBlocker quiet(m_type);
     m_type->setCurrentIndex(0);
@@ -120,7 +123,8 @@ void CNetIPFiliter::fillConfig()
 
 bool CNetIPFiliter::gatherConfig()
 {
-    CBlockView(&m_work).setU8(kEnable, m_enable->isChecked() ? 1 : 0);
+    if (!CFieldBinding::showsFilled(m_enable))
+        CBlockView(&m_work).setU8(kEnable, m_enable->isChecked() ? 1 : 0);
     block() = m_work;
     return true;
 }

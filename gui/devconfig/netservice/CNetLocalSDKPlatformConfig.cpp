@@ -90,10 +90,12 @@ void CNetLocalSDKPlatformConfig::fillMore()
 {
     // The enable flag is a 32-bit value: any non-zero value is on.
     m_enable->setChecked(view().i32(kEnable) != 0);
+    CFieldBinding::markFilled(m_enable);
 }
 
 bool CNetLocalSDKPlatformConfig::gatherMore()
 {
-    view().setI32(kEnable, m_enable->isChecked() ? 1 : 0);
+    if (!CFieldBinding::showsFilled(m_enable))
+        view().setI32(kEnable, m_enable->isChecked() ? 1 : 0);
     return true;
 }

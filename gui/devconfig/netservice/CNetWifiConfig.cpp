@@ -226,6 +226,11 @@ void CNetWifiConfig::fillConfig()
     m_key->setText(key);
     m_dhcp->setVisible(b.u8(kDhcpSupported) != 0);
     m_dhcp->setChecked(b.u8(kDhcpOn) != 0);
+    // What the page shows for values it cannot show (key type 1 for another
+    // encryption, an address edit's text) is written only when edited.
+    for (QWidget* w : {static_cast<QWidget*>(m_keyType), static_cast<QWidget*>(m_ip),
+                       static_cast<QWidget*>(m_mask), static_cast<QWidget*>(m_gateway)})
+        CFieldBinding::markFilled(w);
 }
 
 bool CNetWifiConfig::gatherConfig()
@@ -233,18 +238,22 @@ bool CNetWifiConfig::gatherConfig()
     CBlockView b = view();
     CFieldBinding::gather(b, m_rows);
     const bool wep = b.text(kEncryption, kTextSize) == kWep;
+    const bool keyTypeEdited = !CFieldBinding::showsFilled(m_keyType);
     if (wep && m_enable->isChecked()) {
-        if (m_keyType->currentIndex() >= 0)
+        if (m_keyType->currentIndex() >= 0 && keyTypeEdited)
             b.setI32(kKeyType, m_keyType->currentIndex());
-    } else {
+    } else if (keyTypeEdited || !CFieldBinding::showsFilled(m_enable)) {
         b.setI32(kKeyType, 1);
     }
     const quint32 ip = addressOf(m_ip);
     const quint32 mask = addressOf(m_mask);
     const quint32 gateway = addressOf(m_gateway);
-    b.setIp4(kIp, ip);
-    b.setIp4(kMask, mask);
-    b.setIp4(kGateway, gateway);
+    if (!CFieldBinding::showsFilled(m_ip))
+        b.setIp4(kIp, ip);
+    if (!CFieldBinding::showsFilled(m_mask))
+        b.setIp4(kMask, mask);
+    if (!CFieldBinding::showsFilled(m_gateway))
+        b.setIp4(kGateway, gateway);
     if ((ip & mask) != (gateway & mask)) {
         FancyMessageBox::showMessage(tr("SetGatewayFailed!"));
         return false;

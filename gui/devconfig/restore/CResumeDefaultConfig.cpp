@@ -1,5 +1,7 @@
 #include "CResumeDefaultConfig.h"
 
+#include "shell/FancyMessageBox.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -75,6 +77,16 @@ void CResumeDefaultConfig::fillConfig()
 
 bool CResumeDefaultConfig::gatherConfig()
 {
+    // The block is a request: with no item chosen nothing is sent (the
+    // device's own bytes would otherwise ask it to restore what it sent);
+    // with a choice every item goes as chosen, 1 or 0.
+    bool any = false;
+    for (const Entry& e : qAsConst(m_entries))
+        any = any || e.box->isChecked();
+    if (!any) {
+        FancyMessageBox::showMessage(tr("Please select the items you want to restore default!"));
+        return false;
+    }
     CBlockView b = view();
     for (const Entry& e : qAsConst(m_entries))
         b.setU8(e.offset, e.box->isChecked() ? 1 : 0);

@@ -1,6 +1,7 @@
 #include "CScheduleEditor.h"
 
 #include "devconfig/frame/CBlockView.h"
+#include "devconfig/frame/CFieldBinding.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -176,6 +177,9 @@ void CScheduleEditor::fill()
         modeButton(Mode(mode))->setChecked(true);
         applyMode(Mode(mode));
     }
+    for (QWidget* w : {static_cast<QWidget*>(m_auto), static_cast<QWidget*>(m_manual),
+                       static_cast<QWidget*>(m_closed)})
+        CFieldBinding::markFilled(w);
     if (!m_filled) {
         m_filled = true;
         connect(m_week, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CScheduleEditor::onWeekChanged);
@@ -208,6 +212,8 @@ void CScheduleEditor::showDay(int day)
         kindBox(s, General)->setChecked(kinds & General);
         kindBox(s, Detect)->setChecked(kinds & Detect);
         kindBox(s, Alarm)->setChecked(kinds & Alarm);
+        for (Kind k : {General, Detect, Alarm})
+            CFieldBinding::markFilled(kindBox(s, k));
     }
 }
 
@@ -226,14 +232,17 @@ void CScheduleEditor::saveDay(int day)
             section.setI32(kEndHour, endOfDay ? 24 : end.hour());
             section.setI32(kEndMinute, endOfDay ? 0 : end.minute());
         }
-        quint32 kinds = 0;
-        if (kindBox(s, General)->isChecked())
-            kinds |= General;
-        if (kindBox(s, Detect)->isChecked())
-            kinds |= Detect;
-        if (kindBox(s, Alarm)->isChecked())
-            kinds |= Alarm;
-        b.setU32(kindAt(day, s), kinds);
+        // The kinds are written only when a box of the section was changed,
+        // and then only their three bits: other bits stay as read.
+        bool kindEdited = false;
+        quint32 kinds = b.u32(kindAt(day, s)) & ~quint32(General | Detect | Alarm);
+        for (Kind k : {General, Detect, Alarm}) {
+            kindEdited = kindEdited || !CFieldBinding::showsFilled(kindBox(s, k));
+            if (kindBox(s, k)->isChecked())
+                kinds |= k;
+        }
+        if (kindEdited)
+            b.setU32(kindAt(day, s), kinds);
     }
 }
 
@@ -262,6 +271,10 @@ void CScheduleEditor::gather()
     m_shownDay = m_week->currentIndex();
     saveShown();
     CBlockView b(m_block);
+    // A mode the buttons cannot show, or one left as shown, stays as read.
+    if (CFieldBinding::showsFilled(m_auto) && CFieldBinding::showsFilled(m_manual) &&
+        CFieldBinding::showsFilled(m_closed))
+        return;
     if (m_auto->isChecked())
         b.setI32(m_at.mode, Auto);
     else if (m_manual->isChecked())

@@ -1,6 +1,7 @@
 #include "CSnapConfig.h"
 
 #include "CScheduleEditor.h"
+#include "devconfig/frame/CFieldBinding.h"
 #include "devconfig/frame/ConfigPageHelpers.h"
 #include "shell/FancyMessageBox.h"
 
@@ -64,13 +65,15 @@ void CSnapConfig::onPrePictureChanged(const QString& text)
 void CSnapConfig::fillConfig()
 {
     m_preSnap->setText(QString::number(CBlockView::reader(configBlock()).i32(kPreSnapAt)));
+    CFieldBinding::markFilled(m_preSnap);
     m_schedule->fill();
 }
 
 bool CSnapConfig::gatherConfig()
 {
     CBlockView b = view();
-    b.setI32(kPreSnapAt, m_preSnap->text().toInt());
+    if (!CFieldBinding::showsFilled(m_preSnap))
+        b.setI32(kPreSnapAt, m_preSnap->text().toInt());
     m_schedule->gather();
     return true;
 }

@@ -195,6 +195,8 @@ void COtherToolFunctionConfig::fillConfig()
     const qint32 days = b.i32(DeleteDays);
     m_delete->setCurrentIndex(days > 0 ? 1 : 0);
     m_days->setText(days > 0 ? QString::number(days) : QStringLiteral("1"));
+    CFieldBinding::markFilled(m_delete);
+    CFieldBinding::markFilled(m_days);
     onAutoRebootDayChanged(m_reboot->currentIndex());
     onAutoDeleteChanged(m_delete->currentIndex());
 }
@@ -203,7 +205,9 @@ bool COtherToolFunctionConfig::gatherConfig()
 {
     CBlockView b = view();
     CFieldBinding::gather(b, m_rows);
-    b.setI32(DeleteDays, m_delete->currentIndex() == 0 ? 0 : m_days->text().toInt());
+    // Days the choice cannot show (below 0) stay as read until edited.
+    if (!CFieldBinding::showsFilled(m_delete) || !CFieldBinding::showsFilled(m_days))
+        b.setI32(DeleteDays, m_delete->currentIndex() == 0 ? 0 : m_days->text().toInt());
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "CSystemConfig.h"
 
+#include <climits>
+
 #include "devconfig/frame/ConfigPageHelpers.h"
 #include "devconfig/image/CDSTSettingDlg.h"
 
@@ -63,10 +65,12 @@ constexpr int kZoneCount = int(sizeof kZones / sizeof kZones[0]);
 
 int CSystemConfig::zoneValueOfBias(int biasMinutes)
 {
-    const int offset = -biasMinutes;
-    const int magnitude = std::abs(offset);
-    const int value = magnitude / 60 * 100 + magnitude % 60;
-    return offset < 0 ? -value : value;
+    // In 64 bits: a bias from the device may be any 32-bit value; one beyond
+    // every zone gives a value no zone has.
+    const qint64 offset = -qint64(biasMinutes);
+    const qint64 magnitude = offset < 0 ? -offset : offset;
+    const qint64 value = qMin<qint64>(magnitude / 60 * 100 + magnitude % 60, INT_MAX);
+    return int(offset < 0 ? -value : value);
 }
 
 int CSystemConfig::biasOfZoneValue(int value)
@@ -239,14 +243,19 @@ void CSystemConfig::fillConfig()
     for (int i = 0; i < standards; ++i)
         m_videoStandard->addItem(tr(b.text(StandardNames + kNameWidth * i, kNameWidth).toUtf8().constData()));
     CFieldBinding::fill(b, m_rows);
+    CFieldBinding::markFilled(m_zone);
+    CFieldBinding::markFilled(m_dst);
 }
 
 bool CSystemConfig::gatherConfig()
 {
     CBlockView b = view();
-    if (m_zone->currentIndex() >= 0)
+    // A zone or switch left as shown goes back as read (a bias the zones
+    // cannot carry whole, a switch value other than 0 and 1).
+    if (m_zone->currentIndex() >= 0 && !CFieldBinding::showsFilled(m_zone))
         b.setI32(Bias, biasOfZoneValue(m_zone->currentData().toInt()));
-    b.setI32(DstOn, m_dst->isChecked() ? 1 : 0);
+    if (!CFieldBinding::showsFilled(m_dst))
+        b.setI32(DstOn, m_dst->isChecked() ? 1 : 0);
     // The clock goes out only when the operator set it: the fill's time is
     // already in the past, and sending it would set the device back.
     if (m_date->date() != m_filledDate || m_time->time() != m_filledTime) {

@@ -144,7 +144,7 @@ TEST_F(ExceptionTest, DeviceClickReadsAbilityThenExceptionRoundTrip)
     EXPECT_EQ(CBlockView::reader(readBack(box, 42, -1)).i32(5144), 15);
 
     // Network abort: one record entry per analog channel; Apply writes the
-    // four entries and clears the rest of the mask.
+    // entry the person changed, and the rest of the mask goes back as read.
     page->eventList()->setCurrentIndex(4);
     QComboBox* channels = page->recordChannels();
     ASSERT_FALSE(channels->isHidden());
@@ -158,7 +158,8 @@ TEST_F(ExceptionTest, DeviceClickReadsAbilityThenExceptionRoundTrip)
     ASSERT_TRUE(waitFor([] { return tip() == "Exception Save Config Success"; }));
     const QByteArray abort = readBack(box, 42, -1);
     for (int i = 0; i < 128; ++i)
-        EXPECT_EQ(abort[7720 + i], i == 1 || i == 2 ? 1 : 0) << i;
+        EXPECT_EQ(abort[7720 + i], i == 1 ? 1 : stored[7720 + i]) << i;
+    EXPECT_EQ(abort[7720 + 2], 1);
 
     // A block written through the core with only IP conflict and network abort.
     QByteArray two = stored;
@@ -576,8 +577,11 @@ TEST_F(AlarmOutputTest, ModesAllManualAndCounts)
     const CBlockView v = CBlockView::reader(stored);
     for (int at : {16, 24, 32})
         EXPECT_EQ(v.i32(at), 1) << at;
-    for (int at : {20, 28, 36})
+    // The outputs whose mode changed are sent with state 0; output 2 was
+    // manual already and goes back as read.
+    for (int at : {20, 36})
         EXPECT_EQ(v.i32(at), 0) << at;
+    EXPECT_EQ(v.i32(28), 1);
     EXPECT_EQ(v.i32(CAlarmOutputConfig::modeOffset(5)), 7);
 
     // Counts 0 and 9 are not taken: the page stays disabled.

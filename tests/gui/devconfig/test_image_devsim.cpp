@@ -565,7 +565,12 @@ TEST_F(CameraPageTest, ExposureListTimesAndRows)
     EXPECT_EQ(s.i32(16928), 1500);
     EXPECT_EQ(s.i32(16932), 1500);
     EXPECT_EQ(s.i32(16924), 0);
-    EXPECT_EQ(s.i32(23228), 3);
+    // The choice of a mode sends the times it indexes, longest first.
+    EXPECT_EQ(s.u32(22284), 40000u);
+    EXPECT_EQ(s.u32(22288), 20000u);
+    // The scene shown for a value the list lacks is not the person's choice:
+    // it goes back as read.
+    EXPECT_EQ(s.i32(23228), 6);
     EXPECT_EQ(s.i32(23224), 2);
 }
 
@@ -595,13 +600,17 @@ TEST_F(CameraDevsimTest, UnchangedSaveKeepsWhatItCannotShow)
     EXPECT_EQ(writes(), before + 1);
     const QByteArray back = readBack(box, 41, 1);
     ASSERT_EQ(back.size(), 23288);
+    // Nothing was edited: the device gets back what it sent, the times it
+    // cannot show (0 to 80.0 shown), its slow shutter and the order of its
+    // exposure times included.
+    EXPECT_EQ(back, cameraBlock());
     const CBlockView v = CBlockView::reader(back);
     EXPECT_EQ(v.i32(16928), 0);
-    EXPECT_EQ(v.i32(16932), 80000);
+    EXPECT_EQ(v.i32(16932), 0);
     EXPECT_EQ(v.i32(16940), 7);
-    EXPECT_EQ(v.u32(16956), 2u);
-    EXPECT_EQ(v.u32(22284), 40000u);
-    EXPECT_EQ(v.u32(22288), 20000u);
+    EXPECT_EQ(v.u32(16956), 3u);
+    EXPECT_EQ(v.u32(22284), 20000u);
+    EXPECT_EQ(v.u32(22288), 40000u);
     EXPECT_EQ(v.u32(22292), 10000u);
     EXPECT_EQ(v.u8(22456), 1);
     EXPECT_EQ(v.i32(22460), 9);

@@ -208,12 +208,6 @@ QByteArray alarmCenterBlock()
     return entryBlock(276, {"NONE", "Ka", "NONE", "Kb", "Kc"}, 68, {0, 272, 273}, {});
 }
 
-QByteArray withKeyType(QByteArray block, int keyType)
-{
-    CBlockView(&block).setI32(276, keyType);
-    return block;
-}
-
 const PageCase kPages[] = {
     {"Phone", 24, maker<CNetPhoneConfig>(), [] { return patterned(56, {0}, {1, 17, 33}); }, same},
     {"MultiMedia", 25, maker<CNetPhoneMultiMediaMsgConfig>(), [] { return patterned(140, {0}, {1, 17, 33, 49, 96}); },
@@ -270,10 +264,9 @@ const PageCase kPages[] = {
     {"IPFilter", 11, maker<CNetIPFiliter>(), [] { return patterned(516, {0}, {}); }, same},
     {"SPVMN", 30, maker<CNetSPVMNConfig>(), [] { return patterned(9064, {}, {}); }, same},
     {"WifiWepOn", 19, maker<CNetWifiConfig>(), [] { return wifiBlock(true, true, 0); }, same},
-    {"WifiWepOff", 19, maker<CNetWifiConfig>(), [] { return wifiBlock(true, false, 0); },
-     [](QByteArray b) { return withKeyType(b, 1); }},
-    {"WifiAes", 19, maker<CNetWifiConfig>(), [] { return wifiBlock(false, true, 0); },
-     [](QByteArray b) { return withKeyType(b, 1); }},
+    // The key type shown for another encryption is not written unedited.
+    {"WifiWepOff", 19, maker<CNetWifiConfig>(), [] { return wifiBlock(true, false, 0); }, same},
+    {"WifiAes", 19, maker<CNetWifiConfig>(), [] { return wifiBlock(false, true, 0); }, same},
 };
 
 } // namespace

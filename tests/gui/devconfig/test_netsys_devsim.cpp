@@ -706,7 +706,8 @@ TEST_F(MaintainTest, AutoMaintenanceAndTheUpgradeGroup)
     const CBlockView v = CBlockView::reader(after);
     EXPECT_EQ(v.i32(4), 12);
     EXPECT_EQ(v.i32(8), 30);
-    EXPECT_EQ(v.i32(12), 255);
+    // The days shown as 255 were not edited: the device's 300 goes back.
+    EXPECT_EQ(v.i32(12), 300);
     EXPECT_EQ(v.u8(84), 1);
     EXPECT_EQ(v.text(204, 128), "NAME_V1.2");
 

@@ -324,7 +324,8 @@ TEST_F(StorageTest, SnapshotPreCountKeptWithinOneToThree)
         const char* shown;
         int stored;
     };
-    for (const Case& c : {Case{0, "1", 1}, Case{1, "3", 3}}) {
+    // Shown within 1 to 3; not edited, the device's own count goes back.
+    for (const Case& c : {Case{0, "1", 0}, Case{1, "3", 5}}) {
         SCOPED_TRACE(c.channel);
         click(box, c.channel);
         auto* page = open<CSnapConfig>(28);
