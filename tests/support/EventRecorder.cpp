@@ -1,5 +1,7 @@
 #include "EventRecorder.h"
 
+#include "Deadline.h"
+
 #include <QElapsedTimer>
 
 int EventRecorder::callback(int category, int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4, intptr_t p5,
@@ -46,6 +48,7 @@ void EventRecorder::clear()
 
 bool EventRecorder::waitFor(const std::function<bool(const std::vector<RecordedEvent>&)>& pred, int ms)
 {
+    ms = generousDeadline(ms);
     QElapsedTimer t;
     t.start();
     QMutexLocker l(&m_mutex);

@@ -1,4 +1,5 @@
 #include "bus/CLogicMdl.h"
+#include "Deadline.h"
 
 #include "devices/CDevControlMdl.h"
 #include "devices/CMonitorMdl.h"
@@ -32,6 +33,7 @@ struct Collected {
     // Waits until the messages collected so far satisfy `done` (bounded).
     bool waitFor(const std::function<bool(const std::vector<ModuleMsg>&)>& done, int ms = 5000)
     {
+        ms = generousDeadline(ms);
         QMutexLocker l(&mutex);
         while (!done(msgs))
             if (!cond.wait(&mutex, static_cast<unsigned long>(ms)))

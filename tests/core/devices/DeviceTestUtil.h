@@ -3,6 +3,7 @@
 // library's directory pointed at it, and a bounded wait for a condition that
 // library threads make true.
 
+#include "Deadline.h"
 #include "DevSimProcess.h"
 
 #include <QThread>
@@ -25,6 +26,7 @@ inline bool startDevsimForLogins(DevSimProcess& sim, const std::string& ini, std
 // Polls done() every 10 ms for at most ms milliseconds.
 inline bool waitUntil(const std::function<bool()>& done, int ms = 10000)
 {
+    ms = generousDeadline(ms);
     for (int waited = 0; waited < ms; waited += 10) {
         if (done())
             return true;

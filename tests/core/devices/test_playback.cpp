@@ -5,6 +5,7 @@
 
 #include "../api/ApiFixture.h"
 
+#include "Deadline.h"
 #include "DevSimProcess.h"
 
 #include "bus/CAppThread.h"
@@ -169,6 +170,7 @@ struct SessionEvents : IPlaybackListener {
 
 template <class F> bool eventually(F f, int ms = 20000)
 {
+    ms = generousDeadline(ms);
     for (int i = 0; i < ms / 10; ++i) {
         if (f())
             return true;

@@ -2,6 +2,7 @@
 #include "store/PasswordCipher.h"
 #include "store/TextField.h"
 
+#include "Deadline.h"
 #include "UserStoreFixture.h"
 
 #include <QElapsedTimer>
@@ -56,7 +57,7 @@ protected:
         QElapsedTimer t;
         t.start();
         while (!cond()) {
-            if (t.elapsed() > 10000)
+            if (t.elapsed() > generousDeadline(10000))
                 return false;
             QThread::msleep(5);
         }

@@ -8,6 +8,7 @@
 #include "app/CLocalSettings.h"
 #include "app/CSqlLogManager.h"
 #include "app/DataRoot.h"
+#include "Deadline.h"
 #include "QueuedSpy.h"
 #include "TempHome.h"
 
@@ -23,6 +24,7 @@
 // Turns the event loop until pred holds or timeoutMs passed.
 inline bool waitFor(const std::function<bool()>& pred, int timeoutMs = 10000)
 {
+    timeoutMs = generousDeadline(timeoutMs);
     QElapsedTimer t;
     t.start();
     while (!pred()) {

@@ -7,6 +7,7 @@
 #include "TempHome.h"
 
 #include <QImage>
+#include <QRect>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -45,10 +46,20 @@ TEST(ProgramTips, ARebootFromTheDeviceTreeShowsItsResultInTheFadingTip)
     ASSERT_TRUE(program.screenshot("tips_live_page.png"));
 
     // The recorder's row in the live page's device tree, once it is online:
-    // its menu's fourth entry is "Reboot Device", then "Yes".
+    // its menu's fourth entry is "Reboot Device", then "Yes". The tip stays
+    // three seconds; a grab on a busy machine can miss it, so the tip is
+    // grabbed until a picture holds it, and the reboot asked again when it
+    // went before any did.
     const QPoint deviceRow = corner + QPoint(945, 133);
     ProgramUnderXvfb::Geometry tip;
-    for (QDeadlineTimer deadline(90000); !deadline.hasExpired() && !tip.window; QThread::msleep(500)) {
+    QRect grabbed; // the tip's place in the last picture judged
+    int text = 0;
+    int box = 0;
+    auto holdsTip = [&] {
+        return !grabbed.isEmpty() && text > 100 && box > grabbed.width() * grabbed.height() / 2;
+    };
+    bool seen = false;
+    for (QDeadlineTimer deadline(240000); !deadline.hasExpired() && !holdsTip(); QThread::msleep(500)) {
         if (sim.stat("Gate", "logins") < 1)
             continue;
         program.onDisplay("xdotool", {"mousemove", "--sync", QString::number(deviceRow.x()),
@@ -58,18 +69,27 @@ TEST(ProgramTips, ARebootFromTheDeviceTreeShowsItsResultInTheFadingTip)
         QThread::msleep(500);
         program.screenshot("tips_question.png");
         program.onDisplay("xdotool", {"key", "Return"});
+        tip = ProgramUnderXvfb::Geometry();
         for (QDeadlineTimer shown(15000); !shown.hasExpired() && !tip.window; QThread::msleep(100))
             tip = tipWindow(program);
+        // The tip's window is mapped: grab while it is there.
+        while (tip.window && !holdsTip()) {
+            seen = true;
+            if (!program.screenshot("tips_reboot.png"))
+                break;
+            const QImage shot = ProgramUnderXvfb::screenshotImage("tips_reboot.png");
+            grabbed = tip.rect;
+            // The tip is a grey box holding light text.
+            text = ProgramUnderXvfb::countPixels(shot, tip.rect, [](const QColor& c) { return c.lightness() > 210; });
+            box = ProgramUnderXvfb::countPixels(shot, tip.rect, [](const QColor& c) {
+                return c.lightness() > 60 && c.lightness() < 200 && c.hslSaturation() < 40;
+            });
+            if (!holdsTip())
+                tip = tipWindow(program);
+        }
     }
-    ASSERT_NE(tip.window, WId(0)) << "no fading tip on the screen";
-    ASSERT_TRUE(program.screenshot("tips_reboot.png"));
-    const QImage shot = ProgramUnderXvfb::screenshotImage("tips_reboot.png");
-    // The tip is a grey box holding light text.
-    const int text = ProgramUnderXvfb::countPixels(shot, tip.rect, [](const QColor& c) { return c.lightness() > 210; });
-    const int box = ProgramUnderXvfb::countPixels(shot, tip.rect, [](const QColor& c) {
-        return c.lightness() > 60 && c.lightness() < 200 && c.hslSaturation() < 40;
-    });
+    ASSERT_TRUE(seen) << "no fading tip on the screen";
     EXPECT_GT(text, 100) << "no text in the tip";
-    EXPECT_GT(box, tip.rect.width() * tip.rect.height() / 2) << "no grey box";
+    EXPECT_GT(box, grabbed.width() * grabbed.height() / 2) << "no grey box";
     EXPECT_GE(sim.stat("Gate", "reboots"), 1);
 }

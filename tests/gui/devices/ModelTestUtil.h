@@ -3,6 +3,7 @@
 // the bridge and the shared models per test, records made the way the core
 // reports them, and the icon shown by a row.
 
+#include "Deadline.h"
 #include "GuiResources.h"
 #include "TempHome.h"
 
@@ -95,7 +96,10 @@ protected:
     }
 
     // Polls the event loop until done() or the bound.
-    static bool waitFor(const std::function<bool()>& done, int ms = 30000) { return QTest::qWaitFor(done, ms); }
+    static bool waitFor(const std::function<bool()>& done, int ms = 30000)
+    {
+        return QTest::qWaitFor(done, generousDeadline(ms));
+    }
 
     TempHome home;
     CModelManager* models = nullptr;

@@ -6,6 +6,7 @@
 // goes.
 
 #include "ChildProcess.h"
+#include "Deadline.h"
 #include "OnDisplay.h"
 #include "Xvfb.h"
 
@@ -186,7 +187,7 @@ public:
     // Waits for a visible window of this size; a null window when none came.
     Geometry waitForWindow(const QSize& size, int timeoutMs = 60000) const
     {
-        for (QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired(); QThread::msleep(200)) {
+        for (QDeadlineTimer deadline(generousDeadline(timeoutMs)); !deadline.hasExpired(); QThread::msleep(200)) {
             for (const Geometry& g : windows()) {
                 if (g.rect.size() == size)
                     return g;
@@ -199,7 +200,7 @@ public:
     // came.
     Geometry waitForNewWindow(const QList<Geometry>& before, int timeoutMs = 60000) const
     {
-        for (QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired(); QThread::msleep(200)) {
+        for (QDeadlineTimer deadline(generousDeadline(timeoutMs)); !deadline.hasExpired(); QThread::msleep(200)) {
             for (const Geometry& g : windows()) {
                 bool known = false;
                 for (const Geometry& b : before)
@@ -256,7 +257,7 @@ public:
         QImage last;
         bool ok = false;
         QDeadlineTimer still(stillMs);
-        for (QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired();) {
+        for (QDeadlineTimer deadline(generousDeadline(timeoutMs)); !deadline.hasExpired();) {
             if (!screenshot(name))
                 return false;
             const QImage shot = screenshotImage(name);
@@ -276,7 +277,7 @@ public:
     {
         bool ok = false;
         int round = 0;
-        for (QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired() && !ok; ++round) {
+        for (QDeadlineTimer deadline(generousDeadline(timeoutMs)); !deadline.hasExpired() && !ok; ++round) {
             if (round % 8 == 0)
                 act();
             QThread::msleep(500);

@@ -3,6 +3,8 @@
 // server and grab the screen: a bounded wait that keeps the event loop
 // turning, a grab once the windows have painted, and a failure line.
 
+#include "../../support/Deadline.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -20,6 +22,7 @@ namespace screenprobe {
 
 inline bool waitFor(const std::function<bool()>& pred, int timeoutMs)
 {
+    timeoutMs = generousDeadline(timeoutMs);
     QElapsedTimer t;
     t.start();
     while (!pred()) {

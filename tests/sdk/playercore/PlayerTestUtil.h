@@ -2,6 +2,7 @@
 // the recorder's AVI layout, BMP reading and a private Xvfb.
 #pragma once
 
+#include "Deadline.h"
 #include "SimMedia.h"
 #include "Xvfb.h"
 
@@ -229,7 +230,7 @@ struct Counter {
     bool waitFor(int want, int ms = 10000)
     {
         std::unique_lock<std::mutex> lk(m);
-        return cv.wait_for(lk, std::chrono::milliseconds(ms), [&] { return n >= want; });
+        return cv.wait_for(lk, std::chrono::milliseconds(generousDeadline(ms)), [&] { return n >= want; });
     }
     int value()
     {
@@ -267,6 +268,7 @@ private:
 template <class F>
 bool eventually(F f, int ms = 20000)
 {
+    ms = generousDeadline(ms);
     for (int i = 0; i < ms / 10; ++i) {
         if (f())
             return true;

@@ -1,4 +1,5 @@
 // The maker's network library stand-in against a running devsim.
+#include "Deadline.h"
 #include "DevSimProcess.h"
 
 #include "SimMedia.h"
@@ -60,7 +61,7 @@ struct Waiter {
     bool waitFor(const std::function<bool()>& done, int ms = 10000)
     {
         std::unique_lock<std::mutex> lk(mu);
-        return cv.wait_for(lk, std::chrono::milliseconds(ms), done);
+        return cv.wait_for(lk, std::chrono::milliseconds(generousDeadline(ms)), done);
     }
     void notify()
     {
