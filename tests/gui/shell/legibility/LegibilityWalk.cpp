@@ -59,7 +59,6 @@
 #include <QStackedLayout>
 #include <QStyle>
 #include <QTextStream>
-#include <QTranslator>
 
 #include <cstring>
 #include <functional>
@@ -130,11 +129,8 @@ protected:
     }
     void TearDown() override
     {
-        for (QTranslator* t : translators) {
-            QCoreApplication::removeTranslator(t);
-            delete t;
-        }
-        translators.clear();
+        // Back to English for the tests that follow.
+        AppStartup::installTranslations(GuiResources::builtFolder(), QStringLiteral("English"));
         ShellMainTest::TearDown();
     }
 
@@ -157,23 +153,10 @@ protected:
         loadSkinFrom(home.path(), skin);
         QApplication::setPalette(skinPalette(QApplication::style()->standardPalette()));
         qApp->setStyleSheet(skinStyleSheet());
-        for (QTranslator* t : translators) {
-            QCoreApplication::removeTranslator(t);
-            delete t;
-        }
-        translators.clear();
-        if (language != QLatin1String("English")) {
-            const QString dir = GuiResources::builtFolder() + QLatin1String("/translations");
-            for (const QString& name : {language, language + QLatin1String("_Qt")}) {
-                auto* t = new QTranslator;
-                if (t->load(name, dir)) {
-                    QCoreApplication::installTranslator(t);
-                    translators << t;
-                } else {
-                    delete t;
-                }
-            }
-        }
+        // The program's own translators, so that the texts helpers translate
+        // in their caller's context are found as the program finds them.
+        // English has no file: the translators are left empty.
+        AppStartup::installTranslations(GuiResources::builtFolder(), language);
         // The program picks its language once, before it fills the shared
         // models (headers, group and state texts); so does each walk: the
         // models are built again after the login's device list, and the
@@ -353,7 +336,6 @@ protected:
     DevSimProcess sim;
     QList<long> devices;
     QString folder;
-    QList<QTranslator*> translators;
     legibility::AllowList allow;
     QStringList report;
     QMap<QString, int> counts;
