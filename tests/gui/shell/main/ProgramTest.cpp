@@ -8,6 +8,8 @@
 #include "ProgramUnderXvfb.h"
 #include "TempHome.h"
 
+#include "app/SkinLoader.h"
+
 #include "DevSimProcess.h"
 
 #include <QCoreApplication>
@@ -193,10 +195,17 @@ TEST_F(ProgramTest, ATabDraggedOutOfTheWindowBecomesADetachedWindow)
     start();
     const Geometry main = waitForWindow(QSize(1080, 720));
     ASSERT_NE(main.window, WId(0));
-    // The current tab is drawn in the skin's #Accent colour.
-    auto isCurrentTab = [](const QImage& shot, const QPoint& p) {
+    // The current tab is drawn in the skin's #Accent colour, as the default
+    // skin beside the program names it.
+    loadSkinFrom(GuiResources::builtFolder(), QStringLiteral("default"));
+    QString accentText = QStringLiteral("#Accent");
+    applySkinPath(accentText);
+    const QColor accent(accentText);
+    ASSERT_TRUE(accent.isValid()) << "the default skin names no #Accent";
+    auto isCurrentTab = [accent](const QImage& shot, const QPoint& p) {
         const QColor c = shot.pixelColor(p);
-        return qAbs(c.red() - 0x1F) < 12 && qAbs(c.green() - 0x6F) < 12 && qAbs(c.blue() - 0x78) < 12;
+        return qAbs(c.red() - accent.red()) < 12 && qAbs(c.green() - accent.green()) < 12
+            && qAbs(c.blue() - accent.blue()) < 12;
     };
     const QPoint mainTab = main.rect.topLeft() + QPoint(tabOffsetX, 8);
     // "Device Manager" on the home page opens its tab right after Home.
