@@ -4,6 +4,7 @@
 
 #include "Deadline.h"
 #include "SimMedia.h"
+#include "WaitCounter.h"
 #include "Xvfb.h"
 
 #include <gtest/gtest.h>
@@ -217,27 +218,7 @@ inline void expectColour(simmedia::Rgb got, simmedia::Rgb want, int tol = 16)
 }
 
 // A counter that callbacks bump and tests wait on (bounded).
-struct Counter {
-    std::mutex m;
-    std::condition_variable cv;
-    int n = 0;
-    void bump()
-    {
-        std::lock_guard<std::mutex> lk(m);
-        ++n;
-        cv.notify_all();
-    }
-    bool waitFor(int want, int ms = 10000)
-    {
-        std::unique_lock<std::mutex> lk(m);
-        return cv.wait_for(lk, std::chrono::milliseconds(generousDeadline(ms)), [&] { return n >= want; });
-    }
-    int value()
-    {
-        std::lock_guard<std::mutex> lk(m);
-        return n;
-    }
-};
+using Counter = WaitCounter;
 
 // Sets an environment variable for one scope and puts back what was there.
 class ScopedEnv {

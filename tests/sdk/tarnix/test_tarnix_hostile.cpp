@@ -2,6 +2,7 @@
 // truncated payloads: every answer is checked, nothing is written past the
 // caller's buffers (ASan watches), and calls fail instead of crashing.
 #include "Tarnix.h"
+#include "WaitCounter.h"
 
 #include "simproto/Net.h"
 
@@ -108,14 +109,10 @@ private:
     std::map<uint16_t, std::vector<uint8_t>> m_answers;
 };
 
-struct Alarms {
-    std::atomic<int> count{0};
-};
-
 int onAlarm(int32_t, char*, uint32_t length, void* user)
 {
     EXPECT_EQ(length, 172u);
-    ++static_cast<Alarms*>(user)->count;
+    static_cast<WaitCounter*>(user)->bump();
     return 1;
 }
 
@@ -132,7 +129,7 @@ protected:
     }
     void TearDown() override { Tarnix_Cleanup(); }
     HostileDevice dev;
-    Alarms alarms;
+    WaitCounter alarms;
     int32_t id = 0;
 };
 
@@ -222,6 +219,6 @@ TEST_F(TarnixHostile, ShortPushesAreDropped)
     // The same alarm again: the connection carries the pushes in order, so
     // once two are counted every push before the second was read.
     dev.push(MsgAlarm, fullAlarm);
-    for (int i = 0; i < 6000 && alarms.count < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(alarms.count, 2) << "only the whole alarms count";
+    ASSERT_TRUE(alarms.waitFor(2, 60000)) << "the whole alarms were not counted";
+    EXPECT_EQ(alarms.value(), 2) << "only the whole alarms count";
 }
