@@ -11,6 +11,7 @@
 #include <array>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 #include <string>
 
 namespace devsim {
@@ -573,7 +574,7 @@ int resolutionIndexOf(int width, int height)
 {
     const long px = long(width) * height;
     int best = 0;
-    for (int i = 1; i < 15; ++i)
+    for (int i = 1; i < int(std::size(kResolutionPixels)); ++i)
         if (std::labs(kResolutionPixels[i] - px) < std::labs(kResolutionPixels[best] - px)) best = i;
     return best;
 }
