@@ -8,7 +8,7 @@ PKGS=(
   # build
   build-essential cmake ninja-build ccache pkg-config
   # core library and GUI program
-  qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite qtmultimedia5-dev libqt5multimedia5-plugins
+  qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite
   libtinyxml-dev
   # players, device simulator
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libx264-dev
