@@ -62,11 +62,17 @@ TEST(ProgramTips, ARebootFromTheDeviceTreeShowsItsResultInTheFadingTip)
     for (QDeadlineTimer deadline(240000); !deadline.hasExpired() && !holdsTip(); QThread::msleep(500)) {
         if (sim.stat("Gate", "logins") < 1)
             continue;
+        // The row's menu, then the question its entry opens: each waited for
+        // as a new window of the program.
+        const QList<ProgramUnderXvfb::Geometry> beforeMenu = program.windows();
         program.onDisplay("xdotool", {"mousemove", "--sync", QString::number(deviceRow.x()),
                                       QString::number(deviceRow.y()), "click", "3"});
-        QThread::msleep(500);
+        if (!program.waitForNewWindow(beforeMenu, 10000).window)
+            continue;
+        const QList<ProgramUnderXvfb::Geometry> withMenu = program.windows();
         program.onDisplay("xdotool", {"key", "Down", "Down", "Down", "Down", "Return"});
-        QThread::msleep(500);
+        if (!program.waitForNewWindow(withMenu, 10000).window)
+            continue;
         program.screenshot("tips_question.png");
         program.onDisplay("xdotool", {"key", "Return"});
         tip = ProgramUnderXvfb::Geometry();
