@@ -7,8 +7,8 @@
 // The picture is a decoded frame of the busy pattern (waves and noise, like a
 // camera). Sizes: a D1 picture in a 4x4 and an 8x8 grid cell, a CIF picture
 // in an 8x8 cell and a 1080p picture in a 2x2 cell, as in bench_live.
-// BM_PictureDrawer is the player's drawing (its own scaler, band by band,
-// and libswscale's conversion); the others are libswscale's own scaled
+// BM_PictureDrawer is the player's drawing (its own scaler and its own
+// conversion to window pixels, band by band); the others are libswscale's own scaled
 // conversion with three of its filters, and the same scaler with whole
 // planes. Counters: psnr_db and max_err compare the drawn pixels with a reference
 // scaling (tests/support/ReferenceScale.h) of the source converted to RGB in

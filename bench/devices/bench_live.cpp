@@ -83,7 +83,6 @@ extern "C" {
 #include <cstring>
 #include <chrono>
 #include <ctime>
-#include <memory>
 #include <string>
 #include <thread>
 #include <tuple>

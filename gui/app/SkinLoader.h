@@ -43,9 +43,9 @@ void loadSkin();
 // Sets the skin folder to <appFolder>/skin/<theme> (even when the rest
 // fails) and fills the colours from its "skin.xml". A "skin.xml" that cannot
 // be read is named once in the error log and the "default" skin is loaded in
-// its place (the default skin's own damaged file gives what could be read). The maps are never
-// cleared: a name a later skin lacks keeps its old text, while each of the
-// named ids is overwritten on every load.
+// its place (the default skin's own damaged file gives what could be read).
+// Only the loaded skin's colours remain: a name it lacks is left unreplaced
+// in style sheets and its id gives the fallback colour.
 void loadSkinFrom(const QString& appFolder, const QString& theme);
 
 // The colour of the id, or Qt::darkBlue when it has none.

@@ -564,8 +564,8 @@ private:
     AVFrame* frame_ = nullptr;  // the picture being drawn (renderer thread only)
     PictureDrawer drawer_;      // renderer thread only
     std::vector<std::unique_ptr<WindowImage>> images_;  // renderer thread only
-    bool sizesChanged_ = false;
-    uint64_t puts_ = 0;  // a window went or changed its size: free the images no window needs
+    bool sizesChanged_ = false;  // a window went or changed its size: free the images no window needs
+    uint64_t puts_ = 0;
 };
 
 }  // namespace

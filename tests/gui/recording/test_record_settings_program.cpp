@@ -49,7 +49,7 @@ TEST(RecordSettingsProgram, TheVolumesOfThisMachineAreOffered)
         if (first.isEmpty() && !v.system)
             first = v.path;
     if (CRecordVolumes::freeGiB(first) < 6)
-        return;
+        GTEST_SKIP() << "the first record volume has under 6 GiB free: Apply is not tried on it";
     program.click(origin + QPoint(35, 156));
     const QString config = home.file("data/users/admin/config.ini");
     ASSERT_TRUE(program.clickUntil(origin + QPoint(476, 677), shot, [&](const QImage&) {

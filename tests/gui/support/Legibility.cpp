@@ -691,16 +691,6 @@ private:
 
 } // namespace
 
-double relativeLuminance(const QColor& c)
-{
-    return luminanceOf(c.rgb());
-}
-
-double contrastRatio(const QColor& a, const QColor& b)
-{
-    return ratioOf(relativeLuminance(a), relativeLuminance(b));
-}
-
 double textContrast(const QImage& image, const QRect& areaIn)
 {
     const QRect area = areaIn.intersected(image.rect());

@@ -42,10 +42,6 @@ struct Finding {
     QRect rect; // in the window's coordinates
 };
 
-// WCAG 2.1 relative luminance and contrast ratio (1 to 21).
-double relativeLuminance(const QColor& c);
-double contrastRatio(const QColor& a, const QColor& b);
-
 // Contrast of the text in `area` of the image: the ink (pixels that stand
 // out from the background more than the ring around the area varies) against
 // the background (the most frequent colour of a ring just outside the area).

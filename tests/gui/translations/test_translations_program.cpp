@@ -44,11 +44,6 @@ int lightPixels(const QImage& image, const QRect& area)
     return Program::countPixels(image, area, [](const QColor& c) { return c.lightness() > 150; });
 }
 
-struct Screen {
-    const char* name;
-    QRect area; // where the texts stand, relative to the window
-};
-
 class LanguageRun {
 public:
     LanguageRun(const QString& language, const QString& home) : language(language), program(home)
