@@ -103,12 +103,13 @@ TEST(TranslationsProgram, EachLanguageShowsItsTextsOnTheLoginHomeLiveAndSettings
         ASSERT_TRUE(run.settled("home", homeTexts.translated(at)));
 
         // The first live page, from the home page's first button.
-        run.program.click(at + Program::homeButton(0, 0));
+        const QRect window(at, main.rect.size());
+        ASSERT_TRUE(run.program.clickUntilChanged(at + Program::homeButton(0, 0), window));
         ASSERT_TRUE(run.settled("live", liveTexts.translated(at)));
-        run.program.click(at + Program::homeTab());
+        ASSERT_TRUE(run.program.clickUntilChanged(at + Program::homeTab(), window));
         ASSERT_TRUE(run.settled("home", homeTexts.translated(at)));
         // The system settings.
-        run.program.click(at + Program::homeButton(1, 4));
+        ASSERT_TRUE(run.program.clickUntilChanged(at + Program::homeButton(1, 4), window));
         ASSERT_TRUE(run.settled("settings", settingsTexts.translated(at)));
         // More pages, for a look at the lengths of their texts: the device
         // manager, playback, device configuration and alarm configuration.
@@ -117,9 +118,9 @@ TEST(TranslationsProgram, EachLanguageShowsItsTextsOnTheLoginHomeLiveAndSettings
             int row, column;
         } more[] = {{"devices", 0, 1}, {"playback", 0, 2}, {"deviceconfig", 1, 0}, {"alarmconfig", 1, 1}};
         for (const auto& m : more) {
-            run.program.click(at + Program::homeTab());
+            ASSERT_TRUE(run.program.clickUntilChanged(at + Program::homeTab(), window)) << m.screen;
             ASSERT_TRUE(run.settled("home", homeTexts.translated(at)));
-            run.program.click(at + Program::homeButton(m.row, m.column));
+            ASSERT_TRUE(run.program.clickUntilChanged(at + Program::homeButton(m.row, m.column), window)) << m.screen;
             ASSERT_TRUE(run.settled(m.screen, homeTexts.translated(at))) << m.screen;
         }
 
