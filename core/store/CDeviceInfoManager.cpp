@@ -174,6 +174,12 @@ bool CDeviceInfoManager::loadDevices()
 {
     if (!isLocal())
         return false; // a cloud account has no file: its devices live in memory
+    // The map is held from the read to the swap, and a device is written and
+    // put in the map under the same lock: a device added meanwhile (right
+    // after a login, while the loader thread runs) is either in what the
+    // read finds or put in the map after the swap, never dropped from it
+    // (it would never be logged in); a removed one never comes back.
+    QMutexLocker l(&m_devLock);
     QSqlQuery q;
     if (!m_db.exec(QStringLiteral("SELECT * FROM Devices"), {}, &q)) {
         errorLog(QStringLiteral("read all devices from db failed, select* from devices error"));
@@ -190,7 +196,6 @@ bool CDeviceInfoManager::loadDevices()
         fresh.emplace(d->ID, d);
     }
     errorLog(QStringLiteral("real all devices from db, query size = %1").arg(fresh.size()));
-    QMutexLocker l(&m_devLock);
     // The database holds no session: a device that is logged in keeps its
     // login handle and result, or its configuration, live video, alarms and
     // drops would no longer find it while it still counts as online.
@@ -210,12 +215,12 @@ bool CDeviceInfoManager::loadGroups()
 {
     if (!isLocal())
         return false;
+    QMutexLocker l(&m_groupLock); // from the read to the fill, as for the devices
     QSqlQuery q;
     if (!m_db.exec(QStringLiteral("SELECT * FROM Groups"), {}, &q)) {
         errorLog(QStringLiteral("read all groups from db failed, select* from groups err"));
         return false;
     }
-    QMutexLocker l(&m_groupLock);
     for (auto& g : m_groups)
         delete g.second;
     m_groups.clear();
@@ -256,6 +261,7 @@ int CDeviceInfoManager::insertDevice(Tamber_DeviceInfo* d)
         m_devices[id] = rec;
         return 1;
     }
+    QMutexLocker l(&m_devLock); // the row and the map entry together (see loadDevices)
     QSqlQuery q;
     const bool ok = m_db.exec(
         QStringLiteral("INSERT INTO Devices (GroupID, Name, Address, Port,CloudID,MAC,UserName,Password,AnalogChan, "
@@ -271,7 +277,6 @@ int CDeviceInfoManager::insertDevice(Tamber_DeviceInfo* d)
     d->ID = id.toInt();
     auto* rec = new Tamber_DeviceInfo(*d);
     deviceResetRef(rec);
-    QMutexLocker l(&m_devLock);
     m_devices[d->ID] = rec;
     return 1;
 }
@@ -289,6 +294,7 @@ int CDeviceInfoManager::insertGroup(Tamber_DeviceGroupInfo* g)
         m_groups[id] = new Tamber_DeviceGroupInfo(*g);
         return 1;
     }
+    QMutexLocker l(&m_groupLock); // the row and the map entry together (see loadGroups)
     QSqlQuery q;
     if (!m_db.exec(QStringLiteral("INSERT INTO Groups (Name)VALUES(?)"), {fieldText(g->Name)}, &q))
         return 0;
@@ -296,7 +302,6 @@ int CDeviceInfoManager::insertGroup(Tamber_DeviceGroupInfo* g)
     if (!id.isValid())
         return 0;
     g->ID = id.toInt();
-    QMutexLocker l(&m_groupLock);
     m_groups[g->ID] = new Tamber_DeviceGroupInfo(*g);
     return 1;
 }
@@ -339,13 +344,11 @@ int CDeviceInfoManager::updateDevice(const Tamber_DeviceInfo* d)
 
 int CDeviceInfoManager::deleteDevice(int id)
 {
-    {
-        QMutexLocker l(&m_devLock);
-        auto it = m_devices.find(id);
-        if (it != m_devices.end()) {
-            deviceMarkRemoved(it->second);
-            m_devices.erase(it);
-        }
+    QMutexLocker l(&m_devLock); // the map entry and the row together (see loadDevices)
+    auto it = m_devices.find(id);
+    if (it != m_devices.end()) {
+        deviceMarkRemoved(it->second);
+        m_devices.erase(it);
     }
     if (isLocal())
         m_db.exec(QStringLiteral("DELETE From Devices WHERE ID=?"), {id});
@@ -354,15 +357,14 @@ int CDeviceInfoManager::deleteDevice(int id)
 
 int CDeviceInfoManager::deleteGroup(int id)
 {
-    {
-        QMutexLocker l(&m_groupLock);
-        auto it = m_groups.find(id);
-        if (it == m_groups.end())
-            return 0;
-        delete it->second;
-        m_groups.erase(it);
-    }
-    if (isLocal())
+    const bool local = isLocal(); // the device lock is never taken under the group lock
+    QMutexLocker l(&m_groupLock);   // the map entry and the row together (see loadGroups)
+    auto it = m_groups.find(id);
+    if (it == m_groups.end())
+        return 0;
+    delete it->second;
+    m_groups.erase(it);
+    if (local)
         m_db.exec(QStringLiteral("DELETE From Groups WHERE ID=?"), {id});
     return 1;
 }

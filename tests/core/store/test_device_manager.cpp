@@ -11,7 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <set>
+#include <string>
+#include <thread>
 
 namespace {
 class DeviceManagerTest : public ::testing::Test {
@@ -216,4 +221,59 @@ TEST_F(DeviceManagerTest, LookUpsByIdTextNameAndHandle)
     EXPECT_EQ(m->getDeviceByLoginHandle(0), m->getDevice(a.ID));
     EXPECT_EQ(m->getDeviceAt(1), m->getDevice(b.ID));
     EXPECT_EQ(m->getDeviceAt(2), nullptr);
+}
+
+// A device or group added while the loader reads the file (right after a
+// login) stays in memory, and a removed one stays removed: a device dropped
+// from memory would never be logged in. Each round races one load (as the
+// loader thread runs it once after a login) against one add and one removal.
+TEST_F(DeviceManagerTest, DevicesAndGroupsChangedDuringALoadAreKept)
+{
+    ASSERT_TRUE(m->selectAccount(folder, 0));
+    // Rows enough that a load takes a while to read.
+    ASSERT_TRUE(m->database().exec("BEGIN"));
+    for (int i = 0; i < 300; ++i)
+        ASSERT_TRUE(m->database().exec(
+            "INSERT INTO Devices (GroupID, Name, Address, Port, UserName, LoginType) VALUES (0, ?, '127.0.0.9', ?, "
+            "'admin', 0)",
+            {QStringLiteral("old %1").arg(i), i}));
+    ASSERT_TRUE(m->database().exec("COMMIT"));
+    ASSERT_TRUE(m->loadDevices());
+    constexpr int kRounds = 100;
+    int lostDevices = 0, lostGroups = 0, back = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const int removed = m->getFirstDevice()->ID;
+        std::atomic<bool> started{false};
+        std::thread loader([&] {
+            started = true;
+            m->loadGroups();
+            m->loadDevices();
+        });
+        while (!started.load())
+            std::this_thread::yield();
+        // Rounds place the writes at different points of the load (before,
+        // during and after its read); the outcome must be the same.
+        const auto from = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - from < std::chrono::microseconds(100 * (round % 8)))
+            std::this_thread::yield();
+        m->deleteDevice(removed);
+        Tamber_DeviceInfo d = device(("cam " + std::to_string(round)).c_str());
+        ASSERT_EQ(m->insertDevice(&d), 1);
+        Tamber_DeviceGroupInfo g;
+        std::memset(&g, 0, sizeof g);
+        setField(g.Name, ("group " + std::to_string(round)).c_str());
+        ASSERT_EQ(m->insertGroup(&g), 1);
+        loader.join();
+        lostDevices += m->getDevice(d.ID) == nullptr;
+        lostGroups += !m->hasGroup(g.ID);
+        back += m->getDevice(removed) != nullptr;
+    }
+    EXPECT_EQ(lostDevices, 0) << "of " << kRounds;
+    EXPECT_EQ(lostGroups, 0) << "of " << kRounds;
+    EXPECT_EQ(back, 0) << "of " << kRounds;
+    // The file and memory agree.
+    const int count = m->deviceCount();
+    EXPECT_EQ(count, 300);
+    ASSERT_TRUE(m->loadDevices());
+    EXPECT_EQ(m->deviceCount(), count);
 }
