@@ -86,20 +86,20 @@ bool CAlarmManager::loadAlarmSettings()
         cache->replaceAll({});
         return false;
     }
-    QSqlQuery q;
-    if (!m_db.exec(QStringLiteral("SELECT * FROM Alarm ORDER BY ID"), {}, &q))
-        return false;
-    std::map<std::pair<int, int>, AlarmSettings> all;
-    while (q.next()) {
-        const int dev = q.value(1).toInt(), channel = q.value(2).toInt(), type = q.value(3).toInt();
-        AlarmSettings& s = all[{dev, channel}];
-        s.DevID = dev;
-        s.Channel = channel;
-        if (type >= 0 && type < AlarmSettings::kTypes)
-            entryFromRow(q, &s.Entries[type]);
-    }
-    cache->replaceAll(std::move(all));
-    return true;
+    return cache->replaceAllWith([this](CAlarmSettingCache::Settings* all) {
+        QSqlQuery q;
+        if (!m_db.exec(QStringLiteral("SELECT * FROM Alarm ORDER BY ID"), {}, &q))
+            return false;
+        while (q.next()) {
+            const int dev = q.value(1).toInt(), channel = q.value(2).toInt(), type = q.value(3).toInt();
+            AlarmSettings& s = (*all)[{dev, channel}];
+            s.DevID = dev;
+            s.Channel = channel;
+            if (type >= 0 && type < AlarmSettings::kTypes)
+                entryFromRow(q, &s.Entries[type]);
+        }
+        return true;
+    });
 }
 
 bool CAlarmManager::removeAlarmSettings(int devId, int channel)
@@ -152,10 +152,20 @@ bool CAlarmSettingCache::getSettings(int devId, int channel, AlarmSettings* out)
     return true;
 }
 
-void CAlarmSettingCache::replaceAll(std::map<std::pair<int, int>, AlarmSettings> all)
+void CAlarmSettingCache::replaceAll(Settings all)
 {
     QMutexLocker l(&m_mutex);
     m_settings.swap(all);
+}
+
+bool CAlarmSettingCache::replaceAllWith(const std::function<bool(Settings*)>& read)
+{
+    QMutexLocker l(&m_mutex);
+    Settings fresh;
+    if (!read(&fresh))
+        return false;
+    m_settings.swap(fresh);
+    return true;
 }
 
 size_t CAlarmSettingCache::size() const

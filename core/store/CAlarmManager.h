@@ -10,6 +10,7 @@
 
 #include <QMutex>
 
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -58,8 +59,14 @@ public:
     bool setEntries(int devId, int channel, const AlarmSettings& given);
     // Copies the channel's settings; false when the channel has none.
     bool getSettings(int devId, int channel, AlarmSettings* out) const;
+    using Settings = std::map<std::pair<int, int>, AlarmSettings>;
     // Replaces the whole cache (a load).
-    void replaceAll(std::map<std::pair<int, int>, AlarmSettings> all);
+    void replaceAll(Settings all);
+    // Replaces the whole cache with what read fills, holding the cache from
+    // the read to the swap, so a channel set meanwhile is either in what read
+    // finds or set after the swap, never lost; false, and the cache
+    // unchanged, when read fails.
+    bool replaceAllWith(const std::function<bool(Settings*)>& read);
     size_t size() const;
 
 private:

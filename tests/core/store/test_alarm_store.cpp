@@ -5,6 +5,10 @@
 
 #include <QFile>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace {
 AlarmSettings settings(int seed)
 {
@@ -98,6 +102,34 @@ TEST_F(AlarmSettingsTest, AFailedWriteLeavesTheCacheUnchanged)
     EXPECT_FALSE(cache->setEntries(5, 0, settings(2)));
     EXPECT_FALSE(cache->getSettings(5, 0, &s));
     EXPECT_EQ(rows("alarmSetting.db", "SELECT count(*) FROM Alarm WHERE DevID=5")[0][0], "0"); // rolled back
+}
+
+// A channel set while the loader reads the file (right after a login) is
+// kept in memory: each round races one load against one write, placed at
+// different points of the load.
+TEST_F(AlarmSettingsTest, AChannelSetDuringALoadIsKept)
+{
+    for (int channel = 0; channel < 200; ++channel)
+        ASSERT_TRUE(cache->setEntries(1, channel, settings(channel)));
+    constexpr int kRounds = 60;
+    int lost = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        std::atomic<bool> started{false};
+        std::thread loader([&] {
+            started = true;
+            CAlarmManager::getInstance()->loadAlarmSettings();
+        });
+        while (!started.load())
+            std::this_thread::yield();
+        const auto from = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - from < std::chrono::microseconds(100 * (round % 8)))
+            std::this_thread::yield();
+        ASSERT_TRUE(cache->setEntries(2, round, settings(round)));
+        loader.join();
+        lost += !cache->getSettings(2, round, nullptr);
+    }
+    EXPECT_EQ(lost, 0) << "of " << kRounds;
+    EXPECT_EQ(cache->size(), 200u + kRounds);
 }
 
 TEST_F(AlarmSettingsTest, LoadingSkipsOddTypesAndReflectsTheFile)
