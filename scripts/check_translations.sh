@@ -9,7 +9,7 @@ LUPDATE=${LUPDATE:-$(command -v lupdate || echo /usr/lib/qt5/bin/lupdate)}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 status=0
-for name in SimpChinese TradChinese Russian; do
+for name in $(grep -v '^#' gui/translations/languages.txt | awk 'NF { print $1 }'); do
   if [ ! -s "gui/translations/$name.ts" ] || [ ! -s "gui/translations/any/$name.ts" ]; then
     echo "$name: gui/translations/$name.ts or any/$name.ts is missing" >&2
     status=1

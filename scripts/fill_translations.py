@@ -24,8 +24,21 @@ import xml.etree.ElementTree as ET
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FOLDER = os.path.join(ROOT, "gui", "translations")
 PHRASES = os.path.join(FOLDER, "phrases.tsv")
-# Language file name, column in phrases.tsv, locale written into the .ts.
-LANGUAGES = [("SimpChinese", 1, "zh_CN"), ("TradChinese", 2, "zh_TW"), ("Russian", 3, "ru")]
+
+
+def read_languages():
+    """Language file name, column in phrases.tsv, locale written into the .ts,
+    from languages.txt (the n-th language is column n of phrases.tsv)."""
+    out = []
+    with open(os.path.join(FOLDER, "languages.txt"), encoding="utf-8") as f:
+        for line in f:
+            words = line.split()
+            if words and not words[0].startswith("#"):
+                out.append((words[0], len(out) + 1, words[1]))
+    return out
+
+
+LANGUAGES = read_languages()
 FALLBACK_CONTEXT = "AnyContext"
 
 

@@ -6,9 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 LUPDATE=${LUPDATE:-$(command -v lupdate || echo /usr/lib/qt5/bin/lupdate)}
-for language_code in SimpChinese:zh_CN TradChinese:zh_TW Russian:ru; do
-  name=${language_code%%:*}
-  "$LUPDATE" -silent -no-obsolete -locations none -target-language "${language_code#*:}" gui \
-    -ts "gui/translations/$name.ts"
+grep -v '^#' gui/translations/languages.txt | while read -r name locale; do
+  [ -n "$name" ] || continue
+  "$LUPDATE" -silent -no-obsolete -locations none -target-language "$locale" gui \
+    -ts "gui/translations/$name.ts" </dev/null
 done
 python3 scripts/fill_translations.py "$@"
