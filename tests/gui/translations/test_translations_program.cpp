@@ -5,6 +5,11 @@
 // screens differ from the English ones where the texts stand, and the
 // screenshots "language_<Language>_<screen>.png" are kept for a look at
 // the lengths of the texts.
+//
+// OSTREL_TRANSLATION_LANGUAGES names the languages run (comma-separated; all
+// four when unset): the suite runs English first and then each other
+// language as a test of its own, which compares its screens with the English
+// screenshots English left in the screenshot folder.
 
 #include "GuiResources.h"
 #include "ProgramUnderXvfb.h"
@@ -78,10 +83,19 @@ TEST(TranslationsProgram, EachLanguageShowsItsTextsOnTheLoginHomeLiveAndSettings
     const QRect settingsTexts(0, 60, 1080, 620);
     const QRect liveTexts(0, 60, 1080, 620);
     QMap<QString, QImage> english;
+    QStringList languages;
+    for (const char* l : kLanguages)
+        languages << QString::fromLatin1(l);
+    const QString wanted = qEnvironmentVariable("OSTREL_TRANSLATION_LANGUAGES");
+    if (!wanted.isEmpty()) {
+        const QStringList named = wanted.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (const QString& n : named)
+            ASSERT_TRUE(languages.contains(n)) << "not a language of the program: " << n.toStdString();
+        languages = named;
+    }
 
-    for (const char* l : kLanguages) {
-        const QString language = QString::fromLatin1(l);
-        SCOPED_TRACE(l);
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.toStdString());
         TempHome home;
         ASSERT_TRUE(GuiResources::installInto(home.path()));
 
@@ -138,6 +152,9 @@ TEST(TranslationsProgram, EachLanguageShowsItsTextsOnTheLoginHomeLiveAndSettings
                 english[QLatin1String(s.screen)] = shot;
                 continue;
             }
+            if (!english.contains(QLatin1String(s.screen))) // English ran before, as a test of its own
+                english[QLatin1String(s.screen)] = Program::screenshotImage(shotName(QStringLiteral("English"), s.screen));
+            ASSERT_FALSE(english[QLatin1String(s.screen)].isNull()) << s.screen << ": no English screenshot";
             // The texts changed: many pixels differ from the English screen.
             EXPECT_GE(differingPixels(english[QLatin1String(s.screen)], shot, s.area), 1500)
                 << s.screen << " looks as in English";
