@@ -281,7 +281,7 @@ void displayBlock(const DeviceConf& conf, int channels, std::vector<uint8_t>& b)
     };
     for (int ch = 0; ch < channels && ch < 64; ++ch) {
         const size_t rec = kOverlays + kOverlaySize * size_t(ch);
-        const std::string name = "CAM" + std::to_string(ch + 1);
+        const std::string name = channelNameOf(conf, ch);
         area(rec + kTitleArea, 6144, 7168, 8000, 7936);
         area(rec + kTimeArea, 256, 256, 4096, 1024);
         putString(b, rec + kTitleText, kOverlaySize - kTitleText, name);

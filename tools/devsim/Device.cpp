@@ -68,6 +68,13 @@ int deviceTypeOf(const DeviceConf& conf)
     return conf.analog == 1 ? 2 : 0;
 }
 
+std::string channelNameOf(const DeviceConf& conf, int channel)
+{
+    if (channel >= 0 && size_t(channel) < conf.channelNames.size() && !conf.channelNames[size_t(channel)].empty())
+        return conf.channelNames[size_t(channel)];
+    return "CAM" + std::to_string(channel + 1);
+}
+
 std::vector<uint8_t> abilityBlock(const DeviceConf& conf)
 {
     std::vector<uint8_t> b(kAbilityBlockSize, conf.allFeatures ? 1 : 0);
@@ -171,6 +178,22 @@ bool applySetting(DeviceConf& s, const std::string& key, const std::string& valu
              for (const auto& n : names)
                  if (n.size() > 35) return false;  // an SSID field holds 35 characters
              s.wifiNetworks = names;
+             return true;
+         })},
+        {"channel_names", Setter([&s](const std::string& v) {
+             // "|"-separated and kept in place: an empty entry leaves its
+             // channel "CAMn"; names may hold commas, spaces and markup.
+             std::vector<std::string> names;
+             for (size_t from = 0;;) {
+                 const size_t bar = v.find('|', from);
+                 names.push_back(trim(v.substr(from, bar == std::string::npos ? std::string::npos : bar - from)));
+                 if (bar == std::string::npos) break;
+                 from = bar + 1;
+             }
+             if (names.size() > 64) return false;  // the names block holds 64 channels
+             for (const auto& n : names)
+                 if (n.size() > 63) return false;  // a name field holds 63 bytes
+             s.channelNames = names;
              return true;
          })},
         {"features", Setter([&s](const std::string& v) {

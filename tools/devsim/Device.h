@@ -71,6 +71,7 @@ struct DeviceConf {
     std::set<int> rebootCommands;  // SET_CFG answers "reboot needed" for these
     std::set<int> failReadCommands;  // GET_CFG answers "not supported" for these
     std::vector<std::string> wifiNetworks;  // access points its Wi-Fi search finds (SSIDs, strongest first)
+    std::vector<std::string> channelNames;  // names of channels 1, 2, ... (empty or missing: "CAMn")
     int downloadRate = 8 * 1024 * 1024;  // bytes per second
     int downloadSeconds = 10;            // content of a download, seconds of video
     int downloadStallAt = 0;             // per mille of a download after which nothing more is sent (0: none)
@@ -97,6 +98,10 @@ struct DeviceConf {
 // channel settings), an analog recorder (0) otherwise. A decoder reports 3
 // as a network recorder does (set dev_type = 3 with its digital channels).
 int deviceTypeOf(const DeviceConf& conf);
+
+// The name the device reports for a channel (counted from 0): its entry of
+// channel_names, else "CAM" and the channel counted from 1.
+std::string channelNameOf(const DeviceConf& conf, int channel);
 
 // Size of the ability block: one byte per ability, non-zero = supported.
 constexpr size_t kAbilityBlockSize = 148;

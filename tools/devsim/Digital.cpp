@@ -228,7 +228,7 @@ void Simulator::digitalStatusBlock(const std::shared_ptr<Device>& dev, const Dev
         const DigitalSource src = digitalSource(dev, conf.analog + i);
         const bool on = src.state == "Connected";
         const size_t rec = kStatusSize * size_t(i);
-        putString(b, rec, 64, "CAM" + std::to_string(conf.analog + i + 1));
+        putString(b, rec, 64, channelNameOf(conf, conf.analog + i));
         putString(b, rec + 64, 50, on ? sizeText(src.mainStream) : "Unknown");
         putString(b, rec + 114, 50, on ? sizeText(src.stream) : "0x0");
         putString(b, rec + 164, 50, src.state);

@@ -427,7 +427,7 @@ std::vector<uint8_t> Simulator::defaultBlock(const std::shared_ptr<Device>& dev,
         break;
     case kCmdChannelNames:
         for (int ch = 0; ch < channels && size_t(ch + 1) * kChannelNameSize <= block.size(); ++ch)
-            putString(block, size_t(ch) * kChannelNameSize, kChannelNameSize, "CAM" + std::to_string(ch + 1));
+            putString(block, size_t(ch) * kChannelNameSize, kChannelNameSize, channelNameOf(conf, ch));
         break;
     case kCmdWifiSearch:
         wifiSearchBlock(conf, block);

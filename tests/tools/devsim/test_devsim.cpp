@@ -1064,3 +1064,40 @@ TEST_F(DefaultsTest, AccountCommandsChangeTheAccountBlock)
     ASSERT_EQ(setConfig(rec, 56, name), ResOk);
     EXPECT_EQ(users(), std::vector<std::string>{"root"});
 }
+
+// A device's channel_names name its channels in place wherever a block
+// names them: the names block (command 267), the overlay block's titles and
+// names, and a recorder's digital channel status. A channel without an
+// entry is "CAMn"; markup, commas and spaces are kept as they are.
+TEST(DevSimBlocks, ChannelNamesFollowTheSettingInPlace)
+{
+    DevSimProcess sim;
+    std::string error;
+    ASSERT_TRUE(sim.start("[device.Gate]\naddress = 127.0.0.47\npassword = p\nanalog = 3\ndigital = 1\n"
+                          "channel_names = <b>CAM</b>1 | |<img src=/etc/x.png>, west|<a href=x>IP</a>\n",
+                          &error))
+        << error;
+    auto gate = login(sim.device("Gate"), "admin", "p");
+    ASSERT_EQ(gate.result, ResOk);
+    auto expectNames = [&](const std::vector<std::string>& names) {
+        const auto block = getChannelConfig(gate, 267, -1, 4096);
+        const auto overlay = getChannelConfig(gate, 38, -1, 1376640);
+        for (size_t ch = 0; ch < names.size(); ++ch) {
+            EXPECT_EQ(text(block, 64 * ch, 64), names[ch]) << "names block, channel " << ch;
+            EXPECT_EQ(text(overlay, 23056 + 64 * ch, 64), names[ch]) << "overlay names, channel " << ch;
+            EXPECT_EQ(text(overlay, 16 + 360 * ch + 280, 80), names[ch]) << "overlay title, channel " << ch;
+        }
+        EXPECT_EQ(text(block, 64 * names.size(), 64), "") << "a channel the device lacks";
+        EXPECT_EQ(text(getChannelConfig(gate, 66, -1, 13696), 0, 64), names.back()) << "digital status";
+    };
+    expectNames({"<b>CAM</b>1", "CAM2", "<img src=/etc/x.png>, west", "<a href=x>IP</a>"});
+
+    // More names than the block holds, or one longer than its field, is
+    // refused and changes nothing; a new list takes effect at once.
+    std::string many;
+    for (int i = 0; i < 65; ++i) many += "N" + std::to_string(i) + "|";
+    EXPECT_EQ(sim.command("set Gate channel_names " + many).rfind("ERR 10", 0), 0u);
+    EXPECT_EQ(sim.command("set Gate channel_names " + std::string(64, 'n')).rfind("ERR 10", 0), 0u);
+    EXPECT_EQ(sim.command("set Gate channel_names " + std::string(63, 'n')), "OK");
+    expectNames({std::string(63, 'n'), "CAM2", "CAM3", "CAM4"});
+}
