@@ -117,7 +117,13 @@ public:
         return dpy_ != nullptr;
     }
 
-    int images() const { return imageCount_.load(); }
+    // Window images of w x h kept now.
+    int images(int w, int h)
+    {
+        std::lock_guard<std::mutex> lock(imagesBySizeMutex_);
+        const auto it = imagesBySize_.find({w, h});
+        return it == imagesBySize_.end() ? 0 : it->second;
+    }
 
     bool available()
     {
@@ -348,6 +354,13 @@ private:
         viewsChanged();
     }
 
+    void countImages(int w, int h, int change)
+    {
+        std::lock_guard<std::mutex> lock(imagesBySizeMutex_);
+        if ((imagesBySize_[{w, h}] += change) == 0)
+            imagesBySize_.erase({w, h});
+    }
+
     // A window came, went, vanished or changed its size: the images no
     // window needs are freed at the next pass, and the windows of each size
     // are counted again when next asked.
@@ -385,8 +398,8 @@ private:
             if (kept < imagesWanted(im.width, im.height))
                 continue;
             freeImage(im);
+            countImages(im.width, im.height, -1);
             images_.erase(images_.begin() + std::ptrdiff_t(i));
-            imageCount_ = int(images_.size());
         }
     }
 
@@ -461,8 +474,8 @@ private:
             auto im = makeImage(w, h);
             if (!im)
                 return nullptr;
+            countImages(w, h, 1);
             images_.push_back(std::move(im));
-            imageCount_ = int(images_.size());
             return images_.back().get();
         }
         settle(*oldest);
@@ -596,7 +609,8 @@ private:
     bool sizesChanged_ = false;  // a window went or changed its size: free the images no window needs
     std::map<std::pair<int, int>, int> windowsOfSize_;  // windows drawn, by width and height
     bool windowsCounted_ = false;  // windowsOfSize_ is up to date
-    std::atomic<int> imageCount_{0};  // images_.size(), for other threads
+    std::mutex imagesBySizeMutex_;
+    std::map<std::pair<int, int>, int> imagesBySize_;  // images_ by size, for other threads
     uint64_t puts_ = 0;
 };
 
@@ -619,9 +633,9 @@ void forget(int port)
     Renderer::instance().forget(port);
 }
 
-int windowImages()
+int windowImages(int width, int height)
 {
-    return Renderer::instance().images();
+    return Renderer::instance().images(width, height);
 }
 
 }  // namespace render

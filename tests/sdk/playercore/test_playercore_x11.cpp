@@ -297,11 +297,11 @@ TEST_F(X11Player, SetWindowMovesAPlayingPortAtOnceAndKeepsItsPause)
 // the images go with the windows: an image is as large as its window.
 TEST_F(X11Player, WindowsOfOneSizeShareAFewImagesThatGoWithThem)
 {
-    const int before = render::windowImages();
+    const int w = 300, h = 220;  // a size no other window of these tests has
     const int ports[] = {70, 71, 72};
     std::vector<Window> wins;
     for (int i = 0; i < 3; ++i) {
-        wins.push_back(makeWindow(i * 330, 300, 320, 240));
+        wins.push_back(makeWindow(i * 310, 300, w, h));
         playInto(ports[i], wins.back(), i + 1);
     }
     // all three play at 25 pictures a second, drawn in the same passes
@@ -314,14 +314,14 @@ TEST_F(X11Player, WindowsOfOneSizeShareAFewImagesThatGoWithThem)
     }
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(waitDrawn(ports[i], drawn[i] + 20, 20000));
-    EXPECT_GE(render::windowImages() - before, 1);
-    EXPECT_LE(render::windowImages() - before, 2) << "three windows of one size keep at most two images";
+    EXPECT_GE(render::windowImages(w, h), 1);
+    EXPECT_LE(render::windowImages(w, h), 2) << "three windows of one size keep at most two images";
     // a lone window keeps one; none is kept without a window
     ASSERT_TRUE(closeStream(ports[0]));
     ASSERT_TRUE(closeStream(ports[1]));
-    EXPECT_EQ(render::windowImages() - before, 1);
+    EXPECT_EQ(render::windowImages(w, h), 1);
     ASSERT_TRUE(closeStream(ports[2]));
-    EXPECT_EQ(render::windowImages(), before);
+    EXPECT_EQ(render::windowImages(w, h), 0);
     for (Window w : wins)
         XDestroyWindow(dpy_, w);
 }
