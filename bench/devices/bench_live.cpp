@@ -45,7 +45,9 @@
 //  - rss_per_window_kib: growth of resident memory per open window, from
 //    before the first StartPreview to all windows drawing. Freed heap is
 //    handed back to the system first (malloc_trim), so memory that an
-//    earlier run allocated and freed does not hide what this run allocates.
+//    earlier run allocated and freed does not hide what this run allocates;
+//    rss_shm_per_window_kib is the part of it in shared memory (the window
+//    images the X server reads).
 //
 // BM_FirstPicture: median and 90th percentile over 50 opens of one window of
 // the time from the StartPreview call to the first picture drawn.
@@ -338,6 +340,7 @@ void BM_LiveWindows(benchmark::State& state)
         }
         malloc_trim(0);
         const long rssBefore = procStatusValue("VmRSS:");
+        const long shmBefore = procStatusValue("RssShmem:");
         g_opened = 0;
         for (int i = 0; i < windows; ++i)
             Tamber_Client_StartPreview(s.ids[size_t(i / channels)], i, i % channels, 0);
@@ -349,6 +352,7 @@ void BM_LiveWindows(benchmark::State& state)
                 QThread::msleep(5);
         QThread::sleep(1);
         const long rssOpen = procStatusValue("VmRSS:");
+        const long shmOpen = procStatusValue("RssShmem:");
 
         std::vector<VELNIX_PortStats> before;
         for (int i = 0; i < windows; ++i)
@@ -395,6 +399,7 @@ void BM_LiveWindows(benchmark::State& state)
         state.counters["fps_drawn"] = double(drawn) / wall / windows;
         state.counters["dropped"] = double(dropped);
         state.counters["rss_per_window_kib"] = double(rssOpen - rssBefore) / windows;
+        state.counters["rss_shm_per_window_kib"] = double(shmOpen - shmBefore) / windows;
         state.counters["opened"] = g_opened.load();
         for (int i = 0; i < windows; ++i)
             Tamber_Client_StopPreviewByWnd(i);

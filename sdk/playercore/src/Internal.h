@@ -32,6 +32,8 @@ bool start();
 void markDirty(int port);
 // Drops a pending draw of the port and waits for one in progress to end.
 void forget(int port);
+// Window images of a size the renderer keeps.
+int windowImages(int width, int height);
 }  // namespace render
 
 // Writes a picture as a 24-bit bottom-up BMP at its own size.

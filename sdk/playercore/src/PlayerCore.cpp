@@ -1,6 +1,7 @@
 // The port table, stream and file modes and the decode threads.
 #include "Internal.h"
 #include "MediaFile.h"
+#include "PictureBuffers.h"
 #include "SimMedia.h"
 #include "Sound.h"
 
@@ -38,8 +39,10 @@ struct QueuedFrame {
     uint8_t fps = 0;
 };
 
-// H.264 decoder of one port; used only by the port's worker thread.
+// H.264 decoder of one port; used only by the port's worker thread. Its
+// pictures' buffers come from the pools shared by the decoders of their size.
 struct Decoder {
+    PictureBufferSource pictures;  // outlives ctx (freed in the destructor's body)
     AVCodecContext* ctx = nullptr;
     AVPacket* pkt = nullptr;
     AVFrame* frame = nullptr;
@@ -56,6 +59,7 @@ struct Decoder {
             return false;
         ctx->thread_count = 1;
         ctx->flags |= AV_CODEC_FLAG_LOW_DELAY;
+        pictures.attach(ctx);
         return avcodec_open2(ctx, codec, nullptr) >= 0;
     }
     ~Decoder()

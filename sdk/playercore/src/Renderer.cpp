@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <map>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -40,13 +41,16 @@ constexpr std::chrono::microseconds kRefresh{16667};
 // other formats than 4:2:0) may write a little past the end of a line.
 constexpr size_t kImageSlack = 256;
 
-// Window images of one size kept for the windows of that size: at least
-// four, and one for every three windows. The renderer draws its windows one
-// after the other, so a few images serve them all: a shared image is written
-// again once the server has read it (it reports that with a completion
-// event), and the others are drawn meanwhile; only a server that lags by
-// that many puts makes the renderer wait for it.
-constexpr int kMinImagesPerSize = 4;
+// Window images of one size kept for the windows of that size: at most one
+// per window, two for a few windows and one for every three of many. The
+// renderer draws its windows one after the other, so a few images serve
+// them all: a shared image is written again once the server has read it (it
+// reports that with a completion event, read before another image is made),
+// and the others are drawn meanwhile; only a server that lags by that many
+// puts makes the renderer wait for it. An image is as large as a window
+// (4.5 MB for a quarter of a 2560 x 1760 screen), so no more are kept than
+// the drawing needs.
+constexpr int kMinImagesPerSize = 2;
 constexpr int kWindowsPerImage = 3;
 
 // Set by the Xlib error handler, which runs on the renderer thread while it
@@ -111,6 +115,14 @@ public:
         thread_.detach();
         cv_.wait(lock, [this] { return opened_; });
         return dpy_ != nullptr;
+    }
+
+    // Window images of w x h kept now.
+    int images(int w, int h)
+    {
+        std::lock_guard<std::mutex> lock(imagesBySizeMutex_);
+        const auto it = imagesBySize_.find({w, h});
+        return it == imagesBySize_.end() ? 0 : it->second;
     }
 
     bool available()
@@ -279,13 +291,13 @@ private:
                     if (v.window && v.window == ev.xconfigure.window) {
                         v.winWidth = ev.xconfigure.width;
                         v.winHeight = ev.xconfigure.height;
-                        sizesChanged_ = true;
+                        viewsChanged();
                     }
             } else if (ev.type == DestroyNotify) {
                 for (PortView& v : *views_)
                     if (v.window && v.window == ev.xdestroywindow.window) {
                         v.vanished = true;
-                        sizesChanged_ = true;
+                        viewsChanged();
                     }
             }
         }
@@ -296,8 +308,10 @@ private:
     {
         for (XID bad : g_badResources)
             for (PortView& v : *views_)
-                if (v.window && v.window == bad)
+                if (v.window && v.window == bad) {
                     v.vanished = true;
+                    viewsChanged();
+                }
         g_badResources.clear();
     }
 
@@ -337,16 +351,40 @@ private:
         if (v.window)
             --activeViews_;
         v = PortView{};
-        sizesChanged_ = true;
+        viewsChanged();
     }
 
-    // The images a size of window keeps: none without such a window.
-    int imagesWanted(int w, int h) const
+    void countImages(int w, int h, int change)
     {
-        int windows = 0;
-        for (const PortView& v : *views_)
-            windows += v.window && !v.vanished && v.winWidth == w && v.winHeight == h;
-        return windows == 0 ? 0 : std::max(kMinImagesPerSize, (windows + kWindowsPerImage - 1) / kWindowsPerImage);
+        std::lock_guard<std::mutex> lock(imagesBySizeMutex_);
+        if ((imagesBySize_[{w, h}] += change) == 0)
+            imagesBySize_.erase({w, h});
+    }
+
+    // A window came, went, vanished or changed its size: the images no
+    // window needs are freed at the next pass, and the windows of each size
+    // are counted again when next asked.
+    void viewsChanged()
+    {
+        sizesChanged_ = true;
+        windowsCounted_ = false;
+    }
+
+    // The images a size of window keeps: none without such a window, never
+    // more than its windows. The windows are counted by size once after a
+    // change, not at every draw.
+    int imagesWanted(int w, int h)
+    {
+        if (!windowsCounted_) {
+            windowsOfSize_.clear();
+            for (const PortView& v : *views_)
+                if (v.window && !v.vanished && v.sized)
+                    ++windowsOfSize_[{v.winWidth, v.winHeight}];
+            windowsCounted_ = true;
+        }
+        const auto it = windowsOfSize_.find({w, h});
+        const int windows = it == windowsOfSize_.end() ? 0 : it->second;
+        return std::min(windows, std::max(kMinImagesPerSize, (windows + kWindowsPerImage - 1) / kWindowsPerImage));
     }
 
     // Frees the images that no window's size wants any more.
@@ -360,6 +398,7 @@ private:
             if (kept < imagesWanted(im.width, im.height))
                 continue;
             freeImage(im);
+            countImages(im.width, im.height, -1);
             images_.erase(images_.begin() + std::ptrdiff_t(i));
         }
     }
@@ -408,11 +447,11 @@ private:
     }
 
     // An image of w x h that the server does not read any more: a free one
-    // of that size, a new one while there are fewer than the size's share,
-    // else the one put longest ago once the server has read it.
+    // of that size, or one the server has read since the pass began (its
+    // completion read now), else a new one while there are fewer than the
+    // size's share, else the one put longest ago once the server has read it.
     WindowImage* imageFor(int w, int h)
     {
-        const int wanted = std::max(1, imagesWanted(w, h));
         WindowImage* oldest = nullptr;
         int count = 0;
         for (int attempt = 0; attempt < 2; ++attempt) {
@@ -427,14 +466,15 @@ private:
                 if (!oldest || im->putNumber < oldest->putNumber)
                     oldest = im.get();
             }
-            if (count < wanted || attempt > 0)
+            if (count == 0 || attempt > 0)
                 break;
             drainEvents();  // completions that came meanwhile
         }
-        if (count < wanted || !oldest) {
+        if (count < std::max(1, imagesWanted(w, h)) || !oldest) {
             auto im = makeImage(w, h);
             if (!im)
                 return nullptr;
+            countImages(w, h, 1);
             images_.push_back(std::move(im));
             return images_.back().get();
         }
@@ -474,11 +514,13 @@ private:
             Status ok = XGetWindowAttributes(dpy_, Window(v.window), &wa);
             if (!ok || g_xerror != 0) {
                 v.vanished = true;
+                viewsChanged();
                 return false;
             }
             v.sized = true;
             v.winWidth = wa.width;
             v.winHeight = wa.height;
+            viewsChanged();
         }
         const int w = v.winWidth, h = v.winHeight;
         if (w <= 0 || h <= 0)
@@ -565,6 +607,10 @@ private:
     PictureDrawer drawer_;      // renderer thread only
     std::vector<std::unique_ptr<WindowImage>> images_;  // renderer thread only
     bool sizesChanged_ = false;  // a window went or changed its size: free the images no window needs
+    std::map<std::pair<int, int>, int> windowsOfSize_;  // windows drawn, by width and height
+    bool windowsCounted_ = false;  // windowsOfSize_ is up to date
+    std::mutex imagesBySizeMutex_;
+    std::map<std::pair<int, int>, int> imagesBySize_;  // images_ by size, for other threads
     uint64_t puts_ = 0;
 };
 
@@ -585,6 +631,11 @@ void markDirty(int port)
 void forget(int port)
 {
     Renderer::instance().forget(port);
+}
+
+int windowImages(int width, int height)
+{
+    return Renderer::instance().images(width, height);
 }
 
 }  // namespace render

@@ -1,4 +1,5 @@
 #include "Rgb.h"
+#include "Cpu.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -55,12 +56,6 @@ void rowPlain(const uint8_t* y, const uint8_t* u, const uint8_t* v, int from, in
 }
 
 #if PLAYERCORE_X86
-bool haveAvx2()
-{
-    static const bool have = __builtin_cpu_supports("avx2");
-    return have;
-}
-
 // Sixteen pixels from the even pixel x. `Stream`: dst + 4 * x is aligned to
 // 32 bytes and the pixels go to memory past the cache (the window image is
 // read by the X server, not by this thread: no need to read its lines in

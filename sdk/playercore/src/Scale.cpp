@@ -1,4 +1,5 @@
 #include "Scale.h"
+#include "Cpu.h"
 
 #include <algorithm>
 #include <cstring>
@@ -42,8 +43,6 @@ __attribute__((target("avx2"))) int blendRowsWide(const uint8_t* a, const uint8_
     }
     return i;
 }
-
-bool haveAvx2();
 #endif
 
 void blendRows(const uint8_t* __restrict a, const uint8_t* __restrict b, int w, uint8_t* __restrict out, int n)
@@ -134,12 +133,6 @@ void halve(const uint8_t* src, int stride, bool across, bool down, uint8_t* out,
 }
 
 #if PLAYERCORE_X86
-bool haveAvx2()
-{
-    static const bool have = __builtin_cpu_supports("avx2");
-    return have;
-}
-
 // Two groups of eight at a time, one in each half of the register; returns
 // the groups done.
 __attribute__((target("avx2"))) int shuffleRowWide(const uint8_t* row, const int32_t* base, const uint8_t* shuffle,

@@ -1,6 +1,7 @@
 // The player core without a display: stream decode and snapshots, the input
 // ring, file playback (raw and AVI), callbacks and stops, hostile input, the
 // talk port, the microphone (ALSA or tone), stream saving and the AVI conversion.
+#include "PictureBuffers.h"
 #include "PlayerCore.h"
 #include "PlayerTestUtil.h"
 #include "TempHome.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 extern "C" {
+#include <libavcodec/avcodec.h>
 #include <libavutil/log.h>
 }
 
@@ -261,6 +263,80 @@ TEST(PlayerStream, NoDisplayOrNoWindowStillDecodes)
     EXPECT_FALSE(displayAvailable());
     EXPECT_TRUE(stop(port));
     EXPECT_TRUE(closeStream(port));
+}
+
+namespace {
+
+// An H.264 decoder set up as the ports' decoders are, taking its buffers
+// from the shared pools.
+struct SharingDecoder {
+    PictureBufferSource source;
+    AVCodecContext* ctx = nullptr;
+    AVPacket* pkt = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    SharingDecoder()
+    {
+        const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+        ctx = avcodec_alloc_context3(codec);
+        ctx->thread_count = 1;
+        ctx->flags |= AV_CODEC_FLAG_LOW_DELAY;
+        source.attach(ctx);
+        EXPECT_EQ(avcodec_open2(ctx, codec, nullptr), 0);
+    }
+    ~SharingDecoder()
+    {
+        av_frame_free(&frame);
+        av_packet_free(&pkt);
+        avcodec_free_context(&ctx);
+    }
+    // Decodes the loop's pictures from..to (exclusive); `held` gets a
+    // reference to picture `hold` (as the renderer holds the picture it draws).
+    void decode(const simmedia::VideoLoop& loop, size_t from, size_t to, AVFrame* held = nullptr, size_t hold = 0)
+    {
+        for (size_t k = from; k < to; ++k) {
+            pkt->data = const_cast<uint8_t*>(loop.frames[k].data.data());
+            pkt->size = int(loop.frames[k].data.size());
+            ASSERT_EQ(avcodec_send_packet(ctx, pkt), 0);
+            ASSERT_EQ(avcodec_receive_frame(ctx, frame), 0);
+            if (held && k == hold) {
+                ASSERT_EQ(av_frame_ref(held, frame), 0);
+            }
+            av_frame_unref(frame);
+        }
+    }
+};
+
+}  // namespace
+
+// The decoders of one picture size share their pictures' buffers: one that a
+// decoder needed while the renderer still drew an older picture serves
+// another decoder afterwards, instead of staying in the first decoder's own
+// pool; the buffers go with the last decoder of that size.
+TEST(PictureBuffers, DecodersOfOnePictureSizeShareFreedBuffers)
+{
+    const auto loop = loopFor(5);
+    ASSERT_TRUE(loop);
+    ASSERT_GE(loop->frames.size(), 10u);
+    const int before = sharedPictureBuffers();
+    {
+        SharingDecoder a, b;
+        AVFrame* held = av_frame_alloc();
+        // a keeps its newest picture and the one before; while picture 3 is
+        // held, a third buffer is needed
+        a.decode(*loop, 0, 6, held, 3);
+        EXPECT_EQ(sharedPictureBuffers() - before, 3);
+        av_frame_free(&held);
+        // b takes the freed one, and needs one more only
+        b.decode(*loop, 0, 6);
+        EXPECT_EQ(sharedPictureBuffers() - before, 4) << "a pool per decoder would hold 5";
+        // a picture of another size comes from pools of its own
+        SharingDecoder c;
+        const auto d1 = loopFor(5, 704, 576);
+        ASSERT_TRUE(d1);
+        c.decode(*d1, 0, 3);
+        EXPECT_EQ(sharedPictureBuffers() - before, 6);
+    }
+    EXPECT_EQ(sharedPictureBuffers(), before);
 }
 
 TEST(PlayerStream, SaveAppendsTheRawInput)

@@ -1,4 +1,5 @@
 // The player core drawing into real X11 windows of a private Xvfb.
+#include "Internal.h"
 #include "PlayerCore.h"
 #include "PlayerTestUtil.h"
 #include "ReferenceScale.h"
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 using namespace playercore;
 using namespace playertest;
@@ -289,4 +291,37 @@ TEST_F(X11Player, SetWindowMovesAPlayingPortAtOnceAndKeepsItsPause)
     ASSERT_TRUE(closeStream(66));
     XDestroyWindow(dpy_, a);
     XDestroyWindow(dpy_, b);
+}
+
+// Windows of one size share a few window images, fewer than the windows, and
+// the images go with the windows: an image is as large as its window.
+TEST_F(X11Player, WindowsOfOneSizeShareAFewImagesThatGoWithThem)
+{
+    const int w = 300, h = 220;  // a size no other window of these tests has
+    const int ports[] = {70, 71, 72};
+    std::vector<Window> wins;
+    for (int i = 0; i < 3; ++i) {
+        wins.push_back(makeWindow(i * 310, 300, w, h));
+        playInto(ports[i], wins.back(), i + 1);
+    }
+    // all three play at 25 pictures a second, drawn in the same passes
+    uint64_t drawn[3];
+    for (int i = 0; i < 3; ++i) {
+        drawn[i] = stats(ports[i]).framesDrawn;
+        ASSERT_TRUE(setStreamMode(ports[i], StreamMode::Paced));
+        auto s = streamFor(i + 1);
+        ASSERT_TRUE(inputData(ports[i], s.data(), s.size()));
+    }
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(waitDrawn(ports[i], drawn[i] + 20, 20000));
+    EXPECT_GE(render::windowImages(w, h), 1);
+    EXPECT_LE(render::windowImages(w, h), 2) << "three windows of one size keep at most two images";
+    // a lone window keeps one; none is kept without a window
+    ASSERT_TRUE(closeStream(ports[0]));
+    ASSERT_TRUE(closeStream(ports[1]));
+    EXPECT_EQ(render::windowImages(w, h), 1);
+    ASSERT_TRUE(closeStream(ports[2]));
+    EXPECT_EQ(render::windowImages(w, h), 0);
+    for (Window w : wins)
+        XDestroyWindow(dpy_, w);
 }
