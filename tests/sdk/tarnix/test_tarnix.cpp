@@ -123,6 +123,35 @@ void onPos(int32_t, uint32_t total, uint32_t done, void* user)
     m->cv.notify_all();
 }
 
+// A live stream that goes on: its blocks are the clock of a check that
+// something else stays still. Stopped when it goes.
+struct TickingStream {
+    TickingStream(int32_t login, int channel)
+    {
+        Tarnix_ClientInfo ci{channel, 0, 0, 0, 0};
+        handle = Tarnix_RealPlay(login, &ci);
+        if (handle) Tarnix_SetRealDataCallback(handle, onData, &media);
+    }
+    ~TickingStream() { stop(); }
+    void stop()
+    {
+        if (handle) Tarnix_StopRealPlay(handle, nullptr);
+        handle = 0;
+    }
+    // Waits until the stream has brought n more blocks.
+    bool moved(int n = 10)
+    {
+        int from;
+        {
+            std::lock_guard<std::mutex> lk(media.mu);
+            from = media.blocks;
+        }
+        return media.waitFor([&] { return media.blocks >= from + n; });
+    }
+    Media media;
+    int32_t handle = 0;
+};
+
 std::vector<simmedia::Frame> framesOf(const std::vector<uint8_t>& bytes, simmedia::FrameSplitter& split)
 {
     std::vector<simmedia::Frame> out;
@@ -248,6 +277,8 @@ TEST_F(TarnixTest, DroppedLoginIsReportedOnceAndLogsOutCleanly)
     Tarnix_ClientInfo ci{0, 0, 0, 0, 0};
     const int32_t live = Tarnix_RealPlay(id, &ci);
     ASSERT_NE(live, 0);
+    TickingStream hall(other, 0);
+    ASSERT_NE(hall.handle, 0);
     EXPECT_EQ(sim.command("drop Gate"), "OK");
     ASSERT_TRUE(events.waitFor([&] { return events.disconnects.size() >= 2; }));
     EXPECT_EQ(Tarnix_StopRealPlay(live, nullptr), 1);
@@ -257,21 +288,23 @@ TEST_F(TarnixTest, DroppedLoginIsReportedOnceAndLogsOutCleanly)
         events.disconnects.erase(std::remove(events.disconnects.begin(), events.disconnects.end(), -live),
                                  events.disconnects.end());
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Nothing more is reported while the other device's stream goes on.
+    ASSERT_TRUE(hall.moved());
     {
         std::lock_guard<std::mutex> lk(events.mu);
         EXPECT_EQ(events.disconnects, std::vector<int32_t>{id});
     }
+    hall.stop();
     // Calls on the dropped login fail as offline; its logout succeeds.
     Tarnix_Time t{2020, 1, 2, 0, 3, 4, 5, 0};
     EXPECT_EQ(Tarnix_SetSystemTime(id, &t), TARNIX_ERR_OFFLINE);
     EXPECT_EQ(Tarnix_Logout(id), 1);
     EXPECT_EQ(Tarnix_Logout(id), 0);
-    // A logout is no drop.
+    // A logout is no drop. A drop is reported by the login's receiving
+    // thread, and the logout returns once that thread has ended.
     EXPECT_EQ(Tarnix_Logout(other), 1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     std::lock_guard<std::mutex> lk(events.mu);
-    EXPECT_EQ(events.disconnects.size(), 1u);
+    EXPECT_EQ(events.disconnects, std::vector<int32_t>{id});
 }
 
 TEST_F(TarnixTest, ASilentDeviceIsReportedDroppedAfterItsPingsGoUnanswered)
@@ -372,10 +405,14 @@ TEST_F(TarnixTest, FilePlaybackStreamsTheRecordingWithPositionsAndSeeks)
     const uint32_t bytes = uint32_t(rec.size) * 1024u;
     ASSERT_TRUE(m.waitFor([&] { return !m.positions.empty() && m.positions.back().second >= bytes / 2 - 1; }))
         << "no position after the seek";
+    // Nothing comes after the stop while a live stream of the device goes on.
+    TickingStream ticking(id, 1);
+    ASSERT_NE(ticking.handle, 0);
     EXPECT_EQ(Tarnix_StopPlay(h), 1);
     m.stopped = true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_TRUE(ticking.moved());
     EXPECT_EQ(m.afterStop, 0);
+    ticking.stop();
 
     std::lock_guard<std::mutex> lk(m.mu);
     simmedia::FrameSplitter split;
@@ -829,6 +866,8 @@ TEST_F(TarnixTest, LiveStreamAndStopsFromInsideAndOutsideItsCallback)
         int calls = 0;
         int stopResult = -1;
     } self;
+    TickingStream ticking(id, 1);
+    ASSERT_NE(ticking.handle, 0);
     self.handle = Tarnix_RealPlay(id, &ci);
     ASSERT_NE(self.handle, 0);
     Tarnix_SetRealDataCallback(
@@ -843,7 +882,9 @@ TEST_F(TarnixTest, LiveStreamAndStopsFromInsideAndOutsideItsCallback)
         },
         &self);
     ASSERT_TRUE(self.waitFor([&] { return self.calls > 0; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Nothing follows while the other stream goes on.
+    ASSERT_TRUE(ticking.moved());
+    ticking.stop();
     std::lock_guard<std::mutex> lk(self.mu);
     EXPECT_EQ(self.calls, 1);
     EXPECT_EQ(self.stopResult, 1);
