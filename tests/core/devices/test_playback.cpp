@@ -7,6 +7,7 @@
 
 #include "Deadline.h"
 #include "DevSimProcess.h"
+#include "PollUntil.h"
 #include "StandsStill.h"
 
 #include "bus/CAppThread.h"
@@ -169,16 +170,7 @@ struct SessionEvents : IPlaybackListener {
     }
 };
 
-template <class F> bool eventually(F f, int ms = 20000)
-{
-    ms = generousDeadline(ms);
-    for (int i = 0; i < ms / 10; ++i) {
-        if (f())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
+bool eventually(const std::function<bool()>& f, int ms = 20000) { return pollUntil(f, ms); }
 
 // The record that Tamber_Client_DownloadByTime reads: device, channel, and
 // the range at offsets 16 and 24 as two 64-bit values.

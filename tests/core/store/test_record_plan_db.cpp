@@ -2,10 +2,9 @@
 #include "store/PasswordCipher.h"
 #include "store/TextField.h"
 
-#include "Deadline.h"
+#include "PollUntil.h"
 #include "UserStoreFixture.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 
@@ -52,17 +51,7 @@ protected:
         atEnd([] { CRecordPlanManager::destroyInstance(); });
     }
     // Waits (bounded) until cond holds.
-    static bool eventually(const std::function<bool()>& cond)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!cond()) {
-            if (t.elapsed() > generousDeadline(10000))
-                return false;
-            QThread::msleep(5);
-        }
-        return true;
-    }
+    static bool eventually(const std::function<bool()>& cond) { return pollUntil(cond, 10000); }
 };
 } // namespace
 
