@@ -1,6 +1,7 @@
 // The maker's network library stand-in against a running devsim.
 #include "Deadline.h"
 #include "DevSimProcess.h"
+#include "PollUntil.h"
 
 #include "SimMedia.h"
 #include "Tarnix.h"
@@ -590,8 +591,7 @@ TEST_F(TarnixTest, TalkCarriesFramesBothWays)
     const char junk[10] = {};
     EXPECT_EQ(Tarnix_SendTalk(h, junk, sizeof junk), 1);
     ASSERT_TRUE(talk.waitFor([&] { return talk.bytes.size() >= 3 * 328; }));
-    for (int i = 0; i < 500 && sim.stat("Gate", "talk_bad") < 1; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    pollUntil([&] { return sim.stat("Gate", "talk_bad") >= 1; }, 10000);
     EXPECT_EQ(sim.stat("Gate", "talk_in"), 5);
     EXPECT_EQ(sim.stat("Gate", "talk_bad"), 1);
     EXPECT_EQ(Tarnix_StopTalk(h), 1);
@@ -670,10 +670,7 @@ TEST_F(TarnixTest, RebootDropsTheDeviceWhichThenReturns)
     ASSERT_TRUE(events.waitFor([&] { return !events.disconnects.empty(); }));
     EXPECT_EQ(Tarnix_Logout(id), 1);
     int32_t again = 0;
-    for (int i = 0; i < 50 && again <= 0; ++i) {
-        again = login("Gate", "gate1");
-        if (again <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    pollUntil([&] { return (again = login("Gate", "gate1")) > 0; }, 10000);
     EXPECT_GT(again, 0);
     EXPECT_EQ(sim.stat("Gate", "reboots"), 1);
 }
@@ -825,10 +822,9 @@ TEST_F(TarnixTest, LanSearchAndAddressChangeWithoutLogin)
     Tarnix_DeviceInfo info{};
     int err = 0;
     int32_t id = 0;
-    for (int i = 0; i < 50 && id <= 0; ++i) {
-        id = Tarnix_Login("127.0.0.71", uint16_t(sim.device("Gate").port), "admin", "gate1", &info, &err, 0);
-        if (id <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    pollUntil([&] {
+        return (id = Tarnix_Login("127.0.0.71", uint16_t(sim.device("Gate").port), "admin", "gate1", &info, &err, 0)) > 0;
+    }, 5000);
     EXPECT_GT(id, 0);
     EXPECT_EQ(Tarnix_SetNetNoLogin(21, -1, reinterpret_cast<const char*>(&set), sizeof set, 7000),
               TARNIX_ERR_BAD_PARAMETER);
