@@ -616,10 +616,29 @@ std::atomic<int64_t> g_nextSwitch{0};
 std::atomic<bool> g_nextSwitchSet{false};
 std::atomic<CMonitorProcess::Clock> g_tourClock{nullptr};
 
+// The file that OSTREL_TOUR_CLOCK names at the first look (read once), else
+// empty.
+const QString& tourClockFile()
+{
+    static const QString file = QString::fromLocal8Bit(qgetenv("OSTREL_TOUR_CLOCK"));
+    return file;
+}
+
 int64_t tourNow()
 {
     const CMonitorProcess::Clock clock = g_tourClock.load();
-    return clock ? clock() : QDateTime::currentSecsSinceEpoch();
+    if (clock)
+        return clock();
+    // A test that runs the library from outside drives the clock through a
+    // file: its whole seconds are the time while it holds a number.
+    if (!tourClockFile().isEmpty()) {
+        QFile file(tourClockFile());
+        bool ok = false;
+        const qint64 seconds = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong(&ok) : 0;
+        if (ok)
+            return seconds;
+    }
+    return QDateTime::currentSecsSinceEpoch();
 }
 } // namespace
 
@@ -634,6 +653,11 @@ CMonitorHandle::~CMonitorHandle()
 bool CMonitorHandle::startTour(int firstWindow)
 {
     stopTour();
+    // The tour's time is counted from the first start of the process on,
+    // taken here rather than at the tour thread's first step, however late
+    // that thread runs.
+    if (!g_nextSwitchSet.exchange(true))
+        g_nextSwitch.store(tourNow());
     m_tour.firstWindow.store(firstWindow);
     m_tour.runFlag.store(true);
     m_tour.start(QThread::InheritPriority);
@@ -670,8 +694,6 @@ void CMonitorProcess::run()
 
 void CMonitorProcess::advance()
 {
-    if (!g_nextSwitchSet.exchange(true))
-        g_nextSwitch.store(tourNow());
     CTourInfoManager* store = CTourInfoManager::getInstance();
     Tamber_ProjectInfo project;
     const Tamber_ProjectInfo* p = store->getFirstProject();

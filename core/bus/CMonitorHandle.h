@@ -26,7 +26,9 @@ public:
 
     // The clock the stay times are counted by, in whole seconds since the
     // epoch: the system's (nullptr), or one that a test drives so that a
-    // project stays until the test moves the clock on.
+    // project stays until the test moves the clock on. A test outside the
+    // library names a file in OSTREL_TOUR_CLOCK before the start and writes
+    // the seconds into it.
     using Clock = int64_t (*)();
     static void setClock(Clock clock);
 

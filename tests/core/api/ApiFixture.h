@@ -7,6 +7,7 @@
 #include "store/CDataCenter.h"
 
 #include "EventRecorder.h"
+#include "PollUntil.h"
 #include "TempHome.h"
 
 #include <gtest/gtest.h>
@@ -15,20 +16,15 @@
 
 #include <string>
 
-// Adds a device by address and waits up to 20 s until the login worker has it
-// online; its id (0 or below when it was not added).
+// Adds a device by address and waits until the login worker has it online;
+// its id (0 or below when it was not added).
 inline int addDeviceOnline(const std::string& ip, int port, const std::string& name, const char* password)
 {
     const int id = Tamber_Client_AddDeviceByIP(ip.c_str(), port, "admin", password, 0, name.c_str(), 0);
     if (id <= 0)
         return id;
-    bool online = false;
-    for (int i = 0; i < 2000 && !online; ++i) {
-        online = CDataCenter::getInstance()->getDeviceState(id) == DeviceStateOnline;
-        if (!online)
-            QThread::msleep(10);
-    }
-    EXPECT_TRUE(online) << name << " never came online";
+    EXPECT_TRUE(pollUntil([id] { return CDataCenter::getInstance()->getDeviceState(id) == DeviceStateOnline; }, 20000))
+        << name << " never came online";
     return id;
 }
 

@@ -333,14 +333,10 @@ TEST_F(DeviceApiTest, NoticeEightWritesTheCachedRecordToTheDatabase)
     n.w[1] = MsgKindNotice;
     n.w[10] = 1;
     CRequestRouter::getInstance()->pushResponse(n);
-    bool written = false;
-    for (int i = 0; i < 500 && !written; ++i) {
+    EXPECT_TRUE(pollUntil([&] {
         const QList<QStringList> rows = deviceRows();
-        written = rows.size() == 1 && rows[0][9] == "8" && rows[0][15] == "4";
-        if (!written)
-            QThread::msleep(10);
-    }
-    EXPECT_TRUE(written);
+        return rows.size() == 1 && rows[0][9] == "8" && rows[0][15] == "4";
+    }, 5000));
 }
 
 TEST_F(ApiTest, ADeviceDatabaseThatDoesNotOpenIsReported)

@@ -6,6 +6,7 @@
 #include "store/CDataCenter.h"
 
 #include "EventRecorder.h"
+#include "PollUntil.h"
 #include "TempHome.h"
 
 #include <QMutex>
@@ -153,8 +154,7 @@ TEST(ClientInit, UnhandledRequestsAreAnsweredAndLeaveNothingPending)
         sequences.push_back(r.w[2]);
     }
     const size_t n = sizeof(cases) / sizeof(cases[0]);
-    for (int i = 0; i < 1000 && (answers.size() < n || router->pendingCount() > 0); ++i)
-        QThread::msleep(10);
+    pollUntil([&] { return answers.size() >= n && router->pendingCount() == 0; }, 10000);
     EXPECT_EQ(router->pendingCount(), 0u);
     CAppThread::setDispatchObserver(nullptr, nullptr);
     {

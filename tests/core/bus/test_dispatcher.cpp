@@ -5,6 +5,7 @@
 #include "bus/PlaybackTasks.h"
 
 #include "EventRecorder.h"
+#include "PollUntil.h"
 
 #include <QThread>
 
@@ -224,8 +225,7 @@ TEST_F(DispatchTest, HandleNoticesReachTheirHandles)
     alarm.w[10] = 8; // device
     alarm.w[11] = 1700000000;
     EXPECT_EQ(CAppThread::dispatch(alarm), CAppThread::AlarmHandle);
-    for (int i = 0; i < 500 && router->responseCount() == 0; ++i)
-        QThread::msleep(10);
+    pollUntil([&] { return router->responseCount() > 0; }, 5000);
     RequestMsg back;
     ASSERT_EQ(router->popResponse(back), 0);
     const size_t before = rec.count();

@@ -3,10 +3,8 @@
 // library's directory pointed at it, and a bounded wait for a condition that
 // library threads make true.
 
-#include "Deadline.h"
 #include "DevSimProcess.h"
-
-#include <QThread>
+#include "PollUntil.h"
 
 #include <cstdlib>
 #include <functional>
@@ -23,14 +21,5 @@ inline bool startDevsimForLogins(DevSimProcess& sim, const std::string& ini, std
     return true;
 }
 
-// Polls done() every 10 ms for at most ms milliseconds.
-inline bool waitUntil(const std::function<bool()>& done, int ms = 10000)
-{
-    ms = generousDeadline(ms);
-    for (int waited = 0; waited < ms; waited += 10) {
-        if (done())
-            return true;
-        QThread::msleep(10);
-    }
-    return done();
-}
+// Polls done() for at most ms milliseconds (stretched as every state's wait).
+inline bool waitUntil(const std::function<bool()>& done, int ms = 10000) { return pollUntil(done, ms); }

@@ -7,6 +7,8 @@
 
 #include "Deadline.h"
 #include "DevSimProcess.h"
+#include "PollUntil.h"
+#include "StandsStill.h"
 
 #include "bus/CAppThread.h"
 #include "bus/CQueryResultStore.h"
@@ -168,16 +170,7 @@ struct SessionEvents : IPlaybackListener {
     }
 };
 
-template <class F> bool eventually(F f, int ms = 20000)
-{
-    ms = generousDeadline(ms);
-    for (int i = 0; i < ms / 10; ++i) {
-        if (f())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
+bool eventually(const std::function<bool()>& f, int ms = 20000) { return pollUntil(f, ms); }
 
 // The record that Tamber_Client_DownloadByTime reads: device, channel, and
 // the range at offsets 16 and 24 as two 64-bit values.
@@ -366,11 +359,29 @@ TEST_F(PlaybackTest, SearchOfADayGivesEveryRecordInTwoPagesAndAnEmptyDayOneEmpty
     events.clear();
     Tamber_Client_QueryDeviceRecord(gate, 1, midnight(5), midnight(4) - 1, 0, 2);
     ASSERT_GE(events.waitForEvent(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_FOUND, 10000), 1u);
-    QThread::msleep(200);
+    // No second result follows. The clock: searches of the same day on
+    // channel 0 through the same worker and connector, each asked once the
+    // one before has answered.
+    const auto foundOn = [&](int channel) {
+        long long n = 0;
+        for (const RecordedEvent& e : events.events())
+            n += e.category == TAMBER_CAT_DEVICE && e.code == TAMBER_DEV_RECORD_FOUND && e.p[1] == channel;
+        return n;
+    };
+    long long asked = 0;
+    EXPECT_TRUE(standsStill([&] { return foundOn(1); },
+                            [&] {
+                                const long long answered = foundOn(0);
+                                if (answered == asked) {
+                                    Tamber_Client_QueryDeviceRecord(gate, 0, midnight(5), midnight(4) - 1, 0, 2);
+                                    ++asked;
+                                }
+                                return answered;
+                            }));
     const auto got = events.events();
     size_t results = 0;
     for (const RecordedEvent& e : got)
-        if (e.category == TAMBER_CAT_DEVICE && e.code == TAMBER_DEV_RECORD_FOUND) {
+        if (e.category == TAMBER_CAT_DEVICE && e.code == TAMBER_DEV_RECORD_FOUND && e.p[1] != 0) {
             ++results;
             EXPECT_EQ(e.p[0], gate);
             EXPECT_EQ(e.p[1], 1) << "a failed query names its channel";

@@ -131,6 +131,14 @@ struct DisconnectRegistration {
     ISocketInterFace* connector;
 };
 
+// Waits until a stream that goes on has brought `ticks` more blocks: the
+// clock of a check that another stream, stopped, brings none.
+bool clockMoved(const Collected& clock, int ticks = 10)
+{
+    const int from = clock.blocks.load();
+    return waitUntil([&] { return clock.blocks.load() >= from + ticks; }, 20000);
+}
+
 class VendorConnectorTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -402,10 +410,16 @@ TEST_F(VendorConnectorTest, DahuaSearchPlaysBackAndDownloadsRecordings)
     EXPECT_TRUE(c->PausePlayBack(ph, 0, 0, true));
     EXPECT_TRUE(c->PausePlayBack(ph, 0, 0, false));
     EXPECT_TRUE(c->PlayBackControl(ph, 60, 0, 0, 0));
+    // A live stream of the device goes on while the playback stops.
+    Collected ticking;
+    const int32_t clock = c->ConnectChanel(handle, 1, 0, 0, &onData, &ticking);
+    ASSERT_GT(clock, 0);
+    ASSERT_TRUE(clockMoved(ticking, 1));
     EXPECT_TRUE(c->StopPlayBack(ph, 0, 0));
     const int after = play.blocks.load();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_TRUE(clockMoved(ticking));
     EXPECT_EQ(play.blocks.load(), after) << "no block after the stop returned";
+    EXPECT_TRUE(c->DisconnectChanel(clock, handle, 0));
     EXPECT_FALSE(c->StopPlayBack(ph, 0, 0));
 
     // Download by the synthetic name writes the recording's stream.
@@ -555,10 +569,13 @@ TEST_F(VendorConnectorTest, OnvifDropReachesTheDisconnectCallbackOnce)
     const int again = login("Lane", "lane1", VendorOnvif, &filled);
     ASSERT_GT(again, 0);
     ASSERT_EQ(c->registerDisconnectCallback(nullptr, nullptr), 1);
+    ASSERT_TRUE(c->SetAlarmChannel(again, false)) << "calls on the login succeed until the drop";
     ASSERT_EQ(sim_->command("drop Lane"), "OK");
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(drops.disconnects.load(), 1);
+    // The drop is seen once a call on the login fails; the logout then waits
+    // for the login's receiving thread, which hands a drop on, to end.
+    ASSERT_TRUE(waitUntil([&] { return !c->SetAlarmChannel(again, false); })) << "the drop was never seen";
     EXPECT_TRUE(c->DisconnectDevice(again));
+    EXPECT_EQ(drops.disconnects.load(), 1);
 }
 
 TEST(OnvifZone, ZoneIsTheDifferenceOfWholeLocalAndUtcTimes)
@@ -630,17 +647,22 @@ TEST_F(VendorConnectorTest, StoppedStreamsLeaveNoRegistrationBehind)
         const int handle = login(k.name, k.password, k.vendor, &filled);
         ASSERT_GT(handle, 0);
         ISocketInterFace* c = connector(k.vendor);
-        Collected live;
+        Collected live, ticking;
         const int32_t rh = c->ConnectChanel(handle, 0, 0, 0, &onData, &live);
         ASSERT_GT(rh, 0);
+        // A second stream of the channel goes on after the first stops.
+        const int32_t clock = c->ConnectChanel(handle, 0, 0, 0, &onData, &ticking);
+        ASSERT_GT(clock, 0);
         EXPECT_TRUE(waitUntil([&] { return live.blocks.load() > 5; }));
+        ASSERT_TRUE(clockMoved(ticking, 1));
         ISocketInterFace::RealPlayRegistration reg;
         EXPECT_EQ(c->findRealPlayCallback(rh, &reg), 0);
         EXPECT_TRUE(c->DisconnectChanel(rh, handle, 0));
         EXPECT_EQ(c->findRealPlayCallback(rh, &reg), -1);
         const int after = live.blocks.load();
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ASSERT_TRUE(clockMoved(ticking));
         EXPECT_EQ(live.blocks.load(), after);
+        EXPECT_TRUE(c->DisconnectChanel(clock, handle, 0));
         // A channel the device lacks is refused and registers nothing.
         EXPECT_EQ(c->ConnectChanel(handle, 7, 0, 0, &onData, &live), 0);
         EXPECT_TRUE(c->DisconnectDevice(handle));

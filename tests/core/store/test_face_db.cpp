@@ -1,10 +1,9 @@
 #include "store/CAiFaceInfoManager.h"
 
+#include "PollUntil.h"
 #include "UserStoreFixture.h"
 
 #include <QDir>
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <cstring>
 
@@ -47,10 +46,7 @@ TEST_F(FaceDbTest, QueuedFacesAreWrittenIntoTheTableOfTheDay)
     CAiFaceInfoManager* m = CAiFaceInfoManager::getInstance();
     for (int i = 1; i <= 3; ++i)
         EXPECT_EQ(m->addAiFaceInfo(face(i)), 1);
-    QElapsedTimer t;
-    t.start();
-    while (written() < 3 && t.elapsed() < 10000)
-        QThread::msleep(5);
+    pollUntil([&] { return written() >= 3; }, 10000);
     ASSERT_EQ(written(), 3);
     const auto r = rows("aiface.db", "SELECT CV_Rect_left, CV_Rect_bottom, CV_Rect_score, FaceID, CV_Attribute_age, "
                                      "CV_Pointf_points_array_X_6, CV_Pointf_points_array_Y_6, "
@@ -101,9 +97,6 @@ TEST_F(FaceDbTest, ADatabaseThatDoesNotOpenIsReportedAndRecordsAreDropped)
     CAiFaceInfoManager* m = CAiFaceInfoManager::getInstance();
     EXPECT_GE(events.countOf(TAMBER_CAT_TIP, TAMBER_TIP_TEXT), 1u);
     m->addAiFaceInfo(face(1));
-    QElapsedTimer t;
-    t.start();
-    while (m->queued() > 0 && t.elapsed() < 10000)
-        QThread::msleep(5);
+    pollUntil([m] { return m->queued() == 0; }, 10000);
     EXPECT_EQ(m->queued(), 0);
 }

@@ -2,10 +2,9 @@
 #include "store/PasswordCipher.h"
 #include "store/TextField.h"
 
-#include "Deadline.h"
+#include "PollUntil.h"
 #include "UserStoreFixture.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 
@@ -52,17 +51,7 @@ protected:
         atEnd([] { CRecordPlanManager::destroyInstance(); });
     }
     // Waits (bounded) until cond holds.
-    static bool eventually(const std::function<bool()>& cond)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!cond()) {
-            if (t.elapsed() > generousDeadline(10000))
-                return false;
-            QThread::msleep(5);
-        }
-        return true;
-    }
+    static bool eventually(const std::function<bool()>& cond) { return pollUntil(cond, 10000); }
 };
 } // namespace
 
@@ -158,11 +147,22 @@ TEST_F(RecordPlanDbTest, TheWriterWaitsForThePlanChangeState)
     m->start();
     ASSERT_TRUE(eventually([&] { return m->getRecordPlanType() == 1; }));
     EXPECT_EQ(rows("recordplan.db", "SELECT ID FROM Devices ORDER BY ID"), (QList<QStringList>{{"35"}, {"36"}}));
-    // While the state stands at 1 the schedule waits.
+    // While the state stands at 1 the schedule waits. The writer looks again
+    // every 200 ms and shows nothing of it outside: this short pause can only
+    // miss a wrong write on a slow machine, never fail a right one.
     QThread::msleep(50);
     EXPECT_EQ(rows("recordplan.db", "SELECT count(*) FROM Time")[0][0], "0");
+    EXPECT_EQ(m->getRecordPlanType(), 1);
+    // The check in mode 0 puts 4 back to 0, and the schedule goes in.
+    m->setRecordPlanType(4);
+    m->startCheck();
+    m->stopCheck();
+    ASSERT_TRUE(eventually([&] { return m->getRecordPlanType() == 3; }));
+    EXPECT_EQ(rows("recordplan.db", "SELECT count(*) FROM Time")[0][0], "7");
 
     // Mode 0 leaves 1 to the other instance; 4 and odd values go back to 0.
+    // (The writer has nothing left to write: it cannot raise the state
+    // between a case's check and the next case.)
     struct Case {
         int before, after;
     };
@@ -174,8 +174,6 @@ TEST_F(RecordPlanDbTest, TheWriterWaitsForThePlanChangeState)
         m->stopCheck();
         EXPECT_EQ(m->getRecordPlanType(), c.after) << c.before;
     }
-    ASSERT_TRUE(eventually([&] { return m->getRecordPlanType() == 3; }));
-    EXPECT_EQ(rows("recordplan.db", "SELECT count(*) FROM Time")[0][0], "7");
     m->stop();
     EXPECT_TRUE(m->isFinished());
 }

@@ -17,8 +17,7 @@
 #include "ProbeRun.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
-#include <QThread>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QProcess>
 #include <QSignalSpy>
@@ -258,22 +257,27 @@ protected:
                                             QProcess::ForwardedErrorChannel));
         return shot;
     }
-    // The probe's output up to a line that starts with prefix (that line's
-    // words), within the bound.
+    // The words of the probe's next line that starts with prefix; none when
+    // the probe ended or timeoutMs passed first. The lines read are kept in
+    // output.
     QStringList lineStarting(const QString& prefix, int timeoutMs)
     {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < timeoutMs) {
-            if (!probe.canReadLine() && !probe.waitForReadyRead(200))
-                continue;
+        const QDeadlineTimer deadline(timeoutMs);
+        for (;;) {
             while (probe.canReadLine()) {
                 const QString line = QString::fromUtf8(probe.readLine()).trimmed();
+                output += line.toStdString() + '\n';
                 if (line.startsWith(prefix))
                     return line.split(' ');
             }
+            if (probe.state() == QProcess::NotRunning) {
+                output += "(the probe ended with " + std::to_string(probe.exitCode()) + ")\n";
+                return {};
+            }
+            if (deadline.hasExpired())
+                return {};
+            probe.waitForReadyRead(200);
         }
-        return {};
     }
     bool xdotool(const QStringList& args)
     {
@@ -282,6 +286,7 @@ protected:
 
     DevSimProcess sim;
     ChildProcess probe;
+    std::string output; // what the probe printed so far
 };
 
 TEST_F(DecoderScreens, WallAndBoxUnderXvfb)
@@ -300,21 +305,29 @@ TEST_F(DecoderScreens, ACameraDraggedOntoAnOutputUnderXvfb)
     // A real drag (XTest) from the camera tree onto a cell of the box: the
     // cell widget takes the drop, whatever native surface lies under it.
     const QString shot = startProbe("decoder_channel_dropped.png", {"drag"});
-    const QStringList ready = lineStarting("ready", 120000);
-    ASSERT_EQ(ready.size(), 5) << "the probe did not get ready";
-    const QString x1 = ready[1], y1 = ready[2], x2 = ready[3], y2 = ready[4];
-    ASSERT_TRUE(xdotool({"mousemove", "--sync", x1, y1}));
+    const QStringList ready = lineStarting("ready", generousDeadline(30000));
+    ASSERT_EQ(ready.size(), 5) << "the probe did not get ready:\n" << output;
+    const int x1 = ready[1].toInt(), y1 = ready[2].toInt(), x2 = ready[3].toInt(), y2 = ready[4].toInt();
+    const auto moveTo = [&](int x, int y) { return xdotool({"mousemove", QString::number(x), QString::number(y)}); };
+    ASSERT_TRUE(xdotool({"mousemove", "--sync", QString::number(x1), QString::number(y1)}));
     ASSERT_TRUE(xdotool({"mousedown", "1"}));
-    for (int i = 1; i <= 12; ++i) {
-        const int x = x1.toInt() + (x2.toInt() - x1.toInt()) * i / 12;
-        const int y = y1.toInt() + (y2.toInt() - y1.toInt()) * i / 12;
-        ASSERT_TRUE(xdotool({"mousemove", QString::number(x), QString::number(y)}));
-        QThread::msleep(60);
+    // Along the way to the cell (the program takes the moves in order, however
+    // late), then to and fro on it until the drag has reached the cell: the
+    // button is let go only then.
+    for (int i = 1; i <= 12; ++i)
+        ASSERT_TRUE(moveTo(x1 + (x2 - x1) * i / 12, y1 + (y2 - y1) * i / 12));
+    bool over = false;
+    for (QDeadlineTimer deadline(generousDeadline(30000)); !deadline.hasExpired() && probe.state() != QProcess::NotRunning;) {
+        over = !lineStarting("over", 500).isEmpty();
+        if (over)
+            break;
+        ASSERT_TRUE(moveTo(x2 + 1, y2));
+        ASSERT_TRUE(moveTo(x2, y2));
     }
-    QThread::msleep(200);
+    ASSERT_TRUE(over) << "the drag never reached the cell:\n" << output;
     ASSERT_TRUE(xdotool({"mouseup", "1"}));
-    const QStringList dropped = lineStarting("dropped", 60000);
-    EXPECT_EQ(dropped.join(' '), "dropped Cam:1");
+    const QStringList dropped = lineStarting("dropped", generousDeadline(15000));
+    EXPECT_EQ(dropped.join(' '), "dropped Cam:1") << output;
     ASSERT_TRUE(probe.waitForFinished(60000));
     EXPECT_EQ(probe.exitCode(), 0);
     EXPECT_FALSE(QImage(shot).isNull());

@@ -36,7 +36,9 @@ protected:
     {
         return screenprobe::windowCorner(QString::fromStdString(x.display()), "Add User Dlg", corner);
     }
-    // Presses at from, moves by (dx, dy) in steps, releases.
+    // Presses at from, moves by (dx, dy) in steps, releases. No window
+    // manager runs: the dialog moves itself by the moves, which it takes in
+    // order however late.
     void dragFrom(QPoint from, int dx, int dy) const
     {
         ASSERT_TRUE(xdotool({"mousemove", QString::number(from.x()), QString::number(from.y())}));
@@ -44,7 +46,6 @@ protected:
         for (int step = 1; step <= 8; ++step) {
             ASSERT_TRUE(xdotool({"mousemove", QString::number(from.x() + dx * step / 8),
                                  QString::number(from.y() + dy * step / 8)}));
-            QThread::msleep(30);
         }
         ASSERT_TRUE(xdotool({"mouseup", "1"}));
     }

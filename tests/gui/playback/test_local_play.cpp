@@ -89,9 +89,15 @@ TEST_F(SlowRecorderTest, CancelAsksFirstAndResetsTheRowOnTheStop)
     QObject guard;
     QString asked;
     answerNextModal(&guard, -1, &asked);
+    const auto progress = [&] { return list->model()->item(0, 0)->data(RoleProgress).toInt(); };
     list->onOperation(0, CRecordOperationDelegate::Download);
     EXPECT_EQ(asked, QStringLiteral("Prompt|Sure to cancel download?"));
-    waitFor([] { return false; }, 300);
+    // The row's progress moves on twice after the answer: a stop asked by
+    // mistake would have ended the download (and reset the row) by then.
+    for (int step = 0; step < 2; ++step) {
+        const int before = progress();
+        EXPECT_TRUE(waitFor([&] { return progress() > before; }, 30000)) << "progress stood at " << before;
+    }
     EXPECT_EQ(operationFace(list, 0, CRecordOperationDelegate::Download), QStringLiteral("/icons/delete.png Cancel Download"));
     bool downloading = false;
     list->onIsDownloading(downloading);

@@ -3,6 +3,7 @@
 // server follow the cursor, both on a bare server (they move themselves) and
 // under openbox (the window manager moves them).
 #include "ChildProcess.h"
+#include "Deadline.h"
 #include "ProbeRun.h"
 #include "ShellSkin.h"
 #include "Xvfb.h"
@@ -59,17 +60,29 @@ void dragOnce(bool withWindowManager, Target target)
     auto xdo = [&display](const QStringList& args) { return run(display, "xdotool", args); };
     ASSERT_TRUE(xdo(QStringList{"mousemove", QString::number(from.x()), QString::number(from.y())}));
     ASSERT_TRUE(xdo(QStringList{"mousedown", "1"}));
+    // The press is handled (a window manager asked to move the window from
+    // where the pointer is) before the pointer moves.
     if (target == Target::DialogEmptySpot) {
         ASSERT_TRUE(screenprobe::waitForLine(probe, seen, QRegularExpression("^drag (wm|self)$"), nullptr, 60000))
             << seen.constData();
         EXPECT_TRUE(seen.contains(withWindowManager ? "drag wm" : "drag self")) << seen.constData();
     } else {
-        QThread::msleep(100);
+        ASSERT_TRUE(screenprobe::waitForLine(probe, seen, QRegularExpression("^press$"), nullptr, 60000))
+            << seen.constData();
     }
-    for (int step = 1; step <= 8; ++step) {
-        ASSERT_TRUE(xdo(QStringList{"mousemove", QString::number(from.x() + 15 * step),
-                                    QString::number(from.y() + 10 * step)}));
-        QThread::msleep(30);
+    const auto moveTo = [&](int x, int y) { return xdo(QStringList{"mousemove", QString::number(x), QString::number(y)}); };
+    for (int step = 1; step <= 8; ++step)
+        ASSERT_TRUE(moveTo(from.x() + 15 * step, from.y() + 10 * step));
+    // A window manager follows the pointer once it has taken it over: the
+    // pointer goes to and fro at the end until the window stands at its
+    // place, and is let go only then.
+    const QPoint end = from + QPoint(120, 80);
+    for (QDeadlineTimer moving(generousDeadline(10000)); !moving.hasExpired();) {
+        ASSERT_TRUE(screenprobe::windowCorner(screen, "DragProbe", &corner));
+        if (corner == QPoint(x0 + 120, y0 + 80))
+            break;
+        ASSERT_TRUE(moveTo(end.x() + 1, end.y()));
+        ASSERT_TRUE(moveTo(end.x(), end.y()));
     }
     ASSERT_TRUE(xdo(QStringList{"mouseup", "1"}));
 

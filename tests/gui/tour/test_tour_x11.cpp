@@ -1,6 +1,8 @@
 // The tour in the program's main window under Xvfb: two projects composed in
 // the tour editor, the tour started on monitor page 1 shows the first
 // project's pictures, then the second project's split after the stay time.
+// The test drives the tour's clock (OSTREL_TOUR_CLOCK): a project stays
+// until the test moves the clock past its stay time.
 
 #include "TourFixture.h"
 
@@ -17,10 +19,13 @@
 
 #include "Velnix.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QSaveFile>
 #include <QScreen>
 #include <QTest>
 
@@ -49,6 +54,10 @@ protected:
     }
     void SetUp() override
     {
+        // The core reads the clock's file from the tour's start on.
+        clockFile = home.file("tour_clock");
+        setTourClock(clockBase);
+        qputenv("OSTREL_TOUR_CLOCK", QFile::encodeName(clockFile));
         std::string error;
         ASSERT_TRUE(sim.start(ini(), &error)) << error;
         ASSERT_TRUE(GuiResources::installInto(home.path()));
@@ -83,7 +92,18 @@ protected:
         editor->saveButton()->click();
         ASSERT_FALSE(editor->isVisible());
     }
+    // Sets the tour's clock (whole seconds), whole at once for its reader.
+    void setTourClock(qint64 seconds)
+    {
+        QSaveFile file(clockFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::number(seconds));
+        ASSERT_TRUE(file.commit());
+    }
     COstrelMainWidget* main = nullptr;
+    QString clockFile;
+    // Far past any moment the tour can have switched at in this process.
+    const qint64 clockBase = QDateTime::currentSecsSinceEpoch() + 1000000;
 };
 
 TEST_F(TourProgramTest, TourShowsTheFirstProjectThenTheSecondSplit)
@@ -97,9 +117,7 @@ TEST_F(TourProgramTest, TourShowsTheFirstProjectThenTheSecondSplit)
     main->onSelectedFuction(FuncTourConfig);
     auto* tours = qobject_cast<CTourConfigWidget*>(CFuncWidgetManager::instance()->getFunctionWidget(FuncTourConfig));
     ASSERT_NE(tours, nullptr);
-    // The tour's clock is the core's own (the program cannot drive it): the
-    // first project stays long enough for its four windows to be checked on
-    // a slow machine, the second for as long as the test looks at it.
+    // The first project stays 20 s by the tour's clock, the second 120 s.
     compose(tours, gate, 4, 0, 20);
     compose(tours, gate, 9, 4, 120);
     ASSERT_EQ(logic->getTourProjectsCount(), 2);
@@ -115,6 +133,9 @@ TEST_F(TourProgramTest, TourShowsTheFirstProjectThenTheSecondSplit)
     QueuedSpy modes(logic, &CGlobalLogic::tourChangeWindowMode);
     page->onTriggerFunction(2);
     ASSERT_EQ(logic->isTouring(), 1);
+    // The tour took its starting time at the start: a second on, the first
+    // project's time has come.
+    setTourClock(clockBase + 1);
 
     const int first = page->firstWindow();
     ASSERT_TRUE(waitFor([&] {
@@ -138,13 +159,15 @@ TEST_F(TourProgramTest, TourShowsTheFirstProjectThenTheSecondSplit)
     EXPECT_NE(centreOf(0), centreOf(1));
     EXPECT_NE(centreOf(2), centreOf(3));
 
-    // After the stay time the second project: split 9 and its 9 channels.
+    // Past the first project's stay: the second project, split 9 and its 9
+    // channels.
+    setTourClock(clockBase + 22);
     ASSERT_TRUE(waitFor([&] {
         for (const auto& args : modes)
             if (args.at(0).toInt() == 9)
                 return true;
         return false;
-    }, 60000)) << "no change to split 9";
+    }, 30000)) << "no change to split 9";
     EXPECT_TRUE(waitFor([&] { return wnd->shownCellCount(0) == 9; }, 20000));
     EXPECT_TRUE(waitFor([&] { return sim.stat("Gate", "open_streams") == 9; }, 30000))
         << sim.stat("Gate", "open_streams");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Deadline.h"
+#include "PollUntil.h"
 #include "SimMedia.h"
 #include "WaitCounter.h"
 #include "Xvfb.h"
@@ -245,18 +246,8 @@ private:
     std::string old_;
 };
 
-// Polls a condition every 10 ms for up to ms milliseconds.
-template <class F>
-bool eventually(F f, int ms = 20000)
-{
-    ms = generousDeadline(ms);
-    for (int i = 0; i < ms / 10; ++i) {
-        if (f())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
+// Polls a condition for up to ms milliseconds (stretched as every state's wait).
+inline bool eventually(const std::function<bool()>& f, int ms = 20000) { return pollUntil(f, ms); }
 
 using Xvfb = ostrel::test::Xvfb;
 

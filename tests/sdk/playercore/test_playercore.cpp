@@ -384,8 +384,7 @@ TEST(PlayerTalk, TalkPortPlaysSoundOnly)
     auto video = streamFor(0);
     data.insert(data.end(), video.begin(), video.begin() + 5000);
     feed(port, data, 328);
-    for (int i = 0; i < 500 && stats(port).audioSamples < 3200; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    eventually([&] { return stats(port).audioSamples >= 3200; }, 5000);
     EXPECT_EQ(stats(port).audioSamples, 3200u);
     EXPECT_EQ(stats(port).framesDecoded, 0u);
     EXPECT_TRUE(closeStream(port));

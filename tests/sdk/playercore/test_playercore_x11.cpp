@@ -3,6 +3,7 @@
 #include "PlayerCore.h"
 #include "PlayerTestUtil.h"
 #include "ReferenceScale.h"
+#include "StandsStill.h"
 #include "X11Test.h"
 
 #include <X11/Xlib.h>
@@ -12,6 +13,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -40,6 +42,48 @@ protected:
         simmedia::backgroundProbe(int(w), int(h), &x, &y);
         ASSERT_TRUE(eventually([&] { return nearColour(pixel(win, x, y), simmedia::channelColour(channel)); }));
     }
+    // A stream port fed its channel's loop again whenever it has decoded
+    // what it had, so that it goes on decoding (and drawing, into a window).
+    struct Feeder {
+        Feeder(int port, int channel) : port(port), stream(streamFor(channel)), frames(loopFor(channel)->frames.size())
+        {
+        }
+        // Feeds the port when it has decoded all it had; its stats.
+        PortStats feed()
+        {
+            const PortStats st = stats(port);
+            if (st.framesDecoded >= due) {
+                EXPECT_TRUE(inputData(port, stream.data(), stream.size()));
+                due = st.framesDecoded + frames;
+            }
+            return st;
+        }
+        int port;
+        std::vector<uint8_t> stream;
+        uint64_t frames;
+        uint64_t due = 0;
+    };
+    // Plays a port into a window of its own that goes on drawing: its drawn
+    // pictures are the clock of a check that another port stays still.
+    void startClock(int port, int channel)
+    {
+        clockWindow_ = makeWindow(0, 600, 200, 150);
+        playInto(port, clockWindow_, channel);
+        clock_ = std::make_unique<Feeder>(port, channel);
+    }
+    long long clockTick() { return static_cast<long long>(clock_->feed().framesDrawn); }
+    // Waits until the clock port has drawn n more pictures.
+    bool clockMoved(int n = 10)
+    {
+        const long long from = clockTick();
+        return eventually([&] { return clockTick() >= from + n; });
+    }
+    void stopClock()
+    {
+        ASSERT_TRUE(closeStream(clock_->port));
+        XDestroyWindow(dpy_, clockWindow_);
+        clock_.reset();
+    }
     // White samples on an 8-pixel grid of a 352 x 288 window.
     int whiteSamples(Window win)
     {
@@ -51,6 +95,9 @@ protected:
             }
         return bright;
     }
+
+    std::unique_ptr<Feeder> clock_;
+    Window clockWindow_ = 0;
 };
 
 }  // namespace
@@ -205,22 +252,24 @@ TEST_F(X11Player, AVanishedWindowIsSkippedWithoutHarm)
 {
     Window win = makeWindow(0, 0, 200, 150);
     playInto(63, win, 1);
+    startClock(67, 2);
     XDestroyWindow(dpy_, win);
     XSync(dpy_, False);
-    auto s = streamFor(1);
-    for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(inputData(63, s.data(), s.size()));
-        ASSERT_TRUE(waitDecoded(63, 50u * uint64_t(i + 2), 20000));
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    const uint64_t drawn = stats(63).framesDrawn;
-    ASSERT_TRUE(inputData(63, s.data(), s.size()));
-    ASSERT_TRUE(waitDecoded(63, 250, 20000));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(stats(63).framesDrawn, drawn) << "nothing drawn into the vanished window";
+    // The port goes on decoding while the clock port draws: once the
+    // renderer has found the window gone (a picture already on its way may
+    // still be counted), nothing more is drawn into it.
+    Feeder vanished(63, 1);
+    EXPECT_TRUE(standsStill([&] { return static_cast<long long>(vanished.feed().framesDrawn); },
+                            [&] { return clockTick(); }, 10))
+        << "pictures go on being drawn into the vanished window: " << stats(63).framesDrawn;
+    const uint64_t decoded = stats(63).framesDecoded;
+    EXPECT_GT(decoded, 100u) << "the port decoded on meanwhile";
+    stopClock();
     // a new window on the same port is drawn again
+    const uint64_t drawn = stats(63).framesDrawn;
     Window again = makeWindow(0, 0, 200, 150);
     ASSERT_TRUE(play(63, again));
+    auto s = streamFor(1);
     ASSERT_TRUE(inputData(63, s.data(), s.size()));
     ASSERT_TRUE(waitDrawn(63, drawn + 1, 10000));
     ASSERT_TRUE(closeStream(63));
@@ -277,10 +326,13 @@ TEST_F(X11Player, SetWindowMovesAPlayingPortAtOnceAndKeepsItsPause)
         return std::abs(c.r - want.r) < 16 && std::abs(c.g - want.g) < 16 && std::abs(c.b - want.b) < 16;
     }));
     const uint64_t decoded = stats(66).framesDecoded;
+    startClock(67, 2);
     auto s = streamFor(7);
     ASSERT_TRUE(inputData(66, s.data(), s.size()));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Nothing decoded while the clock port draws on.
+    ASSERT_TRUE(clockMoved());
     EXPECT_EQ(stats(66).framesDecoded, decoded) << "still paused";
+    stopClock();
 
     // Resumed, it draws on in the new window only.
     const uint64_t drawn = stats(66).framesDrawn;

@@ -1,6 +1,7 @@
 // The maker's network library stand-in against a running devsim.
 #include "Deadline.h"
 #include "DevSimProcess.h"
+#include "PollUntil.h"
 
 #include "SimMedia.h"
 #include "Tarnix.h"
@@ -122,6 +123,35 @@ void onPos(int32_t, uint32_t total, uint32_t done, void* user)
     m->positions.emplace_back(total, done);
     m->cv.notify_all();
 }
+
+// A live stream that goes on: its blocks are the clock of a check that
+// something else stays still. Stopped when it goes.
+struct TickingStream {
+    TickingStream(int32_t login, int channel)
+    {
+        Tarnix_ClientInfo ci{channel, 0, 0, 0, 0};
+        handle = Tarnix_RealPlay(login, &ci);
+        if (handle) Tarnix_SetRealDataCallback(handle, onData, &media);
+    }
+    ~TickingStream() { stop(); }
+    void stop()
+    {
+        if (handle) Tarnix_StopRealPlay(handle, nullptr);
+        handle = 0;
+    }
+    // Waits until the stream has brought n more blocks.
+    bool moved(int n = 10)
+    {
+        int from;
+        {
+            std::lock_guard<std::mutex> lk(media.mu);
+            from = media.blocks;
+        }
+        return media.waitFor([&] { return media.blocks >= from + n; });
+    }
+    Media media;
+    int32_t handle = 0;
+};
 
 std::vector<simmedia::Frame> framesOf(const std::vector<uint8_t>& bytes, simmedia::FrameSplitter& split)
 {
@@ -248,6 +278,8 @@ TEST_F(TarnixTest, DroppedLoginIsReportedOnceAndLogsOutCleanly)
     Tarnix_ClientInfo ci{0, 0, 0, 0, 0};
     const int32_t live = Tarnix_RealPlay(id, &ci);
     ASSERT_NE(live, 0);
+    TickingStream hall(other, 0);
+    ASSERT_NE(hall.handle, 0);
     EXPECT_EQ(sim.command("drop Gate"), "OK");
     ASSERT_TRUE(events.waitFor([&] { return events.disconnects.size() >= 2; }));
     EXPECT_EQ(Tarnix_StopRealPlay(live, nullptr), 1);
@@ -257,21 +289,23 @@ TEST_F(TarnixTest, DroppedLoginIsReportedOnceAndLogsOutCleanly)
         events.disconnects.erase(std::remove(events.disconnects.begin(), events.disconnects.end(), -live),
                                  events.disconnects.end());
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Nothing more is reported while the other device's stream goes on.
+    ASSERT_TRUE(hall.moved());
     {
         std::lock_guard<std::mutex> lk(events.mu);
         EXPECT_EQ(events.disconnects, std::vector<int32_t>{id});
     }
+    hall.stop();
     // Calls on the dropped login fail as offline; its logout succeeds.
     Tarnix_Time t{2020, 1, 2, 0, 3, 4, 5, 0};
     EXPECT_EQ(Tarnix_SetSystemTime(id, &t), TARNIX_ERR_OFFLINE);
     EXPECT_EQ(Tarnix_Logout(id), 1);
     EXPECT_EQ(Tarnix_Logout(id), 0);
-    // A logout is no drop.
+    // A logout is no drop. A drop is reported by the login's receiving
+    // thread, and the logout returns once that thread has ended.
     EXPECT_EQ(Tarnix_Logout(other), 1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     std::lock_guard<std::mutex> lk(events.mu);
-    EXPECT_EQ(events.disconnects.size(), 1u);
+    EXPECT_EQ(events.disconnects, std::vector<int32_t>{id});
 }
 
 TEST_F(TarnixTest, ASilentDeviceIsReportedDroppedAfterItsPingsGoUnanswered)
@@ -372,10 +406,14 @@ TEST_F(TarnixTest, FilePlaybackStreamsTheRecordingWithPositionsAndSeeks)
     const uint32_t bytes = uint32_t(rec.size) * 1024u;
     ASSERT_TRUE(m.waitFor([&] { return !m.positions.empty() && m.positions.back().second >= bytes / 2 - 1; }))
         << "no position after the seek";
+    // Nothing comes after the stop while a live stream of the device goes on.
+    TickingStream ticking(id, 1);
+    ASSERT_NE(ticking.handle, 0);
     EXPECT_EQ(Tarnix_StopPlay(h), 1);
     m.stopped = true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_TRUE(ticking.moved());
     EXPECT_EQ(m.afterStop, 0);
+    ticking.stop();
 
     std::lock_guard<std::mutex> lk(m.mu);
     simmedia::FrameSplitter split;
@@ -553,8 +591,7 @@ TEST_F(TarnixTest, TalkCarriesFramesBothWays)
     const char junk[10] = {};
     EXPECT_EQ(Tarnix_SendTalk(h, junk, sizeof junk), 1);
     ASSERT_TRUE(talk.waitFor([&] { return talk.bytes.size() >= 3 * 328; }));
-    for (int i = 0; i < 500 && sim.stat("Gate", "talk_bad") < 1; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    pollUntil([&] { return sim.stat("Gate", "talk_bad") >= 1; }, 10000);
     EXPECT_EQ(sim.stat("Gate", "talk_in"), 5);
     EXPECT_EQ(sim.stat("Gate", "talk_bad"), 1);
     EXPECT_EQ(Tarnix_StopTalk(h), 1);
@@ -633,10 +670,7 @@ TEST_F(TarnixTest, RebootDropsTheDeviceWhichThenReturns)
     ASSERT_TRUE(events.waitFor([&] { return !events.disconnects.empty(); }));
     EXPECT_EQ(Tarnix_Logout(id), 1);
     int32_t again = 0;
-    for (int i = 0; i < 50 && again <= 0; ++i) {
-        again = login("Gate", "gate1");
-        if (again <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    pollUntil([&] { return (again = login("Gate", "gate1")) > 0; }, 10000);
     EXPECT_GT(again, 0);
     EXPECT_EQ(sim.stat("Gate", "reboots"), 1);
 }
@@ -788,10 +822,9 @@ TEST_F(TarnixTest, LanSearchAndAddressChangeWithoutLogin)
     Tarnix_DeviceInfo info{};
     int err = 0;
     int32_t id = 0;
-    for (int i = 0; i < 50 && id <= 0; ++i) {
-        id = Tarnix_Login("127.0.0.71", uint16_t(sim.device("Gate").port), "admin", "gate1", &info, &err, 0);
-        if (id <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    pollUntil([&] {
+        return (id = Tarnix_Login("127.0.0.71", uint16_t(sim.device("Gate").port), "admin", "gate1", &info, &err, 0)) > 0;
+    }, 5000);
     EXPECT_GT(id, 0);
     EXPECT_EQ(Tarnix_SetNetNoLogin(21, -1, reinterpret_cast<const char*>(&set), sizeof set, 7000),
               TARNIX_ERR_BAD_PARAMETER);
@@ -829,6 +862,8 @@ TEST_F(TarnixTest, LiveStreamAndStopsFromInsideAndOutsideItsCallback)
         int calls = 0;
         int stopResult = -1;
     } self;
+    TickingStream ticking(id, 1);
+    ASSERT_NE(ticking.handle, 0);
     self.handle = Tarnix_RealPlay(id, &ci);
     ASSERT_NE(self.handle, 0);
     Tarnix_SetRealDataCallback(
@@ -843,7 +878,9 @@ TEST_F(TarnixTest, LiveStreamAndStopsFromInsideAndOutsideItsCallback)
         },
         &self);
     ASSERT_TRUE(self.waitFor([&] { return self.calls > 0; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Nothing follows while the other stream goes on.
+    ASSERT_TRUE(ticking.moved());
+    ticking.stop();
     std::lock_guard<std::mutex> lk(self.mu);
     EXPECT_EQ(self.calls, 1);
     EXPECT_EQ(self.stopResult, 1);

@@ -9,9 +9,11 @@
 // With a sixth argument "drag" the probe binds nothing itself: it opens the
 // camera tree, prints "ready X1 Y1 X2 Y2" (the screen points of the camera's
 // first channel row and of the box's sixth cell) and waits for a real drag
-// between them (driven from outside through XTest); it prints "dropped TEXT"
-// with the cell's text once it changed, grabs the screen and ends with 0 when
-// the cell reads "Cam:1".
+// between them (driven from outside through XTest). It prints "dragging" when
+// a drag first reaches a widget, "over" when it first reaches the cell (the
+// driver releases the button only then), and "dropped TEXT" with the cell's
+// text once it changed; it grabs the screen and ends with 0 when the cell
+// reads "Cam:1".
 #include "app/CFuncWidgetManager.h"
 #include "app/CGlobalLogic.h"
 #include "app/FunctionId.h"
@@ -26,11 +28,48 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QGraphicsView>
 
 #include "ProbeSession.h"
 
 #include <cstdio>
+
+namespace {
+
+// Prints "dragging" when a drag first reaches a widget of the program and
+// "over" when it first reaches the target or a widget inside it.
+class DragWatch : public QObject {
+public:
+    explicit DragWatch(QWidget* target) : m_target(target) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::DragEnter && event->type() != QEvent::DragMove)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget)
+            return false;
+        if (!m_dragging) {
+            m_dragging = true;
+            std::printf("dragging\n");
+        }
+        if (!m_over && (widget == m_target || m_target->isAncestorOf(widget))) {
+            m_over = true;
+            std::printf("over\n");
+        }
+        std::fflush(stdout);
+        return false;
+    }
+
+private:
+    QWidget* m_target;
+    bool m_dragging = false;
+    bool m_over = false;
+};
+
+} // namespace
 
 using screenprobe::fail;
 using screenprobe::grab;
@@ -117,6 +156,8 @@ int main(int argc, char** argv)
         QWidget* target = box->videoWnd()->cellOfWnd(box->videoWnd()->getWndHandle(5));
         const QPoint from = tree->viewport()->mapToGlobal(tree->visualRect(channel).center());
         const QPoint to = target->mapToGlobal(target->rect().center());
+        DragWatch watch(target);
+        app.installEventFilter(&watch);
         std::printf("ready %d %d %d %d\n", from.x(), from.y(), to.x(), to.y());
         std::fflush(stdout);
         const QString before = box->cellText(5);

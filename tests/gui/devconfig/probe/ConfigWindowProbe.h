@@ -52,9 +52,16 @@ inline int runConfigProbe(int& argc, char** argv, int channel, const ConfigShots
         window.show();
         window.selectDevice(id);
         auto* tree = qobject_cast<CDeviceTreeWidget*>(window.tree());
+        // The device's row may reach the tree after the login: it is asked
+        // for again until the window has the device.
         if (channel >= 0)
             emit tree->channelClicked(id, channel);
-        else if (!waitFor([&] { return window.currentDevice() == id; }, 30000))
+        else if (!waitFor([&] {
+                     if (window.currentDevice() == id)
+                         return true;
+                     window.selectDevice(id);
+                     return window.currentDevice() == id;
+                 }, 30000))
             emit tree->channelClicked(id, -1);
         if (waitFor([&] { return window.panel()->holdsCurrentTarget(); }, 15000))
             result = shots(window, id, folder);

@@ -2,8 +2,8 @@
 // a CFramelessDialog dragged by an empty spot; with "title" a frameless
 // window dragged by its CDialogTitle bar (the top 30 pixels). Prints
 // "ready X Y" once shown, "drag wm" or "drag self" on a left press on a drag
-// spot of the dialog, "pos X Y" on every move, and ends after 30 s or on a
-// line on its input.
+// spot of the dialog, "press" once the title bar has handled a left press,
+// "pos X Y" on every move, and ends after 30 s or on a line on its input.
 #include "shell/CDialogTitle.h"
 #include "shell/CFramelessDialog.h"
 
@@ -47,6 +47,18 @@ protected:
     }
 };
 
+// Says "press" once the watched widget has handled a left press (the next
+// turn of the event loop).
+class PressWatch : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            QTimer::singleShot(0, [] { say("press"); });
+        return false;
+    }
+};
+
 class ProbeWindow : public QWidget {
 public:
     ProbeWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {}
@@ -71,6 +83,8 @@ int main(int argc, char** argv)
         auto* title = new CDialogTitle(w);
         title->setGeometry(0, 0, 300, 30);
         title->setTitle("DragProbe");
+        static PressWatch watch;
+        title->installEventFilter(&watch);
         window.reset(w);
     } else {
         auto* dialog = new ProbeDialog;
