@@ -183,13 +183,7 @@ bool applySetting(DeviceConf& s, const std::string& key, const std::string& valu
         {"channel_names", Setter([&s](const std::string& v) {
              // "|"-separated and kept in place: an empty entry leaves its
              // channel "CAMn"; names may hold commas, spaces and markup.
-             std::vector<std::string> names;
-             for (size_t from = 0;;) {
-                 const size_t bar = v.find('|', from);
-                 names.push_back(trim(v.substr(from, bar == std::string::npos ? std::string::npos : bar - from)));
-                 if (bar == std::string::npos) break;
-                 from = bar + 1;
-             }
+             const std::vector<std::string> names = splitList(v, '|', true);
              if (names.size() > 64) return false;  // the names block holds 64 channels
              for (const auto& n : names)
                  if (n.size() > 63) return false;  // a name field holds 63 bytes

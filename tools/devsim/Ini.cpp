@@ -13,14 +13,14 @@ std::string trim(const std::string& s)
     return s.substr(b, e - b + 1);
 }
 
-std::vector<std::string> splitList(const std::string& s, char sep)
+std::vector<std::string> splitList(const std::string& s, char sep, bool keepEmpty)
 {
     std::vector<std::string> out;
     std::string cur;
     std::istringstream in(s);
     while (std::getline(in, cur, sep)) {
         cur = trim(cur);
-        if (!cur.empty()) out.push_back(cur);
+        if (keepEmpty || !cur.empty()) out.push_back(cur);
     }
     return out;
 }

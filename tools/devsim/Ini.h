@@ -23,6 +23,8 @@ struct IniFile {
 };
 
 std::string trim(const std::string& s);
-std::vector<std::string> splitList(const std::string& s, char sep = ',');
+// The trimmed items of a list; empty items are dropped unless keepEmpty
+// (items that keep their place).
+std::vector<std::string> splitList(const std::string& s, char sep = ',', bool keepEmpty = false);
 
 }  // namespace devsim
