@@ -329,11 +329,11 @@ void CSqlLogManager::carryOverRows(QSqlDatabase& db)
                 if (!rows.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY id")
                                    .arg(QLatin1String(kColumns), QLatin1String(table))))
                     continue;
-                const bool inTransaction = db.transaction();
                 QSqlQuery insert(db);
                 if (!insert.prepare(QStringLiteral("INSERT INTO %1(%2) VALUES (?,?,?,?,?,?,?,?)")
                                         .arg(QLatin1String(table), QLatin1String(kColumns))))
-                    continue;
+                    continue; // before the transaction, which would stay open and hold later writes
+                const bool inTransaction = db.transaction();
                 while (rows.next()) {
                     for (int i = 0; i < 8; ++i)
                         insert.bindValue(i, rows.value(i));

@@ -21,22 +21,6 @@ quint32 swapIPByteOrder(quint32 value)
            ((value & 0xFF000000u) >> 24);
 }
 
-bool getComboChannelMask(CBlockView mask, const QComboBox* combo)
-{
-    if (!mask.fill(0, kChannelMaskSize, 0))
-        return false;
-    if (!combo)
-        return false;
-    bool any = false;
-    const int count = qMin(combo->count(), kChannelMaskSize);
-    for (int i = 0; i < count; ++i) {
-        const quint8 flag = combo->itemData(i, Qt::UserRole).toInt() != 0 ? 1 : 0;
-        mask.setU8(i, static_cast<quint8>(mask.u8(i) | flag));
-        any = any || flag != 0;
-    }
-    return any;
-}
-
 bool gatherEditedChannelMask(CBlockView mask, const QComboBox* combo, quint8* linked)
 {
     if (!combo || !mask.contains(0, kChannelMaskSize))

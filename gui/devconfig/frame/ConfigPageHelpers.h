@@ -20,12 +20,6 @@ struct CFieldBinding;
 // QHostAddress (on a little-endian host).
 quint32 swapIPByteOrder(quint32 value);
 
-// The channel mask of a linked-channel list: clears the 128 bytes of mask,
-// then byte i gets item i's flag (its Qt::UserRole data, 0 or 1) for the
-// first 128 items. True when any byte ends up set. A null combo box or a
-// mask view shorter than 128 bytes writes nothing and gives false.
-bool getComboChannelMask(CBlockView mask, const QComboBox* combo);
-
 constexpr int kChannelMaskSize = 128;
 
 // The edits of a linked-channel list filled with CFieldBinding::markFilledItems

@@ -120,28 +120,36 @@ TEST(ConfigPageHelpers, SwapIpByteOrder)
     EXPECT_EQ(block, QByteArray("\x7F\x00\x00\x05", 4));
 }
 
-TEST(ConfigPageHelpers, ComboChannelMask)
+TEST(ConfigPageHelpers, EditedChannelMask)
 {
     QByteArray block(130, '\x07');
     QComboBox combo;
     for (int i = 0; i < 130; ++i)
         combo.addItem(QString::number(i), false);
-    EXPECT_FALSE(getComboChannelMask(CBlockView(&block).sub(0, 128), &combo));
+    // Items never marked as filled count as edited: every byte of the mask.
+    quint8 linked = 9;
+    EXPECT_TRUE(gatherEditedChannelMask(CBlockView(&block).sub(0, 128), &combo, &linked));
     EXPECT_EQ(block.left(128), QByteArray(128, '\0'));
     EXPECT_EQ(block.mid(128), QByteArray(2, '\x07'));
+    EXPECT_EQ(linked, 0);
 
+    // After the fill only what the person changed is written.
+    block = QByteArray(130, '\x07');
+    CFieldBinding::markFilledItems(&combo);
+    EXPECT_FALSE(gatherEditedChannelMask(CBlockView(&block).sub(0, 128), &combo, &linked));
+    EXPECT_EQ(block, QByteArray(130, '\x07'));
     combo.setItemData(5, true);
     combo.setItemData(129, true); // beyond the mask's room: not stored
-    EXPECT_TRUE(getComboChannelMask(CBlockView(&block).sub(0, 128), &combo));
-    for (int i = 0; i < 128; ++i)
-        EXPECT_EQ(block[i], i == 5 ? 1 : 0) << i;
-    EXPECT_EQ(block.mid(128), QByteArray(2, '\x07'));
+    linked = 9;
+    EXPECT_TRUE(gatherEditedChannelMask(CBlockView(&block).sub(0, 128), &combo, &linked));
+    for (int i = 0; i < 130; ++i)
+        EXPECT_EQ(block[i], i == 5 ? 1 : 7) << i;
+    EXPECT_EQ(linked, 1);
 
-    EXPECT_FALSE(getComboChannelMask(CBlockView(&block).sub(0, 128), nullptr));
-    EXPECT_EQ(block.left(128), QByteArray(128, '\0'));
-    // A view too short for a mask writes nothing.
+    // No list, or a view too short for a mask, writes nothing.
     block.fill('\x03');
-    EXPECT_FALSE(getComboChannelMask(CBlockView(&block).sub(0, 64), &combo));
+    EXPECT_FALSE(gatherEditedChannelMask(CBlockView(&block).sub(0, 128), nullptr, &linked));
+    EXPECT_FALSE(gatherEditedChannelMask(CBlockView(&block).sub(0, 64), &combo, &linked));
     EXPECT_EQ(block, QByteArray(130, '\x03'));
 }
 
