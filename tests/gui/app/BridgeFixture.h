@@ -8,32 +8,21 @@
 #include "app/CLocalSettings.h"
 #include "app/CSqlLogManager.h"
 #include "app/DataRoot.h"
-#include "Deadline.h"
+#include "PollUntil.h"
 #include "QueuedSpy.h"
 #include "TempHome.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QThread>
 
 #include <functional>
 
 // Turns the event loop until pred holds or timeoutMs passed.
 inline bool waitFor(const std::function<bool()>& pred, int timeoutMs = 10000)
 {
-    timeoutMs = generousDeadline(timeoutMs);
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return true;
+    return pollUntil(pred, timeoutMs, BetweenPolls::TurnEventLoop);
 }
 
 class BridgeTest : public ::testing::Test {

@@ -141,14 +141,15 @@ TEST(CDialogTitleTest, WithoutAParentNothingChanges)
 
 namespace {
 
-// Returns after a timer of the countdown's period started now has fired:
-// timers fire in the order of their deadlines, so a countdown still running
-// has counted its next second by then.
+// Returns after a precise timer of a tenth more than the countdown's period
+// started now has fired: the countdown's own timer is a coarse one, which
+// Qt fires up to 5 % off its period, so a countdown still running has
+// counted its next second by then.
 void waitOneTickLater()
 {
     QObject context;
     bool fired = false;
-    QTimer::singleShot(CWaitingWidget::kTickMs, &context, [&fired] { fired = true; });
+    QTimer::singleShot(CWaitingWidget::kTickMs * 11 / 10, Qt::PreciseTimer, &context, [&fired] { fired = true; });
     QTRY_VERIFY_WITH_TIMEOUT(fired, 60000);
 }
 
