@@ -292,7 +292,9 @@ protected:
 TEST_F(DecoderScreens, WallAndBoxUnderXvfb)
 {
     const QString shot = startProbe("decoder_wall_and_box.png");
-    ASSERT_TRUE(probe.waitForFinished(150000));
+    // Above the sum of the probe's own bounded steps (each stretched by the
+    // deadline scale), so only a probe that hangs reaches it.
+    ASSERT_TRUE(probe.waitForFinished(300000));
     EXPECT_EQ(probe.exitCode(), 0);
     QImage image(shot);
     ASSERT_FALSE(image.isNull()) << shot.toStdString();

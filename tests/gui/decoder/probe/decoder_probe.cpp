@@ -102,7 +102,14 @@ int main(int argc, char** argv)
                          : 0;
     if (!wall || !cam)
         return fail("devices not online");
-    waitFor([&] { return models->findDeviceItem(ModelDecoderRecorders, wall) != nullptr; }, 10000);
+    // Each step is told on stderr, so that a probe that outlives its test's
+    // bound shows where it stood.
+    const auto step = [](const char* what, bool ok) {
+        std::fprintf(stderr, "decoder_probe: %s: %s\n", what, ok ? "yes" : "no");
+    };
+    step("devices online", true);
+    step("decoder in the tree",
+         waitFor([&] { return models->findDeviceItem(ModelDecoderRecorders, wall) != nullptr; }, 10000));
 
     auto* page = qobject_cast<CDecCofingPanel*>(CFuncWidgetManager::instance()->openFunction(FuncDecoder));
     if (!page)
@@ -113,7 +120,7 @@ int main(int argc, char** argv)
     page->show();
     if (auto* drawer = page->findChild<CDrawerBox*>())
         drawer->setCurrentItem(0);
-    screenprobe::waitForWindows();
+    step("page shown", screenprobe::waitForWindows());
     // The view shows the wall 1:1 from where it stands: the decoder goes
     // near the view's top-left corner.
     const QPoint corner = page->view()->mapToScene(QPoint(60, 60)).toPoint();
@@ -173,6 +180,7 @@ int main(int argc, char** argv)
         box->setChannel(box->videoWnd()->getWndHandle(4), cam, 1);
         if (box->cellText(4) != QLatin1String("Cam:2"))
             return fail("channel not bound");
+        step("channel bound, grabbing", true);
         if (!grab(shot))
             return fail("screenshot not written");
     }
