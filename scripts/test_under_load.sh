@@ -5,7 +5,7 @@
 #   1. runs the test command (.ci/run: setup, sanitizer build, fuzz runs,
 #      every test),
 #   2. repeats the screen, program and X11 tests three times in a row
-#      (ctest -R 'screens|program|x11' --repeat until-fail:3),
+#      (ctest -R '[Ss]creens|[Pp]rogram|[Xx]11' --repeat until-fail:3),
 #   3. runs every benchmark once (skipped with --no-bench),
 # and after each step checks that no process the suite started is left.
 # Prints the time of each step, the runs counted and the ten slowest tests.
@@ -111,9 +111,9 @@ fi
 
 cd "$build"
 step "screen, program and X11 tests, three times" "$work/repeat.log" \
-  ctest -R 'screens|program|x11' --repeat until-fail:3 --output-on-failure -j "${OSTREL_JOBS:-$(nproc)}"
+  ctest -R '[Ss]creens|[Pp]rogram|[Xx]11' --repeat until-fail:3 --output-on-failure -j "${OSTREL_JOBS:-$(nproc)}"
 echo "load: $(grep -cE 'Test +#[0-9]+: .* Passed' "$work/repeat.log") passed runs of" \
-  "$(ctest -N -R 'screens|program|x11' | grep -cE 'Test +#')" "tests"
+  "$(ctest -N -R '[Ss]creens|[Pp]rogram|[Xx]11' | grep -cE 'Test +#')" "tests"
 
 if [ "$bench" -eq 1 ]; then
   run_benches() {
