@@ -6,12 +6,11 @@
 // The whole program under Xvfb.
 #include "DevSimProcess.h"
 #include "GuiResources.h"
+#include "PollUntil.h"
 #include "ProgramUnderXvfb.h"
 #include "TempHome.h"
 
-#include <QDeadlineTimer>
 #include <QSettings>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -53,11 +52,12 @@ TEST(FirstRun, TheWizardsAutomaticAddBringsGateAndYardOnlineAndHallAndDepotRefus
     program.onDisplay("xdotool", {"key", "Return"});
 
     // Gate and Yard log in with the default account; Hall and Depot refuse it.
-    bool done = false;
-    for (QDeadlineTimer deadline(90000); !deadline.hasExpired() && !done; QThread::msleep(500)) {
-        done = sim.stat("Gate", "logins") >= 1 && sim.stat("Yard", "logins") >= 1
-               && sim.stat("Hall", "login_failures") >= 1 && sim.stat("Depot", "login_failures") >= 1;
-    }
+    const bool done = pollUntil(
+        [&] {
+            return sim.stat("Gate", "logins") >= 1 && sim.stat("Yard", "logins") >= 1
+                   && sim.stat("Hall", "login_failures") >= 1 && sim.stat("Depot", "login_failures") >= 1;
+        },
+        90000);
     EXPECT_TRUE(done) << "Gate " << sim.stat("Gate", "logins") << ", Yard " << sim.stat("Yard", "logins")
                       << ", Hall refused " << sim.stat("Hall", "login_failures") << ", Depot refused "
                       << sim.stat("Depot", "login_failures");
@@ -85,10 +85,7 @@ TEST(FirstRun, AnEditedPasswordBringsTheDeviceOnlineAndItsChannelPlays)
     ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
     const QPoint corner = main.rect.topLeft();
     const QRect window(corner, ProgramUnderXvfb::mainWindowSize());
-    bool refused = false;
-    for (QDeadlineTimer deadline(60000); !deadline.hasExpired() && !refused; QThread::msleep(300))
-        refused = sim.stat("Hall", "login_failures") >= 1;
-    ASSERT_TRUE(refused) << "the empty password was never tried";
+    ASSERT_TRUE(pollUntil([&] { return sim.stat("Hall", "login_failures") >= 1; }, 60000)) << "the empty password was never tried";
 
     ASSERT_TRUE(program.clickUntilChanged(corner + ProgramUnderXvfb::homeButton(0, 1), window)) << "no device manager";
     ASSERT_TRUE(program.stillScreenshot("device_password_manager.png"));
@@ -107,10 +104,7 @@ TEST(FirstRun, AnEditedPasswordBringsTheDeviceOnlineAndItsChannelPlays)
     program.type("hall1");
     program.click(dialog.rect.topLeft() + QPoint(143, 353));
 
-    bool online = false;
-    for (QDeadlineTimer deadline(60000); !deadline.hasExpired() && !online; QThread::msleep(300))
-        online = sim.stat("Hall", "logins") >= 1;
-    ASSERT_TRUE(online) << "the edited password was never tried";
+    ASSERT_TRUE(pollUntil([&] { return sim.stat("Hall", "logins") >= 1; }, 60000)) << "the edited password was never tried";
     ASSERT_TRUE(program.stillScreenshot("device_password_online.png"));
 
     // A live page: "Home", then "Monitor".

@@ -200,7 +200,7 @@ TEST(ProgramMarkup, NamesThatLookLikeMarkupShowAsTextAndLoadNoPicture)
         const QPoint row = origin + r.row.center();
         const auto before = program.windows();
         Program::Geometry tip;
-        for (QDeadlineTimer deadline(60000); !deadline.hasExpired() && !tip.window; QThread::msleep(200)) {
+        for (QDeadlineTimer deadline(generousDeadline(60000)); !deadline.hasExpired() && !tip.window; QThread::msleep(200)) {
             program.onDisplay("xdotool", {"mousemove", "--sync", QString::number(row.x() + 2), QString::number(row.y())});
             program.onDisplay("xdotool", {"mousemove", "--sync", QString::number(row.x()), QString::number(row.y())});
             for (QDeadlineTimer shown(5000); !shown.hasExpired() && !tip.window; QThread::msleep(100)) {
@@ -221,7 +221,7 @@ TEST(ProgramMarkup, NamesThatLookLikeMarkupShowAsTextAndLoadNoPicture)
         // The pointer leaves and the tip goes, so that the next row's tip is
         // a window of its own.
         program.onDisplay("xdotool", {"mousemove", "0", "0"});
-        for (QDeadlineTimer gone(30000); !gone.hasExpired(); QThread::msleep(100)) {
+        for (QDeadlineTimer gone(generousDeadline(30000)); !gone.hasExpired(); QThread::msleep(100)) {
             bool shown = false;
             for (const Program::Geometry& g : program.windows())
                 shown = shown || g.window == tip.window;

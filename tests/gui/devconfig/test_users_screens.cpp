@@ -6,17 +6,16 @@
 #include "AccountBlocks.h"
 #include "ChildProcess.h"
 #include "DevSimProcess.h"
+#include "PollUntil.h"
 #include "ProbeRun.h"
 #include "SimBlocks.h"
 #include "devconfig/frame/CBlockView.h"
 
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QPoint>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QThread>
 
 namespace {
 
@@ -71,11 +70,7 @@ TEST_F(UsersDragScreen, AccountDialogDraggedByItsBandNotByAField)
     // The band (35 pixels high) drags the dialog.
     dragFrom(start + QPoint(150, 15), 120, 80);
     QPoint moved = start;
-    QDeadlineTimer deadline(10000);
-    while (!deadline.hasExpired() && moved != start + QPoint(120, 80)) {
-        QThread::msleep(100);
-        dialogAt(&moved);
-    }
+    pollUntil([&] { return dialogAt(&moved) && moved == start + QPoint(120, 80); }, 10000);
     EXPECT_EQ(moved, start + QPoint(120, 80)) << seen.constData();
 
     // A press on the name field does not: a drag of the band after it, which
@@ -83,9 +78,7 @@ TEST_F(UsersDragScreen, AccountDialogDraggedByItsBandNotByAField)
     dragFrom(moved + field, 100, 60);
     dragFrom(moved + QPoint(150, 15), 30, 20);
     QPoint after = moved;
-    for (QDeadlineTimer settled(10000); !settled.hasExpired() && after != moved + QPoint(30, 20);
-         QThread::msleep(100))
-        dialogAt(&after);
+    pollUntil([&] { return dialogAt(&after) && after == moved + QPoint(30, 20); }, 10000);
     EXPECT_EQ(after, moved + QPoint(30, 20)) << seen.constData();
 
     screenprobe::quitProbe(probe);
