@@ -27,7 +27,8 @@
 //  - plain_live_pct: the same plain decoding, but as live streams arrive:
 //    one decoder per window, one picture of each window in turn, paced to
 //    25 pictures a second per window, packets handed to libavcodec by
-//    reference. Switching between many decoders and waiting for pictures
+//    reference and the parameter sets a key frame repeats left out, as the
+//    player does. Switching between many decoders and waiting for pictures
 //    costs the decoder itself (its caches), so this is the floor of what
 //    live decoding costs. The decoders first decode unmeasured (their first
 //    pictures allocate), then decode on the benchmark's own thread during
@@ -58,8 +59,9 @@
 #include "../ProcStatus.h"
 #include "../ThreadCpu.h"
 
-#include "Velnix.h"
+#include "ParameterSets.h"
 #include "SimMedia.h"
+#include "Velnix.h"
 
 #include "TamberClient.h"
 
@@ -224,6 +226,7 @@ public:
             avcodec_open2(c, codec, nullptr);
             ctx_.push_back(c);
         }
+        parameterSets_.resize(size_t(windows));
         // The packets are handed over by reference, as a player that owns
         // its input buffers can: libavcodec then neither copies nor
         // allocates per packet, and this stays the floor of decoding.
@@ -312,13 +315,19 @@ private:
         AVBufferRef* b = refs[k % refs.size()];
         if (k + 1 >= refs.size() && i + 1 == size_t(windows_))
             next_ = 0;  // every window starts its loop again at its key frame
-        const auto& loop = loops_[i % loops_.size()];
+        const auto& frame = loops_[i % loops_.size()]->frames[k % refs.size()];
+        // as the player does: the parameter sets a key frame repeats are
+        // not given to the decoder again
+        playercore::RepeatedParameterSets& sets = parameterSets_[i];
+        const size_t skip = frame.key ? sets.skippable(b->data, frame.data.size()) : 0;
         pkt_->buf = b;
-        pkt_->data = b->data;
-        pkt_->size = int(loop->frames[k % refs.size()].data.size());
+        pkt_->data = b->data + skip;
+        pkt_->size = int(frame.data.size() - skip);
         int pictures = 0;
         avcodec_send_packet(ctx_[i], pkt_);
         pkt_->buf = nullptr;  // the loop keeps its reference
+        if (skip == 0)
+            sets.given(b->data, frame.data.size(), frame.key);
         while (avcodec_receive_frame(ctx_[i], fr_) == 0)
             ++pictures;
         return pictures;
@@ -328,6 +337,7 @@ private:
     std::vector<std::shared_ptr<const simmedia::VideoLoop>> loops_;
     std::vector<std::vector<AVBufferRef*>> packets_;  // the loops' frames, as libavcodec takes them
     std::vector<AVCodecContext*> ctx_;
+    std::vector<playercore::RepeatedParameterSets> parameterSets_;  // of each decoder
     AVPacket* pkt_ = nullptr;
     AVFrame* fr_ = nullptr;
     size_t next_ = 0;  // window and frame of the next picture

@@ -1,6 +1,7 @@
 // The port table, stream and file modes and the decode threads.
 #include "Internal.h"
 #include "MediaFile.h"
+#include "ParameterSets.h"
 #include "PictureBuffers.h"
 #include "SimMedia.h"
 #include "Sound.h"
@@ -131,6 +132,7 @@ struct Session {
     Decoder dec;
     std::unique_ptr<MediaFile> file;
     bool decoderOk = false;
+    RepeatedParameterSets parameterSets;  // of a stream port (decoding thread only)
 };
 
 enum class Kind { Closed, Stream, File };
@@ -374,9 +376,13 @@ bool decodeNextStreamFrame(int idx, Port& p, uint64_t gen, Session& s, std::uniq
     }
     const bool sound = p.sound;
     lk.unlock();
-    if (video)
-        decodePacket(idx, p, gen, s, f.data.data(), f.data.size(), true, f.data.ref());
-    else
+    if (video) {
+        const bool key = f.kind == simmedia::FrameKind::KeyFrame;
+        const size_t skip = key ? s.parameterSets.skippable(f.data.data(), f.data.size()) : 0;
+        decodePacket(idx, p, gen, s, f.data.data() + skip, f.data.size() - skip, true, f.data.ref());
+        if (skip == 0)
+            s.parameterSets.given(f.data.data(), f.data.size(), key);
+    } else
         handleAudio(p, f.data.data(), f.data.size(), false, sound);
     lk.lock();
     // keep the buffer for a later frame: no allocation per frame
