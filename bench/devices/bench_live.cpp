@@ -14,7 +14,7 @@
 // Counters of BM_LiveWindows (measured over kMeasureSeconds once every window
 // shows pictures):
 //  - cpu_per_stream_pct: the library's CPU time (this process's but for the
-//    benchmark's own thread: stream reception, sessions, decoding, scaling,
+//    benchmark's own threads: stream reception, sessions, decoding, scaling,
 //    drawing; devsim and the X server are other processes) per stream, in
 //    percent of one core;
 //  - plain_pct: plain libavcodec decoding of the same picture loops, one
@@ -31,11 +31,14 @@
 //    player does. Switching between many decoders and waiting for pictures
 //    costs the decoder itself (its caches), so this is the floor of what
 //    live decoding costs. The decoders first decode unmeasured (their first
-//    pictures allocate), then decode on the benchmark's own thread during
-//    the library's measurement, in the same seconds and beside the same
-//    simulator and X server; the CPU per picture is taken per half second
-//    and the median slice counts, so one disturbed slice does not move the
-//    reference; plain_live_cv_pct is the spread of the slices;
+//    pictures allocate), then decode during the library's measurement, in
+//    the same seconds and beside the same simulator and X server, on up to
+//    eight threads of the benchmark's own ("plain-ref", windows dealt out
+//    in turn, each thread paced), so that one core slowed by other work
+//    does not move the reference alone; the CPU per picture of all of them
+//    is taken per half second and the median slice counts, so one disturbed
+//    slice does not move it either; plain_live_cv_pct is the spread of the
+//    slices;
 //  - live_ratio: the same per picture over plain_live_pct's;
 //  - recv_pct, decode_pct, draw_pct, bus_pct: cpu_per_stream_pct split by the
 //    kind of thread (stream reception "sp-receive", decoding "pc-decode",
@@ -82,10 +85,12 @@ extern "C" {
 #include "Xvfb.h"
 
 #include <malloc.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <cstring>
@@ -112,6 +117,10 @@ constexpr int kMeasureSeconds = 5;
 // The plain reference's CPU per picture is taken per slice of this length
 // over the measurement; the median slice counts.
 constexpr double kPlainSliceSeconds = 0.5;
+// Threads of the plain reference (at most one per window): spread over
+// several cores like the library's receiving threads, so that one core
+// slowed by other work does not move it alone.
+constexpr int kPlainLanes = 8;
 constexpr int kOpens = 50;
 
 struct Res {
@@ -131,6 +140,8 @@ std::string threadKind(const std::string& name)
         return "draw";
     if (name.rfind("sp-receive", 0) == 0)
         return "recv";
+    if (name.rfind("plain-ref", 0) == 0)
+        return "plain";
     return "bus";
 }
 
@@ -240,13 +251,22 @@ public:
             }
             packets_.push_back(std::move(refs));
         }
-        pkt_ = av_packet_alloc();
-        fr_ = av_frame_alloc();
+        const int lanes = std::min(windows, kPlainLanes);
+        for (int l = 0; l < lanes; ++l) {
+            Lane lane;
+            for (int i = l; i < windows; i += lanes)
+                lane.windows.push_back(size_t(i));
+            lane.pkt = av_packet_alloc();
+            lane.fr = av_frame_alloc();
+            lanes_.push_back(std::move(lane));
+        }
     }
     ~PlainLive()
     {
-        av_frame_free(&fr_);
-        av_packet_free(&pkt_);
+        for (Lane& lane : lanes_) {
+            av_frame_free(&lane.fr);
+            av_packet_free(&lane.pkt);
+        }
         for (AVCodecContext* c : ctx_)
             avcodec_free_context(&c);
         for (auto& refs : packets_)
@@ -259,6 +279,8 @@ public:
     // Decodes for `seconds` and keeps the CPU seconds per picture of every
     // slice of `sliceSeconds`.
     void measure(double seconds, double sliceSeconds) { run(seconds, sliceSeconds, true); }
+    // CPU seconds of the decoding threads in the last run.
+    double lastRunCpu() const { return lastRunCpu_; }
     // The median of the measured slices.
     double cpuPerPicture() const
     {
@@ -280,55 +302,94 @@ public:
     }
 
 private:
+    // A thread of the reference and the windows it decodes in turn.
+    struct Lane {
+        std::vector<size_t> windows;
+        AVPacket* pkt = nullptr;
+        AVFrame* fr = nullptr;
+        size_t next = 0;  // window and frame of the next picture
+        Clock::time_point due{};
+        std::vector<std::pair<double, int>> slices;  // CPU seconds and pictures of each slice
+        double cpu = 0;  // of the run
+    };
+
     void run(double seconds, double sliceSeconds, bool keep)
     {
-        const auto step = std::chrono::microseconds(40000 / windows_);
         const auto t0 = Clock::now();
-        if (due_ < t0 - std::chrono::milliseconds(100))
-            due_ = t0;  // not a burst after a pause
-        auto sliceStart = t0;
-        double c0 = threadCpuNow();
-        int pictures = 0;
-        while (secondsSince(t0) < seconds) {
-            due_ += step;
-            std::this_thread::sleep_until(due_);
-            pictures += decodeNext();
-            if (std::chrono::duration<double>(Clock::now() - sliceStart).count() >= sliceSeconds) {
-                const double c1 = threadCpuNow();
-                if (keep && pictures > 0)
-                    samples_.push_back((c1 - c0) / pictures);
-                c0 = c1;
-                pictures = 0;
-                sliceStart = Clock::now();
+        std::vector<std::thread> threads;
+        for (Lane& lane : lanes_)
+            threads.emplace_back([&, t0] { runLane(lane, t0, seconds, sliceSeconds); });
+        for (std::thread& t : threads)
+            t.join();
+        lastRunCpu_ = 0;
+        size_t slices = std::numeric_limits<size_t>::max();
+        for (const Lane& lane : lanes_) {
+            lastRunCpu_ += lane.cpu;
+            slices = std::min(slices, lane.slices.size());
+        }
+        for (size_t n = 0; keep && n < slices; ++n) {
+            double cpu = 0;
+            int pictures = 0;
+            for (const Lane& lane : lanes_) {
+                cpu += lane.slices[n].first;
+                pictures += lane.slices[n].second;
             }
+            if (pictures > 0)
+                samples_.push_back(cpu / pictures);
         }
     }
-    // Decodes the next picture of the next window; the pictures it gave.
-    int decodeNext()
+    void runLane(Lane& lane, Clock::time_point t0, double seconds, double sliceSeconds)
     {
-        const size_t i = next_ % size_t(windows_);
-        const size_t k = next_ / size_t(windows_);
-        ++next_;
+        pthread_setname_np(pthread_self(), "plain-ref");
+        const auto step = std::chrono::microseconds(40000 / int(lane.windows.size()));
+        if (lane.due < t0 - std::chrono::milliseconds(100))
+            lane.due = t0;  // not a burst after a pause
+        lane.slices.clear();
+        const double start = threadCpuNow();
+        double c0 = start;
+        int pictures = 0;
+        auto sliceEnd = t0 + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(sliceSeconds));
+        while (secondsSince(t0) < seconds) {
+            lane.due += step;
+            std::this_thread::sleep_until(lane.due);
+            pictures += decodeNext(lane);
+            if (Clock::now() >= sliceEnd) {
+                const double c1 = threadCpuNow();
+                lane.slices.emplace_back(c1 - c0, pictures);
+                c0 = c1;
+                pictures = 0;
+                sliceEnd += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(sliceSeconds));
+            }
+        }
+        lane.cpu = threadCpuNow() - start;
+    }
+    // Decodes the next picture of the lane's next window; the pictures it gave.
+    int decodeNext(Lane& lane)
+    {
+        const size_t n = lane.windows.size();
+        const size_t i = lane.windows[lane.next % n];
+        const size_t k = lane.next / n;
+        ++lane.next;
         const auto& refs = packets_[i % packets_.size()];
         if (refs.empty())
             return 0;
         AVBufferRef* b = refs[k % refs.size()];
-        if (k + 1 >= refs.size() && i + 1 == size_t(windows_))
-            next_ = 0;  // every window starts its loop again at its key frame
+        if (k + 1 >= refs.size() && lane.next % n == 0)
+            lane.next = 0;  // every window starts its loop again at its key frame
         const auto& frame = loops_[i % loops_.size()]->frames[k % refs.size()];
         // as the player does: the parameter sets a key frame repeats are
         // not given to the decoder again
         playercore::RepeatedParameterSets& sets = parameterSets_[i];
         const size_t skip = frame.key ? sets.skippable(b->data, frame.data.size()) : 0;
-        pkt_->buf = b;
-        pkt_->data = b->data + skip;
-        pkt_->size = int(frame.data.size() - skip);
+        lane.pkt->buf = b;
+        lane.pkt->data = b->data + skip;
+        lane.pkt->size = int(frame.data.size() - skip);
         int pictures = 0;
-        avcodec_send_packet(ctx_[i], pkt_);
-        pkt_->buf = nullptr;  // the loop keeps its reference
+        avcodec_send_packet(ctx_[i], lane.pkt);
+        lane.pkt->buf = nullptr;  // the loop keeps its reference
         if (skip == 0)
             sets.given(b->data, frame.data.size(), frame.key);
-        while (avcodec_receive_frame(ctx_[i], fr_) == 0)
+        while (avcodec_receive_frame(ctx_[i], lane.fr) == 0)
             ++pictures;
         return pictures;
     }
@@ -338,10 +399,8 @@ private:
     std::vector<std::vector<AVBufferRef*>> packets_;  // the loops' frames, as libavcodec takes them
     std::vector<AVCodecContext*> ctx_;
     std::vector<playercore::RepeatedParameterSets> parameterSets_;  // of each decoder
-    AVPacket* pkt_ = nullptr;
-    AVFrame* fr_ = nullptr;
-    size_t next_ = 0;  // window and frame of the next picture
-    Clock::time_point due_{};
+    std::vector<Lane> lanes_;
+    double lastRunCpu_ = 0;
     std::vector<double> samples_;
 };
 
@@ -436,8 +495,9 @@ void BM_LiveWindows(benchmark::State& state)
         const double main0 = threadCpuNow();
         const auto w0 = Clock::now();
         plainLive.measure(kMeasureSeconds, kPlainSliceSeconds);
-        // the library's threads: the process but for this one, which decoded
-        const double cpu = (cpuNow() - c0) - (threadCpuNow() - main0);
+        // the library's threads: the process but for this one and the
+        // reference's
+        const double cpu = (cpuNow() - c0) - (threadCpuNow() - main0) - plainLive.lastRunCpu();
         const double wall = secondsSince(w0);
         const auto use = threadUseSince(use0, threadUseByKind(&threadKind));
         uint64_t in = 0, decoded = 0, drawn = 0, dropped = 0;
@@ -461,7 +521,7 @@ void BM_LiveWindows(benchmark::State& state)
         const char* kinds[] = {"recv", "decode", "draw", "bus"};
         double switches = 0;
         for (const auto& [kind, u] : use)
-            if (kind != "main")  // the benchmark's own thread: the plain reference
+            if (kind != "main" && kind != "plain")  // the benchmark's own threads
                 switches += u.switches;
         for (const char* kind : kinds) {
             const auto it = use.find(kind);
