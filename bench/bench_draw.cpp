@@ -9,8 +9,10 @@
 // in an 8x8 cell and a 1080p picture in a 2x2 cell, as in bench_live.
 // BM_PictureDrawer is the player's drawing (its own scaler and its own
 // conversion to window pixels, band by band); the others are libswscale's own scaled
-// conversion with three of its filters, and the same scaler with whole
-// planes. Counters: psnr_db and max_err compare the drawn pixels with a reference
+// conversion with three of its filters, the same scaler with whole planes,
+// and libyuv's bilinear scaling followed by its conversion (where libyuv is
+// installed). The Cold variants draw as live windows do, from pictures and
+// into images out of the cache. Counters: psnr_db and max_err compare the drawn pixels with a reference
 // scaling (tests/support/ReferenceScale.h) of the source converted to RGB in
 // floating point.
 #include "SimMedia.h"
@@ -21,6 +23,10 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libswscale/swscale.h>
 }
+
+#ifdef OSTREL_HAVE_LIBYUV
+#include <libyuv.h>
+#endif
 
 #include "Draw.h"
 #include "ReferenceScale.h"
@@ -144,7 +150,8 @@ void run(benchmark::State& state, Draw draw)
 // As the renderer draws live windows: each time another picture (decoded
 // a while ago, no longer in this core's cache) into another window image
 // (last read by the X server), eight of each in turn.
-void BM_PictureDrawerCold(benchmark::State& state)
+template <typename Draw>
+void runCold(benchmark::State& state, Draw draw)
 {
     constexpr size_t kPictures = 8, kImages = 8;
     const Case c = kCases[state.range(0)];
@@ -155,7 +162,6 @@ void BM_PictureDrawerCold(benchmark::State& state)
     uint8_t* first = buffer.data() + (64 - reinterpret_cast<uintptr_t>(buffer.data()) % 64) % 64;
     // enough other data to push the pictures and images out of the caches
     std::vector<uint8_t> other(size_t(64) << 20, 1);
-    playercore::PictureDrawer drawer;
     size_t n = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -163,13 +169,51 @@ void BM_PictureDrawerCold(benchmark::State& state)
             other[i]++;
         state.ResumeTiming();
         const AVFrame* f = list[n % list.size()];
-        drawer.draw(f, playercore::Crop{0, 0, c.sw, c.sh}, first + imageBytes * (n % kImages), stride, c.dw, c.dh);
+        draw(f, c, first + imageBytes * (n % kImages), stride);
         ++n;
         benchmark::ClobberMemory();
     }
     state.SetLabel(std::to_string(c.sw) + "x" + std::to_string(c.sh) + " to " + std::to_string(c.dw) + "x" +
                    std::to_string(c.dh) + ", from memory");
 }
+
+void BM_PictureDrawerCold(benchmark::State& state)
+{
+    playercore::PictureDrawer drawer;
+    runCold(state, [&](const AVFrame* f, const Case& c, uint8_t* img, int stride) {
+        drawer.draw(f, playercore::Crop{0, 0, c.sw, c.sh}, img, stride, c.dw, c.dh);
+    });
+}
+
+#ifdef OSTREL_HAVE_LIBYUV
+// libyuv: the three planes scaled (bilinear, its vector code) into planes
+// of the window's size, then converted to B, G, R, A pixels (BT.601,
+// limited range).
+struct Libyuv {
+    std::vector<uint8_t> planes;
+    void operator()(const AVFrame* f, const Case& c, uint8_t* img, int stride)
+    {
+        const int cw = (c.dw + 1) / 2, ch = (c.dh + 1) / 2;
+        planes.resize(size_t(c.dw) * size_t(c.dh) + 2 * size_t(cw) * size_t(ch));
+        uint8_t* y = planes.data();
+        uint8_t* u = y + size_t(c.dw) * size_t(c.dh);
+        uint8_t* v = u + size_t(cw) * size_t(ch);
+        libyuv::I420Scale(f->data[0], f->linesize[0], f->data[1], f->linesize[1], f->data[2], f->linesize[2], c.sw,
+                          c.sh, y, c.dw, u, cw, v, cw, c.dw, c.dh, libyuv::kFilterBilinear);
+        libyuv::I420ToARGB(y, c.dw, u, cw, v, cw, img, stride, c.dw, c.dh);
+    }
+};
+
+void BM_LibyuvScaleThenConvert(benchmark::State& state)
+{
+    run(state, Libyuv{});
+}
+
+void BM_LibyuvScaleThenConvertCold(benchmark::State& state)
+{
+    runCold(state, Libyuv{});
+}
+#endif
 
 // The same scaler and conversion, but the whole planes scaled first.
 void BM_WholePlanesThenSws(benchmark::State& state)
@@ -232,6 +276,10 @@ BENCHMARK(BM_WholePlanesThenSws) DRAW_CASES;
 BENCHMARK(BM_SwsFastBilinear) DRAW_CASES;
 BENCHMARK(BM_SwsBilinear) DRAW_CASES;
 BENCHMARK(BM_SwsArea) DRAW_CASES;
+#ifdef OSTREL_HAVE_LIBYUV
+BENCHMARK(BM_LibyuvScaleThenConvert) DRAW_CASES;
+BENCHMARK(BM_LibyuvScaleThenConvertCold) DRAW_CASES;
+#endif
 
 }  // namespace
 

@@ -16,6 +16,8 @@ PKGS=(
   libasound2-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # bench_draw measures libyuv's scaling and conversion beside the player's own
+  libyuv-dev
   # fuzz targets: clang with libFuzzer and the sanitizers' runtimes
   clang libclang-rt-14-dev
   xvfb xauth x11-utils imagemagick ffmpeg

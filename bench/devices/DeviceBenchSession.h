@@ -14,6 +14,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <ctime>
 #include <string>
@@ -30,6 +35,39 @@ inline double cpuNow()
 }
 
 inline double secondsSince(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+
+// Whether a listening socket could be bound to ip:port now.
+inline bool addressFree(const std::string& ip, int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const int one = 1;  // as a server binds: a closed connection's wait does not count
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_port = htons(uint16_t(port));
+    inet_pton(AF_INET, ip.c_str(), &sa.sin_addr);
+    const bool ok = ::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// An address prefix "127.0.N." from N = firstNet on whose devices 1..devices
+// the port is free (another benchmark or a test may run at the same time on
+// this machine); the first one when none is.
+inline std::string freeAddressPrefix(int firstNet, int devices, int port = 34567)
+{
+    for (int net = firstNet; net < 255; ++net) {
+        const std::string prefix = "127.0." + std::to_string(net) + ".";
+        bool free = true;
+        for (int d = 1; d <= devices && free; ++d)
+            free = addressFree(prefix + std::to_string(d), port);
+        if (free)
+            return prefix;
+    }
+    return "127.0." + std::to_string(firstNet) + ".";
+}
 
 struct DeviceBenchSession {
     QTemporaryDir home;

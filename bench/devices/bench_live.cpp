@@ -13,9 +13,10 @@
 //
 // Counters of BM_LiveWindows (measured over kMeasureSeconds once every window
 // shows pictures):
-//  - cpu_per_stream_pct: this process's CPU time (the library: stream
-//    reception, sessions, decoding, scaling, drawing; devsim and the X server
-//    are other processes) per stream, in percent of one core;
+//  - cpu_per_stream_pct: the library's CPU time (this process's but for the
+//    benchmark's own threads: stream reception, sessions, decoding, scaling,
+//    drawing; devsim and the X server are other processes) per stream, in
+//    percent of one core;
 //  - plain_pct: plain libavcodec decoding of the same picture loops, one
 //    thread, in percent of one core per stream at 25 fps, measured in the
 //    same run;
@@ -25,13 +26,19 @@
 //    behind on a busy machine and then catches up does not move it);
 //  - plain_live_pct: the same plain decoding, but as live streams arrive:
 //    one decoder per window, one picture of each window in turn, paced to
-//    25 pictures a second per window. Switching between many decoders and
-//    waiting for pictures costs the decoder itself (its caches), so this is
-//    the floor of what live decoding costs. The decoders first decode one
-//    loop unmeasured (their first pictures allocate), then three loops of a
-//    second each are measured, half before and half after the library's
-//    measurement; the median loop counts, so one disturbed second does not
-//    move the reference;
+//    25 pictures a second per window, packets handed to libavcodec by
+//    reference and the parameter sets a key frame repeats left out, as the
+//    player does. Switching between many decoders and waiting for pictures
+//    costs the decoder itself (its caches), so this is the floor of what
+//    live decoding costs. The decoders first decode unmeasured (their first
+//    pictures allocate), then decode during the library's measurement, in
+//    the same seconds and beside the same simulator and X server, on up to
+//    eight threads of the benchmark's own ("plain-ref", windows dealt out
+//    in turn, each thread paced), so that one core slowed by other work
+//    does not move the reference alone; the CPU per picture of all of them
+//    is taken per half second and the median slice counts, so one disturbed
+//    slice does not move it either; plain_live_cv_pct is the spread of the
+//    slices;
 //  - live_ratio: the same per picture over plain_live_pct's;
 //  - recv_pct, decode_pct, draw_pct, bus_pct: cpu_per_stream_pct split by the
 //    kind of thread (stream reception "sp-receive", decoding "pc-decode",
@@ -55,8 +62,9 @@
 #include "../ProcStatus.h"
 #include "../ThreadCpu.h"
 
-#include "Velnix.h"
+#include "ParameterSets.h"
 #include "SimMedia.h"
+#include "Velnix.h"
 
 #include "TamberClient.h"
 
@@ -77,9 +85,12 @@ extern "C" {
 #include "Xvfb.h"
 
 #include <malloc.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <cstring>
@@ -103,6 +114,13 @@ VELNIX_PortStats portStats(int port)
 
 constexpr int kChannelsPerDevice = 16;
 constexpr int kMeasureSeconds = 5;
+// The plain reference's CPU per picture is taken per slice of this length
+// over the measurement; the median slice counts.
+constexpr double kPlainSliceSeconds = 0.5;
+// Threads of the plain reference (at most one per window): spread over
+// several cores like the library's receiving threads, so that one core
+// slowed by other work does not move it alone.
+constexpr int kPlainLanes = 8;
 constexpr int kOpens = 50;
 
 struct Res {
@@ -122,6 +140,8 @@ std::string threadKind(const std::string& name)
         return "draw";
     if (name.rfind("sp-receive", 0) == 0)
         return "recv";
+    if (name.rfind("plain-ref", 0) == 0)
+        return "plain";
     return "bus";
 }
 
@@ -135,11 +155,11 @@ int callback(int category, int code, intptr_t, intptr_t, intptr_t, intptr_t, int
     return 0;
 }
 
-std::string deviceIni(int devices, int channels, const Res& r)
+std::string deviceIni(const std::string& prefix, int devices, int channels, const Res& r)
 {
     std::string ini = g_busy ? "[simulator]\npattern = busy\n" : "";
     for (int d = 0; d < devices; ++d)
-        ini += "[device.V" + std::to_string(d) + "]\naddress = 127.0.3." + std::to_string(d + 1) +
+        ini += "[device.V" + std::to_string(d) + "]\naddress = " + prefix + std::to_string(d + 1) +
                "\nport = 34567\npassword = p\nanalog = " + std::to_string(channels) +
                "\nwidth = " + std::to_string(r.w) + "\nheight = " + std::to_string(r.h) + "\nfps = 25\n";
     return ini;
@@ -198,7 +218,11 @@ double threadCpuNow()
 }
 
 // Plain decoding of `windows` streams as they arrive live: a decoder per
-// window, one picture of each in turn, paced to 25 fps per window.
+// window, one picture of each in turn, paced to 25 fps per window. It runs
+// on the benchmark's main thread while the library plays the same streams,
+// so both are measured in the same seconds on the same machine (the same
+// simulator, X server and other load); what disturbs one second disturbs
+// both.
 class PlainLive {
 public:
     PlainLive(const Res& r, int windows, int channels) : windows_(windows)
@@ -213,61 +237,170 @@ public:
             avcodec_open2(c, codec, nullptr);
             ctx_.push_back(c);
         }
-        pkt_ = av_packet_alloc();
-        fr_ = av_frame_alloc();
-        loop();  // the decoders' first pictures allocate: not measured
+        parameterSets_.resize(size_t(windows));
+        // The packets are handed over by reference, as a player that owns
+        // its input buffers can: libavcodec then neither copies nor
+        // allocates per packet, and this stays the floor of decoding.
+        for (const auto& loop : loops_) {
+            std::vector<AVBufferRef*> refs;
+            for (const auto& f : loop ? loop->frames : decltype(loop->frames){}) {
+                AVBufferRef* b = av_buffer_alloc(f.data.size() + AV_INPUT_BUFFER_PADDING_SIZE);
+                std::memcpy(b->data, f.data.data(), f.data.size());
+                std::memset(b->data + f.data.size(), 0, AV_INPUT_BUFFER_PADDING_SIZE);
+                refs.push_back(b);
+            }
+            packets_.push_back(std::move(refs));
+        }
+        const int lanes = std::min(windows, kPlainLanes);
+        for (int l = 0; l < lanes; ++l) {
+            Lane lane;
+            for (int i = l; i < windows; i += lanes)
+                lane.windows.push_back(size_t(i));
+            lane.pkt = av_packet_alloc();
+            lane.fr = av_frame_alloc();
+            lanes_.push_back(std::move(lane));
+        }
     }
     ~PlainLive()
     {
-        av_frame_free(&fr_);
-        av_packet_free(&pkt_);
+        for (Lane& lane : lanes_) {
+            av_frame_free(&lane.fr);
+            av_packet_free(&lane.pkt);
+        }
         for (AVCodecContext* c : ctx_)
             avcodec_free_context(&c);
+        for (auto& refs : packets_)
+            for (AVBufferRef* b : refs)
+                av_buffer_unref(&b);
     }
-    // Decodes one loop of every window (a second of pictures) and keeps its
-    // CPU seconds per picture.
-    void measureLoop()
-    {
-        const double c0 = threadCpuNow();
-        const int pictures = loop();
-        samples_.push_back((threadCpuNow() - c0) / std::max(1, pictures));
-    }
-    // The median of the measured loops.
+    // Decodes for `seconds` unmeasured (the decoders' first pictures
+    // allocate).
+    void warmUp(double seconds) { run(seconds, seconds, false); }
+    // Decodes for `seconds` and keeps the CPU seconds per picture of every
+    // slice of `sliceSeconds`.
+    void measure(double seconds, double sliceSeconds) { run(seconds, sliceSeconds, true); }
+    // CPU seconds of the decoding threads in the last run.
+    double lastRunCpu() const { return lastRunCpu_; }
+    // The median of the measured slices.
     double cpuPerPicture() const
     {
         std::vector<double> v = samples_;
         std::sort(v.begin(), v.end());
         return v.empty() ? 0 : v[v.size() / 2];
     }
+    // Their spread: standard deviation over mean.
+    double cv() const
+    {
+        if (samples_.size() < 2)
+            return 0;
+        double mean = 0, var = 0;
+        for (double x : samples_)
+            mean += x / double(samples_.size());
+        for (double x : samples_)
+            var += (x - mean) * (x - mean) / double(samples_.size() - 1);
+        return mean > 0 ? std::sqrt(var) / mean : 0;
+    }
 
 private:
-    int loop()
+    // A thread of the reference and the windows it decodes in turn.
+    struct Lane {
+        std::vector<size_t> windows;
+        AVPacket* pkt = nullptr;
+        AVFrame* fr = nullptr;
+        size_t next = 0;  // window and frame of the next picture
+        Clock::time_point due{};
+        std::vector<std::pair<double, int>> slices;  // CPU seconds and pictures of each slice
+        double cpu = 0;  // of the run
+    };
+
+    void run(double seconds, double sliceSeconds, bool keep)
     {
-        const size_t frames = loops_[0] ? loops_[0]->frames.size() : 0;
-        const auto step = std::chrono::microseconds(40000 / windows_);
-        auto due = Clock::now();
-        int pictures = 0;
-        for (size_t k = 0; k < frames; ++k)
-            for (int i = 0; i < windows_; ++i) {
-                due += step;
-                std::this_thread::sleep_until(due);
-                const auto& loop = loops_[size_t(i) % loops_.size()];
-                if (!loop || k >= loop->frames.size())
-                    continue;
-                pkt_->data = const_cast<uint8_t*>(loop->frames[k].data.data());
-                pkt_->size = int(loop->frames[k].data.size());
-                avcodec_send_packet(ctx_[size_t(i)], pkt_);
-                while (avcodec_receive_frame(ctx_[size_t(i)], fr_) == 0)
-                    ++pictures;
+        const auto t0 = Clock::now();
+        std::vector<std::thread> threads;
+        for (Lane& lane : lanes_)
+            threads.emplace_back([&, t0] { runLane(lane, t0, seconds, sliceSeconds); });
+        for (std::thread& t : threads)
+            t.join();
+        lastRunCpu_ = 0;
+        size_t slices = std::numeric_limits<size_t>::max();
+        for (const Lane& lane : lanes_) {
+            lastRunCpu_ += lane.cpu;
+            slices = std::min(slices, lane.slices.size());
+        }
+        for (size_t n = 0; keep && n < slices; ++n) {
+            double cpu = 0;
+            int pictures = 0;
+            for (const Lane& lane : lanes_) {
+                cpu += lane.slices[n].first;
+                pictures += lane.slices[n].second;
             }
+            if (pictures > 0)
+                samples_.push_back(cpu / pictures);
+        }
+    }
+    void runLane(Lane& lane, Clock::time_point t0, double seconds, double sliceSeconds)
+    {
+        pthread_setname_np(pthread_self(), "plain-ref");
+        const auto step = std::chrono::microseconds(40000 / int(lane.windows.size()));
+        if (lane.due < t0 - std::chrono::milliseconds(100))
+            lane.due = t0;  // not a burst after a pause
+        lane.slices.clear();
+        const double start = threadCpuNow();
+        double c0 = start;
+        int pictures = 0;
+        auto sliceEnd = t0 + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(sliceSeconds));
+        while (secondsSince(t0) < seconds) {
+            lane.due += step;
+            std::this_thread::sleep_until(lane.due);
+            pictures += decodeNext(lane);
+            if (Clock::now() >= sliceEnd) {
+                const double c1 = threadCpuNow();
+                lane.slices.emplace_back(c1 - c0, pictures);
+                c0 = c1;
+                pictures = 0;
+                sliceEnd += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(sliceSeconds));
+            }
+        }
+        lane.cpu = threadCpuNow() - start;
+    }
+    // Decodes the next picture of the lane's next window; the pictures it gave.
+    int decodeNext(Lane& lane)
+    {
+        const size_t n = lane.windows.size();
+        const size_t i = lane.windows[lane.next % n];
+        const size_t k = lane.next / n;
+        ++lane.next;
+        const auto& refs = packets_[i % packets_.size()];
+        if (refs.empty())
+            return 0;
+        AVBufferRef* b = refs[k % refs.size()];
+        if (k + 1 >= refs.size() && lane.next % n == 0)
+            lane.next = 0;  // every window starts its loop again at its key frame
+        const auto& frame = loops_[i % loops_.size()]->frames[k % refs.size()];
+        // as the player does: the parameter sets a key frame repeats are
+        // not given to the decoder again
+        playercore::RepeatedParameterSets& sets = parameterSets_[i];
+        const size_t skip = frame.key ? sets.skippable(b->data, frame.data.size()) : 0;
+        lane.pkt->buf = b;
+        lane.pkt->data = b->data + skip;
+        lane.pkt->size = int(frame.data.size() - skip);
+        int pictures = 0;
+        avcodec_send_packet(ctx_[i], lane.pkt);
+        lane.pkt->buf = nullptr;  // the loop keeps its reference
+        if (skip == 0)
+            sets.given(b->data, frame.data.size(), frame.key);
+        while (avcodec_receive_frame(ctx_[i], lane.fr) == 0)
+            ++pictures;
         return pictures;
     }
 
     int windows_;
     std::vector<std::shared_ptr<const simmedia::VideoLoop>> loops_;
+    std::vector<std::vector<AVBufferRef*>> packets_;  // the loops' frames, as libavcodec takes them
     std::vector<AVCodecContext*> ctx_;
-    AVPacket* pkt_ = nullptr;
-    AVFrame* fr_ = nullptr;
+    std::vector<playercore::RepeatedParameterSets> parameterSets_;  // of each decoder
+    std::vector<Lane> lanes_;
+    double lastRunCpu_ = 0;
     std::vector<double> samples_;
 };
 
@@ -275,7 +408,8 @@ private:
 struct Session : DeviceBenchSession {
     bool start(int devices, int channels, const Res& r)
     {
-        return DeviceBenchSession::start(deviceIni(devices, channels, r), devices, "127.0.3.", "V", &callback);
+        const std::string prefix = freeAddressPrefix(3, devices);
+        return DeviceBenchSession::start(deviceIni(prefix, devices, channels, r), devices, prefix, "V", &callback);
     }
 };
 
@@ -323,8 +457,7 @@ void BM_LiveWindows(benchmark::State& state)
     const double plainCpu = plainDecodeCpuPerPicture(r, channels);
     for (auto _ : state) {
         PlainLive plainLive(r, windows, channels);
-        plainLive.measureLoop();
-        plainLive.measureLoop();
+        plainLive.warmUp(1.0);  // its allocations come before the memory is measured
         Session s;
         if (!s.start(devices, channels, r)) {
             state.SkipWithError(s.error.c_str());
@@ -350,7 +483,7 @@ void BM_LiveWindows(benchmark::State& state)
         for (int i = 0; i < windows; ++i)
             while (portStats(i).framesDrawn == 0 && secondsSince(t0) < 60)
                 QThread::msleep(5);
-        QThread::sleep(1);
+        plainLive.warmUp(1.0);  // the library settles meanwhile
         const long rssOpen = procStatusValue("VmRSS:");
         const long shmOpen = procStatusValue("RssShmem:");
 
@@ -359,9 +492,12 @@ void BM_LiveWindows(benchmark::State& state)
             before.push_back(portStats(i));
         const auto use0 = threadUseByKind(&threadKind);
         const double c0 = cpuNow();
+        const double main0 = threadCpuNow();
         const auto w0 = Clock::now();
-        QThread::sleep(kMeasureSeconds);
-        const double cpu = cpuNow() - c0;
+        plainLive.measure(kMeasureSeconds, kPlainSliceSeconds);
+        // the library's threads: the process but for this one and the
+        // reference's
+        const double cpu = (cpuNow() - c0) - (threadCpuNow() - main0) - plainLive.lastRunCpu();
         const double wall = secondsSince(w0);
         const auto use = threadUseSince(use0, threadUseByKind(&threadKind));
         uint64_t in = 0, decoded = 0, drawn = 0, dropped = 0;
@@ -372,7 +508,6 @@ void BM_LiveWindows(benchmark::State& state)
             drawn += a.framesDrawn - before[size_t(i)].framesDrawn;
             dropped += a.framesDropped;
         }
-        plainLive.measureLoop();
         const double plainLiveCpu = plainLive.cpuPerPicture();
         const double perStreamPct = cpu / wall / windows * 100.0;
         const double plainPct = plainCpu * 25.0 * 100.0;
@@ -382,10 +517,11 @@ void BM_LiveWindows(benchmark::State& state)
         state.counters["cpu_ratio"] = cpuPerPicture / plainCpu;
         state.counters["plain_live_pct"] = plainLiveCpu * 25.0 * 100.0;
         state.counters["live_ratio"] = cpuPerPicture / plainLiveCpu;
+        state.counters["plain_live_cv_pct"] = plainLive.cv() * 100.0;
         const char* kinds[] = {"recv", "decode", "draw", "bus"};
         double switches = 0;
         for (const auto& [kind, u] : use)
-            if (kind != "main")  // the benchmark's own thread: it only waits
+            if (kind != "main" && kind != "plain")  // the benchmark's own threads
                 switches += u.switches;
         for (const char* kind : kinds) {
             const auto it = use.find(kind);

@@ -1,6 +1,7 @@
 // The port table, stream and file modes and the decode threads.
 #include "Internal.h"
 #include "MediaFile.h"
+#include "ParameterSets.h"
 #include "PictureBuffers.h"
 #include "SimMedia.h"
 #include "Sound.h"
@@ -20,6 +21,7 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
+#include <libavutil/buffer.h>
 }
 
 namespace playercore {
@@ -32,8 +34,62 @@ constexpr int kTalkPort = 499;
 constexpr size_t kSpareBuffers = 2;
 constexpr size_t kSpareMaxBytes = 1 << 20;
 
+// A frame's payload in a buffer that libavcodec takes by reference (padded
+// as it asks), so that sending it as a packet neither allocates nor copies
+// it again. The buffer is written again for a later frame only when nothing
+// else holds it.
+class Payload {
+public:
+    Payload() = default;
+    Payload(Payload&& o) noexcept : buf_(o.buf_), size_(o.size_)
+    {
+        o.buf_ = nullptr;
+        o.size_ = 0;
+    }
+    Payload& operator=(Payload&& o) noexcept
+    {
+        if (this != &o) {
+            av_buffer_unref(&buf_);
+            buf_ = o.buf_;
+            size_ = o.size_;
+            o.buf_ = nullptr;
+            o.size_ = 0;
+        }
+        return *this;
+    }
+    Payload(const Payload&) = delete;
+    Payload& operator=(const Payload&) = delete;
+    ~Payload() { av_buffer_unref(&buf_); }
+
+    // Holds a copy of len bytes; false when no memory could be had.
+    bool assign(const uint8_t* data, size_t len)
+    {
+        const size_t need = len + AV_INPUT_BUFFER_PADDING_SIZE;
+        if (!buf_ || !av_buffer_is_writable(buf_) || buf_->size < need) {
+            av_buffer_unref(&buf_);
+            buf_ = av_buffer_alloc((need + 4095) & ~size_t(4095));
+            if (!buf_) {
+                size_ = 0;
+                return false;
+            }
+        }
+        std::memcpy(buf_->data, data, len);
+        std::memset(buf_->data + len, 0, AV_INPUT_BUFFER_PADDING_SIZE);
+        size_ = len;
+        return true;
+    }
+    const uint8_t* data() const { return buf_ ? buf_->data : nullptr; }
+    size_t size() const { return size_; }
+    size_t capacity() const { return buf_ ? buf_->size : 0; }
+    AVBufferRef* ref() const { return buf_; }
+
+private:
+    AVBufferRef* buf_ = nullptr;
+    size_t size_ = 0;
+};
+
 struct QueuedFrame {
-    std::vector<uint8_t> data;  // payload only
+    Payload data;
     simmedia::FrameKind kind = simmedia::FrameKind::PFrame;
     uint32_t dateWord = 0;
     uint8_t fps = 0;
@@ -76,6 +132,7 @@ struct Session {
     Decoder dec;
     std::unique_ptr<MediaFile> file;
     bool decoderOk = false;
+    RepeatedParameterSets parameterSets;  // of a stream port (decoding thread only)
 };
 
 enum class Kind { Closed, Stream, File };
@@ -105,7 +162,7 @@ struct Port {
     size_t capacity = 0;
     size_t queued = 0;
     std::deque<QueuedFrame> queue;
-    std::vector<std::vector<uint8_t>> spare;  // payload buffers kept for reuse
+    std::vector<Payload> spare;  // payload buffers kept for reuse
     std::unique_ptr<simmedia::FrameSplitter> splitter;
     bool dropping = false;
 
@@ -205,15 +262,20 @@ void noteVideoFrame(Port& p, bool key, uint32_t dateWord)
 }
 
 // Sends one packet and publishes the pictures it gives (worker thread, port
-// unlocked). Returns the number of pictures.
-int decodePacket(int idx, Port& p, uint64_t gen, Session& s, const uint8_t* data, size_t len, bool show)
+// unlocked). Returns the number of pictures. With `ref` (the padded buffer
+// that holds the data), libavcodec takes the data by reference instead of
+// copying it.
+int decodePacket(int idx, Port& p, uint64_t gen, Session& s, const uint8_t* data, size_t len, bool show,
+                 AVBufferRef* ref = nullptr)
 {
     if (!s.decoderOk)
         return 0;
     Decoder& d = s.dec;
+    d.pkt->buf = ref;  // not the packet's own: libavcodec takes a reference of its own
     d.pkt->data = const_cast<uint8_t*>(data);
     d.pkt->size = int(len);
     int r = avcodec_send_packet(d.ctx, d.pkt);
+    d.pkt->buf = nullptr;
     int pictures = 0;
     bool bad = r < 0 && r != AVERROR(EAGAIN);
     for (;;) {
@@ -314,16 +376,18 @@ bool decodeNextStreamFrame(int idx, Port& p, uint64_t gen, Session& s, std::uniq
     }
     const bool sound = p.sound;
     lk.unlock();
-    if (video)
-        decodePacket(idx, p, gen, s, f.data.data(), f.data.size(), true);
-    else
+    if (video) {
+        const bool key = f.kind == simmedia::FrameKind::KeyFrame;
+        const size_t skip = key ? s.parameterSets.skippable(f.data.data(), f.data.size()) : 0;
+        decodePacket(idx, p, gen, s, f.data.data() + skip, f.data.size() - skip, true, f.data.ref());
+        if (skip == 0)
+            s.parameterSets.given(f.data.data(), f.data.size(), key);
+    } else
         handleAudio(p, f.data.data(), f.data.size(), false, sound);
     lk.lock();
     // keep the buffer for a later frame: no allocation per frame
-    if (p.spare.size() < kSpareBuffers && f.data.capacity() <= kSpareMaxBytes) {
-        f.data.clear();
+    if (p.spare.size() < kSpareBuffers && f.data.capacity() <= kSpareMaxBytes)
         p.spare.push_back(std::move(f.data));
-    }
     return true;
 }
 
@@ -688,7 +752,13 @@ void enqueue(Port& p, const simmedia::Frame& f)
     q.kind = f.kind;
     q.dateWord = f.dateWord;
     q.fps = f.fps;
-    q.data.assign(f.payload, f.payload + f.payloadLen);
+    if (!q.data.assign(f.payload, f.payloadLen)) {
+        p.st.framesDropped++;
+        if (video)
+            p.dropping = true;
+        p.error = kErrBufferFull;
+        return;
+    }
     p.queued += q.data.size();
     p.queue.push_back(std::move(q));
 }

@@ -72,6 +72,40 @@ TEST(PlayerStream, DecodesToASnapshotOfTheChannelColourAndSize)
     }
 }
 
+// A live port's streams repeat their parameter sets before every key frame;
+// a stream of another size and picture on the same port brings others,
+// which the decoder takes, and so does the first stream when it comes back.
+TEST(PlayerStream, StreamsOfOtherParameterSetsFollowOneAnotherOnAPort)
+{
+    struct Case {
+        int channel, w, h;
+    };
+    TempHome home;
+    const int port = 4;
+    ASSERT_TRUE(openStream(port, 4096000));
+    ASSERT_TRUE(play(port, 0));
+    uint64_t pictures = 0;
+    for (const Case c : {Case{2, 352, 288}, Case{7, 704, 576}, Case{2, 352, 288}, Case{2, 352, 288}}) {
+        SCOPED_TRACE(std::to_string(c.channel) + " " + std::to_string(c.w));
+        feed(port, streamFor(c.channel, c.w, c.h));
+        pictures += 50;
+        ASSERT_TRUE(waitDecoded(port, pictures, 20000));
+        EXPECT_EQ(stats(port).decodeErrors, 0u);
+        int w = 0, h = 0;
+        ASSERT_TRUE(videoSize(port, &w, &h));
+        EXPECT_EQ(w, c.w);
+        EXPECT_EQ(h, c.h);
+        const std::string path = tmp(home, ("shots/" + std::to_string(pictures) + ".bmp").c_str());
+        ASSERT_TRUE(snapshotBmp(port, path));
+        Bmp b = readBmp(path);
+        ASSERT_TRUE(b.ok);
+        int x, y;
+        simmedia::backgroundProbe(c.w, c.h, &x, &y);
+        expectColour(b.at(x, y), simmedia::channelColour(c.channel));
+    }
+    ASSERT_TRUE(closeStream(port));
+}
+
 // A live port is decoded by the thread that feeds it, or by the shared
 // decode threads when the feeding thread does not (a paused port stepped or
 // resumed from another thread, a burst of many frames at once, a move to
