@@ -122,16 +122,32 @@ class FrameSplitter {
 public:
     explicit FrameSplitter(size_t capacity = 4 * 1024 * 1024);
     bool put(const uint8_t* data, size_t len);
-    // The next whole frame, valid until the next call to put/next/clear.
+    // As put, but the block is only lent while the splitter holds nothing
+    // else: the frames inside it are then taken from it in place, without a
+    // copy, and stay valid as long as the block. keep() must be called
+    // before the block goes away; it copies in what is left of it (a frame
+    // cut by the block's end).
+    bool lend(const uint8_t* data, size_t len);
+    void keep();
+    // Whether frames are being taken from a lent block.
+    bool lent() const { return lent_ != nullptr; }
+    // The next whole frame, valid until the next call to put/next/clear (or,
+    // taken from a lent block, as long as that block).
     bool next(Frame& out);
     void clear();
-    size_t buffered() const { return buf_.size() - pos_; }
+    size_t buffered() const { return size() - pos_; }
     size_t capacity() const { return capacity_; }
     uint64_t skippedBytes() const { return skipped_; }
+    // Bytes the splitter keeps allocated for cut frames.
+    size_t reserved() const { return buf_.capacity(); }
 
 private:
     void compact();
+    const uint8_t* data() const { return lent_ ? lent_ : buf_.data(); }
+    size_t size() const { return lent_ ? lentLen_ : buf_.size(); }
     std::vector<uint8_t> buf_;
+    const uint8_t* lent_ = nullptr;  // the lent block, read in place of buf_
+    size_t lentLen_ = 0;
     size_t pos_ = 0;
     size_t scanned_ = 0;  // bytes of the pending frame already checked
     size_t capacity_;

@@ -236,17 +236,41 @@ bool FrameSplitter::put(const uint8_t* data, size_t len)
         return false;
     if (buffered() + len > capacity_)
         return false;
+    keep();
     if (pos_ > 0 && (pos_ >= buf_.size() / 2 || buf_.size() + len > capacity_))
         compact();
     buf_.insert(buf_.end(), data, data + len);
     return true;
 }
 
+bool FrameSplitter::lend(const uint8_t* data, size_t len)
+{
+    if (len == 0 || data == nullptr || buffered() > 0 || len > capacity_)
+        return put(data, len);
+    keep();
+    buf_.clear();
+    pos_ = 0;
+    scanned_ = 0;
+    lent_ = data;
+    lentLen_ = len;
+    return true;
+}
+
+void FrameSplitter::keep()
+{
+    if (!lent_)
+        return;
+    buf_.assign(lent_ + pos_, lent_ + lentLen_);
+    lent_ = nullptr;
+    lentLen_ = 0;
+    pos_ = 0;
+}
+
 bool FrameSplitter::next(Frame& out)
 {
     for (;;) {
-        const uint8_t* d = buf_.data() + pos_;
-        const size_t avail = buf_.size() - pos_;
+        const uint8_t* d = data() + pos_;
+        const size_t avail = size() - pos_;
         size_t consumed = 0;
         Frame f;
         ParseStatus st = parseHeader(d, avail, f, consumed);
@@ -284,7 +308,10 @@ bool FrameSplitter::next(Frame& out)
             scanned_ = 0;
             continue;
         }
-        if (pos_ == buf_.size()) {
+        if (pos_ == size()) {
+            // all taken: a lent block is not needed any more
+            lent_ = nullptr;
+            lentLen_ = 0;
             buf_.clear();
             pos_ = 0;
         }
@@ -295,6 +322,8 @@ bool FrameSplitter::next(Frame& out)
 void FrameSplitter::clear()
 {
     buf_.clear();
+    lent_ = nullptr;
+    lentLen_ = 0;
     pos_ = 0;
     scanned_ = 0;
 }

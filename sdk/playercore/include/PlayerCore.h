@@ -60,6 +60,9 @@ struct PortStats {
     uint64_t fileEnds = 0;
     int width = 0;
     int height = 0;
+    // Bytes a stream port keeps allocated for its input (cut frames, queued
+    // frames and payload buffers kept for reuse) at the time of the call.
+    uint64_t inputBytesHeld = 0;
 };
 
 using FileEndCallback = void (*)(int port, void* user);

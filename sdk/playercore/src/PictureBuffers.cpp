@@ -73,22 +73,22 @@ using Layout = std::array<int64_t, 8>;  // format, line sizes, plane sizes
 std::mutex g_mutex;
 std::map<Layout, std::weak_ptr<SharedPlanePools>> g_layouts;
 
-// The pools for pictures of w x h of the decoder: lines and planes laid out
-// as libavcodec's own pools lay them out for this decoder.
+// The pools for pictures of w x h of the decoder: the sizes and line
+// alignment that the decoder asks for, each plane's lines aligned on their
+// own. (libavcodec's own pools widen all planes until every one is aligned,
+// which makes a 704-pixel luma line 768 bytes; the decoder of 4:2:0 pictures
+// reads each plane by its own line size.)
 std::shared_ptr<SharedPlanePools> poolsFor(AVCodecContext* ctx, AVPixelFormat format, int width, int height)
 {
     int w = width, h = height;
     int align[AV_NUM_DATA_POINTERS];
     avcodec_align_dimensions2(ctx, &w, &h, align);
     int linesize[4] = {0, 0, 0, 0};
-    for (bool aligned = false; !aligned;) {
-        if (av_image_fill_linesizes(linesize, format, w) < 0)
-            return nullptr;
-        w += w & ~(w - 1);
-        aligned = true;
-        for (int i = 0; i < 4; ++i)
-            aligned = aligned && (align[i] <= 0 || linesize[i] % align[i] == 0);
-    }
+    if (av_image_fill_linesizes(linesize, format, w) < 0)
+        return nullptr;
+    for (int i = 0; i < 4; ++i)
+        if (align[i] > 0 && linesize[i] % align[i] != 0)
+            linesize[i] += align[i] - linesize[i] % align[i];
     ptrdiff_t lines[4];
     for (int i = 0; i < 4; ++i)
         lines[i] = linesize[i];

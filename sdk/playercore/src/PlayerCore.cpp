@@ -32,7 +32,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kTalkPort = 499;
 // Payload buffers a stream port keeps for reuse, and the largest one kept.
 constexpr size_t kSpareBuffers = 2;
-constexpr size_t kSpareMaxBytes = 1 << 20;
+constexpr size_t kSpareMaxBytes = 256 * 1024;
 
 // A frame's payload in a buffer that libavcodec takes by reference (padded
 // as it asks), so that sending it as a packet neither allocates nor copies
@@ -354,39 +354,54 @@ bool streamRunnable(const Port& p)
     return !p.queue.empty() && !(p.paused && p.steps <= 0 && p.queue.front().kind != simmedia::FrameKind::Audio);
 }
 
-// Takes the next frame of a stream port and decodes it (port lock held on
-// entry and exit, released while decoding). False when there is nothing to
-// take now.
-bool decodeNextStreamFrame(int idx, Port& p, uint64_t gen, Session& s, std::unique_lock<std::mutex>& lk)
+// Decodes one frame of a stream port, or plays its sound (port lock held on
+// entry and exit, released while decoding). ref, when given, is the buffer
+// that holds data, which libavcodec then takes by reference.
+void decodeStreamFrame(int idx, Port& p, uint64_t gen, Session& s, std::unique_lock<std::mutex>& lk,
+                       simmedia::FrameKind kind, uint8_t fps, uint32_t dateWord, const uint8_t* data, size_t len,
+                       AVBufferRef* ref = nullptr)
 {
-    if (!streamRunnable(p))
-        return false;
-    const bool video = p.queue.front().kind != simmedia::FrameKind::Audio;
-    QueuedFrame f = std::move(p.queue.front());
-    p.queue.pop_front();
-    p.queued -= f.data.size();
+    const bool video = kind != simmedia::FrameKind::Audio;
     if (video && p.paused)
         --p.steps;
     if (video && idx == kTalkPort)
-        return true;  // the talk player plays sound only
+        return;  // the talk player plays sound only
     if (video) {
-        if (f.kind == simmedia::FrameKind::KeyFrame && (f.fps & 0x3F) != 0)
-            p.fps = f.fps & 0x3F;
-        noteVideoFrame(p, f.kind == simmedia::FrameKind::KeyFrame, f.dateWord);
+        if (kind == simmedia::FrameKind::KeyFrame && (fps & 0x3F) != 0)
+            p.fps = fps & 0x3F;
+        noteVideoFrame(p, kind == simmedia::FrameKind::KeyFrame, dateWord);
     }
     const bool sound = p.sound;
     lk.unlock();
     if (video) {
-        const bool key = f.kind == simmedia::FrameKind::KeyFrame;
-        const size_t skip = key ? s.parameterSets.skippable(f.data.data(), f.data.size()) : 0;
-        decodePacket(idx, p, gen, s, f.data.data() + skip, f.data.size() - skip, true, f.data.ref());
+        // A key frame's parameter sets that this decoder has byte for byte
+        // are not given to it again (it would parse them into new tables).
+        const bool key = kind == simmedia::FrameKind::KeyFrame;
+        const size_t skip = key ? s.parameterSets.skippable(data, len) : 0;
+        decodePacket(idx, p, gen, s, data + skip, len - skip, true, ref);
         if (skip == 0)
-            s.parameterSets.given(f.data.data(), f.data.size(), key);
+            s.parameterSets.given(data, len, key);
     } else
-        handleAudio(p, f.data.data(), f.data.size(), false, sound);
+        handleAudio(p, data, len, false, sound);
     lk.lock();
-    // keep the buffer for a later frame: no allocation per frame
-    if (p.spare.size() < kSpareBuffers && f.data.capacity() <= kSpareMaxBytes)
+}
+
+// Takes the next queued frame of a stream port and decodes it (port lock
+// held on entry and exit, released while decoding). False when there is
+// nothing to take now.
+bool decodeNextStreamFrame(int idx, Port& p, uint64_t gen, Session& s, std::unique_lock<std::mutex>& lk)
+{
+    if (!streamRunnable(p))
+        return false;
+    QueuedFrame f = std::move(p.queue.front());
+    p.queue.pop_front();
+    p.queued -= f.data.size();
+    decodeStreamFrame(idx, p, gen, s, lk, f.kind, f.fps, f.dateWord, f.data.data(), f.data.size(), f.data.ref());
+    // Keep the buffer for a later frame: no allocation per frame. Not a key
+    // frame's: one comes a second, and a spare of its size would stay
+    // beside every port for nothing.
+    if (p.spare.size() < kSpareBuffers && f.kind != simmedia::FrameKind::KeyFrame &&
+        f.data.capacity() <= kSpareMaxBytes)
         p.spare.push_back(std::move(f.data));
     return true;
 }
@@ -725,14 +740,16 @@ std::shared_ptr<Session> newSession()
     return s;
 }
 
-void enqueue(Port& p, const simmedia::Frame& f)
+// Counts a frame taken from the input and applies the ring's dropping
+// (port lock held): false when the frame is dropped.
+bool admit(Port& p, const simmedia::Frame& f)
 {
     p.st.framesIn++;
     const bool video = f.kind != simmedia::FrameKind::Audio;
     const bool key = f.kind == simmedia::FrameKind::KeyFrame;
     if (video && p.dropping && !key) {
         p.st.framesDropped++;
-        return;
+        return false;
     }
     if (p.queued + f.payloadLen > p.capacity) {
         // full: drop this frame and everything up to the next key frame
@@ -740,10 +757,15 @@ void enqueue(Port& p, const simmedia::Frame& f)
         if (video)
             p.dropping = true;
         p.error = kErrBufferFull;
-        return;
+        return false;
     }
     if (key)
         p.dropping = false;
+    return true;
+}
+
+void enqueue(Port& p, const simmedia::Frame& f)
+{
     QueuedFrame q;
     if (!p.spare.empty()) {
         q.data = std::move(p.spare.back());
@@ -761,6 +783,29 @@ void enqueue(Port& p, const simmedia::Frame& f)
     }
     p.queued += q.data.size();
     p.queue.push_back(std::move(q));
+}
+
+// Whether the thread that brings a frame of a real-time port may decode it
+// at once, from the caller's block (port lock held): no thread works the
+// port and nothing queued comes before it.
+bool decodableInPlace(const Port& p, const simmedia::Frame& f)
+{
+    return p.pooled && p.playing && !p.stopReq && p.poolState == Port::NotQueued && p.queue.empty() &&
+           !(p.paused && p.steps <= 0 && f.kind != simmedia::FrameKind::Audio);
+}
+
+// Decodes a frame that lies in the caller's block on the calling thread, as
+// a pool thread would (port lock held on entry and exit, released while
+// decoding): no copy of it is made or kept.
+void decodeInPlace(int idx, Port& p, const simmedia::Frame& f, std::unique_lock<std::mutex>& lk)
+{
+    p.poolState = Port::Working;
+    const uint64_t gen = p.gen;
+    const std::shared_ptr<Session> s = p.session;
+    if (s)
+        decodeStreamFrame(idx, p, gen, *s, lk, f.kind, f.fps, f.dateWord, f.payload, f.payloadLen);
+    p.poolState = Port::NotQueued;
+    p.poolDone.notify_all();
 }
 
 }  // namespace
@@ -854,25 +899,42 @@ bool inputData(int port, const uint8_t* data, size_t len)
         return fail(*p, kErrParam);
     if (p->save && std::fwrite(data, 1, len, p->save) != len)
         p->error = kErrWrite;
-    if (!p->splitter->put(data, len)) {
+    // The block is lent to the splitter: its whole frames are taken from it
+    // in place.
+    if (!p->splitter->lend(data, len)) {
         // a frame that can never fit: drop what is pending and resync
         p->splitter->clear();
         p->dropping = true;
-        if (!p->splitter->put(data, len))
+        if (!p->splitter->lend(data, len))
             return fail(*p, kErrBufferFull);
     }
-    size_t before = p->queue.size();
+    const size_t before = p->queue.size();
     simmedia::Frame f;
-    while (p->splitter->next(f))
-        enqueue(*p, f);
-    if (p->queue.size() != before) {
-        if (p->pooled && p->playing && !p->stopReq && p->poolState == Port::NotQueued) {
+    while (p->kind == Kind::Stream && p->splitter->next(f)) {
+        if (!admit(*p, f))
+            continue;
+        if (p->splitter->lent() && decodableInPlace(*p, f)) {
             // A real-time port that no thread works: the receiving thread
-            // decodes what it brought itself, with no hand-over and no
-            // wake-up of another thread.
-            workPort(port, *p, lk);
-            return true;
+            // decodes what it brought itself, straight from its block, with
+            // no copy, no hand-over and no wake-up of another thread. The
+            // rest of the block becomes the splitter's own first, as the
+            // port is unlocked while decoding.
+            p->splitter->keep();
+            decodeInPlace(port, *p, f, lk);
+            continue;
         }
+        enqueue(*p, f);
+    }
+    if (p->kind != Kind::Stream)
+        return true;
+    p->splitter->keep();
+    // What was queued (by this thread, or by another while this one
+    // decoded) is decoded here too when no thread works the port.
+    if (p->pooled && p->playing && !p->stopReq && p->poolState == Port::NotQueued && streamRunnable(*p)) {
+        workPort(port, *p, lk);
+        return true;
+    }
+    if (p->queue.size() != before) {
         // wake the decoder after unlocking, so that it does not wake only to
         // wait for the lock this thread still holds
         const bool toPool = poolWanted(*p);
@@ -1335,7 +1397,13 @@ PortStats stats(int port)
     if (!p)
         return PortStats{};
     std::lock_guard<std::mutex> lk(p->m);
-    return p->st;
+    PortStats st = p->st;
+    st.inputBytesHeld = p->splitter ? p->splitter->reserved() : 0;
+    for (const QueuedFrame& q : p->queue)
+        st.inputBytesHeld += q.data.capacity();
+    for (const Payload& b : p->spare)
+        st.inputBytesHeld += b.capacity();
+    return st;
 }
 
 static bool waitFor(int port, uint64_t n, int timeoutMs, bool drawn)

@@ -1,5 +1,6 @@
 #include "simproto/Net.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -70,6 +71,38 @@ bool sendFrame(int fd, uint16_t type, uint16_t flags, uint32_t seq, const std::v
     return sendAll(fd, bytes.data(), bytes.size());
 }
 
+namespace {
+
+// Receives up to size bytes into data once something is there; 0 on EOF,
+// error or when timeoutMs (-1 = none) passes without a byte.
+size_t receiveSome(int fd, uint8_t* data, size_t size, int timeoutMs)
+{
+    if (timeoutMs >= 0) {
+        pollfd p{fd, POLLIN, 0};
+        int rc;
+        do rc = ::poll(&p, 1, timeoutMs);
+        while (rc < 0 && errno == EINTR);
+        if (rc <= 0) return 0;
+    }
+    ssize_t n;
+    do n = ::recv(fd, data, size, 0);
+    while (n < 0 && errno == EINTR);
+    return n > 0 ? size_t(n) : 0;
+}
+
+bool receiveAll(int fd, uint8_t* data, size_t size, int timeoutMs)
+{
+    while (size > 0) {
+        const size_t n = receiveSome(fd, data, size, timeoutMs);
+        if (n == 0) return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool readFrame(int fd, FrameParser& parser, Frame& out, int timeoutMs)
 {
     for (;;) {
@@ -78,19 +111,23 @@ bool readFrame(int fd, FrameParser& parser, Frame& out, int timeoutMs)
         case FrameParser::Failed: return false;
         case FrameParser::NeedMore: break;
         }
-        if (timeoutMs >= 0) {
-            pollfd p{fd, POLLIN, 0};
-            int rc;
-            do rc = ::poll(&p, 1, timeoutMs);
-            while (rc < 0 && errno == EINTR);
-            if (rc <= 0) return false;
+        if (parser.buffered() == 0) {
+            // Nothing held: the header, then the payload straight into
+            // out.payload, whose capacity serves the next frames too: no
+            // second copy of a frame and no buffer beside it.
+            uint8_t header[kHeaderSize];
+            uint32_t len = 0;
+            if (!receiveAll(fd, header, sizeof header, timeoutMs) || !parser.takeHeader(header, out, &len))
+                return false;
+            out.payload.resize(len);
+            return receiveAll(fd, out.payload.data(), len, timeoutMs);
         }
-        uint8_t buf[65536];
-        ssize_t n;
-        do n = ::recv(fd, buf, sizeof buf, 0);
-        while (n < 0 && errno == EINTR);
-        if (n <= 0) return false;
-        parser.feed(buf, size_t(n));
+        // The parser holds the start of a frame that its user fed it: only
+        // the bytes that complete it are read, so none are left behind.
+        uint8_t buf[4096];
+        const size_t n = receiveSome(fd, buf, std::min(sizeof buf, parser.missing()), timeoutMs);
+        if (n == 0) return false;
+        parser.feed(buf, n);
     }
 }
 

@@ -47,23 +47,45 @@ void FrameParser::feed(const uint8_t* data, size_t size)
     m_buf.insert(m_buf.end(), data, data + size);
 }
 
-FrameParser::Status FrameParser::next(Frame& out)
+bool FrameParser::headerOk(const uint8_t* h)
 {
-    if (m_failed) return Failed;
-    const size_t avail = m_buf.size() - m_pos;
-    if (avail < kHeaderSize) return NeedMore;
-    const uint8_t* h = m_buf.data() + m_pos;
-    const uint32_t len = get32(h + 12);
-    if (get32(h) != kMagic || len > m_max) {
-        m_failed = true;
-        m_buf.clear();
-        m_pos = 0;
-        return Failed;
-    }
-    if (avail - kHeaderSize < len) return NeedMore;
+    if (get32(h) == kMagic && get32(h + 12) <= m_max) return true;
+    m_failed = true;
+    m_buf.clear();
+    m_pos = 0;
+    return false;
+}
+
+bool FrameParser::takeHeader(const uint8_t* h, Frame& out, uint32_t* len)
+{
+    if (m_failed || !headerOk(h)) return false;
     out.type = get16(h + 4);
     out.flags = get16(h + 6);
     out.seq = get32(h + 8);
+    *len = get32(h + 12);
+    return true;
+}
+
+size_t FrameParser::missing() const
+{
+    if (m_failed) return 0;
+    const size_t avail = buffered();
+    if (avail < kHeaderSize) return kHeaderSize - avail;
+    const size_t whole = kHeaderSize + get32(m_buf.data() + m_pos + 12);
+    return whole > avail ? whole - avail : 0;
+}
+
+FrameParser::Status FrameParser::next(Frame& out)
+{
+    if (m_failed) return Failed;
+    const size_t avail = buffered();
+    if (avail < kHeaderSize) return NeedMore;
+    const uint8_t* h = m_buf.data() + m_pos;
+    if (!headerOk(h)) return Failed;
+    const uint32_t len = get32(h + 12);
+    if (avail - kHeaderSize < len) return NeedMore;
+    uint32_t taken = 0;
+    takeHeader(h, out, &taken);
     out.payload.assign(h + kHeaderSize, h + kHeaderSize + len);
     m_pos += kHeaderSize + len;
     return Ready;

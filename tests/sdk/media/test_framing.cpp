@@ -39,6 +39,23 @@ std::vector<uint8_t> sampleStream()
     return s;
 }
 
+// Hands one block to the splitter, put (copied) or lent, and takes the
+// frames out while the block exists: a lent block lives on the heap only
+// for this call, so a frame read from it after keep() is caught by the
+// address sanitizer. Returns false when the splitter refuses the block.
+template <typename OnFrame>
+bool splitBlock(FrameSplitter& sp, bool lend, const uint8_t* data, size_t n, OnFrame onFrame)
+{
+    std::vector<uint8_t> block(data, data + n);
+    if (!(lend ? sp.lend(block.data(), n) : sp.put(block.data(), n)))
+        return false;
+    Frame f;
+    while (sp.next(f))
+        onFrame(f);
+    sp.keep();
+    return true;
+}
+
 }  // namespace
 
 TEST(Framing, RoundTripKeepsEveryField)
@@ -129,21 +146,64 @@ TEST(Framing, SplitterRejoinsFramesCutAnywhere)
     auto s = sampleStream();
     // add garbage in the middle
     s.insert(s.begin() + 24, {9, 9, 9});
-    for (size_t cut = 1; cut <= s.size(); ++cut) {
-        FrameSplitter sp(1024);
-        std::vector<FrameKind> kinds;
-        for (size_t off = 0; off < s.size(); off += cut) {
-            size_t n = std::min(cut, s.size() - off);
-            ASSERT_TRUE(sp.put(s.data() + off, n));
-            Frame f;
-            while (sp.next(f))
-                kinds.push_back(f.kind);
+    for (bool lend : {false, true})
+        for (size_t cut = 1; cut <= s.size(); ++cut) {
+            FrameSplitter sp(1024);
+            std::vector<FrameKind> kinds;
+            std::vector<std::vector<uint8_t>> payloads;
+            for (size_t off = 0; off < s.size(); off += cut)
+                ASSERT_TRUE(splitBlock(sp, lend, s.data() + off, std::min(cut, s.size() - off), [&](const Frame& f) {
+                    kinds.push_back(f.kind);
+                    payloads.emplace_back(f.payload, f.payload + f.payloadLen);
+                }));
+            ASSERT_EQ(kinds.size(), 4u) << "cut " << cut << " lent " << lend;
+            EXPECT_EQ(kinds[0], FrameKind::KeyFrame);
+            EXPECT_EQ(kinds[2], FrameKind::Audio);
+            EXPECT_EQ(payloads[1], bytes({0, 0, 0, 1, 0x41, 9})) << "cut " << cut << " lent " << lend;
+            EXPECT_EQ(payloads[2], bytes({0xD5, 0xD5, 0x55})) << "cut " << cut << " lent " << lend;
+            EXPECT_EQ(sp.skippedBytes(), 3u);
+            EXPECT_EQ(sp.buffered(), 0u);
         }
-        ASSERT_EQ(kinds.size(), 4u) << "cut " << cut;
-        EXPECT_EQ(kinds[0], FrameKind::KeyFrame);
-        EXPECT_EQ(kinds[2], FrameKind::Audio);
-        EXPECT_EQ(sp.skippedBytes(), 3u);
+}
+
+// Whole frames in a lent block are taken in place: the splitter copies and
+// keeps nothing of them, whatever frame sizes came before.
+TEST(Framing, LentBlocksOfWholeFramesAreSplitInPlace)
+{
+    std::vector<uint8_t> big(200000, 0x11);
+    std::vector<uint8_t> stream;
+    appendKeyFrame(stream, KeyFrameInfo{}, big.data(), big.size());
+    const size_t keyEnd = stream.size();
+    const uint8_t p[] = {0, 0, 0, 1, 0x41, 9};
+    for (int i = 0; i < 3; ++i)
+        appendPFrame(stream, p, sizeof p);
+    FrameSplitter sp(1 << 20);
+    // the key frame alone, then the three P frames in one block
+    for (auto [from, to] : {std::pair<size_t, size_t>{0, keyEnd}, {keyEnd, stream.size()}}) {
+        const uint8_t* block = stream.data() + from;
+        ASSERT_TRUE(sp.lend(block, to - from));
+        Frame f;
+        int frames = 0;
+        while (sp.next(f)) {
+            ++frames;
+            EXPECT_GE(f.header, block);
+            EXPECT_LE(f.payload + f.payloadLen, stream.data() + to) << "a frame outside the lent block";
+        }
+        sp.keep();
+        EXPECT_EQ(frames, from == 0 ? 1 : 3);
+        EXPECT_EQ(sp.reserved(), 0u) << "a copy of a whole frame was kept";
     }
+    // a frame cut by the block's end is kept (copied) until it completes
+    const size_t cut = keyEnd / 2;
+    ASSERT_TRUE(sp.lend(stream.data(), cut));
+    Frame f;
+    EXPECT_FALSE(sp.next(f));
+    sp.keep();
+    EXPECT_EQ(sp.buffered(), cut);
+    ASSERT_TRUE(sp.lend(stream.data() + cut, keyEnd - cut));
+    ASSERT_TRUE(sp.next(f));
+    EXPECT_EQ(f.payloadLen, big.size());
+    EXPECT_EQ(std::vector<uint8_t>(f.payload, f.payload + f.payloadLen), big);
 }
 
 TEST(Framing, SplitterCapacityRefusesAndResynchronises)
@@ -171,18 +231,16 @@ TEST(Framing, SplitterResynchronisesOnAFalseLength)
     auto d = bytes({0, 0, 1, 0xFD, 0x00, 0x10, 0, 0, 0x41, 0x42});
     auto good = bytes({0, 0, 1, 0xFD, 2, 0, 0, 0, 0x65, 0x66, 0, 0, 1, 0xFA, 0x0E, 2, 1, 0, 0x33});
     d.insert(d.end(), good.begin(), good.end());
-    for (size_t cut : {size_t(1), size_t(3), d.size()}) {
-        FrameSplitter sp(1 << 20);
-        std::vector<uint32_t> lens;
-        for (size_t off = 0; off < d.size(); off += cut) {
-            ASSERT_TRUE(sp.put(d.data() + off, std::min(cut, d.size() - off)));
-            Frame f;
-            while (sp.next(f))
-                lens.push_back(f.payloadLen);
+    for (bool lend : {false, true})
+        for (size_t cut : {size_t(1), size_t(3), d.size()}) {
+            FrameSplitter sp(1 << 20);
+            std::vector<uint32_t> lens;
+            for (size_t off = 0; off < d.size(); off += cut)
+                ASSERT_TRUE(splitBlock(sp, lend, d.data() + off, std::min(cut, d.size() - off),
+                                       [&](const Frame& f) { lens.push_back(f.payloadLen); }));
+            EXPECT_EQ(lens, (std::vector<uint32_t>{2, 1})) << "cut " << cut << " lent " << lend;
+            EXPECT_EQ(sp.skippedBytes(), 10u);
         }
-        EXPECT_EQ(lens, (std::vector<uint32_t>{2, 1})) << "cut " << cut;
-        EXPECT_EQ(sp.skippedBytes(), 10u);
-    }
 }
 
 TEST(Framing, RandomAndMutatedInputNeverCrashes)
@@ -224,22 +282,24 @@ TEST(Framing, RandomAndMutatedInputNeverCrashes)
             }
             off += used;
         }
-        FrameSplitter sp(128);
-        size_t pos = 0;
-        while (pos < d.size()) {
-            size_t n = std::min<size_t>(1 + rng() % 40, d.size() - pos);
-            if (!sp.put(buf.get() + pos, n)) {
-                sp.clear();
-                continue;
+        // the same cuts put and lent give the same frames
+        std::vector<std::vector<uint8_t>> got[2];
+        for (bool lend : {false, true}) {
+            std::mt19937 cuts(unsigned(round));
+            FrameSplitter sp(128);
+            size_t pos = 0;
+            while (pos < d.size()) {
+                size_t n = std::min<size_t>(1 + cuts() % 40, d.size() - pos);
+                if (!splitBlock(sp, lend, buf.get() + pos, n, [&](const Frame& f) {
+                        got[lend].emplace_back(f.header, f.payload + f.payloadLen);
+                    })) {
+                    sp.clear();
+                    continue;
+                }
+                pos += n;
             }
-            pos += n;
-            Frame f;
-            int guard = 0;
-            while (sp.next(f) && guard++ < 1000) {
-                volatile uint8_t sum = 0;
-                for (uint32_t i = 0; i < f.payloadLen; ++i)
-                    sum = uint8_t(sum + f.payload[i]);
-            }
+            if (lend)
+                ASSERT_EQ(got[1], got[0]) << "round " << round;
         }
     }
 }

@@ -146,6 +146,77 @@ TEST(PlayerStream, RealTimePortDecodesEveryPictureWhoeverFeedsOrResumesIt)
 
 // Stopping a live port while other threads feed it returns once no thread
 // decodes it any more; feeding a stopped or closed port is harmless.
+// What a live port keeps of its input: blocks of whole frames (one frame a
+// block, as the device SDKs hand them) are decoded straight from the
+// caller's block, so nothing of a large key frame stays behind once the
+// small frames after it come; blocks cut anywhere need one buffer that
+// holds the largest frame, and the reused buffers of small frames.
+TEST(PlayerStream, LiveInputKeepsNoCopyOfItsLargestFrame)
+{
+    // The test pattern with key frames as large as a busy camera's: 200 KB
+    // of filler data (which decoders skip) after each.
+    simmedia::VideoLoop loop = *loopFor(5, 704, 576);
+    for (simmedia::EncodedFrame& f : loop.frames)
+        if (f.key) {
+            f.data.insert(f.data.end(), {0, 0, 0, 1, 0x0C});
+            f.data.insert(f.data.end(), 200000, 0xFF);
+            f.data.push_back(0x80);
+        }
+    const std::vector<uint8_t> stream = simmedia::frameLoop(loop, kStart);
+    std::vector<size_t> frameEnds;  // where each frame of the stream ends
+    size_t largest = 0, largestP = 0;
+    {
+        simmedia::FrameSplitter sp(stream.size() + 16);
+        sp.lend(stream.data(), stream.size());  // frames in place: in the stream itself
+        simmedia::Frame f;
+        while (sp.next(f)) {
+            frameEnds.push_back(size_t(f.payload + f.payloadLen - stream.data()));
+            largest = std::max<size_t>(largest, f.payloadLen);
+            if (f.kind != simmedia::FrameKind::KeyFrame)
+                largestP = std::max<size_t>(largestP, f.payloadLen);
+        }
+    }
+    ASSERT_EQ(frameEnds.size(), 50u);
+    ASSERT_GT(largest, 4 * largestP) << "the key frames are the large ones";
+    struct Case {
+        const char* what;
+        size_t block;  // 0: one whole frame a block
+        size_t held;   // the most the port may keep of its input
+    };
+    const Case cases[] = {
+        {"one frame a block", 0, 0},
+        {"blocks cut at 1500 bytes", 1500, 2 * (largest + 1500) + 2 * largestP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int port = 20;
+        ASSERT_TRUE(openStream(port, 4096000));
+        ASSERT_TRUE(play(port, 0));
+        size_t from = 0, most = 0;
+        for (size_t i = 0; i < frameEnds.size();) {
+            const size_t to = c.block ? std::min(from + c.block, stream.size()) : frameEnds[i];
+            ASSERT_TRUE(inputData(port, stream.data() + from, to - from));
+            while (i < frameEnds.size() && frameEnds[i] <= to)
+                ++i;
+            from = to;
+            // what the port keeps once it has decoded all it was given
+            ASSERT_TRUE(waitDecoded(port, i, 20000));
+            most = std::max<size_t>(most, stats(port).inputBytesHeld);
+        }
+        const PortStats st = stats(port);
+        EXPECT_EQ(st.decodeErrors, 0u);
+        EXPECT_EQ(st.framesDropped, 0u);
+        EXPECT_LE(most, c.held) << "largest frame " << largest;
+        int x, y;
+        simmedia::backgroundProbe(704, 576, &x, &y);
+        TempHome home;
+        const std::string path = tmp(home, "snap.bmp");
+        ASSERT_TRUE(snapshotBmp(port, path));
+        expectColour(readBmp(path).at(x, y), simmedia::channelColour(5));
+        ASSERT_TRUE(closeStream(port));
+    }
+}
+
 TEST(PlayerStream, StopWhileFeedingThreadsDecode)
 {
     const std::vector<uint8_t> loop = streamFor(4);

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <thread>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace simproto;
 
@@ -97,6 +101,75 @@ TEST(SimprotoFrame, RandomBytesNeverCrashTheParser)
             off += n;
             Frame f;
             while (p.next(f) == FrameParser::Ready) EXPECT_LE(f.payload.size(), 1024u);
+        }
+    }
+}
+
+// readFrame takes first what its parser holds, reads no byte beyond the
+// frame it returns, and puts a payload straight into the frame it is given.
+TEST(SimprotoFrame, ReadFrameFromASocketTakesExactlyOneFrame)
+{
+    std::vector<uint8_t> big(300000);
+    for (size_t i = 0; i < big.size(); ++i) big[i] = uint8_t(i * 7);
+    const auto first = encodeFrame(MsgData, FlagPush, 1, big.data(), big.size());
+    const auto second = encodeFrame(MsgPosition, FlagPush, 2, reinterpret_cast<const uint8_t*>("pos!"), 4);
+    const auto empty = encodeFrame(MsgPing, FlagResponse, 3, nullptr, 0);
+    struct Case {
+        const char* what;
+        size_t prefed;  // bytes of the first frame fed to the parser before
+    };
+    for (const Case c : {Case{"nothing held", 0}, Case{"part of a header held", 5},
+                         Case{"header and part of the payload held", 1000}}) {
+        SCOPED_TRACE(c.what);
+        int fds[2];
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+        std::thread writer([&] {
+            sendAll(fds[1], first.data() + c.prefed, first.size() - c.prefed);
+            sendAll(fds[1], second.data(), second.size());
+            sendAll(fds[1], empty.data(), empty.size());
+            sendAll(fds[1], header(0x314D5345u, 0).data(), kHeaderSize);  // then a bad magic
+        });
+        FrameParser p;
+        p.feed(first.data(), c.prefed);
+        Frame f;
+        f.payload.reserve(big.size());
+        const uint8_t* reused = f.payload.data();
+        ASSERT_TRUE(readFrame(fds[0], p, f, 5000));
+        EXPECT_EQ(f.type, MsgData);
+        EXPECT_EQ(f.seq, 1u);
+        EXPECT_EQ(f.payload, big);
+        if (c.prefed == 0) EXPECT_EQ(f.payload.data(), reused) << "the payload went through another buffer";
+        EXPECT_EQ(p.buffered(), 0u) << "bytes of the next frame were read ahead";
+        ASSERT_TRUE(readFrame(fds[0], p, f, 5000));
+        EXPECT_EQ(f.type, MsgPosition);
+        EXPECT_EQ(f.payload, (std::vector<uint8_t>{'p', 'o', 's', '!'}));
+        ASSERT_TRUE(readFrame(fds[0], p, f, 5000));
+        EXPECT_EQ(f.seq, 3u);
+        EXPECT_TRUE(f.payload.empty());
+        EXPECT_FALSE(readFrame(fds[0], p, f, 5000));
+        EXPECT_TRUE(p.failed());
+        writer.join();
+        ::close(fds[0]);
+        ::close(fds[1]);
+    }
+}
+
+// A frame cut by the peer's close, or by silence longer than the time-out,
+// is no frame.
+TEST(SimprotoFrame, ReadFrameFailsOnACutFrame)
+{
+    const auto whole = encodeFrame(MsgData, FlagPush, 1, reinterpret_cast<const uint8_t*>("abcdef"), 6);
+    for (size_t n : {size_t(0), size_t(7), kHeaderSize, whole.size() - 1}) {
+        for (bool close : {true, false}) {
+            int fds[2];
+            ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+            ASSERT_TRUE(n == 0 || sendAll(fds[1], whole.data(), n));
+            if (close) ::shutdown(fds[1], SHUT_WR);
+            FrameParser p;
+            Frame f;
+            EXPECT_FALSE(readFrame(fds[0], p, f, close ? 5000 : 50)) << n << " bytes, closed " << close;
+            ::close(fds[0]);
+            ::close(fds[1]);
         }
     }
 }

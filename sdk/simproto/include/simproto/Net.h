@@ -26,7 +26,8 @@ int connectTcp(const std::string& ip, uint16_t port, int timeoutMs);
 bool sendAll(int fd, const void* data, size_t size);
 bool sendFrame(int fd, uint16_t type, uint16_t flags, uint32_t seq, const std::vector<uint8_t>& payload);
 // Reads the next whole frame; false on EOF, error, a bad frame or when
-// timeoutMs (-1 = none) passes without a byte.
+// timeoutMs (-1 = none) passes without a byte. Bytes fed to the parser come
+// first; a frame the parser does not hold is read straight into out.payload.
 bool readFrame(int fd, FrameParser& parser, Frame& out, int timeoutMs);
 
 // One connection with a reader thread. Responses are matched to requests by

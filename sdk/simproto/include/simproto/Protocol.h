@@ -127,8 +127,19 @@ public:
     Status next(Frame& out);
     bool failed() const { return m_failed; }
     size_t buffered() const { return m_buf.size() - m_pos; }
+    // Bytes still missing to complete the frame that the buffered bytes
+    // begin (the rest of its header first); 0 when failed.
+    size_t missing() const;
+    // Checks a header that did not pass through the buffer (a reader that
+    // puts the payload straight into out.payload): fills out's type, flags
+    // and sequence and *len with the payload length. A bad one fails the
+    // parser as next() would.
+    bool takeHeader(const uint8_t* header, Frame& out, uint32_t* len);
 
 private:
+    // False (and the parser failed for good) for a bad magic or length.
+    bool headerOk(const uint8_t* header);
+
     std::vector<uint8_t> m_buf;
     size_t m_pos = 0;
     uint32_t m_max;
