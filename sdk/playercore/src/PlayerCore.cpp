@@ -775,8 +775,9 @@ void enqueue(Port& p, const simmedia::Frame& f)
     q.dateWord = f.dateWord;
     q.fps = f.fps;
     if (!q.data.assign(f.payload, f.payloadLen)) {
+        // no memory for it: dropped as if the ring were full
         p.st.framesDropped++;
-        if (video)
+        if (f.kind != simmedia::FrameKind::Audio)
             p.dropping = true;
         p.error = kErrBufferFull;
         return;

@@ -285,7 +285,7 @@ TEST(Framing, RandomAndMutatedInputNeverCrashes)
         // the same cuts put and lent give the same frames
         std::vector<std::vector<uint8_t>> got[2];
         for (bool lend : {false, true}) {
-            std::mt19937 cuts(unsigned(round));
+            std::mt19937 cuts{unsigned(round)};
             FrameSplitter sp(128);
             size_t pos = 0;
             while (pos < d.size()) {
