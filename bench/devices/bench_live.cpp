@@ -51,10 +51,12 @@
 //  - dropped: frames the players dropped (input ring full) in all windows;
 //  - rss_per_window_kib: growth of resident memory per open window, from
 //    before the first StartPreview to all windows drawing. Freed heap is
-//    handed back to the system first (malloc_trim), so memory that an
-//    earlier run allocated and freed does not hide what this run allocates;
-//    rss_shm_per_window_kib is the part of it in shared memory (the window
-//    images the X server reads).
+//    handed back to the system first (malloc_trim), but the per-thread
+//    malloc arenas of earlier runs keep some of what they freed, which later
+//    runs reuse: only the first run of a process shows what its windows
+//    allocate (bench/devices/live_memory.sh runs every case in a process of
+//    its own); rss_shm_per_window_kib is the part of it in shared memory
+//    (the window images the X server reads).
 //
 // BM_FirstPicture: median and 90th percentile over 50 opens of one window of
 // the time from the StartPreview call to the first picture drawn.
