@@ -227,7 +227,7 @@ double threadCpuNow()
 // both.
 class PlainLive {
 public:
-    PlainLive(const Res& r, int windows, int channels) : windows_(windows)
+    PlainLive(const Res& r, int windows, int channels)
     {
         for (int ch = 0; ch < channels; ++ch)
             loops_.push_back(channelLoop(r, ch));
@@ -396,7 +396,6 @@ private:
         return pictures;
     }
 
-    int windows_;
     std::vector<std::shared_ptr<const simmedia::VideoLoop>> loops_;
     std::vector<std::vector<AVBufferRef*>> packets_;  // the loops' frames, as libavcodec takes them
     std::vector<AVCodecContext*> ctx_;

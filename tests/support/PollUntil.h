@@ -23,6 +23,8 @@ inline bool pollUntil(const std::function<bool()>& pred, int timeoutMs,
                       BetweenPolls between = BetweenPolls::Sleep)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(generousDeadline(timeoutMs));
+    // The pauses below only space out the asks: the wait ends when pred
+    // holds, and no caller relies on how long a pause is.
     while (!pred()) {
         if (std::chrono::steady_clock::now() > deadline)
             return pred();

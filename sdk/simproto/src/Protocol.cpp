@@ -56,12 +56,17 @@ bool FrameParser::headerOk(const uint8_t* h)
     return false;
 }
 
-bool FrameParser::takeHeader(const uint8_t* h, Frame& out, uint32_t* len)
+void FrameParser::fillFrom(const uint8_t* h, Frame& out)
 {
-    if (m_failed || !headerOk(h)) return false;
     out.type = get16(h + 4);
     out.flags = get16(h + 6);
     out.seq = get32(h + 8);
+}
+
+bool FrameParser::takeHeader(const uint8_t* h, Frame& out, uint32_t* len)
+{
+    if (m_failed || !headerOk(h)) return false;
+    fillFrom(h, out);
     *len = get32(h + 12);
     return true;
 }
@@ -84,8 +89,7 @@ FrameParser::Status FrameParser::next(Frame& out)
     if (!headerOk(h)) return Failed;
     const uint32_t len = get32(h + 12);
     if (avail - kHeaderSize < len) return NeedMore;
-    uint32_t taken = 0;
-    takeHeader(h, out, &taken);
+    fillFrom(h, out);
     out.payload.assign(h + kHeaderSize, h + kHeaderSize + len);
     m_pos += kHeaderSize + len;
     return Ready;

@@ -144,8 +144,6 @@ TEST(PlayerStream, RealTimePortDecodesEveryPictureWhoeverFeedsOrResumesIt)
     ASSERT_TRUE(closeStream(port));
 }
 
-// Stopping a live port while other threads feed it returns once no thread
-// decodes it any more; feeding a stopped or closed port is harmless.
 // What a live port keeps of its input: blocks of whole frames (one frame a
 // block, as the device SDKs hand them) are decoded straight from the
 // caller's block, so nothing of a large key frame stays behind once the
@@ -217,6 +215,8 @@ TEST(PlayerStream, LiveInputKeepsNoCopyOfItsLargestFrame)
     }
 }
 
+// Stopping a live port while other threads feed it returns once no thread
+// decodes it any more; feeding a stopped or closed port is harmless.
 TEST(PlayerStream, StopWhileFeedingThreadsDecode)
 {
     const std::vector<uint8_t> loop = streamFor(4);

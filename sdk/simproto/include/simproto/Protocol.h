@@ -139,6 +139,8 @@ public:
 private:
     // False (and the parser failed for good) for a bad magic or length.
     bool headerOk(const uint8_t* header);
+    // out's type, flags and sequence from a checked header.
+    static void fillFrom(const uint8_t* header, Frame& out);
 
     std::vector<uint8_t> m_buf;
     size_t m_pos = 0;
