@@ -791,13 +791,17 @@ void CPlaybackHandle::onNotice(const RequestMsg& m)
         PlaybackFileTask task;
         if (!store->getFileTask(taskId, task))
             return;
-        if (progress == 1000)
-            stopDownloadByFile(taskId);
+        // The last progress goes out before the stop is sent: the stop's end
+        // event comes from the worker's thread and must not overtake it (a
+        // client that hears the end first resets the row and drops the
+        // completion).
         notify(TAMBER_WND_DOWNLOAD_FILE_PROGRESS, m.w[12], m.w[6], taskId,
                reinterpret_cast<intptr_t>(m.textAt(RequestMsg::kTextWord)),
                reinterpret_cast<intptr_t>(m.textAt(RequestMsg::kSecondTextWord)), progress);
         if (task.callback)
             task.callback(taskId, progress, 0, task.user);
+        if (progress == 1000)
+            stopDownloadByFile(taskId);
         return;
     }
     case kModeDownloadTime: {

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QWaitCondition>
 
 #include <thread>
 
@@ -93,6 +94,14 @@ struct Captured {
     std::vector<Tamber_RecordInfo> records;        // events (1, 12) with p3 >= 0
     std::vector<std::string> downloadTargets;      // p5 of events (3, 10) and (3, 11) at 1000
     std::vector<std::pair<int, std::string>> conversions; // (3, 23): result, target
+    // While set, the callback of a file download's last progress (3, 10 at
+    // 1000) holds its thread a moment, and an end event (3, 9) arriving
+    // meanwhile from another thread is counted: the end must never overtake
+    // the progress that tells the client the file is complete.
+    bool holdLastProgress = false;
+    bool inLastProgress = false;
+    int endsDuringLastProgress = 0;
+    QWaitCondition endSeen;
 };
 Captured g_captured;
 
@@ -108,8 +117,24 @@ int playbackCallback(int category, int code, intptr_t p1, intptr_t p2, intptr_t 
             g_captured.downloadTargets.push_back(p5 ? reinterpret_cast<const char*>(p5) : "");
         if (category == TAMBER_CAT_WINDOW && code == TAMBER_WND_CONVERT_ENDED)
             g_captured.conversions.emplace_back(int(p1), p5 ? reinterpret_cast<const char*>(p5) : "");
+        if (category == TAMBER_CAT_WINDOW && code == TAMBER_WND_DOWNLOAD_FILE_ENDED && g_captured.inLastProgress) {
+            ++g_captured.endsDuringLastProgress;
+            g_captured.endSeen.wakeAll();
+        }
     }
-    return EventRecorder::callback(category, code, p1, p2, p3, p4, p5, p6, user);
+    const int result = EventRecorder::callback(category, code, p1, p2, p3, p4, p5, p6, user);
+    if (category == TAMBER_CAT_WINDOW && code == TAMBER_WND_DOWNLOAD_FILE_PROGRESS && p6 == 1000) {
+        QMutexLocker l(&g_captured.mutex);
+        if (g_captured.holdLastProgress) {
+            // Long enough for a stop sent before this event to come back as
+            // its end event; a slow machine can only miss that fault here,
+            // never fail the right order.
+            g_captured.inLastProgress = true;
+            g_captured.endSeen.wait(&g_captured.mutex, 500);
+            g_captured.inLastProgress = false;
+        }
+    }
+    return result;
 }
 
 // Positions that the position callback reported, per window.
@@ -218,6 +243,8 @@ protected:
             g_captured.records.clear();
             g_captured.downloadTargets.clear();
             g_captured.conversions.clear();
+            g_captured.holdLastProgress = false;
+            g_captured.endsDuringLastProgress = 0;
         }
         std::string error;
         ASSERT_TRUE(sim.start(kIni, &error)) << error;
@@ -633,6 +660,10 @@ TEST_F(PlaybackTest, DownloadsByFileAndByTimeWriteTheStreamWithProgressAndConver
         f.write("keep");
     }
     EXPECT_EQ(Tamber_Client_StartDownloadRecordFile(nullptr, nullptr, 0), 1);
+    {
+        QMutexLocker l(&g_captured.mutex);
+        g_captured.holdLastProgress = true;
+    }
     ASSERT_EQ(Tamber_Client_StartDownloadRecordFile(&file, nullptr, 0), 1);
     ASSERT_TRUE(eventually([&] { return targets().size() >= 1; }, 30000)) << "the download never ended";
     const std::string byFile = targets()[0];
@@ -661,6 +692,13 @@ TEST_F(PlaybackTest, DownloadsByFileAndByTimeWriteTheStreamWithProgressAndConver
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
     EXPECT_EQ(progress.back(), 1000);
     ASSERT_TRUE(waitWith(TAMBER_WND_DOWNLOAD_FILE_ENDED, -2));
+    // The stop's end event came after the last progress: a client that
+    // took the end first would reset the row and drop the completion.
+    {
+        QMutexLocker l(&g_captured.mutex);
+        g_captured.holdLastProgress = false;
+        EXPECT_EQ(g_captured.endsDuringLastProgress, 0) << "the end overtook the last progress";
+    }
 
     // By time, across the last two files.
     const int64_t from = files[files.size() - 2].EndTime - 2;
