@@ -176,6 +176,14 @@ protected:
     {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
+        // A window whose layout needs more room than it was given grows to
+        // its layout's minimum through the X server, which answers in its
+        // own time: the window is checked at that size.
+        if (window->isWindow())
+            EXPECT_TRUE(waitUntil([&] {
+                QCoreApplication::sendPostedEvents();
+                return window->width() >= window->minimumWidth() && window->height() >= window->minimumHeight();
+            })) << page.toStdString() << ": never reached its layout's minimum size";
         const QList<legibility::Finding> found = legibility::check(window, page);
         const QString name = QString(page).replace(QLatin1Char('/'), QLatin1Char('_'));
         // Light compression: the walk keeps a few hundred pictures.
