@@ -95,7 +95,7 @@ struct Captured {
     std::vector<std::string> downloadTargets;      // p5 of events (3, 10) and (3, 11) at 1000
     std::vector<std::pair<int, std::string>> conversions; // (3, 23): result, target
     // While set, the callback of a file download's last progress (3, 10 at
-    // 1000) holds its thread a moment, and an end event (3, 9) arriving
+    // 1000) holds its thread a moment, and an end event (3, 12) arriving
     // meanwhile from another thread is counted: the end must never overtake
     // the progress that tells the client the file is complete.
     bool holdLastProgress = false;

@@ -181,7 +181,6 @@ protected:
         // own time: the window is checked at that size.
         if (window->isWindow())
             EXPECT_TRUE(waitUntil([&] {
-                QCoreApplication::sendPostedEvents();
                 return window->width() >= window->minimumWidth() && window->height() >= window->minimumHeight();
             })) << page.toStdString() << ": never reached its layout's minimum size";
         const QList<legibility::Finding> found = legibility::check(window, page);
