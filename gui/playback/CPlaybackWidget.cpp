@@ -12,6 +12,7 @@
 #include "playback/CPlaybackSearchLocal.h"
 #include "shell/FancyMessageBox.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QIcon>
@@ -257,6 +258,16 @@ void CPlaybackWidget::onPlayLocalFile(const QString& path)
         return;
     }
     CGlobalLogic::instance()->playbackByFile(m_currentWindow, {record}, QDateTime());
+    tellWhenLocalFileFailed(path);
+}
+
+void CPlaybackWidget::tellWhenLocalFileFailed(const QString& path)
+{
+    // A local file plays, or fails, inside the core's call.
+    int kind = 0;
+    if (CGlobalLogic::instance()->getPlayStatus(m_currentWindow, &kind) <= 0 || kind != 3)
+        FancyMessageBox::showMessage(tr("Cannot play %1: the file holds no video that this program reads")
+                                         .arg(QDir::toNativeSeparators(path)));
 }
 
 void CPlaybackWidget::onPlaybackRecordsByFile(QList<Tamber_RecordInfo> records)
@@ -280,6 +291,8 @@ void CPlaybackWidget::onPlaybackRecordsByFile(QList<Tamber_RecordInfo> records)
         m_display->activeNext(true);
         m_time->onPlayRecordsDirect(played, records);
     }
+    if (!records.isEmpty() && records.first().Location == 0)
+        tellWhenLocalFileFailed(FixedText::read(records.first().FileName));
 }
 
 void CPlaybackWidget::onPlaybackAlarmRecord(Tamber_RecordInfo record)

@@ -96,6 +96,9 @@ private:
     void fileTimeSlice();
     // Empties the time view and the records it has not filed yet.
     void clearTimeView();
+    // Tells the person when the local file just asked for does not play in
+    // the current window.
+    void tellWhenLocalFileFailed(const QString& path);
 
     QTabWidget* m_tabs = nullptr;
     CDisplayWidget* m_display = nullptr;
