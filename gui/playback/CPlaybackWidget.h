@@ -90,6 +90,8 @@ private:
     // Sets the play button to the state of the current window: playing, or
     // paused, stepping or idle (the look that offers "Play").
     void showPlayState();
+    // Shows a speed on the tool bar (both speed signals, slow then fast).
+    void showSpeed(int speed);
     // Gives every result view one search answer; both views take many
     // answers in slices of the event loop.
     void deliverSearched(long device, long channel, const Tamber_RecordInfo& record, int result);
