@@ -8,6 +8,7 @@
 #include "app/CLocalSettings.h"
 #include "app/CSqlLogManager.h"
 #include "app/DataRoot.h"
+#include "shell/FancyMessageBox.h"
 #include "PollUntil.h"
 #include "QueuedSpy.h"
 #include "TempHome.h"
@@ -42,6 +43,9 @@ protected:
         CAutoCapture::destroy();
         CGlobalLogic::destroy();
         CGlobalData::instance()->clear();
+        // The next test starts without this one's notice: a wait for a
+        // notice's text must see the notice its own action raised.
+        FancyMessageBox::destroyInstance();
     }
     // Logs the built-in administrator in and waits for the client log that the
     // loaded-data event opens.

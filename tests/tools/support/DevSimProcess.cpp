@@ -1,4 +1,5 @@
 #include "DevSimProcess.h"
+#include "Deadline.h"
 
 #include "simproto/Net.h"
 
@@ -103,7 +104,7 @@ bool DevSimProcess::start(const std::string& ini, std::string* error, int timeou
         ::_exit(127);
     }
     m_pid = pid;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(generousDeadline(timeoutMs));
     while (std::chrono::steady_clock::now() < deadline) {
         int status = 0;
         if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {

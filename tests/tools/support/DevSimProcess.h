@@ -30,8 +30,8 @@ public:
     DevSimProcess(const DevSimProcess&) = delete;
     DevSimProcess& operator=(const DevSimProcess&) = delete;
 
-    // Starts devsim with this configuration; waits up to timeoutMs for its
-    // ports. On failure *error holds devsim's output.
+    // Starts devsim with this configuration; waits up to timeoutMs (stretched
+    // like every long deadline of the tests) for its ports. On failure *error holds devsim's output.
     bool start(const std::string& ini, std::string* error = nullptr, int timeoutMs = 60000);
     // Stops devsim (SIGTERM, then SIGKILL after 5 s). Safe to call twice.
     void stop();
