@@ -441,6 +441,11 @@ void CMonitorHandle::onNotice(const RequestMsg& notice)
     case 10:
         onRecordFile(notice);
         break;
+    case 12:
+        // The record disks ran out of room and planned recording stopped:
+        // the client is told once, for every window.
+        router()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_RECORD_STOPPED, -1, -1, -1, 1, TAMBER_RECORD_NO_ROOM);
+        break;
     default:
         break;
     }

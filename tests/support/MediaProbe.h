@@ -1,10 +1,14 @@
 #pragma once
-// What FFmpeg's ffprobe reads in a media file, as the judge of the files the
-// system writes: the container's duration and, per stream, its kind, codec,
-// the frame count its header gives, the frames ffprobe counts by reading them
-// and its duration; a value ffprobe gives as N/A stays -1. ffprobe's own
-// complaints about the file are kept too.
+// Outside programs as the judges of the files the system writes: what
+// FFmpeg's ffprobe reads in a media file (the container's duration and, per
+// stream, its kind, codec, the frame count its header gives, the frames
+// ffprobe counts by reading them and its duration; a value ffprobe gives as
+// N/A stays -1; its complaints about the file too), and what the sqlite3
+// program answers to a statement on a database file.
 
+#include <gtest/gtest.h>
+
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -83,4 +87,36 @@ inline ProbedMedia probeMedia(const QString& path)
         m.streams << s;
     }
     return m;
+}
+
+// ffprobe reads the file as a whole AVI recording: H.264 pictures, as many in
+// its header as in its stream, and a duration; nothing follows its RIFF chunk.
+inline ::testing::AssertionResult isWholeAviRecording(const QString& path)
+{
+    QFile f(path);
+    const QByteArray b = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    quint32 riff = 0;
+    for (int i = 0; b.size() > 8 && i < 4; ++i)
+        riff |= quint32(quint8(b.at(4 + i))) << (8 * i);
+    const ProbedMedia m = probeMedia(path);
+    const ProbedStream* v = m.stream(QStringLiteral("video"));
+    if (b.left(4) == "RIFF" && riff + 8u == quint32(b.size()) && m.read && m.duration > 0 && v
+        && v->codec == QLatin1String("h264") && v->frames > 0 && v->frames == v->readFrames)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << path.toStdString() << ": " << b.size() << " bytes, RIFF " << riff << ", ffprobe "
+           << (m.read ? "read" : "did not read") << " duration " << m.duration << " frames "
+           << (v ? v->frames : -1) << " read " << (v ? v->readFrames : -1) << " " << m.errors.toStdString();
+}
+
+// What the sqlite3 program prints for a statement on a database file.
+inline QString sqliteAnswer(const QString& db, const QString& sql)
+{
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {db, sql});
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }

@@ -87,15 +87,6 @@ std::string run(const std::string& cmd)
     return out;
 }
 
-// What the sqlite3 program prints for a statement on a database file.
-QString sqlite(const QString& db, const QString& sql)
-{
-    QProcess p;
-    p.start(QStringLiteral("sqlite3"), {db, sql});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
 QByteArray fileBytes(const QString& path)
 {
     QFile f(path);
@@ -106,26 +97,6 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-// ffprobe reads the file as a whole AVI recording: H.264 pictures, as many
-// in its header as in its stream, and a duration; nothing follows its RIFF
-// chunk.
-::testing::AssertionResult wholeAvi(const QString& path)
-{
-    const QByteArray b = fileBytes(path);
-    const ProbedMedia m = probeMedia(path);
-    const ProbedStream* v = m.stream(QStringLiteral("video"));
-    uint32_t riff = 0;
-    if (b.size() > 8)
-        std::memcpy(&riff, b.constData() + 4, 4);
-    if (b.left(4) == "RIFF" && riff + 8u == static_cast<uint32_t>(b.size()) && m.read && m.duration > 0 && v
-        && v->codec == QLatin1String("h264") && v->frames > 0 && v->frames == v->readFrames)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << path.toStdString() << ": " << b.size() << " bytes, RIFF " << riff << ", ffprobe "
-           << (m.read ? "read" : "did not read") << " duration " << m.duration << " frames "
-           << (v ? v->frames : -1) << " read " << (v ? v->readFrames : -1) << " " << m.errors.toStdString();
 }
 
 // The recording messages that the dispatcher received from the workers:
@@ -737,6 +708,7 @@ TEST_F(RecordingTest, NoRoomOnTheRecordDiskStopsPlannedRecordingOnceUntilRoomRet
     EXPECT_EQ(bus.count(MsgKindAnswer, 161, [](const RequestMsg& m) { return m.w[3] == 1; }), 1);
     EXPECT_EQ(bus.count(MsgKindAnswer, 161), 1);
     EXPECT_EQ(bus.count(MsgKindNotice, 12), 1);
+    EXPECT_EQ(eventsWithReason(TAMBER_WND_RECORD_STOPPED, -1, TAMBER_RECORD_NO_ROOM), 1) << "the client is told once";
     EXPECT_EQ(filesIn(folder).size(), 1) << "a recording started without room";
     EXPECT_EQ(countEvents(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_STARTED, 5), 1);
 
@@ -973,16 +945,16 @@ TEST_F(RecordingTest, StoppingTheLibraryClosesAndIndexesEveryRunningRecording)
     if (HasFatalFailure())
         return;
     const QString manualFile = manual.folder + "/" + manual.first;
-    EXPECT_EQ(sqlite(storageDb(), "SELECT count(*) FROM OpenRecord"), "2") << "both files are noted as open";
+    EXPECT_EQ(sqliteAnswer(storageDb(), "SELECT count(*) FROM OpenRecord"), "2") << "both files are noted as open";
 
     Tamber_Client_UnInit();
 
     for (const QString& f : {planned, manualFile})
-        EXPECT_TRUE(wholeAvi(f));
-    const QStringList indexed = sqlite(storageDb(), "SELECT FilePath FROM ManualRecord ORDER BY FilePath").split('\n');
+        EXPECT_TRUE(isWholeAviRecording(f));
+    const QStringList indexed = sqliteAnswer(storageDb(), "SELECT FilePath FROM ManualRecord ORDER BY FilePath").split('\n');
     EXPECT_TRUE(indexed.contains(planned)) << indexed.join(", ").toStdString();
     EXPECT_TRUE(indexed.contains(manualFile)) << indexed.join(", ").toStdString();
-    EXPECT_EQ(sqlite(storageDb(), "SELECT count(*) FROM OpenRecord"), "0");
+    EXPECT_EQ(sqliteAnswer(storageDb(), "SELECT count(*) FROM OpenRecord"), "0");
 }
 
 TEST_F(RecordingTest, RecordingsACrashLeftOpenAreMendedAndIndexedAtTheNextStart)
@@ -1012,13 +984,13 @@ TEST_F(RecordingTest, RecordingsACrashLeftOpenAreMendedAndIndexedAtTheNextStart)
     const qint64 start = 1704164645;
     for (const Left& l : left) {
         ASSERT_TRUE(writeFile(l.path, l.bytes));
-        sqlite(storageDb(), QString("INSERT INTO OpenRecord (FilePath,Wnd,DevID,Channel,StartTime,Type,Provider) "
+        sqliteAnswer(storageDb(), QString("INSERT INTO OpenRecord (FilePath,Wnd,DevID,Channel,StartTime,Type,Provider) "
                                     "VALUES('%1',5,%2,1,%3,0,0)")
                                 .arg(l.path)
                                 .arg(yard)
                                 .arg(start));
     }
-    ASSERT_EQ(sqlite(storageDb(), "SELECT count(*) FROM OpenRecord"), "3");
+    ASSERT_EQ(sqliteAnswer(storageDb(), "SELECT count(*) FROM OpenRecord"), "3");
 
     startAgain();
     if (HasFatalFailure())
@@ -1026,7 +998,7 @@ TEST_F(RecordingTest, RecordingsACrashLeftOpenAreMendedAndIndexedAtTheNextStart)
 
     // The cut file is whole and indexed, ending where its pictures end.
     const QString& cut = left[0].path;
-    EXPECT_TRUE(wholeAvi(cut));
+    EXPECT_TRUE(isWholeAviRecording(cut));
     QList<LocalRecordInfo> found;
     CStorageManager::getInstance()->queryRecords(yard, 1, start, start, found);
     ASSERT_EQ(found.size(), 1);
@@ -1038,10 +1010,10 @@ TEST_F(RecordingTest, RecordingsACrashLeftOpenAreMendedAndIndexedAtTheNextStart)
     EXPECT_FALSE(QFile::exists(unreadable));
     EXPECT_EQ(fileBytes(unreadable + ".damaged"), left[1].bytes);
     EXPECT_FALSE(QFile::exists(left[2].path));
-    EXPECT_EQ(sqlite(storageDb(), "SELECT count(*) FROM OpenRecord"), "0");
+    EXPECT_EQ(sqliteAnswer(storageDb(), "SELECT count(*) FROM OpenRecord"), "0");
     Tamber_Client_UnInit(); // the error log is written out
     EXPECT_TRUE(errorLogs().contains(unreadable + ".damaged")) << errorLogs().toStdString();
-    EXPECT_EQ(sqlite(storageDb(), QString("SELECT count(*) FROM ManualRecord WHERE FilePath='%1'").arg(cut)), "1");
+    EXPECT_EQ(sqliteAnswer(storageDb(), QString("SELECT count(*) FROM ManualRecord WHERE FilePath='%1'").arg(cut)), "1");
 }
 
 TEST_F(RecordingTest, RecordingAtOnceGoesToTheRecordDiskOrSaysWhyNot)
@@ -1077,5 +1049,5 @@ TEST_F(RecordingTest, RecordingAtOnceGoesToTheRecordDiskOrSaysWhyNot)
     ASSERT_EQ(Tamber_Client_StopManualRecord(2), 1);
     ASSERT_TRUE(eventually([&] { return holdsGrowingFiles(folder, 2); }, 30000));
     EXPECT_TRUE(eventually([&] { return Tamber_Client_isRecording(2) == 1; }));
-    EXPECT_TRUE(wholeAvi(folder + "/" + filesIn(folder).at(0)));
+    EXPECT_TRUE(isWholeAviRecording(folder + "/" + filesIn(folder).at(0)));
 }

@@ -17,7 +17,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 
 namespace {
 
@@ -193,16 +192,9 @@ TEST_F(UserSwitchTest, RecordingsOfTheLastUserCloseIntoThatUsersIndex)
         const QStringList files = folder.entryList({"*.avi"}, QDir::Files);
         ASSERT_EQ(files.size(), 1) << window;
         const QString path = folder.filePath(files.at(0));
-        const ProbedMedia m = probeMedia(path);
-        const ProbedStream* v = m.stream("video");
-        ASSERT_NE(v, nullptr) << path.toStdString() << " " << m.errors.toStdString();
-        EXPECT_GT(v->frames, 0);
-        EXPECT_EQ(v->frames, v->readFrames);
-        EXPECT_GT(m.duration, 0);
-        QProcess q;
-        q.start("sqlite3", {adminIndex, QString("SELECT count(*) FROM ManualRecord WHERE FilePath='%1'").arg(path)});
-        ASSERT_TRUE(q.waitForFinished(30000));
-        EXPECT_EQ(q.readAllStandardOutput().trimmed(), "1") << path.toStdString();
+        EXPECT_TRUE(isWholeAviRecording(path));
+        EXPECT_EQ(sqliteAnswer(adminIndex, QString("SELECT count(*) FROM ManualRecord WHERE FilePath='%1'").arg(path)),
+                  "1");
     }
     EXPECT_TRUE(streamsAre(2)) << "the windows go on showing";
 }

@@ -38,7 +38,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -598,16 +597,10 @@ TEST_F(PageTest, RecordButtonRecordsAtOnceAndSaysWhenNoDiskHasRoom)
     EXPECT_TRUE(waitFor([&] { return !logic->isRecording(0); }));
     EXPECT_FALSE(cell->recordButton()->isChecked());
     const QString index = DataRoot::currentUserFile(QStringLiteral("storage.db"), true);
-    EXPECT_TRUE(waitFor([&] {
-        QProcess q;
-        q.start(QStringLiteral("sqlite3"), {index, QStringLiteral("SELECT FilePath FROM ManualRecord")});
-        return q.waitForFinished(30000) && QString::fromUtf8(q.readAllStandardOutput()).trimmed() == file;
-    }, 15000)) << "the file is not indexed";
-    const ProbedMedia m = probeMedia(file);
-    const ProbedStream* v = m.stream("video");
-    ASSERT_NE(v, nullptr) << m.errors.toStdString();
-    EXPECT_GT(v->frames, 0);
-    EXPECT_GT(m.duration, 0);
+    EXPECT_TRUE(waitFor([&] { return sqliteAnswer(index, QStringLiteral("SELECT FilePath FROM ManualRecord")) == file; },
+                        15000))
+        << "the file is not indexed";
+    EXPECT_TRUE(isWholeAviRecording(file));
 
     // A disk without room beyond its reserve: the person is told, and the
     // button shows that nothing records.

@@ -24,8 +24,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 namespace {
 
 using Program = ProgramUnderXvfb;
@@ -39,38 +37,10 @@ const QPoint kCloseButton(1065, 35);
 // The Record button on a cell's title bar, from the cell's top right corner.
 const QPoint kRecordFromTopRight(-158, 10);
 
-QString sqlite(const QString& db, const QString& sql)
-{
-    QProcess p;
-    p.start(QStringLiteral("sqlite3"), {db, sql});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
 QByteArray fileBytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// ffprobe reads the file as a whole AVI recording: H.264 pictures, as many
-// in its header as in its stream, and a duration; nothing follows its RIFF
-// chunk.
-::testing::AssertionResult wholeAvi(const QString& path)
-{
-    const QByteArray b = fileBytes(path);
-    uint32_t riff = 0;
-    if (b.size() > 8)
-        std::memcpy(&riff, b.constData() + 4, 4);
-    const ProbedMedia m = probeMedia(path);
-    const ProbedStream* v = m.stream(QStringLiteral("video"));
-    if (b.left(4) == "RIFF" && riff + 8u == static_cast<uint32_t>(b.size()) && m.read && m.duration > 0 && v
-        && v->codec == QLatin1String("h264") && v->frames > 0 && v->frames == v->readFrames)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << path.toStdString() << ": " << b.size() << " bytes, RIFF " << riff << ", ffprobe "
-           << (m.read ? "read" : "did not read") << " duration " << m.duration << " frames "
-           << (v ? v->frames : -1) << " read " << (v ? v->readFrames : -1) << " " << m.errors.toStdString();
 }
 
 bool isGrey(const QColor& c)
@@ -267,12 +237,12 @@ TEST_P(RecordProgramExits, RecordedWindowsAreWholeAndIndexedWhateverEndsTheProgr
     if (exit == Exit::Kill) {
         // Nothing closed them: they are noted as open, and the next start
         // mends them.
-        EXPECT_EQ(sqlite(storageDb(), "SELECT count(*) FROM OpenRecord"), QString::number(recorded.size()));
+        EXPECT_EQ(sqliteAnswer(storageDb(), "SELECT count(*) FROM OpenRecord"), QString::number(recorded.size()));
         auto again = std::make_unique<Program>(home.path());
         QProcess openbox2;
         ASSERT_TRUE(start(*again, openbox2));
         ASSERT_TRUE(again->actUntil([] {}, name(tag, "restarted"), [&](const QImage&) {
-            return sqlite(storageDb(), "SELECT count(*) FROM OpenRecord") == "0";
+            return sqliteAnswer(storageDb(), "SELECT count(*) FROM OpenRecord") == "0";
         })) << "the files left open were not taken up";
         recorded = files(0) + files(1);
         // Local playback's search of the first channel lists its recording.
@@ -290,11 +260,11 @@ TEST_P(RecordProgramExits, RecordedWindowsAreWholeAndIndexedWhateverEndsTheProgr
         })) << "the search lists no recording";
     }
     for (const QString& f : recorded) {
-        EXPECT_TRUE(wholeAvi(f));
-        EXPECT_EQ(sqlite(storageDb(), QString("SELECT count(*) FROM ManualRecord WHERE FilePath='%1'").arg(f)), "1")
+        EXPECT_TRUE(isWholeAviRecording(f));
+        EXPECT_EQ(sqliteAnswer(storageDb(), QString("SELECT count(*) FROM ManualRecord WHERE FilePath='%1'").arg(f)), "1")
             << f.toStdString() << " is not indexed";
     }
-    EXPECT_EQ(sqlite(storageDb(), "SELECT count(*) FROM OpenRecord"), "0");
+    EXPECT_EQ(sqliteAnswer(storageDb(), "SELECT count(*) FROM OpenRecord"), "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Exits, RecordProgramExits, ::testing::Values(Exit::Sigterm, Exit::CloseButton, Exit::Kill),
@@ -354,7 +324,7 @@ TEST_F(RecordProgram, AResumedWindowThatRecordsShowsIt)
         QSettings s(home.file("data/users/admin/config.ini"), QSettings::IniFormat);
         s.setValue("Monitor/ResumePreview", true);
     }
-    ASSERT_EQ(sqlite(storageDb(), "INSERT OR REPLACE INTO Plan (Wnd,Enable,DaysOfWeek,Begin,End,bDaysWeek,bMon,bTue,"
+    ASSERT_EQ(sqliteAnswer(storageDb(), "INSERT OR REPLACE INTO Plan (Wnd,Enable,DaysOfWeek,Begin,End,bDaysWeek,bMon,bTue,"
                                   "bWedn,bThur,bFri,bSat,bSun) VALUES (0,1,1,0,0,1,0,0,0,0,0,0,0); "
                                   "SELECT count(*) FROM Plan"),
               "1");
