@@ -326,11 +326,18 @@ TEST_F(PageTest, WindowNumbersBecomeCellsOfThisPageOnly)
     CDisplayWidget* area = page->displayArea();
     CVideoWnd* wnd = area->videoWnd();
     auto* cell3 = qobject_cast<CMonitorWidget*>(wnd->cellOfWnd(wnd->getWndHandle(3)));
-    page->onUpdateRecordStatus(1, 0, 64 + 3, true);
-    EXPECT_TRUE(cell3->recordButton()->isChecked());
+    // A record event sets the cell's button from what the core records (here
+    // nothing); events of other pages' windows leave it alone.
+    area->setRecordCheck(3, true);
     page->onUpdateRecordStatus(1, 0, 3, false);
     page->onUpdateRecordStatus(1, 0, 64 + 64 + 3, false);
-    EXPECT_TRUE(cell3->recordButton()->isChecked()) << "windows of other pages are ignored";
+    EXPECT_TRUE(cell3->recordButton()->isChecked()) << "windows of other pages are not ignored";
+    page->onUpdateRecordStatus(1, 0, 64 + 3, true);
+    EXPECT_FALSE(cell3->recordButton()->isChecked()) << "the event of window 67 does not reach cell 3";
+    // Window -1 speaks of every window (the record disks ran out of room).
+    area->setRecordCheck(3, true);
+    page->onUpdateRecordStatus(-1, -1, -1, false);
+    EXPECT_FALSE(cell3->recordButton()->isChecked()) << "the event for every window does not reach the cells";
     // Resolution of window 67 reaches cell 3; 131 reaches nothing.
     wnd->cellOfWnd(wnd->getWndHandle(3))->setRealRatioMode(true);
     emit logic->resolutionChanged(67, 1600, 900);

@@ -5,8 +5,9 @@
 // killed as a crash would end it; every recording file is judged by ffprobe
 // (a whole AVI with its duration and frame count) and by sqlite3 (entered in
 // "storage.db", none left noted as open). A killed run's files are mended at
-// the next start, and local playback's search lists them. Without a record
-// disk the press asks for one; with a disk without room the person is told.
+// the next start; after every end, the next start's local playback search
+// lists the recording. Without a record disk the press asks for one; with a
+// disk without room the person is told.
 // The screens are kept as "record_*_program.png".
 
 #include "DevSimProcess.h"
@@ -232,39 +233,49 @@ TEST_P(RecordProgramExits, RecordedWindowsAreWholeAndIndexedWhateverEndsTheProgr
     openbox.kill();
     openbox.waitForFinished();
 
-    QStringList recorded = files(0) + files(1);
+    const QStringList recorded = files(0) + files(1);
     ASSERT_GE(recorded.size(), 2);
+    const auto expectWholeAndIndexed = [&](const char* when) {
+        for (const QString& f : recorded) {
+            EXPECT_TRUE(isWholeAviRecording(f)) << when;
+            EXPECT_EQ(sqliteAnswer(storageDb(), QString("SELECT count(*) FROM ManualRecord WHERE FilePath='%1'").arg(f)),
+                      "1")
+                << f.toStdString() << " is not indexed " << when;
+        }
+    };
     if (exit == Exit::Kill) {
-        // Nothing closed them: they are noted as open, and the next start
-        // mends them.
+        // Nothing closed them: they are noted as open, for the next start to
+        // mend.
         EXPECT_EQ(sqliteAnswer(storageDb(), "SELECT count(*) FROM OpenRecord"), QString::number(recorded.size()));
-        auto again = std::make_unique<Program>(home.path());
-        QProcess openbox2;
-        ASSERT_TRUE(start(*again, openbox2));
-        ASSERT_TRUE(again->actUntil([] {}, name(tag, "restarted"), [&](const QImage&) {
-            return sqliteAnswer(storageDb(), "SELECT count(*) FROM OpenRecord") == "0";
-        })) << "the files left open were not taken up";
-        recorded = files(0) + files(1);
-        // Local playback's search of the first channel lists its recording.
-        ASSERT_TRUE(again->clickUntilChanged(origin + Program::homeButton(0, 2),
-                                             QRect(origin, Program::mainWindowSize())));
-        ASSERT_TRUE(again->actUntil([&] { again->click(origin + kLocalFirstChannel); }, name(tag, "search"),
-                                    [&](const QImage& shot) {
-                                        return lightIn(shot, QRect(origin + kLocalFirstChannel - QPoint(6, 6),
-                                                                   QSize(13, 13)),
-                                                       200, 8);
-                                    }))
-            << "the channel's box is not ticked";
-        ASSERT_TRUE(again->clickUntil(origin + kLocalSearch, name(tag, "search"), [&](const QImage& shot) {
-            return lightIn(shot, kFirstListRow.translated(origin), 160, 100);
-        })) << "the search lists no recording";
+    } else {
+        expectWholeAndIndexed("when the program has ended");
+        EXPECT_EQ(sqliteAnswer(storageDb(), "SELECT count(*) FROM OpenRecord"), "0");
     }
-    for (const QString& f : recorded) {
-        EXPECT_TRUE(isWholeAviRecording(f));
-        EXPECT_EQ(sqliteAnswer(storageDb(), QString("SELECT count(*) FROM ManualRecord WHERE FilePath='%1'").arg(f)), "1")
-            << f.toStdString() << " is not indexed";
-    }
-    EXPECT_EQ(sqliteAnswer(storageDb(), "SELECT count(*) FROM OpenRecord"), "0");
+
+    // The next start takes up what was left open, and local playback's
+    // search of the first channel lists its recording.
+    auto again = std::make_unique<Program>(home.path());
+    QProcess openbox2;
+    ASSERT_TRUE(start(*again, openbox2));
+    ASSERT_TRUE(again->actUntil([] {}, name(tag, "restarted"), [&](const QImage&) {
+        return sqliteAnswer(storageDb(), "SELECT count(*) FROM OpenRecord") == "0";
+    })) << "the files left open were not taken up";
+    expectWholeAndIndexed("after the next start");
+    ASSERT_TRUE(again->clickUntilChanged(origin + Program::homeButton(0, 2), QRect(origin, Program::mainWindowSize())));
+    ASSERT_TRUE(again->actUntil([&] { again->click(origin + kLocalFirstChannel); }, name(tag, "search"),
+                                [&](const QImage& shot) {
+                                    return lightIn(shot, QRect(origin + kLocalFirstChannel - QPoint(6, 6), QSize(13, 13)),
+                                                   200, 8);
+                                }))
+        << "the channel's box is not ticked";
+    EXPECT_TRUE(again->clickUntil(origin + kLocalSearch, name(tag, "search"), [&](const QImage& shot) {
+        return lightIn(shot, kFirstListRow.translated(origin), 160, 100);
+    })) << "the search lists no recording";
+    again->process().terminate();
+    EXPECT_TRUE(again->process().waitForFinished(generousDeadline(60000)));
+    again.reset();
+    openbox2.kill();
+    openbox2.waitForFinished();
 }
 
 INSTANTIATE_TEST_SUITE_P(Exits, RecordProgramExits, ::testing::Values(Exit::Sigterm, Exit::CloseButton, Exit::Kill),
