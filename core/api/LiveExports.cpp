@@ -256,7 +256,8 @@ int Tamber_Client_StartManualRecord(int window, int, const char* folder)
                 continue;
             if (rec->getManualRecord())
                 return -1;
-            monitor()->startManualRecord(rec, folder);
+            if (!monitor()->startManualRecord(rec, folder))
+                return 0;
         }
         return 1;
     }
@@ -271,8 +272,7 @@ int Tamber_Client_StartManualRecord(int window, int, const char* folder)
         return 1;
     if (rec->getManualRecord())
         return -1;
-    monitor()->startManualRecord(rec, folder);
-    return 1;
+    return monitor()->startManualRecord(rec, folder) ? 1 : 0;
 }
 
 int Tamber_Client_StopManualRecord(int window)
@@ -303,7 +303,7 @@ int Tamber_Client_isRecording(int window)
     if (!rec || !logic)
         return 0;
     const PlayWindowFields f = rec->snapshot();
-    return logic->isRecording(f.deviceId, f.channel) ? 1 : 0;
+    return logic->isRecording(f.deviceId, f.channel);
 }
 
 int Tamber_Client_StartAlarmRecord(int deviceId, int channel, int window, int start, int end)

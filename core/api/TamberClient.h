@@ -464,7 +464,8 @@ enum ClientWindowEvent {
     TAMBER_WND_SNAPSHOT = 2,        /* p1 device, p2 channel, p3 window (-1 for a channel snapshot),
                                        p4 picture path (0 when not written), p6 0 written / -1 failed */
     TAMBER_WND_RECORD_STATE = 3,    /* p1 device, p2 channel, p3 window, p4 1 recording started, 0 stopped */
-    TAMBER_WND_RECORD_STOPPED = 4,  /* p1 device, p2 channel, p3 window, p4 1: a recording file was closed */
+    TAMBER_WND_RECORD_STOPPED = 4,  /* p1 device, p2 channel, p3 window, p4 1: a recording ended (its file was
+                                       closed) or could not start; p5 why (TAMBER_RECORD_ codes) */
     TAMBER_WND_PICTURE_SIZE = 7,    /* p1 window, p2 width, p3 height */
     TAMBER_WND_PLAY_OPENED = 8,     /* p1 device, p2 channel, p3 window: a device playback or download
                                        opened its stream */
@@ -492,6 +493,14 @@ enum ClientWindowEvent {
     TAMBER_WND_USER_DATA_LOADED = 21, /* p1 p2 p3 -1 */
     TAMBER_WND_VIEW_REMOVED = 22,   /* p4 removed view project */
     TAMBER_WND_CONVERT_ENDED = 23   /* p1 1 converted, 0 failed; p4 source, p5 target path */
+};
+
+/* Why a window's recording ended or did not start (p5 of event (3, 4)). */
+enum {
+    TAMBER_RECORD_ASKED = 0,         /* stopped as asked, or cut into a new file */
+    TAMBER_RECORD_NO_DISK = -1,      /* no record disk is set, or none is ready */
+    TAMBER_RECORD_NO_ROOM = -2,      /* the record disks have no room beyond their reserve */
+    TAMBER_RECORD_NOT_WRITTEN = -3   /* the file could not be made or written */
 };
 
 /* Category 4: p1 device id. */
@@ -734,8 +743,13 @@ TAMBER_API int Tamber_Client_DisplayRegion(int window, int x1, int y1, int x2, i
  * decoded yet, -1 on a null output. */
 TAMBER_API int Tamber_Client_GetVideoSize(int window, int* width, int* height);
 
-/* Manual recording of a live window's channel into folder/(window+1)/ (null
- * or empty folder: the record folder); a negative window starts every
+/* Manual recording of a live window's channel into folder/(window+1)/ as AVI
+ * files (a stream that cannot be written as AVI: ".h264" files) cut every
+ * three minutes. A null or empty folder is the record path
+ * (Tamber_Client_RecordPath), or else the record folder of the chosen record
+ * disk ("<disk>/Records") while it has room; with neither, 0 and nothing
+ * starts. Event (3, 3) with p4 1 when it started, (3, 4) with p4 1 when it
+ * ended or could not start (p5 why). A negative window starts every
  * playing live window in order and returns -1 at the first that already
  * records. 1, -1 when the window already records.
  * A playback window (256 and up) that plays a device recording saves the
@@ -748,8 +762,9 @@ TAMBER_API int Tamber_Client_StartManualRecord(int window, int reserved, const c
 /* Stops the manual recording of a window (negative: of every live window),
  * or the saving of a playback window's stream (event (3, 3) with p4 0). 1. */
 TAMBER_API int Tamber_Client_StopManualRecord(int window);
-/* 1 while the channel of the live window records by plan (a playback window:
- * while it saves its stream), else 0. */
+/* What the channel of the live window records: 1 by plan, 2 by hand
+ * (Tamber_Client_StartManualRecord), 3 both, 0 nothing (a playback window:
+ * 1 while it saves its stream, else 0). */
 TAMBER_API int Tamber_Client_isRecording(int window);
 /* Alarm recording: the five values go to the live-view worker, which
  * refuses it; 1. The stop does nothing; 1. */

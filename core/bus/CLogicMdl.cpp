@@ -194,5 +194,7 @@ void CLogicMdl::addDeviceToLoginList(int id) { m_logDevMdl->addLoginDevice(id); 
 void CLogicMdl::addDeviceToRetryList(int id) { m_logDevMdl->addOfflineDevice(id); }
 void CLogicMdl::reloginDevice(int id) { m_logDevMdl->reloginDevice(id); }
 void CLogicMdl::startReloginThread() { m_logDevMdl->startCheckAllDevLinkStatus(); }
-bool CLogicMdl::isRecording(int deviceId, int channel) { return m_monitorMdl->isRecording(deviceId, channel) == 1; }
+int CLogicMdl::isRecording(int deviceId, int channel) { return m_monitorMdl->isRecording(deviceId, channel); }
+
+int CLogicMdl::closeAllRecordings() { return m_monitorMdl ? m_monitorMdl->closeAllRecordings(true) : 0; }
 void CLogicMdl::setAutoModifyIP(bool on) { m_logDevMdl->setAutoModifyIP(on); }

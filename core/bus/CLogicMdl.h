@@ -40,7 +40,10 @@ public:
     void addDeviceToRetryList(int deviceId);
     void reloginDevice(int deviceId);
     void startReloginThread();
-    bool isRecording(int deviceId, int channel);
+    // Bit 0: the channel's live session records by plan; bit 1: by hand.
+    int isRecording(int deviceId, int channel);
+    // Closes and indexes every running recording now (another user logs in).
+    int closeAllRecordings();
     void setAutoModifyIP(bool on);
 
     CMonitorMdl* monitorMdl() const { return m_monitorMdl; }

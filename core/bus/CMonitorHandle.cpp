@@ -20,8 +20,6 @@ namespace {
 
 constexpr int kWindowLookups = 5;
 constexpr int kWindowLookupSleepMs = 5;
-// Record files this small hold no picture: they are deleted, not indexed.
-constexpr qint64 kSmallestRecording = 2048;
 constexpr int kTourWindows = 64;
 
 CRequestRouter* router() { return CRequestRouter::getInstance(); }
@@ -443,6 +441,11 @@ void CMonitorHandle::onNotice(const RequestMsg& notice)
     case 10:
         onRecordFile(notice);
         break;
+    case 12:
+        // The record disks ran out of room and planned recording stopped:
+        // the client is told once, for every window.
+        router()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_RECORD_STOPPED, -1, -1, -1, 1, TAMBER_RECORD_NO_ROOM);
+        break;
     default:
         break;
     }
@@ -450,18 +453,48 @@ void CMonitorHandle::onNotice(const RequestMsg& notice)
 
 // ------------------------------------------------------------------ recording
 
-void CMonitorHandle::startManualRecord(CPlayWindowInfo* rec, const char* folder)
+QByteArray CMonitorHandle::manualRecordFolder(const char* folder, int* why)
+{
+    if (folder && *folder)
+        return QByteArray(folder);
+    const QString path = CDataCenter::getInstance()->recordPath();
+    if (!path.isEmpty())
+        return path.toLocal8Bit();
+    // The record disk chosen as the disk watch chooses it, measured now.
+    CRecordSettingCache* c = CRecordSettingCache::getInstance();
+    const QStringList disks = c->disks();
+    Tamber_RecordSettings settings;
+    c->getSettings(&settings);
+    const RecordDisks::Choice choice = RecordDisks::chooseDisk(disks, settings.LeaveSpace);
+    if (choice.chosen < 0) {
+        if (why)
+            *why = disks.isEmpty() ? TAMBER_RECORD_NO_DISK : TAMBER_RECORD_NO_ROOM;
+        return QByteArray();
+    }
+    return RecordDisks::recordFolderOf(disks.at(choice.chosen)).toLocal8Bit();
+}
+
+bool CMonitorHandle::startManualRecord(CPlayWindowInfo* rec, const char* folder)
 {
     if (!rec)
-        return;
+        return false;
     const PlayWindowFields f = rec->snapshot();
+    int why = TAMBER_RECORD_NO_DISK;
+    const QByteArray root = manualRecordFolder(folder, &why);
+    // A window that shows nothing is asked as ever: the worker refuses it.
+    if (root.isEmpty() && f.playStatus == 1) {
+        // Nowhere to record: the window learns why.
+        router()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_RECORD_STOPPED, f.deviceId, f.channel, f.index, 1, why);
+        return false;
+    }
     RequestMsg m = channelRequest(157, f);
     m.w[142] = f.index;
-    if (folder && *folder)
-        m.setText(folder);
-    else
-        m.setText(CDataCenter::getInstance()->recordPath().toLocal8Bit().constData());
+    m.setText(root.constData());
+    // The window records by hand from now on; the answer corrects the flag
+    // when the start fails, so that a stop asked meanwhile is not lost.
+    rec->setManualRecord(1);
     post(m);
+    return true;
 }
 
 void CMonitorHandle::stopManualRecord(CPlayWindowInfo* rec)
@@ -561,9 +594,6 @@ void CMonitorHandle::onRecordFile(const RequestMsg& n)
     const int state = n.w[5];
     const int window = n.w[6];
     const int deviceId = n.w[10];
-    Tamber_DeviceInfo d;
-    if (!CDeviceInfoManager::getInstance()->copyDevice(deviceId, &d))
-        return;
     // Only a manual file's report tells whether the channel still records
     // manually; a planned file closing leaves the manual flag as it is.
     if (n.w[kRecordFileManualWord] == 1) {
@@ -581,30 +611,31 @@ void CMonitorHandle::onRecordFile(const RequestMsg& n)
             }
         }
     }
+    // A file that the worker closed and indexed itself (another user's login
+    // closes every recording before the index changes hands) is done.
+    if (n.w[kRecordFileIndexedWord] == 1)
+        return;
     const QString folder = QString::fromUtf8(n.textAt(RequestMsg::kSecondTextWord));
     const QString name = QString::fromUtf8(n.text());
     if (name.isEmpty())
         return;
-    const QString path = QString("%1/%2/%3").arg(folder).arg(window + 1).arg(name);
-    const QFileInfo fi(path);
-    if (!fi.exists())
-        return;
-    if (fi.size() <= kSmallestRecording) {
-        QFile::remove(path);
-        return;
-    }
+    CStorageManager::getInstance()->enterClosedRecording(
+        closedRecording(deviceId, channel, window, n.w[7], n.w[11], n.w[12], folder, name, n.w[kRecordFileVendorWord]));
+}
+
+LocalRecordInfo CMonitorHandle::closedRecording(int deviceId, int channel, int window, int type, int32_t start,
+                                                int32_t end, const QString& folder, const QString& name, int vendor)
+{
     LocalRecordInfo r;
     r.DevID = deviceId;
-    r.Type = n.w[7];
+    r.Type = type;
     r.Channel = channel;
     r.Wnd = window;
-    r.StartTime = static_cast<uint32_t>(n.w[11]);
-    r.EndTime = static_cast<uint32_t>(n.w[12]);
-    r.FilePath = path.toUtf8();
-    r.FileSize = static_cast<int32_t>(fi.size() / 1024);
-    r.DeviceAddress = QByteArray(d.Address, static_cast<int>(qstrnlen(d.Address, sizeof d.Address)));
-    r.Provider = d.Vendor;
-    CStorageManager::getInstance()->addRecord(r);
+    r.StartTime = static_cast<uint32_t>(start);
+    r.EndTime = static_cast<uint32_t>(end);
+    r.FilePath = QString("%1/%2/%3").arg(folder).arg(window + 1).arg(name).toUtf8();
+    r.Provider = vendor;
+    return r;
 }
 
 // ------------------------------------------------------------------ tours

@@ -8,6 +8,7 @@
 #include "Singleton.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <QThread>
 
@@ -15,6 +16,7 @@
 #include <cstdint>
 
 class CPlayWindowInfo;
+struct LocalRecordInfo;
 
 // The tour: shows the stored tour projects one after the other in a block of
 // 64 live windows, each for its stay time, then starts again.
@@ -45,9 +47,16 @@ private:
 
 class CMonitorHandle {
 public:
-    // Word of notice 10 (a record file was closed) that is 1 when the file is
-    // a manual recording and 0 when it is a planned one.
+    // Words of notice 10 (a record file was closed): 1 when the file is a
+    // manual recording and 0 when it is a planned one; 1 when the worker has
+    // indexed the file itself; the vendor code of the device that recorded it.
     static constexpr int kRecordFileManualWord = 8;
+    static constexpr int kRecordFileIndexedWord = 9;
+    static constexpr int kRecordFileVendorWord = 13;
+
+    // The index record of a closed recording file: <folder>/<window + 1>/<name>.
+    static LocalRecordInfo closedRecording(int deviceId, int channel, int window, int type, int32_t start,
+                                           int32_t end, const QString& folder, const QString& name, int vendor);
 
     static CMonitorHandle* getInstance() { return Singleton<CMonitorHandle>::getInstance(); }
     static void destroyInstance() { Singleton<CMonitorHandle>::destroyInstance(); }
@@ -74,9 +83,13 @@ public:
     int captureByWnd(int window, const char* path);
     int captureByChannel(int deviceId, int channel, const char* path);
 
-    // Manual recording of the window's channel (requests 157, 158); the folder
-    // is the data store's record path when none is given.
-    void startManualRecord(CPlayWindowInfo* rec, const char* folder);
+    // Manual recording of the window's channel (requests 157, 158) into the
+    // folder given, else the data store's record path, else the record
+    // folder of the first record disk with room (as the disk watch chooses);
+    // false (nothing posted, event (3, 4) with the reason) when there is none.
+    bool startManualRecord(CPlayWindowInfo* rec, const char* folder);
+    // That folder; empty with *why a TAMBER_RECORD_ code when there is none.
+    static QByteArray manualRecordFolder(const char* folder, int* why);
     void stopManualRecord(CPlayWindowInfo* rec);
     // Planned recording into a folder (requests 159, 160) for a window that
     // shows live video; true when the request was posted.

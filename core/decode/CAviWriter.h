@@ -1,10 +1,14 @@
 #pragma once
 // Writes a local recording as a RIFF AVI file with one H.264 video stream and,
 // when the device sends audio, one 16-bit PCM stream. A fixed 2048-byte header
-// block is reserved at open; chunks are appended as frames arrive (odd ones
-// padded to an even size); the index stays in memory (spilled into
-// "<path>.idx" every 300,000 entries, and that file removed once its entries
-// are copied) and the real headers and the index are written at close.
+// block is reserved at open and filled with the stream format as soon as the
+// first video key frame arrives (again when audio first appears), so a file
+// that a crash or power loss leaves open still says what it holds; chunks are
+// appended as frames arrive (odd ones padded to an even size); the index stays
+// in memory (spilled into "<path>.idx" every 300,000 entries, and that file
+// removed once its entries are copied) and the final headers and the index are
+// written at close. repair() makes such a left-open file whole from the
+// chunks it holds.
 
 #include <cstdint>
 #include <cstdio>
@@ -36,6 +40,28 @@ public:
 
     int32_t videoFrames() const { return m_videoFrames; }
 
+    // What repair() found and did.
+    enum class Repair {
+        Whole,      // the file was complete already; nothing changed
+        Mended,     // cut after its last whole chunk and completed
+        Empty,      // no video was ever written: nothing to keep
+        Unreadable, // not a file of this writer (no stream format in its header)
+    };
+    struct RepairInfo {
+        int32_t videoFrames = 0;
+        int32_t frameRate = 0;
+        uint32_t audioSamples = 0;
+        int64_t cutBytes = 0; // bytes dropped after the last whole chunk
+        // Seconds of video the file holds.
+        double seconds() const { return frameRate > 0 ? double(videoFrames) / frameRate : 0.0; }
+    };
+    // Makes a file of this writer that was never closed (a crash, a power
+    // loss) a complete AVI file from the chunks it holds: whatever follows the
+    // last whole chunk is dropped, the index is built from the chunks and the
+    // headers are written with their real counts. A file that is whole already
+    // is left as it is. A spilled index beside it is removed.
+    static Repair repair(const std::string& path, RepairInfo* info = nullptr);
+
 private:
     struct IndexEntry {
         char id[4];
@@ -49,8 +75,17 @@ private:
     ~CAviWriter();
     void writeChunk(const char id[4], const uint8_t* prefix, size_t prefixLen, const uint8_t* payload,
                     size_t payloadLen, bool key);
+    // Enters a chunk of `size` bytes (without header and pad) in the index.
+    void indexChunk(const char id[4], uint32_t size, bool key);
     void spillIndex();
     std::vector<uint8_t> buildHeader(uint32_t dataEnd, uint32_t indexSize) const;
+    // Writes the header block as it stands now (the stream format, counts so
+    // far) and hands it to the system, then goes back to the end.
+    void writeProvisionalHeader();
+    // Reads the stream format from a header block of this writer.
+    bool readFormat(const std::vector<uint8_t>& header);
+    // Headers and index; the file is closed by the caller.
+    void finish();
 
     FILE* m_file = nullptr;
     std::string m_spillPath;
@@ -58,10 +93,12 @@ private:
     int32_t m_width = 0;
     int32_t m_height = 0;
     int32_t m_audioRate = 0;
-    int32_t m_audioBits = 0;
     int32_t m_videoFrames = 0;
+    uint32_t m_audioSamples = 0;
+    uint32_t m_largestAudioChunk = 0;
     bool m_hasVideo = false;
     bool m_hasAudio = false;
+    bool m_headerHasAudio = false; // the header on disk names the audio stream
     uint32_t m_nextOffset = 4;
     std::vector<IndexEntry> m_index;
     std::vector<int16_t> m_pcm;

@@ -1,7 +1,5 @@
 #include "CDecodeChannel.h"
 
-#include "CAviWriter.h"
-
 #include "bus/DebugLog.h"
 
 #include "Dornix.h"
@@ -25,10 +23,7 @@
 namespace {
 
 constexpr uint32_t kStreamBuffer = 4096000;
-constexpr uint32_t kRecordReaderBuffer = 768000;
 constexpr int kPreviewOption = 8;
-constexpr int kEncodingAvi = 2;     // H.264 that the AVI writer takes
-constexpr int kEncodingRawFile = 5; // H.264 that is kept as a raw stream file
 
 // Stream header that Hikvision's player is opened with: "4HKH", then the
 // stream's description (16000 little-endian at byte 24).
@@ -43,9 +38,8 @@ bool ok(int r) { return r != 0; }
 CDecodeSoftChannel::~CDecodeSoftChannel()
 {
     QMutexLocker l(&m_recordLock);
-    closeRecorderLocked();
-    if (m_saveFile)
-        std::fclose(m_saveFile);
+    m_record.stop();
+    m_save.stop();
 }
 
 bool CDecodeSoftChannel::makerPlays() const
@@ -228,70 +222,9 @@ bool CDecodeSoftChannel::InputData(int, const uint8_t* data, uint32_t length, in
     const bool result = ok(VELNIX_InputData(GetPort(), data, length));
 
     QMutexLocker l(&m_recordLock);
-    if (m_aviMode) {
-        if (m_avi && (m_videoEncoding == -1 || m_videoEncoding == kEncodingAvi))
-            feedRecorder(data, length);
-    } else if (m_recordFile) {
-        std::fwrite(data, 1, length, m_recordFile);
-    }
-    if (m_aviMode && m_videoEncoding == kEncodingRawFile && !m_switchedToRaw) {
-        // The device asks for its stream to be kept as it is: the AVI file
-        // gives way to a raw file of the same name with the ".h264" extension.
-        std::string name(m_recordFileName);
-        closeRecorderLocked();
-        std::remove(name.c_str());
-        if (name.size() >= 3)
-            name.replace(name.size() - 3, 3, "h264");
-        startRecordLocked(name.c_str());
-        m_switchedToRaw = true;
-        if (m_recordFile)
-            std::fwrite(data, 1, length, m_recordFile);
-    }
+    m_record.feed(data, length);
+    m_save.feed(data, length);
     return result;
-}
-
-void CDecodeSoftChannel::feedRecorder(const uint8_t* data, uint32_t length)
-{
-    if (!m_recordReader)
-        return;
-    uint32_t done = 0;
-    // A block larger than the reader's room goes in slices; whole frames are
-    // taken out between them.
-    while (done < length) {
-        const uint32_t slice = std::min<uint32_t>(length - done, kRecordReaderBuffer / 2);
-        if (!ok(DORNIX_PutData(m_recordReader, data + done, slice))) {
-            // Nothing fits (a frame larger than the reader): start over.
-            DORNIX_Destroy(m_recordReader);
-            m_recordReader = DORNIX_Create(kRecordReaderBuffer);
-            m_keySeen = false;
-            return;
-        }
-        done += slice;
-        while (const DORNIX_FrameInfo* f = DORNIX_GetNextFrame(m_recordReader)) {
-            if (f->length == 0 || f->frameType == DORNIX_FRAME_OTHER)
-                continue;
-            if (f->valid == 0) {
-                m_keySeen = false;
-                continue;
-            }
-            if (f->frameType == DORNIX_FRAME_VIDEO) {
-                m_switchedToRaw = false;
-                m_videoEncoding = f->encoding;
-                if (f->subType == DORNIX_VIDEO_KEY)
-                    m_keySeen = true;
-            }
-            if (!m_keySeen || f->encoding != kEncodingAvi || !m_avi)
-                continue;
-            AviFrameInfo info;
-            info.type = f->frameType;
-            info.subType = f->subType;
-            info.audioBits = f->audioBits;
-            info.sampleRate = f->audioRate;
-            m_avi->addFrame(f->data, f->length, info);
-        }
-        if (m_videoEncoding == kEncodingRawFile)
-            return;
-    }
 }
 
 bool CDecodeSoftChannel::OpenSound(int)
@@ -417,78 +350,36 @@ bool CDecodeSoftChannel::QueryPlayInfo(int, int type, char* buffer, int size, in
     return true;
 }
 
+bool CDecodeSoftChannel::savesStreamItself() const
+{
+    return makerPlays() || vendor() == DecodeVendorJc;
+}
+
 bool CDecodeSoftChannel::StartSaveStream(int, const char* path, int type)
 {
     if (!isOpened() || !path)
         return false;
-    if (vendor() == DecodeVendorJc) {
+    if (savesStreamItself()) {
         QMutexLocker l(&m_recordLock);
-        if (!m_saveFile)
-            m_saveFile = std::fopen(path, "ab+");
-        return m_saveFile != nullptr;
+        return m_save.start(path);
     }
     if (dahuaPlays()) {
         char local[512] = {};
         utf8ToLocal(path, std::strlen(path), local, sizeof local);
         return ok(DHPLAY_StartDataRecord(GetPort(), local, type));
     }
-    return makerPlays() && ok(VELNIX_StartDataRecord(GetPort(), path, type));
+    return false;
 }
 
 bool CDecodeSoftChannel::StopSaveStream(int)
 {
-    if (vendor() == DecodeVendorJc) {
+    if (savesStreamItself()) {
         QMutexLocker l(&m_recordLock);
-        if (!m_saveFile)
-            return false;
-        std::fclose(m_saveFile);
-        m_saveFile = nullptr;
-        return true;
+        return m_save.stop();
     }
     if (dahuaPlays())
         return ok(DHPLAY_StopDataRecord(GetPort()));
-    return makerPlays() && ok(VELNIX_StopDataRecord(GetPort()));
-}
-
-bool CDecodeSoftChannel::startRecordLocked(const char* path)
-{
-    const QString p = QString::fromLocal8Bit(path);
-    const int slash = p.lastIndexOf('/');
-    if (slash > 0) {
-        const QString dir = p.left(slash);
-        if (!QDir(dir).exists() && !QDir().mkdir(dir))
-            return false;
-    }
-    if (m_recordFile) {
-        // A raw recording runs: this call ends it.
-        std::fflush(m_recordFile);
-        std::fclose(m_recordFile);
-        m_recordFile = nullptr;
-        m_recordFileName[0] = '\0';
-        return m_avi != nullptr;
-    }
-    if (m_avi)
-        return true;
-    m_aviMode = QFileInfo(p).suffix().compare("avi", Qt::CaseInsensitive) == 0;
-    if (m_aviMode) {
-        // The AVI writer owns the file; the reader splits the stream for it.
-        m_avi = CAviWriter::open(path);
-        if (m_avi) {
-            std::strncpy(m_recordFileName, path, sizeof(m_recordFileName) - 1);
-            m_recordFileName[sizeof(m_recordFileName) - 1] = '\0';
-            m_recordReader = DORNIX_Create(kRecordReaderBuffer);
-            m_keySeen = false;
-        }
-    } else {
-        m_recordFile = std::fopen(path, "ab+");
-        if (m_recordFile) {
-            std::strncpy(m_recordFileName, path, sizeof(m_recordFileName) - 1);
-            m_recordFileName[sizeof(m_recordFileName) - 1] = '\0';
-        }
-    }
-    if (!m_avi && !m_recordFile)
-        warningLine(QString("StartRecord %1 fopen error: %2").arg(QString::fromLocal8Bit(path), std::strerror(errno)));
-    return m_avi != nullptr;
+    return false;
 }
 
 bool CDecodeSoftChannel::StartRecord(int, const char* path)
@@ -496,49 +387,37 @@ bool CDecodeSoftChannel::StartRecord(int, const char* path)
     if (!path || !*path)
         return false;
     QMutexLocker l(&m_recordLock);
-    return startRecordLocked(path);
-}
-
-void CDecodeSoftChannel::closeRecorderLocked()
-{
-    if (m_recordFile) {
-        std::fclose(m_recordFile);
-        m_recordFile = nullptr;
-    }
-    if (m_recordReader) {
-        DORNIX_Destroy(m_recordReader);
-        m_recordReader = 0;
-    }
-    if (m_avi) {
-        CAviWriter::close(m_avi);
-        m_avi = nullptr;
-    }
+    return m_record.start(path);
 }
 
 bool CDecodeSoftChannel::StopRecord(int)
 {
     QMutexLocker l(&m_recordLock);
-    m_videoEncoding = -1;
-    // A recording that switched to a raw file is still the recording stopped here.
-    const bool had = m_avi != nullptr || (m_switchedToRaw && m_recordFile);
-    closeRecorderLocked();
-    m_aviMode = false;
-    m_switchedToRaw = false;
-    return had;
+    return m_record.stop();
 }
 
 bool CDecodeSoftChannel::IsRecording()
 {
     QMutexLocker l(&m_recordLock);
-    return m_avi != nullptr || (m_switchedToRaw && m_recordFile);
+    return m_record.isRecording();
+}
+
+std::string CDecodeSoftChannel::GetRecordFileName()
+{
+    QMutexLocker l(&m_recordLock);
+    return m_record.startedPath();
 }
 
 std::string CDecodeSoftChannel::CurrentRecordFile()
 {
     QMutexLocker l(&m_recordLock);
-    if (!m_avi && !m_recordFile)
-        return std::string();
-    return std::string(m_recordFileName);
+    return m_record.currentFile();
+}
+
+std::string CDecodeSoftChannel::CurrentSaveFile()
+{
+    QMutexLocker l(&m_recordLock);
+    return m_save.currentFile();
 }
 
 bool CDecodeSoftChannel::SetVolume(int, uint16_t volume)

@@ -6,14 +6,14 @@
 // controls. CDecodeChannel is the interface, CDecodeSoftChannel the software
 // decoder over the players; the pool owns one channel per play window.
 
+#include "CStreamRecorder.h"
+
 #include <QMutex>
 
 #include <atomic>
 #include <string>
 #include <cstdint>
 #include <cstdio>
-
-class CAviWriter;
 
 // Vendor codes of the device record that select a player.
 enum DecodeVendor {
@@ -79,6 +79,10 @@ public:
     // picture shown; *needed gets 24.
     virtual bool QueryPlayInfo(int reserved, int type, char* buffer, int size, int* needed) = 0;
 
+    // Two recordings of the stream can run at once, each into its own file:
+    // the saved stream (a live window's manual recording, a playback window's
+    // save) and the record (a live window's planned recording). A name ending
+    // in ".avi" makes an AVI file; any other keeps the stream as it comes.
     virtual bool StartSaveStream(int reserved, const char* path, int type) = 0;
     virtual bool StopSaveStream(int reserved) = 0;
     virtual bool StartRecord(int reserved, const char* path) = 0;
@@ -97,11 +101,12 @@ public:
 
     bool isOpened() const { return m_opened.load(); }
     int vendor() const { return m_vendor.load(); }
-    // Path of the AVI file being recorded (empty before the first).
-    const char* GetRecordFileName() const { return m_recordFileName; }
-    // Path of the file the running recording really writes: the AVI file, or
-    // the raw ".h264" file it gave way to; empty when none runs.
+    // Path the last record was started with (empty before the first).
+    virtual std::string GetRecordFileName() = 0;
+    // Path of the file the running record (saved stream) really writes: the
+    // AVI file, or the raw ".h264" file it gave way to; empty when none runs.
     virtual std::string CurrentRecordFile() = 0;
+    virtual std::string CurrentSaveFile() = 0;
     // True for the vendors whose live stream is in the maker's framing, which
     // the stream reader splits into frames for the AVI writer.
     static bool streamWritesAvi(int vendor)
@@ -114,8 +119,6 @@ protected:
     std::atomic<int> m_vendor{0};
     std::atomic<int> m_port;
     std::atomic<intptr_t> m_window{0};
-    FILE* m_recordFile = nullptr;
-    char m_recordFileName[256] = {};
 };
 
 class CDecodeSoftChannel : public CDecodeChannel {
@@ -153,7 +156,9 @@ public:
     bool StopSaveStream(int reserved) override;
     bool StartRecord(int reserved, const char* path) override;
     bool StopRecord(int reserved) override;
+    std::string GetRecordFileName() override;
     std::string CurrentRecordFile() override;
+    std::string CurrentSaveFile() override;
     bool IsRecording() override;
     bool SetVolume(int reserved, uint16_t volume) override;
     uint16_t GetVolume(int reserved) override;
@@ -168,18 +173,11 @@ private:
     bool dahuaPlays() const;
     // File-end function registered with Dahua's player when a file opens.
     static void ignoreFileEnd(int port, void* user);
-    // Splits a block into frames for the AVI writer (record lock held).
-    void feedRecorder(const uint8_t* data, uint32_t length);
-    // Opens a raw or AVI recording (record lock held).
-    bool startRecordLocked(const char* path);
-    void closeRecorderLocked();
+    // The saved stream is written here for the vendors whose stream this
+    // channel sees (the maker's framing); Dahua's player saves its own.
+    bool savesStreamItself() const;
 
-    QMutex m_recordLock;        // guards everything below and the record file
-    CAviWriter* m_avi = nullptr;
-    int32_t m_recordReader = 0; // stream reader that feeds the AVI writer
-    bool m_keySeen = false;
-    int32_t m_videoEncoding = -1;
-    bool m_switchedToRaw = false;
-    bool m_aviMode = false;
-    FILE* m_saveFile = nullptr; // raw stream save of vendor 5
+    QMutex m_recordLock;     // guards the two recordings
+    CStreamRecorder m_record; // StartRecord
+    CStreamRecorder m_save;   // StartSaveStream
 };

@@ -9,6 +9,7 @@
 #include "store/CDataCenter.h"
 #include "store/CDeviceInfoManager.h"
 #include "store/CRecordSettingCache.h"
+#include "store/CStorageManager.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -46,6 +47,13 @@ CMonitorMdl::CMonitorMdl(CProcessBase* parent) : CWorkerModule(parent) {}
 CMonitorMdl::~CMonitorMdl()
 {
     stopRotationThread();
+    // Every recording is closed and indexed before its session goes: the
+    // library is stopping and nothing will carry a report any more. Files
+    // closed earlier whose reports the stopped dispatcher left unread are
+    // still noted as open: they are whole now, and entered too.
+    closeAllRecordings(false);
+    if (CStorageManager* index = CStorageManager::instanceIfAny())
+        index->recoverOpenRecordings();
     // Sessions close their streams as they go.
     std::map<QByteArray, std::unique_ptr<CRealPlaySession>> all;
     {
@@ -114,7 +122,9 @@ int CMonitorMdl::isRecording(int deviceId, int channel) const
 {
     QMutexLocker l(&m_tableLock);
     auto it = m_sessions.find(sessionKey(deviceId, channel));
-    return (it != m_sessions.end() && it->second->IsPlanRecording()) ? 1 : 0;
+    if (it == m_sessions.end())
+        return 0;
+    return (it->second->IsPlanRecording() ? kRecordingByPlan : 0) | (it->second->isManualRecording() ? kRecordingByHand : 0);
 }
 
 void CMonitorMdl::postNotice(ModuleMsg& n)
@@ -170,6 +180,7 @@ ModuleMsg CMonitorMdl::recordFileNotice(CRealPlaySession* s, bool manual, int st
     n.w[5] = state;
     n.w[6] = s->recordWindow();
     n.w[CMonitorHandle::kRecordFileManualWord] = manual ? 1 : 0;
+    n.w[CMonitorHandle::kRecordFileVendorWord] = s->recordVendor();
     n.w[10] = s->deviceId();
     n.w[11] = static_cast<int32_t>(manual ? s->manualStart() : s->planStart());
     n.w[12] = static_cast<int32_t>(manual ? s->manualEnd() : s->planEnd());
@@ -182,12 +193,61 @@ void CMonitorMdl::stopRecordings(CRealPlaySession* s, bool manual)
 {
     if (manual && s->isManualRecording()) {
         s->StopManualRecord();
+        notifyManualRecording(s, false);
         postRecordFileNotice(s, true);
     }
     if (s->IsPlanRecording()) {
         s->StopPlanRecord();
         postRecordFileNotice(s, false);
     }
+}
+
+void CMonitorMdl::notifyManualRecording(CRealPlaySession* s, bool on, int reason)
+{
+    router()->notifyClient(TAMBER_CAT_WINDOW, on ? TAMBER_WND_RECORD_STATE : TAMBER_WND_RECORD_STOPPED, s->deviceId(),
+                           s->channel(), s->recordWindow(), 1, on ? 0 : reason);
+}
+
+void CMonitorMdl::indexClosedFile(CRealPlaySession* s, bool manual, bool post)
+{
+    ModuleMsg n = recordFileNotice(s, manual, 0);
+    CStorageManager::getInstance()->enterClosedRecording(CMonitorHandle::closedRecording(
+        s->deviceId(), s->channel(), s->recordWindow(), n.w[7], n.w[11], n.w[12], QString::fromUtf8(n.textAt(RequestMsg::kSecondTextWord)),
+        QString::fromUtf8(n.text()), s->recordVendor()));
+    if (!post)
+        return;
+    // The application side still learns that the file closed (window flags,
+    // the manual-recording state); the index has it already.
+    n.w[CMonitorHandle::kRecordFileIndexedWord] = 1;
+    postNotice(n);
+}
+
+int CMonitorMdl::closeAllRecordings(bool post)
+{
+    QMutexLocker work(&m_workLock);
+    std::vector<CRealPlaySession*> all;
+    {
+        QMutexLocker l(&m_tableLock);
+        for (const auto& kv : m_sessions)
+            all.push_back(kv.second.get());
+    }
+    // Sessions leave the table only under the work lock, which is held here.
+    int closed = 0;
+    for (CRealPlaySession* s : all) {
+        if (s->isManualRecording()) {
+            s->StopManualRecord();
+            CDataCenter::getInstance()->setManualRecording(sessionKey(s->deviceId(), s->channel()), false);
+            if (post)
+                notifyManualRecording(s, false);
+            indexClosedFile(s, true, post);
+            ++closed;
+        }
+        if (s->IsPlanRecording() && s->StopPlanRecord()) {
+            indexClosedFile(s, false, post);
+            ++closed;
+        }
+    }
+    return closed;
 }
 
 int CMonitorMdl::HandleRequest(ModuleMsg& msg)
@@ -313,6 +373,12 @@ void CMonitorMdl::HandleOpenVideo(ModuleMsg& msg, bool replay)
             s->CapturePicture(path.constData());
         postOpenResult(deviceId, channel, window, stream, 0, token);
         return;
+    }
+    if (s->hasStream() && s->currentWindow() != window) {
+        // The channel moves to another window: its recordings are closed in
+        // the old window's decoding channel, which they write through.
+        stopRecordings(s, true);
+        CDataCenter::getInstance()->setManualRecording(key, false);
     }
     s->SetStreamType(stream);
     s->SetTourFlag(tour);
@@ -534,12 +600,23 @@ int CMonitorMdl::HandleStartManualRecord(ModuleMsg& msg)
 {
     const QByteArray key = sessionKey(msg.w[10], msg.w[4]);
     CRealPlaySession* s = find(key);
-    if (!s || s->isManualRecording())
+    if (!s) {
+        // The window shows nothing (yet): it learns that nothing records.
+        router()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_RECORD_STOPPED, msg.w[10], msg.w[4], msg.w[142], 1,
+                               TAMBER_RECORD_ASKED);
         return -1;
-    const bool ok = s->StartManualRecord(0, QByteArray(msg.text()));
+    }
+    if (s->isManualRecording())
+        return -1;
+    const QByteArray root(msg.text());
+    const bool ok = !root.isEmpty() && s->StartManualRecord(0, root);
     CDataCenter::getInstance()->setManualRecording(key, ok);
-    if (!ok)
+    if (!ok) {
+        // The window asked for it: it learns that nothing records.
+        notifyManualRecording(s, false, root.isEmpty() ? TAMBER_RECORD_NO_DISK : TAMBER_RECORD_NOT_WRITTEN);
         return -1;
+    }
+    notifyManualRecording(s, true);
     startRotationThread();
     answer(msg, 0);
     return 0;
@@ -551,8 +628,11 @@ int CMonitorMdl::HandleStopManualRecord(ModuleMsg& msg)
     if (!s || !s->isManualRecording())
         return -1;
     s->StopManualRecord();
+    notifyManualRecording(s, false);
     answer(msg, 0);
     postRecordFileNotice(s, true);
+    // The window's plan records again when its time says so.
+    CRecordSettingCache::getInstance()->resetPlanState(s->recordWindow());
     return 0;
 }
 
@@ -581,6 +661,9 @@ int CMonitorMdl::HandleStartRecordToFile(ModuleMsg& msg)
         return -1;
     CRealPlaySession* s = find(sessionKey(deviceId, channel));
     if (!s)
+        return -1;
+    // A recording the person started covers the plan's time: one file at a time.
+    if (s->isManualRecording())
         return -1;
     if (s->IsPlanRecording()) {
         if (s->recordWindow() == window)
@@ -624,9 +707,20 @@ int CMonitorMdl::HandleStopAllRecord()
             all.push_back(kv.second.get());
     }
     // Sessions leave the table only on this thread, which runs this handler.
-    for (CRealPlaySession* s : all)
+    // Recordings that write onto the record disks stop: planned ones, and the
+    // manual ones that the person started there (one started into another
+    // folder goes on).
+    const QStringList disks = CRecordSettingCache::getInstance()->disks();
+    for (CRealPlaySession* s : all) {
         if (s->IsPlanRecording() && s->StopPlanRecord())
             postRecordFileNotice(s, false);
+        if (s->isManualRecording()
+            && (disks.isEmpty() || !RecordDisks::diskOf(QString::fromLocal8Bit(s->manualRoot()), disks).isEmpty())) {
+            s->StopManualRecord();
+            notifyManualRecording(s, false, disks.isEmpty() ? TAMBER_RECORD_NO_DISK : TAMBER_RECORD_NO_ROOM);
+            postRecordFileNotice(s, true);
+        }
+    }
     return 1;
 }
 
@@ -650,8 +744,10 @@ void CMonitorMdl::rotateRecordFiles(uint32_t now)
             // When the next file cannot be started the manual recording has
             // ended: the report says so, so that the window does not go on
             // showing a recording that writes nothing.
-            if (!s->StartManualRecord(0, root))
+            if (!s->StartManualRecord(0, root)) {
                 closed.w[5] = 0;
+                notifyManualRecording(s, false, TAMBER_RECORD_NOT_WRITTEN);
+            }
             postNotice(closed);
         }
         // The plan check starts the next planned file: its window asks again.

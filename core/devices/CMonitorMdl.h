@@ -33,8 +33,16 @@ public:
     int HandleNotice(ModuleMsg& msg) override;
     int HandleAnswer(ModuleMsg& answer, ModuleMsg& request) override;
 
-    // 1 when the live-view session of the device channel records by plan, else 0.
+    // What the live-view session of the device channel records: bit 0 by
+    // plan, bit 1 by hand; 0 nothing.
+    static constexpr int kRecordingByPlan = 1;
+    static constexpr int kRecordingByHand = 2;
     int isRecording(int deviceId, int channel) const;
+    // Closes every running recording and enters its file in the index at
+    // once, on the caller's thread (the library stops, another user logs
+    // in). With post, the application side is told as for any stop. The
+    // number of files closed.
+    int closeAllRecordings(bool post);
     // Number of sessions in the table (diagnostics and tests).
     size_t sessionCount() const;
 
@@ -84,6 +92,12 @@ private:
     // Stops a running manual (when asked) and planned recording and reports
     // each closed file.
     void stopRecordings(CRealPlaySession* s, bool manual);
+    // Event of a manual recording that started or ended; reason (when it
+    // ended or did not start): 0 asked for, else a TAMBER_RECORD_ code.
+    void notifyManualRecording(CRealPlaySession* s, bool on, int reason = 0);
+    // Enters the file just closed in the index; with post, notice 10 follows
+    // marked as indexed.
+    void indexClosedFile(CRealPlaySession* s, bool manual, bool post);
     // Notice 10 for the file just closed; state 0 stopped, 1 cut by rotation.
     void postRecordFileNotice(CRealPlaySession* s, bool manual, int state = 0);
     static ModuleMsg recordFileNotice(CRealPlaySession* s, bool manual, int state);

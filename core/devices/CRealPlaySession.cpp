@@ -7,6 +7,7 @@
 #include "decode/CDecodeChannelPool.h"
 #include "store/CommonFunc.h"
 #include "store/CDeviceInfoManager.h"
+#include "store/CStorageManager.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -19,9 +20,19 @@ constexpr int kVolumeLevels = 10;
 
 bool deviceRecord(int id, Tamber_DeviceInfo* out) { return CDeviceInfoManager::getInstance()->copyDevice(id, out); }
 
-QByteArray recordFileName(const QDateTime& now)
+// Named by the local start time; an AVI file where the stream can be written
+// as one, else the stream as it comes.
+QByteArray recordFileName(const QDateTime& now, int vendor)
 {
-    return now.toString("yyyyMMddhhmmsszzz").toLatin1() + ".avi";
+    return now.toString("yyyyMMddhhmmsszzz").toLatin1()
+           + (CDecodeChannel::streamWritesAvi(vendor) ? ".avi" : ".h264");
+}
+
+// The name of the file a channel's recording really wrote (an AVI file may
+// have given way to a raw one), or `name` when it cannot tell.
+QByteArray writtenName(const std::string& written, const QByteArray& name)
+{
+    return written.empty() ? name : QFileInfo(QString::fromLocal8Bit(written.c_str())).fileName().toLocal8Bit();
 }
 
 } // namespace
@@ -208,13 +219,27 @@ QByteArray CRealPlaySession::recordFolder(const QByteArray& root) const
     return root + '/' + QByteArray::number(m_recordWindow + 1);
 }
 
-CDecodeChannel* CRealPlaySession::recordChannel(const QByteArray& folder) const
+CDecodeChannel* CRealPlaySession::recordChannel(const QByteArray& folder)
 {
     makePath(folder);
     Tamber_DeviceInfo d;
     if (!deviceRecord(m_deviceId, &d))
         return nullptr;
+    m_recordVendor = d.Vendor;
     return currentChannel();
+}
+
+void CRealPlaySession::noteOpenFile(const QByteArray& folder, const QByteArray& name, uint32_t start) const
+{
+    LocalRecordInfo r;
+    r.DevID = m_deviceId;
+    r.Channel = m_channel;
+    r.Wnd = m_recordWindow;
+    r.StartTime = start;
+    r.FilePath = folder + '/' + name;
+    r.Provider = m_recordVendor;
+    if (!CStorageManager::getInstance()->noteOpenRecording(r))
+        warningLine(QString("recording %1 not noted as open").arg(QString::fromUtf8(r.FilePath)));
 }
 
 bool CRealPlaySession::StartManualRecord(int type, const QByteArray& root)
@@ -225,12 +250,13 @@ bool CRealPlaySession::StartManualRecord(int type, const QByteArray& root)
     CDecodeChannel* ch = recordChannel(folder);
     if (!ch)
         return false;
-    const QByteArray name = recordFileName(now);
+    const QByteArray name = recordFileName(now, m_recordVendor);
     const bool ok = ch->StartSaveStream(0, (folder + '/' + name).constData(), type);
     m_manualRecording = ok;
     if (ok) {
         m_manualFile = name;
         m_manualStart = static_cast<uint32_t>(now.toSecsSinceEpoch());
+        noteOpenFile(folder, name, m_manualStart);
     }
     return ok;
 }
@@ -242,6 +268,8 @@ void CRealPlaySession::StopManualRecord()
         return;
     m_manualRecording = false;
     m_manualEnd = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
+    // The report names the file that was really written.
+    m_manualFile = writtenName(ch->CurrentSaveFile(), m_manualFile);
     ch->StopSaveStream(0);
 }
 
@@ -259,13 +287,14 @@ bool CRealPlaySession::StartPlanRecord(const QByteArray& root)
     CDecodeChannel* ch = recordChannel(folder);
     if (!ch)
         return false;
-    const QByteArray name = recordFileName(now);
+    const QByteArray name = recordFileName(now, m_recordVendor);
     bool ok = true;
     if (!ch->IsRecording()) {
         ok = ch->StartRecord(0, (folder + '/' + name).constData());
         if (ok) {
             m_planFile = name;
             m_planStart = static_cast<uint32_t>(now.toSecsSinceEpoch());
+            noteOpenFile(folder, name, m_planStart);
         }
     }
     if (ok != m_planRecording.load())
@@ -284,9 +313,7 @@ bool CRealPlaySession::StopPlanRecord()
     m_planEnd = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
     // The channel may have given the AVI file up for a raw ".h264" file: the
     // report names the file that was really written.
-    const std::string written = ch->CurrentRecordFile();
-    if (!written.empty())
-        m_planFile = QFileInfo(QString::fromLocal8Bit(written.c_str())).fileName().toLocal8Bit();
+    m_planFile = writtenName(ch->CurrentRecordFile(), m_planFile);
     const bool ok = ch->StopRecord(0);
     if (ok)
         CRequestRouter::getInstance()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_RECORD_STOPPED, m_deviceId,

@@ -55,7 +55,7 @@ public:
     bool StartPlanRecord(const QByteArray& root);
     bool StopPlanRecord();
     bool IsPlanRecording();
-    bool isManualRecording() const { return m_manualRecording; }
+    bool isManualRecording() const { return m_manualRecording.load(); }
     // Seconds since 1970 and names of the current record files.
     uint32_t manualStart() const { return m_manualStart; }
     uint32_t manualEnd() const { return m_manualEnd; }
@@ -71,6 +71,8 @@ public:
     int deviceId() const { return m_deviceId; }
     int channel() const { return m_channel; }
     int recordWindow() const { return m_recordWindow; }
+    // Vendor code of the device the recordings come from.
+    int recordVendor() const { return m_recordVendor; }
     // The window whose folder the next record files go to.
     void SetRecordWindow(int window) { m_recordWindow = window; }
     int currentWindow() const { return m_currentWindow.load(); }
@@ -87,12 +89,17 @@ private:
     bool disconnectStream();
     QByteArray recordFolder(const QByteArray& root) const;
     // Makes the record folder; the current window's decoding channel when the
-    // device and the channel exist.
-    CDecodeChannel* recordChannel(const QByteArray& folder) const;
+    // device and the channel exist (the device's vendor is taken for the
+    // recording).
+    CDecodeChannel* recordChannel(const QByteArray& folder);
+    // Notes the file just opened in the index's list of open recordings, so
+    // that a crash before its close leaves it to be mended at the next start.
+    void noteOpenFile(const QByteArray& folder, const QByteArray& name, uint32_t start) const;
 
     const int m_deviceId;
     const int m_channel;
     int m_recordWindow;
+    int m_recordVendor = 0;
     int32_t m_realHandle = 0;
     // What the open stream was started with (valid while m_realHandle != 0).
     int m_streamVendor = -1;
@@ -100,7 +107,7 @@ private:
     int32_t m_streamLogin = 0;
     int m_streamType = 0;
     std::atomic<int> m_currentWindow{-1};
-    bool m_manualRecording = false;
+    std::atomic<bool> m_manualRecording{false};
     bool m_sound = false;
     uint32_t m_manualStart = 0, m_manualEnd = 0;
     QByteArray m_manualFile, m_manualRoot;

@@ -486,6 +486,7 @@ bool CDataCenter::setUserDataFolder(const Tamber_UserInfo& user)
     // with the old account's data.
     QMutexLocker loading(&m_loaderMutex);
     closeRecordPlan(); // the previous user's
+    closeRecordings();
     {
         QMutexLocker l(&m_mutex);
         m_loginedUser = user;
@@ -495,6 +496,16 @@ bool CDataCenter::setUserDataFolder(const Tamber_UserInfo& user)
     }
     CDeviceInfoManager::getInstance()->selectAccount(folder, user.AccountType);
     return true;
+}
+
+void CDataCenter::closeRecordings()
+{
+    // The previous user's plans start nothing more; what records is closed
+    // and entered in that user's index before the index changes hands.
+    if (CRecordSettingCache* c = CRecordSettingCache::instanceIfAny())
+        c->replacePlans({});
+    if (CLogicMdl* lm = logicMdl())
+        lm->closeAllRecordings();
 }
 
 QString CDataCenter::userDataFolder() const
@@ -576,8 +587,10 @@ void CDataCenter::loadUserData()
         loadBackupPlans();
         // 7. The core settings file.
         loadConfig();
-        // 8-9. The window record plans (storage.db), the alarm settings.
+        // 8-9. The window record plans (storage.db), the alarm settings;
+        // the recordings a crash left open are mended and indexed.
         CStorageManager::getInstance()->loadPlans();
+        CStorageManager::getInstance()->recoverOpenRecordings();
         CAlarmManager::getInstance()->loadAlarmSettings();
         // 10. The shared record plan of this user.
         openRecordPlan();

@@ -131,6 +131,9 @@ public:
     // keepOpen: leave one that is open as it is.
     void openRecordPlan(bool keepOpen = false);
     void closeRecordPlan();
+    // Another user logs in: the window plans stop and every running
+    // recording is closed and indexed for the user who made it.
+    void closeRecordings();
     // Runs fn on the logged-in user's record plan, under its lock; 0 without one.
     int withRecordPlan(const std::function<int(CRecordPlanManager&)>& fn);
 

@@ -3,10 +3,14 @@
 #include "CRecordSettingCache.h"
 #include "CWriteLogThread.h"
 
+#include "decode/CAviWriter.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
+
+#include <cmath>
 
 namespace {
 const char* const kCreateRecords =
@@ -19,6 +23,11 @@ const char* const kCreatePlan =
     "Begin INTEGER NOT NULL, End INTEGER NOT NULL, bDaysWeek INTEGER NOT NULL, bMon INTEGER NOT NULL, bTue INTEGER "
     "NOT NULL, bWedn INTEGER NOT NULL, bThur INTEGER NOT NULL, bFri INTEGER NOT NULL, bSat INTEGER NOT NULL, bSun "
     "INTEGER NOT NULL)";
+// The recording files that are open (see the header).
+const char* const kCreateOpenRecord =
+    "CREATE TABLE IF NOT EXISTS OpenRecord (FilePath VARCHAR(256) PRIMARY KEY NOT NULL, Wnd INTEGER NOT NULL, DevID "
+    "INTEGER NOT NULL, Channel INTEGER NOT NULL, StartTime INTEGER NOT NULL, Type INTEGER NOT NULL, Provider INTEGER "
+    "NOT NULL)";
 // The searches and the recycling go by these columns.
 const char* const kIndexes[] = {
     "CREATE INDEX IF NOT EXISTS ManualRecordChannel ON ManualRecord (DevID, Channel, StartTime)",
@@ -30,7 +39,7 @@ const char* const kIndexes[] = {
 QStringList schema()
 {
     QStringList s{QString::fromLatin1(kCreateRecords).arg(QStringLiteral("ManualRecord")),
-                  QString::fromLatin1(kCreatePlan)};
+                  QString::fromLatin1(kCreatePlan), QString::fromLatin1(kCreateOpenRecord)};
     for (const char* i : kIndexes)
         s << QString::fromLatin1(i);
     return s;
@@ -129,6 +138,136 @@ int CStorageManager::pendingCount() const
 {
     QMutexLocker l(&m_mutex);
     return m_pending.size();
+}
+
+// ------------------------------------------------------------------ recording files
+
+bool CStorageManager::noteOpenRecording(const LocalRecordInfo& rec)
+{
+    QMutexLocker l(&m_mutex);
+    return m_db.exec(QStringLiteral("INSERT OR REPLACE INTO OpenRecord (FilePath,Wnd,DevID,Channel,StartTime,Type,"
+                                    "Provider)VALUES(?,?,?,?,?,?,?)"),
+                     {QString::fromUtf8(rec.FilePath), rec.Wnd, static_cast<qlonglong>(static_cast<uint32_t>(rec.DevID)),
+                      rec.Channel, static_cast<qlonglong>(rec.StartTime), rec.Type, rec.Provider});
+}
+
+QList<LocalRecordInfo> CStorageManager::openRecordings()
+{
+    QMutexLocker l(&m_mutex);
+    QList<LocalRecordInfo> out;
+    QSqlQuery q;
+    if (!m_db.exec(
+            QStringLiteral("SELECT FilePath,Wnd,DevID,Channel,StartTime,Type,Provider FROM OpenRecord ORDER BY "
+                           "StartTime"),
+            {}, &q))
+        return out;
+    while (q.next()) {
+        LocalRecordInfo r;
+        r.FilePath = q.value(0).toString().toUtf8();
+        r.Wnd = q.value(1).toInt();
+        r.DevID = static_cast<int32_t>(q.value(2).toLongLong());
+        r.Channel = q.value(3).toInt();
+        r.StartTime = q.value(4).toLongLong();
+        r.Type = q.value(5).toInt();
+        r.Provider = q.value(6).toInt();
+        out.append(r);
+    }
+    return out;
+}
+
+void CStorageManager::forgetOpenRecording(const QByteArray& path)
+{
+    QMutexLocker l(&m_mutex);
+    m_db.exec(QStringLiteral("DELETE FROM OpenRecord WHERE FilePath=?"), {QString::fromUtf8(path)});
+}
+
+bool CStorageManager::isIndexed(const QByteArray& path)
+{
+    QMutexLocker l(&m_mutex);
+    QSqlQuery q;
+    return m_db.exec(QStringLiteral("SELECT 1 FROM ManualRecord WHERE FilePath=? LIMIT 1"), {QString::fromUtf8(path)},
+                     &q)
+           && q.next();
+}
+
+CStorageManager::Closed CStorageManager::enterClosedRecording(LocalRecordInfo rec)
+{
+    const QString path = QString::fromUtf8(rec.FilePath);
+    const QFileInfo fi(path);
+    Closed result = Closed::Indexed;
+    if (!fi.exists()) {
+        result = Closed::Missing;
+    } else if (fi.size() <= kSmallestRecording) {
+        QFile::remove(path);
+        result = Closed::TooSmall;
+    } else {
+        rec.FileSize = static_cast<int32_t>(fi.size() / 1024);
+        if (!isIndexed(rec.FilePath) && !addRecord(rec))
+            result = Closed::Waiting; // noted as open still: a crash before the retry leaves it to the next start
+    }
+    if (result != Closed::Waiting) {
+        forgetOpenRecording(rec.FilePath);
+        // A recording that gave its AVI file up for a raw one was noted
+        // under the AVI name.
+        if (path.endsWith(QLatin1String(".h264")))
+            forgetOpenRecording((path.left(path.size() - 4) + QLatin1String("avi")).toUtf8());
+    }
+    return result;
+}
+
+int CStorageManager::recoverOpenRecordings()
+{
+    int indexed = 0;
+    for (LocalRecordInfo rec : openRecordings()) {
+        const QByteArray noted = rec.FilePath;
+        QString path = QString::fromUtf8(noted);
+        if (!QFile::exists(path) && path.endsWith(QLatin1String(".avi"))) {
+            const QString raw = path.left(path.size() - 3) + QLatin1String("h264");
+            if (QFile::exists(raw)) {
+                path = raw;
+                rec.FilePath = raw.toUtf8();
+            }
+        }
+        if (!QFile::exists(path)) {
+            forgetOpenRecording(noted);
+            continue;
+        }
+        if (path.endsWith(QLatin1String(".avi"))) {
+            CAviWriter::RepairInfo info;
+            const CAviWriter::Repair r = CAviWriter::repair(path.toLocal8Bit().toStdString(), &info);
+            if (r == CAviWriter::Repair::Empty) {
+                QFile::remove(path);
+                forgetOpenRecording(noted);
+                errorLog(QStringLiteral("recording %1 was left open and holds no picture: deleted").arg(path));
+                continue;
+            }
+            if (r == CAviWriter::Repair::Unreadable) {
+                const QString aside = path + QLatin1String(".damaged");
+                QFile::remove(aside);
+                const bool moved = QFile::rename(path, aside);
+                forgetOpenRecording(noted);
+                errorLog(moved ? QStringLiteral("recording %1 was left open and cannot be read: kept aside as %2")
+                                     .arg(path, aside)
+                               : QStringLiteral("recording %1 was left open and cannot be read; it could not be "
+                                                "renamed to %2")
+                                     .arg(path, aside));
+                continue;
+            }
+            rec.EndTime = rec.StartTime + static_cast<int64_t>(std::ceil(info.seconds()));
+            if (r == CAviWriter::Repair::Mended)
+                errorLog(QStringLiteral("recording %1 was left open: mended, %2 pictures kept, %3 bytes after the last "
+                                        "whole frame dropped")
+                             .arg(path)
+                             .arg(info.videoFrames)
+                             .arg(info.cutBytes));
+        } else {
+            // A raw stream file needs no mending; it ends at its last write.
+            rec.EndTime = std::max<int64_t>(rec.StartTime, QFileInfo(path).lastModified().toSecsSinceEpoch());
+        }
+        if (enterClosedRecording(rec) == Closed::Indexed)
+            ++indexed;
+    }
+    return indexed;
 }
 
 namespace {

@@ -4,7 +4,11 @@
 // recordings alike), searched by channel and time, and used to delete the
 // oldest recordings of a record disk when space runs short. Each row keeps the
 // record disk (a folder path) that its file lies on, in column FileDriver.
-// Table Plan keeps the record plans of the live windows.
+// Table Plan keeps the record plans of the live windows. Table OpenRecord
+// names the recording files that are open: a file is entered when recording
+// into it starts and leaves when it is closed and indexed, so what is left
+// there at a start was left open by a crash or a power loss, and is mended
+// and indexed then.
 
 #include "UserDatabase.h"
 #include "api/TamberClient.h"
@@ -34,6 +38,9 @@ struct LocalRecordInfo {
 class CStorageManager {
 public:
     static constexpr int kRecyclePerPass = 10;
+    // A closed recording file of this size or smaller holds nothing worth
+    // keeping: it is deleted, not indexed.
+    static constexpr qint64 kSmallestRecording = 2048;
 
     static CStorageManager* getInstance() { return Singleton<CStorageManager>::getInstance(); }
     static CStorageManager* instanceIfAny() { return Singleton<CStorageManager>::instanceIfAny(); }
@@ -52,6 +59,27 @@ public:
     // Enters the records that failed before; the number still waiting.
     int retryPending();
     int pendingCount() const;
+
+    // ---- recording files
+    // A recording file was opened: rec names its path, device, channel,
+    // window, start, kind and vendor. False when it could not be noted.
+    bool noteOpenRecording(const LocalRecordInfo& rec);
+    // The open recording files noted and not yet closed.
+    QList<LocalRecordInfo> openRecordings();
+    enum class Closed { Indexed, Waiting, TooSmall, Missing };
+    // A recording file was closed: a file of kSmallestRecording bytes or
+    // fewer is deleted, a larger one is entered (its size taken from the
+    // disk) unless the index holds its path already. Its note of an open
+    // file goes (that of the ".avi" name it was started under, too, when it
+    // became a ".h264" file). Waiting: the insert failed and is retried.
+    Closed enterClosedRecording(LocalRecordInfo rec);
+    // Mends and indexes the recording files that the last run left open
+    // (after a crash or a power loss), as far as they can be read: an AVI
+    // file is cut after its last whole chunk and completed, and ends when
+    // its pictures do; one that cannot be read is kept aside as
+    // "<name>.damaged" and named in the error log; a file that holds no
+    // picture is deleted. The number of recordings indexed.
+    int recoverOpenRecordings();
 
     // Recordings of a channel overlapping [from, to] (both ends included);
     // kind 0 any. Rows whose file is gone are left out unless of kind 2.
@@ -83,6 +111,8 @@ private:
     friend class Singleton<CStorageManager>;
     CStorageManager();
     bool insertRecord(const LocalRecordInfo& rec, const QString& disk);
+    void forgetOpenRecording(const QByteArray& path);
+    bool isIndexed(const QByteArray& path);
     bool execUpdatePlan(const RecordPlanInfo& plan, int* changed);
 
     CUserDatabase m_db;

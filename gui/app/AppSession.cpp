@@ -12,6 +12,7 @@
 #include "devices/CModelManager.h"
 #include "shell/CDesktopInfoTipWidget.h"
 #include "shell/CLoginDlg.h"
+#include "shell/CMainTabBar.h"
 #include "shell/COstrelMainWidget.h"
 #include "shell/CWizardDlg.h"
 #include "shell/FancyMessageBox.h"
@@ -169,9 +170,13 @@ int run(QApplication& app)
             applyStartOptions(window.get());
             exitCode = app.exec();
             // A run ended by a signal or a restart closes the window too, so
-            // that its Logout is logged like that of a closed window.
-            if (window->isVisible())
+            // that its Logout is logged like that of a closed window, and its
+            // open live pages are kept for the next start like those of a
+            // window closed by its button.
+            if (window->isVisible()) {
+                CMainTabBar::recordOpenMonitorPages();
                 window->close();
+            }
             tip.reset();
             window.reset();
         }

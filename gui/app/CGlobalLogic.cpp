@@ -360,6 +360,12 @@ void CGlobalLogic::dispatchWindow(int code, intptr_t p1, intptr_t p2, intptr_t p
         break;
     case TAMBER_WND_RECORD_STOPPED:
         emit updateRecordStatus(p1, static_cast<int>(p2), window, p4 == 0);
+        // Something keeps the window (p3 -1: every window) from recording:
+        // the person is told, wherever the program shows.
+        if (p5 < 0) {
+            emit tipMessage(recordingPreventedText(static_cast<int>(p5)));
+            emit recordingPrevented(window, static_cast<int>(p5));
+        }
         break;
     case TAMBER_WND_PICTURE_SIZE:
         emit resolutionChanged(static_cast<int>(p1), static_cast<int>(p2), static_cast<int>(p3));
@@ -926,6 +932,18 @@ int CGlobalLogic::isTouring() { return Tamber_Client_IsTouring(); }
 
 bool CGlobalLogic::isRecording(int window) { return Tamber_Client_isRecording(window) != 0; }
 
+QString CGlobalLogic::recordingPreventedText(int reason)
+{
+    switch (reason) {
+    case TAMBER_RECORD_NO_DISK:
+        return tr("No record disk is set or ready: nothing is recorded.");
+    case TAMBER_RECORD_NOT_WRITTEN:
+        return tr("The recording could not be written to the record disk.");
+    default:
+        return tr("The record disks have no free space beyond the reserve: nothing is recorded.");
+    }
+}
+
 static int setRecordPlanEnabled(int window, bool enable)
 {
     RecordPlanInfo plan;
@@ -941,7 +959,18 @@ int CGlobalLogic::stopRecord(int window) { return setRecordPlanEnabled(window, f
 
 int CGlobalLogic::switchRecord(int window)
 {
-    return isRecording(window) ? stopRecord(window) : startRecord(window);
+    // A window that records stops: what the person started by hand ends,
+    // and a recording of the window's plan ends with the plan switched off.
+    // Else a recording starts at once, whatever the plan says.
+    const int recording = Tamber_Client_isRecording(window);
+    if (recording == 0)
+        return startManualRecord(window, QString());
+    int result = 1;
+    if (recording & kRecordingByHand)
+        result = stopManualRecord(window);
+    if (recording & kRecordingByPlan)
+        result = stopRecord(window);
+    return result;
 }
 
 int CGlobalLogic::startManualRecord(int window, const QString& folder)

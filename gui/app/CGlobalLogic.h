@@ -113,10 +113,22 @@ public:
     int isTouring();
 
     // Local recording
+    // What Tamber_Client_isRecording tells of a live window.
+    static constexpr int kRecordingByPlan = 1;
+    static constexpr int kRecordingByHand = 2;
     bool isRecording(int window);
+    // The window's plan switched on or off.
     int startRecord(int window);
     int stopRecord(int window);
+    // The window's record button: a window that records stops (what was
+    // started by hand ends; a planned recording ends with its plan switched
+    // off); else recording starts at once (by hand, into the record folder),
+    // whatever the window's plan says. The start's result is 0 when no
+    // record disk is ready.
     int switchRecord(int window);
+    // What the person is told when a recording ends or cannot start for a
+    // TAMBER_RECORD_ reason (no record disk, no room, not written).
+    static QString recordingPreventedText(int reason);
     int startManualRecord(int window, const QString& folder);
     int stopManualRecord(int window);
     int startAlarmRecord(long device, int channel, int window);
@@ -290,6 +302,10 @@ signals:
     void capturePicture(long device, int channel, int window, QString path);
     void capturePictureByDeviceConfig(long device, int channel, int window, QString path);
     void updateRecordStatus(long device, int channel, int window, bool recording);
+    // A window's recording ended or could not start because of its disk
+    // (window -1: every recording on the record disks); reason is a
+    // TAMBER_RECORD_ code.
+    void recordingPrevented(int window, int reason);
     void resolutionChanged(int window, int width, int height);
     void openPlaybackRsp(int window, long packed);
     void closePlayBackRsp(int window);

@@ -187,6 +187,9 @@ void CDisplayWidget::onOpenVideo(int index, long param)
     m_wnd->setWndStatus(hWnd, 1);
     m_wnd->resetWnd(hWnd);
     m_wnd->setWndVideoId(hWnd, static_cast<int>(param));
+    // A window that reopens (a resumed view, a device back online) may be
+    // recording already: its button says so.
+    setRecordCheck(cell, CGlobalLogic::instance()->isRecording(index));
     // The cell's title names what it shows: the device and the channel
     // counted from 1.
     Tamber_DeviceInfo record;
@@ -238,25 +241,34 @@ void CDisplayWidget::onVideoOpration(void* hWnd, Btn_Type_EX operation)
         emit stopVideo(window);
         break;
     case BTN_RECORD: {
+        const int cell = window - m_firstWindow;
         if (logic->getUserPower(RightRecord) <= 0) {
             FancyMessageBox::showMessage(tr("No Power!"));
-            setRecordCheck(window - m_firstWindow, logic->isRecording(window));
+            setRecordCheck(cell, logic->isRecording(window));
+            break;
+        }
+        // A window that records stops; one that shows nothing records nothing.
+        if (logic->isRecording(window) || !logic->isWindowPlaying(window)) {
+            logic->switchRecord(window);
+            setRecordCheck(cell, false);
             break;
         }
         Tamber_RecordSettings settings;
         logic->getRecordSettings(&settings);
-        if (!settings.Disks.empty()) {
-            logic->switchRecord(window);
+        if (settings.Disks.empty()) {
+            // Without a record disk nothing records: the operator is only
+            // asked whether to set one.
+            const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
+                                                     tr("No disk has been set yet, go to set?"), tr("Yes"), tr("No"),
+                                                     QString(), 0, 1);
+            if (answer == 0)
+                emit gotoFunctionWidget(FuncRecordSettings);
+            setRecordCheck(cell, false);
             break;
         }
-        // Without a record disk nothing records: the operator is only asked
-        // whether to set one.
-        const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
-                                                 tr("No disk has been set yet, go to set?"), tr("Yes"), tr("No"),
-                                                 QString(), 0, 1);
-        if (answer == 0)
-            emit gotoFunctionWidget(FuncRecordSettings);
-        setRecordCheck(window - m_firstWindow, false);
+        // Recording starts at once; when no disk has room the core says why
+        // (a tip) and the button shows that nothing records.
+        setRecordCheck(cell, logic->switchRecord(window) > 0);
         break;
     }
     case BTN_CAPTURE:

@@ -514,11 +514,19 @@ void CRealPlayWidget::onChangeFishMode(int window, int mode)
     CGlobalLogic::instance()->setFishEyeMode(window, mode);
 }
 
-void CRealPlayWidget::onUpdateRecordStatus(long, int, int window, bool recording)
+void CRealPlayWidget::onUpdateRecordStatus(long, int, int window, bool)
 {
+    // The button shows what the window records now: one recording of it
+    // (by plan, by hand) may end while another goes on. Window -1 speaks of
+    // every window (the record disks ran out of room).
+    if (window < 0) {
+        for (int i = 0; i < CDisplayWidget::kWindows; ++i)
+            m_display->setRecordCheck(i, CGlobalLogic::instance()->isRecording(m_firstWindow + i));
+        return;
+    }
     const int index = m_display->indexOfWindow(window);
     if (index >= 0)
-        m_display->setRecordCheck(index, recording);
+        m_display->setRecordCheck(index, CGlobalLogic::instance()->isRecording(window));
 }
 
 void CRealPlayWidget::onShowFishEyeEnable(int, long, int)

@@ -3360,6 +3360,18 @@
             <source>Sub Stream</source>
             <translation>Дополнительный поток</translation>
         </message>
+        <message>
+            <source>No record disk is set or ready: nothing is recorded.</source>
+            <translation>Диск для записи не задан или недоступен: запись не ведётся.</translation>
+        </message>
+        <message>
+            <source>The recording could not be written to the record disk.</source>
+            <translation>Не удалось записать видео на диск для записи.</translation>
+        </message>
+        <message>
+            <source>The record disks have no free space beyond the reserve: nothing is recorded.</source>
+            <translation>На дисках для записи нет свободного места сверх резерва: запись не ведётся.</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>

@@ -3360,6 +3360,18 @@
             <source>Sub Stream</source>
             <translation>子码流</translation>
         </message>
+        <message>
+            <source>No record disk is set or ready: nothing is recorded.</source>
+            <translation>未设置录像磁盘或磁盘不可用：无法录像。</translation>
+        </message>
+        <message>
+            <source>The recording could not be written to the record disk.</source>
+            <translation>录像无法写入录像磁盘。</translation>
+        </message>
+        <message>
+            <source>The record disks have no free space beyond the reserve: nothing is recorded.</source>
+            <translation>录像磁盘除保留空间外已无可用空间：无法录像。</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>

@@ -3360,6 +3360,18 @@
             <source>Sub Stream</source>
             <translation>子碼流</translation>
         </message>
+        <message>
+            <source>No record disk is set or ready: nothing is recorded.</source>
+            <translation>未設定錄影磁碟或磁碟無法使用：無法錄影。</translation>
+        </message>
+        <message>
+            <source>The recording could not be written to the record disk.</source>
+            <translation>錄影無法寫入錄影磁碟。</translation>
+        </message>
+        <message>
+            <source>The record disks have no free space beyond the reserve: nothing is recorded.</source>
+            <translation>錄影磁碟除保留空間外已無可用空間：無法錄影。</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>

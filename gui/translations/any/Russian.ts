@@ -2748,6 +2748,10 @@
             <translation>Нет прав</translation>
         </message>
         <message>
+            <source>No record disk is set or ready: nothing is recorded.</source>
+            <translation>Диск для записи не задан или недоступен: запись не ведётся.</translation>
+        </message>
+        <message>
             <source>No tour projects</source>
             <translation>Нет туров</translation>
         </message>
@@ -4274,6 +4278,14 @@
         <message>
             <source>The port must be 1 to 65535!</source>
             <translation>Порт должен быть от 1 до 65535!</translation>
+        </message>
+        <message>
+            <source>The record disks have no free space beyond the reserve: nothing is recorded.</source>
+            <translation>На дисках для записи нет свободного места сверх резерва: запись не ведётся.</translation>
+        </message>
+        <message>
+            <source>The recording could not be written to the record disk.</source>
+            <translation>Не удалось записать видео на диск для записи.</translation>
         </message>
         <message>
             <source>The restore program is missing!</source>

@@ -2748,6 +2748,10 @@
             <translation>没有权限</translation>
         </message>
         <message>
+            <source>No record disk is set or ready: nothing is recorded.</source>
+            <translation>未设置录像磁盘或磁盘不可用：无法录像。</translation>
+        </message>
+        <message>
             <source>No tour projects</source>
             <translation>没有轮巡方案</translation>
         </message>
@@ -4274,6 +4278,14 @@
         <message>
             <source>The port must be 1 to 65535!</source>
             <translation>端口必须为1到65535!</translation>
+        </message>
+        <message>
+            <source>The record disks have no free space beyond the reserve: nothing is recorded.</source>
+            <translation>录像磁盘除保留空间外已无可用空间：无法录像。</translation>
+        </message>
+        <message>
+            <source>The recording could not be written to the record disk.</source>
+            <translation>录像无法写入录像磁盘。</translation>
         </message>
         <message>
             <source>The restore program is missing!</source>

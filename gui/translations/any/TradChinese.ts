@@ -2748,6 +2748,10 @@
             <translation>沒有許可權</translation>
         </message>
         <message>
+            <source>No record disk is set or ready: nothing is recorded.</source>
+            <translation>未設定錄影磁碟或磁碟無法使用：無法錄影。</translation>
+        </message>
+        <message>
             <source>No tour projects</source>
             <translation>沒有輪巡方案</translation>
         </message>
@@ -4274,6 +4278,14 @@
         <message>
             <source>The port must be 1 to 65535!</source>
             <translation>埠必須為1到65535!</translation>
+        </message>
+        <message>
+            <source>The record disks have no free space beyond the reserve: nothing is recorded.</source>
+            <translation>錄影磁碟除保留空間外已無可用空間：無法錄影。</translation>
+        </message>
+        <message>
+            <source>The recording could not be written to the record disk.</source>
+            <translation>錄影無法寫入錄影磁碟。</translation>
         </message>
         <message>
             <source>The restore program is missing!</source>

@@ -1,5 +1,12 @@
+// The AVI writer of local recordings, with ffprobe as the judge of what it
+// writes: headers and index, frame counts, the audio stream's length, the
+// format written as soon as the first key frame arrives, and the mending of a
+// file that a crash left open.
 #include "decode/CAviWriter.h"
 #include "decode/G711.h"
+
+#include "MediaProbe.h"
+#include "SimMedia.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -82,13 +89,15 @@ TEST(AviWriter, RecordingStartsAtTheFirstKeyFrameAndIndexesEveryChunk)
     EXPECT_EQ(tagAt(b, 2048 + 8 + 510), "00dc"); // the next chunk starts even
     EXPECT_EQ(tagAt(b, padded), "idx1");
     EXPECT_EQ(rd32(b, padded + 4), 3u * 16);
-    EXPECT_EQ(static_cast<uint32_t>(b.size()), padded + 8 + 48 + 16);
+    // The index ends the RIFF chunk, and the RIFF chunk ends the file.
+    EXPECT_EQ(static_cast<uint32_t>(b.size()), padded + 8 + 48);
+    EXPECT_EQ(rd32(b, 4) + 8, static_cast<uint32_t>(b.size()));
 
     EXPECT_EQ(tagAt(b, 0), "RIFF");
     EXPECT_EQ(rd32(b, 4), padded + 48);
     EXPECT_EQ(rd32(b, 16), 292u);  // hdrl with audio
     EXPECT_EQ(rd32(b, 32), 33333u); // microseconds per frame at 30 fps
-    EXPECT_EQ(rd32(b, 48), 3u);     // video frames counted, the early one too
+    EXPECT_EQ(rd32(b, 48), 2u);     // the video frames written; the one before the key frame is not
     EXPECT_EQ(rd32(b, 56), 2u);     // two streams
     EXPECT_EQ(rd32(b, 64), 352u);
     EXPECT_EQ(rd32(b, 68), 288u);
@@ -97,6 +106,12 @@ TEST(AviWriter, RecordingStartsAtTheFirstKeyFrameAndIndexesEveryChunk)
     EXPECT_EQ(rd32(b, 132), 29970u);
     EXPECT_EQ(tagAt(b, 212), "LIST");
     EXPECT_EQ(tagAt(b, 232), "auds");
+    // The audio stream counts samples: its time unit is one sample at
+    // 8000 a second, and its length is the 320 samples written.
+    EXPECT_EQ(rd32(b, 252), 1u);      // scale
+    EXPECT_EQ(rd32(b, 256), 8000u);   // rate
+    EXPECT_EQ(rd32(b, 264), 320u);    // length
+    EXPECT_EQ(rd32(b, 268), 640u);    // the largest chunk
     EXPECT_EQ(rd16(b, 296), 1);    // PCM
     EXPECT_EQ(rd32(b, 300), 8000u);
     EXPECT_EQ(rd32(b, 304), 16000u); // block align 2 x rate
@@ -145,6 +160,7 @@ TEST(AviWriter, VideoOnlyHeaderAndFrameRates)
         EXPECT_EQ(tagAt(b, 212), "JUNK");
         EXPECT_EQ(rd32(b, 216), 1816u);
         EXPECT_EQ(tagAt(b, 2048 + 116), "idx1"); // 8 + 8 + 100 bytes, even
+        EXPECT_EQ(b.size(), 2048 + 116 + 8 + 16);
     }
 }
 
@@ -194,7 +210,7 @@ TEST(AviWriter, IndexSpillsToTheSideFileAndComesFirst)
 
     const QByteArray b = readAll(path);
     const int entries = int(CAviWriter::kIndexBlock) + 1;
-    const int idx = b.size() - 16 - entries * 16 - 8;
+    const int idx = b.size() - entries * 16 - 8; // the index ends the file
     EXPECT_EQ(tagAt(b, idx), "idx1");
     EXPECT_EQ(rd32(b, idx + 4), uint32_t(entries * 16));
     EXPECT_EQ(rd32(b, idx + 8 + 4), 0x10u); // the first key frame, from the side file
@@ -203,6 +219,204 @@ TEST(AviWriter, IndexSpillsToTheSideFileAndComesFirst)
     EXPECT_EQ(rd32(b, last + 4), 0x10u);    // the second key frame, held in memory
     EXPECT_EQ(rd32(b, last + 12), 8u + 12);
     EXPECT_FALSE(QFile::exists(path + ".idx")); // copied into the file, then removed
+}
+
+namespace {
+
+// Real H.264 of the test pattern (352 x 288, 25 fps), framed as a device
+// sends it and split into frames; with audio, one 40 ms A-law frame follows
+// every picture. Feeds `loops` passes of the two-second loop.
+struct Feed {
+    int pictures = 0;
+    uint32_t samples = 0;
+};
+Feed feedPattern(CAviWriter* w, int loops, bool audio)
+{
+    Feed fed;
+    const auto loop = simmedia::cachedTestPatternLoop(352, 288, 25, 0);
+    if (!loop)
+        return fed;
+    simmedia::ToneSource tone;
+    for (int pass = 0; pass < loops; ++pass) {
+        const std::vector<uint8_t> stream = simmedia::frameLoop(*loop, 1700000000 + pass * 2);
+        simmedia::FrameSplitter split(stream.size() + 16);
+        split.put(stream.data(), stream.size());
+        simmedia::Frame f;
+        while (split.next(f)) {
+            const AviFrameInfo info{1, f.kind == simmedia::FrameKind::KeyFrame ? 0 : 1, 16, 8000};
+            if (w->addFrame(f.header, f.totalLen(), info) == 0)
+                ++fed.pictures;
+            if (!audio)
+                continue;
+            uint8_t alaw[simmedia::kAudioBlockBytes];
+            tone.fillAlaw(alaw, sizeof alaw);
+            std::vector<uint8_t> a;
+            simmedia::appendAudioFrame(a, alaw, sizeof alaw);
+            if (w->addFrame(a.data(), a.size(), kAudio) == 0)
+                fed.samples += sizeof alaw;
+        }
+    }
+    return fed;
+}
+
+// The file is one RIFF chunk and nothing else.
+bool riffEndsTheFile(const QString& path)
+{
+    const QByteArray b = readAll(path);
+    return b.size() > 8 && tagAt(b, 0) == "RIFF" && rd32(b, 4) + 8u == static_cast<uint32_t>(b.size());
+}
+
+std::string describe(const ProbedMedia& m)
+{
+    QString out = QStringLiteral("duration %1;").arg(m.duration);
+    for (const ProbedStream& s : m.streams)
+        out += QStringLiteral(" %1 %2 frames %3 read %4 duration %5;")
+                   .arg(s.type, s.codec)
+                   .arg(s.frames)
+                   .arg(s.readFrames)
+                   .arg(s.duration);
+    return (out + QLatin1Char(' ') + m.errors).toStdString();
+}
+
+} // namespace
+
+TEST(AviWriter, FfprobeReadsTheDurationFramesAndAudioLength)
+{
+    QTemporaryDir dir;
+    for (const bool audio : {true, false}) {
+        const QString path = dir.filePath(audio ? "av.avi" : "v.avi");
+        CAviWriter* w = CAviWriter::open(path.toStdString());
+        ASSERT_NE(w, nullptr);
+        const Feed fed = feedPattern(w, 2, audio);
+        ASSERT_EQ(fed.pictures, 100);
+        ASSERT_EQ(CAviWriter::close(w), 0);
+
+        EXPECT_TRUE(riffEndsTheFile(path)) << "nothing may follow the RIFF chunk";
+        const ProbedMedia m = probeMedia(path);
+        ASSERT_TRUE(m.read) << describe(m);
+        EXPECT_TRUE(m.errors.isEmpty()) << describe(m);
+        EXPECT_NEAR(m.duration, 4.0, 0.05) << describe(m);
+        const ProbedStream* v = m.stream("video");
+        ASSERT_NE(v, nullptr) << describe(m);
+        EXPECT_EQ(v->codec, "h264");
+        EXPECT_EQ(v->width, 352);
+        EXPECT_EQ(v->height, 288);
+        EXPECT_EQ(v->frames, 100) << describe(m);
+        EXPECT_EQ(v->readFrames, 100) << describe(m);
+        EXPECT_NEAR(v->duration, 4.0, 0.05) << describe(m);
+        const ProbedStream* a = m.stream("audio");
+        if (!audio) {
+            EXPECT_EQ(a, nullptr);
+            continue;
+        }
+        ASSERT_NE(a, nullptr) << describe(m);
+        EXPECT_EQ(a->codec, "pcm_s16le");
+        EXPECT_EQ(a->sampleRate, 8000);
+        EXPECT_EQ(fed.samples, 100u * 320);
+        EXPECT_NEAR(a->duration, 4.0, 0.05) << "the audio's length counts samples: " << describe(m);
+    }
+}
+
+TEST(AviWriter, AFileLeftOpenIsMendedFromTheChunksItHolds)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("rec.avi");
+    CAviWriter* w = CAviWriter::open(path.toStdString());
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(feedPattern(w, 4, true).pictures, 200);
+    // What a crash leaves: the file as the disk holds it while it is open.
+    const QString crash = dir.filePath("crash.avi");
+    ASSERT_TRUE(QFile::copy(path, crash));
+    ASSERT_EQ(CAviWriter::close(w), 0);
+    const QByteArray left = readAll(crash);
+    ASSERT_GT(left.size(), 100000);
+    // The format was written at the first key frame.
+    EXPECT_EQ(tagAt(left, 0), "RIFF");
+    EXPECT_EQ(rd32(left, 32), 40000u); // 25 fps
+    EXPECT_EQ(rd32(left, 64), 352u);
+    EXPECT_EQ(rd32(left, 56), 2u);     // the audio stream too
+    EXPECT_LE(rd32(left, 48), 1u) << "the counts come at the end";
+
+    struct Case {
+        const char* name;
+        int keep;              // bytes of the crash image kept
+        CAviWriter::Repair result;
+    } cases[] = {
+        {"as left", left.size(), CAviWriter::Repair::Mended},
+        {"cut inside a chunk", left.size() - 777, CAviWriter::Repair::Mended},
+        {"cut inside the first chunk's header", 2048 + 5, CAviWriter::Repair::Empty},
+        {"only the header block", 2048, CAviWriter::Repair::Empty},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString cut = dir.filePath(QString("%1.avi").arg(c.keep));
+        QFile f(cut);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(left.left(c.keep));
+        f.close();
+        CAviWriter::RepairInfo info;
+        ASSERT_EQ(CAviWriter::repair(cut.toStdString(), &info), c.result);
+        if (c.result != CAviWriter::Repair::Mended)
+            continue;
+        EXPECT_GT(info.videoFrames, 100);
+        EXPECT_LE(info.videoFrames, 200);
+        EXPECT_TRUE(riffEndsTheFile(cut));
+        const ProbedMedia m = probeMedia(cut);
+        ASSERT_TRUE(m.read) << describe(m);
+        const ProbedStream* v = m.stream("video");
+        ASSERT_NE(v, nullptr) << describe(m);
+        EXPECT_EQ(v->frames, info.videoFrames) << describe(m);
+        EXPECT_EQ(v->readFrames, info.videoFrames) << describe(m);
+        EXPECT_NEAR(m.duration, info.seconds(), 0.05) << describe(m);
+        const ProbedStream* a = m.stream("audio");
+        ASSERT_NE(a, nullptr) << describe(m);
+        EXPECT_NEAR(a->duration, info.audioSamples / 8000.0, 0.01) << describe(m);
+        // Mended once, it is whole.
+        EXPECT_EQ(CAviWriter::repair(cut.toStdString()), CAviWriter::Repair::Whole);
+    }
+}
+
+TEST(AviWriter, RepairKeepsWholeFilesAndCompletesOnesCutWhileClosing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("whole.avi");
+    CAviWriter* w = CAviWriter::open(path.toStdString());
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(feedPattern(w, 1, false).pictures, 50);
+    ASSERT_EQ(CAviWriter::close(w), 0);
+    const QByteArray whole = readAll(path);
+    EXPECT_EQ(CAviWriter::repair(path.toStdString()), CAviWriter::Repair::Whole);
+    EXPECT_EQ(readAll(path), whole) << "a whole file is left as it is";
+
+    auto variant = [&](const char* name, const QByteArray& bytes) {
+        const QString p = dir.filePath(name);
+        QFile f(p);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return p;
+    };
+    // Cut inside its index (the close was under way), and with bytes after
+    // the RIFF chunk (as earlier versions wrote): both mended to the 50 frames.
+    for (const QString& p : {variant("index_cut.avi", whole.left(whole.size() - 100)),
+                             variant("trailing.avi", whole + QByteArray(16, '\0'))}) {
+        SCOPED_TRACE(p.toStdString());
+        CAviWriter::RepairInfo info;
+        ASSERT_EQ(CAviWriter::repair(p.toStdString(), &info), CAviWriter::Repair::Mended);
+        EXPECT_EQ(info.videoFrames, 50);
+        EXPECT_EQ(readAll(p), whole);
+    }
+
+    // Chunks without a stream format before them cannot be described; a file
+    // of something else is not touched.
+    QByteArray zeroed = whole;
+    zeroed.replace(0, 2048, QByteArray(2048, '\0'));
+    const QString noFormat = variant("zeroed.avi", zeroed);
+    EXPECT_EQ(CAviWriter::repair(noFormat.toStdString()), CAviWriter::Repair::Unreadable);
+    EXPECT_EQ(readAll(noFormat), zeroed);
+    const QString other = variant("other.avi", QByteArray(5000, 'x'));
+    EXPECT_EQ(CAviWriter::repair(other.toStdString()), CAviWriter::Repair::Unreadable);
+    EXPECT_EQ(readAll(other), QByteArray(5000, 'x'));
+    EXPECT_EQ(CAviWriter::repair(dir.filePath("missing.avi").toStdString()), CAviWriter::Repair::Unreadable);
 }
 
 TEST(G711, ALawRoundTripKeepsTheSegment)

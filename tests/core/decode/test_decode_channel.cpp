@@ -314,7 +314,7 @@ TEST(DecodeChannelRecord, AviOfTheStreamOpensInFfprobeFromItsFirstKeyFrame)
     ASSERT_TRUE(ch->StartRecord(0, avi.c_str()));
     EXPECT_TRUE(QDir(home.file("rec/new/22")).exists());
     EXPECT_TRUE(ch->IsRecording());
-    EXPECT_STREQ(ch->GetRecordFileName(), avi.c_str());
+    EXPECT_EQ(ch->GetRecordFileName(), avi);
     feed(ch, s, 1000);
     EXPECT_TRUE(ch->StopRecord(0));
     EXPECT_FALSE(ch->IsRecording());
@@ -325,6 +325,44 @@ TEST(DecodeChannelRecord, AviOfTheStreamOpensInFfprobeFromItsFirstKeyFrame)
     const std::string out = probe(avi);
     EXPECT_NE(out.find("h264,video,50"), std::string::npos) << out;
     EXPECT_NE(out.find("pcm_s16le,audio"), std::string::npos) << out;
+}
+
+TEST(DecodeChannelRecord, TheSavedStreamAndTheRecordAreTwoAviFilesAtOnce)
+{
+    // A live window's manual recording (the saved stream) and its planned
+    // one (the record) each write an AVI file of the same pictures, from the
+    // first key frame on; a name not ending in ".avi" keeps the stream as is.
+    TempHome home;
+    auto loop = loopFor(6, 352, 288, 25);
+    ASSERT_TRUE(loop);
+    const std::vector<uint8_t> s = simmedia::frameLoop(*loop, kStart);
+    CDecodeChannel* ch = pool()->getChannel(24);
+    ASSERT_TRUE(ch->open(0, DecodeVendorMaker, true));
+    ASSERT_TRUE(ch->StartPreview(0));
+    ASSERT_TRUE(QDir().mkpath(home.file("rec")));
+    const std::string saved = home.file("rec/saved.avi").toStdString();
+    const std::string record = home.file("rec/record.avi").toStdString();
+    const std::string raw = home.file("rec/raw.dat").toStdString();
+    ASSERT_TRUE(ch->StartSaveStream(0, saved.c_str(), 0));
+    EXPECT_EQ(ch->CurrentSaveFile(), saved);
+    EXPECT_FALSE(ch->IsRecording()) << "the saved stream is not the record";
+    ASSERT_TRUE(ch->StartRecord(0, record.c_str()));
+    feed(ch, s);
+    EXPECT_TRUE(ch->StopSaveStream(0));
+    EXPECT_EQ(ch->CurrentSaveFile(), std::string());
+    EXPECT_FALSE(ch->StopSaveStream(0));
+    EXPECT_TRUE(ch->IsRecording());
+    EXPECT_TRUE(ch->StopRecord(0));
+    ASSERT_TRUE(ch->StartSaveStream(0, raw.c_str(), 0));
+    feed(ch, s);
+    EXPECT_TRUE(ch->StopSaveStream(0));
+    ch->StopPreview(0, 0);
+    ch->close(0);
+    for (const std::string& f : {saved, record}) {
+        const std::string out = probe(f);
+        EXPECT_NE(out.find("h264,video,50"), std::string::npos) << f << ": " << out;
+    }
+    EXPECT_EQ(readFile(raw), s);
 }
 
 TEST(DecodeChannelRecord, RawEncodingTurnsTheAviIntoAnH264File)

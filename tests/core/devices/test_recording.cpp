@@ -9,6 +9,7 @@
 #include "../api/ApiFixture.h"
 
 // Qt and store headers before the X11 ones, whose macros clash with Qt names.
+#include "MediaProbe.h"
 #include "bus/CAppThread.h"
 #include "bus/CLogicMdl.h"
 #include "bus/CMonitorHandle.h"
@@ -17,6 +18,8 @@
 #include "store/CRecordSettingCache.h"
 #include "store/CStorageManager.h"
 #include "store/CTourInfoManager.h"
+
+#include <QProcess>
 
 #include "LiveDeviceTest.h"
 #include "PlayerTestUtil.h"
@@ -82,6 +85,18 @@ std::string run(const std::string& cmd)
         pclose(p);
     }
     return out;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 // The recording messages that the dispatcher received from the workers:
@@ -300,6 +315,34 @@ protected:
             .entryList({"*.avi", "*.h264"}, QDir::Files, QDir::Name);
     }
     CMonitorMdl* monitor() { return CRequestRouter::getInstance()->getLogicMdl()->monitorMdl(); }
+    QString storageDb() const { return home.file("data/users/admin/storage.db"); }
+    // The library starts again and the administrator logs in, as at the
+    // program's next start.
+    void startAgain()
+    {
+        events.clear();
+        ASSERT_EQ(Tamber_Client_Init(0, &EventRecorder::callback, events.user(), 0), 0);
+        ASSERT_EQ(Tamber_Client_UserLogin("admin", "tuvek", 0, nullptr), 1);
+        ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_USER_DATA_LOADED, 30000), 1u);
+        ASSERT_TRUE(CDataCenter::getInstance()->waitLoaderIdle(30000));
+    }
+    // The text of the error logs of the runs so far.
+    QString errorLogs() const
+    {
+        QString all;
+        const QDir dir(home.file("ErrorLog"));
+        for (const QString& f : dir.entryList(QDir::Files))
+            all += QString::fromLocal8Bit(fileBytes(dir.filePath(f)));
+        return all;
+    }
+    int eventsWithReason(int code, intptr_t window, intptr_t reason) const
+    {
+        int n = 0;
+        for (const RecordedEvent& e : events.events())
+            if (e.category == TAMBER_CAT_WINDOW && e.code == code && e.p[2] == window && e.p[4] == reason)
+                ++n;
+        return n;
+    }
 
     int yard = 0;
     QString disk;
@@ -665,6 +708,7 @@ TEST_F(RecordingTest, NoRoomOnTheRecordDiskStopsPlannedRecordingOnceUntilRoomRet
     EXPECT_EQ(bus.count(MsgKindAnswer, 161, [](const RequestMsg& m) { return m.w[3] == 1; }), 1);
     EXPECT_EQ(bus.count(MsgKindAnswer, 161), 1);
     EXPECT_EQ(bus.count(MsgKindNotice, 12), 1);
+    EXPECT_EQ(eventsWithReason(TAMBER_WND_RECORD_STOPPED, -1, TAMBER_RECORD_NO_ROOM), 1) << "the client is told once";
     EXPECT_EQ(filesIn(folder).size(), 1) << "a recording started without room";
     EXPECT_EQ(countEvents(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_STARTED, 5), 1);
 
@@ -696,7 +740,8 @@ TEST_F(RecordingTest, WithoutRoomThePlannedRecordingStopsAndTheManualOneGoesOn)
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(waitEvent(TAMBER_CAT_WINDOW, TAMBER_WND_RECORD_STOPPED, 4, 30000));
-    EXPECT_TRUE(eventually([&] { return Tamber_Client_isRecording(4) == 0; }));
+    // What records now is the manual recording alone.
+    EXPECT_TRUE(eventually([&] { return Tamber_Client_isRecording(4) == 2; }));
     ASSERT_TRUE(eventually([&] { return indexedIn(yard, 2, planFolder(4)) == QStringList{planned}; }));
 
     // The manual recording goes on, and the window still knows it records.
@@ -886,4 +931,123 @@ TEST_F(RecordingTest, AManualRecordingWhoseNextFileCannotStartEndsAndCanBeStarte
         return;
     EXPECT_EQ(Tamber_Client_StopManualRecord(3), 1);
     EXPECT_TRUE(eventually([&] { return indexedIn(yard, 1, folder).size() == 1; }));
+}
+
+TEST_F(RecordingTest, StoppingTheLibraryClosesAndIndexesEveryRunningRecording)
+{
+    QString planned;
+    startPlanned(5, 1, &planned);
+    if (HasFatalFailure())
+        return;
+    openLive(2, 0);
+    ManualRun manual;
+    startManual(2, home.file("manual"), &manual);
+    if (HasFatalFailure())
+        return;
+    const QString manualFile = manual.folder + "/" + manual.first;
+    EXPECT_EQ(sqliteAnswer(storageDb(), "SELECT count(*) FROM OpenRecord"), "2") << "both files are noted as open";
+
+    Tamber_Client_UnInit();
+
+    for (const QString& f : {planned, manualFile})
+        EXPECT_TRUE(isWholeAviRecording(f));
+    const QStringList indexed = sqliteAnswer(storageDb(), "SELECT FilePath FROM ManualRecord ORDER BY FilePath").split('\n');
+    EXPECT_TRUE(indexed.contains(planned)) << indexed.join(", ").toStdString();
+    EXPECT_TRUE(indexed.contains(manualFile)) << indexed.join(", ").toStdString();
+    EXPECT_EQ(sqliteAnswer(storageDb(), "SELECT count(*) FROM OpenRecord"), "0");
+}
+
+TEST_F(RecordingTest, RecordingsACrashLeftOpenAreMendedAndIndexedAtTheNextStart)
+{
+    QString planned;
+    startPlanned(5, 1, &planned);
+    if (HasFatalFailure())
+        return;
+    // What a crash leaves of a recording: the open file as the disk holds it.
+    ASSERT_TRUE(eventually([&] { return QFileInfo(planned).size() > 150000; }, 60000));
+    const QByteArray image = fileBytes(planned);
+    ASSERT_EQ(image.left(4), "RIFF") << "the format is on the disk from the first picture on";
+    Tamber_Client_UnInit();
+
+    // Three files left open, as the stopped library noted them: one cut in
+    // the middle of a frame, one whose header never reached the disk, one
+    // that holds no picture.
+    const QString folder = planFolder(5);
+    struct Left {
+        QString path;
+        QByteArray bytes;
+    } left[] = {
+        {folder + "/20240102030405000.avi", image.left(image.size() - 333)},
+        {folder + "/20240102030506000.avi", QByteArray(2048, '\0') + image.mid(2048)},
+        {folder + "/20240102030607000.avi", QByteArray(2048, '\0')},
+    };
+    const qint64 start = 1704164645;
+    for (const Left& l : left) {
+        ASSERT_TRUE(writeFile(l.path, l.bytes));
+        sqliteAnswer(storageDb(), QString("INSERT INTO OpenRecord (FilePath,Wnd,DevID,Channel,StartTime,Type,Provider) "
+                                    "VALUES('%1',5,%2,1,%3,0,0)")
+                                .arg(l.path)
+                                .arg(yard)
+                                .arg(start));
+    }
+    ASSERT_EQ(sqliteAnswer(storageDb(), "SELECT count(*) FROM OpenRecord"), "3");
+
+    startAgain();
+    if (HasFatalFailure())
+        return;
+
+    // The cut file is whole and indexed, ending where its pictures end.
+    const QString& cut = left[0].path;
+    EXPECT_TRUE(isWholeAviRecording(cut));
+    QList<LocalRecordInfo> found;
+    CStorageManager::getInstance()->queryRecords(yard, 1, start, start, found);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(QString::fromUtf8(found.at(0).FilePath), cut);
+    const ProbedMedia m = probeMedia(cut);
+    EXPECT_NEAR(double(found.at(0).EndTime - found.at(0).StartTime), m.duration, 1.0);
+    // The one that cannot be read is kept aside and named; the empty one goes.
+    const QString& unreadable = left[1].path;
+    EXPECT_FALSE(QFile::exists(unreadable));
+    EXPECT_EQ(fileBytes(unreadable + ".damaged"), left[1].bytes);
+    EXPECT_FALSE(QFile::exists(left[2].path));
+    EXPECT_EQ(sqliteAnswer(storageDb(), "SELECT count(*) FROM OpenRecord"), "0");
+    Tamber_Client_UnInit(); // the error log is written out
+    EXPECT_TRUE(errorLogs().contains(unreadable + ".damaged")) << errorLogs().toStdString();
+    EXPECT_EQ(sqliteAnswer(storageDb(), QString("SELECT count(*) FROM ManualRecord WHERE FilePath='%1'").arg(cut)), "1");
+}
+
+TEST_F(RecordingTest, RecordingAtOnceGoesToTheRecordDiskOrSaysWhyNot)
+{
+    openLive(2, 0);
+    // No record disk, then one without room: nothing starts, and the window
+    // is told why.
+    EXPECT_EQ(Tamber_Client_StartManualRecord(2, 0, nullptr), 0);
+    EXPECT_TRUE(eventually([&] { return eventsWithReason(TAMBER_WND_RECORD_STOPPED, 2, TAMBER_RECORD_NO_DISK) == 1; }));
+    useFullDisk(false);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(Tamber_Client_StartManualRecord(2, 0, nullptr), 0);
+    EXPECT_TRUE(eventually([&] { return eventsWithReason(TAMBER_WND_RECORD_STOPPED, 2, TAMBER_RECORD_NO_ROOM) == 1; }));
+    EXPECT_EQ(Tamber_Client_isRecording(2), 0);
+
+    // With room, the recording starts at once into the disk's record folder,
+    // whatever the window's plan says (here: none).
+    useDisk(0, false);
+    ASSERT_EQ(Tamber_Client_StartManualRecord(2, 0, nullptr), 1);
+    const QString folder = planFolder(2);
+    ASSERT_TRUE(eventually([&] { return holdsGrowingFiles(folder, 1); }, 30000));
+    EXPECT_TRUE(waitEvent(TAMBER_CAT_WINDOW, TAMBER_WND_RECORD_STATE, 2));
+    EXPECT_EQ(Tamber_Client_isRecording(2), 2) << "recording by hand";
+
+    // A plan for the window meanwhile writes no second file: its start waits
+    // until the recording by hand ends, and then the plan records.
+    ASSERT_TRUE(setPlan(2, true));
+    ASSERT_TRUE(eventually([&] {
+        return bus.count(MsgKindAnswer, 159, [](const RequestMsg& m) { return m.w[5] == 2 && m.w[3] == -1; }) >= 1;
+    }));
+    EXPECT_EQ(filesIn(folder).size(), 1);
+    ASSERT_EQ(Tamber_Client_StopManualRecord(2), 1);
+    ASSERT_TRUE(eventually([&] { return holdsGrowingFiles(folder, 2); }, 30000));
+    EXPECT_TRUE(eventually([&] { return Tamber_Client_isRecording(2) == 1; }));
+    EXPECT_TRUE(isWholeAviRecording(folder + "/" + filesIn(folder).at(0)));
 }

@@ -1,18 +1,22 @@
 // Another user's login replaces the device list while streams of the last
 // user's devices run: the playing device is no longer in the list, yet a stop
-// of its window and the end of the library stop its streams. Under the
+// of its window and the end of the library stop its streams; its recordings
+// are closed and entered in the last user's index. Under the
 // sanitizers a stream left running would write into its destroyed session.
 // No X window: the players render nowhere, so the suite can run repeatedly.
 
 #include "../api/ApiFixture.h"
 
 #include "DeviceTestUtil.h"
+#include "MediaProbe.h"
 
 #include "bus/CLogicMdl.h"
 #include "bus/CRequestRouter.h"
 #include "devices/CMonitorMdl.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -141,4 +145,56 @@ TEST_F(UserSwitchTest, ATalkWithTheLastUsersDeviceStops)
     ASSERT_EQ(Tamber_Client_StopTalk(gate), 1);
     EXPECT_TRUE(eventWith(TAMBER_CAT_DEVICE, TAMBER_DEV_TALK_STOPPED, 0, gate));
     EXPECT_TRUE(streamsAre(0)) << "the talk still runs";
+}
+
+TEST_F(UserSwitchTest, RecordingsOfTheLastUserCloseIntoThatUsersIndex)
+{
+    // A window recording by plan and one by hand, onto the first user's disk.
+    const QString disk = home.file("disk");
+    ASSERT_TRUE(QDir().mkpath(disk));
+    Tamber_RecordSettings s;
+    s.LeaveSpace = 0;
+    s.PackageTime = 30;
+    s.Disks.push_back(disk.toStdString());
+    ASSERT_EQ(Tamber_Client_SetRecordSettings(&s), 1);
+    Tamber_Client_CreatePlayWindow(10, 0, 0);
+    Tamber_Client_CreatePlayWindow(11, 0, 0);
+    ASSERT_EQ(Tamber_Client_StartPreview(gate, 10, 0, 0), 1);
+    ASSERT_EQ(Tamber_Client_StartPreview(gate, 11, 1, 0), 1);
+    ASSERT_TRUE(windowEvent(TAMBER_WND_OPENED, 10));
+    ASSERT_TRUE(windowEvent(TAMBER_WND_OPENED, 11));
+    RecordPlanInfo plan;
+    plan.Wnd = 10;
+    plan.Enable = 1;
+    plan.bDaysWeek = 1;
+    plan.Begin = plan.End = 0;
+    ASSERT_EQ(Tamber_Client_SetRecordPlan(&plan), 1);
+    ASSERT_EQ(Tamber_Client_StartManualRecord(11, 0, nullptr), 1);
+    auto grown = [&](int window) {
+        const QDir folder(disk + "/Records/" + QString::number(window + 1));
+        const QStringList f = folder.entryList({"*.avi"}, QDir::Files);
+        return f.size() == 1 && QFileInfo(folder.filePath(f.at(0))).size() > 20000;
+    };
+    ASSERT_TRUE(waitUntil([&] { return grown(10) && grown(11); }, 30000));
+    EXPECT_EQ(Tamber_Client_isRecording(10), 1);
+    EXPECT_EQ(Tamber_Client_isRecording(11), 2);
+
+    switchUser();
+    if (HasFatalFailure())
+        return;
+
+    // Nothing records on: both files are whole and in the first user's index.
+    EXPECT_EQ(Tamber_Client_isRecording(10), 0);
+    EXPECT_EQ(Tamber_Client_isRecording(11), 0);
+    const QString adminIndex = home.file("data/users/admin/storage.db");
+    for (int window : {10, 11}) {
+        const QDir folder(disk + "/Records/" + QString::number(window + 1));
+        const QStringList files = folder.entryList({"*.avi"}, QDir::Files);
+        ASSERT_EQ(files.size(), 1) << window;
+        const QString path = folder.filePath(files.at(0));
+        EXPECT_TRUE(isWholeAviRecording(path));
+        EXPECT_EQ(sqliteAnswer(adminIndex, QString("SELECT count(*) FROM ManualRecord WHERE FilePath='%1'").arg(path)),
+                  "1");
+    }
+    EXPECT_TRUE(streamsAre(2)) << "the windows go on showing";
 }

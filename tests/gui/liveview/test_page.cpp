@@ -1,10 +1,12 @@
 // The monitor page against the core and simulated devices (offscreen): the
 // opening order of channels, the stream rule, PTZ and cruise commands as the
 // device receives them, saved views, the tour button, device commands, talk,
-// the record button without a disk, the cell menu, zoom and snapshots.
+// the record button (without a disk; recording at once, or saying why not),
+// the cell menu, zoom and snapshots.
 
 #include "ChooserAnswers.h"
 #include "LiveFixture.h"
+#include "MediaProbe.h"
 #include "QueuedSpy.h"
 #include "StandsStill.h"
 
@@ -31,6 +33,7 @@
 #include <QSlider>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -323,11 +326,18 @@ TEST_F(PageTest, WindowNumbersBecomeCellsOfThisPageOnly)
     CDisplayWidget* area = page->displayArea();
     CVideoWnd* wnd = area->videoWnd();
     auto* cell3 = qobject_cast<CMonitorWidget*>(wnd->cellOfWnd(wnd->getWndHandle(3)));
-    page->onUpdateRecordStatus(1, 0, 64 + 3, true);
-    EXPECT_TRUE(cell3->recordButton()->isChecked());
+    // A record event sets the cell's button from what the core records (here
+    // nothing); events of other pages' windows leave it alone.
+    area->setRecordCheck(3, true);
     page->onUpdateRecordStatus(1, 0, 3, false);
     page->onUpdateRecordStatus(1, 0, 64 + 64 + 3, false);
-    EXPECT_TRUE(cell3->recordButton()->isChecked()) << "windows of other pages are ignored";
+    EXPECT_TRUE(cell3->recordButton()->isChecked()) << "windows of other pages are not ignored";
+    page->onUpdateRecordStatus(1, 0, 64 + 3, true);
+    EXPECT_FALSE(cell3->recordButton()->isChecked()) << "the event of window 67 does not reach cell 3";
+    // Window -1 speaks of every window (the record disks ran out of room).
+    area->setRecordCheck(3, true);
+    page->onUpdateRecordStatus(-1, -1, -1, false);
+    EXPECT_FALSE(cell3->recordButton()->isChecked()) << "the event for every window does not reach the cells";
     // Resolution of window 67 reaches cell 3; 131 reaches nothing.
     wnd->cellOfWnd(wnd->getWndHandle(3))->setRealRatioMode(true);
     emit logic->resolutionChanged(67, 1600, 900);
@@ -557,6 +567,63 @@ TEST_F(PageTest, RecordButtonWithoutDiskOnlyAsks)
     cell->recordButton()->click();
     EXPECT_EQ(tip(), QStringLiteral("No Power!"));
     EXPECT_EQ(go.size(), 1);
+}
+
+TEST_F(PageTest, RecordButtonRecordsAtOnceAndSaysWhenNoDiskHasRoom)
+{
+    const long cam = addOnline("Cam", "cam1");
+    makePage(FuncMonitorPage1);
+    emit page->deviceTree()->realPlay(cam, 0, 0, 0);
+    ASSERT_TRUE(waitFor([&] { return channelIn(0) == 0; }, 15000));
+    CVideoWnd* wnd = page->displayArea()->videoWnd();
+    auto* cell = qobject_cast<CMonitorWidget*>(wnd->cellOfWnd(wnd->getWndHandle(0)));
+    // A record disk with room; the window has no plan (a fresh setup).
+    const QString disk = home.file("disk");
+    ASSERT_TRUE(QDir().mkpath(disk));
+    Tamber_RecordSettings settings;
+    settings.LeaveSpace = 0;
+    settings.Disks.push_back(disk.toStdString());
+    ASSERT_EQ(logic->setRecordSettings(settings), 1);
+    ASSERT_EQ(recordPlanEnabled(0), 0);
+
+    // The press records at once: a file grows on the disk, the button shows it.
+    cell->recordButton()->click();
+    const QDir folder(disk + "/Records/1");
+    auto newest = [&] {
+        const QStringList f = folder.entryList({"*.avi"}, QDir::Files, QDir::Name);
+        return f.isEmpty() ? QString() : folder.filePath(f.last());
+    };
+    ASSERT_TRUE(waitFor([&] { return QFileInfo(newest()).size() > 20000; }, 30000)) << "nothing is written";
+    EXPECT_TRUE(logic->isRecording(0));
+    EXPECT_TRUE(waitFor([&] { return cell->recordButton()->isChecked(); }));
+    EXPECT_EQ(recordPlanEnabled(0), 0) << "the weekly plan stays as it was";
+
+    // The next press stops it; the file is whole and indexed.
+    const QString file = newest();
+    cell->recordButton()->click();
+    EXPECT_TRUE(waitFor([&] { return !logic->isRecording(0); }));
+    EXPECT_FALSE(cell->recordButton()->isChecked());
+    const QString index = DataRoot::currentUserFile(QStringLiteral("storage.db"), true);
+    EXPECT_TRUE(waitFor([&] { return sqliteAnswer(index, QStringLiteral("SELECT FilePath FROM ManualRecord")) == file; },
+                        15000))
+        << "the file is not indexed";
+    EXPECT_TRUE(isWholeAviRecording(file));
+
+    // A disk without room beyond its reserve: the person is told, and the
+    // button shows that nothing records.
+    settings.LeaveSpace = 2000000000;
+    ASSERT_EQ(logic->setRecordSettings(settings), 1);
+    QueuedSpy tips(logic, &CGlobalLogic::tipMessage);
+    cell->recordButton()->click();
+    EXPECT_TRUE(waitFor([&] {
+        for (const auto& t : tips)
+            if (t.at(0).toString() == CGlobalLogic::recordingPreventedText(TAMBER_RECORD_NO_ROOM))
+                return true;
+        return false;
+    }, 15000));
+    EXPECT_FALSE(cell->recordButton()->isChecked());
+    EXPECT_FALSE(logic->isRecording(0));
+    EXPECT_EQ(folder.entryList({"*.avi"}, QDir::Files).size(), 1);
 }
 
 TEST_F(PageTest, CellMenuAndZoomRegion)

@@ -1,0 +1,366 @@
+// The whole program under a private X server with openbox, driven with XTest
+// (xdotool): two live windows of a simulated recorder record with their cells'
+// Record buttons onto the record disk, on a fresh data root whose windows have
+// no plan. The program then ends by SIGTERM, by its own close button, or is
+// killed as a crash would end it; every recording file is judged by ffprobe
+// (a whole AVI with its duration and frame count) and by sqlite3 (entered in
+// "storage.db", none left noted as open). A killed run's files are mended at
+// the next start; after every end, the next start's local playback search
+// lists the recording. Without a record disk the press asks for one; with a
+// disk without room the person is told.
+// The screens are kept as "record_*_program.png".
+
+#include "DevSimProcess.h"
+#include "GuiResources.h"
+#include "MediaProbe.h"
+#include "PollUntil.h"
+#include "ProgramUnderXvfb.h"
+#include "TempHome.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Program = ProgramUnderXvfb;
+
+// Places relative to the main window (1080 x 720), the live page in its
+// four-cell split.
+const QRect kCells[] = {QRect(3, 73, 432, 282), QRect(435, 73, 429, 282)};
+const QPoint kChannels[] = {QPoint(963, 152), QPoint(963, 170)}; // "CAM1", "CAM2" in the device tree
+// The main window's own close button (its tab bar's, top right).
+const QPoint kCloseButton(1065, 35);
+// The Record button on a cell's title bar, from the cell's top right corner.
+const QPoint kRecordFromTopRight(-158, 10);
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool isGrey(const QColor& c)
+{
+    return qAbs(c.red() - c.green()) < 12 && qAbs(c.green() - c.blue()) < 12;
+}
+
+// The share (0-100) of the area's pixels that show a colour (a picture), not
+// the grey of an empty cell.
+int pictureShare(const QImage& shot, const QRect& area)
+{
+    const int coloured = Program::countPixels(shot, area, [](const QColor& c) { return !isGrey(c); });
+    return int(100LL * coloured / qMax(1, area.width() * area.height()));
+}
+
+enum class Exit { Sigterm, CloseButton, Kill };
+
+// Places of local playback's search (the "Local" tab, shown first), relative
+// to the main window: the box of the first channel, the search button, and
+// the first row of the record list.
+const QPoint kLocalFirstChannel(921, 161);
+const QPoint kLocalSearch(966, 680);
+const QRect kFirstListRow(20, 622, 820, 16);
+
+bool lightIn(const QImage& shot, const QRect& area, int lightness, int atLeast)
+{
+    return Program::countPixels(shot, area, [lightness](const QColor& c) { return c.lightness() > lightness; })
+           >= atLeast;
+}
+
+class RecordProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(GuiResources::installInto(home.path()));
+        std::string error;
+        ASSERT_TRUE(sim.start("[device.Gate]\naddress = 127.0.0.236\npassword = gate1\nanalog = 4\n", &error))
+            << error;
+        const auto gate = sim.device("Gate");
+        QList<long> ids;
+        ASSERT_TRUE(Program::storeAdminDevices(
+            {{"Gate", QString::fromStdString(gate.ip), gate.port, QStringLiteral("gate1")}}, &ids));
+        device = ids.value(0);
+        disk = home.file("disk");
+        ASSERT_TRUE(QDir().mkpath(disk));
+    }
+
+    // The record settings that the record settings page keeps for the user.
+    void useDisk(int leaveSpaceMb) const
+    {
+        QSettings s(home.file("data/users/admin/config.ini"), QSettings::IniFormat);
+        s.setValue("Record/Disks", QStringList{disk});
+        s.setValue("Record/LeaveSpace", leaveSpaceMb);
+        s.setValue("Record/PackageTime", 30);
+        s.setValue("Record/IsCover", false);
+    }
+
+    // Starts the program under openbox; the main window's top left corner.
+    ::testing::AssertionResult start(Program& program, QProcess& openbox)
+    {
+        if (!program.hasDisplay())
+            return ::testing::AssertionFailure() << "no Xvfb";
+        if (!screenprobe::startWindowManager(program.display(), openbox, generousDeadline(20000)))
+            return ::testing::AssertionFailure() << "openbox did not start";
+        const auto main = program.startLoggedIn();
+        origin = main.rect.topLeft();
+        if (main.window != 0)
+            return ::testing::AssertionSuccess();
+        program.screenshot(QStringLiteral("record_start_failed_program.png"));
+        auto failure = ::testing::AssertionFailure() << "no main window; the program "
+                                                     << (program.process().state() == QProcess::Running ? "runs" : "ended");
+        for (const auto& g : program.windows())
+            failure << "; a window " << g.rect.width() << "x" << g.rect.height();
+        return failure;
+    }
+
+    // "Live View", then a channel double-clicked into each of the first two
+    // cells (the second made active first).
+    ::testing::AssertionResult playTwoWindows(Program& program, const QString& tag) const
+    {
+        auto at = [this](const QRect& r) { return r.translated(origin); };
+        const auto doubleClick = [&](const QPoint& p) {
+            const QPoint s = origin + p;
+            program.onDisplay("xdotool", {"mousemove", "--sync", QString::number(s.x()), QString::number(s.y()),
+                                          "click", "--repeat", "2", "--delay", "80", "1"});
+        };
+        if (!program.clickUntil(origin + Program::homeButton(0, 0), name(tag, "page"), [&](const QImage& shot) {
+                return Program::countPixels(shot, at(QRect(930, 145, 80, 15)),
+                                            [](const QColor& c) { return c.lightness() > 150; })
+                       > 30;
+            }))
+            return ::testing::AssertionFailure() << "no device tree with the channels";
+        for (int i = 0; i < 2; ++i) {
+            const QRect cell = kCells[i].adjusted(0, 22, 0, 0);
+            if (i > 0)
+                program.click(origin + cell.center());
+            if (!program.actUntil([&] { doubleClick(kChannels[i]); }, name(tag, "play"),
+                                  [&](const QImage& shot) { return pictureShare(shot, at(cell)) > 70; }))
+                return ::testing::AssertionFailure() << "channel " << i + 1 << " does not play in cell " << i + 1;
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    QPoint recordButton(int cell) const { return origin + kCells[cell].topRight() + kRecordFromTopRight; }
+    // The cell's Record button shows the red dot of a window that does not
+    // record (else the ring of one that does).
+    bool showsIdle(const QImage& shot, int cell) const
+    {
+        const QRect button(recordButton(cell) - QPoint(5, 5), QSize(11, 11));
+        return Program::countPixels(shot, button, [](const QColor& c) {
+                   return c.red() > 170 && c.green() < 90 && c.blue() < 90;
+               })
+               > 20;
+    }
+    // Presses the cell's Record button (again only while a lost click leaves
+    // it showing idle); true once it shows that the window records.
+    bool pressRecord(const Program& program, int cell, const QString& shot) const
+    {
+        return program.actUntil([&] { program.click(recordButton(cell)); }, shot,
+                                [&](const QImage& image) { return !showsIdle(image, cell); });
+    }
+
+    // The window's record folder holds a file that grows past what a
+    // recording writes in its first moments.
+    QStringList files(int window) const
+    {
+        const QDir folder(disk + "/Records/" + QString::number(window + 1));
+        QStringList out;
+        for (const QString& f : folder.entryList({"*.avi"}, QDir::Files, QDir::Name))
+            out << folder.filePath(f);
+        return out;
+    }
+    bool recordsInto(int window) const
+    {
+        const QStringList f = files(window);
+        return !f.isEmpty() && QFileInfo(f.last()).size() > 20000;
+    }
+
+    QString storageDb() const { return home.file("data/users/admin/storage.db"); }
+    static QString name(const QString& tag, const char* what)
+    {
+        return QStringLiteral("record_%1_%2_program.png").arg(tag, what);
+    }
+
+    TempHome home;
+    DevSimProcess sim;
+    long device = 0;
+    QString disk;
+    QPoint origin;
+};
+
+class RecordProgramExits : public RecordProgram, public ::testing::WithParamInterface<Exit> {};
+
+} // namespace
+
+TEST_P(RecordProgramExits, RecordedWindowsAreWholeAndIndexedWhateverEndsTheProgram)
+{
+    const Exit exit = GetParam();
+    const QString tag = exit == Exit::Sigterm ? "sigterm" : exit == Exit::CloseButton ? "close" : "kill";
+    useDisk(0);
+    auto program = std::make_unique<Program>(home.path());
+    QProcess openbox;
+    ASSERT_TRUE(start(*program, openbox));
+    ASSERT_TRUE(playTwoWindows(*program, tag));
+
+    // Each cell's Record button: it shows the recording, and a file grows at
+    // once in the window's folder.
+    for (int cell = 0; cell < 2; ++cell) {
+        ASSERT_TRUE(showsIdle(Program::screenshotImage(name(tag, "play")), cell));
+        ASSERT_TRUE(pressRecord(*program, cell, name(tag, "recording"))) << "cell " << cell + 1;
+    }
+    for (int cell = 0; cell < 2; ++cell)
+        ASSERT_TRUE(pollUntil([&] { return recordsInto(cell); }, generousDeadline(60000)))
+            << "cell " << cell + 1 << " records nothing";
+
+    switch (exit) {
+    case Exit::Sigterm:
+        program->process().terminate();
+        break;
+    case Exit::CloseButton:
+        program->click(origin + kCloseButton);
+        break;
+    case Exit::Kill:
+        program->process().kill();
+        break;
+    }
+    ASSERT_TRUE(program->process().waitForFinished(generousDeadline(60000))) << "the program did not end";
+    program.reset();
+    openbox.kill();
+    openbox.waitForFinished();
+
+    const QStringList recorded = files(0) + files(1);
+    ASSERT_GE(recorded.size(), 2);
+    const auto expectWholeAndIndexed = [&](const char* when) {
+        for (const QString& f : recorded) {
+            EXPECT_TRUE(isWholeAviRecording(f)) << when;
+            EXPECT_EQ(sqliteAnswer(storageDb(), QString("SELECT count(*) FROM ManualRecord WHERE FilePath='%1'").arg(f)),
+                      "1")
+                << f.toStdString() << " is not indexed " << when;
+        }
+    };
+    if (exit == Exit::Kill) {
+        // Nothing closed them: they are noted as open, for the next start to
+        // mend.
+        EXPECT_EQ(sqliteAnswer(storageDb(), "SELECT count(*) FROM OpenRecord"), QString::number(recorded.size()));
+    } else {
+        expectWholeAndIndexed("when the program has ended");
+        EXPECT_EQ(sqliteAnswer(storageDb(), "SELECT count(*) FROM OpenRecord"), "0");
+    }
+
+    // The next start takes up what was left open, and local playback's
+    // search of the first channel lists its recording.
+    auto again = std::make_unique<Program>(home.path());
+    QProcess openbox2;
+    ASSERT_TRUE(start(*again, openbox2));
+    ASSERT_TRUE(again->actUntil([] {}, name(tag, "restarted"), [&](const QImage&) {
+        return sqliteAnswer(storageDb(), "SELECT count(*) FROM OpenRecord") == "0";
+    })) << "the files left open were not taken up";
+    expectWholeAndIndexed("after the next start");
+    ASSERT_TRUE(again->clickUntilChanged(origin + Program::homeButton(0, 2), QRect(origin, Program::mainWindowSize())));
+    ASSERT_TRUE(again->actUntil([&] { again->click(origin + kLocalFirstChannel); }, name(tag, "search"),
+                                [&](const QImage& shot) {
+                                    return lightIn(shot, QRect(origin + kLocalFirstChannel - QPoint(6, 6), QSize(13, 13)),
+                                                   200, 8);
+                                }))
+        << "the channel's box is not ticked";
+    EXPECT_TRUE(again->clickUntil(origin + kLocalSearch, name(tag, "search"), [&](const QImage& shot) {
+        return lightIn(shot, kFirstListRow.translated(origin), 160, 100);
+    })) << "the search lists no recording";
+    again->process().terminate();
+    EXPECT_TRUE(again->process().waitForFinished(generousDeadline(60000)));
+    again.reset();
+    openbox2.kill();
+    openbox2.waitForFinished();
+}
+
+INSTANTIATE_TEST_SUITE_P(Exits, RecordProgramExits, ::testing::Values(Exit::Sigterm, Exit::CloseButton, Exit::Kill),
+                         [](const ::testing::TestParamInfo<Exit>& info) {
+                             switch (info.param) {
+                             case Exit::Sigterm:
+                                 return std::string("Sigterm");
+                             case Exit::CloseButton:
+                                 return std::string("CloseButton");
+                             default:
+                                 return std::string("Killed");
+                             }
+                         });
+
+TEST_F(RecordProgram, WithoutADiskOrRoomThePressRecordsNothingAndThePersonIsTold)
+{
+    auto program = std::make_unique<Program>(home.path());
+    QProcess openbox;
+    ASSERT_TRUE(start(*program, openbox));
+    ASSERT_TRUE(playTwoWindows(*program, "told"));
+
+    // No record disk: the press asks whether to set one.
+    QList<Program::Geometry> before = program->windows();
+    program->click(recordButton(0));
+    const Program::Geometry question = program->waitForNewWindow(before);
+    ASSERT_NE(question.window, WId(0)) << "nothing asks for a record disk";
+    program->stillScreenshot(name("told", "nodisk"));
+    program->key(question.window, "Escape");
+    ASSERT_TRUE(program->stillScreenshot(name("told", "nodisk_answered"),
+                                         [&](const QImage& shot) { return showsIdle(shot, 0); }));
+
+    // A disk without room beyond its reserve: the press tells so.
+    program->process().terminate();
+    ASSERT_TRUE(program->process().waitForFinished(generousDeadline(60000)));
+    program.reset();
+    openbox.kill();
+    openbox.waitForFinished();
+    useDisk(2000000000);
+    program = std::make_unique<Program>(home.path());
+    ASSERT_TRUE(start(*program, openbox));
+    ASSERT_TRUE(playTwoWindows(*program, "told"));
+    before = program->windows();
+    program->click(recordButton(1));
+    const Program::Geometry tip = program->waitForNewWindow(before);
+    ASSERT_NE(tip.window, WId(0)) << "nothing tells that the disk has no room";
+    EXPECT_LT(tip.rect.height(), 100) << "a tip, not a box";
+    program->screenshot(name("told", "noroom"));
+    EXPECT_TRUE(showsIdle(Program::screenshotImage(name("told", "noroom")), 1));
+    EXPECT_TRUE(files(0).isEmpty() && files(1).isEmpty()) << "something was recorded";
+}
+
+TEST_F(RecordProgram, AResumedWindowThatRecordsShowsIt)
+{
+    // The views come back at the start, and window 1's plan records all day.
+    useDisk(0);
+    {
+        QSettings s(home.file("data/users/admin/config.ini"), QSettings::IniFormat);
+        s.setValue("Monitor/ResumePreview", true);
+    }
+    ASSERT_EQ(sqliteAnswer(storageDb(), "INSERT OR REPLACE INTO Plan (Wnd,Enable,DaysOfWeek,Begin,End,bDaysWeek,bMon,bTue,"
+                                  "bWedn,bThur,bFri,bSat,bSun) VALUES (0,1,1,0,0,1,0,0,0,0,0,0,0); "
+                                  "SELECT count(*) FROM Plan"),
+              "1");
+    auto program = std::make_unique<Program>(home.path());
+    QProcess openbox;
+    ASSERT_TRUE(start(*program, openbox));
+    ASSERT_TRUE(playTwoWindows(*program, "resumed"));
+    ASSERT_TRUE(pollUntil([&] { return recordsInto(0); }, generousDeadline(60000))) << "the plan records nothing";
+    program->process().terminate();
+    ASSERT_TRUE(program->process().waitForFinished(generousDeadline(60000)));
+    program.reset();
+    openbox.kill();
+    openbox.waitForFinished();
+    const int before = files(0).size();
+    EXPECT_TRUE(fileBytes(home.file("data/users/admin/preview.xml")).contains("WndNo=\"0\""))
+        << "the end by SIGTERM kept no live view";
+
+    // The next start: the live page comes back, window 1 reopens and records
+    // again, and its button shows it.
+    program = std::make_unique<Program>(home.path());
+    ASSERT_TRUE(start(*program, openbox));
+    ASSERT_TRUE(pollUntil([&] { return files(0).size() > before && recordsInto(0); }, generousDeadline(60000)))
+        << "the resumed window does not record";
+    ASSERT_TRUE(program->stillScreenshot(name("resumed", "again"), [&](const QImage& shot) {
+        return pictureShare(shot, kCells[0].adjusted(0, 22, 0, 0).translated(origin)) > 70 && !showsIdle(shot, 0);
+    })) << "the resumed window records, its button shows idle";
+    EXPECT_TRUE(showsIdle(Program::screenshotImage(name("resumed", "again")), 1)) << "window 2 records nothing";
+}
