@@ -19,7 +19,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-
 namespace {
 
 QToolButton* commonButton(const QString& text, QWidget* parent)

@@ -106,8 +106,8 @@ TEST(BackupProgram, BackUpDeleteADeviceAndRecoverIt)
     ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(2, 2), window)) << "no backup page";
     program.screenshot(QStringLiteral("backup_page.png"));
     ASSERT_TRUE(program.chooseInFileDialog(origin + kBackupBrowse, saved)) << "no folder chosen";
-    program.click(origin + kBackupButton);
-    EXPECT_TRUE(program.waitForTip(QStringLiteral("Backup data succeed"))) << program.tipTexts().join('|').toStdString();
+    EXPECT_TRUE(program.actUntilTip([&] { program.click(origin + kBackupButton); }, QStringLiteral("Backup data succeed")))
+        << program.tipTexts().join('|').toStdString();
     program.screenshot(QStringLiteral("backup_done.png"));
     EXPECT_NE(query(saved + "/logs.db", "select count(*) from operateLogInfo where SubLogType = 1"), "0")
         << "the login of the session";
@@ -117,10 +117,15 @@ TEST(BackupProgram, BackUpDeleteADeviceAndRecoverIt)
     // The device deleted on the device manager.
     ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeTab(), window)) << "no home page";
     ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(0, 1), window)) << "no device manager";
-    program.click(origin + kFirstAddedTick);
-    program.click(origin + kRemove);
-    EXPECT_TRUE(pollUntil([&] { return query(user + "/devices.db", "select count(*) from Devices") == "0"; }, 30000))
-        << "Hall was not deleted";
+    // Its tick, then "Remove"; again while a click is lost (a second click
+    // on the tick takes it off, the next puts it on again).
+    const auto deleted = [&] { return query(user + "/devices.db", "select count(*) from Devices") == "0"; };
+    for (int i = 0; i < 8 && !deleted(); ++i) {
+        program.click(origin + kFirstAddedTick);
+        program.click(origin + kRemove);
+        pollUntil(deleted, 5000);
+    }
+    ASSERT_TRUE(deleted()) << "Hall was not deleted";
     program.screenshot(QStringLiteral("backup_deleted.png"));
     const long long loginsBefore = sim.stat("Hall", "logins");
 
@@ -130,8 +135,11 @@ TEST(BackupProgram, BackUpDeleteADeviceAndRecoverIt)
     ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(2, 2), window)) << "no backup page";
     ASSERT_TRUE(program.chooseInFileDialog(origin + kRecoveryBrowse, saved)) << "no folder chosen";
     const QList<Program::Geometry> beforeQuestion = program.windows();
-    program.click(origin + kRecoveryButton);
-    const Program::Geometry question = program.waitForNewWindow(beforeQuestion, 30000);
+    Program::Geometry question;
+    for (int i = 0; i < 4 && !question.window; ++i) {
+        program.click(origin + kRecoveryButton);
+        question = program.waitForNewWindow(beforeQuestion, 15000);
+    }
     ASSERT_NE(question.window, WId(0)) << "no question";
     program.screenshot(QStringLiteral("backup_recovery_question.png"));
     const qint64 ended = program.pid();

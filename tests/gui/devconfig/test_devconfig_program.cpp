@@ -119,7 +119,7 @@ TEST_F(DevConfigProgram, ExportAndImportSayHowTheyWent)
 
     // "ExportConfig" into a folder: the file holds what the device answered.
     ASSERT_TRUE(program->chooseInFileDialog(origin + QPoint(628, 328), exported)) << "no folder chosen";
-    EXPECT_TRUE(program->waitForTip(QStringLiteral("Export Config Success!")))
+    ASSERT_TRUE(program->waitForTip(QStringLiteral("Export Config Success!")))
         << program->tipTexts().join('|').toStdString();
     program->screenshot(QStringLiteral("devconfig_transfer_exported.png"));
     const QStringList files = QDir(exported).entryList({QStringLiteral("Cfg_Recorder_*_.cfg")}, QDir::Files);

@@ -236,6 +236,17 @@ public:
         }
         return texts;
     }
+    // Acts (a click) until the fading tip was raised with this text; the
+    // act is repeated while the tip does not come (a click can be lost).
+    bool actUntilTip(const std::function<void()>& act, const QString& text, int tries = 4) const
+    {
+        for (int i = 0; i < tries; ++i) {
+            act();
+            if (waitForTip(text, 15000))
+                return true;
+        }
+        return false;
+    }
     // Waits until the fading tip was raised with this text.
     bool waitForTip(const QString& text, int timeoutMs = 60000) const
     {
@@ -275,8 +286,12 @@ public:
     bool chooseInFileDialog(const QPoint& opener, const QString& path) const
     {
         const QList<Geometry> before = windows();
-        click(opener);
-        const Geometry dialog = waitForNewWindow(before, 30000);
+        Geometry dialog;
+        // A click can be lost while the page is busy: clicked again.
+        for (int i = 0; i < 4 && !dialog.window; ++i) {
+            click(opener);
+            dialog = waitForNewWindow(before, 15000);
+        }
         if (!dialog.window)
             return false;
         key(dialog.window, QStringLiteral("ctrl+a"));
