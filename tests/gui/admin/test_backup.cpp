@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -200,7 +201,8 @@ TEST_F(BackupPageTest, BackupCopiesTheUsersFiles)
     // The client log, open in write-ahead mode by this session, comes with
     // its rows and opens alone.
     const QString log = target + QStringLiteral("/logs.db");
-    EXPECT_NE(sqlite3cli::query(log, QStringLiteral("select count(*) from operateLogInfo")), "0");
+    const std::string rows = sqlite3cli::query(log, QStringLiteral("select count(*) from operateLogInfo"));
+    EXPECT_GT(std::atoll(rows.c_str()), 0) << rows;
     EXPECT_EQ(sqlite3cli::query(log, QStringLiteral("select count(*) from operateLogInfo where SubLogType = 1")), "1")
         << "the login of this session";
     EXPECT_EQ(sqlite3cli::query(log, QStringLiteral("PRAGMA journal_mode")), "delete");

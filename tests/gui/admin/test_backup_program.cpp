@@ -14,11 +14,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 
@@ -102,15 +104,18 @@ TEST(BackupProgram, BackUpDeleteADeviceAndRecoverIt)
     const QRect window(origin, Program::mainWindowSize());
     ASSERT_TRUE(pollUntil([&] { return sim.stat("Hall", "logins") >= 1; }, 60000)) << "Hall never logged in";
 
-    // Backup, while the session writes its log.
+    // Backup, while the session writes its log: its rows wait in the
+    // write-ahead log beside "logs.db", which alone holds no table yet.
+    EXPECT_TRUE(pollUntil([&] { return QFileInfo(user + "/logs.db-wal").size() > 0; }, 30000))
+        << "the log is not written through its write-ahead log";
     ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(2, 2), window)) << "no backup page";
     program.screenshot(QStringLiteral("backup_page.png"));
     ASSERT_TRUE(program.chooseInFileDialog(origin + kBackupBrowse, saved)) << "no folder chosen";
     EXPECT_TRUE(program.actUntilTip([&] { program.click(origin + kBackupButton); }, QStringLiteral("Backup data succeed")))
         << program.tipTexts().join('|').toStdString();
     program.screenshot(QStringLiteral("backup_done.png"));
-    EXPECT_NE(query(saved + "/logs.db", "select count(*) from operateLogInfo where SubLogType = 1"), "0")
-        << "the login of the session";
+    const std::string logins = query(saved + "/logs.db", "select count(*) from operateLogInfo where SubLogType = 1");
+    EXPECT_GT(std::atoll(logins.c_str()), 0) << "the login of the session: " << logins;
     EXPECT_EQ(query(saved + "/logs.db", "PRAGMA journal_mode"), "delete");
     EXPECT_EQ(query(saved + "/devices.db", "select Name from Devices"), "Hall");
 
