@@ -9,6 +9,9 @@ PKGS=(
   build-essential cmake ninja-build ccache pkg-config
   # core library and GUI program
   qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite
+  # the restore program and the backup page copy databases through SQLite's
+  # online backup; the tests judge database files with SQLite's shell
+  libsqlite3-dev sqlite3
   libtinyxml-dev
   # players, device simulator
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libx264-dev

@@ -431,7 +431,7 @@ enum ClientDeviceEvent {
                                        result code) */
     TAMBER_DEV_CONNECTION_LOST = 4, /* connection lost; sent after (2, 3) and (3, 1) of its windows */
     TAMBER_DEV_TALK_STARTED = 5,    /* two-way talk started */
-    TAMBER_DEV_TALK_STOPPED = 6,    /* two-way talk stopped */
+    TAMBER_DEV_TALK_STOPPED = 6,    /* a running two-way talk stopped */
     TAMBER_DEV_REBOOT_RESULT = 7,   /* p3 result */
     TAMBER_DEV_CONTROL_RESULT = 8,  /* two-way talk could not start: p3 the failure (-1 unknown device,
                                        -3 the device refused it) */
@@ -803,7 +803,7 @@ TAMBER_API int Tamber_Client_IsTouring(void);
  * refusing) is reported by event (1, 8) with p3 < 0: -1 unknown device,
  * -3 talk could not start. Only one device talks at a time. */
 TAMBER_API int Tamber_Client_StartTalk(int deviceId);
-/* Stops the device's talk; 1. Event (1, 6) when it stopped. */
+/* Stops the device's talk; 1. Event (1, 6) when a running talk stopped. */
 TAMBER_API int Tamber_Client_StopTalk(int deviceId);
 /* Reboots the device; 1. Event (1, 7): p3 1 done, 0 failed. */
 TAMBER_API int Tamber_Client_RebootDevice(int deviceId);

@@ -114,12 +114,16 @@ int CDevControlMdl::handleStopTalk(ModuleMsg& msg, bool request)
 {
     const int deviceId = msg.w[10];
     CDevCtrlSession* s = getSession(QByteArray(), deviceId);
+    // Every removal of a device asks for a stop, talking or not: only the end
+    // of a talk that ran is reported (and logged by the client as such).
+    const bool talked = s->isTalking();
     if (!s->stopTalk()) {
         if (request)
             answerZero(msg);
         return 0;
     }
-    CRequestRouter::getInstance()->notifyClient(TAMBER_CAT_DEVICE, TAMBER_DEV_TALK_STOPPED, deviceId);
+    if (talked)
+        CRequestRouter::getInstance()->notifyClient(TAMBER_CAT_DEVICE, TAMBER_DEV_TALK_STOPPED, deviceId);
     return 1;
 }
 

@@ -1,5 +1,6 @@
 #include "CBackupWidget.h"
 
+#include "DataBackup.h"
 #include "app/CGlobalLogic.h"
 #include "app/DataRoot.h"
 #include "shell/CFileChooser.h"
@@ -18,8 +19,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <cstdio>
-
 namespace {
 
 QToolButton* commonButton(const QString& text, QWidget* parent)
@@ -37,31 +36,8 @@ QLineEdit* pathField(QWidget* parent)
     return e;
 }
 
-// Copies one file: first under a temporary name beside the target, then in
-// its place in one rename. False when the target was not replaced; the old
-// target then stays.
-bool copyInPlace(const QString& source, const QString& target)
-{
-    const QString temporary =
-        QFileInfo(target).absolutePath() + QStringLiteral("/.") + QFileInfo(target).fileName() + QStringLiteral(".part");
-    QFile::remove(temporary);
-    if (!QFile::copy(source, temporary))
-        return false;
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
-        QFile::remove(temporary);
-        return false;
-    }
-    return true;
-}
-
-bool isSameOrInside(const QString& path, const QString& folder)
-{
-    const QString p = QFileInfo(path).canonicalFilePath();
-    const QString f = QFileInfo(folder).canonicalFilePath();
-    if (p.isEmpty() || f.isEmpty())
-        return false;
-    return p == f || p.startsWith(f + QLatin1Char('/'));
-}
+// A test's restore program in place of the one beside the program.
+QString g_restoreProgram;
 
 } // namespace
 
@@ -161,23 +137,19 @@ int CBackupWidget::backupInto(const QString& target)
     if (source.isEmpty() || !QFileInfo(source).isDir())
         return -1;
     int failed = 0;
+    const DataBackup::Files files = DataBackup::listFiles(source);
     const QDir from(source);
-    for (const QString& name : from.entryList({QStringLiteral("*.db"), QStringLiteral("*.ini"), QStringLiteral("*.xml")},
-                                              QDir::Files | QDir::NoSymLinks)) {
-        if (!copyInPlace(from.filePath(name), target + QLatin1Char('/') + name))
+    for (const QString& name : files.data) {
+        if (!DataBackup::copyDataFile(from.filePath(name), target + QLatin1Char('/') + name))
             ++failed;
     }
-    const QString maps = target + QStringLiteral("/maps");
+    const QString maps = target + QLatin1Char('/') + QLatin1String(DataBackup::kMapsFolder);
     if (!QDir().mkpath(maps))
         return failed + 1;
-    const QDir pictures(source + QStringLiteral("/maps"));
-    if (pictures.exists()) {
-        for (const QString& name :
-             pictures.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.png"), QStringLiteral("*.bmp")},
-                                QDir::Files | QDir::NoSymLinks)) {
-            if (!copyInPlace(pictures.filePath(name), maps + QLatin1Char('/') + name))
-                ++failed;
-        }
+    const QDir pictures(from.filePath(QLatin1String(DataBackup::kMapsFolder)));
+    for (const QString& name : files.pictures) {
+        if (!DataBackup::copyFile(pictures.filePath(name), maps + QLatin1Char('/') + name))
+            ++failed;
     }
     return failed;
 }
@@ -192,19 +164,54 @@ void CBackupWidget::onDevicesExportClicked()
         return;
     }
     const QString source = DataRoot::currentUserFolder();
-    if (source.isEmpty() || !QFileInfo(source).isDir())
+    if (source.isEmpty() || !QFileInfo(source).isDir()) {
+        FancyMessageBox::showMessage(tr("The user data folder is not valid"));
         return;
-    if (isSameOrInside(target, source)) {
+    }
+    if (DataBackup::isSameOrInside(target, source)) {
         FancyMessageBox::showMessage(tr("The backup folder can not be the user data folder"));
         return;
     }
     const int failed = backupInto(target);
-    if (failed < 0)
-        return;
     if (failed > 0)
         FancyMessageBox::showMessage(tr("Backup data failed: %1 files").arg(failed));
     else
         FancyMessageBox::showMessage(tr("Backup data succeed"));
+}
+
+QString CBackupWidget::restoreProgram()
+{
+    return g_restoreProgram.isEmpty() ? DataRoot::programFile(QStringLiteral("RestoreData")) : g_restoreProgram;
+}
+
+void CBackupWidget::setRestoreProgram(const QString& path)
+{
+    g_restoreProgram = path;
+}
+
+QString CBackupWidget::reasonText(const DataRestore::Result& result)
+{
+    using R = DataRestore::Reason;
+    switch (result.reason) {
+    case R::None:
+        break;
+    case R::Arguments:
+    case R::UserFolder:
+        return tr("The user data folder is not valid");
+    case R::BackupMissing:
+        return tr("The backup folder does not exist");
+    case R::NoBackup:
+        return tr("No backup data in this folder");
+    case R::Damaged:
+        return tr("The backup file %1 is damaged").arg(result.file);
+    case R::SameFolder:
+        return tr("The backup folder can not be the user data folder");
+    case R::ProgramRunning:
+        return tr("The program did not end");
+    case R::WriteFailed:
+        return tr("%1 could not be written").arg(result.file);
+    }
+    return QString();
 }
 
 void CBackupWidget::onDevicesImportClicked()
@@ -216,21 +223,45 @@ void CBackupWidget::onDevicesImportClicked()
         FancyMessageBox::showMessage(tr("please select file path"));
         return;
     }
+    // What the restore program would refuse is refused here, while the
+    // client still runs.
+    const QString userFolder = DataRoot::currentUserFolder();
+    const DataRestore::Result check = DataRestore::check(source, userFolder, DataRoot::path());
+    if (check.outcome != DataRestore::Outcome::Restored) {
+        FancyMessageBox::showMessage(reasonText(check));
+        return;
+    }
+    const QString program = restoreProgram();
+    const QFileInfo info(program);
+    if (!info.isFile() || !info.isExecutable()) {
+        FancyMessageBox::showMessage(tr("The restore program is missing!"));
+        return;
+    }
     const int answer =
         CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
                               tr("Recovery data need reboot the application, do you reboot application now?"),
                               tr("Yes"), tr("No"), QString(), 0, -1);
     if (answer != 0)
         return;
-    const QString program = DataRoot::file(QStringLiteral("RestoreData"));
-    const QFileInfo info(program);
     // Arguments go as a list: no shell reads them.
-    if (!info.isFile() || !info.isExecutable() ||
-        !QProcess::startDetached(program, {source, DataRoot::currentUserFolder()})) {
+    if (!QProcess::startDetached(program, {source, userFolder})) {
         FancyMessageBox::showMessage(tr("The restore program is missing!"));
         return;
     }
     QCoreApplication::exit(0);
+}
+
+void CBackupWidget::reportRecovery(QWidget* parent)
+{
+    DataRestore::Result result;
+    if (!DataRestore::takeResult(DataRoot::path(), &result))
+        return;
+    if (result.outcome == DataRestore::Outcome::Restored) {
+        FancyMessageBox::showMessage(tr("Data recovered from %1").arg(result.backup));
+        return;
+    }
+    CMessageBox::warning(parent, tr("Prompt"),
+                         tr("Data recovery failed, nothing was changed: %1").arg(reasonText(result)), tr("OK"));
 }
 
 QString CBackupWidget::aviTarget(const QString& source, const QString& folder)

@@ -8,6 +8,8 @@
 // failures are counted and reported. The user folder itself (or a folder in
 // it) is refused as a target.
 
+#include "DataRestore.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -26,6 +28,17 @@ public:
     int backupInto(const QString& target);
     // The conversion's target for a source and a folder.
     static QString aviTarget(const QString& source, const QString& folder);
+
+    // The restore program: "RestoreData" beside the program, or the one a
+    // test names (empty: the one beside the program again).
+    static QString restoreProgram();
+    static void setRestoreProgram(const QString& path);
+    // What the person reads about a refused or failed recovery.
+    static QString reasonText(const DataRestore::Result& result);
+    // Tells the person how a recovery before this start went, when one did:
+    // a tip for the data recovered, a message box for a recovery refused or
+    // failed. The outcome is shown once.
+    static void reportRecovery(QWidget* parent);
 
     QLineEdit* backupPath = nullptr;
     QLineEdit* recoveryPath = nullptr;

@@ -9,6 +9,7 @@
 #include "DamagedFile.h"
 #include "DataRoot.h"
 #include "FunctionId.h"
+#include "admin/CBackupWidget.h"
 #include "devices/CModelManager.h"
 #include "shell/CDesktopInfoTipWidget.h"
 #include "shell/CLoginDlg.h"
@@ -22,6 +23,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 
 #include <cstring>
 #include <memory>
@@ -147,6 +149,9 @@ void applyStartOptions(COstrelMainWidget* window)
     }
 
     CAutoCapture::instance()->onAutoCapture(CLocalSettings::getAutoCapture(), CLocalSettings::getAutoCaptureTime());
+
+    // A recovery that ended the last run: how it went, once the window is up.
+    QTimer::singleShot(0, window, [window] { CBackupWidget::reportRecovery(window); });
 }
 
 int run(QApplication& app)

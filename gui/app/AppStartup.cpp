@@ -8,6 +8,7 @@
 #include "CGlobalLogic.h"
 #include "CLocalSettings.h"
 #include "CrashHandler.h"
+#include "DataRestore.h"
 #include "DataRoot.h"
 #include "ProgramTranslator.h"
 #include "SkinLoader.h"
@@ -81,7 +82,8 @@ int installTranslations(const QString& root, const QString& language)
 
 std::unique_ptr<QLockFile> lockDataRoot(const QString& root)
 {
-    auto lock = std::make_unique<QLockFile>(root + QLatin1String("/Ostrel.lock"));
+    // The restore program holds the same lock while it writes a user's data.
+    auto lock = std::make_unique<QLockFile>(root + QLatin1Char('/') + QLatin1String(DataRestore::kProgramLock));
     // A lock is stale only when its program is gone, never by its age: a
     // copy that runs for days keeps it.
     lock->setStaleLockTime(0);

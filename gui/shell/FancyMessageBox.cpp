@@ -122,6 +122,9 @@ QFont FancyMessageBox::tipFont()
 void FancyMessageBox::slot_message(QString text)
 {
     setText(text);
+    // The window's name is its text too: what a window list, a screen reader
+    // or a test sees of the tip.
+    setWindowTitle(text);
     resize(QFontMetrics(tipFont()).horizontalAdvance(text) + 20, kHeight);
     place();
     startFade();

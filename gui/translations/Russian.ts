@@ -1353,6 +1353,42 @@
             <source>Directory does not exist</source>
             <translation>Папка не существует</translation>
         </message>
+        <message>
+            <source>The user data folder is not valid</source>
+            <translation>Папка данных пользователя недопустима</translation>
+        </message>
+        <message>
+            <source>The backup folder does not exist</source>
+            <translation>Папка резервной копии не существует</translation>
+        </message>
+        <message>
+            <source>No backup data in this folder</source>
+            <translation>В этой папке нет резервной копии</translation>
+        </message>
+        <message>
+            <source>The backup file %1 is damaged</source>
+            <translation>Файл резервной копии %1 повреждён</translation>
+        </message>
+        <message>
+            <source>The program did not end</source>
+            <translation>Программа не завершилась</translation>
+        </message>
+        <message>
+            <source>%1 could not be written</source>
+            <translation>Не удалось записать %1</translation>
+        </message>
+        <message>
+            <source>Data recovered from %1</source>
+            <translation>Данные восстановлены из %1</translation>
+        </message>
+        <message>
+            <source>Data recovery failed, nothing was changed: %1</source>
+            <translation>Восстановление данных не удалось, ничего не изменено: %1</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
     </context>
     <context>
         <name>CBatchUpgradeWidget</name>

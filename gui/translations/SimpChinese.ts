@@ -1353,6 +1353,42 @@
             <source>Directory does not exist</source>
             <translation>目录不存在</translation>
         </message>
+        <message>
+            <source>The user data folder is not valid</source>
+            <translation>用户数据文件夹无效</translation>
+        </message>
+        <message>
+            <source>The backup folder does not exist</source>
+            <translation>备份文件夹不存在</translation>
+        </message>
+        <message>
+            <source>No backup data in this folder</source>
+            <translation>此文件夹中没有备份数据</translation>
+        </message>
+        <message>
+            <source>The backup file %1 is damaged</source>
+            <translation>备份文件 %1 已损坏</translation>
+        </message>
+        <message>
+            <source>The program did not end</source>
+            <translation>程序未结束</translation>
+        </message>
+        <message>
+            <source>%1 could not be written</source>
+            <translation>无法写入 %1</translation>
+        </message>
+        <message>
+            <source>Data recovered from %1</source>
+            <translation>已从 %1 恢复数据</translation>
+        </message>
+        <message>
+            <source>Data recovery failed, nothing was changed: %1</source>
+            <translation>数据恢复失败，未做任何更改：%1</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
     </context>
     <context>
         <name>CBatchUpgradeWidget</name>

@@ -1353,6 +1353,42 @@
             <source>Directory does not exist</source>
             <translation>目錄不存在</translation>
         </message>
+        <message>
+            <source>The user data folder is not valid</source>
+            <translation>使用者資料資料夾無效</translation>
+        </message>
+        <message>
+            <source>The backup folder does not exist</source>
+            <translation>備份資料夾不存在</translation>
+        </message>
+        <message>
+            <source>No backup data in this folder</source>
+            <translation>此資料夾中沒有備份資料</translation>
+        </message>
+        <message>
+            <source>The backup file %1 is damaged</source>
+            <translation>備份檔案 %1 已損毀</translation>
+        </message>
+        <message>
+            <source>The program did not end</source>
+            <translation>程式未結束</translation>
+        </message>
+        <message>
+            <source>%1 could not be written</source>
+            <translation>無法寫入 %1</translation>
+        </message>
+        <message>
+            <source>Data recovered from %1</source>
+            <translation>已從 %1 恢復資料</translation>
+        </message>
+        <message>
+            <source>Data recovery failed, nothing was changed: %1</source>
+            <translation>資料恢復失敗，未做任何變更：%1</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>確定</translation>
+        </message>
     </context>
     <context>
         <name>CBatchUpgradeWidget</name>

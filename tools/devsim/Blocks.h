@@ -80,6 +80,17 @@ constexpr uint32_t kCmdAccounts = 50;
 // change of the device's login account.
 bool applyAccountWrite(uint32_t command, const std::vector<uint8_t>& record, std::vector<uint8_t>& accounts,
                        std::string* login, std::string* password);
+// Command of the disk block: a write carries an operation record at its end
+// (set a partition's kind, recover, partition a disk, format) that the device
+// carries out on its disks; the disks themselves are the device's, whatever
+// the rest of the written block says.
+constexpr uint32_t kCmdDisks = 32;
+// Applies the operation of a written disk block to the device's disk block
+// and clears its operation record; false when the operation is refused
+// (a disk or partition that is not there, an unknown kind or action, the
+// device's operation flag off, a snapshot kind the device does not offer,
+// sizes that are not the disk's, a disk with a read-only partition split).
+bool applyDiskOperation(const std::vector<uint8_t>& sent, std::vector<uint8_t>& disks);
 // The encode block's choices: the resolutions each stream offers, video and
 // audio of every channel, the extra stream's sizes and the capacity that
 // lets every channel run both streams as set.

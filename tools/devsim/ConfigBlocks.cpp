@@ -570,6 +570,78 @@ bool applyAccountWrite(uint32_t command, const std::vector<uint8_t>& rec, std::v
     }
 }
 
+// The disk block's layout: disk records from 8 (648 bytes, 16 of them),
+// each with its partitions from 8 (160 bytes, 4 of them), and the operation
+// record at its end.
+namespace disk {
+constexpr size_t kDisksAt = 8, kDiskSize = 648, kPartsAt = 8, kPartSize = 160, kOperationAt = 10376;
+constexpr size_t kOperationSize = 32, kTimesAt = 24, kTimesSize = 64;
+constexpr int kMaxDisks = 16, kMaxParts = 4;
+constexpr int32_t kReadWrite = 0, kReadOnly = 1, kRedundant = 3, kSnapshot = 4;
+}  // namespace disk
+
+bool applyDiskOperation(const std::vector<uint8_t>& sent, std::vector<uint8_t>& disks)
+{
+    using namespace disk;
+    if (sent.size() < kOperationAt + kOperationSize || disks.size() < kOperationAt + kOperationSize) return false;
+    const int32_t action = get32(sent, kOperationAt), at = get32(sent, kOperationAt + 4),
+                  part = get32(sent, kOperationAt + 8), kind = get32(sent, kOperationAt + 12);
+    const int diskCount = std::clamp(get32(disks, 4), 0, kMaxDisks);
+    if (at < 0 || at >= diskCount || disks[1] == 0) return false;
+    const size_t d = kDisksAt + kDiskSize * size_t(at);
+    const int parts = std::clamp(get32(disks, d + 4), 0, kMaxParts);
+    auto partAt = [&](int j) { return d + kPartsAt + kPartSize * size_t(j); };
+    // Emptied: all space free, no recordings.
+    auto empty = [&](size_t p) {
+        put32(disks, p + 12, get32(disks, p + 8));
+        std::fill_n(disks.begin() + long(p + kTimesAt), kTimesSize, 0);
+    };
+    switch (action) {
+    case 0: {  // the kind of a partition
+        const bool known = kind == kReadWrite || kind == kReadOnly || kind == kRedundant ||
+                           (kind == kSnapshot && disks[0] != 0);
+        if (part < 0 || part >= parts || !known) return false;
+        put32(disks, partAt(part), kind);
+        break;
+    }
+    case 1:  // recover: the partition is sound again
+        if (part < 0 || part >= parts) return false;
+        put32(disks, partAt(part) + 16, 0);
+        break;
+    case 2: {  // partition: a record and a snapshot partition of the disk's size
+        const int32_t record = get32(sent, kOperationAt + 16), snapshot = get32(sent, kOperationAt + 20);
+        int64_t size = 0;
+        for (int j = 0; j < parts; ++j) {
+            if (get32(disks, partAt(j)) == kReadOnly) return false;
+            size += get32(disks, partAt(j) + 8);
+        }
+        if (record <= 0 || snapshot < 0 || int64_t(record) + snapshot != size || (snapshot > 0 && disks[0] == 0))
+            return false;
+        std::fill_n(disks.begin() + long(d + kPartsAt), kPartSize * kMaxParts, 0);
+        const int32_t sizes[] = {record, snapshot}, kinds[] = {kReadWrite, kSnapshot};
+        int made = 0;
+        for (int j = 0; j < 2; ++j) {
+            if (sizes[j] <= 0) continue;
+            const size_t p = partAt(made++);
+            put32(disks, p, kinds[j]);
+            put32(disks, p + 8, sizes[j]);
+            empty(p);
+        }
+        put32(disks, d + 4, made);
+        break;
+    }
+    case 3:  // format
+        if (part < 0 || part >= parts) return false;
+        empty(partAt(part));
+        put32(disks, partAt(part) + 16, 0);
+        break;
+    default:
+        return false;
+    }
+    std::fill_n(disks.begin() + long(kOperationAt), kOperationSize, 0);
+    return true;
+}
+
 int resolutionIndexOf(int width, int height)
 {
     const long px = long(width) * height;

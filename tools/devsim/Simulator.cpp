@@ -683,6 +683,18 @@ void Simulator::runSession(const std::shared_ptr<Device>& dev, const std::shared
                 bool refused = false;
                 accounts = answerBlock(dev, kCmdAccounts, -1, kAccountsSize, &refused);
             }
+            // A disk write is an operation on the device's own disks.
+            std::vector<uint8_t> disks;
+            if (cmd == kCmdDisks) {
+                bool refused = false;
+                disks = answerBlock(dev, kCmdDisks, ch, len, &refused);
+                if (refused || !applyDiskOperation(block, disks)) {
+                    std::lock_guard<std::mutex> lk(dev->mu);
+                    dev->received[{cmd, ch}] = block;
+                    result = ResBadParameter;
+                    break;
+                }
+            }
             std::lock_guard<std::mutex> lk(dev->mu);
             if (ch == -1) {
                 // Written for all channels: no older block of one channel stays.
@@ -694,7 +706,7 @@ void Simulator::runSession(const std::shared_ptr<Device>& dev, const std::shared
             if (!accounts.empty() &&
                 applyAccountWrite(cmd, block, accounts, &dev->conf.user, &dev->conf.password))
                 dev->blobs[{kCmdAccounts, -1}] = std::move(accounts);
-            dev->blobs[{cmd, ch}] = std::move(block);
+            dev->blobs[{cmd, ch}] = disks.empty() ? std::move(block) : std::move(disks);
             ++dev->stats.configWrites;
             if (dev->conf.rebootCommands.count(int(cmd))) result = ResRebootNeeded;
             break;

@@ -24,6 +24,10 @@
             <translation>Не удалось полностью прочитать %1; исходный файл сохранён как %2</translation>
         </message>
         <message>
+            <source>%1 could not be written</source>
+            <translation>Не удалось записать %1</translation>
+        </message>
+        <message>
             <source>%1-%2(%3)</source>
             <translation>%1-%2 (%3)</translation>
         </message>
@@ -1022,6 +1026,14 @@
         <message>
             <source>Data Bits</source>
             <translation>Биты данных</translation>
+        </message>
+        <message>
+            <source>Data recovered from %1</source>
+            <translation>Данные восстановлены из %1</translation>
+        </message>
+        <message>
+            <source>Data recovery failed, nothing was changed: %1</source>
+            <translation>Восстановление данных не удалось, ничего не изменено: %1</translation>
         </message>
         <message>
             <source>Database Backup</source>
@@ -2732,6 +2744,10 @@
             <translation>Нет прав!</translation>
         </message>
         <message>
+            <source>No backup data in this folder</source>
+            <translation>В этой папке нет резервной копии</translation>
+        </message>
+        <message>
             <source>No disk has been set yet, go to set?</source>
             <translation>Диск ещё не задан. Перейти к настройке?</translation>
         </message>
@@ -4216,8 +4232,16 @@
             <translation>Не удалось сохранить запись автозапуска %1: %2</translation>
         </message>
         <message>
+            <source>The backup file %1 is damaged</source>
+            <translation>Файл резервной копии %1 повреждён</translation>
+        </message>
+        <message>
             <source>The backup folder can not be the user data folder</source>
             <translation>Папка копии не может быть папкой данных пользователя</translation>
+        </message>
+        <message>
+            <source>The backup folder does not exist</source>
+            <translation>Папка резервной копии не существует</translation>
         </message>
         <message>
             <source>The begin time should be earlier than the end time!</source>
@@ -4280,6 +4304,10 @@
             <translation>Порт должен быть от 1 до 65535!</translation>
         </message>
         <message>
+            <source>The program did not end</source>
+            <translation>Программа не завершилась</translation>
+        </message>
+        <message>
             <source>The record disks have no free space beyond the reserve: nothing is recorded.</source>
             <translation>На дисках для записи нет свободного места сверх резерва: запись не ведётся.</translation>
         </message>
@@ -4310,6 +4338,10 @@
         <message>
             <source>The upgrade filepath is too long!</source>
             <translation>Слишком длинный путь к файлу обновления!</translation>
+        </message>
+        <message>
+            <source>The user data folder is not valid</source>
+            <translation>Папка данных пользователя недопустима</translation>
         </message>
         <message>
             <source>There is no device!</source>

@@ -24,6 +24,10 @@
             <translation>%1 未能完整读取；原文件已保存为 %2</translation>
         </message>
         <message>
+            <source>%1 could not be written</source>
+            <translation>无法写入 %1</translation>
+        </message>
+        <message>
             <source>%1-%2(%3)</source>
             <translation>%1-%2(%3)</translation>
         </message>
@@ -1022,6 +1026,14 @@
         <message>
             <source>Data Bits</source>
             <translation>数据位</translation>
+        </message>
+        <message>
+            <source>Data recovered from %1</source>
+            <translation>已从 %1 恢复数据</translation>
+        </message>
+        <message>
+            <source>Data recovery failed, nothing was changed: %1</source>
+            <translation>数据恢复失败，未做任何更改：%1</translation>
         </message>
         <message>
             <source>Database Backup</source>
@@ -2732,6 +2744,10 @@
             <translation>没有权限！</translation>
         </message>
         <message>
+            <source>No backup data in this folder</source>
+            <translation>此文件夹中没有备份数据</translation>
+        </message>
+        <message>
             <source>No disk has been set yet, go to set?</source>
             <translation>尚未设置硬盘，是否前往设置？</translation>
         </message>
@@ -4216,8 +4232,16 @@
             <translation>无法保存自动启动项 %1:%2</translation>
         </message>
         <message>
+            <source>The backup file %1 is damaged</source>
+            <translation>备份文件 %1 已损坏</translation>
+        </message>
+        <message>
             <source>The backup folder can not be the user data folder</source>
             <translation>备份文件夹不能是用户数据文件夹</translation>
+        </message>
+        <message>
+            <source>The backup folder does not exist</source>
+            <translation>备份文件夹不存在</translation>
         </message>
         <message>
             <source>The begin time should be earlier than the end time!</source>
@@ -4280,6 +4304,10 @@
             <translation>端口必须为1到65535!</translation>
         </message>
         <message>
+            <source>The program did not end</source>
+            <translation>程序未结束</translation>
+        </message>
+        <message>
             <source>The record disks have no free space beyond the reserve: nothing is recorded.</source>
             <translation>录像磁盘除保留空间外已无可用空间：无法录像。</translation>
         </message>
@@ -4310,6 +4338,10 @@
         <message>
             <source>The upgrade filepath is too long!</source>
             <translation>升级文件路径过长！</translation>
+        </message>
+        <message>
+            <source>The user data folder is not valid</source>
+            <translation>用户数据文件夹无效</translation>
         </message>
         <message>
             <source>There is no device!</source>

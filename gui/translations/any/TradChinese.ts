@@ -24,6 +24,10 @@
             <translation>%1 未能完整讀取；原檔案已保存為 %2</translation>
         </message>
         <message>
+            <source>%1 could not be written</source>
+            <translation>無法寫入 %1</translation>
+        </message>
+        <message>
             <source>%1-%2(%3)</source>
             <translation>%1-%2(%3)</translation>
         </message>
@@ -1022,6 +1026,14 @@
         <message>
             <source>Data Bits</source>
             <translation>資料位</translation>
+        </message>
+        <message>
+            <source>Data recovered from %1</source>
+            <translation>已從 %1 恢復資料</translation>
+        </message>
+        <message>
+            <source>Data recovery failed, nothing was changed: %1</source>
+            <translation>資料恢復失敗，未做任何變更：%1</translation>
         </message>
         <message>
             <source>Database Backup</source>
@@ -2732,6 +2744,10 @@
             <translation>沒有許可權！</translation>
         </message>
         <message>
+            <source>No backup data in this folder</source>
+            <translation>此資料夾中沒有備份資料</translation>
+        </message>
+        <message>
             <source>No disk has been set yet, go to set?</source>
             <translation>尚未設定硬碟，是否前往設定？</translation>
         </message>
@@ -4216,8 +4232,16 @@
             <translation>無法儲存自動啟動項 %1:%2</translation>
         </message>
         <message>
+            <source>The backup file %1 is damaged</source>
+            <translation>備份檔案 %1 已損毀</translation>
+        </message>
+        <message>
             <source>The backup folder can not be the user data folder</source>
             <translation>備份資料夾不能是使用者資料資料夾</translation>
+        </message>
+        <message>
+            <source>The backup folder does not exist</source>
+            <translation>備份資料夾不存在</translation>
         </message>
         <message>
             <source>The begin time should be earlier than the end time!</source>
@@ -4280,6 +4304,10 @@
             <translation>埠必須為1到65535!</translation>
         </message>
         <message>
+            <source>The program did not end</source>
+            <translation>程式未結束</translation>
+        </message>
+        <message>
             <source>The record disks have no free space beyond the reserve: nothing is recorded.</source>
             <translation>錄影磁碟除保留空間外已無可用空間：無法錄影。</translation>
         </message>
@@ -4310,6 +4338,10 @@
         <message>
             <source>The upgrade filepath is too long!</source>
             <translation>升級檔案路徑過長！</translation>
+        </message>
+        <message>
+            <source>The user data folder is not valid</source>
+            <translation>使用者資料資料夾無效</translation>
         </message>
         <message>
             <source>There is no device!</source>

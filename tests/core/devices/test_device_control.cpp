@@ -185,6 +185,39 @@ TEST_F(DeviceControlTest, TalkWithAnUnknownOrLostDeviceIsReportedAsFailed)
     EXPECT_EQ(countDeviceEvents(TAMBER_DEV_TALK_STARTED, gate), 1u);
 }
 
+// A stop with no talk running (every removal of a device asks for one)
+// reports nothing; the removal of a device that talks reports the end of
+// that talk once. The control worker takes requests in order, so the reboot
+// answer of an unknown device marks that every stop before it was handled.
+TEST_F(DeviceControlTest, OnlyTheEndOfARunningTalkIsReported)
+{
+    int marks = 0;
+    auto handled = [&] {
+        ++marks;
+        EXPECT_EQ(Tamber_Client_RebootDevice(4242), 1);
+        return events.waitFor(
+            [&](const std::vector<RecordedEvent>& all) {
+                return countIn(all, TAMBER_DEV_REBOOT_RESULT, 4242) >= size_t(marks);
+            },
+            15000);
+    };
+    const int hall = addOnline("Hall", "hall1");
+    ASSERT_GT(hall, 0);
+
+    ASSERT_EQ(Tamber_Client_StopTalk(gate), 1);
+    ASSERT_EQ(Tamber_Client_RemoveDevice(gate), 1);
+    ASSERT_TRUE(handled());
+    EXPECT_EQ(countDeviceEvents(TAMBER_DEV_TALK_STOPPED, gate), 0u);
+
+    ASSERT_EQ(Tamber_Client_StartTalk(hall), 1);
+    ASSERT_EQ(waitDeviceEvent(TAMBER_DEV_TALK_STARTED, hall), 0);
+    ASSERT_EQ(Tamber_Client_RemoveDevice(hall), 1);
+    EXPECT_EQ(waitDeviceEvent(TAMBER_DEV_TALK_STOPPED, hall), 0);
+    ASSERT_TRUE(handled());
+    EXPECT_EQ(countDeviceEvents(TAMBER_DEV_TALK_STOPPED, hall), 1u);
+    EXPECT_FALSE(control()->getSession(QByteArray(), hall)->isTalking());
+}
+
 TEST_F(DeviceControlTest, AlarmBurstReachesTheCallerInOrder)
 {
     // Ten alarms in a burst; channel, time and state tell them apart.

@@ -1,11 +1,15 @@
-// The data backup page: what a backup copies, a target file that cannot be
-// replaced, the user folder refused as target, the recovery program missing
-// and present, and the conversion's checks.
+// The data backup page: what a backup copies (the client log, which the
+// logged-in session writes, with its rows as sqlite3 reads them), a target
+// file that cannot be replaced, the user folder refused as target, a
+// recovery refused before the client ends (no backup, a damaged one, no
+// restore program), the restore program started, the outcome told at the
+// next start, and the conversion's checks.
 
 #include "BridgeFixture.h"
 #include "ChooserAnswers.h"
 
 #include "QueuedSpy.h"
+#include "Sqlite3Cli.h"
 #include "admin/CBackupWidget.h"
 #include "app/CFuncWidgetManager.h"
 #include "app/FunctionId.h"
@@ -19,6 +23,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -74,6 +79,29 @@ void answerYesSoon(QString* question)
     timer->start(10);
 }
 
+// While it lives, answers every box that shows with its button of that
+// number (the last one when it has fewer) and keeps the boxes' texts.
+class BoxAnswerer {
+public:
+    explicit BoxAnswerer(int button)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, button] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<CMessageBox*>(w);
+                if (box && box->isVisible() && !box->buttons().isEmpty()) {
+                    texts << box->text();
+                    box->buttons().at(qMin(button, box->buttons().size() - 1))->click();
+                }
+            }
+        });
+        m_timer.start(10);
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
 } // namespace
 
 class BackupPageTest : public BridgeTest {
@@ -97,6 +125,7 @@ protected:
     }
     void TearDown() override
     {
+        CBackupWidget::setRestoreProgram(QString());
         QApplication::setQuitOnLastWindowClosed(true);
         page.reset();
         CFuncWidgetManager::destroy();
@@ -169,7 +198,14 @@ TEST_F(BackupPageTest, BackupCopiesTheUsersFiles)
     EXPECT_EQ(tip(), QStringLiteral("Backup data succeed"));
     EXPECT_EQ(readFile(target + QStringLiteral("/config.ini")), readFile(userFolder + QStringLiteral("/config.ini")));
     EXPECT_EQ(readFile(target + QStringLiteral("/preview.xml")), QByteArray("<preview/>"));
-    EXPECT_TRUE(QFile::exists(target + QStringLiteral("/logs.db")));
+    // The client log, open in write-ahead mode by this session, comes with
+    // its rows and opens alone.
+    const QString log = target + QStringLiteral("/logs.db");
+    const std::string rows = sqlite3cli::query(log, QStringLiteral("select count(*) from operateLogInfo"));
+    EXPECT_GT(std::atoll(rows.c_str()), 0) << rows;
+    EXPECT_EQ(sqlite3cli::query(log, QStringLiteral("select count(*) from operateLogInfo where SubLogType = 1")), "1")
+        << "the login of this session";
+    EXPECT_EQ(sqlite3cli::query(log, QStringLiteral("PRAGMA journal_mode")), "delete");
     EXPECT_EQ(readFile(target + QStringLiteral("/maps/floor.png")), QByteArray("png"));
     EXPECT_FALSE(QFile::exists(target + QStringLiteral("/notes.txt")));
     EXPECT_FALSE(QFile::exists(target + QStringLiteral("/maps/readme.txt")));
@@ -214,23 +250,58 @@ TEST_F(BackupPageTest, TheUserFolderIsRefusedAsTarget)
     EXPECT_EQ(readFile(userFolder + QStringLiteral("/maps/floor.png")), QByteArray("png"));
 }
 
-TEST_F(BackupPageTest, RecoveryWithoutTheRestoreProgramKeepsTheClient)
+// Without a logged-in user there is nothing to back up, and the page says so.
+class BackupWithoutUserTest : public BackupPageTest {
+protected:
+    BackupWithoutUserTest() { loginOnStart = false; }
+};
+
+TEST_F(BackupWithoutUserTest, ABackupWithoutAUserFolderSaysSo)
 {
-    page->recoveryPath->setText(target);
-    QString question;
-    answerYesSoon(&question);
-    // The loop runs on until the tip shows; the page must not end it.
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [] {
-        if (!tip().isEmpty())
-            QCoreApplication::exit(-5);
-    });
-    poll.start(10);
-    QTimer::singleShot(0, [&] { button(page.get(), QStringLiteral("Recovery"))->click(); });
-    QTimer::singleShot(20000, [] { QCoreApplication::exit(-6); });
-    EXPECT_EQ(QCoreApplication::exec(), -5);
-    EXPECT_EQ(question, QStringLiteral("Recovery data need reboot the application, do you reboot application now?"));
-    EXPECT_EQ(tip(), QStringLiteral("The restore program is missing!"));
+    page->backupPath->setText(target);
+    button(page.get(), QStringLiteral("Backup"))->click();
+    EXPECT_EQ(tip(), QStringLiteral("The user data folder is not valid"));
+    EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+// What cannot go back is refused while the client runs, before the
+// question: no backup in the folder, a damaged one, the user's own folder, no
+// restore program.
+TEST_F(BackupPageTest, ARecoveryThatCannotWorkIsRefusedBeforeTheClientEnds)
+{
+    ASSERT_EQ(page->backupInto(target), 0);
+    const QString empty = home.file(QStringLiteral("empty"));
+    writeFile(empty + QStringLiteral("/config.ini"), "[System]\n");
+    const QString damaged = home.file(QStringLiteral("damaged"));
+    writeFile(damaged + QStringLiteral("/devices.db"), QByteArray("SQLite format 3\0", 16) + QByteArray(5000, 'x'));
+    struct Case {
+        QString folder;
+        QString program;
+        const char* expected;
+    };
+    const QString program = home.file(QStringLiteral("RestoreData"));
+    writeFile(program, "#!/bin/sh\n");
+    QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const Case cases[] = {
+        {empty, program, "No backup data in this folder"},
+        {damaged, program, "The backup file devices.db is damaged"},
+        {userFolder, program, "The backup folder can not be the user data folder"},
+        {target, home.file(QStringLiteral("missing/RestoreData")), "The restore program is missing!"},
+        {target, userFolder + QStringLiteral("/config.ini"), "The restore program is missing!"}, // not executable
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        BoxAnswerer no(1);
+        FancyMessageBox::instance()->setText(QString());
+        CBackupWidget::setRestoreProgram(c.program);
+        page->recoveryPath->setText(c.folder);
+        button(page.get(), QStringLiteral("Recovery"))->click();
+        EXPECT_EQ(tip(), QString::fromLatin1(c.expected));
+        EXPECT_EQ(no.texts, QStringList()) << "no question before a refusal";
+    }
+    // Beside the program is where it is looked for.
+    CBackupWidget::setRestoreProgram(QString());
+    EXPECT_EQ(CBackupWidget::restoreProgram(), QCoreApplication::applicationDirPath() + QStringLiteral("/RestoreData"));
 }
 
 TEST_F(BackupPageTest, RecoveryStartsTheRestoreProgramWithBothFoldersAndEndsWithZero)
@@ -240,16 +311,50 @@ TEST_F(BackupPageTest, RecoveryStartsTheRestoreProgramWithBothFoldersAndEndsWith
     writeFile(program, "#!/bin/sh\nprintf '%s\\n' \"$1\" \"$2\" > \"$(dirname \"$0\")/restore-args.tmp\"\n"
                        "mv \"$(dirname \"$0\")/restore-args.tmp\" \"$(dirname \"$0\")/restore-args.txt\"\n");
     QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    CBackupWidget::setRestoreProgram(program);
     const QString spaced = home.file(QStringLiteral("saved data; $(x)"));
     QDir().mkpath(spaced);
+    ASSERT_EQ(page->backupInto(spaced), 0);
     page->recoveryPath->setText(spaced);
     QString question;
     answerYesSoon(&question);
     QTimer::singleShot(0, [&] { button(page.get(), QStringLiteral("Recovery"))->click(); });
     QTimer::singleShot(20000, [] { QCoreApplication::exit(-5); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(question, QStringLiteral("Recovery data need reboot the application, do you reboot application now?"));
     ASSERT_TRUE(waitFor([&] { return QFile::exists(out); }, 10000));
     EXPECT_EQ(QString::fromUtf8(readFile(out)), spaced + QLatin1Char('\n') + userFolder + QLatin1Char('\n'));
+}
+
+// The restore program leaves its outcome in the data root; the next start
+// tells it once: a tip for data recovered, a message box for a refusal.
+TEST_F(BackupPageTest, TheNextStartTellsHowTheRecoveryWent)
+{
+    DataRestore::Result restored;
+    restored.outcome = DataRestore::Outcome::Restored;
+    restored.backup = target;
+    restored.files = 4;
+    ASSERT_TRUE(DataRestore::writeResult(home.path(), restored));
+    CBackupWidget::reportRecovery(page.get());
+    EXPECT_EQ(tip(), QStringLiteral("Data recovered from %1").arg(target));
+
+    DataRestore::Result refused;
+    refused.outcome = DataRestore::Outcome::Refused;
+    refused.reason = DataRestore::Reason::Damaged;
+    refused.file = QStringLiteral("devices.db");
+    refused.backup = target;
+    ASSERT_TRUE(DataRestore::writeResult(home.path(), refused));
+    BoxAnswerer ok(0);
+    CBackupWidget::reportRecovery(page.get());
+    EXPECT_EQ(ok.texts,
+              QStringList(QStringLiteral("Data recovery failed, nothing was changed: The backup file devices.db is damaged")));
+    EXPECT_FALSE(QFile::exists(DataRestore::resultPath(home.path())));
+
+    // Told once.
+    FancyMessageBox::instance()->setText(QString());
+    CBackupWidget::reportRecovery(page.get());
+    EXPECT_EQ(tip(), QString());
+    EXPECT_EQ(ok.texts.size(), 1);
 }
 
 TEST_F(BackupPageTest, ConversionChecksItsInputs)

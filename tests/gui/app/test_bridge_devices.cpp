@@ -6,6 +6,7 @@
 
 #include "DevSimProcess.h"
 #include "QueuedSpy.h"
+#include "Sqlite3Cli.h"
 #include "app/FixedText.h"
 
 #include <QDir>
@@ -194,6 +195,33 @@ TEST_F(DeviceTest, LiveViewSignalsLogsAndReopensAfterADrop)
     EXPECT_EQ(CGlobalData::instance()->previewWindows().size(), 1);
     int window = -1;
     EXPECT_FALSE(CGlobalData::instance()->findReconnectWindow(static_cast<int>(id), 0, &window, nullptr));
+}
+
+// The client log as sqlite3 reads it: a talk started and stopped leaves one
+// "Start Talk" (12) and one "Stop Talk" (13) row; removing devices, which
+// asks the core to end any talk, adds no "Stop Talk" for talks that never ran.
+TEST_F(DeviceTest, TheLogHoldsTalkEndsOnlyForTalksThatRan)
+{
+    const auto talkRows = [] {
+        EXPECT_TRUE(CSqlLogManager::instance()->flush(5000));
+        return sqlite3cli::query(CSqlLogManager::instance()->databasePath(),
+                                 QStringLiteral("select SubLogType, count(*) from operateLogInfo where SubLogType in "
+                                                "(12, 13) group by SubLogType order by SubLogType"),
+                                 false);
+    };
+    long id = addGateOnline();
+    ASSERT_EQ(logic->removeDevice(id), 1);
+    settleDeviceControl();
+    EXPECT_EQ(talkRows(), "");
+
+    id = addGateOnline();
+    logic->startTalk(id);
+    ASSERT_TRUE(waitFor([] { return countRows(0, 12) == 1; }, 20000));
+    logic->stopTalk(id);
+    ASSERT_TRUE(waitFor([] { return countRows(0, 13) == 1; }, 20000));
+    ASSERT_EQ(logic->removeDevice(id), 1);
+    settleDeviceControl();
+    EXPECT_EQ(talkRows(), "12|1\n13|1");
 }
 
 TEST_F(DeviceTest, ADeviceFillsTheWindowRangeToItsEnd)

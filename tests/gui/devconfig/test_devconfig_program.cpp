@@ -2,17 +2,22 @@
 // configuration (home page "Device Config") for the administrator's stored
 // simulated recorder, chosen in the window's device tree, its network window
 // with the TCP/IP tab and the other service tabs, then the system settings
-// page. The screens are kept as "devconfig_network_program.png" and
-// "devconfig_system_program.png".
+// page; and the maintenance window's configuration export and import with
+// their tips. The screens are kept as "devconfig_network_program.png",
+// "devconfig_system_program.png" and "devconfig_transfer_*.png".
 
 #include "DevSimProcess.h"
 #include "GuiResources.h"
 #include "ProgramUnderXvfb.h"
 #include "TempHome.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -24,42 +29,58 @@ int lightPixels(const QImage& shot, const QRect& area)
     return Program::countPixels(shot, area, [](const QColor& c) { return c.lightness() > 150; });
 }
 
+// The program with the administrator's stored simulated recorder, its
+// "Device Config" window open and the recorder chosen in the window's tree.
+class DevConfigProgram : public ::testing::Test {
+protected:
+    // Starts the recorder at address and the program; "Device Config" shows
+    // its panel of function buttons, and the recorder's row turns the
+    // selection colour. The screens go into shot.
+    void openRecorder(const char* address, const QString& shot)
+    {
+        ASSERT_TRUE(GuiResources::installInto(home.path()));
+        std::string error;
+        ASSERT_TRUE(sim.start("[device.Recorder]\naddress = " + std::string(address) + "\npassword = pw\nanalog = 4\n",
+                              &error))
+            << error;
+        const auto recorder = sim.device("Recorder");
+        ASSERT_TRUE(Program::storeAdminDevices(
+            {{"Recorder", QString::fromStdString(recorder.ip), recorder.port, QStringLiteral("pw")}}));
+        program = std::make_unique<Program>(home.path());
+        ASSERT_TRUE(program->hasDisplay()) << "no Xvfb";
+        const auto main = program->startLoggedIn();
+        ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
+        origin = main.rect.topLeft();
+        ASSERT_TRUE(program->clickUntil(origin + Program::homeButton(1, 0), shot, [&](const QImage& s) {
+            return lightPixels(s, area(380, 160, 30, 25)) > 100; // "NW"
+        })) << "no function panel";
+        ASSERT_TRUE(program->clickUntil(origin + QPoint(82, 105), shot, [&](const QImage& s) {
+            return Program::countPixels(s, area(120, 98, 60, 14), [](const QColor& c) {
+                       return c.green() > c.red() + 60 && c.blue() > c.red() + 60;
+                   }) > 200;
+        })) << "the recorder is not selected";
+    }
+    QRect area(int x, int y, int w, int h) const { return QRect(origin + QPoint(x, y), QSize(w, h)); }
+
+    TempHome home;
+    DevSimProcess sim;
+    std::unique_ptr<Program> program;
+    QPoint origin;
+};
+
 } // namespace
 
-TEST(DevConfigProgram, TheNetworkWindowAndTheSystemPageOfASimulatedRecorder)
+TEST_F(DevConfigProgram, TheNetworkWindowAndTheSystemPageOfASimulatedRecorder)
 {
-    TempHome home;
-    ASSERT_TRUE(GuiResources::installInto(home.path()));
-    DevSimProcess sim;
-    std::string error;
-    ASSERT_TRUE(sim.start("[device.Recorder]\naddress = 127.0.0.234\npassword = pw\nanalog = 4\n", &error)) << error;
-    const auto recorder = sim.device("Recorder");
-    ASSERT_TRUE(Program::storeAdminDevices(
-        {{"Recorder", QString::fromStdString(recorder.ip), recorder.port, QStringLiteral("pw")}}));
-
-    Program program(home.path());
-    ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
-    const auto main = program.startLoggedIn();
-    ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
-    const QPoint origin = main.rect.topLeft();
-    const auto area = [&](int x, int y, int w, int h) { return QRect(origin + QPoint(x, y), QSize(w, h)); };
     const QString network = QStringLiteral("devconfig_network_program.png");
     const QString system = QStringLiteral("devconfig_system_program.png");
+    openRecorder("127.0.0.234", network);
+    if (HasFatalFailure())
+        return;
 
-    // "Device Config": the panel of function buttons beside the device tree.
-    ASSERT_TRUE(program.clickUntil(origin + Program::homeButton(1, 0), network, [&](const QImage& shot) {
-        return lightPixels(shot, area(380, 160, 30, 25)) > 100; // "NW"
-    })) << "no function panel";
-
-    // The recorder chosen in the tree (its row turns the selection colour),
-    // then "Network": the tabs of the recorder's services, TCP/IP filled from
-    // the device (its address in the IP field).
-    ASSERT_TRUE(program.clickUntil(origin + QPoint(82, 105), network, [&](const QImage& shot) {
-        return Program::countPixels(shot, area(120, 98, 60, 14), [](const QColor& c) {
-                   return c.green() > c.red() + 60 && c.blue() > c.red() + 60;
-               }) > 200;
-    })) << "the recorder is not selected";
-    EXPECT_TRUE(program.clickUntil(origin + QPoint(394, 173), network, [&](const QImage& shot) {
+    // "Network": the tabs of the recorder's services, TCP/IP filled from the
+    // device (its address in the IP field).
+    EXPECT_TRUE(program->clickUntil(origin + QPoint(394, 173), network, [&](const QImage& shot) {
         return lightPixels(shot, area(660, 82, 50, 18)) > 40 // "RTSP", the last tab
             && lightPixels(shot, area(420, 195, 200, 18)) > 80; // the IP
     })) << "the network window is not filled";
@@ -68,13 +89,50 @@ TEST(DevConfigProgram, TheNetworkWindowAndTheSystemPageOfASimulatedRecorder)
 
     // "Cancel" back to the panel, then "System Config" filled from the
     // device (date format and the disk-full choice).
-    ASSERT_TRUE(program.clickUntil(origin + QPoint(1030, 679), system, [&](const QImage& shot) {
+    ASSERT_TRUE(program->clickUntil(origin + QPoint(1030, 679), system, [&](const QImage& shot) {
         return lightPixels(shot, area(290, 160, 40, 25)) > 100; // "SC"
     })) << "no way back to the function panel";
-    EXPECT_TRUE(program.clickUntil(origin + QPoint(308, 173), system, [&](const QImage& shot) {
+    EXPECT_TRUE(program->clickUntil(origin + QPoint(308, 173), system, [&](const QImage& shot) {
         return lightPixels(shot, area(395, 153, 100, 18)) > 60 // "YYMMDD"
             && lightPixels(shot, area(395, 301, 100, 18)) > 60; // "StopRecord"
     })) << "the system page is not filled";
     EXPECT_GE(lightPixels(Program::screenshotImage(system), area(240, 110, 460, 290)), 1800);
-    EXPECT_EQ(program.process().state(), QProcess::Running);
+    EXPECT_EQ(program->process().state(), QProcess::Running);
+}
+
+// The configuration export and import of the maintenance window report
+// their outcome in the fading tip: an export writes the device's
+// configuration into the folder chosen in the folder dialog, an import sends
+// the file chosen in the file dialog. The screen is kept as
+// "devconfig_transfer_exported.png".
+TEST_F(DevConfigProgram, ExportAndImportSayHowTheyWent)
+{
+    openRecorder("127.0.0.235", QStringLiteral("devconfig_transfer_panel.png"));
+    if (HasFatalFailure())
+        return;
+    const QString exported = home.file(QStringLiteral("exported"));
+    QDir().mkpath(exported);
+
+    // "Tool Manager", its "Other Function" tab.
+    ASSERT_TRUE(program->clickUntilChanged(origin + QPoint(787, 172), area(0, 60, 1080, 660))) << "no tool manager";
+    ASSERT_TRUE(program->clickUntilChanged(origin + QPoint(496, 91), area(0, 60, 1080, 660))) << "no other functions";
+
+    // "ExportConfig" into a folder: the file holds what the device answered.
+    ASSERT_TRUE(program->chooseInFileDialog(origin + QPoint(628, 328), exported)) << "no folder chosen";
+    ASSERT_TRUE(program->waitForTip(QStringLiteral("Export Config Success!")))
+        << program->tipTexts().join('|').toStdString();
+    program->screenshot(QStringLiteral("devconfig_transfer_exported.png"));
+    const QStringList files = QDir(exported).entryList({QStringLiteral("Cfg_Recorder_*_.cfg")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1) << QDir(exported).entryList().join(' ').toStdString();
+    QFile file(QDir(exported).filePath(files.at(0)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("[device]\nname=Recorder\n"));
+    const long long writes = sim.stat("Recorder", "config_writes");
+
+    // "ImportConfig" of that file: sent to the device.
+    ASSERT_TRUE(program->chooseInFileDialog(origin + QPoint(405, 328), file.fileName())) << "no file chosen";
+    EXPECT_TRUE(program->waitForTip(QStringLiteral("Import Config Success!")))
+        << program->tipTexts().join('|').toStdString();
+    EXPECT_EQ(sim.stat("Recorder", "config_writes"), writes + 1);
+    EXPECT_EQ(program->process().state(), QProcess::Running);
 }

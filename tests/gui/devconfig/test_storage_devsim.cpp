@@ -5,6 +5,7 @@
 
 #include "DevConfigFixture.h"
 #include "QueuedSpy.h"
+#include "SimBlocks.h"
 #include "StorageBlocks.h"
 
 #include "devconfig/frame/CBlockView.h"
@@ -49,6 +50,9 @@ class StorageTest : public DevConfigFixture {
 protected:
     const char* ini() const override { return kIni; }
 
+    // The device's disks as it starts: a disk write is an operation on them,
+    // not a block the device keeps.
+    void seedDisks(const QByteArray& block) { ASSERT_TRUE(devconfig_test::seedSimBlock(sim, 32, block)); }
     // Gives the device a block through a core write and waits for its answer.
     void give(long device, int type, int channel, const QByteArray& block)
     {
@@ -377,7 +381,7 @@ TEST_F(StorageTest, DiskRowsFormatAndRebootResult)
     v.setI32(16 + 40, 8);
     v.setI32(16 + 44, 5);
     v.setI32(16 + 48, 9);
-    give(box, 32, -1, served);
+    seedDisks(served);
     click(box, -1);
     auto* page = open<CDiskConfig>(26);
     ASSERT_TRUE(ready(page));
@@ -407,8 +411,7 @@ TEST_F(StorageTest, DiskRowsFormatAndRebootResult)
     page->onClickedBtnFormatDisk();
     EXPECT_TRUE(no->seen);
     QCoreApplication::processEvents();
-    const long long before = writes();
-    EXPECT_EQ(before, 1); // the block given above
+    EXPECT_EQ(writes(), 0);
 
     QueuedSpy answers(logic, &CGlobalLogic::deviceConfigUpdated);
     QString question;
@@ -421,13 +424,23 @@ TEST_F(StorageTest, DiskRowsFormatAndRebootResult)
     ASSERT_TRUE(waitFor([&] { return countAnswers(answers, 32) == 1 && page->isEnabled(); }));
     settleConfiguration(box);
     EXPECT_EQ(countAnswers(answers, 32), 1);
+    // The device formatted 1-1 (the whole partition free, no recordings)
+    // and the table, read again, shows it.
+    const QByteArray sent = QByteArray::fromHex(QByteArray::fromStdString(sim.command("block Box 32 -1")).trimmed());
+    ASSERT_EQ(sent.size(), 10408);
+    EXPECT_EQ(sent.left(10376), served.left(10376));
+    const CBlockView op = CBlockView::reader(sent);
+    EXPECT_EQ(op.i32(10376), 3);
+    EXPECT_EQ(op.i32(10380), 0);
+    EXPECT_EQ(op.i32(10384), 0);
+    EXPECT_EQ(row(1), QStringList({"1-1", "Read/Wirte", "Normal", "1.50GB", "1.50GB"}));
+    EXPECT_EQ(m->item(1, 5)->text(), "0000-00-00 00:00:00");
     const QByteArray stored = readBack(box, 32, -1);
     ASSERT_EQ(stored.size(), 10408);
-    EXPECT_EQ(stored.left(10376), served.left(10376));
     const CBlockView s = CBlockView::reader(stored);
-    EXPECT_EQ(s.i32(10376), 3);
-    EXPECT_EQ(s.i32(10380), 0);
-    EXPECT_EQ(s.i32(10384), 0);
+    EXPECT_EQ(s.i32(16 + 12), 1536);
+    EXPECT_EQ(s.i32(10376), 0) << "the operation was carried out";
+    EXPECT_EQ(stored.mid(16 + 160, 160), served.mid(16 + 160, 160)) << "1-2 untouched";
 
     // -100 from the device: the tip of the action and a reboot at once.
     ASSERT_EQ(sim.command("set Box reboot_commands 32").substr(0, 2), "OK");
@@ -442,7 +455,7 @@ TEST_F(StorageTest, DiskRowsFormatAndRebootResult)
 
 TEST_F(StorageTest, DiskResultsOtherThanSuccess)
 {
-    give(box, 32, -1, diskBlock({{0, 3000, 100, 0}}));
+    seedDisks(diskBlock({{0, 3000, 100, 0}}));
     click(box, -1);
     auto* page = open<CDiskConfig>(26);
     ASSERT_TRUE(ready(page));
@@ -481,7 +494,7 @@ TEST_F(StorageTest, DiskCountsBeyondTheBlockAreClamped)
         for (int j = 0; j < 4; ++j)
             v.setI32(8 + 648 * i + 8 + 160 * j, 5); // not listed
     }
-    give(box, 32, -1, b);
+    seedDisks(b);
     click(box, -1);
     auto* page = open<CDiskConfig>(26);
     ASSERT_TRUE(ready(page));
@@ -493,7 +506,7 @@ TEST_F(StorageTest, DiskCountsBeyondTheBlockAreClamped)
 TEST_F(StorageTest, PartitionDialogSplitsTheDisk)
 {
     const QByteArray served = diskBlock({{0, 3000, 10, 0}, {0, 2000, 10, 0}, {4, 1000, 10, 0}});
-    give(box, 32, -1, served);
+    seedDisks(served);
     click(box, -1);
     auto* page = open<CDiskConfig>(26);
     ASSERT_TRUE(ready(page));
@@ -512,7 +525,7 @@ TEST_F(StorageTest, PartitionDialogSplitsTheDisk)
     EXPECT_TRUE(first->seen);
     EXPECT_EQ(refused, "Snap partition size can not be less than 1G (open)");
     QCoreApplication::processEvents();
-    EXPECT_EQ(writes(), 1);
+    EXPECT_EQ(writes(), 0);
 
     QString title, opened, follows, question;
     std::shared_ptr<devconfig_test::Watch> yes;
@@ -532,12 +545,58 @@ TEST_F(StorageTest, PartitionDialogSplitsTheDisk)
     EXPECT_EQ(follows, "2000");
     EXPECT_EQ(question, "Are You Sure to Execute?");
     ASSERT_TRUE(waitFor([] { return tip() == "Save success"; })) << tip().toStdString();
-    const QByteArray read4 = readBack(box, 32, -1);
-    const CBlockView s = CBlockView::reader(read4);
-    EXPECT_EQ(s.i32(10376), 2);
-    EXPECT_EQ(s.i32(10384), 0);
-    EXPECT_EQ(s.i32(10392), 4000);
-    EXPECT_EQ(s.i32(10396), 2000);
+    const QByteArray sent = QByteArray::fromHex(QByteArray::fromStdString(sim.command("block Box 32 -1")).trimmed());
+    const CBlockView op = CBlockView::reader(sent);
+    EXPECT_EQ(op.i32(10376), 2);
+    EXPECT_EQ(op.i32(10384), 0);
+    EXPECT_EQ(op.i32(10392), 4000);
+    EXPECT_EQ(op.i32(10396), 2000);
+    // The disk is split so: a record and a snapshot partition.
+    const QByteArray split = readBack(box, 32, -1);
+    const CBlockView s = CBlockView::reader(split);
+    EXPECT_EQ(s.i32(12), 2);
+    EXPECT_EQ(s.i32(16), 0);
+    EXPECT_EQ(s.i32(16 + 8), 4000);
+    EXPECT_EQ(s.i32(16 + 160), 4);
+    EXPECT_EQ(s.i32(16 + 160 + 8), 2000);
+}
+
+// A kind set on the page is what the page shows when it reads the disks
+// again after the save, and again when it is opened anew: read-only, then
+// read/write.
+TEST_F(StorageTest, AKindSetIsKeptByTheDevice)
+{
+    seedDisks(diskBlock({{0, 3000, 1000, 0}, {0, 2000, 2000, 0}}));
+    click(box, -1);
+    auto* page = open<CDiskConfig>(26);
+    ASSERT_TRUE(ready(page));
+    QStandardItemModel* m = page->model();
+    const auto kindOf = [&](int row) { return m->item(row, 1)->text().toStdString(); };
+    ASSERT_EQ(kindOf(1), "Read/Wirte");
+    struct Step {
+        void (CDiskConfig::*press)();
+        const char* shown;
+    };
+    for (const Step& step : {Step{&CDiskConfig::onClickedBtnReadOnlyDisk, "Read Only"},
+                             Step{&CDiskConfig::onClickedBtnReadWriteDisk, "Read/Wirte"}}) {
+        SCOPED_TRACE(step.shown);
+        QueuedSpy answers(logic, &CGlobalLogic::deviceConfigUpdated);
+        page->onClickedTableViewDisk(m->index(1, 0));
+        auto yes = answer("Yes", nullptr);
+        clearTip();
+        (page->*step.press)();
+        ASSERT_TRUE(waitFor([] { return tip() == "Save success"; }, 15000)) << tip().toStdString();
+        ASSERT_TRUE(waitFor([&] { return countAnswers(answers, 32) == 1 && page->isEnabled(); }, 15000));
+        EXPECT_EQ(kindOf(1), step.shown);
+        EXPECT_EQ(kindOf(2), "Read/Wirte");
+        // Opened anew: the page reads the disks again.
+        QueuedSpy reread(logic, &CGlobalLogic::deviceConfigUpdated);
+        window->onReturnMainPanel();
+        page = open<CDiskConfig>(26);
+        ASSERT_TRUE(waitFor([&] { return countAnswers(reread, 32) == 1 && page->isEnabled(); }, 15000));
+        m = page->model();
+        EXPECT_EQ(kindOf(1), step.shown);
+    }
 }
 
 TEST_F(StorageTest, PartitionDialogClampsAndRefusals)

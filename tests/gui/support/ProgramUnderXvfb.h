@@ -13,6 +13,7 @@
 #include "app/CGlobalLogic.h"
 #include "app/CLocalSettings.h"
 #include "shell/CLoginDlg.h"
+#include "shell/FancyMessageBox.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -117,6 +118,11 @@ public:
     static QSize mainWindowSize() { return QSize(1080, 720); }
 
     bool hasDisplay() const { return !m_x.display().empty(); }
+    // The program's windows are looked for in the process with this id from
+    // now on: the copy that replaced the one this object started (a restart
+    // by another program). stop() still ends only the process it started.
+    void follow(qint64 pid) { m_followed = pid; }
+    qint64 pid() const { return m_followed ? m_followed : m_process.processId(); }
     QString display() const { return QString::fromStdString(m_x.display()); }
     QProcess& process() { return m_process; }
     const QProcess& process() const { return m_process; }
@@ -168,8 +174,7 @@ public:
     QList<Geometry> windows() const
     {
         QList<Geometry> out;
-        const QByteArray ids =
-            onDisplay("xdotool", {"search", "--onlyvisible", "--pid", QString::number(m_process.processId())});
+        const QByteArray ids = onDisplay("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid())});
         for (const QByteArray& id : ids.split('\n')) {
             if (id.trimmed().isEmpty())
                 continue;
@@ -210,6 +215,93 @@ public:
             }
         }
         return Geometry();
+    }
+    // The texts of the program's fading tip: it names its window (50 pixels
+    // high) after the text it shows, and the name stays when it has faded,
+    // so the last tip raised can be read whether or not a grab caught it.
+    QStringList tipTexts() const
+    {
+        QStringList texts;
+        const QByteArray ids = onDisplay("xdotool", {"search", "--pid", QString::number(pid())});
+        for (const QByteArray& id : ids.split('\n')) {
+            if (id.trimmed().isEmpty())
+                continue;
+            const QByteArray shape = onDisplay("xdotool", {"getwindowgeometry", "--shell", QString::fromLatin1(id)});
+            if (!shape.contains("\nHEIGHT=" + QByteArray::number(FancyMessageBox::kHeight) + "\n"))
+                continue;
+            const QString name =
+                QString::fromUtf8(onDisplay("xdotool", {"getwindowname", QString::fromLatin1(id)})).trimmed();
+            if (!name.isEmpty())
+                texts << name;
+        }
+        return texts;
+    }
+    // Acts (a click) until the fading tip was raised with this text; the
+    // act is repeated while the tip does not come (a click can be lost).
+    bool actUntilTip(const std::function<void()>& act, const QString& text, int tries = 4) const
+    {
+        for (int i = 0; i < tries; ++i) {
+            act();
+            if (waitForTip(text, 15000))
+                return true;
+        }
+        return false;
+    }
+    // Waits until the fading tip was raised with this text.
+    bool waitForTip(const QString& text, int timeoutMs = 60000) const
+    {
+        for (QDeadlineTimer deadline(generousDeadline(timeoutMs)); !deadline.hasExpired(); QThread::msleep(200)) {
+            if (tipTexts().contains(text))
+                return true;
+        }
+        return tipTexts().contains(text);
+    }
+    // Whether a window of the program is shown.
+    bool isShown(WId window) const
+    {
+        for (const Geometry& g : windows())
+            if (g.window == window)
+                return true;
+        return false;
+    }
+    // Waits until the program's shown windows differ from before.
+    bool windowsChange(const QList<Geometry>& before, int timeoutMs = 20000) const
+    {
+        const auto ids = [](const QList<Geometry>& list) {
+            QList<WId> out;
+            for (const Geometry& g : list)
+                out << g.window;
+            return out;
+        };
+        for (QDeadlineTimer deadline(generousDeadline(timeoutMs)); !deadline.hasExpired(); QThread::msleep(100)) {
+            if (ids(windows()) != ids(before))
+                return true;
+        }
+        return false;
+    }
+    // Answers the file or folder dialog that a click at `opener` opens with
+    // a path: typed into the dialog's name field, then Return sent to the
+    // dialog until it is gone (the first may only close the field's
+    // completion list). True when the dialog came and went.
+    bool chooseInFileDialog(const QPoint& opener, const QString& path) const
+    {
+        const QList<Geometry> before = windows();
+        Geometry dialog;
+        // A click can be lost while the page is busy: clicked again.
+        for (int i = 0; i < 4 && !dialog.window; ++i) {
+            click(opener);
+            dialog = waitForNewWindow(before, 15000);
+        }
+        if (!dialog.window)
+            return false;
+        key(dialog.window, QStringLiteral("ctrl+a"));
+        type(path);
+        for (int i = 0; i < 6 && isShown(dialog.window); ++i) {
+            const QList<Geometry> shown = windows();
+            key(dialog.window, QStringLiteral("Return"));
+            windowsChange(shown);
+        }
+        return !isShown(dialog.window);
     }
     void key(WId window, const QString& keys) const
     {
@@ -324,4 +416,5 @@ private:
     ostrel::test::Xvfb m_x;
     QString m_dataRoot;
     ChildProcess m_process;
+    qint64 m_followed = 0;
 };

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <cstring>
 #include <fstream>
@@ -1063,6 +1064,61 @@ TEST_F(DefaultsTest, AccountCommandsChangeTheAccountBlock)
     putText(name, 0, 64, "guard");
     ASSERT_EQ(setConfig(rec, 56, name), ResOk);
     EXPECT_EQ(users(), std::vector<std::string>{"root"});
+}
+
+// A disk write is an operation on the device's disks, carried out and read
+// back as the device's state: a partition's kind, a format, a recovery and a
+// split of the disk; an operation the device cannot carry out is refused
+// and changes nothing. The rest of the written block (what the client read)
+// never replaces the disks.
+TEST_F(DefaultsTest, DiskOperationsChangeTheDisksTheDeviceReports)
+{
+    constexpr uint32_t kSize = 10408;
+    constexpr size_t kPart = 16, kOp = 10376;
+    const auto disks = [&] { return getChannelConfig(rec, 32, -1, kSize); };
+    const auto operation = [&](int32_t action, int32_t disk, int32_t part, int32_t kind, int32_t record = 0,
+                               int32_t snapshot = 0) {
+        auto b = disks();
+        b[1] = 0x5A;  // what the client read is not taken for the device's
+        const int32_t words[] = {action, disk, part, kind, record, snapshot};
+        for (size_t i = 0; i < 6; ++i) put32(b, kOp + 4 * i, words[i]);
+        return setConfig(rec, 32, b);
+    };
+    const auto before = disks();
+    ASSERT_EQ(before.size(), kSize);
+    const int32_t total = get32(before, kPart + 8);
+
+    ASSERT_EQ(operation(0, 0, 0, 1), ResOk);  // read-only
+    auto now = disks();
+    EXPECT_EQ(get32(now, kPart), 1);
+    EXPECT_EQ(get32(now, kOp), 0) << "the operation is done, not kept";
+    EXPECT_EQ(now[1], before[1]);
+    now[kPart] = before[kPart];
+    EXPECT_EQ(now, before) << "nothing else changed";
+
+    // Refused: a disk or partition that is not there, an unknown kind, a
+    // read-only disk split.
+    for (const auto& refused : {std::array<int32_t, 4>{0, 1, 0, 0}, std::array<int32_t, 4>{0, 0, 1, 0},
+                                std::array<int32_t, 4>{0, 0, 0, 2}, std::array<int32_t, 4>{9, 0, 0, 0}})
+        EXPECT_EQ(operation(refused[0], refused[1], refused[2], refused[3]), ResBadParameter) << refused[0];
+    EXPECT_EQ(operation(2, 0, 0, 0, total - 1000, 1000), ResBadParameter);
+    EXPECT_EQ(get32(disks(), kPart), 1);
+
+    ASSERT_EQ(operation(0, 0, 0, 0), ResOk);  // read/write again
+    ASSERT_EQ(operation(3, 0, 0, 0), ResOk);  // format: empty, no recordings
+    now = disks();
+    EXPECT_EQ(get32(now, kPart), 0);
+    EXPECT_EQ(get32(now, kPart + 12), total);
+    EXPECT_EQ(std::vector<uint8_t>(now.begin() + kPart + 24, now.begin() + kPart + 88), std::vector<uint8_t>(64, 0));
+
+    EXPECT_EQ(operation(2, 0, 0, 0, total - 1000, 999), ResBadParameter) << "sizes that are not the disk's";
+    ASSERT_EQ(operation(2, 0, 0, 0, total - 1000, 1000), ResOk);
+    now = disks();
+    EXPECT_EQ(get32(now, 12), 2);
+    EXPECT_EQ(get32(now, kPart), 0);
+    EXPECT_EQ(get32(now, kPart + 8), total - 1000);
+    EXPECT_EQ(get32(now, kPart + 160), 4);
+    EXPECT_EQ(get32(now, kPart + 160 + 8), 1000);
 }
 
 // A device's channel_names name its channels in place wherever a block

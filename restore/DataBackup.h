@@ -1,0 +1,63 @@
+#pragma once
+// What a backup of a user's data folder holds, and copying it: the
+// databases ("*.db"), settings ("*.ini") and XML files ("*.xml") directly in
+// the folder and the pictures ("*.jpg", "*.png", "*.bmp") of its "maps"
+// folder; regular files only, never a symbolic link or a hidden file.
+//
+// A database is copied through SQLite's online backup, so a copy taken while
+// the program writes it (the client log keeps a write-ahead log beside its
+// file) holds every committed row, and the copy is one file in rollback mode
+// that opens on its own. Every copy lands under a hidden temporary name
+// beside its target and takes the target's place in one rename: a failed
+// copy leaves the target as it was.
+
+#include <QString>
+#include <QStringList>
+
+namespace DataBackup {
+
+// The folder of the map pictures, in a data folder and in a backup.
+extern const char* const kMapsFolder;
+
+// The names of the files a backup holds: data files directly in the folder
+// and the pictures of its maps folder, each sorted.
+struct Files {
+    QStringList data;
+    QStringList pictures;
+};
+Files listFiles(const QString& folder);
+
+bool isDatabaseName(const QString& name);
+
+// Copies the database at source to target through SQLite's online backup.
+// False, with the reason in *error, when the source cannot be read as a
+// database or the copy cannot be written.
+bool copyDatabase(const QString& source, const QString& target, QString* error = nullptr);
+// Copies any file: under a temporary name, then in its place.
+bool copyFile(const QString& source, const QString& target);
+// copyDatabase for a database name, else copyFile.
+bool copyDataFile(const QString& source, const QString& target);
+
+// The files SQLite keeps beside a database while it is in use: "-wal",
+// "-shm" and "-journal" after its name.
+QStringList journalFiles(const QString& database);
+
+// Whether a folder holds a backup that can go back into a data folder.
+enum class Verdict {
+    Sound,
+    Missing, // no such folder
+    Empty,   // no database in it
+    Damaged, // a database fails SQLite's integrity check, or an XML or
+             // settings file does not read to its end
+};
+struct Check {
+    Verdict verdict = Verdict::Missing;
+    QString file; // the damaged file's name
+};
+Check checkBackup(const QString& folder);
+
+// True when path is folder itself or lies inside it, links resolved; false
+// when either does not exist.
+bool isSameOrInside(const QString& path, const QString& folder);
+
+} // namespace DataBackup

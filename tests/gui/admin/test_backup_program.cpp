@@ -1,0 +1,175 @@
+// The whole program under a private X server, as a person backs up and
+// recovers: the backup of a running session (its client log written all the
+// while, judged by sqlite3), a device deleted, then "Recovery" from the
+// backup: the program ends, the restore program writes the data back and
+// starts the program again, which says so and logs the device in again with
+// its stored password. The screens are kept as "backup_*.png".
+
+#include "DevSimProcess.h"
+#include "GuiResources.h"
+#include "PollUntil.h"
+#include "ProgramUnderXvfb.h"
+#include "Sqlite3Cli.h"
+#include "TempHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
+namespace {
+
+using Program = ProgramUnderXvfb;
+
+// The page's buttons, relative to the main window.
+const QPoint kBackupBrowse(610, 166);
+const QPoint kBackupButton(692, 166);
+const QPoint kRecoveryBrowse(610, 222);
+const QPoint kRecoveryButton(697, 222);
+// The device manager's first added device: its tick, and "Remove".
+const QPoint kFirstAddedTick(594, 135);
+const QPoint kRemove(540, 473);
+
+// The process id that holds the data root's single-instance lock.
+qint64 lockHolder(const QString& root)
+{
+    QFile lock(root + QStringLiteral("/Ostrel.lock"));
+    if (!lock.open(QIODevice::ReadOnly))
+        return 0;
+    return lock.readLine().trimmed().toLongLong();
+}
+
+// Ends a process that the test adopted (it became this process's child when
+// its parent ended): terminated, and reaped.
+void endAdopted(qint64 pid)
+{
+    if (pid <= 0)
+        return;
+    ::kill(pid_t(pid), SIGTERM);
+    for (QDeadlineTimer deadline(generousDeadline(20000)); !deadline.hasExpired(); QThread::msleep(50)) {
+        if (::waitpid(pid_t(pid), nullptr, WNOHANG) != 0)
+            return;
+    }
+    ::kill(pid_t(pid), SIGKILL);
+    ::waitpid(pid_t(pid), nullptr, 0);
+}
+
+std::string query(const QString& database, const char* sql)
+{
+    return sqlite3cli::query(database, QString::fromLatin1(sql));
+}
+
+} // namespace
+
+TEST(BackupProgram, BackUpDeleteADeviceAndRecoverIt)
+{
+    // The restore program and the program it starts again are grandchildren
+    // of this test: they become its children when their parents end, so the
+    // test can end them.
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    qint64 restarted = 0;
+
+    TempHome home;
+    ASSERT_TRUE(GuiResources::installInto(home.path()));
+    DevSimProcess sim;
+    std::string error;
+    ASSERT_TRUE(sim.start("[device.Hall]\naddress = 127.0.0.213\npassword = hall1\nanalog = 2\n", &error)) << error;
+    const auto hall = sim.device("Hall");
+    ASSERT_TRUE(Program::storeAdminDevices({{"Hall", QString::fromStdString(hall.ip), hall.port, "hall1"}}));
+    const QString user = home.file(QStringLiteral("data/users/admin"));
+    const QString saved = home.file(QStringLiteral("saved"));
+    QDir().mkpath(saved);
+
+    Program program(home.path());
+    // The program started again ends before its X server.
+    struct Cleanup {
+        qint64* pid;
+        ~Cleanup()
+        {
+            endAdopted(*pid);
+            ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+        }
+    } cleanup{&restarted};
+    ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
+    const auto main = program.startLoggedIn();
+    ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
+    const QPoint origin = main.rect.topLeft();
+    const QRect window(origin, Program::mainWindowSize());
+    ASSERT_TRUE(pollUntil([&] { return sim.stat("Hall", "logins") >= 1; }, 60000)) << "Hall never logged in";
+
+    // Backup, while the session writes its log: its rows wait in the
+    // write-ahead log beside "logs.db", which alone holds no table yet.
+    EXPECT_TRUE(pollUntil([&] { return QFileInfo(user + "/logs.db-wal").size() > 0; }, 30000))
+        << "the log is not written through its write-ahead log";
+    ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(2, 2), window)) << "no backup page";
+    program.screenshot(QStringLiteral("backup_page.png"));
+    ASSERT_TRUE(program.chooseInFileDialog(origin + kBackupBrowse, saved)) << "no folder chosen";
+    EXPECT_TRUE(program.actUntilTip([&] { program.click(origin + kBackupButton); }, QStringLiteral("Backup data succeed")))
+        << program.tipTexts().join('|').toStdString();
+    program.screenshot(QStringLiteral("backup_done.png"));
+    const std::string logins = query(saved + "/logs.db", "select count(*) from operateLogInfo where SubLogType = 1");
+    EXPECT_GT(std::atoll(logins.c_str()), 0) << "the login of the session: " << logins;
+    EXPECT_EQ(query(saved + "/logs.db", "PRAGMA journal_mode"), "delete");
+    EXPECT_EQ(query(saved + "/devices.db", "select Name from Devices"), "Hall");
+
+    // The device deleted on the device manager.
+    ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeTab(), window)) << "no home page";
+    ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(0, 1), window)) << "no device manager";
+    // Its tick, then "Remove"; again while a click is lost (a second click
+    // on the tick takes it off, the next puts it on again).
+    const auto deleted = [&] { return query(user + "/devices.db", "select count(*) from Devices") == "0"; };
+    for (int i = 0; i < 8 && !deleted(); ++i) {
+        program.click(origin + kFirstAddedTick);
+        program.click(origin + kRemove);
+        pollUntil(deleted, 5000);
+    }
+    ASSERT_TRUE(deleted()) << "Hall was not deleted";
+    program.screenshot(QStringLiteral("backup_deleted.png"));
+    const long long loginsBefore = sim.stat("Hall", "logins");
+
+    // Recovery: "Yes" ends the program; the restore program writes the data
+    // back and becomes the program again.
+    ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeTab(), window)) << "no home page";
+    ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(2, 2), window)) << "no backup page";
+    ASSERT_TRUE(program.chooseInFileDialog(origin + kRecoveryBrowse, saved)) << "no folder chosen";
+    const QList<Program::Geometry> beforeQuestion = program.windows();
+    Program::Geometry question;
+    for (int i = 0; i < 4 && !question.window; ++i) {
+        program.click(origin + kRecoveryButton);
+        question = program.waitForNewWindow(beforeQuestion, 15000);
+    }
+    ASSERT_NE(question.window, WId(0)) << "no question";
+    program.screenshot(QStringLiteral("backup_recovery_question.png"));
+    const qint64 ended = program.pid();
+    program.key(question.window, QStringLiteral("Return"));
+    ASSERT_TRUE(program.process().waitForFinished(generousDeadline(60000))) << "the program did not end";
+    EXPECT_EQ(program.process().exitCode(), 0);
+
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            restarted = lockHolder(home.path());
+            return restarted > 0 && restarted != ended;
+        },
+        60000))
+        << "nothing took the data root again";
+    program.follow(restarted);
+    const auto again = program.waitForWindow(Program::mainWindowSize());
+    ASSERT_NE(again.window, WId(0)) << "the program did not come back";
+    EXPECT_TRUE(program.waitForTip(QStringLiteral("Data recovered from %1").arg(saved)))
+        << program.tipTexts().join('|').toStdString();
+    program.screenshot(QStringLiteral("backup_recovered.png"));
+
+    // Hall is back with its password: it logs in again.
+    EXPECT_EQ(query(user + "/devices.db", "select Name from Devices"), "Hall");
+    EXPECT_EQ(query(user + "/devices.db.bak", "select count(*) from Devices"), "0");
+    EXPECT_TRUE(pollUntil([&] { return sim.stat("Hall", "logins") > loginsBefore; }, 60000))
+        << "Hall did not log in again";
+    EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("RestoreData.result")))) << "told once";
+}

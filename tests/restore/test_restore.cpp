@@ -1,0 +1,341 @@
+// Backups and their way back into a user's data folder, with SQLite's shell
+// as the judge of every database: a database copied while a writer holds
+// rows in its write-ahead log, the check of a backup folder, a restore that
+// keeps what it replaces as ".bak", refused inputs and failed writes that
+// change nothing, and the outcome left for the next client.
+
+#include "DataBackup.h"
+#include "DataRestore.h"
+#include "Sqlite3Cli.h"
+#include "TempHome.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(data);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Runs statements on a database through the shell (writing).
+void execute(const QString& database, const QString& sql)
+{
+    QDir().mkpath(QFileInfo(database).absolutePath());
+    const std::string answer = sqlite3cli::query(database, sql, false);
+    ASSERT_EQ(answer.rfind(sqlite3cli::kFailed, 0), std::string::npos) << answer;
+}
+
+std::string rows(const QString& database, const QString& sql)
+{
+    return sqlite3cli::query(database, sql);
+}
+
+// Every file below a folder (hidden ones too) with a digest of its bytes,
+// one "path: digest" a line: two equal snapshots mean nothing changed.
+std::string snapshot(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QByteArray digest = it.fileInfo().isDir()
+                                      ? QByteArray("folder")
+                                      : QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha1).toHex();
+        files << QDir(folder).relativeFilePath(path) + QStringLiteral(": ") + QString::fromLatin1(digest);
+    }
+    files.sort();
+    return files.join(QLatin1Char('\n')).toStdString();
+}
+
+// A connection that keeps its writes in the write-ahead log (no automatic
+// checkpoint), as the program's client log does while it runs; closed by the
+// caller.
+sqlite3* walWriter(const QString& database, const char* statements)
+{
+    sqlite3* writer = nullptr;
+    const bool opened = sqlite3_open(QFile::encodeName(database).constData(), &writer) == SQLITE_OK;
+    const QByteArray sql = QByteArray("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;") + statements;
+    EXPECT_TRUE(opened && sqlite3_exec(writer, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
+        << sqlite3_errmsg(writer);
+    return writer;
+}
+
+class RestoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root = home.path();
+        user = home.file(QStringLiteral("data/users/admin"));
+        backup = home.file(QStringLiteral("saved"));
+        // The user's data now: one device, settings, a layout that the backup
+        // does not hold.
+        execute(user + "/devices.db", "create table Devices(ID int, Name text); insert into Devices values(1, 'Now');");
+        writeFile(user + "/config.ini", "[System]\nLogSavingdays=90\n");
+        writeFile(user + "/map.xml", "<map now='1'/>");
+        // The backup: two devices, other settings, a picture.
+        execute(backup + "/devices.db",
+                "create table Devices(ID int, Name text); insert into Devices values(1, 'Gate'), (2, 'Hall');");
+        writeFile(backup + "/config.ini", "[System]\nLogSavingdays=30\n");
+        writeFile(backup + "/maps/floor.png", "png");
+    }
+    void TearDown() override { DataRestore::setRenameForTests({}); }
+
+    TempHome home;
+    QString root;
+    QString user;
+    QString backup;
+};
+
+} // namespace
+
+// A writer that keeps its rows in the write-ahead log (as the client log
+// does while the program runs): the copy holds them and opens as one file,
+// where a copy of the database file alone holds no table at all.
+TEST_F(RestoreTest, ACopyOfADatabaseInUseHoldsItsRows)
+{
+    const QString log = user + "/logs.db";
+    sqlite3* writer = walWriter(log, "create table operateLogInfo(id integer primary key, Info text);"
+                                     "insert into operateLogInfo(Info) values('Login'), ('Start Preview'), ('Logout');");
+    const QString copied = home.file("out/logs.db");
+    const QString raw = home.file("out/raw.db");
+    QDir().mkpath(home.file("out"));
+    ASSERT_TRUE(QFile::copy(log, raw));
+    QString error;
+    EXPECT_TRUE(DataBackup::copyDatabase(log, copied, &error)) << error.toStdString();
+    sqlite3_close(writer);
+
+    EXPECT_EQ(rows(raw, "select count(*) from sqlite_master"), "0") << "the file alone lacks what the log holds";
+    EXPECT_EQ(rows(copied, "select Info from operateLogInfo order by id"), "Login\nStart Preview\nLogout");
+    EXPECT_EQ(rows(copied, "PRAGMA journal_mode"), "delete");
+    EXPECT_EQ(rows(copied, "PRAGMA integrity_check"), "ok");
+    // No journal of the copy and no temporary file are left.
+    EXPECT_EQ(QDir(home.file("out")).entryList({"logs.db*", ".*"}, QDir::Files | QDir::Hidden).join(' ').toStdString(),
+              "logs.db");
+
+    // A copy onto an earlier one replaces it, and a journal left beside the
+    // earlier one is not applied to the new copy.
+    writeFile(copied + "-journal", "stale");
+    EXPECT_TRUE(DataBackup::copyDatabase(backup + "/devices.db", copied, &error)) << error.toStdString();
+    EXPECT_EQ(rows(copied, "select Name from Devices order by ID"), "Gate\nHall");
+    EXPECT_FALSE(QFile::exists(copied + "-journal"));
+    // What is no database is not copied, and the target stays.
+    writeFile(home.file("out/plain.db"), "not a database at all, not even close to one");
+    EXPECT_FALSE(DataBackup::copyDatabase(home.file("out/plain.db"), copied, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(rows(copied, "select count(*) from Devices"), "2");
+}
+
+TEST_F(RestoreTest, ABackupFolderIsCheckedWhole)
+{
+    using V = DataBackup::Verdict;
+    EXPECT_EQ(DataBackup::checkBackup(backup).verdict, V::Sound);
+    EXPECT_EQ(DataBackup::checkBackup(home.file("nowhere")).verdict, V::Missing);
+    EXPECT_EQ(DataBackup::checkBackup(QString()).verdict, V::Missing);
+    writeFile(home.file("empty/config.ini"), "[System]\n");
+    EXPECT_EQ(DataBackup::checkBackup(home.file("empty")).verdict, V::Empty);
+
+    // Damaged: a database cut short, the head of its table's page
+    // overwritten, an XML file that ends in the middle; a hidden or linked
+    // file is no part of it.
+    const QByteArray database = readFile(backup + "/devices.db");
+    ASSERT_EQ(database.size(), 8192) << "two pages: the schema and the table";
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    QByteArray overwritten = database;
+    overwritten.replace(4096, 100, QByteArray(100, '\xA5'));
+    const Case damaged[] = {
+        {"devices.db", database.left(2048)},
+        {"devices.db", overwritten},
+        {"tour.db", QByteArray("SQLite format 3\0", 16) + QByteArray(1000, 'x')},
+        {"map.xml", "<map><camera id='1_0'/>"},
+    };
+    for (const Case& c : damaged) {
+        SCOPED_TRACE(c.name);
+        const QString folder = home.file(QStringLiteral("damaged_%1").arg(&c - damaged));
+        QDir().mkpath(folder);
+        ASSERT_TRUE(QFile::copy(backup + "/devices.db", folder + "/devices.db") || QFile::exists(folder + "/devices.db"));
+        QFile::remove(folder + "/" + c.name);
+        writeFile(folder + "/" + c.name, c.bytes);
+        const DataBackup::Check check = DataBackup::checkBackup(folder);
+        EXPECT_EQ(check.verdict, V::Damaged);
+        EXPECT_EQ(check.file, QString::fromLatin1(c.name));
+    }
+    writeFile(backup + "/.devices.db.part", "half a copy");
+    ASSERT_TRUE(QFile::link(home.file("damaged_0/devices.db"), backup + "/linked.db"));
+    writeFile(backup + "/empty.xml", "");
+    EXPECT_EQ(DataBackup::checkBackup(backup).verdict, V::Sound);
+    EXPECT_EQ(DataBackup::listFiles(backup).data.join(' ').toStdString(), "config.ini devices.db empty.xml");
+}
+
+// The backup's files take their places; what they replace stays beside them
+// as ".bak" (an older ".bak" goes); what the backup does not hold stays.
+TEST_F(RestoreTest, RestoreWritesTheBackupBackAndKeepsWhatItReplaced)
+{
+    writeFile(user + "/config.ini.bak", "an older copy");
+    const DataRestore::Result r = DataRestore::restore(backup, user, root);
+    EXPECT_EQ(r.outcome, DataRestore::Outcome::Restored);
+    EXPECT_EQ(r.reason, DataRestore::Reason::None);
+    EXPECT_EQ(r.files, 3);
+    EXPECT_EQ(rows(user + "/devices.db", "select Name from Devices order by ID"), "Gate\nHall");
+    EXPECT_EQ(rows(user + "/devices.db.bak", "select Name from Devices order by ID"), "Now");
+    EXPECT_EQ(readFile(user + "/config.ini"), "[System]\nLogSavingdays=30\n");
+    EXPECT_EQ(readFile(user + "/config.ini.bak"), "[System]\nLogSavingdays=90\n");
+    EXPECT_EQ(readFile(user + "/maps/floor.png"), "png");
+    EXPECT_FALSE(QFile::exists(user + "/maps/floor.png.bak"));
+    EXPECT_EQ(readFile(user + "/map.xml"), "<map now='1'/>");
+    EXPECT_EQ(QDir(user).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' ').toStdString(),
+              "config.ini config.ini.bak devices.db devices.db.bak map.xml maps");
+    // The backup itself is read, never changed.
+    EXPECT_EQ(rows(backup + "/devices.db", "select count(*) from Devices"), "2");
+}
+
+// A database the program left with a write-ahead log: the log goes with the
+// file it belongs to (the ".bak", which then reads whole), and none is
+// applied to the database put back.
+TEST_F(RestoreTest, AJournalStaysWithTheDatabaseItBelongsTo)
+{
+    const QString devices = user + "/devices.db";
+    sqlite3* writer = walWriter(devices, "insert into Devices values(3, 'Yard');");
+    // The files as a crash would leave them: the database and its log.
+    const QString left = home.file("left");
+    QDir().mkpath(left);
+    for (const char* suffix : {"", "-wal"})
+        ASSERT_TRUE(QFile::copy(devices + suffix, left + "/devices.db" + suffix));
+    sqlite3_close(writer);
+    for (const char* suffix : {"", "-wal"}) {
+        QFile::remove(devices + suffix);
+        ASSERT_TRUE(QFile::copy(left + "/devices.db" + suffix, devices + suffix));
+    }
+
+    ASSERT_EQ(DataRestore::restore(backup, user, root).outcome, DataRestore::Outcome::Restored);
+    EXPECT_EQ(rows(devices, "select Name from Devices order by ID"), "Gate\nHall");
+    EXPECT_FALSE(QFile::exists(devices + "-wal"));
+    EXPECT_TRUE(QFile::exists(devices + ".bak-wal"));
+    EXPECT_EQ(rows(devices + ".bak", "select Name from Devices order by ID"), "Now\nYard");
+}
+
+TEST_F(RestoreTest, RefusedInputsChangeNothing)
+{
+    using R = DataRestore::Reason;
+    writeFile(home.file("nobackup/config.ini"), "[System]\n");
+    writeFile(home.file("broken/devices.db"), QByteArray("SQLite format 3\0", 16) + QByteArray(4000, 'x'));
+    QDir().mkpath(home.file("other/admin"));
+    ASSERT_TRUE(QFile::link(home.file("other/admin"), home.file("data/users/linked")));
+    QDir().mkpath(home.file("data/users/.hidden"));
+    struct Case {
+        QString backup;
+        QString user;
+        R reason;
+        const char* file;
+    };
+    const Case cases[] = {
+        {backup, QString(), R::Arguments, ""},
+        {QString(), user, R::Arguments, ""},
+        {home.file("nowhere"), user, R::BackupMissing, ""},
+        {home.file("nobackup"), user, R::NoBackup, ""},
+        {home.file("broken"), user, R::Damaged, "devices.db"},
+        {user, user, R::SameFolder, ""},
+        {user + "/../admin", user, R::SameFolder, ""},
+        {backup, home.file("other/admin"), R::UserFolder, ""},
+        {backup, home.file("data/users/linked"), R::UserFolder, ""},
+        {backup, home.file("data/users/.hidden"), R::UserFolder, ""},
+        {backup, home.file("data/users/missing"), R::UserFolder, ""},
+        {backup, home.file("data/users"), R::UserFolder, ""},
+        {backup, root, R::UserFolder, ""},
+    };
+    const auto before = snapshot(root);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.backup.toStdString() + " -> " + c.user.toStdString());
+        const DataRestore::Result r = DataRestore::restore(c.backup, c.user, root);
+        EXPECT_EQ(r.outcome, DataRestore::Outcome::Refused);
+        EXPECT_EQ(r.reason, c.reason);
+        EXPECT_EQ(r.file, QString::fromLatin1(c.file));
+        EXPECT_EQ(DataRestore::check(c.backup, c.user, root).reason, c.reason);
+    }
+    // The pictures never go where a link in the data folder points.
+    QDir(user + "/maps").removeRecursively();
+    ASSERT_TRUE(QFile::link(home.file("other"), user + "/maps"));
+    EXPECT_EQ(DataRestore::restore(backup, user, root).reason, R::UserFolder);
+    QFile::remove(user + "/maps");
+    EXPECT_EQ(snapshot(root), before);
+}
+
+// A write that fails at any point, in the copies or in any rename of the
+// moves into place, leaves the data folder as it was.
+TEST_F(RestoreTest, AFailedWriteChangesNothing)
+{
+    writeFile(user + "/devices.db.bak", "an older copy");
+    const auto before = snapshot(root);
+    // No place for the copies.
+    writeFile(user + "/.restoring", "in the way");
+    DataRestore::Result r = DataRestore::restore(backup, user, root);
+    EXPECT_EQ(r.outcome, DataRestore::Outcome::Failed);
+    EXPECT_EQ(r.reason, DataRestore::Reason::WriteFailed);
+    QFile::remove(user + "/.restoring");
+    EXPECT_EQ(snapshot(root), before);
+
+    // Each rename in turn fails; the renames before it are undone.
+    int failAt = 0;
+    int renames = 0;
+    DataRestore::setRenameForTests([&](const QString& from, const QString& to) {
+        if (++renames == failAt)
+            return false;
+        return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    });
+    for (failAt = 1;; ++failAt) {
+        SCOPED_TRACE(failAt);
+        renames = 0;
+        r = DataRestore::restore(backup, user, root);
+        if (r.outcome == DataRestore::Outcome::Restored)
+            break;
+        ASSERT_EQ(r.outcome, DataRestore::Outcome::Failed);
+        EXPECT_EQ(r.reason, DataRestore::Reason::WriteFailed);
+        EXPECT_FALSE(r.file.isEmpty());
+        ASSERT_EQ(snapshot(root), before);
+    }
+    // devices.db (its older ".bak", itself, its copy), config.ini (itself,
+    // its copy) and the picture (its copy): every one of them was tried.
+    EXPECT_EQ(failAt, 7);
+    EXPECT_EQ(rows(user + "/devices.db", "select count(*) from Devices"), "2");
+}
+
+TEST_F(RestoreTest, TheOutcomeWaitsForTheNextClientOnce)
+{
+    DataRestore::Result taken;
+    EXPECT_FALSE(DataRestore::takeResult(root, &taken));
+    DataRestore::Result r;
+    r.outcome = DataRestore::Outcome::Refused;
+    r.reason = DataRestore::Reason::Damaged;
+    r.file = "devices.db";
+    r.backup = backup;
+    ASSERT_TRUE(DataRestore::writeResult(root, r));
+    ASSERT_TRUE(DataRestore::takeResult(root, &taken));
+    EXPECT_EQ(taken.outcome, r.outcome);
+    EXPECT_EQ(taken.reason, r.reason);
+    EXPECT_EQ(taken.file, r.file);
+    EXPECT_EQ(taken.backup, r.backup);
+    EXPECT_FALSE(DataRestore::takeResult(root, &taken));
+    // A result file that names no known outcome is a failure.
+    writeFile(DataRestore::resultPath(root), "[Restore]\nOutcome=7\nReason=99\n");
+    ASSERT_TRUE(DataRestore::takeResult(root, &taken));
+    EXPECT_EQ(taken.outcome, DataRestore::Outcome::Failed);
+}
