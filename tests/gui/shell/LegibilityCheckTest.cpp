@@ -385,6 +385,7 @@ TEST(LegibilityCheck, NoticesPanelsMapLabelsAndProgressCellsReadInEachSkin)
 {
     TempHome home;
     ASSERT_TRUE(GuiResources::installInto(home.path()));
+    const QPalette before = QApplication::palette();
     for (const char* theme : {"default", "light"}) {
         SCOPED_TRACE(theme);
         loadSkinFrom(home.path(), theme);
@@ -440,7 +441,7 @@ TEST(LegibilityCheck, NoticesPanelsMapLabelsAndProgressCellsReadInEachSkin)
         }
     }
     qApp->setStyleSheet(QString());
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::setPalette(before);
 }
 
 TEST(LegibilityCheck, AllowListMatchesPageAndPathWildcards)
