@@ -2,6 +2,7 @@
 
 #include "LogPageParts.h"
 #include "shell/CentredItem.h"
+#include "shell/FitToText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,6 +44,7 @@ CUserAuthorityWidget::CUserAuthorityWidget(QWidget* parent)
     m_selectAll = new QCheckBox(tr("Select All"), this);
     m_selectAll->setObjectName(QStringLiteral("checkBoxSelectAll"));
     m_selectAll->setGeometry(40, 70, 91, 16);
+    growToText(m_selectAll);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("tableViewRight"));
     m_table->setGeometry(40, 90, 361, 301);
@@ -55,6 +57,7 @@ CUserAuthorityWidget::CUserAuthorityWidget(QWidget* parent)
     for (QToolButton* b : {m_ok, m_cancel}) {
         b->setObjectName(QStringLiteral("EnableToolButton"));
         b->setMinimumSize(60, 22);
+        growToText(b);
     }
 
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -13,11 +13,15 @@
 #include <QSpacerItem>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
 constexpr int kFieldChars = 32;
+// The form's card width and its labels' width.
+constexpr int kCardWidth = 210;
+constexpr int kLabelWidth = 60;
 
 QLineEdit* field(QWidget* parent, const char* name, bool password)
 {
@@ -34,7 +38,7 @@ QLabel* label(QWidget* parent, const QString& text, const char* name)
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
-    l->setMinimumWidth(60);
+    l->setMinimumWidth(kLabelWidth);
     return l;
 }
 
@@ -50,7 +54,19 @@ CUserInfoWidget::CUserInfoWidget(QWidget* parent)
 {
     std::memset(&m_user, 0, sizeof m_user);
     buildForm();
-    setFixedSize(210, 220);
+    // 210 wide, or wider where a translation's labels need more than the
+    // form's 60 pixels (the confirmation row's label among them, hidden
+    // until the password is edited).
+    const QList<QLabel*> labels = {findChild<QLabel*>(QStringLiteral("labelName")),
+                                   findChild<QLabel*>(QStringLiteral("labelPassword")), labelConfirm};
+    int labelWidth = kLabelWidth;
+    for (QLabel* l : labels) {
+        l->ensurePolished();
+        labelWidth = std::max(labelWidth, l->sizeHint().width());
+    }
+    for (QLabel* l : labels)
+        l->setMinimumWidth(labelWidth);
+    setFixedSize(kCardWidth + labelWidth - kLabelWidth, 220);
     removeButton = new QToolButton(this);
     removeButton->setObjectName(QStringLiteral("TabCloseButton"));
     removeButton->setFixedSize(20, 20);

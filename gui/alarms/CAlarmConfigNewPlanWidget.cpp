@@ -3,6 +3,7 @@
 #include "CNewPlanLinkage.h"
 #include "CNewPlanSetTime.h"
 #include "CNewPlanSource.h"
+#include "shell/FitToText.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -52,16 +53,18 @@ CAlarmConfigNewPlanWidget::CAlarmConfigNewPlanWidget(QWidget* parent)
     m_tabs->addTab(new CNewPlanSetTime(m_tabs), tr("Time"));
     grid->addWidget(m_tabs, 1, 0, 1, 7);
 
-    auto button = [&](const QString& text, int column) {
+    auto button = [&](const QString& text, const char* name, int column) {
         auto* b = new QToolButton(this);
+        b->setObjectName(QLatin1String(name));
         b->setText(text);
-        b->setFixedSize(85, 30);
+        // 85 by 30, or as large as a longer translation needs.
+        setMinimumSizeForText(b, QSize(85, 30));
         grid->addWidget(b, 2, column);
         return b;
     };
-    m_previous = button(QStringLiteral("Previous"), 4);
-    m_next = button(tr("Next"), 5);
-    m_cancel = button(tr("Cancel"), 6);
+    m_previous = button(tr("Previous"), "m_btnPrevious", 4);
+    m_next = button(tr("Next"), "m_btnNext", 5);
+    m_cancel = button(tr("Cancel"), "m_btnCancel", 6);
     m_previous->hide();
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &CAlarmConfigNewPlanWidget::onchangeBtnShow);

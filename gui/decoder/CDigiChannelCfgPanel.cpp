@@ -4,6 +4,7 @@
 
 #include "app/SkinLoader.h"
 #include "shell/CDialogTitle.h"
+#include "shell/FitToText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+
 CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget* parent)
     : QDialog(parent, Qt::WindowFlags())
 {
@@ -29,7 +31,10 @@ CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget* parent)
     m_titlebar->setGeometry(1, 1, 362, 20);
     m_titlebar->setMinimumHeight(20);
     m_titlebar->setSkinPath(skinPath());
-    m_titlebar->setTitleColor(getSkinColor(5));
+    // The dialog's name, in the colour of the skin's texts on the dialog's
+    // background (the bar has none of its own).
+    m_titlebar->setTitle(tr("Digital Channel"));
+    m_titlebar->setTitleColor(getSkinColor(SkinStaticText));
     m_titlebar->hideMaxButton();
 
     auto* container = new QWidget(this);
@@ -100,10 +105,17 @@ CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget* parent)
         auto* button = new QToolButton(container);
         button->setObjectName(QLatin1String(b.name));
         button->setText(tr(b.text));
-        button->setMinimumSize(60, 21);
+        // 60 by 21, or as large as a longer translation needs.
+        setMinimumSizeForText(button, QSize(60, 21));
         buttons->addWidget(button);
     }
     grid->addLayout(buttons, 6, 0, 1, 5);
+    // The form places the container and the title by hand: a longer
+    // translation enlarges the dialog to what the container's layout needs.
+    const QSize grow = (grid->minimumSize() - container->size()).expandedTo(QSize(0, 0));
+    container->resize(container->size() + grow);
+    m_titlebar->resize(m_titlebar->width() + grow.width(), m_titlebar->height());
+    resize(size() + grow);
 
     m_channelList->setHeaderLabels({tr("No"), tr("ConfigureName"), tr("RemoteChannel")});
     m_channelList->setItemDelegate(new CTreeGridDelegate(m_channelList));

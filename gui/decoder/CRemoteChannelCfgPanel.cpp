@@ -2,6 +2,7 @@
 
 #include "app/SkinLoader.h"
 #include "shell/CDialogTitle.h"
+#include "shell/FitToText.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -73,16 +74,22 @@ CRemoteChannelCfgPanel::CRemoteChannelCfgPanel(QWidget* parent)
     buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_btnOk = new QToolButton(widget);
     m_btnOk->setText(tr("Ok"));
-    m_btnOk->setFixedSize(60, 21);
+    m_btnOk->setObjectName(QStringLiteral("m_btnOk"));
     m_btnCancel = new QToolButton(widget);
     m_btnCancel->setText(tr("Cancel"));
-    m_btnCancel->setFixedSize(60, 21);
+    m_btnCancel->setObjectName(QStringLiteral("m_btnCancel"));
+    // 60 by 21, or as large as a longer translation needs.
+    for (QToolButton* b : {m_btnOk, m_btnCancel})
+        setMinimumSizeForText(b, QSize(60, 21));
     buttons->addWidget(m_btnOk);
     buttons->addWidget(m_btnCancel);
     grid->addLayout(buttons, 7, 0, 1, 4);
 
     m_titlebar->setSkinPath(skinPath());
-    m_titlebar->setTitleColor(getSkinColor(5));
+    // The dialog's name, in the colour of the skin's texts on the dialog's
+    // background (the bar has none of its own).
+    m_titlebar->setTitle(tr("Remote Channel Config"));
+    m_titlebar->setTitleColor(getSkinColor(SkinStaticText));
     m_titlebar->hideMaxButton();
 
     m_cmbDevType->addItems({QStringLiteral("IPC"), QStringLiteral("DVR"), QStringLiteral("HVR")});

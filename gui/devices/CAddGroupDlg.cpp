@@ -3,6 +3,7 @@
 #include "app/CGlobalLogic.h"
 #include "devices/GroupList.h"
 #include "shell/FancyMessageBox.h"
+#include "shell/FitToText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,10 +15,12 @@ CAddGroupDlg::CAddGroupDlg(QWidget* parent) : CFramelessDialog(parent)
 {
     setTitleBand(greyBand());
     setCentred(true);
-    setFixedSize(350, 200);
+    resize(350, 200);
     setWindowTitle(tr("Add Group"));
 
     auto* layout = new QVBoxLayout(this);
+    // Wider where a translation's buttons need it.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     // The top margin leaves the painted title band free; the side margins
     // leave the buttons room for their texts.
     layout->setContentsMargins(30, 30 + greyBand().bandHeight, 30, 10);
@@ -37,7 +40,8 @@ CAddGroupDlg::CAddGroupDlg(QWidget* parent) : CFramelessDialog(parent)
     auto* buttons = new QHBoxLayout;
     m_saveBtn = new QToolButton(this);
     m_saveBtn->setText(tr("Save"));
-    m_saveBtn->setFixedSize(80, 35);
+    m_saveBtn->setFixedHeight(35);
+    m_saveBtn->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     m_continueBtn = new QToolButton(this);
     m_continueBtn->setText(tr("Save and Continue"));
     m_continueBtn->setFixedHeight(35);
@@ -45,6 +49,8 @@ CAddGroupDlg::CAddGroupDlg(QWidget* parent) : CFramelessDialog(parent)
         b->setObjectName(QStringLiteral("CommonToolButton"));
         buttons->addWidget(b);
     }
+    // 80 wide, or as wide as a longer translation needs.
+    setMinimumSizeForText(m_saveBtn, QSize(80, 0));
     layout->addLayout(buttons);
 
     connect(m_saveBtn, &QToolButton::clicked, this, &CAddGroupDlg::onSave);

@@ -32,9 +32,18 @@ void CItemProcessbarDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     const QRect bar = barRect(r, v);
     if (bar.width() > 0 && bar.height() > 0)
         painter->drawRect(bar);
-    painter->setPen(Qt::black);
+    // The text in the view's own text colour, and black where the bright bar
+    // lies behind it: readable on a dark table and on the bar alike.
+    const QString text = cellText(index.data(Qt::EditRole).toString(), v);
     painter->setFont(option.font);
-    painter->drawText(r, Qt::AlignCenter, cellText(index.data(Qt::EditRole).toString(), v));
+    const QPalette::ColorRole role = (option.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+    painter->setPen(option.palette.color(role));
+    painter->drawText(r, Qt::AlignCenter, text);
+    if (bar.width() > 0 && bar.height() > 0) {
+        painter->setClipRect(bar);
+        painter->setPen(Qt::black);
+        painter->drawText(r, Qt::AlignCenter, text);
+    }
     painter->restore();
 }
 

@@ -955,10 +955,12 @@ QString alarmStateName(int type, int status)
     return CModelManager::tr(kStates[type == 1 ? status + 2 : status]);
 }
 
+// Unprocessed: white on a deep red (6:1), which a pure red (4:1) is too
+// bright for.
 void paintAlarmStatus(QStandardItem* cell, bool processed)
 {
     cell->setForeground(QBrush(processed ? QColor(Qt::black) : QColor(Qt::white)));
-    cell->setBackground(QBrush(processed ? QColor(219, 221, 225) : QColor(255, 0, 0)));
+    cell->setBackground(QBrush(processed ? QColor(219, 221, 225) : QColor(200, 0, 0)));
 }
 
 } // namespace

@@ -117,15 +117,16 @@ void CMapLabelItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
     const bool hovered = option->state & QStyle::State_MouseOver;
     const QRectF r = boundingRect().adjusted(1, 1, -4, -4);
     painter->save();
+    // An opaque black plate: the white name, and the red and green of an
+    // alarm, read on it over any map picture (red on a see-through plate
+    // over a light map fell below 2:1).
     painter->setPen(Qt::black);
     painter->setBrush(Qt::black);
-    painter->setOpacity(0.6);
     if (pressed)
         painter->translate(2, 2);
     else if (hovered)
         painter->translate(-2, -2);
     painter->drawRoundedRect(r, 3, 3, Qt::AbsoluteSize);
-    painter->setOpacity(1);
     drawIcon(painter);
     painter->setPen(QColor(m_textColor));
     painter->drawText(textRect(), Qt::AlignLeft | Qt::AlignVCenter, m_text);

@@ -1,6 +1,7 @@
 #include "CAddViewProjectDlg.h"
 
 #include "shell/FancyMessageBox.h"
+#include "shell/FitToText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,8 +30,10 @@ CAddViewProjectDlg::CAddViewProjectDlg(QWidget* parent)
     auto* row2 = new QHBoxLayout;
     m_save = new QToolButton(this);
     m_save->setText(tr("Save"));
-    m_save->setFixedSize(80, 35);
     m_save->setObjectName(QStringLiteral("CommonToolButton"));
+    // 80 wide, or as wide as a longer translation needs.
+    m_save->setFixedHeight(35);
+    setMinimumSizeForText(m_save, QSize(80, 0));
     row2->addWidget(m_save);
     layout->addLayout(row1);
     layout->addLayout(row2);

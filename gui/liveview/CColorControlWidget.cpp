@@ -2,6 +2,7 @@
 
 #include "PanelPlacement.h"
 #include "app/SkinLoader.h"
+#include "shell/FitToText.h"
 #include "shell/CDialogTitle.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,6 @@ void Ui_CColorControl::setupUi(QWidget* form)
                    const char* sliderName, QLabel*& value, const char* valueName) {
         name = new QLabel(tr(nameText), form);
         name->setObjectName(QLatin1String(objectName));
-        name->setMaximumWidth(64);
         slider = new QSlider(Qt::Horizontal, form);
         slider->setObjectName(QLatin1String(sliderName));
         slider->setRange(1, 128);
@@ -70,7 +70,8 @@ CColorControlWidget::CColorControlWidget(QWidget* parent)
     layout->setAlignment(Qt::AlignTop);
     m_title = new CDialogTitle(this);
     m_title->setMinButtonHidden(true);
-    m_title->setTitleColor(Qt::black);
+    // The title in the colour of the skin's texts on the panel's background.
+    m_title->setTitleColor(getSkinColor(SkinStaticText));
     m_title->setSkinPath(skinPath());
     m_title->hideMaxButton();
     m_title->setFixedHeight(20);
@@ -80,7 +81,7 @@ CColorControlWidget::CColorControlWidget(QWidget* parent)
     setupUi(m_content);
     layout->addWidget(m_content);
     m_chromaValue->setFixedWidth(25);
-    m_btnDefalut->setFixedSize(70, 21);
+    m_btnDefalut->setFixedHeight(21);
 
     connect(m_chromaSlider, &QSlider::valueChanged, m_chromaValue, QOverload<int>::of(&QLabel::setNum));
     connect(m_hueSlider, &QSlider::valueChanged, m_hueValue, QOverload<int>::of(&QLabel::setNum));
@@ -92,6 +93,8 @@ CColorControlWidget::CColorControlWidget(QWidget* parent)
     connect(m_saturationSlider, &QSlider::valueChanged, this, &CColorControlWidget::onSaturationChanged);
     m_btnDefalut->setObjectName(QStringLiteral("ColorToolButton"));
     m_btnSetDefalut->setObjectName(QStringLiteral("ColorToolButton"));
+    // 70 wide, or as wide as a longer translation needs.
+    setMinimumSizeForText(m_btnDefalut, QSize(70, 0));
     connect(m_btnDefalut, &QToolButton::clicked, this, &CColorControlWidget::onDefault);
     connect(m_btnSetDefalut, &QToolButton::clicked, this, &CColorControlWidget::onSetDefault);
 

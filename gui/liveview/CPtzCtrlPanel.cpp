@@ -5,6 +5,7 @@
 #include "CPointTourDialog.h"
 #include "PanelPlacement.h"
 #include "app/SkinLoader.h"
+#include "shell/FitToText.h"
 #include "shell/CDialogTitle.h"
 
 #include <QComboBox>
@@ -21,6 +22,9 @@ namespace {
 QToolButton* iconButton(QWidget* parent, const char* image)
 {
     auto* b = new QToolButton(parent);
+    // The skin gives the preset and cruise buttons a face their icons show
+    // on.
+    b->setObjectName(QStringLiteral("PtzIconButton"));
     b->setIcon(QIcon(skinPath() + QLatin1String(image)));
     return b;
 }
@@ -38,7 +42,8 @@ CPtzCtrlPanel::CPtzCtrlPanel(QWidget* parent)
 
     m_title = new CDialogTitle(this);
     m_title->setTitle(tr("PTZ"));
-    m_title->setTitleColor(Qt::black);
+    // The title in the colour of the skin's texts on the panel's background.
+    m_title->setTitleColor(getSkinColor(SkinStaticText));
     m_title->setMinButtonHidden(true);
     m_title->hideMaxButton();
     m_title->setFixedHeight(20);
@@ -94,7 +99,10 @@ CPtzCtrlPanel::CPtzCtrlPanel(QWidget* parent)
         m_lens[2 * r] = left;
         m_lens[2 * r + 1] = right;
         auto* label = new QLabel(tr(rows[r].label), this);
-        label->setFixedSize(40, 24);
+        // 40 wide, or as wide as a longer translation needs (the panel
+        // takes its content's size).
+        label->setFixedHeight(24);
+        setMinimumSizeForText(label, QSize(40, 24));
         label->setAlignment(Qt::AlignCenter);
         lens->addWidget(left, r, 0);
         lens->addWidget(label, r, 1);

@@ -2,6 +2,7 @@
 
 #include "app/FixedText.h"
 #include "devices/CItemProcessbarDelegate.h"
+#include "devices/ColumnWidth.h"
 #include "devices/ItemRole.h"
 #include "playback/CDownloadByTimeDialog.h"
 #include "playback/CDownloadByTimeFinishedDialog.h"
@@ -52,6 +53,10 @@ CPlaybackRecordList::CPlaybackRecordList(int firstWindow, QWidget* parent)
     const int widths[ColumnCount] = {120, 120, 120, 150, 150, 120, 25};
     for (int c = 0; c < ColumnCount; ++c)
         m_table->setColumnWidth(c, widths[c]);
+    // The length and the last column as wide as their titles and usual
+    // texts need in the language.
+    ColumnWidth::fit(m_table, ColLength, widths[ColLength], {durationText(1800) + QLatin1Char(' ') + sizeText(112537)});
+    ColumnWidth::fit(m_table, ColOperation, widths[ColOperation]);
     m_progress = new CItemProcessbarDelegate(this);
     m_table->setItemDelegateForColumn(ColLength, m_progress);
     m_operation = new CRecordOperationDelegate(this);
@@ -117,10 +122,10 @@ QString CPlaybackRecordList::sizeText(qint64 kb)
 QString CPlaybackRecordList::durationText(qint64 d)
 {
     if (d >= 3600)
-        return QStringLiteral("%1%2").arg(d / 3600).arg(tr("Hours"));
+        return tr("%1 Hours").arg(d / 3600);
     if (d >= 60)
-        return QStringLiteral("%1%2").arg(d / 60).arg(tr("Minutes"));
-    return QStringLiteral("%1%2").arg(d).arg(tr("Seconds"));
+        return tr("%1 Minutes").arg(d / 60);
+    return tr("%1 Seconds").arg(d);
 }
 
 QString CPlaybackRecordList::typeText(int type)

@@ -24,15 +24,14 @@ CDesktopInfoTipWidget::CDesktopInfoTipWidget(QWidget* parent)
     setWindowOpacity(0.85);
     auto* grid = new QGridLayout(this);
     grid->setSpacing(6);
-    grid->setContentsMargins(0, 0, 0, 0);
+    // The rounded ends of the window leave the image and the count whole.
+    grid->setContentsMargins(kSideMargin, 0, kSideMargin, 0);
     m_movieLabel = new QLabel(tr("Movie"), this);
     m_movieLabel->setAlignment(Qt::AlignCenter);
     grid->addWidget(m_movieLabel, 0, 2);
+    // Its colour and its large bold face come with its style sheet (the
+    // count's display).
     m_infoLabel = new QLabel(tr("0"), this);
-    QFont font(QStringLiteral("Arial"), 28);
-    font.setBold(true);
-    font.setWeight(75);
-    m_infoLabel->setFont(font);
     m_infoLabel->setAlignment(Qt::AlignCenter);
     grid->addWidget(m_infoLabel, 0, 3);
     setWindowTitle(QString());
@@ -66,19 +65,21 @@ CDesktopInfoTipWidget::~CDesktopInfoTipWidget()
 void CDesktopInfoTipWidget::onUpdateUnprocessedInfoNum(int, int unprocessed)
 {
     QPalette palette = m_infoLabel->palette();
+    // A deep red: a pure red is too bright on the tip's light face.
+    const QColor colour = unprocessed < 1 ? QColor(Qt::black) : alarmColour();
+    palette.setColor(QPalette::WindowText, colour);
     if (unprocessed < 1) {
-        palette.setColor(QPalette::WindowText, Qt::black);
         m_infoLabel->setText(QStringLiteral("0"));
         m_movie->stop();
-        m_infoLabel->setStyleSheet(QStringLiteral("color: black;"));
     } else {
-        palette.setColor(QPalette::WindowText, Qt::red);
         m_infoLabel->setText(QString::number(unprocessed));
         if (m_movie->state() != QMovie::Running)
             m_movie->start();
-        m_infoLabel->setStyleSheet(QStringLiteral("color: red;"));
     }
-    // The skin's style sheet sets text colours: the label's own sheet wins.
+    // The skin's style sheet sets the texts' colour and size for every
+    // widget: the label's own sheet wins, so the count keeps its colour and
+    // its large bold face.
+    m_infoLabel->setStyleSheet(QStringLiteral("color: %1; font: bold 28pt \"Arial\";").arg(colour.name()));
     m_infoLabel->setPalette(palette);
 }
 

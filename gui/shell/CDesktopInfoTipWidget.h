@@ -1,11 +1,13 @@
 #pragma once
 // The desktop alarm tip (function 34): a small always-on-top window outside
-// the main window with the number of unprocessed alarms (red, with the alarm
-// image running, while there are any; "0" in black otherwise). Dragged with
+// the main window with the number of unprocessed alarms (deep red, large and
+// bold, with the alarm image running, while there are any; "0" in black
+// otherwise). Dragged with
 // the left button; a double click asks for the alarm information (12); its
 // context menu and the tray entry hide and show it.
 // GUI thread only.
 
+#include <QColor>
 #include <QWidget>
 
 class QLabel;
@@ -16,6 +18,11 @@ class CDesktopInfoTipWidget : public QWidget {
     Q_OBJECT
 
 public:
+    // Room left and right inside the rounded ends.
+    static constexpr int kSideMargin = 12;
+    // The count's colour while alarms wait.
+    static QColor alarmColour() { return QColor(200, 0, 0); }
+
     explicit CDesktopInfoTipWidget(QWidget* parent = nullptr);
     ~CDesktopInfoTipWidget() override;
 

@@ -45,8 +45,10 @@ void CMainTab::setTabInfo(const sTabInfo& info, bool wrapped)
     m_button->setIcon(info.icon);
     if (wrapped) {
         // Two lines of the skin's own font: a smaller font would make a long
-        // name (most translations) too faint to read.
-        m_button->setIconSize(QSize(40, 35));
+        // name (most translations) too faint to read. The icon gives them
+        // the room: under a taller one the lines run into it and off the
+        // bar's bottom.
+        m_button->setIconSize(QSize(40, 28));
     } else {
         m_button->setIconSize(QSize(40, 38));
     }

@@ -119,13 +119,23 @@ QFont FancyMessageBox::tipFont()
     return font;
 }
 
+QFont FancyMessageBox::paintedFont() const
+{
+    // A painter fills the attributes the tip's font leaves unset from the
+    // widget's own font (which the skin's style sheet sets).
+    return tipFont().resolve(font());
+}
+
 void FancyMessageBox::slot_message(QString text)
 {
     setText(text);
     // The window's name is its text too: what a window list, a screen reader
     // or a test sees of the tip.
     setWindowTitle(text);
-    resize(QFontMetrics(tipFont()).horizontalAdvance(text) + 20, kHeight);
+    // Measured with the font it is painted in; a fixed size, which a window
+    // manager keeps as it is.
+    ensurePolished();
+    setFixedSize(QFontMetrics(paintedFont(), this).horizontalAdvance(text) + 20, kHeight);
     place();
     startFade();
 }
@@ -154,14 +164,16 @@ void FancyMessageBox::startFade()
 
 void FancyMessageBox::paintEvent(QPaintEvent*)
 {
+    // White on a dark grey band: the tip is read at a glance, over any
+    // window and in any skin.
     QPainter painter(this);
-    painter.setPen(QColor(127, 127, 127));
+    painter.setPen(QColor(32, 32, 32));
     QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0, QColor(170, 170, 170));
-    gradient.setColorAt(1, QColor(100, 100, 100));
+    gradient.setColorAt(0, QColor(84, 84, 84));
+    gradient.setColorAt(1, QColor(52, 52, 52));
     painter.setBrush(gradient);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.setPen(QColor(222, 222, 222));
-    painter.setFont(tipFont());
+    painter.setPen(Qt::white);
+    painter.setFont(paintedFont());
     painter.drawText(rect(), Qt::AlignCenter, text());
 }

@@ -60,6 +60,7 @@ private:
     void startFade();
     void place();
     static QFont tipFont();
+    QFont paintedFont() const;
 
     QGraphicsOpacityEffect* m_effect = nullptr;
     QPropertyAnimation* m_fade = nullptr;

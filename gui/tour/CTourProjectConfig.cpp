@@ -7,6 +7,7 @@
 #include "liveview/CVideoWnd.h"
 #include "liveview/QSubWidget.h"
 #include "shell/FancyMessageBox.h"
+#include "shell/FitToText.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -109,11 +110,14 @@ CTourProjectConfig::CTourProjectConfig(QWidget* parent)
     m_continueButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_continueButton->setMinimumSize(120, 35);
     buttons->addWidget(m_continueButton);
+    // 75 wide, or as wide as a longer translation needs.
     m_saveButton = commonButton(tr("Save"), this);
-    m_saveButton->setFixedSize(75, 35);
+    m_saveButton->setFixedHeight(35);
+    setMinimumSizeForText(m_saveButton, QSize(75, 0));
     buttons->addWidget(m_saveButton);
     m_cancelButton = commonButton(tr("Cancel"), this);
-    m_cancelButton->setFixedSize(75, 35);
+    m_cancelButton->setFixedHeight(35);
+    setMinimumSizeForText(m_cancelButton, QSize(75, 0));
     buttons->addWidget(m_cancelButton);
     buttons->addWidget(spacerFrame(this));
     layout->addLayout(buttons, 3, 4, 1, 3);

@@ -824,6 +824,10 @@
             <source>Save</source>
             <translation>Сохранить</translation>
         </message>
+        <message>
+            <source>Previous</source>
+            <translation>Назад</translation>
+        </message>
     </context>
     <context>
         <name>CAlarmConfigPanel</name>
@@ -2415,6 +2419,10 @@
         <message>
             <source>Multiple</source>
             <translation>Множественное</translation>
+        </message>
+        <message>
+            <source>Digital Channel</source>
+            <translation>Цифровой канал</translation>
         </message>
     </context>
     <context>
@@ -5928,18 +5936,6 @@
             <translation>Действие</translation>
         </message>
         <message>
-            <source>Hours</source>
-            <translation>ч</translation>
-        </message>
-        <message>
-            <source>Minutes</source>
-            <translation>мин</translation>
-        </message>
-        <message>
-            <source>Seconds</source>
-            <translation>с</translation>
-        </message>
-        <message>
             <source>All</source>
             <translation>Все</translation>
         </message>
@@ -6002,6 +5998,18 @@
         <message>
             <source>Please select a record file!</source>
             <translation>Выберите файл записи!</translation>
+        </message>
+        <message>
+            <source>%1 Hours</source>
+            <translation>%1 ч</translation>
+        </message>
+        <message>
+            <source>%1 Minutes</source>
+            <translation>%1 мин</translation>
+        </message>
+        <message>
+            <source>%1 Seconds</source>
+            <translation>%1 с</translation>
         </message>
     </context>
     <context>
@@ -6933,6 +6941,10 @@
         <message>
             <source>Extern Stream</source>
             <translation>Дополнительный поток</translation>
+        </message>
+        <message>
+            <source>Remote Channel Config</source>
+            <translation>Настройка удалённого канала</translation>
         </message>
     </context>
     <context>

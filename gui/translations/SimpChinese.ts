@@ -824,6 +824,10 @@
             <source>Save</source>
             <translation>保存</translation>
         </message>
+        <message>
+            <source>Previous</source>
+            <translation>上一步</translation>
+        </message>
     </context>
     <context>
         <name>CAlarmConfigPanel</name>
@@ -2415,6 +2419,10 @@
         <message>
             <source>Multiple</source>
             <translation>多连接</translation>
+        </message>
+        <message>
+            <source>Digital Channel</source>
+            <translation>数字通道</translation>
         </message>
     </context>
     <context>
@@ -5928,18 +5936,6 @@
             <translation>操作</translation>
         </message>
         <message>
-            <source>Hours</source>
-            <translation>小时</translation>
-        </message>
-        <message>
-            <source>Minutes</source>
-            <translation>分钟</translation>
-        </message>
-        <message>
-            <source>Seconds</source>
-            <translation>秒</translation>
-        </message>
-        <message>
             <source>All</source>
             <translation>全部</translation>
         </message>
@@ -6002,6 +5998,18 @@
         <message>
             <source>Please select a record file!</source>
             <translation>请选择录像文件！</translation>
+        </message>
+        <message>
+            <source>%1 Hours</source>
+            <translation>%1小时</translation>
+        </message>
+        <message>
+            <source>%1 Minutes</source>
+            <translation>%1分钟</translation>
+        </message>
+        <message>
+            <source>%1 Seconds</source>
+            <translation>%1秒</translation>
         </message>
     </context>
     <context>
@@ -6933,6 +6941,10 @@
         <message>
             <source>Extern Stream</source>
             <translation>辅码流</translation>
+        </message>
+        <message>
+            <source>Remote Channel Config</source>
+            <translation>远程通道配置</translation>
         </message>
     </context>
     <context>

@@ -824,6 +824,10 @@
             <source>Save</source>
             <translation>儲存</translation>
         </message>
+        <message>
+            <source>Previous</source>
+            <translation>上一步</translation>
+        </message>
     </context>
     <context>
         <name>CAlarmConfigPanel</name>
@@ -2415,6 +2419,10 @@
         <message>
             <source>Multiple</source>
             <translation>多連線</translation>
+        </message>
+        <message>
+            <source>Digital Channel</source>
+            <translation>數字通道</translation>
         </message>
     </context>
     <context>
@@ -5928,18 +5936,6 @@
             <translation>操作</translation>
         </message>
         <message>
-            <source>Hours</source>
-            <translation>小時</translation>
-        </message>
-        <message>
-            <source>Minutes</source>
-            <translation>分鐘</translation>
-        </message>
-        <message>
-            <source>Seconds</source>
-            <translation>秒</translation>
-        </message>
-        <message>
             <source>All</source>
             <translation>全部</translation>
         </message>
@@ -6002,6 +5998,18 @@
         <message>
             <source>Please select a record file!</source>
             <translation>請選擇錄影檔案！</translation>
+        </message>
+        <message>
+            <source>%1 Hours</source>
+            <translation>%1小時</translation>
+        </message>
+        <message>
+            <source>%1 Minutes</source>
+            <translation>%1分鐘</translation>
+        </message>
+        <message>
+            <source>%1 Seconds</source>
+            <translation>%1秒</translation>
         </message>
     </context>
     <context>
@@ -6933,6 +6941,10 @@
         <message>
             <source>Extern Stream</source>
             <translation>輔碼流</translation>
+        </message>
+        <message>
+            <source>Remote Channel Config</source>
+            <translation>遠端通道配置</translation>
         </message>
     </context>
     <context>

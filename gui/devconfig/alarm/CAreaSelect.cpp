@@ -1,6 +1,7 @@
 #include "CAreaSelect.h"
 
 #include "CMotionDetectArea.h"
+#include "shell/FitToText.h"
 
 #include <QLabel>
 #include <QShowEvent>
@@ -23,6 +24,7 @@ CAreaSelect::CAreaSelect(QWidget* parent)
     all->setObjectName(QStringLiteral("toolButtonSelectAll"));
     all->setText(tr("Select All"));
     all->setGeometry(30, 460, 70, 25);
+    growToText(all);
     auto* swatch = new QLabel(this);
     swatch->setObjectName(QStringLiteral("labelSelectColor"));
     swatch->setStyleSheet(QStringLiteral("QLabel{background-color:rgb(143,197,254);}"));

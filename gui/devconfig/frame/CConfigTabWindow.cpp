@@ -27,8 +27,12 @@ CConfigTabWindow::CConfigTabWindow(const char* context, QList<Tab> tabs, PageLif
     m_apply = makeCommonToolButton(QCoreApplication::translate(ctx.constData(), "Apply"), this);
     m_ok = makeCommonToolButton(QCoreApplication::translate(ctx.constData(), "OK"), this);
     m_cancel = makeCommonToolButton(QCoreApplication::translate(ctx.constData(), "Cancel"), this);
-    for (QToolButton* b : {m_apply, m_ok, m_cancel})
-        b->setFixedSize(80, 35);
+    // 80 wide (the common buttons' width), or as wide as a longer
+    // translation needs.
+    for (QToolButton* b : {m_apply, m_ok, m_cancel}) {
+        b->setFixedHeight(35);
+        b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    }
     grid->addWidget(m_apply, 1, 1);
     grid->addWidget(m_ok, 1, 2);
     grid->addWidget(m_cancel, 1, 3);

@@ -3,6 +3,7 @@
 #include "CBlockView.h"
 #include "CByteLengthValidator.h"
 #include "CFieldBinding.h"
+#include "shell/FitToText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,7 +47,8 @@ QToolButton* makeCommonToolButton(const QString& text, QWidget* parent)
     auto* button = new QToolButton(parent);
     button->setObjectName(QStringLiteral("CommonToolButton"));
     button->setText(text);
-    button->setMinimumSize(80, 35);
+    // 80 by 35, or as large as a longer translation needs.
+    setMinimumSizeForText(button, QSize(80, 35));
     return button;
 }
 

@@ -16,6 +16,18 @@
             <translation>%1 %2</translation>
         </message>
         <message>
+            <source>%1 Hours</source>
+            <translation>%1 ч</translation>
+        </message>
+        <message>
+            <source>%1 Minutes</source>
+            <translation>%1 мин</translation>
+        </message>
+        <message>
+            <source>%1 Seconds</source>
+            <translation>%1 с</translation>
+        </message>
+        <message>
             <source>%1 could not be read completely</source>
             <translation>Не удалось полностью прочитать %1</translation>
         </message>
@@ -3226,6 +3238,10 @@
         <message>
             <source>Preview</source>
             <translation>Просмотр</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>Назад</translation>
         </message>
         <message>
             <source>Processed</source>

@@ -16,6 +16,18 @@
             <translation>%1 %2</translation>
         </message>
         <message>
+            <source>%1 Hours</source>
+            <translation>%1小时</translation>
+        </message>
+        <message>
+            <source>%1 Minutes</source>
+            <translation>%1分钟</translation>
+        </message>
+        <message>
+            <source>%1 Seconds</source>
+            <translation>%1秒</translation>
+        </message>
+        <message>
             <source>%1 could not be read completely</source>
             <translation>%1 未能完整读取</translation>
         </message>
@@ -3226,6 +3238,10 @@
         <message>
             <source>Preview</source>
             <translation>预览</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>上一步</translation>
         </message>
         <message>
             <source>Processed</source>

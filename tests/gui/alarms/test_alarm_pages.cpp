@@ -191,7 +191,7 @@ TEST_F(AlarmPagesTest, AlarmsOfASimulatedDeviceAreFilteredListedSoundedAndProces
     EXPECT_EQ(cell(0, AlarmColNumber), "1");
     EXPECT_EQ(cell(0, AlarmColStatus), "Unprocess");
     EXPECT_EQ(alarms()->item(0, AlarmColStatus)->foreground().color(), QColor(Qt::white));
-    EXPECT_EQ(alarms()->item(0, AlarmColStatus)->background().color(), QColor(255, 0, 0));
+    EXPECT_EQ(alarms()->item(0, AlarmColStatus)->background().color(), QColor(200, 0, 0));
     EXPECT_TRUE(cell(0, AlarmColType).startsWith("Video Loss")) << cell(0, AlarmColType).toStdString();
     EXPECT_TRUE(cell(0, AlarmColType).contains("Happen"));
     EXPECT_EQ(cell(0, AlarmColDevice), "Gate");

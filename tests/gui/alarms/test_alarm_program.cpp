@@ -19,10 +19,10 @@
 
 namespace {
 
-// Pixels of the untreated status colour (white text on red) inside the rect.
+// Pixels of the untreated status colour (white text on deep red) inside the rect.
 int redPixels(const QImage& shot, const QRect& area)
 {
-    return ProgramUnderXvfb::countPixels(shot, area, [](const QColor& c) { return c == QColor(255, 0, 0); });
+    return ProgramUnderXvfb::countPixels(shot, area, [](const QColor& c) { return c == QColor(200, 0, 0); });
 }
 
 } // namespace

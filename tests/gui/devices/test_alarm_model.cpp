@@ -70,7 +70,7 @@ TEST_F(AlarmModelTest, RowTexts)
         EXPECT_FALSE(status->data(RoleAlarmProcessed).toBool());
         EXPECT_FALSE(status->isEditable());
         EXPECT_EQ(status->foreground().color(), QColor(Qt::white));
-        EXPECT_EQ(status->background().color(), QColor(255, 0, 0));
+        EXPECT_EQ(status->background().color(), QColor(200, 0, 0));
         EXPECT_EQ(status->textAlignment(), Qt::AlignCenter);
         ++r;
     }

@@ -158,7 +158,7 @@ TEST_F(DevsimModelsTest, AlarmsOfADeviceFillTheAlarmList)
     QStringList first = cells(0);
     EXPECT_EQ(first.takeAt(AlarmColTime).size(), 19);
     EXPECT_EQ(first, QStringList({"1", "Unprocess", "Motion Detect Happen ", "Gate", "1"}));
-    EXPECT_EQ(alarms->item(0, AlarmColStatus)->background().color(), QColor(255, 0, 0));
+    EXPECT_EQ(alarms->item(0, AlarmColStatus)->background().color(), QColor(200, 0, 0));
     EXPECT_EQ(alarms->item(0, AlarmColStatus)->foreground().color(), QColor(Qt::white));
 
     // An alarm input.

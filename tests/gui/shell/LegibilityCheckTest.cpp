@@ -5,19 +5,31 @@
 #include "GuiResources.h"
 #include "TempHome.h"
 #include "app/SkinLoader.h"
+#include "devices/CItemProcessbarDelegate.h"
+#include "emap/CMapLabelItem.h"
+#include "liveview/CColorControlWidget.h"
+#include "liveview/CPtzCtrlPanel.h"
+#include "shell/FancyMessageBox.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractItemDelegate>
 #include <QCheckBox>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QMenu>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -66,6 +78,71 @@ QToolButton* underIcon(const QString& text, int width)
     b->setFixedSize(width, 80);
     b->setStyleSheet(QStringLiteral("border: none; background: #ffffff; color: #202020;"));
     return b;
+}
+
+// A bar that paints its own title (no label): black on dark grey.
+class PaintedTitle : public QWidget {
+public:
+    PaintedTitle()
+    {
+        setFixedHeight(24);
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, QColor(58, 58, 58));
+        setPalette(p);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QFont font = painter.font();
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Colour"));
+    }
+};
+
+// A delegate that paints its cells' texts itself, always black.
+class BlackTextDelegate : public QAbstractItemDelegate {
+public:
+    using QAbstractItemDelegate::QAbstractItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        painter->save();
+        painter->setPen(Qt::black);
+        painter->drawText(option.rect, Qt::AlignCenter, index.data().toString());
+        painter->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override { return option.rect.size(); }
+};
+
+// A map label: a see-through dark plate over a light picture, its text red.
+class PlateItem : public QGraphicsItem {
+public:
+    QRectF boundingRect() const override { return QRectF(0, 0, 120, 24); }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        painter->setOpacity(0.6);
+        painter->fillRect(boundingRect(), Qt::black);
+        painter->setOpacity(1);
+        painter->setPen(Qt::red);
+        painter->drawText(boundingRect(), Qt::AlignCenter, QStringLiteral("Gate:Channel1"));
+    }
+};
+
+QTableView* tableOf(const QString& header, const QString& cell, const QString& style)
+{
+    auto* view = new QTableView;
+    auto* model = new QStandardItemModel(1, 1, view);
+    model->setHorizontalHeaderLabels({header});
+    model->setItem(0, 0, new QStandardItem(cell));
+    view->setModel(model);
+    view->verticalHeader()->hide();
+    view->setStyleSheet(style);
+    view->setFixedHeight(80);
+    return view;
 }
 
 TEST(LegibilityCheck, FindsEachDefectInTheDrawnPixels)
@@ -163,6 +240,66 @@ TEST(LegibilityCheck, FindsEachDefectInTheDrawnPixels)
         {"tool button whose longer line does not fit",
          [&](QWidget* w) { add(w, underIcon(QStringLiteral("Record\nSettings of the device"), 90)); },
          {Kind::Cut}},
+        // What the style draws and the widget's properties do not tell.
+        {"tool button whose style sheet padding leaves its text no room",
+         [&](QWidget* w) {
+             auto* b = new QToolButton;
+             b->setText(QStringLiteral("\u041f\u0440\u0438\u043c\u0435\u043d\u0438\u0442\u044c"));
+             b->setStyleSheet(QStringLiteral("border: 1px solid #404040; padding: 4px 12px;"));
+             b->setFixedSize(80, 35);
+             add(w, b);
+         },
+         {Kind::Cut}},
+        {"the same padding around a short text",
+         [&](QWidget* w) {
+             auto* b = new QToolButton;
+             b->setText(QStringLiteral("OK"));
+             b->setStyleSheet(QStringLiteral("border: 1px solid #404040; padding: 4px 12px;"));
+             b->setFixedSize(80, 35);
+             add(w, b);
+         },
+         {}},
+        {"two lines under an icon in a button too low for them",
+         [&](QWidget* w) {
+             QToolButton* b = underIcon(QStringLiteral("Record\nSettings"), 90);
+             b->setFixedHeight(56);
+             add(w, b);
+         },
+         // The first line runs under the icon, the second off the bottom.
+         {Kind::Cut, Kind::Cut}},
+        {"a title a widget paints itself, black on dark grey",
+         [&](QWidget* w) { add(w, new PaintedTitle); },
+         {Kind::Contrast}},
+        {"a cell a delegate paints itself, black on a dark table",
+         [&](QWidget* w) {
+             QTableView* view = tableOf(QStringLiteral("Length"), QStringLiteral("30 Minutes"),
+                                        QStringLiteral("QTableView { background: #262626; color: #e0e0e0; } "
+                                                       "QHeaderView::section { background: #e0e0e0; color: #202020; }"));
+             view->setItemDelegateForColumn(0, new BlackTextDelegate(view));
+             add(w, view);
+         },
+         {Kind::Contrast}},
+        {"a header section narrower than its text, drawn centred by the style sheet",
+         [&](QWidget* w) {
+             QTableView* view = tableOf(QStringLiteral("Operation"), QString(),
+                                        QStringLiteral("QHeaderView::section { background: #f0f0f0; color: #202020; "
+                                                       "padding-left: 4px; border: 1px solid gray; }"));
+             view->horizontalHeader()->setStretchLastSection(false);
+             view->setColumnWidth(0, 40);
+             add(w, view);
+         },
+         {Kind::Cut}},
+        {"a red label on a see-through plate over a light map",
+         [&](QWidget* w) {
+             auto* view = new QGraphicsView;
+             auto* scene = new QGraphicsScene(view);
+             scene->setBackgroundBrush(QColor(225, 228, 232));
+             scene->addItem(new PlateItem);
+             view->setScene(scene);
+             view->setFixedSize(200, 60);
+             add(w, view);
+         },
+         {Kind::Contrast}},
     };
     for (const Case& c : cases) {
         const QList<legibility::Finding> found = checkBuilt(c);
@@ -215,6 +352,96 @@ TEST(LegibilityCheck, HeaderSectionsAndCells)
     EXPECT_EQ(headerContrast, 2) << lines.toStdString();
     EXPECT_EQ(headerCut, 1) << lines.toStdString();
     EXPECT_EQ(cellCut, 1) << lines.toStdString();
+}
+
+// Pop-up menus are windows of their own; their entries are read like any
+// other text.
+TEST(LegibilityCheck, PopupMenuEntries)
+{
+    for (const auto& c : {std::make_pair("QMenu { background: #ffffff; color: #c8c8c8; }", 2),
+                          std::make_pair("QMenu { background: #ffffff; color: #202020; }", 0)}) {
+        QMenu menu;
+        menu.setStyleSheet(QString::fromLatin1(c.first));
+        menu.addAction(QStringLiteral("Open the configuration"));
+        menu.addAction(QStringLiteral("Hide"));
+        menu.popup(QPoint(20, 20));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+        int contrast = 0;
+        QString lines;
+        for (const legibility::Finding& f : legibility::check(&menu, QStringLiteral("menu"))) {
+            lines += legibility::describe(f) + QLatin1Char('\n');
+            contrast += f.kind == Kind::Contrast;
+        }
+        EXPECT_EQ(contrast, c.second) << c.first << "\n" << lines.toStdString();
+        menu.close();
+    }
+}
+
+// What the program shows for a moment or on top, as a person met it: the
+// fading notice, the PTZ and colour panels' titles, a map camera's name in
+// its alarm colours on a light and a dark map, the progress cell of the
+// playback list on the dark table; in each skin.
+TEST(LegibilityCheck, NoticesPanelsMapLabelsAndProgressCellsReadInEachSkin)
+{
+    TempHome home;
+    ASSERT_TRUE(GuiResources::installInto(home.path()));
+    const QPalette before = QApplication::palette();
+    for (const char* theme : {"default", "light"}) {
+        SCOPED_TRACE(theme);
+        loadSkinFrom(home.path(), theme);
+        QApplication::setPalette(skinPalette(QApplication::style()->standardPalette()));
+        qApp->setStyleSheet(skinStyleSheet());
+        auto expectClean = [&](QWidget* window, const char* what) {
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << what;
+            QApplication::processEvents();
+            for (const legibility::Finding& f : legibility::check(window, QString::fromLatin1(what)))
+                ADD_FAILURE() << theme << ": " << legibility::describe(f).toStdString();
+        };
+        {
+            FancyMessageBox tip;
+            tip.slot_message(QStringLiteral("Reboot device success"));
+            // Held where the tip is fully shown.
+            tip.fadeAnimation()->pause();
+            tip.fadeAnimation()->setCurrentTime(FancyMessageBox::kFadeInEndMs);
+            expectClean(&tip, "notice");
+        }
+        {
+            CPtzCtrlPanel ptz;
+            expectClean(&ptz, "PTZ panel");
+            CColorControlWidget colour;
+            expectClean(&colour, "colour panel");
+        }
+        for (const QColor& map : {QColor(225, 228, 232), QColor(60, 64, 70)}) {
+            QGraphicsView view;
+            QGraphicsScene scene;
+            scene.setBackgroundBrush(map);
+            auto* camera = new CMapLabelItem(QStringLiteral("Gate:Channel1"), false);
+            scene.addItem(camera);
+            view.setScene(&scene);
+            view.resize(240, 80);
+            // White, then the alarm's green and red.
+            for (int step = 0; step < 3; ++step) {
+                if (step > 0)
+                    camera->blinkStep();
+                SCOPED_TRACE(QColor(camera->textColor()).name().toStdString());
+                expectClean(&view, "map label");
+            }
+        }
+        {
+            QTableView table;
+            QStandardItemModel model(1, 1);
+            model.setHorizontalHeaderLabels({QStringLiteral("Record Length")});
+            model.setItem(0, 0, new QStandardItem(QStringLiteral("30 Minutes 109.9MB")));
+            table.setModel(&model);
+            table.setColumnWidth(0, 200);
+            table.setItemDelegateForColumn(0, new CItemProcessbarDelegate(&table));
+            table.resize(260, 100);
+            expectClean(&table, "record length");
+        }
+    }
+    qApp->setStyleSheet(QString());
+    QApplication::setPalette(before);
 }
 
 TEST(LegibilityCheck, AllowListMatchesPageAndPathWildcards)

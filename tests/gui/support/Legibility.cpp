@@ -2,30 +2,34 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFile>
-#include <QFontMetrics>
-#include <QGroupBox>
+#include <QGraphicsEffect>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QHash>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
-#include <QPushButton>
+#include <QPainterPath>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
-#include <QTabBar>
-#include <QTextDocument>
 #include <QTextStream>
-#include <QToolButton>
 #include <QTreeView>
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -33,15 +37,25 @@ namespace legibility {
 
 namespace {
 
-double channel(double v)
+// The linear light of each 8-bit channel value, computed once: a window's
+// check takes it for every pixel it measures.
+const std::array<double, 256>& linearChannels()
 {
-    v /= 255.0;
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> t{};
+        for (int i = 0; i < 256; ++i) {
+            const double v = i / 255.0;
+            t[size_t(i)] = v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        }
+        return t;
+    }();
+    return table;
 }
 
 double luminanceOf(QRgb p)
 {
-    return 0.2126 * channel(qRed(p)) + 0.7152 * channel(qGreen(p)) + 0.0722 * channel(qBlue(p));
+    const std::array<double, 256>& c = linearChannels();
+    return 0.2126 * c[size_t(qRed(p))] + 0.7152 * c[size_t(qGreen(p))] + 0.0722 * c[size_t(qBlue(p))];
 }
 
 double ratioOf(double la, double lb)
@@ -72,21 +86,27 @@ std::vector<QRgb> pixelsIn(const QImage& image, const QRect& area)
     std::vector<QRgb> out;
     const QRect r = area.intersected(image.rect());
     out.reserve(size_t(std::max(0, r.width() * r.height())));
-    for (int y = r.top(); y <= r.bottom(); ++y)
+    // The picture is RGB32: a line is an array of pixels.
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = r.left(); x <= r.right(); ++x)
-            out.push_back(image.pixel(x, y) | 0xff000000u);
+            out.push_back(line[x] | 0xff000000u);
+    }
     return out;
 }
 
-// The pixels of the band `width` wide around area (outside it).
-std::vector<QRgb> ringAround(const QImage& image, const QRect& area, int width)
+// The pixels of the band `width` wide around area (outside it), within
+// `bounds`.
+std::vector<QRgb> ringAround(const QImage& image, const QRect& area, int width, const QRect& bounds)
 {
     std::vector<QRgb> out;
-    const QRect outer = area.adjusted(-width, -width, width, width).intersected(image.rect());
-    for (int y = outer.top(); y <= outer.bottom(); ++y)
+    const QRect outer = area.adjusted(-width, -width, width, width).intersected(bounds);
+    for (int y = outer.top(); y <= outer.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = outer.left(); x <= outer.right(); ++x)
             if (!area.contains(x, y))
-                out.push_back(image.pixel(x, y) | 0xff000000u);
+                out.push_back(line[x] | 0xff000000u);
+    }
     return out;
 }
 
@@ -107,28 +127,6 @@ double quantile(const std::vector<double>& sorted, double q)
         return 1.0;
     const size_t i = std::min(sorted.size() - 1, size_t(std::floor(q * double(sorted.size() - 1) + 0.5)));
     return sorted[i];
-}
-
-// Text with its mnemonic marks taken out ("&&" stays one '&').
-QString withoutMnemonic(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i) {
-        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size()) {
-            ++i;
-        }
-        out.append(text.at(i));
-    }
-    return out;
-}
-
-int widestLine(const QFontMetrics& fm, const QString& text)
-{
-    int w = 0;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        w = std::max(w, fm.horizontalAdvance(line));
-    return w;
 }
 
 bool isLarge(const QFont& font, const QWidget* w)
@@ -152,6 +150,156 @@ QString pathOf(const QWidget* w, const QWidget* window)
     return parts.join(QLatin1Char('/'));
 }
 
+// Where and how a text was painted, as the paint engine received it.
+struct DrawnText {
+    QWidget* widget = nullptr; // the widget whose paint event drew it
+    QString text;
+    QFont font;
+    QRectF box; // the text's advance by its line height, in the window's pixels
+    bool clipped = false; // the painter clipped the drawing
+    QRectF clip; // the painter's clip, in the window's pixels
+};
+
+// A paint engine that draws nothing and keeps every text item it is given
+// with the painter's clip at that moment: rendering a window on it tells
+// where each of its texts lands and what the widget let show of it,
+// whatever painted it (a style, a delegate, a graphics item, a widget's own
+// paint event).
+class TextRecorder : public QPaintEngine {
+public:
+    TextRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawTextItem(const QPointF& at, const QTextItem& item) override
+    {
+        QPainter* p = painter();
+        if (!p || !current)
+            return;
+        DrawnText d;
+        d.widget = current;
+        d.text = item.text();
+        d.font = item.font();
+        const QTransform toDevice = p->deviceTransform();
+        d.box = toDevice.mapRect(QRectF(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent()));
+        d.clipped = p->hasClipping();
+        if (d.clipped)
+            d.clip = toDevice.map(p->clipPath()).boundingRect();
+        drawn.append(d);
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+    QWidget* current = nullptr;
+    QList<DrawnText> drawn;
+};
+
+class RecordingDevice : public QPaintDevice {
+public:
+    explicit RecordingDevice(const QWidget* like) : m_size(like->size()), m_dpiX(like->logicalDpiX()), m_dpiY(like->logicalDpiY()) {}
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    TextRecorder& recorder() { return m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmWidthMM:
+            return m_size.width() * 254 / (m_dpiX * 10);
+        case PdmHeightMM:
+            return m_size.height() * 254 / (m_dpiY * 10);
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmPhysicalDpiX:
+            return m_dpiX;
+        case PdmDpiY:
+        case PdmPhysicalDpiY:
+            return m_dpiY;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    QSize m_size;
+    int m_dpiX, m_dpiY;
+    mutable TextRecorder m_engine;
+};
+
+// Tells the recorder which widget is painting.
+class PaintTracker : public QObject {
+public:
+    explicit PaintTracker(TextRecorder* recorder) : m_recorder(recorder) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_recorder->current = qobject_cast<QWidget*>(watched);
+        return false;
+    }
+
+private:
+    TextRecorder* m_recorder;
+};
+
+// The texts of the window as they are painted. Graphics effects and item
+// caches paint into pictures of their own; they are off while recording so
+// that the texts reach the recorder.
+QList<DrawnText> recordTexts(QWidget* window, const QList<QWidget*>& widgets)
+{
+    RecordingDevice device(window);
+    PaintTracker tracker(&device.recorder());
+    QList<QGraphicsEffect*> effects;
+    QList<QPair<QGraphicsItem*, QGraphicsItem::CacheMode>> caches;
+    for (QWidget* w : widgets) {
+        w->installEventFilter(&tracker);
+        if (QGraphicsEffect* e = w->graphicsEffect(); e && e->isEnabled()) {
+            e->setEnabled(false);
+            effects << e;
+        }
+        if (auto* view = qobject_cast<QGraphicsView*>(w); view && view->scene()) {
+            for (QGraphicsItem* item : view->scene()->items()) {
+                if (item->cacheMode() != QGraphicsItem::NoCache) {
+                    caches.append({item, item->cacheMode()});
+                    item->setCacheMode(QGraphicsItem::NoCache);
+                }
+            }
+        }
+    }
+    window->render(&device, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    for (QWidget* w : widgets)
+        w->removeEventFilter(&tracker);
+    for (QGraphicsEffect* e : effects)
+        e->setEnabled(true);
+    for (const auto& c : caches)
+        c.first->setCacheMode(c.second);
+    return device.recorder().drawn;
+}
+
+// The widget a text is reported on: a scroll area's viewport paints for its
+// scroll area.
+QWidget* ownerOf(QWidget* w)
+{
+    if (auto* area = w && w->parentWidget() ? qobject_cast<QAbstractScrollArea*>(w->parentWidget()) : nullptr)
+        if (area->viewport() == w)
+            return area;
+    return w;
+}
+
 class Checker {
 public:
     Checker(QWidget* window, const QString& page)
@@ -162,10 +310,13 @@ public:
             m_image = m_image.scaled(window->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
 
+    const QImage& picture() const { return m_image; }
+
     QList<Finding> run()
     {
         QList<QWidget*> widgets = m_window->findChildren<QWidget*>();
         widgets.prepend(m_window);
+        QList<QWidget*> shown;
         for (QWidget* w : widgets) {
             if (!w->isVisible() || w->width() <= 0 || w->height() <= 0)
                 continue;
@@ -173,8 +324,12 @@ public:
                 continue;
             if (visibleRect(w).isEmpty())
                 continue;
+            shown << w;
             checkWidget(w);
         }
+        m_drawn = recordTexts(m_window, shown);
+        for (const DrawnText& d : qAsConst(m_drawn))
+            checkText(d);
         return m_findings;
     }
 
@@ -193,7 +348,7 @@ private:
 
     QRect toWindow(QWidget* w, const QRect& r) const { return QRect(w->mapTo(m_window, r.topLeft()), r.size()); }
 
-    void add(QWidget* w, Kind kind, double figure, double needed, const QString& text, const QRect& rectInWidget)
+    void add(QWidget* w, Kind kind, double figure, double needed, const QString& text, const QRect& rectInWindow)
     {
         Finding f;
         f.page = m_page;
@@ -202,30 +357,87 @@ private:
         f.figure = figure;
         f.needed = needed;
         f.text = text;
-        f.rect = toWindow(w, rectInWidget);
+        f.rect = rectInWindow;
         m_findings.append(f);
     }
 
-    // Contrast of a text drawn in inkRect (widget coordinates), when that
-    // part of the widget is on the screen.
-    void contrast(QWidget* w, const QString& text, const QRect& inkRect, const QFont& font)
+    // The room of a painted text: the painter's clip within the widget. A
+    // side where a parent hides the widget, or where the widget scrolls its
+    // content (a view's viewport), is open: what lies beyond it is scrolled
+    // out of view, not cut.
+    QRectF roomOf(const DrawnText& d) const
     {
-        const QRect ink = toWindow(w, inkRect);
-        const QRect area = ink & visibleRect(w);
-        if (area.width() < 3 || area.height() < 3 || text.trimmed().isEmpty())
-            return;
+        QWidget* painted = d.widget;
+        const QRectF own(painted->mapTo(m_window, QPoint(0, 0)), QSizeF(painted->size()));
+        const QRectF visible(visibleRect(painted));
+        const bool scrolls = painted != ownerOf(painted);
+        QRectF room = d.clipped ? (d.clip & own) : own;
+        constexpr double far = 1e6;
+        auto open = [&](double roomSide, double visibleSide, double ownSide) {
+            return std::abs(roomSide - visibleSide) < 0.5 && (scrolls || std::abs(visibleSide - ownSide) >= 0.5);
+        };
+        if (open(room.left(), visible.left(), own.left()))
+            room.setLeft(-far);
+        if (open(room.right(), visible.right(), own.right()))
+            room.setRight(far);
+        if (open(room.top(), visible.top(), own.top()))
+            room.setTop(-far);
+        if (open(room.bottom(), visible.bottom(), own.bottom()))
+            room.setBottom(far);
+        return room;
+    }
+
+    // How far the text runs out of its room, across and up or down.
+    static QPointF overflow(const DrawnText& d, const QRectF& room)
+    {
+        return QPointF(std::max(0.0, room.left() - d.box.left()) + std::max(0.0, d.box.right() - room.right()),
+                       std::max(0.0, room.top() - d.box.top()) + std::max(0.0, d.box.bottom() - room.bottom()));
+    }
+    // A text may lose a pixel or two of its descent, which holds no ink in
+    // most lines.
+    static bool isCut(const QPointF& out) { return out.x() >= 1.0 || out.y() > 2.0; }
+
+    // One painted text: whole within what its widget lets show of it, and
+    // clear against what lies behind it.
+    void checkText(const DrawnText& d)
+    {
+        QWidget* painted = d.widget;
+        QWidget* owner = ownerOf(painted);
+        const QString text = d.text;
         // Separators ("--", ":") carry no words; their strokes are thinner
         // than a pixel and are left to the eye.
         if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); }))
             return;
-        // Text scrolled partly out of its view is judged where it is shown
-        // whole (a header section at the edge of a table).
-        if (area != ink)
+        const QRectF room = roomOf(d);
+        const QPointF out = overflow(d, room);
+        // A text drawn twice in two colours (over a bar and beside it) is
+        // whole when one of its drawings is.
+        const bool drawnWhole = isCut(out) && std::any_of(m_drawn.begin(), m_drawn.end(), [&](const DrawnText& other) {
+            return &other != &d && other.widget == d.widget && other.text == d.text &&
+                   (other.box.topLeft() - d.box.topLeft()).manhattanLength() < 0.5 && !isCut(overflow(other, roomOf(other)));
+        });
+        const QRect boxPixels = d.box.toAlignedRect();
+        // A line edit scrolls its text within its frame.
+        if (!qobject_cast<QLineEdit*>(owner) && !drawnWhole) {
+            if (isCut(out))
+                add(owner, Kind::Cut, std::ceil(out.x() >= 1.0 ? out.x() : out.y()),
+                    std::ceil(out.x() >= 1.0 ? d.box.width() : d.box.height()), text, boxPixels);
+            else if (text.contains(QChar(0x2026)))
+                // Elided by the widget: the room did not hold it.
+                add(owner, Kind::Cut, 1, std::ceil(d.box.width()), text, boxPixels);
+        }
+        // Contrast where the text shows; a text partly scrolled out of view
+        // is judged where it is shown whole.
+        const QRectF showing = room & d.box;
+        if (!QRectF(visibleRect(painted)).contains(showing.adjusted(0.5, 0.5, -0.5, -0.5)))
             return;
-        const double needed = (isLarge(font, w) || !w->isEnabled()) ? 3.0 : 4.5;
-        const double ratio = textContrast(m_image, area);
+        const QRect area = showing.toAlignedRect() & m_image.rect();
+        if (area.width() < 3 || area.height() < 3)
+            return;
+        const double needed = (isLarge(d.font, owner) || !painted->isEnabled()) ? 3.0 : 4.5;
+        const double ratio = textContrast(m_image, area, visibleRect(painted));
         if (ratio < needed)
-            add(w, Kind::Contrast, ratio, needed, text, inkRect);
+            add(owner, Kind::Contrast, ratio, needed, text, area);
     }
 
     void mark(QWidget* w, const QString& what, const QRect& rect, bool checked)
@@ -241,92 +453,29 @@ private:
                 ratio = std::min(ratio, quantile(contrastsAgainst(inside, modeOf(inside)), 0.97));
         }
         if (ratio < 3.0)
-            add(w, Kind::MarkContrast, ratio, 3.0, what, rect);
+            add(w, Kind::MarkContrast, ratio, 3.0, what, toWindow(w, rect));
     }
 
-    void cut(QWidget* w, const QString& text, int needed, int room, const QRect& rect)
-    {
-        if (needed > room && !text.trimmed().isEmpty())
-            add(w, Kind::Cut, needed - room, needed, text, rect);
-    }
-
+    // What is not text: marks of check and radio boxes and of checkable
+    // cells, the arrows of combo and spin boxes, buttons that must draw
+    // something.
     void checkWidget(QWidget* w)
     {
-        if (auto* label = qobject_cast<QLabel*>(w))
-            return checkLabel(label);
         if (auto* button = qobject_cast<QAbstractButton*>(w))
             return checkButton(button);
-        if (auto* box = qobject_cast<QGroupBox*>(w))
-            return checkGroupBox(box);
-        if (auto* bar = qobject_cast<QTabBar*>(w))
-            return checkTabBar(bar);
-        if (auto* header = qobject_cast<QHeaderView*>(w))
-            return checkHeader(header);
+        if (qobject_cast<QHeaderView*>(w))
+            return;
         if (auto* view = qobject_cast<QAbstractItemView*>(w))
             return checkView(view);
         if (auto* combo = qobject_cast<QComboBox*>(w))
             return checkCombo(combo);
-        if (auto* edit = qobject_cast<QLineEdit*>(w))
-            return checkLineEdit(edit);
         if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
             return checkSpinBox(spin);
     }
 
-    void checkLabel(QLabel* label)
-    {
-        QString text = label->text();
-        if (text.isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull())
-            return;
-        QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
-        const QFontMetrics fm(label->font());
-        int indent = label->indent();
-        if (indent < 0)
-            indent = label->frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
-        const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
-        if (align & Qt::AlignLeft)
-            room.setLeft(room.left() + indent);
-        if (align & Qt::AlignRight)
-            room.setRight(room.right() - indent);
-        const bool rich = label->textFormat() == Qt::RichText ||
-                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
-        QSize size;
-        if (rich || label->wordWrap()) {
-            QTextDocument doc;
-            doc.setDefaultFont(label->font());
-            doc.setDocumentMargin(0);
-            if (rich)
-                doc.setHtml(text);
-            else
-                doc.setPlainText(text);
-            if (rich)
-                text = doc.toPlainText();
-            if (label->wordWrap()) {
-                doc.setTextWidth(room.width());
-                // A single word wider than the room spills out of it.
-                size = QSize(int(std::ceil(std::max<qreal>(doc.idealWidth(), 0))), int(std::ceil(doc.size().height())));
-            } else {
-                size = QSize(int(std::ceil(doc.idealWidth())), int(std::ceil(doc.size().height())));
-            }
-        } else {
-            const int lines = text.count(QLatin1Char('\n')) + 1;
-            size = QSize(widestLine(fm, text), lines * fm.height() + (lines - 1) * fm.leading());
-        }
-        cut(label, text, size.width(), room.width(), room);
-        // A text taller than its room shows cut at the top and the bottom;
-        // one line is allowed a pixel or two of its descent.
-        if (size.height() - 2 > room.height())
-            add(label, Kind::Cut, size.height() - room.height(), size.height(), text, room);
-        const QRect ink = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
-                                              size.boundedTo(room.size()), room);
-        contrast(label, text, ink, label->font());
-    }
-
     void checkButton(QAbstractButton* b)
     {
-        const QString text = withoutMnemonic(b->text());
-        const QFontMetrics fm(b->font());
-        QStyle* style = b->style();
-        if (text.isEmpty()) {
+        if (b->text().isEmpty()) {
             // The corner of a table is no control a person uses.
             if (qstrcmp(b->metaObject()->className(), "QTableCornerButton") == 0)
                 return;
@@ -340,30 +489,8 @@ private:
                 const size_t standing = size_t(std::count_if(contrasts.begin(), contrasts.end(),
                                                              [](double c) { return c >= 2.0; }));
                 if (standing < 6)
-                    add(b, Kind::Empty, contrasts.empty() ? 1.0 : contrasts.back(), 2.0, QString(), b->rect());
+                    add(b, Kind::Empty, contrasts.empty() ? 1.0 : contrasts.back(), 2.0, QString(), toWindow(b, b->rect()));
             }
-            return;
-        }
-        const int iconRoom = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
-        if (auto* push = qobject_cast<QPushButton*>(b)) {
-            QStyleOptionButton opt;
-            opt.initFrom(push);
-            opt.text = push->text();
-            opt.icon = push->icon();
-            opt.iconSize = push->iconSize();
-            if (push->isFlat())
-                opt.features |= QStyleOptionButton::Flat;
-            if (push->menu())
-                opt.features |= QStyleOptionButton::HasMenu;
-            QRect room = style->subElementRect(QStyle::SE_PushButtonContents, &opt, push);
-            int extra = iconRoom;
-            if (push->menu())
-                extra += style->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, push);
-            cut(push, text, fm.horizontalAdvance(text) + extra, room.width(), room);
-            const QRect ink = QStyle::alignedRect(push->layoutDirection(), Qt::AlignCenter,
-                                                  QSize(std::min(fm.horizontalAdvance(text), room.width()), fm.height()),
-                                                  room.adjusted(iconRoom, 0, 0, 0));
-            contrast(push, text, ink, push->font());
             return;
         }
         if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) {
@@ -374,218 +501,36 @@ private:
             opt.icon = b->icon();
             opt.iconSize = b->iconSize();
             opt.state |= b->isChecked() ? QStyle::State_On : QStyle::State_Off;
-            const QRect room = style->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents,
-                                                     &opt, b);
-            const QRect indicator = style->subElementRect(
+            const QRect indicator = b->style()->subElementRect(
                 radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, b);
-            cut(b, text, fm.horizontalAdvance(text) + iconRoom, room.width(), room);
-            // The text follows the icon on the leading side: on the right of
-            // a box laid out right to left, against its indicator.
-            const bool rtl = b->layoutDirection() == Qt::RightToLeft;
-            const QRect textRoom = room.adjusted(rtl ? 0 : iconRoom, 0, rtl ? -iconRoom : 0, 0);
-            const QRect ink = QStyle::alignedRect(b->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter,
-                                                  QSize(std::min(fm.horizontalAdvance(text), std::max(0, textRoom.width())),
-                                                        fm.height()),
-                                                  textRoom);
-            contrast(b, text, ink, b->font());
             mark(b, radio ? QStringLiteral("radio mark") : QStringLiteral("check mark"), indicator, b->isChecked());
-            return;
-        }
-        if (auto* tool = qobject_cast<QToolButton*>(b)) {
-            Qt::ToolButtonStyle tbStyle = tool->toolButtonStyle();
-            if (tbStyle == Qt::ToolButtonFollowStyle)
-                tbStyle = Qt::ToolButtonStyle(style->styleHint(QStyle::SH_ToolButtonStyle, nullptr, tool));
-            if (tbStyle == Qt::ToolButtonIconOnly && !tool->icon().isNull())
-                return;
-            if (tool->icon().isNull())
-                tbStyle = Qt::ToolButtonTextOnly;
-            const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tool);
-            QRect room = tool->rect().adjusted(frame, frame, -frame, -frame);
-            if (tool->popupMode() == QToolButton::MenuButtonPopup)
-                room.setRight(room.right() - style->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, tool));
-            // A tool button draws each line of its text on its own.
-            const int advance = widestLine(fm, text);
-            const int textHeight = (text.count(QLatin1Char('\n')) + 1) * fm.height();
-            int needed = advance;
-            QRect ink;
-            if (tbStyle == Qt::ToolButtonTextBesideIcon) {
-                needed += iconRoom;
-                ink = QStyle::alignedRect(tool->layoutDirection(), Qt::AlignCenter,
-                                          QSize(std::min(advance, room.width() - iconRoom), textHeight),
-                                          room.adjusted(iconRoom, 0, 0, 0));
-            } else if (tbStyle == Qt::ToolButtonTextUnderIcon) {
-                const QRect under(room.left(), room.bottom() - textHeight - 1, room.width(), textHeight);
-                ink = QStyle::alignedRect(tool->layoutDirection(), Qt::AlignCenter,
-                                          QSize(std::min(advance, room.width()), textHeight), under);
-            } else {
-                ink = QStyle::alignedRect(tool->layoutDirection(), Qt::AlignCenter,
-                                          QSize(std::min(advance, room.width()), textHeight), room);
-            }
-            cut(tool, text, needed, room.width(), room);
-            contrast(tool, text, ink, tool->font());
-            return;
-        }
-        // Another kind of button: its text in its whole rectangle.
-        cut(b, text, fm.horizontalAdvance(text) + iconRoom, b->width(), b->rect());
-    }
-
-    void checkGroupBox(QGroupBox* box)
-    {
-        const QString text = withoutMnemonic(box->title());
-        if (text.isEmpty())
-            return;
-        QStyleOptionGroupBox opt;
-        opt.initFrom(box);
-        opt.text = box->title();
-        opt.lineWidth = 1;
-        opt.midLineWidth = 0;
-        opt.textAlignment = box->alignment();
-        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        if (box->isCheckable())
-            opt.subControls |= QStyle::SC_GroupBoxCheckBox;
-        const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
-        const QFontMetrics fm(box->font());
-        cut(box, text, label.left() + fm.horizontalAdvance(text), box->width(), label);
-        contrast(box, text, label.intersected(box->rect()), box->font());
-    }
-
-    void checkTabBar(QTabBar* bar)
-    {
-        const QFontMetrics fm(bar->font());
-        for (int i = 0; i < bar->count(); ++i) {
-            if (!bar->isTabVisible(i))
-                continue;
-            const QString text = withoutMnemonic(bar->tabText(i));
-            if (text.isEmpty())
-                continue;
-            QStyleOptionTab opt;
-            opt.initFrom(bar);
-            opt.rect = bar->tabRect(i);
-            opt.text = bar->tabText(i);
-            opt.shape = bar->shape();
-            opt.icon = bar->tabIcon(i);
-            opt.iconSize = bar->iconSize();
-            if (i == bar->currentIndex())
-                opt.state |= QStyle::State_Selected;
-            const QRect room = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &opt, bar);
-            const int iconRoom = opt.icon.isNull() ? 0 : bar->iconSize().width() + 4;
-            cut(bar, text, fm.horizontalAdvance(text) + iconRoom, room.width() + iconRoom, room);
-            const QRect ink = QStyle::alignedRect(bar->layoutDirection(), Qt::AlignCenter,
-                                                  QSize(std::min(fm.horizontalAdvance(text), room.width()), fm.height()),
-                                                  room);
-            contrast(bar, text, ink, bar->font());
         }
     }
 
-    void checkHeader(QHeaderView* header)
+    void checkIndexMark(QAbstractItemView* view, const QModelIndex& index)
     {
-        QAbstractItemModel* model = header->model();
-        if (!model || header->isHidden())
+        const QVariant check = index.data(Qt::CheckStateRole);
+        if (!check.isValid() || !(index.flags() & Qt::ItemIsUserCheckable))
             return;
-        const QFontMetrics fm(header->font());
-        const int count = header->count();
-        for (int logical = 0; logical < count; ++logical) {
-            if (header->isSectionHidden(logical))
-                continue;
-            const int pos = header->sectionViewportPosition(logical);
-            const int size = header->sectionSize(logical);
-            const bool horizontal = header->orientation() == Qt::Horizontal;
-            const QRect section = horizontal ? QRect(pos, 0, size, header->height()) : QRect(0, pos, header->width(), size);
-            if (size <= 0 || !section.intersects(header->viewport()->rect()))
-                continue;
-            const QString text = model->headerData(logical, header->orientation(), Qt::DisplayRole).toString();
-            if (text.isEmpty())
-                continue;
-            QStyleOptionHeader opt;
-            opt.initFrom(header);
-            opt.rect = section;
-            opt.section = logical;
-            opt.text = text;
-            opt.orientation = header->orientation();
-            opt.textAlignment = header->defaultAlignment();
-            if (header->isSortIndicatorShown() && header->sortIndicatorSection() == logical)
-                opt.sortIndicator = header->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
-                                                                                    : QStyleOptionHeader::SortUp;
-            const QRect room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header);
-            const int needed = widestLine(fm, text);
-            cut(header, QStringLiteral("%1 (section %2)").arg(text).arg(logical), needed, room.width(), section);
-            const int lines = text.count(QLatin1Char('\n')) + 1;
-            const QRect ink = QStyle::alignedRect(header->layoutDirection(), opt.textAlignment,
-                                                  QSize(std::min(needed, room.width()), lines * fm.height()).boundedTo(room.size()),
-                                                  room);
-            contrast(header, text, ink.translated(0, 0), header->font());
-        }
-    }
-
-    void checkIndex(QAbstractItemView* view, const QModelIndex& index)
-    {
-        QRect rect = view->visualRect(index);
-        if (rect.width() <= 0 || rect.height() <= 0 || !rect.intersects(view->viewport()->rect()))
+        const QRect rect = view->visualRect(index);
+        if (rect.width() <= 0 || rect.height() <= 0 || !rect.intersects(view->viewport()->rect()) || view->indexWidget(index))
             return;
-        if (view->indexWidget(index))
-            return;
-        QWidget* vp = view->viewport();
-        const QString text = index.data(Qt::DisplayRole).toString();
         QStyleOptionViewItem opt;
         opt.initFrom(view);
         opt.widget = view;
         opt.rect = rect;
         opt.font = view->font();
-        const QVariant font = index.data(Qt::FontRole);
-        if (font.isValid())
-            opt.font = qvariant_cast<QFont>(font).resolve(opt.font);
         opt.fontMetrics = QFontMetrics(opt.font);
-        const QVariant align = index.data(Qt::TextAlignmentRole);
-        opt.displayAlignment = align.isValid() ? Qt::Alignment(align.toInt()) : (Qt::AlignLeft | Qt::AlignVCenter);
-        opt.decorationSize = view->iconSize().isValid()
-                                 ? view->iconSize()
-                                 : QSize(view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view),
-                                         view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view));
-        opt.textElideMode = view->textElideMode();
-        if (!text.isEmpty()) {
+        opt.features |= QStyleOptionViewItem::HasCheckIndicator;
+        opt.checkState = Qt::CheckState(check.toInt());
+        if (!index.data(Qt::DisplayRole).toString().isEmpty())
             opt.features |= QStyleOptionViewItem::HasDisplay;
-            opt.text = text;
-        }
-        const QVariant decoration = index.data(Qt::DecorationRole);
-        if (decoration.isValid()) {
+        if (index.data(Qt::DecorationRole).isValid())
             opt.features |= QStyleOptionViewItem::HasDecoration;
-            if (decoration.canConvert<QPixmap>() && !decoration.canConvert<QIcon>())
-                opt.decorationSize = qvariant_cast<QPixmap>(decoration).size();
-        }
-        const QVariant check = index.data(Qt::CheckStateRole);
-        const bool checkable = check.isValid() && (index.flags() & Qt::ItemIsUserCheckable);
-        if (checkable) {
-            opt.features |= QStyleOptionViewItem::HasCheckIndicator;
-            opt.checkState = Qt::CheckState(check.toInt());
-        }
-        QStyle* style = view->style();
-        const QPoint offset = vp->mapTo(view, QPoint(0, 0));
-        if (checkable) {
-            const QRect indicator = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, view);
-            mark(view, QStringLiteral("check mark of %1,%2").arg(index.row()).arg(index.column()),
-                 indicator.translated(offset), opt.checkState != Qt::Unchecked);
-        }
-        if (text.isEmpty())
-            return;
-        // Rows that a delegate of the page paints its own way are left to
-        // the checks of that page.
-        QAbstractItemDelegate* delegate = view->itemDelegate(index);
-        const QByteArray delegateClass = delegate ? QByteArray(delegate->metaObject()->className()) : QByteArray();
-        if (delegateClass != "QStyledItemDelegate" && delegateClass != "QItemDelegate")
-            return;
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-        const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, view).adjusted(margin, 0, -margin, 0);
-        const QFontMetrics fm(opt.font);
-        const int needed = widestLine(fm, text);
-        const QString where = QStringLiteral("%1 (cell %2,%3)").arg(text).arg(index.row()).arg(index.column());
-        // A cell cut only because the view scrolls sideways is fine: the
-        // check is against the cell, not the viewport.
-        cut(view, where, needed, room.width(), room.translated(offset));
-        const int lines = text.count(QLatin1Char('\n')) + 1;
-        const QRect ink = QStyle::alignedRect(view->layoutDirection(), opt.displayAlignment,
-                                              QSize(std::min(needed, room.width()), lines * fm.height()).boundedTo(room.size()),
-                                              room);
-        contrast(view, text, ink.translated(offset) & vp->geometry(), opt.font);
+        const QPoint offset = view->viewport()->mapTo(view, QPoint(0, 0));
+        const QRect indicator = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, view);
+        mark(view, QStringLiteral("check mark of %1,%2").arg(index.row()).arg(index.column()), indicator.translated(offset),
+             opt.checkState != Qt::Unchecked);
     }
 
     void walkRows(QAbstractItemView* view, const QModelIndex& parent, int& budget)
@@ -596,9 +541,8 @@ private:
         const int columns = model->columnCount(parent);
         for (int r = 0; r < rows && budget > 0; ++r) {
             for (int c = 0; c < columns && budget > 0; ++c) {
-                const QModelIndex index = model->index(r, c, parent);
                 --budget;
-                checkIndex(view, index);
+                checkIndexMark(view, model->index(r, c, parent));
             }
             const QModelIndex first = model->index(r, 0, parent);
             if (tree && tree->isExpanded(first) && model->hasChildren(first))
@@ -616,47 +560,20 @@ private:
 
     void checkCombo(QComboBox* combo)
     {
-        if (combo->isEditable())
-            return; // its line edit is checked on its own
-        const QString text = combo->currentText();
         QStyleOptionComboBox opt;
         opt.initFrom(combo);
-        opt.editable = false;
+        opt.editable = combo->isEditable();
         opt.frame = combo->hasFrame();
-        opt.currentText = text;
+        opt.currentText = combo->currentText();
         opt.currentIcon = combo->itemIcon(combo->currentIndex());
         opt.iconSize = combo->iconSize();
-        const QRect room =
-            combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
-        const QFontMetrics fm(combo->font());
-        const int iconRoom = opt.currentIcon.isNull() ? 0 : opt.iconSize.width() + 4;
-        cut(combo, text, fm.horizontalAdvance(text) + iconRoom, room.width(), room);
-        const QRect ink(room.left() + iconRoom, room.top() + (room.height() - fm.height()) / 2,
-                        std::min(fm.horizontalAdvance(text), std::max(0, room.width() - iconRoom)), fm.height());
-        contrast(combo, text, ink, combo->font());
         QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, combo);
         if (arrow.width() >= 6 && arrow.height() >= 6) {
             const std::vector<QRgb> inside = pixelsIn(m_image, toWindow(combo, arrow.adjusted(1, 1, -1, -1)) & visibleRect(combo));
             const double drawn = quantile(contrastsAgainst(inside, modeOf(inside)), 0.98);
             if (!inside.empty() && drawn < 3.0)
-                add(combo, Kind::MarkContrast, drawn, 3.0, QStringLiteral("drop-down arrow"), arrow);
+                add(combo, Kind::MarkContrast, drawn, 3.0, QStringLiteral("drop-down arrow"), toWindow(combo, arrow));
         }
-    }
-
-    void checkLineEdit(QLineEdit* edit)
-    {
-        if (edit->text().isEmpty() || edit->echoMode() != QLineEdit::Normal)
-            return;
-        QStyleOptionFrame opt;
-        opt.initFrom(edit);
-        opt.rect = edit->rect();
-        opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
-        const QMargins m = edit->textMargins();
-        const QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit).marginsRemoved(m).adjusted(2, 0, -2, 0);
-        const QFontMetrics fm(edit->font());
-        const QRect ink = QStyle::alignedRect(edit->layoutDirection(), QStyle::visualAlignment(edit->layoutDirection(), edit->alignment()),
-                                              QSize(std::min(fm.horizontalAdvance(edit->text()), room.width()), fm.height()).boundedTo(room.size()), room);
-        contrast(edit, edit->text(), ink, edit->font());
     }
 
     void checkSpinBox(QAbstractSpinBox* spin)
@@ -679,25 +596,24 @@ private:
             const double drawn = quantile(contrastsAgainst(inside, modeOf(inside)), 0.98);
             if (drawn < 3.0)
                 add(spin, Kind::MarkContrast, drawn, 3.0,
-                    sc == QStyle::SC_SpinBoxUp ? QStringLiteral("up arrow") : QStringLiteral("down arrow"), r);
+                    sc == QStyle::SC_SpinBoxUp ? QStringLiteral("up arrow") : QStringLiteral("down arrow"), toWindow(spin, r));
         }
     }
 
     QWidget* m_window;
     QString m_page;
     QImage m_image;
+    QList<DrawnText> m_drawn;
     QList<Finding> m_findings;
 };
 
 } // namespace
 
-double textContrast(const QImage& image, const QRect& areaIn)
+namespace {
+
+// The contrast of the ink in `inside` against the background of `ring`.
+double inkContrast(const std::vector<QRgb>& inside, const std::vector<QRgb>& ring)
 {
-    const QRect area = areaIn.intersected(image.rect());
-    if (area.isEmpty())
-        return 21.0;
-    std::vector<QRgb> ring = ringAround(image, area, 2);
-    const std::vector<QRgb> inside = pixelsIn(image, area);
     const QRgb background = modeOf(ring.empty() ? inside : ring);
     // How much the background itself varies (gradients, a border passing
     // by): ink is what stands out more than that.
@@ -714,20 +630,42 @@ double textContrast(const QImage& image, const QRect& areaIn)
     return quantile(ink, ink.size() < 40 ? 1.0 : 0.9);
 }
 
+} // namespace
+
+double textContrast(const QImage& image, const QRect& areaIn, const QRect& within)
+{
+    const QRect area = areaIn.intersected(image.rect());
+    if (area.isEmpty())
+        return 21.0;
+    const std::vector<QRgb> inside = pixelsIn(image, area);
+    const double around = inkContrast(inside, ringAround(image, area, 2, image.rect()));
+    if (within.isNull())
+        return around;
+    // The background may also be read inside the text's widget only: a
+    // border just beyond the widget's edge, which the text nearly touches,
+    // is no background of it. The text reads as well as either shows.
+    const std::vector<QRgb> ring = ringAround(image, area, 2, within & image.rect());
+    return ring.size() < 8 ? around : std::max(around, inkContrast(inside, ring));
+}
+
 double markContrast(const QImage& image, const QRect& areaIn)
 {
     const QRect area = areaIn.intersected(image.rect());
     if (area.isEmpty())
         return 21.0;
-    std::vector<QRgb> ring = ringAround(image, area, 3);
+    std::vector<QRgb> ring = ringAround(image, area, 3, image.rect());
     const std::vector<QRgb> inside = pixelsIn(image, area);
     const QRgb background = modeOf(ring.empty() ? inside : ring);
     return quantile(contrastsAgainst(inside, background), 0.95);
 }
 
-QList<Finding> check(QWidget* window, const QString& page)
+QList<Finding> check(QWidget* window, const QString& page, QImage* picture)
 {
-    return Checker(window, page).run();
+    Checker checker(window, page);
+    QList<Finding> found = checker.run();
+    if (picture)
+        *picture = checker.picture();
+    return found;
 }
 
 QString kindName(Kind kind)
@@ -814,9 +752,9 @@ bool AllowList::allows(const Finding& f) const
     return false;
 }
 
-bool saveOutlined(QWidget* window, const QList<Finding>& findings, const QString& file)
+bool saveOutlined(const QImage& picture, const QList<Finding>& findings, const QString& file)
 {
-    QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage image = picture;
     QPainter p(&image);
     p.setPen(QPen(Qt::red, 2));
     p.setBrush(Qt::NoBrush);

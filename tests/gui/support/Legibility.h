@@ -2,18 +2,19 @@
 // The screen check of the GUI tests: walks the visible widgets of a window
 // as it is drawn and reports text that a person cannot read.
 //
-// For every visible widget that shows text (labels, buttons, tool buttons,
-// check and radio boxes, group boxes, tab bars, header sections, item view
-// cells, combo boxes, line edits) it measures, on the window's own rendered
-// pixels (one QWidget::grab of the top-level window, so the background behind
-// each text is the one a person sees):
+// Every text the window paints is found where it is painted: the window is
+// rendered once more on a paint engine that keeps each text item with the
+// painter's clip at that moment, so a text drawn by a style, a delegate, a
+// graphics item or a widget's own paint event is seen alike. On the window's
+// own rendered pixels (one QWidget::grab of the top-level window, so the
+// background behind each text is the one a person sees) it measures:
 //  - contrast: the text's ink against the background around it, at least
 //    4.5:1, or 3:1 for large text (18 pt, or bold 14 pt) and for disabled
-//    controls; check and radio marks against their background at 3:1;
-//  - whole text: the text's advance against the room the widget gives it
-//    (the style's contents rectangle of the button, the header section, the
-//    cell's text rectangle); texts that the widget elides by design are not
-//    exempt, the room must fit them;
+//    controls; check and radio marks and the arrows of combo and spin boxes
+//    against their background at 3:1;
+//  - whole text: a text that runs out of the painter's clip or out of its
+//    widget, or that the widget elided, is cut (what a view scrolls, or a
+//    parent hides, is judged where it shows whole);
 //  - no empty control: a button without text draws something (an icon, or
 //    an image of the style sheet) that stands out from its background.
 //
@@ -45,8 +46,9 @@ struct Finding {
 // Contrast of the text in `area` of the image: the ink (pixels that stand
 // out from the background more than the ring around the area varies) against
 // the background (the most frequent colour of a ring just outside the area).
-// 1.0 when no pixel stands out (the text is invisible).
-double textContrast(const QImage& image, const QRect& area);
+// 1.0 when no pixel stands out (the text is invisible). The ring is taken
+// within `within` (the text's widget) when given.
+double textContrast(const QImage& image, const QRect& area, const QRect& within = QRect());
 
 // Contrast of whatever is drawn in `area` (a check mark, an icon) against the
 // most frequent colour of the ring around it: the strongest difference seen,
@@ -54,8 +56,8 @@ double textContrast(const QImage& image, const QRect& area);
 double markContrast(const QImage& image, const QRect& area);
 
 // Checks every visible widget of the shown window `window`; `page` names it
-// in the findings.
-QList<Finding> check(QWidget* window, const QString& page);
+// in the findings. The picture measured goes into *picture when given.
+QList<Finding> check(QWidget* window, const QString& page, QImage* picture = nullptr);
 
 QString kindName(Kind kind);
 // One line per finding: page, path, kind, figure against what was needed,
@@ -76,7 +78,7 @@ private:
     QList<Entry> m_entries;
 };
 
-// Writes the window's picture with every finding outlined in red into file.
-bool saveOutlined(QWidget* window, const QList<Finding>& findings, const QString& file);
+// Writes the picture with every finding outlined in red into file.
+bool saveOutlined(const QImage& picture, const QList<Finding>& findings, const QString& file);
 
 } // namespace legibility

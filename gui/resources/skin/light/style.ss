@@ -193,6 +193,17 @@ QToolButton[objectName="EnableToolButton"] {
 QToolButton[objectName="EnableToolButton"] {
     padding: 2px 2px;
 }
+/* The colour panel's small buttons: the common face, a narrow padding. */
+QToolButton[objectName="ColorToolButton"] {
+    color: #ButtonText;
+    background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #TitleBackBegin, stop:1 #TitleBackEnd);
+    border: 1px solid #DarkBorder;
+    border-radius: 3px;
+    padding: 1px 6px;
+}
+QToolButton[objectName="ColorToolButton"]:hover {
+    background-color: #Border;
+}
 QToolButton[objectName="EnableToolButton"]:disabled {
     color: #DisabledText;
     background-color: #WindowBack;
@@ -208,6 +219,9 @@ QToolButton[objectName="toolButtonAdd"], QToolButton[objectName="toolButtonDelet
 QToolButton[objectName="SoundToolButton"], QToolButton[objectName="toolButtonRegionSetting"],
 QToolButton[objectName="toolButtonChannelNameSetting"], QToolButton[objectName="m_btnNew"],
 QToolButton[objectName="m_btnModify"], QToolButton[objectName="m_btnDelete"], QToolButton[objectName="m_btnSave"],
+QToolButton[objectName="m_btnInsert"], QToolButton[objectName="m_btnUpdate"], QToolButton[objectName="m_btnClose"],
+QToolButton[objectName="m_btnOk"], QToolButton[objectName="m_btnCancel"], QToolButton[objectName="m_btnPrevious"],
+QToolButton[objectName="m_btnNext"],
 QToolButton[objectName="toolButtonPeriodSetting"], QToolButton[objectName="toolButtoPeriodSetting"] {
     color: #ButtonText;
     background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #TitleBackBegin, stop:1 #TitleBackEnd);
@@ -223,6 +237,10 @@ QToolButton[objectName="SoundToolButton"]:disabled, QToolButton[objectName="tool
 QToolButton[objectName="toolButtonChannelNameSetting"]:disabled, QToolButton[objectName="m_btnNew"]:disabled,
 QToolButton[objectName="m_btnModify"]:disabled, QToolButton[objectName="m_btnDelete"]:disabled,
 QToolButton[objectName="m_btnSave"]:disabled, QToolButton[objectName="toolButtonPeriodSetting"]:disabled,
+QToolButton[objectName="m_btnInsert"]:disabled, QToolButton[objectName="m_btnUpdate"]:disabled,
+QToolButton[objectName="m_btnClose"]:disabled, QToolButton[objectName="m_btnOk"]:disabled,
+QToolButton[objectName="m_btnCancel"]:disabled, QToolButton[objectName="m_btnPrevious"]:disabled,
+QToolButton[objectName="m_btnNext"]:disabled,
 QToolButton[objectName="toolButtoPeriodSetting"]:disabled,
 QToolButton[objectName="CommonToolButton"]:disabled {
     color: #DisabledText;
@@ -360,6 +378,17 @@ QToolButton[objectName="UserButton"], QToolButton[objectName="ButtonUserTag"] {
 QToolButton[objectName="PtzButtons"] {
     background-color: #Border;
     border: 0px;
+}
+/* The PTZ panel's preset and cruise buttons: their blue icons on a light
+   face. */
+QToolButton[objectName="PtzIconButton"] {
+    background-color: #EditBack;
+    border: 1px solid #DarkBorder;
+    border-radius: 3px;
+    padding: 2px;
+}
+QToolButton[objectName="PtzIconButton"]:hover {
+    background-color: #Hover;
 }
 QToolButton[objectName="PtzButtons"]:hover {
     background-color: #VideoWidgetSelected;

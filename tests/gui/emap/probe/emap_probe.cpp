@@ -25,36 +25,13 @@
 #include <QToolButton>
 
 #include "EMapDrop.h"
+#include "EMapScenery.h"
 #include "ProbeSession.h"
 
 namespace {
 
 using screenprobe::fail;
 using screenprobe::waitFor;
-
-// A floor plan: walls, doors and room fills.
-QString drawPlan(const QString& path, int w, int h, QColor floor)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(floor);
-    QPainter p(&image);
-    p.setPen(QPen(QColor(40, 40, 40), 8));
-    p.drawRect(20, 20, w - 40, h - 40);
-    p.drawLine(w / 2, 20, w / 2, h / 2 - 60);
-    p.drawLine(w / 2, h / 2 + 60, w / 2, h - 20);
-    p.drawLine(20, h / 2, w / 3, h / 2);
-    p.fillRect(w / 2 + 30, 50, w / 2 - 80, h / 3, QColor(200, 210, 190));
-    p.end();
-    image.save(path, "PNG");
-    return path;
-}
-
-// Swallows the timer events of the object it filters: the item's blink
-// stands still while the screen is grabbed.
-class TimerHold : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Timer; }
-};
 
 // Holds the camera's blink at the colour (stepping it there), then grabs the
 // screen until the camera's text place shows that colour; true when a grab

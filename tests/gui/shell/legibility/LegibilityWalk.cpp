@@ -1,66 +1,117 @@
-// The screen check walked over the program as a person meets it: the login
-// dialog, the main window with its home page, every function window the tab
-// bar opens, the dialogs the pages open with a button and the configuration
-// window of a simulated recorder, camera and network recorder, in each skin
-// and each language the program ships, on a private X server. The findings
-// of each skin and language go into one report
-// (screenshots/legibility/report-<skin>-<language>.txt), each page's picture is kept
-// (screenshots/legibility/<skin>-<language>/), with the findings outlined on
-// the pictures of failing pages; the test fails for any finding that the
-// allow-list beside this file does not name with its reason.
+// The screen check walked over the program as a person meets it, on a
+// private X server under a window manager (openbox): the login dialog, the
+// main window at the size it opens with (its smallest) with its home page and
+// every function window the tab bar opens (the alarm list holding alarms, the playback list records, the
+// e-map a camera in alarm), what shows for a moment or on top (the fading
+// notices, the desktop alarm counter, the PTZ and colour panels, pop-up
+// menus), every dialog the pages open and the configuration window of a
+// simulated recorder, camera and network recorder, in each skin and each
+// language the program ships. The findings of each skin, language and part
+// go into one report (screenshots/legibility/report-<skin>-<language>[-<part>].txt),
+// each page's picture is kept (screenshots/legibility/<skin>-<language>/),
+// with the findings outlined on the pictures of failing pages; the test fails
+// for any finding that the allow-list beside this file does not name with
+// its reason.
 //
 // OSTREL_LEGIBILITY_LANGUAGES names the languages walked (comma-separated,
 // or "all"; English when unset), OSTREL_LEGIBILITY_SKINS the skins (both
-// when unset): the suite runs the test once per skin and language, so that
-// each run stays short.
+// when unset), OSTREL_LEGIBILITY_PARTS the parts ("windows", "dialogs",
+// "config"; all when unset): the suite runs the test once per skin, language
+// and part, so that each run stays short on a busy machine. The report's
+// first lines tell where the run's time went.
 #include "Legibility.h"
 
 #include "../main/ShellMainFixture.h"
+#include "../../emap/EMapDrop.h"
+#include "../../emap/EMapScenery.h"
 #include "DevSimProcess.h"
 #include "OnDisplay.h"
 #include "QueuedSpy.h"
 
+#include "alarms/CAlarmConfigNewPlanWidget.h"
+#include "app/AppSession.h"
 #include "app/AppStartup.h"
 #include "app/CAboutDialog.h"
+#include "app/FunctionId.h"
+#include "decoder/CDecoderDisplayBox.h"
+#include "decoder/CDigiChannelCfgPanel.h"
+#include "decoder/CInputDialog.h"
+#include "decoder/CRemoteChannelCfgPanel.h"
 #include "devconfig/alarm/CAlarmPeriod.h"
-#include "devconfig/image/CDSTSettingDlg.h"
-#include "devconfig/image/CRegionalCoverageWidget.h"
-#include "devconfig/image/CRemoteChannelDlg.h"
-#include "devconfig/image/CRemoteNetSetDlg.h"
-#include "devconfig/storage/CDiskPartitionWidget.h"
-#include "devconfig/users/CAccountDialog.h"
-#include "devices/CAddGroupDlg.h"
-#include "devices/CDeviceEditDlg.h"
-#include "liveview/CAddViewProjectDlg.h"
-#include "liveview/CCaptureDialog.h"
-#include "liveview/CPointTourDialog.h"
-#include "playback/CDownloadByTimeDialog.h"
-#include "shell/CMessageBox.h"
-#include "shell/CWizardDlg.h"
-#include "tour/CTourSchemeDlg.h"
+#include "devconfig/alarm/CAreaSelect.h"
 #include "devconfig/frame/CConfigPageBase.h"
 #include "devconfig/frame/CConfigTabWindow.h"
 #include "devconfig/frame/CDeviceConfigPanel.h"
 #include "devconfig/frame/CDeviceConfigWidget.h"
 #include "devconfig/frame/ConfigContext.h"
+#include "devconfig/image/CChannelNameSet.h"
+#include "devconfig/image/CDSTSettingDlg.h"
+#include "devconfig/image/CRegionalCoverageWidget.h"
+#include "devconfig/image/CRemoteChannelDlg.h"
+#include "devconfig/image/CRemoteNetSetDlg.h"
+#include "devconfig/restore/CRebootDialog.h"
+#include "devconfig/storage/CDiskPartitionWidget.h"
+#include "devconfig/users/CUserManagerAddGroup.h"
+#include "devconfig/users/CUserManagerAddUser.h"
+#include "devconfig/users/CUserManagerDeleteGroup.h"
+#include "devconfig/users/CUserManagerModifyPassword.h"
+#include "devconfig/users/CUserManagerModifyUser.h"
+#include "admin/CUserAuthorityWidget.h"
+#include "admin/CUserInfoWidget.h"
+#include "devices/CAddGroupDlg.h"
+#include "devices/CDeviceEditDlg.h"
+#include "devices/CDeviceTree.h"
+#include "devices/CDeviceTreeView.h"
 #include "devices/CDeviceTreeWidget.h"
-#include "app/FunctionId.h"
+#include "emap/CEMapView.h"
+#include "emap/CEMapWidget.h"
+#include "emap/CEditMapSources.h"
+#include "emap/CMapLabelItem.h"
+#include "emap/CMapScene.h"
+#include "liveview/CAddViewProjectDlg.h"
+#include "liveview/CCaptureDialog.h"
+#include "liveview/CColorControlWidget.h"
+#include "liveview/CDisplayWidget.h"
+#include "liveview/CPointTourDialog.h"
+#include "liveview/CPtzCtrlPanel.h"
+#include "liveview/CVideoWnd.h"
+#include "playback/CDownloadByTimeDialog.h"
+#include "playback/CDownloadByTimeFinishedDialog.h"
+#include "playback/CPlaybackRecordList.h"
+#include "recording/plan/CRecordPlanPeriodWidget.h"
+#include "shell/CDesktopInfoTipWidget.h"
 #include "shell/CLoginDlg.h"
 #include "shell/CMainTabBar.h"
+#include "shell/CMessageBox.h"
 #include "shell/COstrelMainWidget.h"
+#include "shell/CWaitingWidget.h"
+#include "shell/CWizardDlg.h"
+#include "tour/CTourProjectConfig.h"
+#include "tour/CTourSchemeDlg.h"
 
+#include <QAbstractItemView>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
-#include <QMessageBox>
-#include <QPair>
-#include <QSet>
-#include <QTabWidget>
 #include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPair>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStackedLayout>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTextStream>
+#include <QTimer>
+#include <QToolButton>
 
 #include <cstring>
+#include <typeinfo>
 #include <functional>
 #include <memory>
 
@@ -88,6 +139,7 @@ const char* const kIni = "[device.Rec]\n"
                          "digital = 4\n"
                          "dev_type = 3\n";
 const char* const kDevices[] = {"Rec", "Cam", "Nvr"};
+const QStringList kParts = {QStringLiteral("windows"), QStringLiteral("dialogs"), QStringLiteral("config")};
 
 QStringList fromEnvironment(const char* name, const QStringList& all)
 {
@@ -101,10 +153,85 @@ QStringList fromEnvironment(const char* name, const QStringList& all)
     return wanted;
 }
 
+// Where a walk's time goes, in milliseconds.
+struct Spent {
+    qint64 devices = 0; // the simulated devices coming online
+    qint64 check = 0; // the screen check's measuring
+    qint64 pictures = 0; // keeping the pictures
+    qint64 settle = 0; // windows reaching their size, pages their data
+    int windows = 0;
+};
+
+// One dialog the pages open: the walk's name for it, its class, how a page
+// makes it.
+struct WalkedDialog {
+    const char* name;
+    const char* className;
+    std::function<QWidget*()> make;
+};
+
+QList<WalkedDialog> walkedDialogs()
+{
+    static Tamber_RecordInfo record;
+    static RecordPlanTimeInfo plan;
+    return {
+        {"add-device", "CDeviceEditDlg", [] { return new CDeviceEditDlg; }},
+        {"add-group", "CAddGroupDlg", [] { return new CAddGroupDlg; }},
+        {"period", "CAlarmPeriod", [] { return new CAlarmPeriod; }},
+        {"region", "CRegionalCoverageWidget", [] { return new CRegionalCoverageWidget(QRect(0, 0, 704, 576), nullptr); }},
+        {"motion-area", "CAreaSelect", [] { return new CAreaSelect; }},
+        {"channel-names", "CChannelNameSet", [] { return new CChannelNameSet; }},
+        {"partition", "CDiskPartitionWidget", [] { return new CDiskPartitionWidget; }},
+        {"device-add-user", "CUserManagerAddUser", [] { return new CUserManagerAddUser; }},
+        {"device-modify-user", "CUserManagerModifyUser", [] { return new CUserManagerModifyUser; }},
+        {"device-password", "CUserManagerModifyPassword", [] { return new CUserManagerModifyPassword; }},
+        {"device-add-group", "CUserManagerAddGroup", [] { return new CUserManagerAddGroup; }},
+        {"device-delete-group", "CUserManagerDeleteGroup", [] { return new CUserManagerDeleteGroup; }},
+        {"user-rights", "CUserAuthorityWidget", [] { return new CUserAuthorityWidget; }},
+        {"remote-channel", "CRemoteChannelDlg", [] { return new CRemoteChannelDlg; }},
+        {"address", "CRemoteNetSetDlg", [] { return new CRemoteNetSetDlg; }},
+        {"summer-time", "CDSTSettingDlg", [] { return new CDSTSettingDlg; }},
+        {"reboot", "CRebootDialog", [] { return new CRebootDialog; }},
+        {"download-by-time", "CDownloadByTimeDialog", [] {
+             std::memset(&record, 0, sizeof record);
+             return new CDownloadByTimeDialog(&record);
+         }},
+        {"download-finished", "CDownloadByTimeFinishedDialog", [] { return new CDownloadByTimeFinishedDialog; }},
+        {"capture", "CCaptureDialog", [] { return new CCaptureDialog; }},
+        {"about", "CAboutDialog", [] { return new CAboutDialog; }},
+        {"wizard", "CWizardDlg", [] { return new CWizardDlg; }},
+        {"save-view", "CAddViewProjectDlg", [] { return new CAddViewProjectDlg; }},
+        {"cruise-point", "CPointTourDialog", [] { return new CPointTourDialog; }},
+        {"tour-scheme", "CTourSchemeDlg", [] { return new CTourSchemeDlg; }},
+        {"tour-project", "CTourProjectConfig", [] { return new CTourProjectConfig; }},
+        {"record-plan-period", "CRecordPlanPeriodWidget", [] {
+             std::memset(&plan, 0, sizeof plan);
+             return new CRecordPlanPeriodWidget(&plan, 0);
+         }},
+        {"alarm-plan", "CAlarmConfigNewPlanWidget", [] { return new CAlarmConfigNewPlanWidget; }},
+        {"map-sources", "CEditMapSources", [] { return new CEditMapSources; }},
+        {"decoder-output", "CDecoderDisplayBox", [] { return new CDecoderDisplayBox; }},
+        {"decoder-digital-channel", "CDigiChannelCfgPanel", [] { return new CDigiChannelCfgPanel; }},
+        {"decoder-remote-channel", "CRemoteChannelCfgPanel", [] { return new CRemoteChannelCfgPanel; }},
+        {"decoder-name", "CInputDialog", [] { return new CInputDialog; }},
+        {"waiting", "CWaitingWidget", [] { return new CWaitingWidget(30, QObject::tr("Adding devices")); }},
+        {"question", "CMessageBox", [] {
+             return new CMessageBox(QMessageBox::Question, QObject::tr("Prompt"),
+                                    QObject::tr("Are you sure to delete the selected device?"),
+                                    QDialogButtonBox::Ok | QDialogButtonBox::Cancel, nullptr, true);
+         }},
+    };
+}
+
 class LegibilityWalk : public ShellMainTest {
 protected:
     void SetUp() override
     {
+        // A person's desktop has a window manager.
+        ASSERT_TRUE(screenprobe::startWindowManager(qEnvironmentVariable("DISPLAY"), m_windowManager))
+            << "openbox did not start";
+        QElapsedTimer clock;
+        clock.start();
         std::string error;
         ASSERT_TRUE(sim.start(kIni, &error)) << error;
         ShellMainTest::SetUp();
@@ -122,6 +249,7 @@ protected:
                 online.insert(args.at(0).toLongLong());
             return online.size() == devices.size();
         }, 60000)) << "a device never came online";
+        spent.devices = clock.elapsed();
         // Runs for other languages share the folder: each clears what it
         // writes itself.
         folder = QDir::cleanPath(screenprobe::screenshotFolder() + QLatin1String("/legibility"));
@@ -131,7 +259,10 @@ protected:
     {
         // Back to English for the tests that follow.
         AppStartup::installTranslations(GuiResources::builtFolder(), QStringLiteral("English"));
+        QApplication::setQuitOnLastWindowClosed(false);
         ShellMainTest::TearDown();
+        m_windowManager.terminate();
+        m_windowManager.waitForFinished(5000);
     }
 
     // The languages beside the program: English (the source texts) and one
@@ -159,34 +290,47 @@ protected:
         AppStartup::installTranslations(GuiResources::builtFolder(), language);
         // The program picks its language once, before it fills the shared
         // models (headers, group and state texts); so does each walk: the
-        // models are built again after the login's device list, and the
-        // devices, online already, are entered as the bridge enters a
-        // successful login.
+        // models are built again, to be filled with the device list (by the
+        // main window as it opens, or by the part itself).
         CModelManager::destroy();
         models = CModelManager::instance();
-        logic->getLocalDeviceList();
+    }
+
+    // The devices, online already, entered in the models filled with the
+    // device list as the bridge enters a successful login.
+    void enterDevices()
+    {
         for (long id : devices) {
             emit logic->updateDeviceStatus(id, 1);
             emit logic->deviceConnected(id);
         }
     }
 
-    // Checks the shown window, keeps its picture and its findings.
-    void checkWindow(QWidget* window, const QString& page, const QString& shotFolder)
+    // Checks the shown window (or a part of one), keeps its picture and its
+    // findings.
+    void checkWindow(QWidget* window, const QString& page)
     {
+        QElapsedTimer clock;
+        clock.start();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         // A window whose layout needs more room than it was given grows to
         // its layout's minimum through the X server, which answers in its
         // own time: the window is checked at that size.
-        if (window->isWindow())
+        if (window->isWindow()) {
             EXPECT_TRUE(waitUntil([&] {
                 return window->width() >= window->minimumWidth() && window->height() >= window->minimumHeight();
             })) << page.toStdString() << ": never reached its layout's minimum size";
-        const QList<legibility::Finding> found = legibility::check(window, page);
-        const QString name = QString(page).replace(QLatin1Char('/'), QLatin1Char('_'));
-        // Light compression: the walk keeps a few hundred pictures.
-        window->grab().save(shotFolder + QLatin1Char('/') + name + QLatin1String(".png"), "PNG", 90);
+        }
+        spent.settle += clock.restart();
+        QImage picture;
+        const QList<legibility::Finding> found = legibility::check(window, page, &picture);
+        spent.check += clock.restart();
+        const QString name = QString(page).section(QLatin1Char('/'), 2);
+        // Fast compression (zlib level 1; Qt's PNG quality 90 and above
+        // store the pixels uncompressed, 3 MB a window): the walk keeps a few
+        // hundred pictures.
+        picture.save(shots + QLatin1Char('/') + name + QLatin1String(".png"), "PNG", 80);
         QList<legibility::Finding> failing;
         for (const legibility::Finding& f : found) {
             const bool allowed = allow.allows(f);
@@ -194,33 +338,179 @@ protected:
             if (!allowed)
                 failing << f;
         }
-        counts[page.section(QLatin1Char('/'), 0, 1)] += failing.size();
         if (!failing.isEmpty()) {
-            legibility::saveOutlined(window, failing, shotFolder + QLatin1Char('/') + name + QLatin1String("-findings.png"));
+            legibility::saveOutlined(picture, failing, shots + QLatin1Char('/') + name + QLatin1String("-findings.png"));
             findings += failing.size();
+        }
+        spent.pictures += clock.elapsed();
+        ++spent.windows;
+    }
+
+    // Runs `open`, which shows a pop-up menu (and may run it to its end),
+    // checks the menu once it shows and closes it.
+    void checkPopup(const QString& page, const std::function<void()>& open)
+    {
+        bool checked = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* popup = QApplication::activePopupWidget();
+            if (checked || !popup || !popup->isVisible())
+                return;
+            checked = true;
+            poll.stop();
+            checkWindow(popup, page);
+            popup->close();
+        });
+        poll.start();
+        open();
+        EXPECT_TRUE(waitUntil([&] { return checked; })) << page.toStdString() << ": no pop-up showed";
+        poll.stop();
+    }
+
+    void walk(const QString& skin, const QString& language, const QStringList& parts)
+    {
+        applySkinAndLanguage(skin, language);
+        key = skin + QLatin1Char('/') + language;
+        shots = folder + QLatin1Char('/') + skin + QLatin1Char('-') + language;
+        // Each part clears the pictures it writes itself.
+        QDir().mkpath(shots);
+        for (const QString& part : parts)
+            for (const QString& old : QDir(shots).entryList({part + QLatin1String("-*")}, QDir::Files))
+                QFile::remove(shots + QLatin1Char('/') + old);
+        if (parts.contains(QLatin1String("windows")))
+            walkWindows();
+        if (parts.contains(QLatin1String("dialogs")) || parts.contains(QLatin1String("config"))) {
+            CModelManager::destroy();
+            models = CModelManager::instance();
+            logic->getLocalDeviceList();
+            enterDevices();
+        }
+        if (parts.contains(QLatin1String("dialogs")))
+            walkDialogs();
+        if (parts.contains(QLatin1String("config")))
+            walkDeviceConfig();
+    }
+
+    QString pageName(const QString& part, const QString& what) const
+    {
+        return key + QLatin1Char('/') + part + QLatin1Char('-') + what;
+    }
+
+    // Alarms of the recorder's first channel, as the bridge reports them.
+    void raiseAlarms()
+    {
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int type : {1, 2, 3}) {
+            Tamber_LogInfo info;
+            std::memset(&info, 0, sizeof info);
+            info.Year = now.date().year();
+            info.Month = now.date().month();
+            info.Day = now.date().day();
+            info.Hour = now.time().hour();
+            info.Minute = now.time().minute();
+            info.Second = now.time().second();
+            info.DeviceID = int(devices.at(0));
+            info.ChannelID = 0;
+            info.SubLogType = type;
+            info.Status = 0;
+            emit logic->alarmInfo(info);
         }
     }
 
-    void walk(const QString& skin, const QString& language)
+    // Records of the recorder as a search lists them: a half hour of each
+    // kind.
+    void listRecords(QWidget* playback)
     {
-        applySkinAndLanguage(skin, language);
-        const QString key = skin + QLatin1Char('/') + language;
-        const QString shots = folder + QLatin1Char('/') + skin + QLatin1Char('-') + language;
-        QDir(shots).removeRecursively();
-        QDir().mkpath(shots);
+        auto* list = playback->findChild<CPlaybackRecordList*>();
+        ASSERT_TRUE(list) << "no record list on the playback page";
+        // The list opens under the play controls with the panel's toggle.
+        if (!list->isVisible()) {
+            for (auto* toggle : playback->findChildren<QToolButton*>(QStringLiteral("ToggleButton")))
+                if (toggle->width() > toggle->height())
+                    toggle->click();
+        }
+        ASSERT_TRUE(waitUntil([&] { return list->isVisible(); })) << "the record list never opened";
+        const qint64 start = QDateTime::currentSecsSinceEpoch() - 86400;
+        for (int type = 1; type <= 4; ++type) {
+            Tamber_RecordInfo record;
+            std::memset(&record, 0, sizeof record);
+            record.DeviceID = int(devices.at(0));
+            record.Channel = 0;
+            record.RecordType = type;
+            record.StartTime = start + type * 1800;
+            record.EndTime = record.StartTime + 1800;
+            record.FileSize = 112537;
+            record.Location = 1;
+            std::snprintf(record.FileName, sizeof record.FileName, "rec%d.h264", type);
+            list->onRecordSearched(devices.at(0), 0, record, 1);
+        }
+        EXPECT_TRUE(waitUntil([&] {
+            auto* view = list->findChild<QAbstractItemView*>();
+            return view && view->model() && view->model()->rowCount() == 4;
+        })) << "the records never showed";
+    }
 
+    // A map with the recorder's first channel on it, in alarm; its camera
+    // is checked in each of its alarm colours.
+    void walkMap(QWidget* page)
+    {
+        auto* map = qobject_cast<CEMapWidget*>(page);
+        ASSERT_TRUE(map);
+        CEMapView* view = map->view();
+        // A map of its own for each walk: the user's map file keeps the
+        // maps of the walks before.
+        const QString name = QString(key).replace(QLatin1Char('/'), QLatin1Char('-'));
+        // A light floor, as most plans have.
+        map->onMapAdded(drawPlan(home.file(name + QLatin1String(".png")), 1400, 900, QColor(225, 228, 232)), name);
+        ASSERT_TRUE(view->m_currentScene) << "map not shown";
+        // A camera stands on one map only: each walk places another channel
+        // (of the recorder, then of the network recorder).
+        const int n = m_maps++;
+        const QString id = QStringLiteral("%1_%2").arg(devices.at(n / 4 % 2 == 0 ? 0 : 2)).arg(n % 4);
+        view->editButton()->click();
+        dropOnView(view, QPoint(560, 380), id);
+        view->editButton()->click();
+        CMapLabelItem* camera = view->m_currentScene->itemById(id);
+        ASSERT_TRUE(camera) << "camera not placed";
+        view->centerOnPoint(560, 380);
+        checkWindow(view, pageName(QStringLiteral("windows"), QStringLiteral("map-camera")));
+        view->on_emapAlarm(id, 2, 1);
+        TimerHold hold;
+        camera->installEventFilter(&hold);
+        for (int step = 0; step < 2; ++step) {
+            camera->blinkStep();
+            checkWindow(view, pageName(QStringLiteral("windows"), QStringLiteral("map-camera-%1")
+                                                                    .arg(QColor(camera->textColor()).name().mid(1))));
+        }
+        camera->removeEventFilter(&hold);
+        view->on_emapAlarm(id, 2, 0);
+    }
+
+    // The login dialog, the main window maximised with every function
+    // window, and what shows on top of it.
+    void walkWindows()
+    {
+        const QString part = QStringLiteral("windows");
         {
             CLoginDlg login;
             login.show();
             ASSERT_TRUE(waitUntil([&] { return login.isVisible(); }));
-            checkWindow(&login, key + QLatin1String("/login"), shots);
+            checkWindow(&login, pageName(part, QStringLiteral("login")));
         }
 
-        auto window = std::make_unique<COstrelMainWidget>(nullptr, Qt::FramelessWindowHint, false);
-        window->resize(1280, 800);
-        window->show();
-        ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
-        checkWindow(window.get(), key + QLatin1String("/home"), shots);
+        // As the program opens it: at its first size, also its smallest,
+        // where the pages have the least room.
+        std::unique_ptr<COstrelMainWidget> window(AppSession::openMainWindow());
+        QApplication::setQuitOnLastWindowClosed(false);
+        enterDevices();
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(waitUntil([&] { return window->isVisible() && window->size() == CLocalSettings::getWindowSize(); }))
+            << "the main window never took its size";
+        spent.settle += clock.elapsed();
+        checkWindow(window.get(), pageName(part, QStringLiteral("home")));
+        raiseAlarms();
         for (int id = FuncMonitorPage1; id <= FuncLast; ++id) {
             if (!window->hasFunction(id) || id == FuncDesktopAlarmTip)
                 continue;
@@ -229,59 +519,145 @@ protected:
             if (!page)
                 continue;
             ASSERT_TRUE(waitUntil([&] { return page->isVisible(); })) << id;
-            checkWindow(window.get(), key + QStringLiteral("/function%1-%2").arg(id, 2, 10, QLatin1Char('0'))
-                                          .arg(page->metaObject()->className()),
-                        shots);
+            if (id == FuncPlayback)
+                listRecords(page);
+            checkWindow(window.get(), pageName(part, QStringLiteral("function%1-%2")
+                                                         .arg(id, 2, 10, QLatin1Char('0'))
+                                                         .arg(page->metaObject()->className())));
+            if (id == FuncEMap)
+                walkMap(page);
+            if (id == FuncMonitorPage1)
+                walkLivePanels(page);
+            if (id == FuncUserManage)
+                walkPasswordEditing(window.get(), page);
         }
+        walkOnTop(window.get());
         window.reset();
         CFuncWidgetManager::destroy();
-        walkDialogs(key, shots);
-        walkDeviceConfig(key, shots);
+    }
+
+    // The PTZ and colour panels of a live page, as its cells' buttons show
+    // them.
+    void walkLivePanels(QWidget* live)
+    {
+        auto* video = live->findChild<CVideoWnd*>();
+        ASSERT_TRUE(video) << "no video window on the live page";
+        for (QWidget* panel : {static_cast<QWidget*>(video->ptzPanel()), static_cast<QWidget*>(video->colorPanel())}) {
+            panel->show();
+            ASSERT_TRUE(waitUntil([&] { return panel->isVisible(); }));
+            checkWindow(panel, pageName(QStringLiteral("windows"), QString::fromLatin1(panel->metaObject()->className())));
+            panel->hide();
+        }
+        // The cell's menu.
+        if (auto* display = live->findChild<CDisplayWidget*>()) {
+            QPointer<QMenu> menu = display->buildContextMenu(nullptr);
+            checkPopup(pageName(QStringLiteral("windows"), QStringLiteral("menu-cell")),
+                       [menu] { menu->popup(QPoint(200, 200)); });
+            delete menu.data();
+        }
+    }
+
+    // A user's card with its password being changed: the confirmation row
+    // shows.
+    void walkPasswordEditing(QWidget* window, QWidget* users)
+    {
+        auto* card = users->findChild<CUserInfoWidget*>();
+        ASSERT_TRUE(card) << "no user card";
+        card->editButton->click();
+        ASSERT_TRUE(waitUntil([&] { return card->labelConfirm->isVisible(); })) << "no confirmation row";
+        checkWindow(window, pageName(QStringLiteral("windows"), QStringLiteral("user-password")));
+        card->toolButtonCancel->click();
+    }
+
+    // What shows for a moment or stays on top of the main window.
+    void walkOnTop(COstrelMainWidget* window)
+    {
+        const QString part = QStringLiteral("windows");
+        // The desktop alarm counter, quiet and counting.
+        QWidget* tip = AppSession::showDesktopAlarmTip(window);
+        ASSERT_TRUE(tip);
+        ASSERT_TRUE(waitUntil([&] { return tip->isVisible(); }));
+        auto* counter = qobject_cast<CDesktopInfoTipWidget*>(tip);
+        for (int count : {0, 3, 128}) {
+            counter->onUpdateUnprocessedInfoNum(count, count);
+            checkWindow(tip, pageName(part, QStringLiteral("alarm-counter-%1").arg(count)));
+        }
+        // Its menu.
+        checkPopup(pageName(part, QStringLiteral("menu-alarm-counter")), [tip] {
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), tip->mapToGlobal(QPoint(10, 10)),
+                              Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+            QApplication::sendEvent(tip, &press);
+        });
+        tip->hide();
+
+        // The fading notices, held where they are fully shown.
+        window->activateWindow();
+        const QList<QPair<const char*, const char*>> notices = {
+            {"CGlobalLogic", "Reboot device success"},
+            {"COstrelMainWidget", "No Power!"},
+            {"CDiskConfig", "Save success"},
+            {"CBackupWidget", "Backup data succeed"},
+            {"CUserManagerModifyPassword", "The New Password is not the same with the Confirm Password !"},
+        };
+        FancyMessageBox* notice = FancyMessageBox::instance();
+        for (const auto& n : notices) {
+            FancyMessageBox::showMessage(QCoreApplication::translate(n.first, n.second));
+            notice->fadeAnimation()->pause();
+            notice->fadeAnimation()->setCurrentTime(FancyMessageBox::kFadeInEndMs);
+            ASSERT_TRUE(waitUntil([&] { return notice->isVisible(); }));
+            checkWindow(notice, pageName(part, QStringLiteral("notice-%1").arg(QLatin1String(n.first))));
+            notice->fadeAnimation()->stop();
+            notice->hide();
+        }
+
+        // The menus of the tab bar and the device tree.
+        CMainTabBar* bar = window->tabBar();
+        // Menus that delete themselves when closed are followed by a guard.
+        for (const auto& m : {qMakePair(QStringLiteral("menu-skins"), QPointer<QMenu>(bar->buildSkinMenu())),
+                              qMakePair(QStringLiteral("menu-hidden-tabs"), QPointer<QMenu>(bar->buildHiddenTabMenu()))}) {
+            QPointer<QMenu> menu = m.second;
+            if (!menu->actions().isEmpty())
+                checkPopup(pageName(part, m.first), [menu] { menu->popup(QPoint(200, 100)); });
+            delete menu.data();
+        }
+        // The first group's menu and its first device's.
+        auto* tree = window->findChild<CDeviceTree*>();
+        QAbstractItemModel* model = tree ? tree->view()->model() : nullptr;
+        const QModelIndex group = model ? model->index(0, 0) : QModelIndex();
+        for (const QModelIndex& index : {group, group.isValid() ? model->index(0, 0, group) : QModelIndex()}) {
+            if (!index.isValid())
+                continue;
+            QPointer<QMenu> menu = tree->buildMenu(index);
+            if (menu && !menu->actions().isEmpty())
+                checkPopup(pageName(part, QStringLiteral("menu-tree-%1").arg(index.parent().isValid() ? "device" : "group")),
+                           [menu] { menu->popup(QPoint(200, 200)); });
+            delete menu.data();
+        }
     }
 
     // The dialogs the pages open with a button, each shown on its own as the
     // button shows it, then closed.
-    void walkDialogs(const QString& key, const QString& shots)
+    void walkDialogs()
     {
-        Tamber_RecordInfo record;
-        std::memset(&record, 0, sizeof record);
-        const QList<QPair<const char*, std::function<QWidget*()>>> dialogs = {
-            {"add-device", [] { return new CDeviceEditDlg; }},
-            {"add-group", [] { return new CAddGroupDlg; }},
-            {"period", [] { return new CAlarmPeriod; }},
-            {"region", [] { return new CRegionalCoverageWidget(QRect(0, 0, 704, 576), nullptr); }},
-            {"partition", [] { return new CDiskPartitionWidget; }},
-            {"account", [] { return new CAccountDialog; }},
-            {"remote-channel", [] { return new CRemoteChannelDlg; }},
-            {"address", [] { return new CRemoteNetSetDlg; }},
-            {"summer-time", [] { return new CDSTSettingDlg; }},
-            {"download-by-time", [&record] { return new CDownloadByTimeDialog(&record); }},
-            {"capture", [] { return new CCaptureDialog; }},
-            {"about", [] { return new CAboutDialog; }},
-            {"wizard", [] { return new CWizardDlg; }},
-            {"save-view", [] { return new CAddViewProjectDlg; }},
-            {"cruise-point", [] { return new CPointTourDialog; }},
-            {"tour-scheme", [] { return new CTourSchemeDlg; }},
-            {"question", [] {
-                 return new CMessageBox(QMessageBox::Question, QObject::tr("Prompt"),
-                                        QObject::tr("Are you sure to delete the selected device?"),
-                                        QDialogButtonBox::Ok | QDialogButtonBox::Cancel, nullptr, true);
-             }},
-        };
-        for (const auto& d : dialogs) {
-            std::unique_ptr<QWidget> dialog(d.second());
+        for (const WalkedDialog& d : walkedDialogs()) {
+            std::unique_ptr<QWidget> dialog(d.make());
+            // The table names the class it makes (some classes carry no
+            // meta-object of their own).
+            EXPECT_TRUE(QByteArray(typeid(*dialog).name()).endsWith(d.className)) << d.name;
             dialog->show();
             if (!waitUntil([&] { return dialog->isVisible(); }))
                 continue;
-            checkWindow(dialog.get(), key + QLatin1String("/dialog-") + QLatin1String(d.first), shots);
+            checkWindow(dialog.get(), pageName(QStringLiteral("dialogs"), QLatin1String(d.name)));
             dialog->hide();
         }
     }
 
     // Waits until no configuration page inside the page is still reading
     // (a page that never answers is checked as it stands after the wait).
-    static void waitForPages(QWidget* page)
+    void waitForPages(QWidget* page)
     {
+        QElapsedTimer clock;
+        clock.start();
         waitUntil([page] {
             for (CConfigPageBase* p : page->findChildren<CConfigPageBase*>())
                 if (p->isVisible() && p->state() == CConfigPageBase::State::Reading)
@@ -289,12 +665,14 @@ protected:
             auto* self = qobject_cast<CConfigPageBase*>(page);
             return !self || self->state() != CConfigPageBase::State::Reading;
         }, 15000);
+        spent.settle += clock.elapsed();
     }
 
     // Every page and tab of the configuration window, for each device at
     // its device level and for its first channel.
-    void walkDeviceConfig(const QString& key, const QString& shots)
+    void walkDeviceConfig()
     {
+        const QString part = QStringLiteral("config");
         auto window = std::make_unique<CDeviceConfigWidget>();
         window->resize(1280, 800);
         window->show();
@@ -305,11 +683,15 @@ protected:
             for (int channel : {-1, 0}) {
                 window->onReturnMainPanel();
                 emit tree->channelClicked(devices.at(d), channel);
-                if (!waitUntil([&] { return window->panel()->holdsCurrentTarget(); }, 15000))
+                QElapsedTimer clock;
+                clock.start();
+                const bool held = waitUntil([&] { return window->panel()->holdsCurrentTarget(); }, 15000);
+                spent.settle += clock.elapsed();
+                if (!held)
                     continue;
-                const QString where = key + QStringLiteral("/config-%1-%2").arg(QLatin1String(kDevices[d]))
-                                                .arg(channel < 0 ? QStringLiteral("device") : QStringLiteral("ch%1").arg(channel));
-                checkWindow(window.get(), where + QLatin1String("-panel"), shots);
+                const QString where = QStringLiteral("%1-%2").arg(QLatin1String(kDevices[d]))
+                                          .arg(channel < 0 ? QStringLiteral("device") : QStringLiteral("ch%1").arg(channel));
+                checkWindow(window.get(), pageName(part, where + QLatin1String("-panel")));
                 for (int id = 17; id <= 33; ++id) {
                     if (!window->panel()->isFunctionShown(id))
                         continue;
@@ -325,12 +707,11 @@ protected:
                             if (!tab)
                                 continue;
                             waitForPages(tab);
-                            checkWindow(window.get(), name + QStringLiteral("-tab%1-%2").arg(t).arg(tab->metaObject()->className()),
-                                        shots);
+                            checkWindow(window.get(), pageName(part, name + QStringLiteral("-tab%1-%2").arg(t).arg(tab->metaObject()->className())));
                         }
                     } else {
                         waitForPages(page);
-                        checkWindow(window.get(), name, shots);
+                        checkWindow(window.get(), pageName(part, name));
                     }
                     window->onReturnMainPanel();
                 }
@@ -340,13 +721,17 @@ protected:
         DeviceConfig::resetContext();
     }
 
+    QProcess m_windowManager;
     DevSimProcess sim;
     QList<long> devices;
     QString folder;
+    QString key;
+    QString shots;
     legibility::AllowList allow;
     QStringList report;
-    QMap<QString, int> counts;
     int findings = 0;
+    int m_maps = 0;
+    Spent spent;
 };
 
 TEST_F(LegibilityWalk, EveryWindowReadsWholeAndClearInEverySkinAndLanguage)
@@ -358,37 +743,71 @@ TEST_F(LegibilityWalk, EveryWindowReadsWholeAndClearInEverySkinAndLanguage)
     const QStringList langs = wanted == QLatin1String("all") ? languages()
                               : wanted.isEmpty()            ? QStringList{QStringLiteral("English")}
                                                             : fromEnvironment("OSTREL_LEGIBILITY_LANGUAGES", languages());
-    // A language named but not shipped walks nothing: that is no pass.
+    const QStringList parts = fromEnvironment("OSTREL_LEGIBILITY_PARTS", kParts);
+    // A language or part named but not shipped walks nothing: that is no pass.
     ASSERT_FALSE(langs.isEmpty()) << "no shipped language in " << wanted.toStdString();
     ASSERT_FALSE(skins.isEmpty());
-    QMap<QString, qint64> walkMs;
+    ASSERT_FALSE(parts.isEmpty()) << "no part in " << qEnvironmentVariable("OSTREL_LEGIBILITY_PARTS").toStdString();
+    const QString suffix = parts == kParts ? QString() : QLatin1Char('-') + parts.join(QLatin1Char('-'));
     for (const QString& skin : skins) {
         for (const QString& language : langs) {
             QElapsedTimer clock;
             clock.start();
-            walk(skin, language);
-            walkMs[skin + QLatin1Char('/') + language] = clock.elapsed();
-        }
-    }
-
-    // One report per skin and language.
-    QStringList reports;
-    for (const QString& skin : skins) {
-        for (const QString& language : langs) {
-            const QString key = skin + QLatin1Char('/') + language;
-            QFile out(folder + QStringLiteral("/report-%1-%2.txt").arg(skin, language));
+            const int before = findings;
+            report.clear();
+            const Spent start = spent;
+            walk(skin, language, parts);
+            const qint64 walked = clock.elapsed();
+            QFile out(folder + QStringLiteral("/report-%1-%2%3.txt").arg(skin, language, suffix));
             ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Text)) << out.fileName().toStdString();
             QTextStream ts(&out);
             ts.setCodec("UTF-8");
-            ts << "# " << key << ": " << counts.value(key) << " findings, walked in " << walkMs.value(key) / 1000.0
-               << " s\n";
-            for (const QString& line : report)
-                if (line.section(QLatin1Char('\t'), 1, 1).startsWith(key + QLatin1Char('/')))
-                    ts << line << '\n';
-            reports << out.fileName();
+            const QString time = QStringLiteral("%1 windows walked in %2 s: measuring %3 s, pictures %4 s, waiting for "
+                                                "sizes and data %5 s (devices online in %6 s before)")
+                                     .arg(spent.windows - start.windows)
+                                     .arg(walked / 1000.0, 0, 'f', 1)
+                                     .arg((spent.check - start.check) / 1000.0, 0, 'f', 1)
+                                     .arg((spent.pictures - start.pictures) / 1000.0, 0, 'f', 1)
+                                     .arg((spent.settle - start.settle) / 1000.0, 0, 'f', 1)
+                                     .arg(spent.devices / 1000.0, 0, 'f', 1);
+            ts << "# " << skin << '/' << language << " (" << parts.join(QLatin1String(", ")) << "): "
+               << findings - before << " findings; " << time << '\n';
+            for (const QString& line : qAsConst(report))
+                ts << line << '\n';
+            std::printf("%s/%s: %s\n", qPrintable(skin), qPrintable(language), qPrintable(time));
+            EXPECT_EQ(findings, before) << "findings outside the allow-list; see " << out.fileName().toStdString();
         }
     }
-    EXPECT_EQ(findings, 0) << "findings outside the allow-list; see " << reports.join(QLatin1String(", ")).toStdString();
+}
+
+// Every dialog class of the program is walked: one that a page opens but the
+// walk does not show is a window no one checks.
+TEST(LegibilityWalkCoverage, EveryDialogOfTheProgramIsWalked)
+{
+    // Bases never shown on their own, and dialogs the walk meets elsewhere:
+    // the login dialog first, the PTZ panel on the live page.
+    QSet<QString> walked = {QStringLiteral("CFramelessDialog"), QStringLiteral("CFancyDialog"),
+                            QStringLiteral("CWindow"), QStringLiteral("CAccountDialog"),
+                            QStringLiteral("CLoginDlg"), QStringLiteral("CPtzCtrlPanel")};
+    for (const WalkedDialog& d : walkedDialogs())
+        walked.insert(QLatin1String(d.className));
+    const QRegularExpression dialogClass(QStringLiteral(
+        "class\\s+(\\w+)\\s*(?:final\\s*)?:\\s*public\\s+(?:QDialog|CFramelessDialog|CAccountDialog|CFancyDialog|CMessageBox|CWindow)\\b"));
+    int seen = 0;
+    for (QDirIterator it(QStringLiteral(OSTREL_SOURCE_DIR "/gui"), {QStringLiteral("*.h")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        QFile header(it.next());
+        ASSERT_TRUE(header.open(QIODevice::ReadOnly | QIODevice::Text)) << header.fileName().toStdString();
+        const QString text = QString::fromUtf8(header.readAll());
+        for (auto m = dialogClass.globalMatch(text); m.hasNext();) {
+            const QString name = m.next().captured(1);
+            ++seen;
+            EXPECT_TRUE(walked.contains(name)) << name.toStdString() << " (" << header.fileName().toStdString()
+                                               << ") is not walked";
+        }
+    }
+    EXPECT_GT(seen, 30) << "the program's dialogs were not found";
 }
 
 } // namespace

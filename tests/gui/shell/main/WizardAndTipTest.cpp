@@ -239,7 +239,7 @@ TEST_F(WizardTest, AlarmTipCountsUnprocessedMotionAlarms)
         EXPECT_NE(sim.command("alarm Gate 0 4 0").rfind("ERR", 0), 0u);
     ASSERT_TRUE(waitUntil([&] { return tip->infoLabel()->text() == QStringLiteral("3"); }, 20000))
         << tip->infoLabel()->text().toStdString();
-    EXPECT_EQ(tip->infoLabel()->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(tip->infoLabel()->palette().color(QPalette::WindowText), CDesktopInfoTipWidget::alarmColour());
     EXPECT_EQ(tip->movie()->state(), QMovie::Running);
 
     // The tray entry names the next action.
