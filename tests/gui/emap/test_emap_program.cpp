@@ -7,6 +7,7 @@
 
 #include "DevSimProcess.h"
 #include "GuiResources.h"
+#include "PollUntil.h"
 #include "ProgramUnderXvfb.h"
 #include "TempHome.h"
 
@@ -224,11 +225,7 @@ TEST(EMapProgram, ChannelsDraggedFromAllChannelsArePlacedEachTheOnePressed)
         program.onDisplay("xdotool", {"mouseup", "1"});
     };
     const auto placed = [&](const QStringList& expected) {
-        for (QDeadlineTimer deadline(generousDeadline(20000)); !deadline.hasExpired(); QThread::msleep(200)) {
-            if (cameras() == expected)
-                return true;
-        }
-        return cameras() == expected;
+        return pollUntil([&] { return cameras() == expected; }, 20000);
     };
     drag(1, QPoint(600, 350)); // "CAM2", channel 1 of device 1
     EXPECT_TRUE(placed({"1_1"})) << cameras().join(' ').toStdString();
