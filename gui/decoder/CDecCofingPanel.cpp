@@ -64,7 +64,9 @@ CDecCofingPanel::CDecCofingPanel(QWidget* parent)
     const QString file = DataRoot::currentUserFile(QStringLiteral("DecoderXml.xml"), true);
     if (!file.isEmpty())
         m_manager->loadFile(file);
+    m_starting = true;
     initSchemeCombo();
+    m_starting = false;
 
     m_lbScheme->setText(tr("Scheme"));
     m_btnSave->setText(tr("save"));
@@ -78,6 +80,7 @@ CDecCofingPanel::CDecCofingPanel(QWidget* parent)
     connect(m_btnDelete, &QToolButton::clicked, this, &CDecCofingPanel::onRemoveScheme);
     connect(m_scene, &QTVWallScene::doubleClicked, this, &CDecCofingPanel::onShowDecoderDisplay);
     connect(m_scene, &QTVWallScene::rightClicked, this, qOverload<long>(&CDecCofingPanel::onShowDecRightMenu));
+    connect(m_scene, &QTVWallScene::schemeEdited, this, &CDecCofingPanel::onSchemeEdited);
     CGlobalLogic* logic = CGlobalLogic::instance();
     connect(logic, &CGlobalLogic::deviceDisconected, m_scene, &QTVWallScene::onDeviceDisconnect);
     connect(logic, &CGlobalLogic::deviceConnected, m_scene, &QTVWallScene::onDeviceConnect);
@@ -198,8 +201,12 @@ void CDecCofingPanel::onComboScheme(int nIndex)
         const int answer = CMessageBox::warning(
             this, tr("Prompt"), tr("Current Scheme has not been saved, do you want to save it or not?"), tr("OK"),
             tr("Cancel"));
+        // Saved, or put back as it was before editing: a change that was
+        // not to be saved is not written later with another scheme's save.
         if (answer == 0)
             onSavePreProgram();
+        else
+            dropEdits();
         m_unsaved = false;
         m_newPending = false;
     }
@@ -210,6 +217,9 @@ void CDecCofingPanel::onComboScheme(int nIndex)
         if (m_current && m_current != scheme)
             m_current->used = false;
         m_current = scheme;
+        // The scheme chosen is the one shown at the next start.
+        if (!m_starting)
+            m_manager->writeUsedMarks();
         onModify(m_newPending);
     } else {
         m_scene->clear();
@@ -219,8 +229,47 @@ void CDecCofingPanel::onComboScheme(int nIndex)
     }
 }
 
+void CDecCofingPanel::keepBeforeEditing()
+{
+    m_beforeEditing.clear();
+    m_editedId = m_current ? m_current->id : 0;
+    if (!m_current)
+        return;
+    for (const auto& wnd : m_current->wnds)
+        m_beforeEditing.push_back(*wnd);
+}
+
+void CDecCofingPanel::dropEdits()
+{
+    sPreProgram* edited = m_editedId ? m_manager->findSchemeById(m_editedId) : nullptr;
+    if (edited) {
+        // The wall's items point into the records that are replaced.
+        m_scene->clear();
+        edited->wnds.clear();
+        for (const sPreProgramWnd& wnd : m_beforeEditing)
+            edited->wnds.push_back(std::make_unique<sPreProgramWnd>(wnd));
+    }
+    forgetBeforeEditing();
+}
+
+void CDecCofingPanel::forgetBeforeEditing()
+{
+    m_beforeEditing.clear();
+    m_editedId = 0;
+}
+
+void CDecCofingPanel::onSchemeEdited()
+{
+    if (m_editing)
+        m_unsaved = true;
+}
+
 void CDecCofingPanel::onModify(bool bModify)
 {
+    if (!bModify)
+        forgetBeforeEditing();
+    else if (!m_current || m_editedId != m_current->id)
+        keepBeforeEditing();
     m_btnNew->setHidden(bModify);
     m_btnDelete->setHidden(bModify);
     m_btnModify->setHidden(bModify);
@@ -238,6 +287,7 @@ void CDecCofingPanel::onSavePreProgram(bool)
     m_newPending = false;
     m_editing = false;
     m_unsaved = false;
+    forgetBeforeEditing();
     m_scene->setEditable(false);
     m_manager->saveFile();
 }
@@ -289,6 +339,7 @@ void CDecCofingPanel::onRemoveScheme()
     m_current = nullptr;
     m_unsaved = false;
     m_newPending = false;
+    forgetBeforeEditing();
     m_manager->removeScheme(id);
     m_comboBox->removeItem(m_comboBox->currentIndex());
     onSavePreProgram();
@@ -384,8 +435,11 @@ bool CDecCofingPanel::eventFilter(QObject* watched, QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         const QModelIndex index = m_decoderTree->indexAt(mouse->pos());
         if (mouse->button() == Qt::RightButton && index.isValid()
-            && index.data(RoleTreeDeviceType).toInt() == kDecoderType)
+            && index.data(RoleTreeDeviceType).toInt() == kDecoderType) {
+            // The row the menu is for is the one marked while it is open.
+            m_decoderTree->setCurrentIndex(index);
             onShowDecRightMenu(index.data(RoleId).toLongLong(), 0);
+        }
     }
     return QFrame::eventFilter(watched, event);
 }

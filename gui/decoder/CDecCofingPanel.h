@@ -14,6 +14,7 @@
 #include <QFrame>
 
 #include <memory>
+#include <vector>
 
 class CDecoderDisplayBox;
 class CDigiChannelCfgPanel;
@@ -91,6 +92,12 @@ private:
     void initTrees();
     void initSchemeCombo();
     sPreProgram* schemeAt(int index) const;
+    // The decoders of the shown scheme as they were when editing began, and
+    // putting them back when its changes are not kept.
+    void keepBeforeEditing();
+    void dropEdits();
+    void forgetBeforeEditing();
+    void onSchemeEdited();
 
     CDrawerBox* m_drawer = nullptr;
     QLabel* m_lbScheme = nullptr;
@@ -110,7 +117,14 @@ private:
     std::unique_ptr<CXmlDecoderPreProgramManager> m_manager;
     long m_menuDecoder = -1;
     sPreProgram* m_current = nullptr;
+    // A scheme was created, or the shown one changed in edit mode, and not
+    // saved since.
     bool m_unsaved = false;
+    // The decoders of the scheme being edited (by id) before editing began.
+    quint32 m_editedId = 0;
+    std::vector<sPreProgramWnd> m_beforeEditing;
     bool m_editing = false;
     bool m_newPending = false;
+    // The combo is being filled from the file (nothing is written then).
+    bool m_starting = false;
 };

@@ -231,8 +231,13 @@ void CDecoderItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         scene()->update(coveredBefore);
     for (EResizeFocus* h : qAsConst(m_handles))
         h->updatePos();
-    if (m_wnd)
-        m_wnd->rect = QRect(int(pos().x()), int(pos().y()), int(m_width), int(m_height));
+    if (m_wnd) {
+        const QRect placed(int(pos().x()), int(pos().y()), int(m_width), int(m_height));
+        const bool changed = placed != m_wnd->rect;
+        m_wnd->rect = placed;
+        if (changed)
+            emit wndChanged();
+    }
     if (m_dragMode == Moving)
         QGraphicsWidget::mouseReleaseEvent(event);
 }

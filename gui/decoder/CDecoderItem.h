@@ -51,6 +51,8 @@ public:
 signals:
     void doubleClicked(long decId);
     void rightClicked(long decId);
+    // A move or a resize changed the rectangle of the item's record.
+    void wndChanged();
 
 protected:
     void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;

@@ -207,6 +207,33 @@ int CXmlDecoderPreProgramManager::saveFile()
     return XmlFile::save(doc, m_path) ? Ok : FileError;
 }
 
+int CXmlDecoderPreProgramManager::writeUsedMarks()
+{
+    if (m_path.isEmpty())
+        return InvalidArgument;
+    TiXmlDocument doc;
+    if (m_incomplete || !QFile::exists(m_path) || !XmlFile::load(doc, m_path))
+        return FileError;
+    TiXmlElement* root = doc.FirstChildElement("PPRPROGRAM");
+    if (!root)
+        return NoRoot;
+    const auto usedHere = [this](const TiXmlElement* program) {
+        qint64 id = 0;
+        if (!numberAttr(program, "id", &id) || id < 0 || id > qint64(UINT32_MAX))
+            return false;
+        const auto it = m_schemes.find(quint32(id));
+        return it != m_schemes.end() && it->second->used;
+    };
+    bool holdsUsed = false;
+    for (const TiXmlElement* p = root->FirstChildElement("PROGRAM"); p; p = p->NextSiblingElement("PROGRAM"))
+        holdsUsed = holdsUsed || usedHere(p);
+    if (!holdsUsed)
+        return Ok;
+    for (TiXmlElement* p = root->FirstChildElement("PROGRAM"); p; p = p->NextSiblingElement("PROGRAM"))
+        p->SetAttribute("used", usedHere(p) ? 1 : 0);
+    return XmlFile::save(doc, m_path) ? Ok : FileError;
+}
+
 bool CXmlDecoderPreProgramManager::isNameExist(const QString& name)
 {
     QMutexLocker lock(&m_mutex);

@@ -47,6 +47,11 @@ public:
     // Writes every scheme to the path of the last load: 0, InvalidArgument
     // without a path, FileError when the file could not be written.
     int saveFile();
+    // Writes the used marks held here into the file as it stands and
+    // changes nothing else in it, so a scheme made but not saved stays out
+    // of it. Nothing is written while the file does not hold the scheme
+    // marked used, or did not read completely. 0, or the error.
+    int writeUsedMarks();
     int parseXml(const TiXmlDocument& doc);
     int packetXml(TiXmlDocument& doc) const;
     void clearSchemes();

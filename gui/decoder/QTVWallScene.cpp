@@ -52,6 +52,7 @@ void QTVWallScene::addItem(CDecoderItem* item, sPreProgramWnd* wnd)
     QGraphicsScene::addItem(item);
     connect(item, &CDecoderItem::doubleClicked, this, &QTVWallScene::doubleClicked);
     connect(item, &CDecoderItem::rightClicked, this, &QTVWallScene::rightClicked);
+    connect(item, &CDecoderItem::wndChanged, this, &QTVWallScene::schemeEdited);
     m_items.insert(wnd->devID, item);
 }
 
@@ -105,6 +106,7 @@ bool QTVWallScene::removeDecoder(long devId)
             }
         }
     }
+    emit schemeEdited();
     return true;
 }
 
@@ -171,6 +173,7 @@ void QTVWallScene::dropEvent(QGraphicsSceneDragDropEvent* event)
         m_scheme->wnds.push_back(std::move(wnd));
         addItem(item, record);
         item->setEditable(true);
+        emit schemeEdited();
     }
     event->setDropAction(Qt::IgnoreAction);
     event->accept();

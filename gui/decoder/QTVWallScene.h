@@ -32,6 +32,9 @@ public:
 signals:
     void doubleClicked(long decId);
     void rightClicked(long decId);
+    // The shown scheme's decoders changed: one placed, moved, resized or
+    // removed.
+    void schemeEdited();
 
 public slots:
     void clear();

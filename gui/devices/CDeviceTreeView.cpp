@@ -77,8 +77,17 @@ void CDeviceTreeView::mouseReleaseEvent(QMouseEvent* event)
 void CDeviceTreeView::mouseMoveEvent(QMouseEvent* event)
 {
     if ((event->buttons() & Qt::LeftButton) &&
-        (event->pos() - m_pressPos).manhattanLength() >= QApplication::startDragDistance())
+        (event->pos() - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
         emit dragStart();
+        // A receiver that ran a drag returns once the button was let go, and
+        // the drag took that release: the view ends its press here, or it
+        // would stay selecting by the pointer and keep the row marked before
+        // at the next press.
+        if (!(QApplication::mouseButtons() & Qt::LeftButton)) {
+            setState(NoState);
+            return;
+        }
+    }
     QTreeView::mouseMoveEvent(event);
 }
 

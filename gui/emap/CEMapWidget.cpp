@@ -113,6 +113,10 @@ CEMapWidget::CEMapWidget(QWidget* parent) : QWidget(parent)
     m_view->setPictureFolder(pictureFolder());
     loadMapFile(mapFilePath());
     m_mapTree->expandAll();
+    // The page opens on the first map, not on an empty view: the maps kept
+    // are seen at once, and a channel dropped at once has a map to go on.
+    if (QStandardItem* first = mapModel()->item(0))
+        m_mapTree->selectIndex(first->index());
     connect(CGlobalLogic::instance(), &CGlobalLogic::alarmInfo, this, &CEMapWidget::onEmapAlarm);
 }
 

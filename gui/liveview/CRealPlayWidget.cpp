@@ -232,7 +232,21 @@ void CRealPlayWidget::onPlayDevice(long device, int stream)
     CGlobalLogic* logic = CGlobalLogic::instance();
     const int n = m_display->getWindowMode();
     logic->stopPreviewByDevice(device);
-    logic->startPreviewByDevice(device, m_activeWindow, m_firstWindow, stream, n);
+    if (logic->startPreviewByDevice(device, m_activeWindow, m_firstWindow, stream, n) <= 0)
+        return;
+    // The channels go into the shown windows from the active one on; the
+    // operator hears of those that found no window.
+    Tamber_DeviceInfo record;
+    Tamber_DeviceInfo_SetDefault(&record);
+    if (logic->getDeviceInfo(device, &record) <= 0)
+        return;
+    const int channels = record.AnalogChan + record.DigitalChan;
+    const int room = qMax(0, m_firstWindow + n - m_activeWindow);
+    if (channels > room)
+        FancyMessageBox::showMessage(
+            tr("%1 of the %2 channels opened: the view shows no more windows. Choose more windows to open them all.")
+                .arg(room)
+                .arg(channels));
 }
 
 void CRealPlayWidget::onStopDevice(long device)

@@ -214,13 +214,41 @@ void QSubWidget::paintEvent(QPaintEvent*)
     if (!idle.isNull())
         painter.drawPixmap(rect().adjusted(2, 2, -2, -2), idle);
     if (!m_text.isEmpty()) {
-        QFont font = painter.font();
-        font.setPointSize(qMax(1, width() / 15));
-        font.setWeight(63);
-        painter.setFont(font);
         painter.setPen(QColor(255, 255, 255, 255));
-        painter.drawText(rect(), Qt::AlignCenter, m_text);
+        drawCentredText(painter, rect(), m_text);
     }
+}
+
+void QSubWidget::drawCentredText(QPainter& painter, const QRect& area, const QString& text)
+{
+    // The size follows the surface's width. A text too wide for the surface
+    // is made smaller until it fits, down to a size still easily read; one
+    // still too wide then breaks at its spaces, and what does not fit even
+    // so ends in an ellipsis: never cut at both sides.
+    constexpr int kSmallest = 8;
+    constexpr int kSide = 4;
+    const QRect room = area.adjusted(kSide, 0, -kSide, 0);
+    QFont font = painter.font();
+    font.setWeight(63);
+    int size = qMax(1, area.width() / 15);
+    for (;; --size) {
+        font.setPointSize(size);
+        if (size <= kSmallest || QFontMetrics(font).horizontalAdvance(text) <= room.width())
+            break;
+    }
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(text) <= room.width()) {
+        painter.drawText(area, Qt::AlignCenter, text);
+        return;
+    }
+    const int wrapped = Qt::AlignCenter | Qt::TextWordWrap;
+    const QRect needed = metrics.boundingRect(room, wrapped, text);
+    if (needed.width() <= room.width() && needed.height() <= room.height()) {
+        painter.drawText(room, wrapped, text);
+        return;
+    }
+    painter.drawText(room, Qt::AlignCenter, metrics.elidedText(text, Qt::ElideRight, room.width()));
 }
 
 bool QSubWidget::eventFilter(QObject* watched, QEvent* event)

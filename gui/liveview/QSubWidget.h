@@ -10,6 +10,7 @@
 #include <QRect>
 
 class CVideoFrame;
+class QPainter;
 
 class QSubWidget : public QFrame {
     Q_OBJECT
@@ -46,6 +47,10 @@ public:
     // The PTZ zone of a point (0 centre, 1-8 directions) for the surface's
     // current size.
     int zoneAt(const QPoint& pos) const;
+    // Draws the surface's text centred in area (white on the idle image):
+    // sized by the area's width, made smaller, broken at spaces or ended in
+    // an ellipsis where it would not fit.
+    static void drawCentredText(QPainter& painter, const QRect& area, const QString& text);
 
 signals:
     void action(QSubWidget* surface);

@@ -44,6 +44,7 @@ void CTourNodeWidget::setProject(int tourIndex, const Tamber_ProjectInfo& projec
     m_summary->setText(QStringLiteral("%1--%2 %3 %4")
                            .arg(FixedText::read(project.Tour.Name), tr("Stay"),
                                 QString::number(project.Tour.StayTime), tr("S")));
+    m_picture->setWindowCount(project.Tour.WindowMode);
 }
 
 void CTourNodeWidget::onClose()

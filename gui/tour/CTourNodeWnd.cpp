@@ -1,8 +1,14 @@
 #include "CTourNodeWnd.h"
 
+#include "liveview/CVideoWindow.h"
+
 #include <QPainter>
 
-#include <cmath>
+namespace {
+
+constexpr int kMaxWindows = 64;
+
+} // namespace
 
 CTourNodeWnd::CTourNodeWnd(QWidget* parent)
     : QToolButton(parent)
@@ -14,6 +20,14 @@ CTourNodeWnd::CTourNodeWnd(QWidget* parent)
 
 CTourNodeWnd::~CTourNodeWnd() = default;
 
+void CTourNodeWnd::setWindowCount(int count)
+{
+    if (count == m_windowCount)
+        return;
+    m_windowCount = count;
+    update();
+}
+
 void CTourNodeWnd::paintEvent(QPaintEvent* event)
 {
     {
@@ -22,17 +36,23 @@ void CTourNodeWnd::paintEvent(QPaintEvent* event)
         const int h = height();
         painter.fillRect(0, 0, w, h, Qt::gray);
         painter.setPen(QColor(255, 255, 255));
-        switch (m_windowCount) {
-        case 4: case 9: case 16: case 25: case 36: case 64: {
-            const int k = static_cast<int>(std::sqrt(static_cast<float>(m_windowCount)));
-            for (int i = 0; i < k; ++i)
-                painter.drawLine(0, (i + 1) * h / k, w, (i + 1) * h / k);
-            for (int i = 0; i < k; ++i)
-                painter.drawLine((i + 1) * w / k, 0, (i + 1) * w / k, h);
-            break;
-        }
-        default:
-            break;
+        const int n = m_windowCount;
+        if (n >= 1 && n <= kMaxWindows) {
+            // Each cell's right and bottom edges, in the places the live
+            // view gives the cells of this split; the last line of a run
+            // lies on the edge of the picture, outside it.
+            int rows = 0;
+            int columns = 0;
+            CVideoWindow::gridSize(n, &rows, &columns);
+            for (int i = 0; i < n; ++i) {
+                const CVideoWindow::Place p = CVideoWindow::placeOf(n, i);
+                const int left = p.column * w / columns;
+                const int right = (p.column + p.columnSpan) * w / columns;
+                const int top = p.row * h / rows;
+                const int bottom = (p.row + p.rowSpan) * h / rows;
+                painter.drawLine(right, top, right, bottom);
+                painter.drawLine(left, bottom, right, bottom);
+            }
         }
     }
     QToolButton::paintEvent(event);

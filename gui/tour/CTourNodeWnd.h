@@ -1,6 +1,6 @@
 #pragma once
-// The picture of a tour node: a gray button crossed by the white lines of a
-// split (2 by 2 for every node).
+// The picture of a tour node: a gray button crossed by the white lines of
+// the project's split, laid out as the live view lays out that many cells.
 
 #include <QToolButton>
 
@@ -11,6 +11,8 @@ public:
     ~CTourNodeWnd() override;
 
     int windowCount() const { return m_windowCount; }
+    // The project's split; a count outside 1 to 64 draws no lines.
+    void setWindowCount(int count);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

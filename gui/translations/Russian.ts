@@ -6307,6 +6307,10 @@
             <source>No tour projects</source>
             <translation>Нет туров</translation>
         </message>
+        <message>
+            <source>%1 of the %2 channels opened: the view shows no more windows. Choose more windows to open them all.</source>
+            <translation>Открыто каналов: %1 из %2 — в раскладке больше нет окон. Выберите больше окон, чтобы открыть все.</translation>
+        </message>
     </context>
     <context>
         <name>CRecordConfig</name>

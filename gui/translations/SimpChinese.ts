@@ -6307,6 +6307,10 @@
             <source>No tour projects</source>
             <translation>没有轮巡方案</translation>
         </message>
+        <message>
+            <source>%1 of the %2 channels opened: the view shows no more windows. Choose more windows to open them all.</source>
+            <translation>已打开 %2 个通道中的 %1 个：视图中没有更多窗口。请选择更多窗口以全部打开。</translation>
+        </message>
     </context>
     <context>
         <name>CRecordConfig</name>

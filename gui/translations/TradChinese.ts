@@ -6307,6 +6307,10 @@
             <source>No tour projects</source>
             <translation>沒有輪巡方案</translation>
         </message>
+        <message>
+            <source>%1 of the %2 channels opened: the view shows no more windows. Choose more windows to open them all.</source>
+            <translation>已開啟 %2 個通道中的 %1 個：畫面中沒有更多視窗。請選擇更多視窗以全部開啟。</translation>
+        </message>
     </context>
     <context>
         <name>CRecordConfig</name>

@@ -40,6 +40,10 @@
             <translation>Не удалось записать %1</translation>
         </message>
         <message>
+            <source>%1 of the %2 channels opened: the view shows no more windows. Choose more windows to open them all.</source>
+            <translation>Открыто каналов: %1 из %2 — в раскладке больше нет окон. Выберите больше окон, чтобы открыть все.</translation>
+        </message>
+        <message>
             <source>%1-%2(%3)</source>
             <translation>%1-%2 (%3)</translation>
         </message>

@@ -12,6 +12,7 @@
 #include <QDropEvent>
 #include <QGraphicsScene>
 #include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneMouseEvent>
 #include <QMimeData>
 #include <QPointer>
 #include <QTimer>
@@ -57,6 +58,28 @@ protected:
             event.setProposedAction(Qt::MoveAction);
             QApplication::sendEvent(scene, &event);
         }
+    }
+
+    // A mouse event of the wall at a scene point.
+    static void sceneMouse(QGraphicsScene* scene, QEvent::Type type, const QPointF& at, Qt::MouseButton button,
+                           Qt::MouseButtons held)
+    {
+        QGraphicsSceneMouseEvent e(type);
+        e.setScenePos(at);
+        e.setScreenPos(at.toPoint());
+        e.setButton(button);
+        e.setButtons(held);
+        e.setButtonDownScenePos(Qt::LeftButton, at);
+        QApplication::sendEvent(scene, &e);
+    }
+    // A left drag on the wall from one scene point to another, in steps.
+    static void sceneDrag(QGraphicsScene* scene, const QPointF& from, const QPointF& to)
+    {
+        sceneMouse(scene, QEvent::GraphicsSceneMousePress, from, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 4; ++i)
+            sceneMouse(scene, QEvent::GraphicsSceneMouseMove, from + (to - from) * i / 4.0, Qt::NoButton,
+                       Qt::LeftButton);
+        sceneMouse(scene, QEvent::GraphicsSceneMouseRelease, to, Qt::LeftButton, Qt::NoButton);
     }
 
     // Enter, move and drop on a widget, as Qt delivers a drag to it.

@@ -26,12 +26,30 @@
 #include <QSignalSpy>
 #include <QToolButton>
 
+#include <functional>
+
 namespace {
 
 QByteArray readFile(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The decoders of a scheme as "id@x,y wxh", in their order.
+QString windowsOf(const sPreProgram* scheme)
+{
+    if (!scheme)
+        return QStringLiteral("(no scheme)");
+    QStringList out;
+    for (const auto& w : scheme->wnds)
+        out << QStringLiteral("%1@%2,%3 %4x%5")
+                   .arg(w->devID)
+                   .arg(w->rect.left())
+                   .arg(w->rect.top())
+                   .arg(w->rect.width())
+                   .arg(w->rect.height());
+    return out.join(QLatin1Char(' '));
 }
 
 class PageTest : public DecoderTest {
@@ -70,6 +88,23 @@ protected:
         });
         page.newButton()->click();
         return offered;
+    }
+    // The schemes of the file as "id name" with " used" for the marked one.
+    QStringList fileSchemes() const
+    {
+        CXmlDecoderPreProgramManager stored;
+        stored.loadFile(file);
+        QStringList out;
+        for (const auto& entry : stored.getSchemes())
+            out << QStringLiteral("%1 %2%3").arg(entry.first).arg(entry.second->name,
+                                                                 entry.second->used ? " used" : "");
+        return out;
+    }
+    QString fileWindows(quint32 id) const
+    {
+        CXmlDecoderPreProgramManager stored;
+        stored.loadFile(file);
+        return windowsOf(stored.findSchemeById(id));
     }
     QString file;
 };
@@ -170,7 +205,6 @@ TEST_F(PageTest, LeavingAnUnsavedSchemeAsksAndDeleteMovesOn)
     };
     for (const Case& c : {Case{1, false}, Case{0, true}}) {
         SCOPED_TRACE(c.button);
-        const QByteArray before = readFile(file);
         pressNew(page);
         const QString made = page.comboBox()->currentText();
         QString question;
@@ -185,7 +219,8 @@ TEST_F(PageTest, LeavingAnUnsavedSchemeAsksAndDeleteMovesOn)
         EXPECT_FALSE(page.isEditing());
         EXPECT_EQ(readFile(file).contains(made.toUtf8()), c.written);
         if (!c.written) {
-            EXPECT_EQ(readFile(file), before);
+            // Only the choice of "A" reached the file.
+            EXPECT_EQ(fileSchemes(), QStringList({"1 A used", "2 B"}));
         }
         EXPECT_NE(page.comboBox()->findText(made), -1) << "the new scheme stays in the combo";
     }
@@ -204,6 +239,101 @@ TEST_F(PageTest, LeavingAnUnsavedSchemeAsksAndDeleteMovesOn)
         page.deleteButton()->click();
     EXPECT_EQ(visibleButtons(page), QStringList({"New"}));
     EXPECT_EQ(page.scene()->itemCount(), 0);
+}
+
+// A change of the shown scheme in edit mode (a decoder placed, moved or
+// removed), left by choosing another scheme, is asked about: "OK" writes
+// it, "Cancel" puts the scheme back as it was, so it is not written later
+// with another scheme's save either.
+TEST_F(PageTest, ChangesOfTheShownSchemeAreAskedAboutWhenAnotherIsChosen)
+{
+    const QByteArray text = "<PPRPROGRAM><PROGRAM id=\"1\" name=\"A\" used=\"1\">"
+                            "<WND devID=\"9\" name=\"Dec\" left=\"0\" top=\"0\" right=\"99\" bottom=\"79\"/>"
+                            "</PROGRAM><PROGRAM id=\"2\" name=\"B\" used=\"0\"/><GLOBAL index=\"3\"/></PPRPROGRAM>";
+    const QString before = QStringLiteral("9@0,0 100x80");
+    const struct {
+        const char* edit;
+        std::function<void(CDecCofingPanel&)> run;
+        QString after;
+    } edits[] = {
+        {"removed",
+         [](CDecCofingPanel& page) {
+             QMenu* menu = page.buildDecoderMenu(9, 1);
+             menu->actions().at(1)->trigger();
+             delete menu;
+         },
+         QString()},
+        {"moved", [](CDecCofingPanel& page) { sceneDrag(page.scene(), {50, 40}, {250, 140}); },
+         QStringLiteral("9@200,100 100x80")},
+        {"placed",
+         [this](CDecCofingPanel& page) {
+             dropOnScene(page.scene(), {500, 300}, decoderRow(12, QStringLiteral("Dec12")).get());
+         },
+         QStringLiteral("9@0,0 100x80 12@500,300 100x80")},
+    };
+    for (const auto& e : edits) {
+        for (int button : {1, 0}) { // "Cancel", "OK"
+            SCOPED_TRACE(std::string(e.edit) + (button == 0 ? ", OK" : ", Cancel"));
+            writeSchemes(text);
+            CDecCofingPanel page;
+            ASSERT_EQ(page.comboBox()->currentText(), "A");
+            page.modifyButton()->click();
+            e.run(page);
+            ASSERT_EQ(windowsOf(page.currentScheme()), e.after);
+            EXPECT_TRUE(page.isUnsaved());
+
+            QString question;
+            onNextModal<CMessageBox>([&](CMessageBox* box) {
+                question = box->text();
+                box->buttons().at(button)->click();
+            });
+            page.comboBox()->setCurrentIndex(1);
+            EXPECT_EQ(question, "Current Scheme has not been saved, do you want to save it or not?");
+            EXPECT_EQ(page.comboBox()->currentText(), "B");
+            const QString kept = button == 0 ? e.after : before;
+            EXPECT_EQ(windowsOf(page.schemes()->findSchemeById(1)), kept);
+            EXPECT_EQ(fileWindows(1), kept);
+
+            // Back on "A" (nothing left to ask): the wall shows what was kept.
+            EXPECT_FALSE(page.isUnsaved());
+            page.comboBox()->setCurrentIndex(0);
+            EXPECT_EQ(windowsOf(page.currentScheme()), kept);
+            EXPECT_EQ(page.scene()->itemCount(), kept.isEmpty() ? 0 : int(kept.count('@')));
+            // A later save of any scheme writes what is kept, nothing else.
+            page.modifyButton()->click();
+            page.saveButton()->click();
+            EXPECT_EQ(fileWindows(1), kept);
+        }
+    }
+
+    // Editing without a change asks nothing.
+    writeSchemes(text);
+    CDecCofingPanel page;
+    page.modifyButton()->click();
+    sceneDrag(page.scene(), {50, 40}, {50, 40});
+    EXPECT_FALSE(page.isUnsaved());
+}
+
+// The scheme chosen last is the one shown at the next start; a scheme made
+// and not saved stays out of the file all the same.
+TEST_F(PageTest, TheSchemeChosenLastIsShownAtTheNextStart)
+{
+    writeSchemes("<PPRPROGRAM><PROGRAM id=\"1\" name=\"A\" used=\"1\"/><PROGRAM id=\"2\" name=\"B\" used=\"0\"/>"
+                 "<GLOBAL index=\"3\"/></PPRPROGRAM>");
+    {
+        CDecCofingPanel page;
+        ASSERT_EQ(page.comboBox()->currentText(), "A");
+        const QString made = pressNew(page);
+        onNextModal<CMessageBox>([](CMessageBox* box) { box->buttons().at(1)->click(); });
+        page.comboBox()->setCurrentIndex(page.comboBox()->findText("B"));
+        ASSERT_EQ(page.comboBox()->currentText(), "B");
+        EXPECT_FALSE(readFile(file).contains(made.toUtf8()));
+    }
+    EXPECT_EQ(fileSchemes(), QStringList({"1 A", "2 B used"}));
+    CDecCofingPanel page;
+    EXPECT_EQ(page.comboBox()->currentText(), "B");
+    ASSERT_NE(page.currentScheme(), nullptr);
+    EXPECT_EQ(page.currentScheme()->name, "B");
 }
 
 TEST_F(PageTest, DecoderMenuOffersDeleteOnlyOnTheWallInEditMode)
@@ -262,11 +392,13 @@ TEST_F(PageTest, RightPressOnADecoderRowOpensThePreviewMenu)
     tree->expandAll();
     QApplication::processEvents();
     QStringList shown;
+    QString marked; // the tree's row while the menu is open
     auto* timer = new QTimer(&page);
     QObject::connect(timer, &QTimer::timeout, [&] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             for (QAction* a : menu->actions())
                 shown << a->text();
+            marked = tree->currentIndex().data().toString();
             menu->close();
         }
     });
@@ -281,6 +413,7 @@ TEST_F(PageTest, RightPressOnADecoderRowOpensThePreviewMenu)
     }
     timer->stop();
     EXPECT_EQ(shown, QStringList({"Preview"})) << "a group row opens no menu; a decoder row only Preview";
+    EXPECT_EQ(marked, "Dec") << "the row the menu is for is not the one marked";
 }
 
 TEST_F(PageTest, TheDigitalChannelDialogComesBackWithThePage)

@@ -9,7 +9,6 @@
 #include "decoder/PreProgram.h"
 #include "decoder/QTVWallScene.h"
 
-#include <QGraphicsSceneMouseEvent>
 #include <QSignalSpy>
 
 namespace {
@@ -32,22 +31,9 @@ protected:
 
     void mouse(QEvent::Type type, const QPointF& at, Qt::MouseButton button, Qt::MouseButtons held)
     {
-        QGraphicsSceneMouseEvent e(type);
-        e.setScenePos(at);
-        e.setScreenPos(at.toPoint());
-        e.setButton(button);
-        e.setButtons(held);
-        e.setButtonDownScenePos(Qt::LeftButton, at);
-        QApplication::sendEvent(&scene, &e);
+        sceneMouse(&scene, type, at, button, held);
     }
-    // A left drag from one scene point to another, in steps.
-    void drag(const QPointF& from, const QPointF& to)
-    {
-        mouse(QEvent::GraphicsSceneMousePress, from, Qt::LeftButton, Qt::LeftButton);
-        for (int i = 1; i <= 4; ++i)
-            mouse(QEvent::GraphicsSceneMouseMove, from + (to - from) * i / 4.0, Qt::NoButton, Qt::LeftButton);
-        mouse(QEvent::GraphicsSceneMouseRelease, to, Qt::LeftButton, Qt::NoButton);
-    }
+    void drag(const QPointF& from, const QPointF& to) { sceneDrag(&scene, from, to); }
     CDecoderItem* placed(long id, const QPointF& at)
     {
         auto data = decoderRow(id, QStringLiteral("Dec%1").arg(id));

@@ -60,9 +60,8 @@ protected:
         return logic->getWndChannelInfo(window, &device, &channel) > 0 ? channel : -1;
     }
     static QString tip() { return FancyMessageBox::instance()->text(); }
-    // Logs another user in once nothing plays: the core cannot close a
-    // stream of a device the new user does not have.
-    void switchUser(const QString& name, const QString& password, int rights)
+    // Stops every live window and waits until none plays.
+    void stopEveryWindow()
     {
         for (int w = 0; w < 256; ++w)
             if (channelIn(w) >= 0)
@@ -73,6 +72,12 @@ protected:
                     return false;
             return true;
         }, 10000));
+    }
+    // Logs another user in once nothing plays: the core cannot close a
+    // stream of a device the new user does not have.
+    void switchUser(const QString& name, const QString& password, int rights)
+    {
+        ASSERT_NO_FATAL_FAILURE(stopEveryWindow());
         ASSERT_GT(logic->addUser(name, password, rights), 0);
         ASSERT_EQ(logic->userLogin(name, password, 0, QString()), 1);
     }

@@ -264,6 +264,45 @@ TEST(SurfaceTest, FrameIsNativeUnpaintedAndShownOnlyWhilePlaying)
     EXPECT_FALSE(surface.titleBar()->isVisible());
 }
 
+// A cell's text (the tour editor's channel, the decoder output's source)
+// is never cut at the sides: too wide, it gets smaller, breaks at its
+// spaces, and what still does not fit ends in an ellipsis.
+TEST(SurfaceTest, TheCentredTextStaysInsideTheCell)
+{
+    const struct {
+        QSize size;
+        QString text;
+    } cases[] = {
+        {{120, 90}, QStringLiteral("GATE0001 - 1 - Main Stream")},
+        {{200, 150}, QStringLiteral("GATE0001 - 1 - Main Stream")},
+        {{120, 90}, QStringLiteral("Unbinding Channel")},
+        {{160, 120}, QStringLiteral("127.0.4.11:1")},
+        {{120, 90}, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ")},
+        {{640, 360}, QStringLiteral("Analog Channel")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + " in " + std::to_string(c.size.width()));
+        QSubWidget surface(nullptr, 0);
+        surface.resize(c.size);
+        surface.setText(c.text);
+        const QImage shot = surface.grab().toImage();
+        int left = shot.width();
+        int right = -1;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                if (shot.pixelColor(x, y) == QColor(Qt::white)) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+            }
+        }
+        ASSERT_GE(right, 0) << "no text drawn";
+        EXPECT_GE(left, 2) << "the text is cut at the left";
+        EXPECT_LE(right, shot.width() - 3) << "the text is cut at the right";
+        EXPECT_GT(right - left, shot.width() / 4) << "the text is too small to read";
+    }
+}
+
 TEST(SurfaceTest, RegionDragIsSelectedFromFivePixels)
 {
     QSubWidget surface(nullptr, 0);

@@ -398,6 +398,49 @@ TEST_F(PageTest, DeviceCommandsNeedTheirRights)
     EXPECT_FALSE(logic->isRecording(0));
 }
 
+// "OpenAll" opens a device's channels into the shown windows from the
+// active one on; the operator is told when channels found no window.
+TEST_F(PageTest, OpenAllSaysWhenChannelsFoundNoWindow)
+{
+    const long cam = addOnline("Cam", "cam1");   // 6 channels
+    const long cam2 = addOnline("Cam2", "cam2"); // 2 channels
+    makePage(FuncMonitorPage1);
+    const QString left = QStringLiteral(
+        "%1 of the %2 channels opened: the view shows no more windows. Choose more windows to open them all.");
+    const struct {
+        long device;
+        int split;
+        int active;
+        int opened;
+        QString tip;
+    } cases[] = {
+        {cam, 4, 0, 4, left.arg(4).arg(6)},
+        {cam, 4, 2, 2, left.arg(2).arg(6)},
+        {cam, 9, 0, 6, QString()},
+        {cam2, 4, 0, 2, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("split %1 from window %2").arg(c.split).arg(c.active).toStdString());
+        ASSERT_NO_FATAL_FAILURE(stopEveryWindow());
+        page->setWindowMode(c.split);
+        page->setCurrentWindow(c.active);
+        FancyMessageBox::instance()->setText(QString());
+        page->onPlayDevice(c.device, 1);
+        EXPECT_EQ(tip(), c.tip);
+        EXPECT_TRUE(waitFor([&] {
+            for (int i = 0; i < c.opened; ++i)
+                if (channelIn(c.active + i) != i)
+                    return false;
+            return true;
+        }, 20000)) << "the channels do not play from the active window on";
+        for (int w = 0; w < 64; ++w) {
+            if (w < c.active || w >= c.active + c.opened) {
+                EXPECT_EQ(channelIn(w), -1) << "window " << w;
+            }
+        }
+    }
+}
+
 TEST(ViewDialogTest, NamesAreCheckedBeforeTheyAreHandedOn)
 {
     TempHome home;

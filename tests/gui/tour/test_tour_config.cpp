@@ -149,24 +149,43 @@ TEST_F(TourConfigTest, RemovingIsRefusedWhileATourRuns)
     EXPECT_FALSE(stored(b, &back));
 }
 
-TEST_F(TourConfigTest, NodeShowsTheNameDecodedAndATwoByTwoPicture)
+TEST_F(TourConfigTest, NodeShowsTheNameDecodedAndItsProjectsSplit)
 {
     storeProject("Вход", 15, 16);
+    storeProject("Hall", 10, 6);
     CTourConfigWidget page;
-    ASSERT_EQ(page.nodes().size(), 1);
-    CTourNodeWidget* node = page.nodes().first();
-    EXPECT_EQ(node->summaryLabel()->text(), QStringLiteral("Вход--Stay 15 S"));
+    ASSERT_EQ(page.nodes().size(), 2);
+    const QList<CTourNodeWidget*> nodes = page.nodes().values();
+    EXPECT_EQ(nodes[0]->summaryLabel()->text(), QStringLiteral("Вход--Stay 15 S"));
+    EXPECT_EQ(nodes[0]->picture()->windowCount(), 16);
+    EXPECT_EQ(nodes[1]->picture()->windowCount(), 6);
 
-    EXPECT_EQ(node->picture()->windowCount(), 4);
-    CTourNodeWnd picture;
-    picture.resize(120, 100);
-    const QImage image = picture.grab().toImage();
-    const QColor gray(Qt::gray);
-    const QColor white(255, 255, 255);
-    EXPECT_EQ(image.pixelColor(30, 25), gray);
-    EXPECT_EQ(image.pixelColor(90, 75), gray);
-    EXPECT_EQ(image.pixelColor(30, 50), white); // horizontal line at height / 2
-    EXPECT_EQ(image.pixelColor(60, 25), white); // vertical line at width / 2
+    // The lines lie where the live view puts the cells' edges: points on a
+    // line are white, points inside a cell gray (a picture of 120 x 90).
+    const struct {
+        int split;
+        QList<QPoint> onLine;
+        QList<QPoint> inside;
+    } cases[] = {
+        {4, {{60, 20}, {30, 45}}, {{30, 20}, {90, 70}}},
+        {16, {{30, 10}, {60, 10}, {90, 10}, {10, 22}, {10, 45}, {10, 67}}, {{15, 10}, {105, 80}}},
+        // The large cell spans two columns and two rows: no line crosses it.
+        {6, {{80, 15}, {20, 60}, {100, 30}, {40, 75}}, {{40, 15}, {20, 30}, {40, 30}, {100, 15}}},
+        {8, {{90, 30}, {30, 67}, {105, 22}}, {{30, 22}, {60, 45}}},
+        {1, {}, {{60, 45}, {1, 1}}},
+        {0, {}, {{60, 45}, {40, 30}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.split);
+        CTourNodeWnd picture;
+        picture.setWindowCount(c.split);
+        picture.resize(120, 90);
+        const QImage image = picture.grab().toImage();
+        for (const QPoint& p : c.onLine)
+            EXPECT_EQ(image.pixelColor(p), QColor(255, 255, 255)) << p.x() << "," << p.y();
+        for (const QPoint& p : c.inside)
+            EXPECT_EQ(image.pixelColor(p), QColor(Qt::gray)) << p.x() << "," << p.y();
+    }
 }
 
 TEST_F(TourConfigTest, FunctionTenMakesThePage)

@@ -15,6 +15,9 @@
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/CModelManager.h"
 #include "liveview/CVToolBtnPanel.h"
+#include "liveview/CVideoWidget.h"
+#include "liveview/CVideoWnd.h"
+#include "liveview/QSubWidget.h"
 #include "shell/COstrelMainWidget.h"
 
 #include "Velnix.h"
@@ -77,6 +80,17 @@ protected:
         CFuncWidgetManager::destroy();
         TourTest::TearDown();
     }
+    // The main window on the screen with the tour configuration page.
+    void openTourConfig(CTourConfigWidget** tours)
+    {
+        main = new COstrelMainWidget(nullptr, Qt::FramelessWindowHint, false);
+        main->setGeometry(0, 0, 1400, 1000);
+        main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+        main->onSelectedFuction(FuncTourConfig);
+        *tours = qobject_cast<CTourConfigWidget*>(CFuncWidgetManager::instance()->getFunctionWidget(FuncTourConfig));
+        ASSERT_NE(*tours, nullptr);
+    }
     // Composes and saves a project of split channels first .. first + split - 1
     // that stays stay seconds.
     void compose(CTourConfigWidget* page, long device, int split, int firstChannel, int stay)
@@ -109,14 +123,8 @@ protected:
 TEST_F(TourProgramTest, TourShowsTheFirstProjectThenTheSecondSplit)
 {
     const long gate = addOnline("Gate", "gate");
-    main = new COstrelMainWidget(nullptr, Qt::FramelessWindowHint, false);
-    main->setGeometry(0, 0, 1400, 1000);
-    main->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-
-    main->onSelectedFuction(FuncTourConfig);
-    auto* tours = qobject_cast<CTourConfigWidget*>(CFuncWidgetManager::instance()->getFunctionWidget(FuncTourConfig));
-    ASSERT_NE(tours, nullptr);
+    CTourConfigWidget* tours = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTourConfig(&tours));
     // The first project stays 20 s by the tour's clock, the second 120 s.
     compose(tours, gate, 4, 0, 20);
     compose(tours, gate, 9, 4, 120);
@@ -178,3 +186,68 @@ TEST_F(TourProgramTest, TourShowsTheFirstProjectThenTheSecondSplit)
 }
 
 } // namespace
+
+// The editor's cells show what they are bound to whole, in cells of a
+// six-window split ("GATE0001 - 1 - Main Stream" was cut at both sides),
+// and the saved project's node shows that split, not two by two. Kept as
+// "tour_editor_cells.png" and "tour_six_split_node.png".
+TEST_F(TourProgramTest, EditorCellsShowTheirChannelWholeAndTheNodeItsSplit)
+{
+    const auto a = sim.device("Gate");
+    QueuedSpy connected(logic, &CGlobalLogic::deviceConnected);
+    const long gate = logic->addDevice(0, 0, QString::fromStdString(a.ip), a.port, QString(), QStringLiteral("admin"),
+                                       QStringLiteral("gate"), QStringLiteral("GATE0001"), 0);
+    ASSERT_GT(gate, 0);
+    ASSERT_TRUE(waitFor([&] { return connected.size() > 0; }, 20000));
+    CTourConfigWidget* tours = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTourConfig(&tours));
+
+    tours->addButton()->click();
+    CTourProjectConfig* editor = tours->editor();
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    emit editor->toolBar()->changeWindowMode(6);
+    editor->cellGrid()->SetActiveWnd(0);
+    for (int i = 0; i < 6; ++i)
+        emit editor->deviceTree()->realPlay(gate, i, 0, 0);
+    editor->cellGrid()->SetActiveWnd(0);
+    screenprobe::syncWithScreen();
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    ASSERT_TRUE(shot.save(screenshotFolder() + QStringLiteral("/tour_editor_cells.png")));
+    const QList<CVideoWidget*> cells = editor->cellGrid()->allCells();
+    for (int i = 1; i < 6; ++i) { // the active first cell shows its title bar over the text
+        SCOPED_TRACE(i);
+        QSubWidget* surface = cells.at(i)->surface();
+        const QRect r(surface->mapToGlobal(QPoint(0, 0)), surface->size());
+        int left = r.right();
+        int right = r.left();
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                if (shot.pixelColor(x, y) == QColor(Qt::white)) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+            }
+        }
+        EXPECT_LT(left, right) << "no text";
+        EXPECT_GE(left, r.left() + 2) << "the text is cut at the left";
+        EXPECT_LE(right, r.right() - 2) << "the text is cut at the right";
+    }
+    editor->stayTimeEdit()->setText(QStringLiteral("10"));
+    editor->saveButton()->click();
+    ASSERT_EQ(tours->nodes().size(), 1);
+
+    // The node's picture: the large cell of the six-window split has no line
+    // through it; the small cells on its right and below are divided.
+    CTourNodeWnd* picture = tours->nodes().first()->picture();
+    ASSERT_TRUE(waitFor([&] { return picture->isVisible(); }));
+    screenprobe::syncWithScreen();
+    const QImage nodes = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    ASSERT_TRUE(nodes.save(screenshotFolder() + QStringLiteral("/tour_six_split_node.png")));
+    const QRect p(picture->mapToGlobal(QPoint(0, 0)), picture->size());
+    const auto at = [&](int x, int y) { return nodes.pixelColor(p.left() + x * p.width() / 6, p.top() + y * p.height() / 6); };
+    EXPECT_EQ(at(2, 1), QColor(Qt::gray)) << "a line crosses the large cell";
+    EXPECT_EQ(at(1, 2), QColor(Qt::gray)) << "a line crosses the large cell";
+    EXPECT_EQ(at(4, 1), QColor(Qt::white)) << "no line right of the large cell";
+    EXPECT_EQ(at(1, 4), QColor(Qt::white)) << "no line below the large cell";
+}
