@@ -1,6 +1,7 @@
 #include "FancyMessageBox.h"
 
 #include "Compositing.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QAtomicPointer>
@@ -84,6 +85,12 @@ void FancyMessageBox::showMessage(const QString& text)
     instance()->slot_message(text);
 }
 
+void FancyMessageBox::showMessageOver(QWidget* owner, const QString& text)
+{
+    Q_ASSERT(!qApp || QThread::currentThread() == qApp->thread());
+    instance()->showOver(owner, text);
+}
+
 void FancyMessageBox::postMessage(const QString& text)
 {
     if (FancyMessageBox* tip = g_tip.loadAcquire()) {
@@ -121,18 +128,26 @@ QFont FancyMessageBox::tipFont()
 
 void FancyMessageBox::slot_message(QString text)
 {
+    showOver(nullptr, text);
+}
+
+void FancyMessageBox::showOver(QWidget* owner, const QString& text)
+{
     setText(text);
     resize(QFontMetrics(tipFont()).horizontalAdvance(text) + 20, kHeight);
-    place();
+    QWidget* over = owner ? owner->window() : frontWindow(this);
+    ownByWindow(this, over);
+    place(over);
     startFade();
 }
 
-void FancyMessageBox::place()
+void FancyMessageBox::place(const QWidget* over)
 {
-    // Centred near the bottom of the active window, else of the screen.
+    // Centred near the bottom of the window it speaks for, else of the
+    // screen.
     QRect area;
-    if (QWidget* active = QApplication::activeWindow(); active && active != this)
-        area = active->frameGeometry();
+    if (over && over != this)
+        area = over->frameGeometry();
     else if (QScreen* screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
     if (area.isEmpty())
