@@ -1,6 +1,5 @@
 #include "CColorControlWidget.h"
 
-#include "PanelPlacement.h"
 #include "app/SkinLoader.h"
 #include "shell/CDialogTitle.h"
 
@@ -70,7 +69,8 @@ CColorControlWidget::CColorControlWidget(QWidget* parent)
     layout->setAlignment(Qt::AlignTop);
     m_title = new CDialogTitle(this);
     m_title->setMinButtonHidden(true);
-    m_title->setTitleColor(Qt::black);
+    // The skin's title colour: black would be lost on the dark skin's band.
+    m_title->setTitleColor(getSkinColor(SkinTitleTextColor));
     m_title->setSkinPath(skinPath());
     m_title->hideMaxButton();
     m_title->setFixedHeight(20);
@@ -95,7 +95,9 @@ CColorControlWidget::CColorControlWidget(QWidget* parent)
     connect(m_btnDefalut, &QToolButton::clicked, this, &CColorControlWidget::onDefault);
     connect(m_btnSetDefalut, &QToolButton::clicked, this, &CColorControlWidget::onSetDefault);
 
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // A tool window of the live page's main window, which a window manager
+    // keeps it above; the grid places it over the cell it colours.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     resize(200, 100);
     m_btnSetDefalut->hide();
     m_emitting = true;
@@ -160,5 +162,4 @@ void CColorControlWidget::onDefault()
 void CColorControlWidget::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
-    placeCentred(this);
 }

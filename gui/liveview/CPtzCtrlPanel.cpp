@@ -3,7 +3,6 @@
 #include "CCommandButton.h"
 #include "CPTZButtons.h"
 #include "CPointTourDialog.h"
-#include "PanelPlacement.h"
 #include "app/SkinLoader.h"
 #include "shell/CDialogTitle.h"
 
@@ -38,7 +37,8 @@ CPtzCtrlPanel::CPtzCtrlPanel(QWidget* parent)
 
     m_title = new CDialogTitle(this);
     m_title->setTitle(tr("PTZ"));
-    m_title->setTitleColor(Qt::black);
+    // The skin's title colour: black would be lost on the dark skin's band.
+    m_title->setTitleColor(getSkinColor(SkinTitleTextColor));
     m_title->setMinButtonHidden(true);
     m_title->hideMaxButton();
     m_title->setFixedHeight(20);
@@ -168,7 +168,10 @@ CPtzCtrlPanel::CPtzCtrlPanel(QWidget* parent)
     connect(m_editor, &CPointTourDialog::cruiseControl, this, &CPtzCtrlPanel::cruiseControl);
 
     setObjectName(QStringLiteral("PtzCtrlPanel"));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // A tool window of the live page's main window: a window manager keeps
+    // it above that window (a plain window would fall behind it at the first
+    // click there). The grid places it over the cell it steers.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     resize(200, 100);
 }
 
@@ -236,5 +239,4 @@ bool CPtzCtrlPanel::event(QEvent* event)
 void CPtzCtrlPanel::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    placeCentred(this);
 }

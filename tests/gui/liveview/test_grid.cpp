@@ -25,6 +25,8 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +35,10 @@
 #include <QStyleOptionToolButton>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
+#include <QWindow>
+
+#include <cmath>
 
 #include <set>
 #include <vector>
@@ -176,6 +182,66 @@ TEST_F(GridTest, ShrinkingKeepsTheCellsAndOutOfRangeCountsChangeNothing)
     EXPECT_EQ(wnd->placedCellCount(), 16);
     for (void* h : first)
         EXPECT_FALSE(wnd->cellOfWnd(h)->isVisible());
+}
+
+// A title that a small cell cuts (64 of them) shows whole in a tool tip over
+// its title and its bar; a cell that stops playing has none.
+TEST_F(GridTest, ACutCellTitleShowsWholeInAToolTip)
+{
+    wnd->SetShowWndNum(64);
+    void* handle = wnd->getWndHandle(9);
+    CVideoWidget* cell = wnd->cellOfWnd(handle);
+    ASSERT_NE(cell, nullptr);
+    const QString title = QStringLiteral("GATE0001 - 10");
+    wnd->setWndStatus(handle, 1);
+    wnd->setWndTitle(handle, title);
+    cell->titleBar()->show();
+    QLabel* label = cell->titleLabel();
+    ASSERT_LT(label->width(), label->fontMetrics().horizontalAdvance(title)) << "the title is not cut here";
+    for (QWidget* under : {static_cast<QWidget*>(label), cell->titleBar()}) {
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), under->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(under, &help);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), title);
+        QToolTip::hideText();
+    }
+    wnd->resetWnd(handle);
+    EXPECT_TRUE(label->toolTip().isEmpty());
+    EXPECT_TRUE(cell->titleBar()->toolTip().isEmpty());
+}
+
+// The PTZ and colour panels open over the cell whose button asked for them
+// (the active one), below its title bar, as tool windows of the grid's
+// window; asked again from another cell they move over that one.
+TEST_F(GridTest, PanelsOpenOverTheActiveCellAsToolWindowsOfTheGridsWindow)
+{
+    wnd->move(0, 0);
+    wnd->SetShowWndNum(9);
+    const auto cellRect = [this](int index) {
+        const CVideoWidget* cell = wnd->cellOfWnd(wnd->getWndHandle(index));
+        return QRect(cell->mapToGlobal(QPoint(0, 0)), cell->size());
+    };
+    for (int index : {8, 0}) {
+        SCOPED_TRACE(index);
+        wnd->SetActiveWnd(index);
+        ASSERT_TRUE(QMetaObject::invokeMethod(wnd, "slot_PtzBtnClicked"));
+        ASSERT_TRUE(QMetaObject::invokeMethod(wnd, "slot_ColorBtnClicked"));
+        const QRect cell = cellRect(index);
+        for (QWidget* panel : {static_cast<QWidget*>(wnd->ptzPanel()), static_cast<QWidget*>(wnd->colorPanel())}) {
+            ASSERT_TRUE(panel->isVisible());
+            EXPECT_EQ(panel->windowType(), Qt::Tool);
+            ASSERT_NE(panel->windowHandle(), nullptr);
+            EXPECT_EQ(panel->windowHandle()->transientParent(), wnd->windowHandle());
+            EXPECT_TRUE(cell.intersects(panel->frameGeometry())) << "not over its cell";
+            for (int other : {0, 8}) {
+                if (other != index)
+                    EXPECT_FALSE(cellRect(other).intersects(panel->frameGeometry())) << "over cell " << other;
+            }
+        }
+        // At the cell's right edge, within the screen.
+        EXPECT_EQ(wnd->ptzPanel()->geometry().right(),
+                  qMin(cell.right(), QGuiApplication::primaryScreen()->availableGeometry().right()));
+    }
 }
 
 TEST_F(GridTest, ActiveNextWrapsAndStaysWhileACellIsEnlarged)
@@ -521,6 +587,17 @@ TEST(PtzPanelTest, PadIsDrawnInEverySkin)
             EXPECT_NE(shot.pixelColor(p), corner) << "sector at " << p.x() << "," << p.y();
         EXPECT_NE(shot.pixelColor(46, 46), corner) << "centre";
         EXPECT_NE(shot.pixelColor(46, 46), shot.pixelColor(46, 10)) << "centre apart from the ring";
+        // Each sector carries an arrow that points its way: drawn halfway
+        // across the ring (33 from the centre), unlike the sector beside it.
+        const double k = 1.0 / std::sqrt(2.0);
+        const QPointF ways[8] = {{0, -1}, {k, -k}, {1, 0}, {k, k}, {0, 1}, {-k, k}, {-1, 0}, {-k, -k}};
+        for (const QPointF& way : ways) {
+            const QPointF across(-way.y(), way.x());
+            const QPoint arrow = (QPointF(46, 46) + way * 33).toPoint();
+            const QPoint beside = (QPointF(46, 46) + way * 33 + across * 10).toPoint();
+            EXPECT_NE(shot.pixelColor(arrow), shot.pixelColor(beside))
+                << "no arrow at " << arrow.x() << "," << arrow.y();
+        }
     }
 }
 
