@@ -127,6 +127,16 @@ TEST_F(AlarmPagesTest, GlobalConfigShowsStoresAndReportsAFailedWrite)
     EXPECT_EQ(page->lineEditSoundFileVL->text(), english + "lost.wav");
     EXPECT_EQ(page->lineEditSoundFileIOA->text(), english + "outAlarm.wav");
     EXPECT_TRUE(QFile::exists(page->lineEditSoundFileIOA->text()));
+    // Each path is seen whole where the page has room (1080 wide), and
+    // whole in the field's tool tip.
+    window->resize(1080, 720);
+    QCoreApplication::processEvents();
+    for (QLineEdit* field : {page->lineEditSoundFileMD, page->lineEditSoundFileBD, page->lineEditSoundFileVL,
+                             page->lineEditSoundFileIOA}) {
+        EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance(field->text()))
+            << field->text().toStdString() << " is cut";
+        EXPECT_EQ(field->toolTip(), field->text());
+    }
     EXPECT_EQ(page->lineEditPreRecord->text(), "0");
     EXPECT_FALSE(page->lineEditSoundFileVL->isEnabled());
 
