@@ -10,7 +10,9 @@
 #include "LiveSettings.h"
 #include "app/SkinLoader.h"
 
+#include <QEvent>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -414,6 +416,41 @@ void CVideoWnd::showPanelOverActiveCell(QWidget* panel, Qt::Alignment vertical)
     showOwned(panel, this);
 }
 
+void CVideoWnd::placeShownPanelsLater()
+{
+    if (m_placingPanels)
+        return;
+    m_placingPanels = true;
+    QTimer::singleShot(0, this, [this] {
+        m_placingPanels = false;
+        if (m_ptzPanel && m_ptzPanel->isVisible())
+            placeOverArea(m_ptzPanel, activeCellArea(), Qt::AlignTop);
+        if (m_colorPanel && m_colorPanel->isVisible())
+            placeOverArea(m_colorPanel, activeCellArea(), Qt::AlignBottom);
+    });
+}
+
+void CVideoWnd::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    placeShownPanelsLater();
+}
+
+void CVideoWnd::moveEvent(QMoveEvent* event)
+{
+    QFrame::moveEvent(event);
+    // A grid that is a window of its own (full screen) moves on the screen.
+    if (isWindow())
+        placeShownPanelsLater();
+}
+
+bool CVideoWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_followedWindow && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        placeShownPanelsLater();
+    return QFrame::eventFilter(watched, event);
+}
+
 void CVideoWnd::slot_ColorBtnClicked()
 {
     showPanelOverActiveCell(m_colorPanel, Qt::AlignBottom);
@@ -443,6 +480,15 @@ void CVideoWnd::hideEvent(QHideEvent* event)
 void CVideoWnd::showEvent(QShowEvent* event)
 {
     QFrame::showEvent(event);
+    // The window the grid is in now (it may have gone full screen, or its
+    // page to another main window).
+    if (m_followedWindow != window()) {
+        if (m_followedWindow)
+            m_followedWindow->removeEventFilter(this);
+        m_followedWindow = window();
+        if (m_followedWindow != this)
+            m_followedWindow->installEventFilter(this);
+    }
     const QList<QPointer<QWidget>> panels = m_panelsToShow;
     m_panelsToShow.clear();
     // The grid may have moved to another main window meanwhile.
@@ -450,6 +496,7 @@ void CVideoWnd::showEvent(QShowEvent* event)
         if (panel)
             showOwned(panel, this);
     }
+    placeShownPanelsLater();
 }
 
 void CVideoWnd::keyPressEvent(QKeyEvent*)

@@ -123,6 +123,11 @@ protected:
     // shown again with it.
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The shown panels stay over the active cell as the grid's window moves
+    // or changes size (restored, maximised, dragged), and as the grid does.
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void onCellHandleChanged(void* oldHandle, void* newHandle);
@@ -130,6 +135,9 @@ private slots:
 private:
     CVideoWidget* createCell();
     void showPanelOverActiveCell(QWidget* panel, Qt::Alignment vertical);
+    // Places the shown panels over the active cell again, once the layout
+    // has settled.
+    void placeShownPanelsLater();
 
     int m_cellCount = 0;
     void* m_active = nullptr;
@@ -149,4 +157,7 @@ private:
     CPtzCtrlPanel* m_ptzPanel = nullptr;
     // The panels that were shown when the grid was hidden.
     QList<QPointer<QWidget>> m_panelsToShow;
+    // The top-level window whose moves the panels follow.
+    QPointer<QWidget> m_followedWindow;
+    bool m_placingPanels = false;
 };

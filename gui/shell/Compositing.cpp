@@ -94,6 +94,11 @@ void cancelWindowManagerMove(QWidget* window)
     if (!window)
         return;
     const unsigned long id = window->window()->winId();
+    // The program's own request went out on its own connection, which Qt
+    // may not have flushed yet (the press and the release handled in one
+    // turn of the event loop): it reaches the server first, so that the
+    // manager never takes a move that this cancel came too early for.
+    QGuiApplication::sync();
     askDisplay([id](Display* dpy) {
         // _NET_WM_MOVERESIZE with the direction _NET_WM_MOVERESIZE_CANCEL (11),
         // from an application (source 1).

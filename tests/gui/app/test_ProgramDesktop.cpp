@@ -2,9 +2,10 @@
 // window maximised (as the program keeps it from the last run): the alarm
 // counter is seen over the window, in its title band, not over a page; a
 // click on the title bar's logo leaves the window where it was; the PTZ pad
-// opens over the cell whose button asked for it. The whole program under
-// Xvfb and openbox with a simulated recorder; the screens are kept as
-// "desktop_*.png".
+// opens over the cell whose button asked for it; restored, the window stays
+// at a click on the logo and a drag of the logo ends with the release. The
+// whole program under Xvfb and openbox with a simulated recorder; the
+// screens are kept as "desktop_*.png".
 #include "DevSimProcess.h"
 #include "GuiResources.h"
 #include "ProgramUnderXvfb.h"
@@ -12,6 +13,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -132,5 +134,68 @@ TEST(ProgramDesktop, CounterLogoAndPtzPadOverAMaximisedWindow)
         });
         return ring > 2000 && Program::countPixels(shot, pad.rect, isGreen) < pad.rect.width() * pad.rect.height() / 20;
     })) << "the pad is not seen over its cell";
+
+    // Restored by a double click on its title bar, the window is moved by
+    // the window manager at a press there. A click on the logo still leaves
+    // it in place; a drag of the logo moves it with the pointer and ends
+    // with the release: the pointer goes on without the window.
+    const auto mainRect = [&] {
+        for (const Program::Geometry& g : program.windows()) {
+            if (g.window == main.window)
+                return g.rect;
+        }
+        return QRect();
+    };
+    program.doubleClick(kLogo);
+    QRect restored;
+    for (QDeadlineTimer deadline(generousDeadline(20000)); !deadline.hasExpired(); QThread::msleep(100)) {
+        restored = mainRect();
+        if (restored.isValid() && restored.width() < screen.width())
+            break;
+    }
+    ASSERT_LT(restored.width(), screen.width()) << "a double click on the title bar does not restore the window";
+    const QPoint logo = restored.topLeft() + kLogo;
+    program.onDisplay("xdotool", {"mousemove", "--sync", QString::number(logo.x()), QString::number(logo.y()),
+                                  "click", "1"});
+    for (int step = 1; step <= 8; ++step)
+        program.onDisplay("xdotool", {"mousemove", QString::number(logo.x() + 30 * step),
+                                      QString::number(logo.y() + 40 * step)});
+    program.onDisplay("xdotool", {"windowactivate", "--sync", QString::number(main.window)});
+    EXPECT_EQ(mainRect(), restored) << "the restored window moved after a click on the logo";
+
+    const QPoint way(100, 60);
+    program.onDisplay("xdotool", {"mousemove", "--sync", QString::number(logo.x()), QString::number(logo.y()),
+                                  "mousedown", "1"});
+    for (int step = 1; step <= 5; ++step)
+        program.onDisplay("xdotool", {"mousemove", QString::number(logo.x() + way.x() * step / 5),
+                                      QString::number(logo.y() + way.y() * step / 5)});
+    // The window manager follows the pointer once it has taken it over: the
+    // pointer goes to and fro at the end until the window stands there.
+    const QPoint end = logo + way;
+    for (QDeadlineTimer moving(generousDeadline(20000));
+         !moving.hasExpired() && mainRect().topLeft() != restored.topLeft() + way;) {
+        program.onDisplay("xdotool", {"mousemove", QString::number(end.x() + 1), QString::number(end.y())});
+        program.onDisplay("xdotool", {"mousemove", QString::number(end.x()), QString::number(end.y())});
+    }
+    program.onDisplay("xdotool", {"mouseup", "1"});
+    EXPECT_EQ(mainRect().topLeft(), restored.topLeft() + way) << "the drag did not move the window";
+    for (int step = 1; step <= 8; ++step)
+        program.onDisplay("xdotool", {"mousemove", QString::number(end.x() + 40 * step),
+                                      QString::number(end.y() + 30 * step)});
+    program.onDisplay("xdotool", {"windowactivate", "--sync", QString::number(main.window)});
+    EXPECT_EQ(mainRect().topLeft(), restored.topLeft() + way) << "the window went on with the pointer after the release";
+    // The pad went with the window: it lies over it still.
+    const auto padOverWindow = [&] {
+        for (const Program::Geometry& g : program.windows()) {
+            if (g.window == pad.window)
+                return mainRect().contains(g.rect);
+        }
+        return false;
+    };
+    for (QDeadlineTimer deadline(generousDeadline(10000)); !deadline.hasExpired() && !padOverWindow();
+         QThread::msleep(100)) {
+    }
+    EXPECT_TRUE(padOverWindow()) << "the PTZ pad stayed where the window was";
+    EXPECT_TRUE(program.stillScreenshot("desktop_dragged.png"));
     EXPECT_EQ(program.process().state(), QProcess::Running);
 }
