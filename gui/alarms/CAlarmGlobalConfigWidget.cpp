@@ -99,8 +99,8 @@ void CAlarmGlobalConfigWidget::showEvent(QShowEvent* event)
     checkBoxAlarmRecord->setChecked(CLocalSettings::getAlarmRecord());
     lineEditPreRecord->setText(QString::number(CLocalSettings::getPreRecordTime()));
     // The files an alarm of each kind sounds (the English one where the
-    // language's folder lacks it).
-    // Whole where the page has room, else with the file's name in sight.
+    // language's folder lacks it): whole where the page has room, else from
+    // the start of the path.
     CFileChooser::showPath(lineEditSoundFileMD, AlarmSound::file(QStringLiteral("motion.wav")));
     CFileChooser::showPath(lineEditSoundFileVL, AlarmSound::file(QStringLiteral("lost.wav")));
     CFileChooser::showPath(lineEditSoundFileBD, AlarmSound::file(QStringLiteral("cover.wav")));

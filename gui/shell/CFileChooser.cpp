@@ -62,5 +62,7 @@ void CFileChooser::showPath(QLineEdit* field, const QString& path, int maxWidth)
     const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     const int wanted = field->fontMetrics().horizontalAdvance(path) + 2 * frame + 12;
     field->setMinimumWidth(qMin(qMax(wanted, field->minimumSizeHint().width()), maxWidth));
-    field->setCursorPosition(path.size());
+    // Narrower than the path, the field shows its start: the folder the
+    // file lies in, which the person reads from the left.
+    field->setCursorPosition(0);
 }

@@ -37,8 +37,7 @@ public:
 
     // Shows a file's path in a field: whole where the page has room (the
     // field asks for the width of the text, up to maxWidth), whole in its
-    // tool tip, and, in a field narrower than it, its end (the file's name)
-    // in sight.
+    // tool tip, and, in a field narrower than it, its start in sight.
     static void showPath(QLineEdit* field, const QString& path, int maxWidth = 640);
 
 private:

@@ -137,6 +137,14 @@ TEST_F(AlarmPagesTest, GlobalConfigShowsStoresAndReportsAFailedWrite)
             << field->text().toStdString() << " is cut";
         EXPECT_EQ(field->toolTip(), field->text());
     }
+    // In a field narrower than its path, the path's start is seen (the
+    // cursor, before its first letter, at the field's left), not its last
+    // letters.
+    page->lineEditSoundFileMD->setMinimumWidth(0);
+    page->lineEditSoundFileMD->setFixedWidth(120);
+    QCoreApplication::processEvents();
+    ASSERT_GT(page->lineEditSoundFileMD->fontMetrics().horizontalAdvance(page->lineEditSoundFileMD->text()), 120);
+    EXPECT_LT(page->lineEditSoundFileMD->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 10) << "the start of the path is out of sight";
     EXPECT_EQ(page->lineEditPreRecord->text(), "0");
     EXPECT_FALSE(page->lineEditSoundFileVL->isEnabled());
 

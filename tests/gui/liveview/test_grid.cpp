@@ -10,6 +10,7 @@
 #include "liveview/CPlayViewWidget.h"
 #include "liveview/CPointTourDialog.h"
 #include "liveview/CPtzCtrlPanel.h"
+#include "liveview/CVToolBtnPanel.h"
 #include "liveview/CToolButtonPainter.h"
 #include "liveview/CTourViewWidget.h"
 #include "liveview/CVideoFrame.h"
@@ -18,11 +19,13 @@
 #include "liveview/QSubWidget.h"
 #include "shell/FancyMessageBox.h"
 #include "GuiResources.h"
+#include "PollUntil.h"
 #include "TempHome.h"
 #include "app/SkinLoader.h"
 
 #include <gtest/gtest.h>
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -184,30 +187,34 @@ TEST_F(GridTest, ShrinkingKeepsTheCellsAndOutOfRangeCountsChangeNothing)
         EXPECT_FALSE(wnd->cellOfWnd(h)->isVisible());
 }
 
-// A title that a small cell cuts (64 of them) shows whole in a tool tip over
-// its title and its bar; a cell that stops playing has none.
+// A title that a small cell cuts (25, 36 or 64 of them) shows whole in a
+// tool tip over its title and its bar; a cell that stops playing has none.
 TEST_F(GridTest, ACutCellTitleShowsWholeInAToolTip)
 {
-    wnd->SetShowWndNum(64);
-    void* handle = wnd->getWndHandle(9);
-    CVideoWidget* cell = wnd->cellOfWnd(handle);
-    ASSERT_NE(cell, nullptr);
-    const QString title = QStringLiteral("GATE0001 - 10");
-    wnd->setWndStatus(handle, 1);
-    wnd->setWndTitle(handle, title);
-    cell->titleBar()->show();
-    QLabel* label = cell->titleLabel();
-    ASSERT_LT(label->width(), label->fontMetrics().horizontalAdvance(title)) << "the title is not cut here";
-    for (QWidget* under : {static_cast<QWidget*>(label), cell->titleBar()}) {
-        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), under->mapToGlobal(QPoint(2, 2)));
-        QCoreApplication::sendEvent(under, &help);
-        EXPECT_TRUE(QToolTip::isVisible());
-        EXPECT_EQ(QToolTip::text(), title);
-        QToolTip::hideText();
+    const QString title = QStringLiteral("GATE0001 - Loading bay 10");
+    for (int count : {25, 36, 64}) {
+        SCOPED_TRACE(count);
+        wnd->SetShowWndNum(count);
+        void* handle = wnd->getWndHandle(count - 1);
+        CVideoWidget* cell = wnd->cellOfWnd(handle);
+        ASSERT_NE(cell, nullptr);
+        wnd->setWndStatus(handle, 1);
+        wnd->setWndTitle(handle, title);
+        cell->titleBar()->show();
+        QCoreApplication::processEvents();
+        QLabel* label = cell->titleLabel();
+        ASSERT_LT(label->width(), label->fontMetrics().horizontalAdvance(title)) << "the title is not cut here";
+        for (QWidget* under : {static_cast<QWidget*>(label), cell->titleBar()}) {
+            QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), under->mapToGlobal(QPoint(2, 2)));
+            QCoreApplication::sendEvent(under, &help);
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(QToolTip::text(), title);
+            QToolTip::hideText();
+        }
+        wnd->resetWnd(handle);
+        EXPECT_TRUE(label->toolTip().isEmpty());
+        EXPECT_TRUE(cell->titleBar()->toolTip().isEmpty());
     }
-    wnd->resetWnd(handle);
-    EXPECT_TRUE(label->toolTip().isEmpty());
-    EXPECT_TRUE(cell->titleBar()->toolTip().isEmpty());
 }
 
 // The PTZ and colour panels open over the cell whose button asked for them
@@ -242,6 +249,13 @@ TEST_F(GridTest, PanelsOpenOverTheActiveCellAsToolWindowsOfTheGridsWindow)
         EXPECT_EQ(wnd->ptzPanel()->geometry().right(),
                   qMin(cell.right(), QGuiApplication::primaryScreen()->availableGeometry().right()));
     }
+    // The grid's window moves and shrinks: the panels go with their cell.
+    wnd->setGeometry(QRect(wnd->pos() + QPoint(60, 40), QSize(600, 450)));
+    const QRect moved = cellRect(0);
+    ASSERT_TRUE(pollUntil([&] {
+        return moved.intersects(wnd->ptzPanel()->frameGeometry()) && moved.intersects(wnd->colorPanel()->frameGeometry())
+               && !cellRect(1).intersects(wnd->ptzPanel()->frameGeometry());
+    }, 5000, BetweenPolls::TurnEventLoop)) << "the panels stayed where the cell was";
 }
 
 TEST_F(GridTest, ActiveNextWrapsAndStaysWhileACellIsEnlarged)
@@ -570,6 +584,37 @@ TEST(PtzPanelTest, PadSectorsAndPanelCodes)
 
 // The pad is drawn in every skin: its sectors and its centre in colours of
 // their own, unlike the pad's corners.
+// In every skin the split in use is filled and the button under the pointer
+// is not: after full screen and Escape the pointer rests on the full-screen
+// button, which must not look like the split in use.
+TEST(SplitBarTest, TheSplitInUseLooksApartFromTheButtonUnderThePointer)
+{
+    TempHome home;
+    ASSERT_TRUE(GuiResources::installInto(home.path()));
+    const int splits[] = {1, 4, 9};
+    for (const char* theme : {"default", "light"}) {
+        SCOPED_TRACE(theme);
+        loadSkinFrom(home.path(), theme);
+        CVToolBtnPanel bar(splits, 3, nullptr, 0);
+        bar.setStyleSheet(skinStyleSheet());
+        bar.resize(bar.sizeHint());
+        bar.showWindowMode(4);
+        QAbstractButton* inUse = bar.splitGroup()->button(4);
+        QAbstractButton* other = bar.splitGroup()->button(9);
+        QAbstractButton* hovered = bar.toolGroup()->button(0);
+        hovered->setAttribute(Qt::WA_UnderMouse, true);
+        // The fill of a button: a pixel inside its border, where the icon
+        // leaves the background (its top left corner).
+        const auto fill = [](QAbstractButton* b) { return b->grab().toImage().pixelColor(2, 2); };
+        EXPECT_NE(fill(inUse), fill(other)) << "the split in use is not filled";
+        EXPECT_NE(fill(inUse), fill(hovered)) << "the button under the pointer looks like the split in use";
+        // It is outlined, though: the pointer is seen to rest on it.
+        const QImage underPointer = hovered->grab().toImage();
+        hovered->setAttribute(Qt::WA_UnderMouse, false);
+        EXPECT_NE(hovered->grab().toImage(), underPointer) << "the button under the pointer is not outlined";
+    }
+}
+
 TEST(PtzPanelTest, PadIsDrawnInEverySkin)
 {
     TempHome home;
