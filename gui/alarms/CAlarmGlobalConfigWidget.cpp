@@ -99,11 +99,12 @@ void CAlarmGlobalConfigWidget::showEvent(QShowEvent* event)
     checkBoxAlarmRecord->setChecked(CLocalSettings::getAlarmRecord());
     lineEditPreRecord->setText(QString::number(CLocalSettings::getPreRecordTime()));
     // The files an alarm of each kind sounds (the English one where the
-    // language's folder lacks it).
-    lineEditSoundFileMD->setText(AlarmSound::file(QStringLiteral("motion.wav")));
-    lineEditSoundFileVL->setText(AlarmSound::file(QStringLiteral("lost.wav")));
-    lineEditSoundFileBD->setText(AlarmSound::file(QStringLiteral("cover.wav")));
-    lineEditSoundFileIOA->setText(AlarmSound::file(QStringLiteral("outAlarm.wav")));
+    // language's folder lacks it): whole where the page has room, else from
+    // the start of the path.
+    CFileChooser::showPath(lineEditSoundFileMD, AlarmSound::file(QStringLiteral("motion.wav")));
+    CFileChooser::showPath(lineEditSoundFileVL, AlarmSound::file(QStringLiteral("lost.wav")));
+    CFileChooser::showPath(lineEditSoundFileBD, AlarmSound::file(QStringLiteral("cover.wav")));
+    CFileChooser::showPath(lineEditSoundFileIOA, AlarmSound::file(QStringLiteral("outAlarm.wav")));
 }
 
 void CAlarmGlobalConfigWidget::onApply()
@@ -151,7 +152,7 @@ void CAlarmGlobalConfigWidget::browseInto(QLineEdit* field)
     const QString path =
         CFileChooser::openFile(this, tr("Select Sound File"), QString(), tr("Sound File") + "(*.wav)");
     if (!path.isEmpty())
-        field->setText(path);
+        CFileChooser::showPath(field, path);
 }
 
 void CAlarmGlobalConfigWidget::onBrowseSoundMD()

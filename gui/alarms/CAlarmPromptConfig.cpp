@@ -101,7 +101,8 @@ CAlarmPromptConfig::CAlarmPromptConfig(QWidget* parent) : QWidget(parent)
         auto* label = new QLabel(tr(kRows[k].label), this);
         label->setFixedSize(150, 25);
         grid->addWidget(label, row, 0);
-        m_files[k] = new QLineEdit(value(kRows[k].key).toString(), this);
+        m_files[k] = new QLineEdit(this);
+        CFileChooser::showPath(m_files[k], value(kRows[k].key).toString());
         grid->addWidget(m_files[k], row, 1, 1, 2);
         auto* browseButton = new QPushButton(tr("Browse"), this);
         browseButton->setFixedSize(80, 35);
@@ -140,7 +141,7 @@ void CAlarmPromptConfig::browse(Kind kind)
     const QString path = CFileChooser::openFile(this, tr("Open File"), QString(),
                                                 tr(kRows[kind].filter) + QStringLiteral("(*.wav)"));
     if (!path.isEmpty())
-        m_files[kind]->setText(path);
+        CFileChooser::showPath(m_files[kind], path);
 }
 
 void CAlarmPromptConfig::listen(Kind kind)

@@ -75,7 +75,10 @@ COstrelMainWidget* openMainWindow()
                         size.width(), size.height());
     switch (CLocalSettings::getWindowStatus()) {
     case 2:
-        window->showMaximized();
+        // Maximised as the tab bar does it: by the window manager, or to
+        // the work area where none runs.
+        window->showNormal();
+        window->tabBar()->setWindowMaximized(true);
         break;
     case 1:
         window->showMinimized();
@@ -97,8 +100,7 @@ QWidget* showDesktopAlarmTip(COstrelMainWidget* window)
     QObject::connect(tip, &CDesktopInfoTipWidget::showFunction, window, &COstrelMainWidget::onSelectedFuction);
     QObject::connect(CModelManager::instance(), &CModelManager::updateUnprocessedAlarmNum, tip,
                      &CDesktopInfoTipWidget::onUpdateUnprocessedInfoNum);
-    const QRect desk = desktopGeometry();
-    tip->move(desk.x() + desk.width() - tip->width() - 40, desk.y() + 70);
+    tip->keepBeside(window);
     tip->show();
     return tip;
 }

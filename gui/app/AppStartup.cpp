@@ -14,6 +14,7 @@
 #include "SkinLoader.h"
 #include "devices/CSearchDeviceThread.h"
 #include "shell/PlainText.h"
+#include "shell/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -119,6 +120,8 @@ int startUp(QApplication& app, std::unique_ptr<QLockFile>* lock)
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     // Names from devices, files and users never show as markup.
     PlainText::install();
+    // Dialogs stay with the main window of their page, wherever it went.
+    keepWindowsOwned();
     quitOnTerminationSignals();
     QCoreApplication::setApplicationName(applicationNameFromPath(QCoreApplication::applicationFilePath()));
     // The crash report's arguments are prepared now: the handler itself may

@@ -33,6 +33,9 @@ QSize getWindowSize();
 QSize getMinimizeSize();
 bool getHasFrame();
 int getWindowStatus();
+// 2 when the primary main window was maximised as the last run ended, else 0
+// (1, minimised, is only ever written by hand).
+void setWindowStatus(int status);
 LoginInfo getLoginInfo();
 void setLoginInfo(const QString& userName, const QString& password, int type);
 // Removes the remembered password ("Login/password"); the name stays.

@@ -12,6 +12,7 @@
 #include "shell/CDrawerBox.h"
 #include "shell/CMessageBox.h"
 #include "shell/CMyFilterTreeView.h"
+#include "shell/WindowPlacement.h"
 
 #include <QAction>
 #include <QStandardItemModel>
@@ -415,8 +416,10 @@ void CDecCofingPanel::onShowDecoderDisplay(long decId)
         m_box->resize(800, 600);
         m_box->move(m_view->mapToGlobal(QPoint(0, 0)));
     }
+    // Shown again, it comes back to the front of the page's main window,
+    // also from behind it.
     if (m_box->setDecoder(decId))
-        m_box->show();
+        showOwned(m_box, this);
     else
         m_box->hide();
 }
@@ -426,7 +429,7 @@ void CDecCofingPanel::onShowDigiChlCfg(long decId)
     if (!m_digiDlg)
         m_digiDlg = new CDigiChannelCfgPanel(this);
     m_digiDlg->setDecoderId(decId);
-    m_digiDlg->show();
+    showOwned(m_digiDlg, this);
 }
 
 bool CDecCofingPanel::eventFilter(QObject* watched, QEvent* event)
@@ -454,6 +457,8 @@ void CDecCofingPanel::setVisible(bool visible)
             m_digiDlg->hide();
         }
     } else if (m_digiDlg && m_dlgWasVisible) {
+        // The page may have moved to another main window meanwhile.
+        ownByWindow(m_digiDlg, this);
         m_digiDlg->show();
     }
     QFrame::setVisible(visible);

@@ -78,7 +78,10 @@ CDecoderDisplayBox::CDecoderDisplayBox(QWidget* parent)
     grid->addWidget(m_toolBar, 2, 0);
     grid->addWidget(m_sync, 2, 1);
 
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Transient for the decoder page's main window, which a window manager
+    // keeps it above (a plain window falls behind it at the first click
+    // there, in the camera tree say).
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setStyleSheet(QStringLiteral("CDecoderDisplayBox{border:1px solid black;}"));
 
     connect(m_sync, &QCheckBox::clicked, this, &CDecoderDisplayBox::onSyncWndMode);

@@ -135,7 +135,10 @@ CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget* parent)
     m_cmbLinkMode->addItem(tr("Multiple"), QVariant());
     onLinkModeChanged(0);
 
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Transient for the decoder page's main window, which a window manager
+    // keeps it above (a plain window falls behind it at the first click
+    // there, in the camera tree say).
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setStyleSheet(QStringLiteral("CDigiChannelCfgPanel{border:1px solid black;}"));
     m_ckbTimeSyn->hide();
 

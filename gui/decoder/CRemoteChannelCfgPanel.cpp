@@ -103,7 +103,10 @@ CRemoteChannelCfgPanel::CRemoteChannelCfgPanel(QWidget* parent)
         new QRegExpValidator(QRegExp(QStringLiteral("[1-9]|[12][0-9]|3[0-2]")), this));
     m_lePort->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("[0-9]+$"), Qt::CaseSensitive), this));
 
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Transient for the decoder page's main window, which a window manager
+    // keeps it above (a plain window falls behind it at the first click
+    // there, in the camera tree say).
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setStyleSheet(QStringLiteral("QDialog{border:1px solid black;}"));
     connect(m_btnOk, &QToolButton::clicked, this, &CRemoteChannelCfgPanel::onOk);
     connect(m_btnCancel, &QToolButton::clicked, this, &CRemoteChannelCfgPanel::onCancel);

@@ -3,6 +3,7 @@
 #include "app/CGlobalLogic.h"
 #include "app/FixedText.h"
 #include "shell/CFileChooser.h"
+#include "shell/WindowPlacement.h"
 
 #include <QDateTime>
 #include <QGridLayout>
@@ -191,5 +192,8 @@ int CCaptureDialog::runPreview(long device, int channel, int window, const QStri
     CCaptureDialog* dialog = shared();
     if (dialog->setCaptureInfo(device, channel, window, path) < 0)
         return -1;
+    // The one dialog of the process belongs to the window in front now (the
+    // live page's main window), which a window manager keeps it above.
+    ownByWindow(dialog);
     return g_runner ? g_runner(dialog) : dialog->exec();
 }

@@ -1,6 +1,5 @@
 #include "CColorControlWidget.h"
 
-#include "PanelPlacement.h"
 #include "app/SkinLoader.h"
 #include "shell/FitToText.h"
 #include "shell/CDialogTitle.h"
@@ -98,7 +97,9 @@ CColorControlWidget::CColorControlWidget(QWidget* parent)
     connect(m_btnDefalut, &QToolButton::clicked, this, &CColorControlWidget::onDefault);
     connect(m_btnSetDefalut, &QToolButton::clicked, this, &CColorControlWidget::onSetDefault);
 
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // A tool window of the live page's main window, which a window manager
+    // keeps it above; the grid places it over the cell it colours.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     resize(200, 100);
     m_btnSetDefalut->hide();
     m_emitting = true;
@@ -163,5 +164,4 @@ void CColorControlWidget::onDefault()
 void CColorControlWidget::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
-    placeCentred(this);
 }

@@ -132,7 +132,8 @@ void CDisplayWidget::onShowFullScreen(bool bMaximumed)
         m_wnd->showFullScreen();
         m_wnd->raise();
         m_wnd->activateWindow();
-        FancyMessageBox::showMessage(tr("Press the key 'ESC' to exit the full screen"));
+        // Over the full-screen window, which is not the active one yet.
+        FancyMessageBox::showMessageOver(m_wnd, tr("Press the key 'ESC' to exit the full screen"));
     } else {
         m_wnd->setWindowFlags(Qt::Widget);
         layout()->addWidget(m_wnd);

@@ -2,9 +2,73 @@
 
 #include "CCommandButton.h"
 
+#include <QPainter>
+#include <QPolygonF>
 #include <QRegion>
 
 #include <cmath>
+
+namespace {
+
+// A sector of the ring with an arrow that points its way, drawn over the
+// style's background halfway between the inner and the outer circle.
+class PadSector : public CCommandButton {
+public:
+    PadSector(QWidget* parent, const QPointF& direction, double radius)
+        : CCommandButton(parent), m_direction(direction), m_radius(radius)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        CCommandButton::paintEvent(event);
+        if (m_direction.isNull())
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        const QPointF d = m_direction;
+        const QPointF across(-d.y(), d.x());
+        const QPointF mid = QPointF(46, 46) + d * m_radius;
+        QPolygonF arrow;
+        arrow << mid + d * 5.5 << mid - d * 3.5 + across * 5.5 << mid - d * 3.5 - across * 5.5;
+        painter.drawPolygon(arrow);
+    }
+
+private:
+    QPointF m_direction;
+    double m_radius;
+};
+
+// The way each pad code points (x right, y down).
+QPointF directionOf(int code)
+{
+    const double k = 1.0 / std::sqrt(2.0);
+    switch (code) {
+    case 0:
+        return {0, -1};
+    case 1:
+        return {0, 1};
+    case 2:
+        return {-1, 0};
+    case 3:
+        return {1, 0};
+    case 4:
+        return {-k, -k};
+    case 5:
+        return {-k, k};
+    case 6:
+        return {k, -k};
+    case 7:
+        return {k, k};
+    default:
+        return {};
+    }
+}
+
+} // namespace
 
 CPTZButtons::CPTZButtons(QWidget* parent)
     : QFrame(parent)
@@ -31,12 +95,12 @@ CPTZButtons::CPTZButtons(QWidget* parent)
             shape << outer[k];
         for (int k : sectors[s].i)
             shape << inner[k];
-        m_buttons[s] = createButton(shape, sectors[s].code);
+        m_buttons[s] = createButton(shape, sectors[s].code, true);
     }
     QPolygon centre;
     for (int k : {0, 1, 2, 3, 4, 7, 6, 5, 8, 9, 10, 11, 12, 15, 14, 13})
         centre << inner[k];
-    m_centre = createButton(centre, 0);
+    m_centre = createButton(centre, 0, false);
     m_centre->setEnabled(false);
 }
 
@@ -61,9 +125,10 @@ void CPTZButtons::makeRingPoints(double r, int n, QPoint* points)
     points[3 * half] = QPoint(c - ir, c);
 }
 
-CCommandButton* CPTZButtons::createButton(const QPolygon& shape, int command)
+CCommandButton* CPTZButtons::createButton(const QPolygon& shape, int command, bool arrow)
 {
-    auto* button = new CCommandButton(this);
+    auto* button = new PadSector(this, arrow ? directionOf(command) : QPointF(),
+                                 (m_innerRadius + m_outerRadius) / 2.0);
     button->setObjectName(QStringLiteral("PtzButtons"));
     button->setFixedSize(m_size);
     button->move(0, 0);

@@ -1,6 +1,7 @@
 #pragma once
 // The circular PTZ direction pad: eight ring sectors around a disabled
-// centre, each a command button masked to its sector.
+// centre, each a command button masked to its sector with an arrow that
+// points its way.
 
 #include <QFrame>
 #include <QPoint>
@@ -25,7 +26,7 @@ signals:
     void clicked(int command, int state);
 
 private:
-    CCommandButton* createButton(const QPolygon& shape, int command);
+    CCommandButton* createButton(const QPolygon& shape, int command, bool arrow);
 
     CCommandButton* m_buttons[8] = {};
     CCommandButton* m_centre = nullptr;

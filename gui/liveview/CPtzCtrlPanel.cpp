@@ -3,7 +3,6 @@
 #include "CCommandButton.h"
 #include "CPTZButtons.h"
 #include "CPointTourDialog.h"
-#include "PanelPlacement.h"
 #include "app/SkinLoader.h"
 #include "shell/FitToText.h"
 #include "shell/CDialogTitle.h"
@@ -176,7 +175,10 @@ CPtzCtrlPanel::CPtzCtrlPanel(QWidget* parent)
     connect(m_editor, &CPointTourDialog::cruiseControl, this, &CPtzCtrlPanel::cruiseControl);
 
     setObjectName(QStringLiteral("PtzCtrlPanel"));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // A tool window of the live page's main window: a window manager keeps
+    // it above that window (a plain window would fall behind it at the first
+    // click there). The grid places it over the cell it steers.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     resize(200, 100);
 }
 
@@ -244,5 +246,4 @@ bool CPtzCtrlPanel::event(QEvent* event)
 void CPtzCtrlPanel::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    placeCentred(this);
 }

@@ -3,6 +3,7 @@
 #include "CAddViewProjectDlg.h"
 #include "CDisplayWidget.h"
 #include "CVToolBtnPanel.h"
+#include "CVideoWnd.h"
 #include "LiveSettings.h"
 #include "app/CGlobalData.h"
 #include "app/CGlobalLogic.h"
@@ -86,6 +87,9 @@ CRealPlayWidget::CRealPlayWidget(QWidget* parent, int firstWindow)
 
     connect(m_toggle, &QToolButton::clicked, this, &CRealPlayWidget::onToggleDeviceTree);
     connect(m_toolBar, &CVToolBtnPanel::changeWindowMode, this, &CRealPlayWidget::emitChangeWindowMode);
+    // The bar shows the split in use, however it came.
+    m_toolBar->showWindowMode(m_display->getWindowMode());
+    connect(m_display->videoWnd(), &CVideoWnd::sig_wndNumberChanged, m_toolBar, &CVToolBtnPanel::showWindowMode);
     connect(this, &CRealPlayWidget::emitUpdateTourStatus, m_toolBar, &CVToolBtnPanel::updateTourStatus);
     connect(this, &CRealPlayWidget::emitUpdateRecordStatus, m_toolBar, &CVToolBtnPanel::updateRecordStatus);
     connect(m_display, &CDisplayWidget::activeWnd, this, &CRealPlayWidget::onActiveWnd);
@@ -451,7 +455,7 @@ void CRealPlayWidget::onRemoveGroup(long group)
 
 void CRealPlayWidget::saveView()
 {
-    CAddViewProjectDlg dialog(nullptr);
+    CAddViewProjectDlg dialog(this);
     connect(&dialog, &CAddViewProjectDlg::viewSaved, this, &CRealPlayWidget::onViewSaved);
     dialog.exec();
 }

@@ -49,6 +49,7 @@ CVToolBtnPanel::CVToolBtnPanel(const int* splits, int count, QWidget* parent, in
         b->setIcon(QIcon(skinPath() + QStringLiteral("/buttons/split%1.png").arg(n)));
         b->setIconSize(b->size());
         b->setToolTip(QStringLiteral("%1 %2").arg(n).arg(tr("Split")));
+        b->setCheckable(true);
         splitLayout->addWidget(b);
         m_splitGroup->addButton(b, n);
     }
@@ -104,6 +105,20 @@ CVToolBtnPanel::CVToolBtnPanel(const int* splits, int count, QWidget* parent, in
 }
 
 CVToolBtnPanel::~CVToolBtnPanel() = default;
+
+void CVToolBtnPanel::showWindowMode(int n)
+{
+    if (QAbstractButton* b = m_splitGroup->button(n)) {
+        b->setChecked(true);
+        return;
+    }
+    // A count without a button: none is checked.
+    if (QAbstractButton* checked = m_splitGroup->checkedButton()) {
+        m_splitGroup->setExclusive(false);
+        checked->setChecked(false);
+        m_splitGroup->setExclusive(true);
+    }
+}
 
 void CVToolBtnPanel::onUpdateTourStatus(bool running)
 {

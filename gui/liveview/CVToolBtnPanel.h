@@ -2,6 +2,9 @@
 // The row of buttons under a page's video cells: one button per split count
 // and, unless hidden, the tool buttons maximize (0), save view (1) and tour
 // (2). It does no work itself: it emits changeWindowMode and triggerFunction.
+// The split buttons are checkable and exclusive; the checked one is the
+// split in use, which the page reports through showWindowMode (a split that
+// came from elsewhere - a restored view, a tour - included).
 
 #include <QWidget>
 
@@ -27,6 +30,8 @@ signals:
     void updateRecordStatus(bool recording);
 
 public slots:
+    // Checks the button of the split in use; none for a count without one.
+    void showWindowMode(int n);
     void onUpdateTourStatus(bool running);
     void onUpdateRecordStatus(bool recording);
 

@@ -125,6 +125,10 @@ void CVideoWidget::setFishEyeEnable(bool, int)
 void CVideoWidget::setTitleText(const QString& text)
 {
     m_titleLabel->setText(text);
+    // A small cell (25, 36 or 64 of them) cuts its title: the whole of it
+    // shows as the tool tip of the title and of its bar.
+    m_titleLabel->setToolTip(text);
+    m_titleBar->setToolTip(text);
 }
 
 void CVideoWidget::setSurfaceStatus(int status)
@@ -205,13 +209,13 @@ void CVideoWidget::slot_setBtnCheck(Btn_Type_EX, bool)
 void CVideoWidget::slot_resetWnd()
 {
     m_surface->resetMouseMode();
-    m_titleLabel->clear();
+    setTitleText(QString());
 }
 
 void CVideoWidget::slot_wndMesInfo(WndMessage_type type, int, QString strParam2)
 {
     if (type == WND_MSG_TITLE)
-        m_titleLabel->setText(strParam2);
+        setTitleText(strParam2);
     else if (type == WND_MSG_TEXT)
         m_surface->setText(strParam2);
 }

@@ -4,12 +4,15 @@
 #include "CMonitorWidget.h"
 #include "CPlayViewWidget.h"
 #include "CPtzCtrlPanel.h"
+#include "shell/WindowPlacement.h"
 #include "CTourViewWidget.h"
 #include "CVideoWindow.h"
 #include "LiveSettings.h"
 #include "app/SkinLoader.h"
 
+#include <QEvent>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -117,6 +120,7 @@ void CVideoWnd::SetShowWndNum(int nNum)
     m_shown = nNum;
     page->SetShowWndNum(nNum);
     page->updateLayout();
+    emit sig_wndNumberChanged(nNum);
 }
 
 void* CVideoWnd::getWndHandle(int index) const
@@ -392,21 +396,107 @@ void CVideoWnd::onCloseTab()
 {
 }
 
+QRect CVideoWnd::activeCellArea() const
+{
+    const CVideoWidget* cell = cellOfWnd(m_active);
+    if (!cell || !cell->isVisible())
+        return QRect(mapToGlobal(QPoint(0, 0)), size());
+    // Below the cell's title bar, which keeps its buttons in sight.
+    const int title = cell->titleBar() && cell->titleBar()->isVisible() ? cell->titleBar()->height() : 0;
+    return QRect(cell->mapToGlobal(QPoint(0, title)), cell->size() - QSize(0, title));
+}
+
+void CVideoWnd::showPanelOverActiveCell(QWidget* panel, Qt::Alignment vertical)
+{
+    if (!panel)
+        return;
+    // The panel takes its own size from its layout before it is placed.
+    panel->adjustSize();
+    placeOverArea(panel, activeCellArea(), vertical);
+    showOwned(panel, this);
+}
+
+void CVideoWnd::placeShownPanelsLater()
+{
+    if (m_placingPanels)
+        return;
+    m_placingPanels = true;
+    QTimer::singleShot(0, this, [this] {
+        m_placingPanels = false;
+        if (m_ptzPanel && m_ptzPanel->isVisible())
+            placeOverArea(m_ptzPanel, activeCellArea(), Qt::AlignTop);
+        if (m_colorPanel && m_colorPanel->isVisible())
+            placeOverArea(m_colorPanel, activeCellArea(), Qt::AlignBottom);
+    });
+}
+
+void CVideoWnd::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    placeShownPanelsLater();
+}
+
+void CVideoWnd::moveEvent(QMoveEvent* event)
+{
+    QFrame::moveEvent(event);
+    // A grid that is a window of its own (full screen) moves on the screen.
+    if (isWindow())
+        placeShownPanelsLater();
+}
+
+bool CVideoWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_followedWindow && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        placeShownPanelsLater();
+    return QFrame::eventFilter(watched, event);
+}
+
 void CVideoWnd::slot_ColorBtnClicked()
 {
-    if (m_colorPanel)
-        m_colorPanel->show();
+    showPanelOverActiveCell(m_colorPanel, Qt::AlignBottom);
 }
 
 void CVideoWnd::slot_PtzBtnClicked()
 {
-    if (m_ptzPanel)
-        m_ptzPanel->show();
+    showPanelOverActiveCell(m_ptzPanel, Qt::AlignTop);
 }
 
 void CVideoWnd::slot_OnChangeFishMode(void* hWnd, int mode)
 {
     emit sig_ChangeFishMode(hWnd, mode);
+}
+
+void CVideoWnd::hideEvent(QHideEvent* event)
+{
+    QFrame::hideEvent(event);
+    for (QWidget* panel : {static_cast<QWidget*>(m_ptzPanel), static_cast<QWidget*>(m_colorPanel)}) {
+        if (panel && panel->isVisible()) {
+            m_panelsToShow.append(panel);
+            panel->hide();
+        }
+    }
+}
+
+void CVideoWnd::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    // The window the grid is in now (it may have gone full screen, or its
+    // page to another main window).
+    if (m_followedWindow != window()) {
+        if (m_followedWindow)
+            m_followedWindow->removeEventFilter(this);
+        m_followedWindow = window();
+        if (m_followedWindow != this)
+            m_followedWindow->installEventFilter(this);
+    }
+    const QList<QPointer<QWidget>> panels = m_panelsToShow;
+    m_panelsToShow.clear();
+    // The grid may have moved to another main window meanwhile.
+    for (QWidget* panel : panels) {
+        if (panel)
+            showOwned(panel, this);
+    }
+    placeShownPanelsLater();
 }
 
 void CVideoWnd::keyPressEvent(QKeyEvent*)

@@ -1,6 +1,10 @@
 #pragma once
 // The video grid: up to 64 cells of one kind on one page, one active cell,
-// and the floating PTZ and colour panels. Cells are named by their window
+// and the floating PTZ and colour panels. A panel opens over the active cell
+// (the one whose button asked for it), below the cell's title bar: the PTZ
+// panel at the cell's top right, the colour panel at its bottom right; it is
+// a tool window of the grid's main window, which a window manager keeps it
+// above. Cells are named by their window
 // handle (the native id of their video frame) or by their position among the
 // placed cells; the owner decides what plays where.
 
@@ -10,6 +14,7 @@
 #include <QList>
 #include <QMap>
 #include <QPoint>
+#include <QPointer>
 
 class CColorControlWidget;
 class CPtzCtrlPanel;
@@ -55,6 +60,9 @@ public:
     CVideoWindow* page() const { return m_pages.value(0); }
     CPtzCtrlPanel* ptzPanel() const { return m_ptzPanel; }
     CColorControlWidget* colorPanel() const { return m_colorPanel; }
+    // The active cell below its title bar, in screen coordinates (the whole
+    // grid when no cell is active).
+    QRect activeCellArea() const;
 
 public slots:
     void moveAnyBar();
@@ -80,6 +88,7 @@ public slots:
     void slot_OnChangeFishMode(void* hWnd, int mode);
 
 signals:
+    // The number of shown cells, after every SetShowWndNum.
     void sig_wndNumberChanged(int nNum);
     void sig_activeWnd(void* hWnd);
     void sig_OnRightMouseClick(void* hWnd);
@@ -110,12 +119,25 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    // The panels go with the grid: hidden with it (another page is shown),
+    // shown again with it.
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // The shown panels stay over the active cell as the grid's window moves
+    // or changes size (restored, maximised, dragged), and as the grid does.
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void onCellHandleChanged(void* oldHandle, void* newHandle);
 
 private:
     CVideoWidget* createCell();
+    void showPanelOverActiveCell(QWidget* panel, Qt::Alignment vertical);
+    // Places the shown panels over the active cell again, once the layout
+    // has settled.
+    void placeShownPanelsLater();
 
     int m_cellCount = 0;
     void* m_active = nullptr;
@@ -133,4 +155,9 @@ private:
     QStackedWidget* m_stack = nullptr;
     CColorControlWidget* m_colorPanel = nullptr;
     CPtzCtrlPanel* m_ptzPanel = nullptr;
+    // The panels that were shown when the grid was hidden.
+    QList<QPointer<QWidget>> m_panelsToShow;
+    // The top-level window whose moves the panels follow.
+    QPointer<QWidget> m_followedWindow;
+    bool m_placingPanels = false;
 };

@@ -1,6 +1,9 @@
 #include "CDesktopInfoTipWidget.h"
 
+#include "CMainTabBar.h"
+#include "COstrelMainWidget.h"
 #include "RoundedMask.h"
+#include "WindowPlacement.h"
 #include "app/CFuncWidgetManager.h"
 #include "app/FunctionId.h"
 #include "app/SkinLoader.h"
@@ -10,14 +13,17 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QMovie>
+#include <QScreen>
 
 namespace {
-// The cursor position minus the window's corner at the last left press.
-QPoint s_dragOffset;
+// The corners are rounded at this radius; the image and the count keep
+// clear of the rounding.
+constexpr int kCornerRadius = 27;
+constexpr int kSideMargin = 14;
 } // namespace
 
 CDesktopInfoTipWidget::CDesktopInfoTipWidget(QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint), m_drag(this)
 {
     setObjectName(QStringLiteral("CDesktopInfoTipWidget"));
     resize(141, 45);
@@ -99,7 +105,9 @@ void CDesktopInfoTipWidget::onSetAlarmTipWidget()
 void CDesktopInfoTipWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
-        s_dragOffset = event->globalPos() - frameGeometry().topLeft();
+        // It moves once the pointer does: a click or a double click leaves
+        // it where it is (and following its window).
+        m_drag.press(event->globalPos(), true);
         event->accept();
     } else if (event->button() == Qt::RightButton) {
         if (!m_menu) {
@@ -113,10 +121,15 @@ void CDesktopInfoTipWidget::mousePressEvent(QMouseEvent* event)
 
 void CDesktopInfoTipWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->buttons() & Qt::LeftButton) {
-        move(event->globalPos() - s_dragOffset);
+    if (m_drag.move(event, [this] { m_placedByPerson = true; }))
         event->accept();
-    }
+}
+
+void CDesktopInfoTipWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_drag.release();
+    QWidget::mouseReleaseEvent(event);
 }
 
 void CDesktopInfoTipWidget::mouseDoubleClickEvent(QMouseEvent* event)
@@ -127,6 +140,66 @@ void CDesktopInfoTipWidget::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CDesktopInfoTipWidget::resizeEvent(QResizeEvent* event)
 {
-    setMask(roundedRectMask(size(), 27));
+    setMask(roundedRectMask(size(), kCornerRadius));
     QWidget::resizeEvent(event);
+}
+
+QPoint CDesktopInfoTipWidget::placeBeside(const QSize& size, const QRect& workArea, const QRect& window,
+                                          const QRect& band)
+{
+    const QPoint own(workArea.right() + 1 - size.width() - 40, workArea.top() + 70);
+    if (!window.intersects(QRect(own, size)) || band.isEmpty())
+        return own;
+    return QPoint(band.right() + 1 - size.width() - 10, band.top() + (band.height() - size.height()) / 2);
+}
+
+void CDesktopInfoTipWidget::keepBeside(COstrelMainWidget* window)
+{
+    if (m_window) {
+        m_window->removeEventFilter(this);
+        m_window->tabBar()->tabArea()->removeEventFilter(this);
+    }
+    m_window = window;
+    if (!window)
+        return;
+    ownByWindow(this, window);
+    window->installEventFilter(this);
+    window->tabBar()->tabArea()->installEventFilter(this);
+    placeBesideWindow();
+}
+
+void CDesktopInfoTipWidget::placeBesideWindow()
+{
+    if (!m_window || m_placedByPerson)
+        return;
+    QScreen* screen = m_window->screen();
+    if (!screen)
+        return;
+    const QRect window = m_window->isVisible() && !m_window->isMinimized() ? m_window->frameGeometry() : QRect();
+    move(placeBeside(size(), screen->availableGeometry(), window, m_window->tabBar()->freeBand()));
+}
+
+bool CDesktopInfoTipWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::WindowStateChange:
+        // Once the window and its bar have laid themselves out.
+        if (!m_placePending) {
+            m_placePending = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_placePending = false;
+                    placeBesideWindow();
+                },
+                Qt::QueuedConnection);
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -1,5 +1,8 @@
 #include "CFileChooser.h"
 
+#include <QLineEdit>
+#include <QStyle>
+
 namespace {
 
 CFileChooser::Hook& hook()
@@ -47,4 +50,19 @@ QString CFileChooser::ask(const Request& r)
     if (r.kind == Kind::ExistingFolder)
         return QFileDialog::getExistingDirectory(r.parent, r.caption, r.start, r.options);
     return QFileDialog::getOpenFileName(r.parent, r.caption, r.start, r.filter, nullptr, r.options);
+}
+
+void CFileChooser::showPath(QLineEdit* field, const QString& path, int maxWidth)
+{
+    if (!field)
+        return;
+    field->setText(path);
+    field->setToolTip(path);
+    // The text, the frame and the inner margins of the style.
+    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int wanted = field->fontMetrics().horizontalAdvance(path) + 2 * frame + 12;
+    field->setMinimumWidth(qMin(qMax(wanted, field->minimumSizeHint().width()), maxWidth));
+    // Narrower than the path, the field shows its start: the folder the
+    // file lies in, which the person reads from the left.
+    field->setCursorPosition(0);
 }

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QLineEdit;
 class QWidget;
 
 class CFileChooser {
@@ -33,6 +34,11 @@ public:
     // Answers every later request in place of the dialogs; an empty hook
     // brings the dialogs back.
     static void setHook(Hook hook);
+
+    // Shows a file's path in a field: whole where the page has room (the
+    // field asks for the width of the text, up to maxWidth), whole in its
+    // tool tip, and, in a field narrower than it, its start in sight.
+    static void showPath(QLineEdit* field, const QString& path, int maxWidth = 640);
 
 private:
     static QString ask(const Request& request);

@@ -9,7 +9,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QWindow>
 
 namespace {
 
@@ -70,7 +69,7 @@ CFramelessDialog::TitleBand CFramelessDialog::windowBand()
 }
 
 CFramelessDialog::CFramelessDialog(QWidget* parent, Qt::WindowFlags extraFlags)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | extraFlags), m_band(loginBand())
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | extraFlags), m_band(loginBand()), m_drag(this)
 {
 }
 
@@ -141,25 +140,17 @@ bool CFramelessDialog::isDragSpot(const QPoint& pos) const
 
 void CFramelessDialog::mousePressEvent(QMouseEvent* event)
 {
-    m_dragging = false;
     if (event->button() != Qt::LeftButton || !isDragSpot(event->pos())) {
         QDialog::mousePressEvent(event);
         return;
     }
     event->accept();
-    // The window manager moves the window when there is one; otherwise the
-    // dialog follows the mouse until the release.
-    if (QWindow* handle = windowHandle(); handle && handle->startSystemMove())
-        return;
-    m_dragging = true;
-    m_pressGlobal = event->globalPos();
-    m_startPos = pos();
+    m_drag.press(event->globalPos());
 }
 
 void CFramelessDialog::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_dragging && (event->buttons() & Qt::LeftButton)) {
-        move(m_startPos + (event->globalPos() - m_pressGlobal));
+    if (m_drag.move(event)) {
         event->accept();
         return;
     }
@@ -168,8 +159,7 @@ void CFramelessDialog::mouseMoveEvent(QMouseEvent* event)
 
 void CFramelessDialog::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_dragging && event->button() == Qt::LeftButton) {
-        m_dragging = false;
+    if (event->button() == Qt::LeftButton && m_drag.release()) {
         event->accept();
         return;
     }

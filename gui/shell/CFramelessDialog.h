@@ -4,9 +4,13 @@
 // dragging by any spot where no child widget lies, optional centring over
 // the parent window (or the screen) and an optional hook run on every show.
 //
-// Dragging asks the window manager first (QWindow::startSystemMove); where
-// none runs (bare X server, offscreen) the dialog follows the mouse itself.
+// Dragging (WindowDrag) asks the window manager once the pointer has moved
+// with the button held (QWindow::startSystemMove); where none runs (bare X
+// server, offscreen) the dialog follows the mouse itself. A click moves
+// nothing.
 // GUI thread only.
+
+#include "WindowDrag.h"
 
 #include <QDialog>
 #include <QFont>
@@ -75,8 +79,9 @@ public:
     // Whether a press at this point (dialog coordinates) drags the dialog:
     // an empty spot of a draggable dialog.
     bool isDragSpot(const QPoint& pos) const;
-    // Whether a drag is following the mouse itself now (no window manager).
-    bool draggingItself() const { return m_dragging; }
+    // The drag of the last press: whether it follows the mouse itself now
+    // (no window manager) or asked the window manager to move the dialog.
+    const WindowDrag& drag() const { return m_drag; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -94,7 +99,5 @@ private:
     bool m_centred = false;
     bool m_draggable = true;
     std::function<void()> m_showHook;
-    bool m_dragging = false;
-    QPoint m_pressGlobal;
-    QPoint m_startPos;
+    WindowDrag m_drag;
 };

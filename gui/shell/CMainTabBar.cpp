@@ -231,6 +231,18 @@ void CMainTabBar::onClosed(QToolButton* button)
         removeTab(m_group->id(button), true);
 }
 
+QRect CMainTabBar::freeBand() const
+{
+    int right = width();
+    for (const QToolButton* b : {m_hiddenButton, m_updateButton, m_skinButton, m_aboutButton, minButton(),
+                                 maxButton(), closeButton()}) {
+        if (b && b->isVisibleTo(this))
+            right = qMin(right, b->x());
+    }
+    const int left = qMin(m_tabArea->x(), right);
+    return QRect(mapToGlobal(QPoint(left, 0)), QSize(right - left, height()));
+}
+
 void CMainTabBar::updateHiddenButton()
 {
     m_hiddenButton->setVisible(!m_hidden.isEmpty());
@@ -357,7 +369,7 @@ void CMainTabBar::onUpdate()
 
 void CMainTabBar::onAbout()
 {
-    CAboutDialog dialog(nullptr);
+    CAboutDialog dialog(window());
     dialog.exec();
 }
 

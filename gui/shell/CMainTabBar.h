@@ -56,6 +56,11 @@ public:
     // Stores, for the next start, which live-view pages are open and the
     // split count of each open one.
     static void recordOpenMonitorPages();
+    // The empty part of the bar, in screen coordinates: from the end of the
+    // shown tabs to the first of the buttons at its right end.
+    QRect freeBand() const;
+    // The empty stretch after the tabs; it moves as tabs come and go.
+    QWidget* tabArea() const { return m_tabArea; }
 
 signals:
     void dropWidget(sTabInfo tab, int type);

@@ -24,8 +24,10 @@ constexpr int kFrameMaskRadius = 6;
 
 CMessageBox::CMessageBox(int icon, const QString& title, const QString& text,
                          QDialogButtonBox::StandardButtons buttons, QWidget* parent, bool centred)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_centred(centred)
+    // A box without a parent still belongs to a window: the one in front.
+    : QDialog(parent ? parent : frontWindow(), Qt::Dialog | Qt::FramelessWindowHint), m_centred(centred)
 {
+    parent = parentWidget();
     build(QDialogButtonBox::NoButton);
     if (!title.isEmpty() || !text.isEmpty()) {
         setWindowTitle(title);
@@ -61,7 +63,9 @@ CMessageBox::CMessageBox(QWidget* parent) : QDialog(parent)
 void CMessageBox::build(QDialogButtonBox::StandardButtons buttons)
 {
     m_backdrop = hasCompositingManager();
-    m_frame = new QFrame(this, m_backdrop ? Qt::Window | Qt::FramelessWindowHint : Qt::Widget);
+    // Over a backdrop the box is a window of its own, a tool window of the
+    // backdrop so that a window manager keeps it above it.
+    m_frame = new QFrame(this, m_backdrop ? Qt::Tool | Qt::FramelessWindowHint : Qt::Widget);
     m_frame->installEventFilter(this);
     m_frame->setMinimumWidth(250);
 

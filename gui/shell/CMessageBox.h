@@ -8,7 +8,10 @@
 // With a compositing manager the dialog is a half-transparent black backdrop
 // over the calling window and the box a separate rounded window over its
 // middle. Without one there is no backdrop: the dialog is the box itself,
-// centred over its parent (or the screen; a null parent is allowed).
+// centred over its parent. A null parent is allowed: the box then belongs to
+// the window in front (frontWindow), or to none and centres on the screen.
+// The box is a dialog of its parent's window, which a window manager keeps
+// it above.
 // GUI thread only.
 
 #include <QDialog>

@@ -73,7 +73,7 @@ CNewTitle::CNewTitle(QWidget* parent, CAppVersionInfo* version) : CTitleBar(pare
 
 void CNewTitle::onAbout()
 {
-    CAboutDialog dialog(nullptr);
+    CAboutDialog dialog(window());
     dialog.exec();
 }
 

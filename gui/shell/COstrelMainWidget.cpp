@@ -323,6 +323,10 @@ void COstrelMainWidget::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
+    // The next start opens the primary window maximised if it is so now
+    // (read before it hides: a window manager drops the state of a window
+    // that is no longer shown).
+    CLocalSettings::setWindowStatus(m_tabBar->isMaximized() ? 2 : 0);
     Tamber_LogInfo log;
     std::memset(&log, 0, sizeof log);
     const QDateTime now = QDateTime::currentDateTime();

@@ -1,5 +1,6 @@
 #include "CTitleBar.h"
 
+#include "Compositing.h"
 #include "app/CLocalSettings.h"
 
 #include <QGuiApplication>
@@ -7,10 +8,15 @@
 #include <QPainter>
 #include <QScreen>
 #include <QToolButton>
-#include <QWindow>
 
-CTitleBar::CTitleBar(QWidget* parent) : QFrame(parent), m_window(parent)
+CTitleBar::CTitleBar(QWidget* parent) : QFrame(parent), m_drag(parent), m_window(parent)
 {
+    m_maxTip = tr("Max");
+    m_normalTip = tr("Normal");
+    // The window's state changes (a window manager maximises or restores
+    // it) reach the maximise button.
+    if (m_window)
+        m_window->installEventFilter(this);
     m_minButton = new QToolButton(this);
     m_maxButton = new QToolButton(this);
     m_closeButton = new QToolButton(this);
@@ -69,6 +75,7 @@ void CTitleBar::setSkinPath(const QString& folder)
     m_minButton->setFixedSize(m_buttonSize);
     m_maxButton->setFixedSize(m_buttonSize);
     m_closeButton->setFixedSize(m_buttonSize);
+    m_maxLookFolder = folder;
     m_minButton->setIcon(QIcon(folder + "/buttons/sys_min.png"));
     m_maxButton->setIcon(QIcon(folder + "/buttons/sys_max.png"));
     m_closeButton->setIcon(QIcon(folder + "/buttons/sys_cls.png"));
@@ -89,14 +96,32 @@ void CTitleBar::moveWindow(int x, int y)
         m_window->move(x, y);
 }
 
+void CTitleBar::setWindowMaximized(bool maximized)
+{
+    if (maximized != m_maximized)
+        onMaxNormal(maximized);
+}
+
+bool CTitleBar::windowManagerMaximizes() const
+{
+    return m_window && m_window->isWindow() && hasWindowManager();
+}
+
 void CTitleBar::toggleMaximized(const QString& skinFolder, const QString& maxTip,
                                 const QString& normalTip)
 {
-    if (m_window) {
-        if (m_maximized) {
+    m_maxLookFolder = skinFolder;
+    m_maxTip = maxTip;
+    m_normalTip = normalTip;
+    const bool maximize = !m_maximized;
+    if (windowManagerMaximizes()) {
+        if (maximize)
+            m_window->showMaximized();
+        else
+            m_window->showNormal();
+    } else if (m_window) {
+        if (!maximize) {
             m_window->setGeometry(m_normalGeometry);
-            m_maxButton->setIcon(QIcon(skinFolder + "/buttons/sys_max.png"));
-            m_maxButton->setToolTip(maxTip);
         } else {
             m_normalGeometry = m_window->geometry();
             QScreen* screen = m_window->screen();
@@ -104,52 +129,72 @@ void CTitleBar::toggleMaximized(const QString& skinFolder, const QString& maxTip
                 screen = QGuiApplication::primaryScreen();
             if (screen)
                 m_window->setGeometry(screen->availableGeometry());
-            m_maxButton->setIcon(QIcon(skinFolder + "/buttons/sys_normal.png"));
-            m_maxButton->setToolTip(normalTip);
         }
     }
-    m_maximized = !m_maximized;
+    m_maximized = maximize;
+    updateMaxButton();
+}
+
+void CTitleBar::updateMaxButton()
+{
+    const char* icon = m_maximized ? "/buttons/sys_normal.png" : "/buttons/sys_max.png";
+    m_maxButton->setIcon(QIcon(m_maxLookFolder + QLatin1String(icon)));
+    m_maxButton->setToolTip(m_maximized ? m_normalTip : m_maxTip);
     m_maxButton->setChecked(m_maximized);
+}
+
+bool CTitleBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window && event->type() == QEvent::WindowStateChange && windowManagerMaximizes()) {
+        const bool maximized = m_window->isMaximized();
+        if (maximized != m_maximized) {
+            m_maximized = maximized;
+            updateMaxButton();
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void CTitleBar::restoreForDrag(const QPoint& globalPos)
+{
+    if (!m_window)
+        return;
+    // Where the pointer held the maximised window, in shares of its size.
+    const QRect wide = m_window->geometry();
+    const double across = wide.width() > 0 ? double(globalPos.x() - wide.x()) / wide.width() : 0.0;
+    const int down = globalPos.y() - wide.y();
+    onMaxNormal(true);
+    const QSize normal = windowManagerMaximizes() ? m_window->normalGeometry().size() : m_window->size();
+    m_window->move(globalPos - QPoint(int(across * normal.width()), down));
 }
 
 void CTitleBar::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    // A window manager moves a top-level window that is neither maximised
-    // here (a drag restores it first) nor leading a follower; otherwise the
-    // bar moves its window itself.
-    if (m_window && m_window->isWindow() && !m_maximized && !m_follower) {
-        if (QWindow* handle = m_window->windowHandle(); handle && handle->startSystemMove()) {
-            m_pressed = false;
-            return;
-        }
-    }
-    m_pressed = true;
-    if (m_window)
-        m_windowStart = m_window->pos();
+    // A bar that leads a follower moves its window itself, step by step. A
+    // maximised window waits for the pointer to move: a click on its bar
+    // must not restore it.
+    m_drag.setSystemMoveAllowed(!m_follower);
+    m_drag.press(event->globalPos(), m_maximized);
     m_pressPos = event->globalPos();
 }
 
 void CTitleBar::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        m_pressed = false;
+        m_drag.release();
     QFrame::mouseReleaseEvent(event);
 }
 
 void CTitleBar::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!m_pressed)
-        return;
-    const QPoint offset = event->globalPos() - m_pressPos;
-    if (m_maximized)
-        onMaxNormal(true);
-    if (m_window) {
-        m_window->move(m_windowStart + offset);
-        if (m_follower)
-            m_follower->moveWindow(m_window->geometry().right() + 1, m_window->geometry().top());
-    }
+    const bool took = m_drag.move(event, [this] {
+        if (m_maximized)
+            restoreForDrag(m_pressPos);
+    });
+    if (took && m_follower && m_window && m_drag.movesItself())
+        m_follower->moveWindow(m_window->geometry().right() + 1, m_window->geometry().top());
 }
 
 void CTitleBar::mouseDoubleClickEvent(QMouseEvent* event)

@@ -2,6 +2,7 @@
 
 #include "CMessageBox.h"
 #include "CWaitingWidget.h"
+#include "WindowPlacement.h"
 #include "app/CGlobalLogic.h"
 #include "app/CLocalSettings.h"
 #include "app/DataRoot.h"
@@ -71,8 +72,11 @@ CWizardDlg::CWizardDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
     connect(m_waiting, &CWaitingWidget::sig_timeout, this, &CWizardDlg::onAddAllNearbyDevice);
     connect(toolButtonCancel, &QToolButton::clicked, this, &QDialog::accept);
     connect(toolButtonNext, &QToolButton::clicked, this, &CWizardDlg::onNext);
-    // Centred on the desktop.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // Beside the main window, not over its home page's buttons; centred on
+    // the desktop without one.
+    if (parent) {
+        placeBesideWindow(this, parent->window());
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect desk = screen->geometry();
         move(desk.x() + (desk.width() - width()) / 2, desk.y() + (desk.height() - height()) / 2);
     }
@@ -110,6 +114,8 @@ void CWizardDlg::onNext()
             // The address change is switched on now, not only at the next start.
             CGlobalLogic::instance()->enableAutoModDeviceIP(true);
             hide();
+            // The countdown belongs to the main window the wizard stood by.
+            ownByWindow(m_waiting, parentWidget());
             m_waiting->start();
             m_waiting->exec();
         } else {

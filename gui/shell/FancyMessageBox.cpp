@@ -1,6 +1,7 @@
 #include "FancyMessageBox.h"
 
 #include "Compositing.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QAtomicPointer>
@@ -84,6 +85,12 @@ void FancyMessageBox::showMessage(const QString& text)
     instance()->slot_message(text);
 }
 
+void FancyMessageBox::showMessageOver(QWidget* owner, const QString& text)
+{
+    Q_ASSERT(!qApp || QThread::currentThread() == qApp->thread());
+    instance()->showOver(owner, text);
+}
+
 void FancyMessageBox::postMessage(const QString& text)
 {
     if (FancyMessageBox* tip = g_tip.loadAcquire()) {
@@ -128,6 +135,11 @@ QFont FancyMessageBox::paintedFont() const
 
 void FancyMessageBox::slot_message(QString text)
 {
+    showOver(nullptr, text);
+}
+
+void FancyMessageBox::showOver(QWidget* owner, const QString& text)
+{
     setText(text);
     // The window's name is its text too: what a window list, a screen reader
     // or a test sees of the tip.
@@ -136,16 +148,19 @@ void FancyMessageBox::slot_message(QString text)
     // manager keeps as it is.
     ensurePolished();
     setFixedSize(QFontMetrics(paintedFont(), this).horizontalAdvance(text) + 20, kHeight);
-    place();
+    QWidget* over = owner ? owner->window() : frontWindow(this);
+    ownByWindow(this, over);
+    place(over);
     startFade();
 }
 
-void FancyMessageBox::place()
+void FancyMessageBox::place(const QWidget* over)
 {
-    // Centred near the bottom of the active window, else of the screen.
+    // Centred near the bottom of the window it speaks for, else of the
+    // screen.
     QRect area;
-    if (QWidget* active = QApplication::activeWindow(); active && active != this)
-        area = active->frameGeometry();
+    if (over && over != this)
+        area = over->frameGeometry();
     else if (QScreen* screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
     if (area.isEmpty())

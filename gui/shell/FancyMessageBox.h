@@ -1,6 +1,9 @@
 #pragma once
 // The fading tip: one grey label for the whole process that shows a text,
-// fades in, stays and fades out by itself.
+// fades in, stays and fades out by itself. Each show places it near the
+// bottom of the window it speaks for (the active window, else the main
+// window in front) and makes it transient for that window, so that a window
+// manager keeps it above that window, a maximised or full-screen one too.
 //
 // Threads: the tip is a widget of the GUI thread; main creates it there
 // (instance()) before the core starts. showMessage() called on the GUI
@@ -37,6 +40,9 @@ public:
     static void destroyInstance();
 
     static void showMessage(const QString& text);
+    // Shows the text over the owner's window (GUI thread only): for a window
+    // that is not the active one yet, such as a full-screen view just shown.
+    static void showMessageOver(QWidget* owner, const QString& text);
     static void postMessage(const QString& text);
     void emitMessage(const QString& text);
 
@@ -57,8 +63,9 @@ protected:
 
 private:
     void setUp();
+    void showOver(QWidget* owner, const QString& text);
     void startFade();
-    void place();
+    void place(const QWidget* over);
     static QFont tipFont();
     QFont paintedFont() const;
 

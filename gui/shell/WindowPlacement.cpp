@@ -1,8 +1,45 @@
 #include "WindowPlacement.h"
 
+#include "COstrelMainWidget.h"
+
+#include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// Makes a dialog or tool window transient for its parent's window before it
+// maps (the Show event comes before the window is mapped).
+class OwnershipGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        const Qt::WindowType type = widget->windowType();
+        if (!widget->isWindow() || (type != Qt::Dialog && type != Qt::Tool && type != Qt::Sheet))
+            return false;
+        QWidget* parent = widget->parentWidget();
+        QWindow* handle = widget->windowHandle();
+        if (!parent || !handle || !parent->window()->isVisible())
+            return false;
+        if (QWindow* owner = parent->window()->windowHandle(); owner && handle->transientParent() != owner)
+            handle->setTransientParent(owner);
+        return false;
+    }
+};
+
+QPointer<OwnershipGuard> s_guard;
+
+} // namespace
 
 void centreOverParentWindow(QWidget* widget)
 {
@@ -14,4 +51,84 @@ void centreOverParentWindow(QWidget* widget)
     if (!over.isEmpty())
         widget->move(over.x() + (over.width() - widget->width()) / 2,
                      over.y() + (over.height() - widget->height()) / 2);
+}
+
+void placeOverArea(QWidget* widget, const QRect& area, Qt::Alignment vertical)
+{
+    QPoint corner(area.right() + 1 - widget->width(),
+                  vertical & Qt::AlignBottom ? area.bottom() + 1 - widget->height() : area.top());
+    QScreen* screen = QGuiApplication::screenAt(area.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect work = screen->availableGeometry();
+        corner.setX(qBound(work.left(), corner.x(), qMax(work.left(), work.right() + 1 - widget->width())));
+        corner.setY(qBound(work.top(), corner.y(), qMax(work.top(), work.bottom() + 1 - widget->height())));
+    }
+    widget->move(corner);
+}
+
+void placeBesideWindow(QWidget* widget, const QWidget* window)
+{
+    if (!widget || !window)
+        return;
+    QScreen* screen = window->screen();
+    // A window being maximised takes the work area; the window manager may
+    // not have given it that size yet.
+    const QRect frame = window->isMaximized() && screen ? screen->availableGeometry() : window->frameGeometry();
+    const QRect work = screen ? screen->availableGeometry() : frame;
+    const QSize size = widget->frameGeometry().size();
+    const int top = qBound(work.top(), frame.top(), qMax(work.top(), work.bottom() + 1 - size.height()));
+    if (frame.right() + 1 + size.width() <= work.right() + 1)
+        widget->move(frame.right() + 1, top);
+    else if (frame.left() - size.width() >= work.left())
+        widget->move(frame.left() - size.width(), top);
+    else
+        widget->move(frame.right() + 1 - 20 - size.width(), frame.bottom() + 1 - 20 - size.height());
+}
+
+QWidget* frontWindow(const QWidget* except)
+{
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != except && active->isVisible() && active->windowType() != Qt::Popup)
+        return active;
+    return COstrelMainWidget::requestHandler();
+}
+
+void ownByWindow(QWidget* widget, QWidget* owner)
+{
+    if (!widget || !widget->isWindow())
+        return;
+    QWidget* top = owner ? owner->window() : frontWindow(widget);
+    if (top == widget || (top && !top->isVisible()))
+        top = nullptr;
+    QWindow* ownerHandle = top ? top->windowHandle() : nullptr;
+    widget->winId();
+    QWindow* handle = widget->windowHandle();
+    if (!handle || handle->transientParent() == ownerHandle)
+        return;
+    const bool reshow = widget->isVisible() && !widget->isModal();
+    if (reshow)
+        widget->hide();
+    handle->setTransientParent(ownerHandle);
+    if (reshow)
+        widget->show();
+}
+
+void showOwned(QWidget* widget, QWidget* owner)
+{
+    if (!widget)
+        return;
+    ownByWindow(widget, owner);
+    widget->show();
+    widget->raise();
+    widget->activateWindow();
+}
+
+void keepWindowsOwned()
+{
+    if (s_guard || !qApp)
+        return;
+    s_guard = new OwnershipGuard(qApp);
+    qApp->installEventFilter(s_guard);
 }

@@ -123,6 +123,9 @@ CTourProjectConfig::CTourProjectConfig(QWidget* parent)
     layout->addLayout(buttons, 3, 4, 1, 3);
 
     connect(m_toolBar, &CVToolBtnPanel::changeWindowMode, m_grid, &CVideoWnd::SetShowWndNum);
+    // The bar shows the split in use, also one a loaded project brings.
+    m_toolBar->showWindowMode(m_grid->shownCellCount(0));
+    connect(m_grid, &CVideoWnd::sig_wndNumberChanged, m_toolBar, &CVToolBtnPanel::showWindowMode);
     connect(m_cancelButton, &QToolButton::clicked, this, &QDialog::close);
     connect(m_saveButton, &QToolButton::clicked, this, &CTourProjectConfig::onSave);
     connect(m_continueButton, &QToolButton::clicked, this, &CTourProjectConfig::onContinue);

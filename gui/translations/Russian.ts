@@ -7594,6 +7594,10 @@
             <source>Close</source>
             <translation>Закрыть</translation>
         </message>
+        <message>
+            <source>Normal</source>
+            <translation>Обычный</translation>
+        </message>
     </context>
     <context>
         <name>CToolManagerConfig</name>

@@ -7594,6 +7594,10 @@
             <source>Close</source>
             <translation>关闭</translation>
         </message>
+        <message>
+            <source>Normal</source>
+            <translation>正常</translation>
+        </message>
     </context>
     <context>
         <name>CToolManagerConfig</name>

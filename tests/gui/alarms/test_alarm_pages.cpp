@@ -127,6 +127,24 @@ TEST_F(AlarmPagesTest, GlobalConfigShowsStoresAndReportsAFailedWrite)
     EXPECT_EQ(page->lineEditSoundFileVL->text(), english + "lost.wav");
     EXPECT_EQ(page->lineEditSoundFileIOA->text(), english + "outAlarm.wav");
     EXPECT_TRUE(QFile::exists(page->lineEditSoundFileIOA->text()));
+    // Each path is seen whole where the page has room (1080 wide), and
+    // whole in the field's tool tip.
+    window->resize(1080, 720);
+    QCoreApplication::processEvents();
+    for (QLineEdit* field : {page->lineEditSoundFileMD, page->lineEditSoundFileBD, page->lineEditSoundFileVL,
+                             page->lineEditSoundFileIOA}) {
+        EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance(field->text()))
+            << field->text().toStdString() << " is cut";
+        EXPECT_EQ(field->toolTip(), field->text());
+    }
+    // In a field narrower than its path, the path's start is seen (the
+    // cursor, before its first letter, at the field's left), not its last
+    // letters.
+    page->lineEditSoundFileMD->setMinimumWidth(0);
+    page->lineEditSoundFileMD->setFixedWidth(120);
+    QCoreApplication::processEvents();
+    ASSERT_GT(page->lineEditSoundFileMD->fontMetrics().horizontalAdvance(page->lineEditSoundFileMD->text()), 120);
+    EXPECT_LT(page->lineEditSoundFileMD->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 10) << "the start of the path is out of sight";
     EXPECT_EQ(page->lineEditPreRecord->text(), "0");
     EXPECT_FALSE(page->lineEditSoundFileVL->isEnabled());
 

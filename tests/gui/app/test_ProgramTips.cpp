@@ -1,6 +1,10 @@
-// Tips reach the person: a reboot asked from the live page's device tree
-// ends with the fading tip "Reboot device success" on the screen. The whole
-// program under Xvfb with a simulated recorder.
+// Notices and boxes reach the person on a desktop with a window manager and
+// the main window maximised (as the program keeps it from the last run): a
+// reboot asked from the live page's device tree asks its question in a box
+// over the window and ends with the fading notice "Reboot device success";
+// Apply on the alarm settings ends with its notice. The whole program under
+// Xvfb and openbox with a simulated recorder; the screens are kept as
+// "tips_*.png".
 #include "DevSimProcess.h"
 #include "GuiResources.h"
 #include "ProgramUnderXvfb.h"
@@ -14,19 +18,49 @@
 
 namespace {
 
-// The fading tip: a window of the program 50 pixels high.
-ProgramUnderXvfb::Geometry tipWindow(const ProgramUnderXvfb& program)
+using Program = ProgramUnderXvfb;
+
+// Places in the maximised main window on the 1600 x 1200 screen.
+const QPoint kMonitorButton(97, 246);    // home page, "Monitor"
+const QPoint kAlarmConfigButton(217, 613); // home page, "Alarm Config"
+const int kApplyRow = 1125;                 // alarm settings, the row of "Apply"
+const QPoint kDeviceRow(1480, 133);      // live page's device tree, the recorder
+
+// The question box is light: most of its window is its light grey fill.
+// The middle of the widest run of button face in the row (the alarm
+// settings' "Apply" stands under the sound files' column, whose width
+// follows the paths); a null point when there is none.
+QPoint buttonInRow(const QImage& shot, int y)
 {
-    for (const ProgramUnderXvfb::Geometry& g : program.windows()) {
-        if (g.rect.height() == 50 && g.rect.width() > 100 && g.rect.width() < 600)
-            return g;
+    const QColor page = shot.pixelColor(5, y);
+    int best = 0;
+    int bestStart = 0;
+    for (int x = 5, start = -1; x < qMin(shot.width(), 1000); ++x) {
+        const bool face = shot.pixelColor(x, y).lightness() > page.lightness() + 8;
+        if (face && start < 0)
+            start = x;
+        if (!face && start >= 0) {
+            if (x - start > best) {
+                best = x - start;
+                bestStart = start;
+            }
+            start = -1;
+        }
     }
-    return ProgramUnderXvfb::Geometry();
+    return best >= 40 ? QPoint(bestStart + best / 2, y) : QPoint();
+}
+
+bool showsBox(const QImage& shot, const QRect& rect)
+{
+    const int fill = Program::countPixels(shot, rect, [](const QColor& c) {
+        return c.red() > 225 && c.green() > 225 && c.blue() > 225;
+    });
+    return fill > rect.width() * rect.height() / 3;
 }
 
 } // namespace
 
-TEST(ProgramTips, ARebootFromTheDeviceTreeShowsItsResultInTheFadingTip)
+TEST(ProgramTips, NoticesAndTheQuestionBoxShowOverTheMaximisedWindow)
 {
     TempHome home;
     ASSERT_TRUE(GuiResources::installInto(home.path()));
@@ -34,68 +68,58 @@ TEST(ProgramTips, ARebootFromTheDeviceTreeShowsItsResultInTheFadingTip)
     std::string error;
     ASSERT_TRUE(sim.start("[device.Gate]\naddress = 127.0.0.173\npassword = gate1\nanalog = 2\n", &error)) << error;
     const auto gate = sim.device("Gate");
-    ASSERT_TRUE(ProgramUnderXvfb::storeAdminDevices(
+    ASSERT_TRUE(Program::storeAdminDevices(
         {{"Gate", QString::fromStdString(gate.ip), gate.port, QStringLiteral("gate1")}}));
 
-    ProgramUnderXvfb program(home.path());
-    ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
+    Program program(home.path());
+    ASSERT_TRUE(program.hasDisplay()) << "no Xvfb or no window manager";
+    program.setMaximised(true);
     const auto main = program.startLoggedIn();
-    ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
-    const QPoint corner = main.rect.topLeft();
-    program.click(corner + ProgramUnderXvfb::homeButton(0, 0)); // "Monitor"
-    ASSERT_TRUE(program.screenshot("tips_live_page.png"));
+    ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window maximised";
+    ASSERT_EQ(main.rect, QRect(QPoint(0, 0), program.screenSize()));
 
-    // The recorder's row in the live page's device tree, once it is online:
-    // its menu's fourth entry is "Reboot Device", then "Yes". The tip stays
-    // three seconds; a grab on a busy machine can miss it, so the tip is
-    // grabbed until a picture holds it, and the reboot asked again when it
-    // went before any did.
-    const QPoint deviceRow = corner + QPoint(945, 133);
-    ProgramUnderXvfb::Geometry tip;
-    QRect grabbed; // the tip's place in the last picture judged
-    int text = 0;
-    int box = 0;
-    auto holdsTip = [&] {
-        return !grabbed.isEmpty() && text > 100 && box > grabbed.width() * grabbed.height() / 2;
-    };
-    bool seen = false;
-    for (QDeadlineTimer deadline(240000); !deadline.hasExpired() && !holdsTip(); QThread::msleep(500)) {
-        if (sim.stat("Gate", "logins") < 1)
-            continue;
-        // The row's menu, then the question its entry opens: each waited for
-        // as a new window of the program.
-        const QList<ProgramUnderXvfb::Geometry> beforeMenu = program.windows();
-        program.onDisplay("xdotool", {"mousemove", "--sync", QString::number(deviceRow.x()),
-                                      QString::number(deviceRow.y()), "click", "3"});
-        if (!program.waitForNewWindow(beforeMenu, 10000).window)
-            continue;
-        const QList<ProgramUnderXvfb::Geometry> withMenu = program.windows();
-        program.onDisplay("xdotool", {"key", "Down", "Down", "Down", "Down", "Return"});
-        if (!program.waitForNewWindow(withMenu, 10000).window)
-            continue;
-        program.screenshot("tips_question.png");
-        program.onDisplay("xdotool", {"key", "Return"});
-        tip = ProgramUnderXvfb::Geometry();
-        for (QDeadlineTimer shown(15000); !shown.hasExpired() && !tip.window; QThread::msleep(100))
-            tip = tipWindow(program);
-        // The tip's window is mapped: grab while it is there.
-        while (tip.window && !holdsTip()) {
-            seen = true;
-            if (!program.screenshot("tips_reboot.png"))
-                break;
-            const QImage shot = ProgramUnderXvfb::screenshotImage("tips_reboot.png");
-            grabbed = tip.rect;
-            // The tip is a grey box holding light text.
-            text = ProgramUnderXvfb::countPixels(shot, tip.rect, [](const QColor& c) { return c.lightness() > 210; });
-            box = ProgramUnderXvfb::countPixels(shot, tip.rect, [](const QColor& c) {
-                return c.lightness() > 60 && c.lightness() < 200 && c.hslSaturation() < 40;
-            });
-            if (!holdsTip())
-                tip = tipWindow(program);
-        }
-    }
-    ASSERT_TRUE(seen) << "no fading tip on the screen";
-    EXPECT_GT(text, 100) << "no text in the tip";
-    EXPECT_GT(box, grabbed.width() * grabbed.height() / 2) << "no grey box";
+    // "Alarm Config", then "Apply": its notice over the maximised window.
+    ASSERT_TRUE(program.clickUntilChanged(kAlarmConfigButton, QRect(0, 60, 1600, 1140))) << "no alarm settings";
+    ASSERT_TRUE(program.stillScreenshot("tips_settings.png"));
+    const QPoint apply = buttonInRow(Program::screenshotImage("tips_settings.png"), kApplyRow);
+    ASSERT_FALSE(apply.isNull()) << "no Apply button";
+    QRect saved;
+    EXPECT_TRUE(program.actUntilNotice([&] { program.click(apply); }, "tips_saved.png", &saved))
+        << "no notice after Apply";
+
+    // "Monitor": the live page with the device tree.
+    program.click(Program::homeTab());
+    ASSERT_TRUE(program.clickUntilChanged(kMonitorButton, QRect(0, 60, 1600, 1140))) << "no live page";
+
+    // The recorder's row in the device tree, once it is online: its menu's
+    // fourth entry is "Reboot Device", then the question in a box, then
+    // "Yes" and the notice of the result.
+    bool boxShown = false;
+    QRect rebooted;
+    const bool noticed = program.actUntilNotice(
+        [&] {
+            for (QDeadlineTimer online(generousDeadline(60000)); !online.hasExpired() && sim.stat("Gate", "logins") < 1;
+                 QThread::msleep(200)) {
+            }
+            const QList<Program::Geometry> beforeMenu = program.windows();
+            program.onDisplay("xdotool", {"mousemove", "--sync", QString::number(kDeviceRow.x()),
+                                          QString::number(kDeviceRow.y()), "click", "3"});
+            if (!program.waitForNewWindow(beforeMenu, 10000).window)
+                return;
+            const QList<Program::Geometry> withMenu = program.windows();
+            program.onDisplay("xdotool", {"key", "Down", "Down", "Down", "Down", "Return"});
+            const Program::Geometry box = program.waitForNewWindow(withMenu, 10000);
+            if (!box.window)
+                return;
+            boxShown = boxShown
+                       || program.stillScreenshot("tips_question.png", [&](const QImage& shot) {
+                              return showsBox(shot, box.rect);
+                          });
+            program.onDisplay("xdotool", {"key", "Return"});
+        },
+        "tips_reboot.png", &rebooted, 240000);
+    EXPECT_TRUE(boxShown) << "the question box is not seen over the window";
+    EXPECT_TRUE(noticed) << "no notice of the reboot on the screen";
+    EXPECT_TRUE(main.rect.contains(rebooted));
     EXPECT_GE(sim.stat("Gate", "reboots"), 1);
 }

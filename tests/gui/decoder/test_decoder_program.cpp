@@ -1,7 +1,9 @@
-// The whole program under a private X server: the decoder page (home page
-// "Decoder") with a stored simulated decoder placed on the wall of the
-// administrator's scheme file, its output box opened by a double click on
-// it. The screen is kept as "decoder_program.png".
+// The whole program under a private X server with a window manager, the main
+// window maximised: the decoder page (home page "Decoder") with a stored
+// simulated decoder placed on the wall of the administrator's scheme file,
+// its output box opened by a double click on it, and still seen over the
+// window after a click in the page's camera tree. The screens are kept as
+// "decoder_program*.png".
 
 #include "DevSimProcess.h"
 #include "GuiResources.h"
@@ -54,22 +56,32 @@ TEST(DecoderProgram, TheOutputBoxOfASimulatedDecoderOnTheWall)
     }
 
     Program program(home.path());
-    ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
+    ASSERT_TRUE(program.hasDisplay()) << "no Xvfb or no window manager";
+    program.setMaximised(true);
     const auto main = program.startLoggedIn();
-    ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
-    const QPoint origin = main.rect.topLeft();
+    ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window maximised";
     const QString name = QStringLiteral("decoder_program.png");
 
-    // "Decoder": the scheme's wall with the decoder in the colour of a
-    // logged-in decoder.
-    const QRect wallView(origin + QPoint(185, 108), QSize(885, 560));
+    // "Decoder" (home page, maximised on the 1600 x 1200 screen): the
+    // scheme's wall with the decoder in the colour of a logged-in decoder.
+    const QRect wallView(QPoint(185, 108), QSize(1405, 1040));
     const QColor connected(49, 135, 194);
-    ASSERT_TRUE(program.clickUntil(origin + Program::homeButton(2, 1), name, [&](const QImage& shot) {
-        return Program::countPixels(shot, wallView, [&](const QColor& c) { return c == connected; }) >= 20000;
+    const auto isConnected = [&](const QColor& c) { return c == connected; };
+    ASSERT_TRUE(program.clickUntil(QPoint(217, 981), name, [&](const QImage& shot) {
+        return Program::countPixels(shot, wallView, isConnected) >= 20000;
     }, 60000)) << "the decoder is not on the wall or not logged in";
 
-    // A double click on it opens its output box: a window of its own.
-    const QPoint decoder = origin + QPoint(628, 389);
+    // A double click on it (the middle of its colour) opens its output box:
+    // a window of its own.
+    QRect item;
+    const QImage wallShot = Program::screenshotImage(name);
+    for (int y = wallView.top(); y <= wallView.bottom(); y += 4) {
+        for (int x = wallView.left(); x <= wallView.right(); x += 4) {
+            if (wallShot.pixelColor(x, y) == connected)
+                item |= QRect(x, y, 1, 1);
+        }
+    }
+    const QPoint decoder = item.center();
     const auto box = [&] {
         for (const Program::Geometry& g : program.windows()) {
             if (g.window != main.window && g.rect.width() >= 400 && g.rect.height() >= 300)
@@ -103,5 +115,19 @@ TEST(DecoderProgram, TheOutputBoxOfASimulatedDecoderOnTheWall)
     }, 20000);
     EXPECT_GE(analogText, 3000) << "the analog outputs have no text";
     EXPECT_GE(digitalText, 1200) << "the digital outputs have no text";
+
+    // A click in the page's camera tree (its drawer, then its first row):
+    // the box stays over the window, where a camera is dropped on it.
+    const QPoint cameras(94, 108);
+    program.click(cameras);
+    program.click(cameras + QPoint(0, 30));
+    program.onDisplay("xdotool", {"windowactivate", "--sync", QString::number(main.window)});
+    int analogAfter = 0;
+    int digitalAfter = 0;
+    EXPECT_TRUE(program.stillScreenshot(QStringLiteral("decoder_program_after_tree.png"), [&](const QImage& shot) {
+        analogAfter = Program::countPixels(shot, analog, light);
+        digitalAfter = Program::countPixels(shot, digital, light);
+        return analogAfter >= 3000 && digitalAfter >= 1200;
+    })) << "the output box went behind the window: " << analogAfter << " " << digitalAfter;
     EXPECT_EQ(program.process().state(), QProcess::Running);
 }

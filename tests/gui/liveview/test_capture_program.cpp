@@ -63,7 +63,9 @@ TEST(CaptureProgram, TimedSnapshotsAreKeptWithoutADialogBesideTheOperatorsOwn)
     ASSERT_TRUE(Program::storeAdminDevices(
         {{"Gate", QString::fromStdString(gate.ip), gate.port, QStringLiteral("gate1")}}));
 
-    Program program(home.path());
+    // Snapshots, not the desktop: a bare server, where the dialog's buttons
+    // lie where its window's geometry says.
+    Program program(home.path(), Program::Desktop::BareServer);
     ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
     program.rememberAdminLogin();
     {

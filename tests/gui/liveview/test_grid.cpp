@@ -10,6 +10,7 @@
 #include "liveview/CPlayViewWidget.h"
 #include "liveview/CPointTourDialog.h"
 #include "liveview/CPtzCtrlPanel.h"
+#include "liveview/CVToolBtnPanel.h"
 #include "liveview/CToolButtonPainter.h"
 #include "liveview/CTourViewWidget.h"
 #include "liveview/CVideoFrame.h"
@@ -18,13 +19,17 @@
 #include "liveview/QSubWidget.h"
 #include "shell/FancyMessageBox.h"
 #include "GuiResources.h"
+#include "PollUntil.h"
 #include "TempHome.h"
 #include "app/SkinLoader.h"
 
 #include <gtest/gtest.h>
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +38,10 @@
 #include <QStyleOptionToolButton>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
+#include <QWindow>
+
+#include <cmath>
 
 #include <set>
 #include <vector>
@@ -176,6 +185,77 @@ TEST_F(GridTest, ShrinkingKeepsTheCellsAndOutOfRangeCountsChangeNothing)
     EXPECT_EQ(wnd->placedCellCount(), 16);
     for (void* h : first)
         EXPECT_FALSE(wnd->cellOfWnd(h)->isVisible());
+}
+
+// A title that a small cell cuts (25, 36 or 64 of them) shows whole in a
+// tool tip over its title and its bar; a cell that stops playing has none.
+TEST_F(GridTest, ACutCellTitleShowsWholeInAToolTip)
+{
+    const QString title = QStringLiteral("GATE0001 - Loading bay 10");
+    for (int count : {25, 36, 64}) {
+        SCOPED_TRACE(count);
+        wnd->SetShowWndNum(count);
+        void* handle = wnd->getWndHandle(count - 1);
+        CVideoWidget* cell = wnd->cellOfWnd(handle);
+        ASSERT_NE(cell, nullptr);
+        wnd->setWndStatus(handle, 1);
+        wnd->setWndTitle(handle, title);
+        cell->titleBar()->show();
+        QCoreApplication::processEvents();
+        QLabel* label = cell->titleLabel();
+        ASSERT_LT(label->width(), label->fontMetrics().horizontalAdvance(title)) << "the title is not cut here";
+        for (QWidget* under : {static_cast<QWidget*>(label), cell->titleBar()}) {
+            QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), under->mapToGlobal(QPoint(2, 2)));
+            QCoreApplication::sendEvent(under, &help);
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(QToolTip::text(), title);
+            QToolTip::hideText();
+        }
+        wnd->resetWnd(handle);
+        EXPECT_TRUE(label->toolTip().isEmpty());
+        EXPECT_TRUE(cell->titleBar()->toolTip().isEmpty());
+    }
+}
+
+// The PTZ and colour panels open over the cell whose button asked for them
+// (the active one), below its title bar, as tool windows of the grid's
+// window; asked again from another cell they move over that one.
+TEST_F(GridTest, PanelsOpenOverTheActiveCellAsToolWindowsOfTheGridsWindow)
+{
+    wnd->move(0, 0);
+    wnd->SetShowWndNum(9);
+    const auto cellRect = [this](int index) {
+        const CVideoWidget* cell = wnd->cellOfWnd(wnd->getWndHandle(index));
+        return QRect(cell->mapToGlobal(QPoint(0, 0)), cell->size());
+    };
+    for (int index : {8, 0}) {
+        SCOPED_TRACE(index);
+        wnd->SetActiveWnd(index);
+        ASSERT_TRUE(QMetaObject::invokeMethod(wnd, "slot_PtzBtnClicked"));
+        ASSERT_TRUE(QMetaObject::invokeMethod(wnd, "slot_ColorBtnClicked"));
+        const QRect cell = cellRect(index);
+        for (QWidget* panel : {static_cast<QWidget*>(wnd->ptzPanel()), static_cast<QWidget*>(wnd->colorPanel())}) {
+            ASSERT_TRUE(panel->isVisible());
+            EXPECT_EQ(panel->windowType(), Qt::Tool);
+            ASSERT_NE(panel->windowHandle(), nullptr);
+            EXPECT_EQ(panel->windowHandle()->transientParent(), wnd->windowHandle());
+            EXPECT_TRUE(cell.intersects(panel->frameGeometry())) << "not over its cell";
+            for (int other : {0, 8}) {
+                if (other != index)
+                    EXPECT_FALSE(cellRect(other).intersects(panel->frameGeometry())) << "over cell " << other;
+            }
+        }
+        // At the cell's right edge, within the screen.
+        EXPECT_EQ(wnd->ptzPanel()->geometry().right(),
+                  qMin(cell.right(), QGuiApplication::primaryScreen()->availableGeometry().right()));
+    }
+    // The grid's window moves and shrinks: the panels go with their cell.
+    wnd->setGeometry(QRect(wnd->pos() + QPoint(60, 40), QSize(600, 450)));
+    const QRect moved = cellRect(0);
+    ASSERT_TRUE(pollUntil([&] {
+        return moved.intersects(wnd->ptzPanel()->frameGeometry()) && moved.intersects(wnd->colorPanel()->frameGeometry())
+               && !cellRect(1).intersects(wnd->ptzPanel()->frameGeometry());
+    }, 5000, BetweenPolls::TurnEventLoop)) << "the panels stayed where the cell was";
 }
 
 TEST_F(GridTest, ActiveNextWrapsAndStaysWhileACellIsEnlarged)
@@ -543,6 +623,37 @@ TEST(PtzPanelTest, PadSectorsAndPanelCodes)
 
 // The pad is drawn in every skin: its sectors and its centre in colours of
 // their own, unlike the pad's corners.
+// In every skin the split in use is filled and the button under the pointer
+// is not: after full screen and Escape the pointer rests on the full-screen
+// button, which must not look like the split in use.
+TEST(SplitBarTest, TheSplitInUseLooksApartFromTheButtonUnderThePointer)
+{
+    TempHome home;
+    ASSERT_TRUE(GuiResources::installInto(home.path()));
+    const int splits[] = {1, 4, 9};
+    for (const char* theme : {"default", "light"}) {
+        SCOPED_TRACE(theme);
+        loadSkinFrom(home.path(), theme);
+        CVToolBtnPanel bar(splits, 3, nullptr, 0);
+        bar.setStyleSheet(skinStyleSheet());
+        bar.resize(bar.sizeHint());
+        bar.showWindowMode(4);
+        QAbstractButton* inUse = bar.splitGroup()->button(4);
+        QAbstractButton* other = bar.splitGroup()->button(9);
+        QAbstractButton* hovered = bar.toolGroup()->button(0);
+        hovered->setAttribute(Qt::WA_UnderMouse, true);
+        // The fill of a button: a pixel inside its border, where the icon
+        // leaves the background (its top left corner).
+        const auto fill = [](QAbstractButton* b) { return b->grab().toImage().pixelColor(2, 2); };
+        EXPECT_NE(fill(inUse), fill(other)) << "the split in use is not filled";
+        EXPECT_NE(fill(inUse), fill(hovered)) << "the button under the pointer looks like the split in use";
+        // It is outlined, though: the pointer is seen to rest on it.
+        const QImage underPointer = hovered->grab().toImage();
+        hovered->setAttribute(Qt::WA_UnderMouse, false);
+        EXPECT_NE(hovered->grab().toImage(), underPointer) << "the button under the pointer is not outlined";
+    }
+}
+
 TEST(PtzPanelTest, PadIsDrawnInEverySkin)
 {
     TempHome home;
@@ -560,6 +671,17 @@ TEST(PtzPanelTest, PadIsDrawnInEverySkin)
             EXPECT_NE(shot.pixelColor(p), corner) << "sector at " << p.x() << "," << p.y();
         EXPECT_NE(shot.pixelColor(46, 46), corner) << "centre";
         EXPECT_NE(shot.pixelColor(46, 46), shot.pixelColor(46, 10)) << "centre apart from the ring";
+        // Each sector carries an arrow that points its way: drawn halfway
+        // across the ring (33 from the centre), unlike the sector beside it.
+        const double k = 1.0 / std::sqrt(2.0);
+        const QPointF ways[8] = {{0, -1}, {k, -k}, {1, 0}, {k, k}, {0, 1}, {-k, k}, {-1, 0}, {-k, -k}};
+        for (const QPointF& way : ways) {
+            const QPointF across(-way.y(), way.x());
+            const QPoint arrow = (QPointF(46, 46) + way * 33).toPoint();
+            const QPoint beside = (QPointF(46, 46) + way * 33 + across * 10).toPoint();
+            EXPECT_NE(shot.pixelColor(arrow), shot.pixelColor(beside))
+                << "no arrow at " << arrow.x() << "," << arrow.y();
+        }
     }
 }
 

@@ -64,11 +64,8 @@ TEST_P(LiveProgram, ACellPlaysFillsTheAreaAndTheScreenWithOneTitleBar)
     ASSERT_TRUE(Program::storeAdminDevices(
         {{"Gate", QString::fromStdString(gate.ip), gate.port, QStringLiteral("gate1")}}));
 
-    Program program(home.path());
-    ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
-    QProcess openbox;
-    if (withWindowManager)
-        ASSERT_TRUE(screenprobe::startWindowManager(program.display(), openbox)) << "openbox did not start";
+    Program program(home.path(), withWindowManager ? Program::Desktop::WindowManager : Program::Desktop::BareServer);
+    ASSERT_TRUE(program.hasDisplay()) << "no Xvfb (or no openbox)";
     const auto main = program.startLoggedIn();
     ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
     const QPoint origin = main.rect.topLeft();

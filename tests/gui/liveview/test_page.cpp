@@ -473,6 +473,34 @@ TEST(ViewDialogTest, NamesAreCheckedBeforeTheyAreHandedOn)
     EXPECT_EQ(dialog.nameEdit()->maxLength(), 32);
 }
 
+// The split bar shows the split in use however it came: a button, a split
+// asked by the page (a restored view), and after full screen and Escape the
+// split from before, not the full-screen button.
+TEST_F(PageTest, TheSplitBarShowsTheSplitInUse)
+{
+    makePage(FuncMonitorPage1);
+    CVToolBtnPanel* bar = page->toolBar();
+    EXPECT_EQ(bar->splitGroup()->checkedId(), page->getWindowMode());
+    bar->splitGroup()->button(9)->click();
+    EXPECT_EQ(page->getWindowMode(), 9);
+    EXPECT_EQ(bar->splitGroup()->checkedId(), 9);
+    emit page->emitChangeWindowMode(16);
+    EXPECT_EQ(bar->splitGroup()->checkedId(), 16);
+    bar->splitGroup()->button(4)->click();
+    EXPECT_EQ(bar->splitGroup()->checkedId(), 4);
+
+    QAbstractButton* fullScreen = bar->toolGroup()->button(0);
+    ASSERT_NE(fullScreen, nullptr);
+    fullScreen->click();
+    CVideoWnd* wnd = page->displayArea()->videoWnd();
+    ASSERT_TRUE(wnd->isWindow());
+    QTest::keyClick(wnd, Qt::Key_Escape);
+    EXPECT_FALSE(wnd->isWindow());
+    EXPECT_EQ(page->getWindowMode(), 4);
+    EXPECT_EQ(bar->splitGroup()->checkedId(), 4);
+    EXPECT_FALSE(fullScreen->isChecked());
+}
+
 TEST_F(PageTest, TourButtonStartsAndStopsForEveryPage)
 {
     makePage(FuncMonitorPage2);

@@ -174,12 +174,23 @@ TEST(CFramelessDialogTest, DragsByAnEmptySpotAndLetsChildrenHaveTheirPresses)
     EXPECT_TRUE(dialog.isDragSpot(QPoint(20, 100)));
     EXPECT_FALSE(dialog.isDragSpot(QPoint(110, 160)));
     send(&dialog, origin, QEvent::MouseButtonPress, QPoint(20, 100), Qt::LeftButton, Qt::LeftButton);
-    EXPECT_TRUE(dialog.draggingItself()) << "no window manager: the dialog moves itself";
+    EXPECT_TRUE(dialog.drag().isPressed());
+    EXPECT_FALSE(dialog.drag().movesItself()) << "a press alone moves nothing";
+    send(&dialog, origin, QEvent::MouseMove, QPoint(22, 101), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(dialog.pos(), start) << "a move within the drag distance moves nothing";
     send(&dialog, origin, QEvent::MouseMove, QPoint(60, 130), Qt::NoButton, Qt::LeftButton);
+    EXPECT_TRUE(dialog.drag().movesItself()) << "no window manager: the dialog moves itself";
     send(&dialog, origin, QEvent::MouseMove, QPoint(80, 150), Qt::NoButton, Qt::LeftButton);
     send(&dialog, origin, QEvent::MouseButtonRelease, QPoint(80, 150), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(dialog.pos(), start + QPoint(60, 50));
-    EXPECT_FALSE(dialog.draggingItself());
+    EXPECT_FALSE(dialog.drag().isPressed());
+
+    // A click, then the pointer moves on with no button: nothing follows it.
+    const QPoint placed = dialog.pos();
+    send(&dialog, origin, QEvent::MouseButtonPress, QPoint(20, 100), Qt::LeftButton, Qt::LeftButton);
+    send(&dialog, origin, QEvent::MouseButtonRelease, QPoint(20, 100), Qt::LeftButton, Qt::NoButton);
+    send(&dialog, origin, QEvent::MouseMove, QPoint(120, 160), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(dialog.pos(), placed);
 
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(pressed.count(), 1);

@@ -3,6 +3,7 @@
 #include "shell/CMessageBox.h"
 #include "shell/Compositing.h"
 #include "shell/FancyMessageBox.h"
+#include "shell/WindowPlacement.h"
 
 #include "ShellSkin.h"
 
@@ -11,6 +12,7 @@
 #include <QFontMetrics>
 #include <QScreen>
 #include <QVector>
+#include <QWindow>
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -276,4 +278,67 @@ TEST(CMessageBoxTest, ALongQuestionIsNotCut)
         EXPECT_TRUE(fits) << repeat;
         EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(box)) << repeat;
     }
+}
+
+// A box or notice belongs to a window, which a window manager keeps it above
+// (also a maximised one): its parent, else the active window; the notice is
+// owned again by each window it speaks for.
+TEST_F(FancyMessageBoxTest, BoxesAndNoticesAreTransientForTheWindowTheyBelongTo)
+{
+    QWidget first;
+    first.setGeometry(50, 60, 600, 400);
+    first.show();
+    QApplication::setActiveWindow(&first);
+    ASSERT_EQ(QApplication::activeWindow(), &first);
+
+    QWindow* owner = nullptr;
+    QWidget* parent = nullptr;
+    whenBoxShows([&](CMessageBox* b) {
+        parent = b->parentWidget();
+        owner = b->windowHandle() ? b->windowHandle()->transientParent() : nullptr;
+        b->buttons().first()->click();
+    });
+    CMessageBox::question(nullptr, "Prompt", "Go on?", "Yes", "No");
+    EXPECT_EQ(parent, &first) << "a box without a parent belongs to the window in front";
+    EXPECT_EQ(owner, first.windowHandle());
+
+    // The box has closed; the window it asked over is active again.
+    QApplication::setActiveWindow(&first);
+    FancyMessageBox::showMessage("Saved");
+    ASSERT_TRUE(tip->isVisible());
+    ASSERT_NE(tip->windowHandle(), nullptr);
+    EXPECT_EQ(tip->windowHandle()->transientParent(), first.windowHandle());
+    EXPECT_TRUE(first.frameGeometry().contains(tip->geometry().center())) << "over the window it speaks for";
+
+    // Over a window that is not the active one yet (a full-screen view).
+    QWidget second;
+    second.setGeometry(700, 100, 300, 200);
+    second.show();
+    FancyMessageBox::showMessageOver(&second, "Press the key 'ESC' to exit the full screen");
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->windowHandle()->transientParent(), second.windowHandle());
+    EXPECT_TRUE(second.frameGeometry().contains(tip->geometry().center()));
+}
+
+// A page's dialog made once belongs to the main window that shows the page
+// each time it opens, also after the page moved to another window.
+TEST(WindowOwnershipTest, ADialogFollowsItsPageToAnotherWindow)
+{
+    SkinnedHome home;
+    keepWindowsOwned();
+    QWidget first;
+    QWidget second;
+    first.show();
+    second.show();
+    auto* page = new QWidget(&first);
+    page->show();
+    QDialog dialog(page);
+    dialog.show();
+    ASSERT_NE(dialog.windowHandle(), nullptr);
+    EXPECT_EQ(dialog.windowHandle()->transientParent(), first.windowHandle());
+    dialog.hide();
+    page->setParent(&second);
+    page->show();
+    dialog.show();
+    EXPECT_EQ(dialog.windowHandle()->transientParent(), second.windowHandle());
 }

@@ -1,6 +1,7 @@
 // Title bars: maximise and restore, tooltips, close, drags and double clicks;
 // the countdown dialog.
 #include "shell/CDialogTitle.h"
+#include "shell/Compositing.h"
 #include "shell/CWaitingWidget.h"
 
 #include "ShellSkin.h"
@@ -111,6 +112,49 @@ TEST(CDialogTitleTest, DragMovesTheWindowAndRestoresAMaximisedOne)
     EXPECT_FALSE(w.title->isMaximized());
     EXPECT_EQ(w.window.size(), moved.size());
     QTest::mouseRelease(w.title, Qt::LeftButton, Qt::NoModifier, QPoint(50, 15));
+}
+
+TEST(CDialogTitleTest, AClickMovesNothingAndTheWindowDoesNotFollowThePointerAfterIt)
+{
+    SkinnedHome home;
+    TitledWindow w;
+    const QPoint first = w.window.pos();
+    // A move within the drag distance with the button held moves nothing.
+    QTest::mousePress(w.title, Qt::LeftButton, Qt::NoModifier, QPoint(40, 10));
+    sendMove(w.title, QPoint(42, 11));
+    EXPECT_EQ(w.window.pos(), first);
+    QTest::mouseRelease(w.title, Qt::LeftButton, Qt::NoModifier, QPoint(42, 11));
+    // After the release the pointer moves with no button: nothing follows.
+    sendMove(w.title, QPoint(200, 25), Qt::NoButton);
+    sendMove(w.title, QPoint(260, 28), Qt::NoButton);
+    EXPECT_EQ(w.window.pos(), first);
+}
+
+TEST(CDialogTitleTest, UnderAWindowManagerTheWindowIsMaximisedAndTheBarFollowsItsState)
+{
+    SkinnedHome home;
+    setWindowManagerForTest(1);
+    struct Reset {
+        ~Reset() { setWindowManagerForTest(-1); }
+    } reset;
+    TitledWindow w;
+    QToolButton* max = w.title->maxButton();
+    max->click();
+    EXPECT_TRUE(w.window.isMaximized()) << "the window manager maximises the window itself";
+    EXPECT_TRUE(w.title->isMaximized());
+    EXPECT_TRUE(max->isChecked());
+    EXPECT_EQ(max->toolTip(), "Normal");
+    // The window manager restores it (a keyboard shortcut, say): the bar
+    // follows.
+    w.window.showNormal();
+    EXPECT_FALSE(w.title->isMaximized());
+    EXPECT_FALSE(max->isChecked());
+    EXPECT_EQ(max->toolTip(), "Max");
+    w.window.showMaximized();
+    EXPECT_TRUE(w.title->isMaximized());
+    max->click();
+    EXPECT_FALSE(w.window.isMaximized());
+    EXPECT_FALSE(w.title->isMaximized());
 }
 
 TEST(CDialogTitleTest, DoubleClicksOffWhenTheMinimiseButtonIsHidden)

@@ -4,6 +4,7 @@
 // display.
 
 #include "ChildProcess.h"
+#include "Deadline.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -78,10 +79,10 @@ inline bool startWindowManager(const QString& display, QProcess& wm, int timeout
     env.insert(QStringLiteral("DISPLAY"), display);
     wm.setProcessEnvironment(env);
     wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    if (!wm.waitForStarted(5000))
+    if (!wm.waitForStarted(generousDeadline(5000)))
         return false;
     QByteArray out;
-    for (QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired(); QThread::msleep(100)) {
+    for (QDeadlineTimer deadline(generousDeadline(timeoutMs)); !deadline.hasExpired(); QThread::msleep(100)) {
         if (runOnDisplay(display, QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
                          &out)
             && out.contains("window id"))

@@ -4,6 +4,11 @@
 // xdotool (keys, typing, clicks) and keep screenshots of the whole screen in
 // the build's "screenshots" folder. The program is ended when the object
 // goes.
+//
+// The server runs a window manager (openbox), as every person's desktop
+// does, unless the test asks for a bare server (Desktop::BareServer) where
+// that case matters; the manager is started before the program and ended
+// after it.
 
 #include "ChildProcess.h"
 #include "Deadline.h"
@@ -38,10 +43,16 @@ public:
         QRect rect;
     };
 
-    explicit ProgramUnderXvfb(const QString& dataRoot, const char* screen = "1600x1200x24")
-        : m_x(screen), m_dataRoot(dataRoot)
+    enum class Desktop { WindowManager, BareServer };
+
+    explicit ProgramUnderXvfb(const QString& dataRoot, const char* screen = "1600x1200x24",
+                              Desktop desktop = Desktop::WindowManager)
+        : m_x(screen), m_dataRoot(dataRoot), m_desktop(desktop), m_screenSize(sizeOf(screen))
     {
+        if (desktop == Desktop::WindowManager && !m_x.display().empty())
+            m_managed = screenprobe::startWindowManager(display(), m_windowManager);
     }
+    ProgramUnderXvfb(const QString& dataRoot, Desktop desktop) : ProgramUnderXvfb(dataRoot, "1600x1200x24", desktop) {}
     ~ProgramUnderXvfb() { stop(); }
     ProgramUnderXvfb(const ProgramUnderXvfb&) = delete;
     ProgramUnderXvfb& operator=(const ProgramUnderXvfb&) = delete;
@@ -57,6 +68,7 @@ public:
     void rememberAdminLogin() const
     {
         QSettings s(m_dataRoot + QLatin1String("/config.ini"), QSettings::IniFormat);
+        s.setValue("GUI/windowstatus", m_maximised ? 2 : 0);
         s.setValue("Login/username", "admin");
         s.setValue("Login/password", CLoginDlg::encipherRememberedPassword("tuvek"));
         s.setValue("Login/savepassword", true);
@@ -117,7 +129,18 @@ public:
     static QPoint homeTab() { return QPoint(198, 35); }
     static QSize mainWindowSize() { return QSize(1080, 720); }
 
-    bool hasDisplay() const { return !m_x.display().empty(); }
+    // The next start opens the main window maximised (the setting
+    // GUI/windowstatus 2, as the program keeps it from the last run);
+    // startLoggedIn waits for a window of the whole screen then.
+    void setMaximised(bool maximised) { m_maximised = maximised; }
+    QSize screenSize() const { return m_screenSize; }
+
+    // The display is up, with its window manager when one was asked for.
+    bool hasDisplay() const
+    {
+        return !m_x.display().empty() && (m_desktop == Desktop::BareServer || m_managed);
+    }
+    bool hasWindowManager() const { return m_managed; }
     // The program's windows are looked for in the process with this id from
     // now on: the copy that replaced the one this object started (a restart
     // by another program). stop() still ends only the process it started.
@@ -151,7 +174,7 @@ public:
     Geometry startLoggedIn()
     {
         rememberAdminLogin();
-        return start() ? waitForWindow(mainWindowSize()) : Geometry();
+        return start() ? waitForWindow(m_maximised ? m_screenSize : mainWindowSize()) : Geometry();
     }
     void stop()
     {
@@ -303,6 +326,54 @@ public:
         }
         return !isShown(dialog.window);
     }
+    // The fading notice: a window of the program 50 pixels high; a null
+    // window when none shows.
+    Geometry noticeWindow() const
+    {
+        for (const Geometry& g : windows()) {
+            if (g.rect.height() == 50 && g.rect.width() > 40 && g.rect.width() < 800)
+                return g;
+        }
+        return Geometry();
+    }
+    // Whether the picture shows the notice in rect: a grey box holding light
+    // text, not what lies under the notice's window.
+    static bool showsNotice(const QImage& shot, const QRect& rect)
+    {
+        const int text = countPixels(shot, rect, [](const QColor& c) { return c.lightness() > 210; });
+        const int box = countPixels(shot, rect, [](const QColor& c) {
+            return c.lightness() > 60 && c.lightness() < 200 && c.hslSaturation() < 40;
+        });
+        return text > 60 && box > rect.width() * rect.height() / 2;
+    }
+    // Acts (a click that ends in a notice), waits for the notice's window
+    // and grabs the screen into name while it shows, until a picture holds
+    // it; the act is repeated when the notice went before a grab held it (it
+    // stays three seconds, which a busy machine can miss). True when a
+    // picture held it; its place into where.
+    bool actUntilNotice(const std::function<void()>& act, const QString& name, QRect* where = nullptr,
+                        int timeoutMs = 60000) const
+    {
+        for (QDeadlineTimer deadline(generousDeadline(timeoutMs)); !deadline.hasExpired();) {
+            act();
+            Geometry notice;
+            for (QDeadlineTimer shown(generousDeadline(4000)); !shown.hasExpired() && !notice.window;
+                 QThread::msleep(100))
+                notice = noticeWindow();
+            while (notice.window) {
+                if (!screenshot(name))
+                    return false;
+                if (showsNotice(screenshotImage(name), notice.rect)) {
+                    if (where)
+                        *where = notice.rect;
+                    return true;
+                }
+                notice = noticeWindow();
+            }
+        }
+        return false;
+    }
+
     void key(WId window, const QString& keys) const
     {
         onDisplay("xdotool", {"windowfocus", "--sync", QString::number(window), "key", keys});
@@ -413,8 +484,21 @@ public:
     }
 
 private:
+    static QSize sizeOf(const char* screen)
+    {
+        const QStringList parts = QString::fromLatin1(screen).split(QLatin1Char('x'));
+        return parts.size() >= 2 ? QSize(parts.at(0).toInt(), parts.at(1).toInt()) : QSize();
+    }
+
+    // Ended in the reverse order: the program, the window manager, the
+    // server.
     ostrel::test::Xvfb m_x;
     QString m_dataRoot;
+    Desktop m_desktop;
+    QSize m_screenSize;
+    bool m_managed = false;
+    bool m_maximised = false;
+    ChildProcess m_windowManager;
     ChildProcess m_process;
     qint64 m_followed = 0;
 };

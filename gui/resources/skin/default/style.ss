@@ -343,10 +343,13 @@ QToolButton[objectName="VToolBtn"] {
     border: 0px;
     padding: 0px;
 }
+/* The split in use is filled; the button under the pointer is only
+   outlined, so that it never looks like the split in use. */
 QToolButton[objectName="VToolBtn"]:hover {
-    background-color: #Hover;
+    border: 1px solid #Border;
 }
 QToolButton[objectName="VToolBtn"]:checked {
+    background-color: #Hover;
     border: 1px solid #Border;
 }
 /* A user's picture and its tick on the account page. */

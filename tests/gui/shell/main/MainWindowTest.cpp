@@ -316,6 +316,29 @@ TEST_F(MainWindowTest, ClosingTheMainWindowLogsALogoutAndADetachedOneNothing)
     QSqlDatabase::removeDatabase("logout_check");
 }
 
+// The primary window's maximised state is kept for the next start
+// (GUI/windowstatus 2), whatever maximised it; a detached window keeps none.
+TEST_F(MainWindowTest, ClosingThePrimaryWindowKeepsWhetherItWasMaximised)
+{
+    const auto stored = [this] {
+        return QSettings(home.file("config.ini"), QSettings::IniFormat).value("GUI/windowstatus").toInt();
+    };
+    for (bool maximised : {true, false}) {
+        SCOPED_TRACE(maximised);
+        COstrelMainWidget* w = window();
+        if (maximised)
+            w->tabBar()->maxButton()->click();
+        ASSERT_EQ(w->tabBar()->isMaximized(), maximised);
+        w->close();
+        EXPECT_EQ(CLocalSettings::getWindowStatus(), maximised ? 2 : 0);
+        EXPECT_EQ(stored(), maximised ? 2 : 0);
+    }
+    COstrelMainWidget* detached = window(true);
+    detached->tabBar()->maxButton()->click();
+    detached->close();
+    EXPECT_EQ(stored(), 0);
+}
+
 TEST_F(MainWindowTest, ButtonsOfTheBarFollowVersionFileAndSkinSetting)
 {
     {

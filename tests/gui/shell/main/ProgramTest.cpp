@@ -112,8 +112,19 @@ TEST_F(ProgramTest, LoginOpensTheFramelessMainWindowCentredAndClosingLogsOut)
     EXPECT_EQ(main.rect.topLeft(), QPoint((1600 - 1080) / 2, (1200 - 720) / 2)) << "centred";
     const QByteArray hints = onDisplay("xprop", {"-id", QString::number(main.window), "_MOTIF_WM_HINTS"});
     EXPECT_TRUE(hints.contains("= 0x2, 0x1, 0x0")) << "frameless: " << hints.constData();
-    // The wizard and the alarm tip open beside it.
-    EXPECT_NE(waitForWindow(QSize(400, 179)).window, WId(0)) << "no wizard";
+    // The wizard and the alarm tip open beside it, not over the home page's
+    // buttons.
+    const Geometry wizard = waitForWindow(QSize(400, 179));
+    EXPECT_NE(wizard.window, WId(0)) << "no wizard";
+    const int buttonsInRow[3] = {6, 5, 4};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < buttonsInRow[row]; ++column) {
+            const QRect button(main.rect.topLeft() + ProgramUnderXvfb::homeButton(row, column) - QPoint(50, 45),
+                               QSize(100, 90));
+            EXPECT_FALSE(wizard.rect.intersects(button)) << "the wizard covers the home page's button " << row << ","
+                                                         << column;
+        }
+    }
     ASSERT_TRUE(run.stillScreenshot("shell_main_window.png"));
 
     // The tab bar's close button ends the run.

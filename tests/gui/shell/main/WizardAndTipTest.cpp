@@ -12,6 +12,7 @@
 #include "shell/CDesktopInfoTipWidget.h"
 #include "shell/CHomeWidget.h"
 #include "shell/CLoginDlg.h"
+#include "shell/CMainTabBar.h"
 #include "shell/COstrelMainWidget.h"
 #include "shell/CMyCloudWidget.h"
 #include "shell/CWaitingWidget.h"
@@ -19,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMovie>
@@ -27,6 +29,8 @@
 #include <QStandardItemModel>
 #include <QTest>
 #include <QToolButton>
+#include <QScreen>
+#include <QWindow>
 
 #include <cstdlib>
 #include <cstring>
@@ -319,4 +323,54 @@ TEST_F(WizardTest, ACloudLoginHasNeitherBackupNorUserManager)
     EXPECT_FALSE(texts.contains("Backup"));
     EXPECT_FALSE(texts.contains("User Manager"));
     EXPECT_TRUE(texts.contains("Batch Upgrade"));
+}
+
+// The alarm tip stands at the desktop's top right, beside the main window;
+// where the window covers that place (maximised) it sits in the empty part
+// of the window's title band, clear of its tabs and buttons, belongs to the
+// window (transient for it) and goes with it, until the person drags it.
+TEST_F(WizardTest, AlarmTipStandsBesideTheMainWindowOrInItsTitleBand)
+{
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    COstrelMainWidget window(nullptr, Qt::FramelessWindowHint, false);
+    window.setGeometry(work.x() + 10, work.y() + 200, 300, 300);
+    window.show();
+    auto* tip = qobject_cast<CDesktopInfoTipWidget*>(
+        CFuncWidgetManager::instance()->getFunctionWidget(FuncDesktopAlarmTip));
+    ASSERT_NE(tip, nullptr);
+    tip->keepBeside(&window);
+    tip->show();
+    ASSERT_NE(tip->windowHandle(), nullptr);
+    EXPECT_EQ(tip->windowHandle()->transientParent(), window.windowHandle());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tip->pos(), QPoint(work.right() + 1 - tip->width() - 40, work.top() + 70)) << "its own place";
+
+    // The window covers the whole work area: the tip goes into the band.
+    window.setGeometry(work);
+    CMainTabBar* bar = window.tabBar();
+    ASSERT_TRUE(waitUntil([&] { return bar->freeBand().contains(tip->frameGeometry()); }))
+        << "not in the band's empty part";
+    const QRect tipRect = tip->frameGeometry();
+    EXPECT_TRUE(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()).contains(tipRect)) << "not in the title band";
+    EXPECT_TRUE(bar->freeBand().contains(tipRect)) << "over a tab or a button of the bar";
+    for (QAbstractButton* b : bar->findChildren<QAbstractButton*>()) {
+        if (b->isVisible())
+            EXPECT_FALSE(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()).intersects(tipRect))
+                << b->objectName().toStdString();
+    }
+    // The image keeps clear of the rounded ends.
+    EXPECT_GE(tip->movieLabel()->x(), 13);
+
+    // Dragged by the person, it stays where put.
+    QTest::mousePress(tip, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QMouseEvent move(QEvent::MouseMove, QPoint(10, 60), tip->mapToGlobal(QPoint(10, 60)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tip, &move);
+    QTest::mouseRelease(tip, Qt::LeftButton, Qt::NoModifier, QPoint(10, 60));
+    const QPoint put = tip->pos();
+    EXPECT_EQ(put, tipRect.topLeft() + QPoint(0, 50));
+    window.setGeometry(work.x() + 10, work.y() + 200, 300, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tip->pos(), put);
+    tip->keepBeside(nullptr);
 }

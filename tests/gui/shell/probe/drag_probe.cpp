@@ -1,9 +1,10 @@
 // A frameless window on the X display for the drag tests. Without arguments
 // a CFramelessDialog dragged by an empty spot; with "title" a frameless
 // window dragged by its CDialogTitle bar (the top 30 pixels). Prints
-// "ready X Y" once shown, "drag wm" or "drag self" on a left press on a drag
-// spot of the dialog, "press" once the title bar has handled a left press,
-// "pos X Y" on every move, and ends after 30 s or on a line on its input.
+// "ready X Y" once shown, "press" and "release" once the window (or its
+// title bar) has handled a left press or release, "key" once it has handled
+// a key press (every pointer move before it is handled then), "pos X Y" on
+// every move, and ends after 30 s or on a line on its input.
 #include "shell/CDialogTitle.h"
 #include "shell/CFramelessDialog.h"
 
@@ -34,12 +35,6 @@ void sayPosition(const QWidget* w)
 
 class ProbeDialog : public CFramelessDialog {
 protected:
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        CFramelessDialog::mousePressEvent(event);
-        if (event->button() == Qt::LeftButton && isDragSpot(event->pos()))
-            say(draggingItself() ? "drag self" : "drag wm");
-    }
     void moveEvent(QMoveEvent* event) override
     {
         CFramelessDialog::moveEvent(event);
@@ -47,14 +42,29 @@ protected:
     }
 };
 
-// Says "press" once the watched widget has handled a left press (the next
-// turn of the event loop).
-class PressWatch : public QObject {
+// Says "press", "release" or "key" once the watched widget has handled a
+// left press, a left release or a key press (the next turn of the event
+// loop).
+class InputWatch : public QObject {
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            QTimer::singleShot(0, [] { say("press"); });
+        const char* line = nullptr;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            line = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton ? "press" : nullptr;
+            break;
+        case QEvent::MouseButtonRelease:
+            line = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton ? "release" : nullptr;
+            break;
+        case QEvent::KeyPress:
+            line = "key";
+            break;
+        default:
+            break;
+        }
+        if (line)
+            QTimer::singleShot(0, [line] { say(line); });
         return false;
     }
 };
@@ -78,12 +88,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const bool titleBar = argc > 1 && std::strcmp(argv[1], "title") == 0;
     std::unique_ptr<QWidget> window;
+    static InputWatch watch;
     if (titleBar) {
         auto* w = new ProbeWindow;
         auto* title = new CDialogTitle(w);
         title->setGeometry(0, 0, 300, 30);
         title->setTitle("DragProbe");
-        static PressWatch watch;
         title->installEventFilter(&watch);
         window.reset(w);
     } else {
@@ -91,8 +101,10 @@ int main(int argc, char** argv)
         dialog->setWindowTitle("DragProbe");
         auto* button = new QPushButton("OK", dialog);
         button->setGeometry(200, 150, 80, 30);
+        button->setFocusPolicy(Qt::NoFocus);
         window.reset(dialog);
     }
+    window->installEventFilter(&watch);
     window->resize(300, 200);
     window->move(200, 150);
     window->show();
