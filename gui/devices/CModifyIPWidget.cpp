@@ -90,6 +90,8 @@ CModifyIPWidget::CModifyIPWidget(QWidget* parent) : QWidget(parent)
     m_ok->setMinimumWidth(60);
     grid->addWidget(m_ok, 6, 1);
     connect(m_ok, &QToolButton::clicked, this, &CModifyIPWidget::onSave);
+    // Opened as a cell's editor, the address field takes the typing.
+    setFocusProxy(m_ip);
 }
 
 void CModifyIPWidget::setSearchedDevice(const QString& serial, const QString& mac, int vendor)
