@@ -526,8 +526,25 @@ bool CDataCenter::setUserDataFolder(const Tamber_UserInfo& user)
         m_capturePath.clear();
         m_downloadPath.clear();
     }
-    CDeviceInfoManager::getInstance()->selectAccount(folder, user.AccountType);
+    CDeviceInfoManager::getInstance()->selectAccount(deviceFolderOf(user, folder), user.AccountType);
     return true;
+}
+
+QString CDataCenter::deviceFolderOf(const Tamber_UserInfo& user, const QString& ownFolder)
+{
+    // A local user who may not manage devices could never add one: such a
+    // user watches the devices of the first administrator (the device list
+    // only; views, tours, plans and settings stay the user's own).
+    constexpr int kDeviceManagementRight = 4;
+    if (user.AccountType != 0 || user.Type == 0 || (user.Right & (1 << kDeviceManagementRight)) != 0)
+        return ownFolder;
+    Tamber_UserInfo admin;
+    if (!CUserInfoManager::getInstance()->firstAdministrator(&admin))
+        return ownFolder;
+    const QString adminFolder = AppPaths::userDataDir(fieldText(admin.Name), 0);
+    if (adminFolder.isEmpty() || !QDir().mkpath(adminFolder))
+        return ownFolder;
+    return adminFolder;
 }
 
 QString CDataCenter::userDataFolder() const

@@ -120,6 +120,10 @@ public:
     // Takes the record as the logged-in user and selects its data folder and
     // the device manager's account; false when the name cannot be a folder.
     bool setUserDataFolder(const Tamber_UserInfo& user);
+    // The folder of the device list a user logs in to: the user's own, or
+    // the first administrator's for a local user without the right to
+    // manage devices (right 4).
+    static QString deviceFolderOf(const Tamber_UserInfo& user, const QString& ownFolder);
     QString userDataFolder() const;
     // Starts the data loader; a load asked for while one runs follows it.
     void reloadUserData();
