@@ -724,6 +724,10 @@
             <source>Added Success!</source>
             <translation>Успешно добавлено!</translation>
         </message>
+        <message>
+            <source>Rename Group</source>
+            <translation>Переименовать группу</translation>
+        </message>
     </context>
     <context>
         <name>CAddViewProjectDlg</name>
@@ -2275,6 +2279,10 @@
             <source>CloseAll Channels</source>
             <translation>Закрыть все каналы</translation>
         </message>
+        <message>
+            <source>Rename</source>
+            <translation>Переименовать</translation>
+        </message>
     </context>
     <context>
         <name>CDeviceTreeWidget</name>
@@ -3016,6 +3024,14 @@
             <source>high profile</source>
             <translation>high profile</translation>
         </message>
+        <message>
+            <source>Video</source>
+            <translation>Видео</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>Звук</translation>
+        </message>
     </context>
     <context>
         <name>CEncodeSnapShotConfig</name>
@@ -3359,6 +3375,10 @@
         <message>
             <source>Sub Stream</source>
             <translation>Дополнительный поток</translation>
+        </message>
+        <message>
+            <source>Device is exist!</source>
+            <translation>Устройство уже существует!</translation>
         </message>
     </context>
     <context>
@@ -7781,6 +7801,10 @@
         <message>
             <source>User edit error!</source>
             <translation>Ошибка изменения пользователя!</translation>
+        </message>
+        <message>
+            <source>Input password please!</source>
+            <translation>Введите пароль!</translation>
         </message>
     </context>
     <context>

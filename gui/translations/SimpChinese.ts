@@ -724,6 +724,10 @@
             <source>Added Success!</source>
             <translation>添加成功！</translation>
         </message>
+        <message>
+            <source>Rename Group</source>
+            <translation>重命名分组</translation>
+        </message>
     </context>
     <context>
         <name>CAddViewProjectDlg</name>
@@ -2275,6 +2279,10 @@
             <source>CloseAll Channels</source>
             <translation>关闭所有通道</translation>
         </message>
+        <message>
+            <source>Rename</source>
+            <translation>重命名</translation>
+        </message>
     </context>
     <context>
         <name>CDeviceTreeWidget</name>
@@ -3016,6 +3024,14 @@
             <source>high profile</source>
             <translation>high profile</translation>
         </message>
+        <message>
+            <source>Video</source>
+            <translation>视频</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>音频</translation>
+        </message>
     </context>
     <context>
         <name>CEncodeSnapShotConfig</name>
@@ -3359,6 +3375,10 @@
         <message>
             <source>Sub Stream</source>
             <translation>子码流</translation>
+        </message>
+        <message>
+            <source>Device is exist!</source>
+            <translation>设备已存在！</translation>
         </message>
     </context>
     <context>
@@ -7781,6 +7801,10 @@
         <message>
             <source>User edit error!</source>
             <translation>用户编辑错误！</translation>
+        </message>
+        <message>
+            <source>Input password please!</source>
+            <translation>请输入密码！</translation>
         </message>
     </context>
     <context>

@@ -724,6 +724,10 @@
             <source>Added Success!</source>
             <translation>新增成功！</translation>
         </message>
+        <message>
+            <source>Rename Group</source>
+            <translation>重新命名分組</translation>
+        </message>
     </context>
     <context>
         <name>CAddViewProjectDlg</name>
@@ -2275,6 +2279,10 @@
             <source>CloseAll Channels</source>
             <translation>關閉所有通道</translation>
         </message>
+        <message>
+            <source>Rename</source>
+            <translation>重新命名</translation>
+        </message>
     </context>
     <context>
         <name>CDeviceTreeWidget</name>
@@ -3016,6 +3024,14 @@
             <source>high profile</source>
             <translation>high profile</translation>
         </message>
+        <message>
+            <source>Video</source>
+            <translation>影像</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>音訊</translation>
+        </message>
     </context>
     <context>
         <name>CEncodeSnapShotConfig</name>
@@ -3359,6 +3375,10 @@
         <message>
             <source>Sub Stream</source>
             <translation>子碼流</translation>
+        </message>
+        <message>
+            <source>Device is exist!</source>
+            <translation>裝置已存在！</translation>
         </message>
     </context>
     <context>
@@ -7781,6 +7801,10 @@
         <message>
             <source>User edit error!</source>
             <translation>使用者編輯錯誤！</translation>
+        </message>
+        <message>
+            <source>Input password please!</source>
+            <translation>請輸入密碼！</translation>
         </message>
     </context>
     <context>

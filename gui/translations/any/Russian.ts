@@ -2148,6 +2148,10 @@
             <translation>Введите имя группы!</translation>
         </message>
         <message>
+            <source>Input password please!</source>
+            <translation>Введите пароль!</translation>
+        </message>
+        <message>
             <source>Input username please!</source>
             <translation>Введите имя пользователя!</translation>
         </message>
@@ -3550,6 +3554,14 @@
         <message>
             <source>Remove this Config</source>
             <translation>Удалить эту настройку</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Переименовать</translation>
+        </message>
+        <message>
+            <source>Rename Group</source>
+            <translation>Переименовать группу</translation>
         </message>
         <message>
             <source>Reset</source>
