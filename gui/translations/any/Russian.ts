@@ -716,6 +716,10 @@
             <translation>Не удаётся открыть базу данных</translation>
         </message>
         <message>
+            <source>Cannot play %1: the file holds no video that this program reads</source>
+            <translation>Не удаётся воспроизвести %1: в файле нет видео, которое умеет читать эта программа</translation>
+        </message>
+        <message>
             <source>Capture Failed!</source>
             <translation>Не удалось сделать снимок!</translation>
         </message>

@@ -716,6 +716,10 @@
             <translation>无法打开数据库</translation>
         </message>
         <message>
+            <source>Cannot play %1: the file holds no video that this program reads</source>
+            <translation>无法播放 %1：文件中没有本程序能读取的视频</translation>
+        </message>
+        <message>
             <source>Capture Failed!</source>
             <translation>抓图失败！</translation>
         </message>

@@ -716,6 +716,10 @@
             <translation>無法開啟資料庫</translation>
         </message>
         <message>
+            <source>Cannot play %1: the file holds no video that this program reads</source>
+            <translation>無法播放 %1：檔案中沒有本程式能讀取的視訊</translation>
+        </message>
+        <message>
             <source>Capture Failed!</source>
             <translation>抓圖失敗！</translation>
         </message>
