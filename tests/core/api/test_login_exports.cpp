@@ -139,7 +139,8 @@ TEST_F(ApiTest, UsersThroughTheExports)
     EXPECT_EQ(Tamber_Client_EditUser("bob", "anna", "x", 1), -2);
     EXPECT_EQ(Tamber_Client_EditUser("nobody", "x", "x", 1), -8);
     EXPECT_EQ(Tamber_Client_EditUser("bob", nullptr, "x", 1), -1);
-    EXPECT_EQ(Tamber_Client_EditUser("bob", "bert", "new", 5), 1);
+    // Bert may manage devices (right 4): he keeps a device list of his own.
+    EXPECT_EQ(Tamber_Client_EditUser("bob", "bert", "new", 5 | 1 << 4), 1);
     EXPECT_EQ(Tamber_Client_RemoveUser("nobody"), -8);
     EXPECT_EQ(Tamber_Client_RemoveUser(nullptr), -1);
     EXPECT_EQ(Tamber_Client_RemoveUser("anna"), 1);
