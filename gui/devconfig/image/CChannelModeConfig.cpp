@@ -84,6 +84,9 @@ CChannelModeConfig::CChannelModeConfig(QWidget* parent)
     m_model = new QStandardItemModel(this);
     m_table->setModel(m_model);
     connect(m_table, &QTableView::clicked, this, &CChannelModeConfig::onClickedDevicesTable);
+    // The check box column and the gap column are narrower than a style's
+    // smallest section.
+    m_table->horizontalHeader()->setMinimumSectionSize(kGapColumnWidth);
     m_heads->installEventFilter(this);
     connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, this,
             &CChannelModeConfig::placeSectionCaptions);
@@ -91,6 +94,15 @@ CChannelModeConfig::CChannelModeConfig(QWidget* parent)
             &CChannelModeConfig::placeSectionCaptions);
     connect(m_table->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &CChannelModeConfig::placeSectionCaptions);
+}
+
+CChannelModeConfig::~CChannelModeConfig()
+{
+    // The table and the caption strip outlive this part of the page: their
+    // signals and events must no longer reach it.
+    m_heads->removeEventFilter(this);
+    disconnect(m_table->horizontalHeader(), nullptr, this, nullptr);
+    disconnect(m_table->horizontalScrollBar(), nullptr, this, nullptr);
 }
 
 bool CChannelModeConfig::eventFilter(QObject* watched, QEvent* event)
@@ -105,7 +117,8 @@ void CChannelModeConfig::placeSectionCaptions()
     if (!m_table || !m_heads)
         return;
     const QHeaderView* header = m_table->horizontalHeader();
-    const int x0 = header->viewport()->mapTo(m_heads, QPoint(0, 0)).x();
+    // The caption strip is no ancestor of the header: both are placed in the page.
+    const int x0 = header->viewport()->mapTo(this, QPoint(0, 0)).x() - m_heads->mapTo(this, QPoint(0, 0)).x();
     auto place = [&](QLabel* label, const QPair<int, int>& columns) {
         if (columns.first < 0 || columns.second >= header->count())
             return;

@@ -20,6 +20,7 @@ class CChannelModeConfig : public CConfigPageBase {
 
 public:
     explicit CChannelModeConfig(QWidget* parent = nullptr);
+    ~CChannelModeConfig() override;
 
     QStringList captions() const { return m_captions; }
     // The first and last column of the analog and of the network section
