@@ -5,7 +5,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QKeyEvent>
 
 QWidget* CItemModifyIPDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
 {
@@ -24,19 +23,6 @@ QWidget* CItemModifyIPDelegate::createEditor(QWidget* parent, const QStyleOption
             emit self->closeEditor(editor);
     });
     return editor;
-}
-
-bool CItemModifyIPDelegate::eventFilter(QObject* object, QEvent* event)
-{
-    auto* editor = qobject_cast<CModifyIPWidget*>(object);
-    if (editor && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            editor->onSave();
-            return true;
-        }
-    }
-    return QItemDelegate::eventFilter(object, event);
 }
 
 void CItemModifyIPDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const

@@ -25,9 +25,6 @@ public:
     // The editor's rectangle over a cell.
     static QRect editorRect(const QRect& cell);
 
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override;
-
 public slots:
     void onCloseEditor(QWidget* editor);
 

@@ -606,7 +606,15 @@ TEST_F(DevicePagesTest, AddressEditorMovesFoundAndAddedDevices)
     // The address editor, opened by a double click on Gate's address.
     const QModelIndex cell = found->index(gateRow, SearchedColAddress);
     doubleClick(cell);
-    auto* w = page->findChild<CModifyIPWidget*>();
+    // A closed editor is hidden at once and deleted later: the open one is
+    // the visible one.
+    auto addressEditor = [&]() -> CModifyIPWidget* {
+        for (CModifyIPWidget* e : page->findChildren<CModifyIPWidget*>())
+            if (e->isVisible())
+                return e;
+        return nullptr;
+    };
+    auto* w = addressEditor();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->row(), gateRow);
     EXPECT_EQ(w->ip(), "127.0.0.85");
@@ -621,7 +629,7 @@ TEST_F(DevicePagesTest, AddressEditorMovesFoundAndAddedDevices)
     QTest::keyClick(w->passwordEdit(), Qt::Key_Return); // Return is the editor's OK
     EXPECT_EQ(tip(), "Invalid Password");
     EXPECT_TRUE(saved.isEmpty());
-    EXPECT_EQ(page->findChild<CModifyIPWidget*>(), w);
+    EXPECT_EQ(addressEditor(), w);
     EXPECT_EQ(devices().find("127.0.0.87"), std::string::npos);
 
     w->passwordEdit()->setText("gate1");
@@ -631,7 +639,7 @@ TEST_F(DevicePagesTest, AddressEditorMovesFoundAndAddedDevices)
     EXPECT_EQ(saved.first().at(1).toString(), "127.0.0.87");
     EXPECT_NE(devices().find("127.0.0.87"), std::string::npos) << devices();
     // Its work done, the editor closes.
-    EXPECT_TRUE(waitFor([&] { return page->findChild<CModifyIPWidget*>() == nullptr; }));
+    EXPECT_TRUE(waitFor([&] { return addressEditor() == nullptr; }));
     // The page wrote the new address into the found row; its name is its
     // serial and stays.
     const int movedRow = foundRow("127.0.0.87");
