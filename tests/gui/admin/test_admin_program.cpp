@@ -103,13 +103,12 @@ TEST(AdminProgram, LogSettingsAndUsersPages)
     program.click(origin + QPoint(338, 392)); // the add button after the administrator's card
     program.onDisplay("xdotool", {"mousemove", "0", "0"});
     const QRect operatorCard(origin.x() + 280, origin.y() + 270, 120, 120);
+    // The new user's card opens beside the administrator's, its picture
+    // dimmed until the user exists.
     EXPECT_TRUE(program.stillScreenshot("admin_users_program.png",
-                                        [&](const QImage& shot) { return picturePixels(shot, operatorCard) >= 2000; }));
-    // Two cards: the administrator's and the new user's, each with its
-    // picture.
-    const QImage users = shot("admin_users_program.png");
-    EXPECT_GE(picturePixels(users, QRect(origin.x() + 100, origin.y() + 270, 120, 120)), 2000) << "admin card";
-    EXPECT_GE(picturePixels(users, operatorCard), 2000) << "operator card";
+                                        [&](const QImage& shot) { return picturePixels(shot, operatorCard) >= 300; }));
+    EXPECT_GE(picturePixels(shot("admin_users_program.png"), QRect(origin.x() + 100, origin.y() + 270, 120, 120)), 2000)
+        << "admin card";
     // The new user exists once the administrator gave the proposed name a
     // password on the card (its name field has the keys): Tab, the password,
     // Tab, the confirmation, Tab to "OK", space.
@@ -123,7 +122,11 @@ TEST(AdminProgram, LogSettingsAndUsersPages)
     EXPECT_TRUE(pollUntil([&] { return Program::sqlite(usersDb, "SELECT COUNT(*) FROM Users WHERE Name = 'operator' AND Password <> ''") == "1"; },
                           30000))
         << Program::sqlite(usersDb, "SELECT Name, Type, Right FROM Users").toStdString();
-    program.stillScreenshot("admin_users_added_program.png");
+    // Two cards: the administrator's and the operator's, each with its
+    // picture.
+    EXPECT_TRUE(program.stillScreenshot("admin_users_added_program.png",
+                                        [&](const QImage& shot) { return picturePixels(shot, operatorCard) >= 2000; }))
+        << "operator card";
     EXPECT_EQ(program.process().state(), QProcess::Running);
 }
 

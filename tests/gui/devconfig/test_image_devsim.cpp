@@ -821,7 +821,7 @@ TEST_F(OverlayDevsimTest, RenameRoundTripAndTheLongNameAnswer)
     name->setText("Gate 3");
     const long long before = writes();
     QueuedSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
-    QueuedSpy names(logic, &CGlobalLogic::updateChannelNames);
+    QueuedSpy overlaySaved(logic, &CGlobalLogic::outputModeConfigChanged);
     press(page, "Apply");
     ASSERT_TRUE(waitFor([&] { return !saved.isEmpty(); }, 15000));
     EXPECT_EQ(saved.at(0).at(2).toInt(), 38);
@@ -830,19 +830,17 @@ TEST_F(OverlayDevsimTest, RenameRoundTripAndTheLongNameAnswer)
     ASSERT_EQ(back.size(), 1376640);
     EXPECT_EQ(CBlockView::reader(back).text(23056 + 128, 64), "Gate 3");
     EXPECT_EQ(CBlockView::reader(back).text(23056 + 64, 64), "");
-    // The device took the name: it draws it as the channel's title, and the
-    // saved overlay makes the program ask for the channel names (which the
-    // tree and the live titles take), which hold it; so does every later
-    // request, as at a restart.
+    // The device took the name: it draws it as the channel's title, and
+    // the saved overlay tells the device tree to ask for the channel names
+    // (which the tree and the live titles take): they hold it, as they do
+    // at every later request (a restart).
     EXPECT_EQ(CBlockView::reader(back).text(16 + 360 * 2 + 280, 80), "Gate 3");
-    const auto thirdName = [&](int answer) {
-        return FixedText::read(names.at(answer).at(1).toByteArray().constData() + 64 * 2, 64);
-    };
-    ASSERT_TRUE(waitFor([&] { return !names.isEmpty(); }, 15000)) << "the names were not asked for after the save";
-    EXPECT_EQ(thirdName(0), "Gate 3");
+    ASSERT_TRUE(waitFor([&] { return !overlaySaved.isEmpty(); }, 15000));
+    EXPECT_EQ(overlaySaved.at(0).at(0).value<long>(), box);
+    QueuedSpy names(logic, &CGlobalLogic::updateChannelNames);
     logic->onGetChannelName(box);
-    ASSERT_TRUE(waitFor([&] { return names.size() >= 2; }, 15000));
-    EXPECT_EQ(thirdName(1), "Gate 3");
+    ASSERT_TRUE(waitFor([&] { return !names.isEmpty(); }, 15000));
+    EXPECT_EQ(FixedText::read(names.at(0).at(1).toByteArray().constData() + 64 * 2, 64), "Gate 3");
     page->hide();
     page->show();
     ASSERT_TRUE(ready(page));
