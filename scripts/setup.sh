@@ -24,6 +24,8 @@ PKGS=(
   # fuzz targets: clang with libFuzzer and the sanitizers' runtimes
   clang libclang-rt-14-dev
   xvfb xauth x11-utils imagemagick ffmpeg
+  # the whole-program tests read what the program stored with sqlite3
+  sqlite3
   # GUI program: fonts, and for whole-program runs a window manager and
   # keystrokes from outside
   fonts-liberation2 openbox xdotool

@@ -66,6 +66,7 @@ int editResult(int r)
     case -1: return TAMBER_ERR_NAME_EXISTS;
     case -2: return TAMBER_ERR_NOT_FOUND;
     case -5: return TAMBER_ERR_PARAM; // a text with a control character
+    case -6: return TAMBER_ERR_DEVICE_EXISTS;
     default: return TAMBER_FAILED;
     }
 }
@@ -96,7 +97,12 @@ int Tamber_Client_AddGroup(const char* name)
     return dc()->addGroup(&g);
 }
 
-int Tamber_Client_EditGroup(int, const char*) { return 0; }
+int Tamber_Client_EditGroup(int groupId, const char* name)
+{
+    if (!name)
+        return TAMBER_ERR_PARAM;
+    return dc()->renameGroup(groupId, QByteArray(name));
+}
 
 int Tamber_Client_RemoveGroup(int groupId) { return dc()->removeGroup(groupId); }
 
@@ -180,6 +186,8 @@ int Tamber_Client_AddDeviceByID(const char* idText, const char* user, const char
             return TAMBER_ERR_PARAM;
         if (devices()->idOfDeviceNamed(fieldText(d.Name)))
             return TAMBER_ERR_NAME_EXISTS;
+        if (devices()->idOfSameDevice(d))
+            return TAMBER_ERR_DEVICE_EXISTS;
         if (!devices()->hasGroup(groupId))
             return TAMBER_ERR_NO_GROUP;
         ZarnCloudAddRecord rec;

@@ -39,6 +39,7 @@ enum TamberClientError {
     TAMBER_ERR_NO_USER = -8,       /* user does not exist */
     TAMBER_ERR_NO_RIGHT = -15,     /* no right (GUI texts only) */
     TAMBER_ERR_NAME_EXISTS = -12,  /* device name exists */
+    TAMBER_ERR_DEVICE_EXISTS = -13,/* the device is added already (same address and port, or same serial) */
     TAMBER_ERR_NOT_PLAYING = -23,  /* window is not playing */
     TAMBER_ERR_NOT_SUPPORTED = -25,/* not supported for the device or the build */
     TAMBER_ERR_USER_LOCKED = -27,  /* user locked (GUI texts only) */
@@ -589,7 +590,9 @@ TAMBER_API int AddPrivateHead1(const Tamber_PrivateFrame* frame, unsigned char* 
 TAMBER_API int Tamber_Client_GetGroupList(Tamber_DeviceGroupInfo* groups, int* count);
 /* Adds a group; the new group id, -1 when the name exists or is null. */
 TAMBER_API int Tamber_Client_AddGroup(const char* name);
-/* Does nothing; 0. */
+/* Renames a group; 1, -1 the default group (0), a null or empty name, a
+ * name with a control character or one that another group has, -6 unknown
+ * group, 0 database failure. */
 TAMBER_API int Tamber_Client_EditGroup(int groupId, const char* name);
 /* Removes a group (its devices stay); 1, 0 when unknown. */
 TAMBER_API int Tamber_Client_RemoveGroup(int groupId);
@@ -611,8 +614,9 @@ TAMBER_API int Tamber_Client_GetNextDevice(Tamber_DeviceInfo* device, int reserv
 /* Adds a device by ID text (login by cloud serial, or by address when a search
  * found it); the new id, -100 at 1000 devices, -1 bad ID text or a name,
  * address, user, MAC or serial with a control character, -6 no group,
- * -12 name exists, 0 database failure. A cloud account adds it at the cloud
- * service after these checks: its failure as -1, -4, -5, -7 or -8. */
+ * -12 name exists, -13 a device reached at the same address and port (or by
+ * the same serial) exists, 0 database failure. A cloud account adds it at the
+ * cloud service after these checks: its failure as -1, -4, -5, -7 or -8. */
 TAMBER_API int Tamber_Client_AddDeviceByID(const char* idText, const char* user, const char* password, int vendor,
                                            const char* name, int groupId);
 /* Adds a device by address (a null name takes the address); results as above. */
@@ -627,7 +631,8 @@ TAMBER_API int Tamber_Client_AddDeviceByUUID(const char* serial, const char* use
 TAMBER_API int Tamber_Client_EditDeviceByID(const char* idText, const char* user, const char* password,
                                             const char* name, int reserved);
 /* Takes user, password, name, address, cloud id, login type, port and group
- * from the record; 1 done, -12 name held by another device, -2 unknown,
+ * from the record; 1 done, -12 name held by another device, -13 a new
+ * address and port (or serial) that another device has, -2 unknown,
  * 0 database failure, -1 null record or a text with a control character.
  * Sends event (1, 1). A cloud account
  * changes the device at the cloud service first (its failure as a code, and

@@ -156,6 +156,23 @@ int CDataCenter::addGroup(Tamber_DeviceGroupInfo* g)
     return m->insertGroup(g) ? g->ID : 0;
 }
 
+int CDataCenter::renameGroup(int id, const QByteArray& name)
+{
+    CDeviceInfoManager* m = CDeviceInfoManager::getInstance();
+    if (id == 0 || name.isEmpty() || hasControlChar(name))
+        return -1;
+    if (!m->hasGroup(id))
+        return -6;
+    const Tamber_DeviceGroupInfo* other = m->getGroupByName(QString::fromLocal8Bit(name));
+    if (other && other->ID != id)
+        return -1;
+    Tamber_DeviceGroupInfo g;
+    std::memset(&g, 0, sizeof g);
+    g.ID = id;
+    setField(g.Name, name);
+    return m->updateGroup(id, g);
+}
+
 int CDataCenter::removeGroup(int id) { return CDeviceInfoManager::getInstance()->deleteGroup(id); }
 
 void CDataCenter::queueForLogin(int id, const QByteArray& address)
@@ -211,6 +228,11 @@ int CDataCenter::addDevice(Tamber_DeviceInfo* d)
         d->ID = -1;
         return -12;
     }
+    if (m->idOfSameDevice(*d)) {
+        errorLog(QStringLiteral("Add device failed: the device is added already"));
+        d->ID = -1;
+        return -13;
+    }
     if (!m->hasGroup(d->GroupID)) {
         errorLog(QStringLiteral("Add device failed: TAMBER_CLIENT_ERROR_GROUP_NOTEXIST"));
         return -6;
@@ -241,6 +263,17 @@ int CDataCenter::editDeviceRecord(int id, const Tamber_DeviceInfo& in, bool allo
         return -2;
     Tamber_DeviceInfo next = rec;
     next.ID = id;
+    // A device moved onto another device's address or serial would be that
+    // device twice; a record that keeps its own reach is not compared (two
+    // devices stored alike before this check still take their edits).
+    const bool reachChanged = fieldBytes(old.Address) != fieldBytes(next.Address) || old.Port != next.Port
+                              || fieldBytes(old.CloudID) != fieldBytes(next.CloudID)
+                              || old.LoginType != next.LoginType;
+    if (reachChanged) {
+        const int same = m->idOfSameDevice(next);
+        if (same && same != id)
+            return -6;
+    }
     if (!m->updateDevice(&next))
         return -3;
     const bool relogin = fieldBytes(old.UserName) != fieldBytes(next.UserName)
@@ -494,7 +527,7 @@ bool CDataCenter::setUserDataFolder(const Tamber_UserInfo& user)
         m_capturePath.clear();
         m_downloadPath.clear();
     }
-    CDeviceInfoManager::getInstance()->selectAccount(folder, user.AccountType);
+    CDeviceInfoManager::getInstance()->selectAccount(deviceFolderOf(user, folder), user.AccountType);
     return true;
 }
 
@@ -506,6 +539,23 @@ void CDataCenter::closeRecordings()
         c->replacePlans({});
     if (CLogicMdl* lm = logicMdl())
         lm->closeAllRecordings();
+}
+
+QString CDataCenter::deviceFolderOf(const Tamber_UserInfo& user, const QString& ownFolder)
+{
+    // A local user who may not manage devices could never add one: such a
+    // user watches the devices of the first administrator (the device list
+    // only; views, tours, plans and settings stay the user's own).
+    constexpr int kDeviceManagementRight = 4;
+    if (user.AccountType != 0 || user.Type == 0 || (user.Right & (1 << kDeviceManagementRight)) != 0)
+        return ownFolder;
+    Tamber_UserInfo admin;
+    if (!CUserInfoManager::getInstance()->firstAdministrator(&admin))
+        return ownFolder;
+    const QString adminFolder = AppPaths::userDataDir(fieldText(admin.Name), 0);
+    if (adminFolder.isEmpty() || !QDir().mkpath(adminFolder))
+        return ownFolder;
+    return adminFolder;
 }
 
 QString CDataCenter::userDataFolder() const

@@ -76,12 +76,18 @@ public:
 
     // The new group id (also in g->ID); -1 when the name exists; 0 failure.
     int addGroup(Tamber_DeviceGroupInfo* g);
+    // 1 renamed; -1 the default group (0), an empty name, a name with a
+    // control character or one that another group has; -6 unknown group;
+    // 0 not written.
+    int renameGroup(int id, const QByteArray& name);
     int removeGroup(int id);
-    // The new device id; -12 name exists (d->ID -1), -6 unknown group, -1 a
-    // text with a control character (see deviceTextsValid), 0 failure.
+    // The new device id; -12 name exists (d->ID -1), -13 the device is there
+    // already (see idOfSameDevice), -6 unknown group, -1 a text with a control
+    // character (see deviceTextsValid), 0 failure.
     int addDevice(Tamber_DeviceInfo* d);
     // 0 done; -1 the name belongs to another device; -2 unknown; -3 not written
-    // (nothing changed); -5 a text with a control character (nothing changed).
+    // (nothing changed); -5 a text with a control character (nothing changed);
+    // -6 a new address or serial that another device has (nothing changed).
     int editDevice(int id, const Tamber_DeviceInfo& d);
     // 0 removed; -2 unknown; -4 a logged-in device did not log out in time (it
     // stays); a negative logout result (it stays).
@@ -114,6 +120,10 @@ public:
     // Takes the record as the logged-in user and selects its data folder and
     // the device manager's account; false when the name cannot be a folder.
     bool setUserDataFolder(const Tamber_UserInfo& user);
+    // The folder of the device list a user logs in to: the user's own, or
+    // the first administrator's for a local user without the right to
+    // manage devices (right 4).
+    static QString deviceFolderOf(const Tamber_UserInfo& user, const QString& ownFolder);
     QString userDataFolder() const;
     // Starts the data loader; a load asked for while one runs follows it.
     void reloadUserData();

@@ -504,6 +504,39 @@ int CDeviceInfoManager::idOfDeviceByIdText(const QByteArray& idText) const
     return d ? d->ID : 0;
 }
 
+namespace {
+
+// Devices of other makers, and the maker's devices of login type 0 (address)
+// or -1 (the address a search found), are logged in by address and port.
+bool reachedByAddress(const Tamber_DeviceInfo& d)
+{
+    return d.Vendor != 0 || d.LoginType == 0 || d.LoginType == -1;
+}
+
+bool sameReach(const Tamber_DeviceInfo& a, const Tamber_DeviceInfo& b)
+{
+    if (reachedByAddress(a) != reachedByAddress(b))
+        return false;
+    if (reachedByAddress(a)) {
+        const QByteArray address = fieldBytes(a.Address).toLower();
+        return !address.isEmpty() && address == fieldBytes(b.Address).toLower() && a.Port == b.Port;
+    }
+    const QByteArray serial = fieldBytes(a.CloudID);
+    return !serial.isEmpty() && serial == fieldBytes(b.CloudID);
+}
+
+} // namespace
+
+int CDeviceInfoManager::idOfSameDevice(const Tamber_DeviceInfo& d) const
+{
+    QMutexLocker l(&m_devLock);
+    for (const auto& entry : m_devices) {
+        if (entry.second->ID != d.ID && sameReach(*entry.second, d))
+            return entry.first;
+    }
+    return 0;
+}
+
 bool CDeviceInfoManager::hasGroup(int id) const
 {
     QMutexLocker l(&m_groupLock);

@@ -65,6 +65,10 @@ public:
     // for callers that must not keep a pointer into the cache.
     int idOfDeviceNamed(const QString& name) const;
     int idOfDeviceByIdText(const QByteArray& idText) const;
+    // A stored device reached the way the record is (0 when none): by the
+    // same address (letters in any case) and port, for a device logged in by
+    // address; by the same cloud serial or UUID, for one logged in by it.
+    int idOfSameDevice(const Tamber_DeviceInfo& d) const;
     bool hasGroup(int id) const;
 
     // Copies under the lock; false when there is no such record.

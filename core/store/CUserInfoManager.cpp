@@ -209,6 +209,19 @@ int CUserInfoManager::userCount() const
     return static_cast<int>(m_users.size());
 }
 
+bool CUserInfoManager::firstAdministrator(Tamber_UserInfo* out) const
+{
+    QMutexLocker l(&m_mutex);
+    for (const auto& entry : m_users) {
+        if (entry.second.Type == 0) {
+            if (out)
+                *out = entry.second;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool CUserInfoManager::getUserById(int id, Tamber_UserInfo* out) const
 {
     QMutexLocker l(&m_mutex);

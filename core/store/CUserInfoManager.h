@@ -43,6 +43,9 @@ public:
     int userCount() const;
     // A copy of the cached record of an id; false when there is none.
     bool getUserById(int id, Tamber_UserInfo* out) const;
+    // A copy of the first administrator (Type 0, lowest id); false when
+    // there is none.
+    bool firstAdministrator(Tamber_UserInfo* out) const;
     // Deletes the row and the cached record of an id: 1, or 0 when the
     // statement failed.
     int removeUserById(int id);

@@ -170,6 +170,24 @@ void CUserInfoWidget::setUser(Tamber_UserInfo user)
     editButton->setEnabled(admin);
 }
 
+void CUserInfoWidget::setNewUser(const QString& proposedName)
+{
+    m_newUser = true;
+    std::memset(&m_user, 0, sizeof m_user);
+    m_user.Type = 1;
+    m_lastName = proposedName;
+    lineEditName->setText(proposedName);
+    lineEditPassword->clear();
+    userButton->setIcon(skinIcon("/buttons/user_operator.png"));
+    // The rights are set once the user exists; Cancel gives the card up.
+    userButton->setEnabled(false);
+    removeButton->hide();
+    tagButton->hide();
+    setEditMode(true);
+    lineEditName->setFocus();
+    lineEditName->selectAll();
+}
+
 void CUserInfoWidget::setEditMode(bool on)
 {
     m_editMode = on;
@@ -258,6 +276,10 @@ void CUserInfoWidget::onOK()
         FancyMessageBox::showMessage(tr("Two input password inconsistency!"));
         return;
     }
+    if (m_newUser) {
+        addNewUser();
+        return;
+    }
     if (!loginedIsAdministrator()) {
         restoreTexts();
         setEditMode(false);
@@ -280,8 +302,34 @@ void CUserInfoWidget::onOK()
     setEditMode(false);
 }
 
+void CUserInfoWidget::addNewUser()
+{
+    if (lineEditPassword->text().isEmpty()) {
+        FancyMessageBox::showMessage(tr("Input password please!"));
+        return;
+    }
+    if (!loginedIsAdministrator()) {
+        emit newUserDone();
+        return;
+    }
+    // A new user may do everything until the rights dialog says otherwise.
+    constexpr int kNewUserRights = 65535;
+    const int result =
+        CGlobalLogic::instance()->addUser(lineEditName->text(), lineEditPassword->text(), kNewUserRights);
+    if (result > 0) {
+        emit newUserDone();
+        return;
+    }
+    FancyMessageBox::showMessage(result == TAMBER_ERR_USER_EXISTS ? tr("the user was exist")
+                                                                  : tr("User edit error!") + QStringLiteral("%1").arg(result));
+}
+
 void CUserInfoWidget::onCancel()
 {
+    if (m_newUser) {
+        emit newUserDone();
+        return;
+    }
     restoreTexts();
     setEditMode(false);
 }

@@ -4,6 +4,11 @@
 // button (not for the administrator) and a tag on the logged-in user's card.
 // Changes go to the core's user store at once, and only for a logged-in
 // administrator.
+//
+// A card for a user still to be added (setNewUser) opens in edit mode with
+// a proposed name; OK adds the user with the name and password typed (a
+// password is required), Cancel gives up; either way newUserDone follows
+// and the list drops the card (an added user gets a card of its own).
 
 #include <TamberClient.h>
 
@@ -23,6 +28,8 @@ public:
     ~CUserInfoWidget() override;
 
     void setUser(Tamber_UserInfo user);
+    void setNewUser(const QString& proposedName);
+    bool isNewUser() const { return m_newUser; }
     Tamber_UserInfo userInfo() const { return m_user; }
     void setEditMode(bool on);
     bool isEditMode() const { return m_editMode; }
@@ -48,6 +55,8 @@ public:
 signals:
     void showUserAuthority(Tamber_UserInfo user);
     void removeUser(long id);
+    // The new-user card's work ended: its user was added, or it was cancelled.
+    void newUserDone();
 
 public slots:
     void onEditPassword();
@@ -67,9 +76,11 @@ private:
     void buildForm();
     void matchConfirmation();
     void restoreTexts();
+    void addNewUser();
 
     Tamber_UserInfo m_user;
     QString m_lastName;
     bool m_editMode = false;
     bool m_restoringName = false;
+    bool m_newUser = false;
 };

@@ -8,13 +8,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QToolButton>
 
 namespace {
 
-// New operators: no password, every right; the name "operator", then
+// The name a new user is offered: "operator", else the first free of
 // "operator2" to "operator254".
-constexpr int kNewUserRights = 65535;
 constexpr int kLastOperatorNumber = 254;
 
 } // namespace
@@ -50,7 +50,7 @@ QList<CUserInfoWidget*> CUserListWidget::cards() const
     QList<CUserInfoWidget*> out;
     for (int i = 0; i < m_row->count(); ++i) {
         auto* card = qobject_cast<CUserInfoWidget*>(m_row->itemAt(i)->widget());
-        if (card)
+        if (card && card != m_newCard)
             out.append(card);
     }
     return out;
@@ -63,24 +63,57 @@ void CUserListWidget::onUserAdded(Tamber_UserInfo user)
     ++m_count;
     m_row->removeWidget(m_addButton);
     m_row->removeWidget(m_filler);
-    m_row->addWidget(card);
+    // The cards of users come before a new user's card and the add button.
+    m_row->insertWidget(m_newCard ? m_row->indexOf(m_newCard) : m_row->count(), card);
     m_row->addWidget(m_addButton);
     m_row->addWidget(m_filler);
     connect(card, &CUserInfoWidget::removeUser, this, &CUserListWidget::onUserRemoved);
-    if (m_count >= kMaxCards)
+    if (m_count >= kMaxCards || m_newCard)
         m_addButton->hide();
+}
+
+QString CUserListWidget::proposedName()
+{
+    CGlobalLogic* logic = CGlobalLogic::instance();
+    if (!logic->checkUserExist(QStringLiteral("operator")))
+        return QStringLiteral("operator");
+    for (int n = 2; n <= kLastOperatorNumber; ++n) {
+        const QString name = QStringLiteral("operator%1").arg(n);
+        if (!logic->checkUserExist(name))
+            return name;
+    }
+    return QString();
 }
 
 void CUserListWidget::onAddUser()
 {
     if (!CUserInfoWidget::loginedIsAdministrator())
         return;
-    CGlobalLogic* logic = CGlobalLogic::instance();
-    if (logic->addUser(QStringLiteral("operator"), QString(), kNewUserRights) > 0)
+    // The user is added once the administrator has given a name and a
+    // password on a card of its own (OK), not before.
+    if (m_newCard) {
+        m_newCard->lineEditName->setFocus();
         return;
-    for (int n = 2; n <= kLastOperatorNumber; ++n)
-        if (logic->addUser(QStringLiteral("operator%1").arg(n), QString(), kNewUserRights) > 0)
-            return;
+    }
+    m_newCard = new CUserInfoWidget(m_group);
+    m_newCard->setObjectName(QStringLiteral("NewUserCard"));
+    m_row->insertWidget(m_row->indexOf(m_addButton), m_newCard);
+    m_newCard->show();
+    m_newCard->setNewUser(proposedName());
+    m_addButton->hide();
+    connect(m_newCard, &CUserInfoWidget::newUserDone, this, &CUserListWidget::onNewUserDone);
+}
+
+void CUserListWidget::onNewUserDone()
+{
+    if (!m_newCard)
+        return;
+    m_row->removeWidget(m_newCard);
+    m_newCard->hide();
+    m_newCard->deleteLater();
+    m_newCard = nullptr;
+    if (m_count < kMaxCards)
+        m_addButton->show();
 }
 
 void CUserListWidget::onUserRemoved(long id)
@@ -95,7 +128,7 @@ void CUserListWidget::onUserRemoved(long id)
         --m_count;
         m_row->removeWidget(card);
         card->hide();
-        if (m_count < kMaxCards)
+        if (m_count < kMaxCards && !m_newCard)
             m_addButton->show();
         return;
     }

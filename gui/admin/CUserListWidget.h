@@ -1,5 +1,6 @@
 #pragma once
-// The row of user cards with the add button (hidden from five cards on).
+// The row of user cards with the add button (hidden from five cards on, and
+// while a new user's card is open).
 
 #include <TamberClient.h>
 
@@ -22,13 +23,19 @@ public:
 
     QToolButton* addButton() const { return m_addButton; }
     int cardCount() const { return m_count; }
-    // The visible cards in row order.
+    // The cards of the users in row order (not a new user's card).
     QList<CUserInfoWidget*> cards() const;
+    // The card of a user being added, or null.
+    CUserInfoWidget* newUserCard() const { return m_newCard; }
+    // The name offered to a new user: "operator", else the first free of
+    // "operator2" to "operator254" (empty when all are taken).
+    static QString proposedName();
 
 public slots:
     void onUserAdded(Tamber_UserInfo user);
     void onAddUser();
     void onUserRemoved(long id);
+    void onNewUserDone();
 
 private:
     QGroupBox* m_group = nullptr;
@@ -36,4 +43,5 @@ private:
     QToolButton* m_addButton = nullptr;
     QFrame* m_filler = nullptr;
     int m_count = 0;
+    CUserInfoWidget* m_newCard = nullptr;
 };

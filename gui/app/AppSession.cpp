@@ -144,7 +144,10 @@ void applyStartOptions(COstrelMainWidget* window)
     CGlobalLogic::instance()->enableAutoModDeviceIP(
         haveFolder && userSettings.value(QStringLiteral("System/automodifyip"), false).toBool());
 
-    if (CLocalSettings::getShowWizard() && user.AccountType == 0) {
+    // The wizard adds devices and opens the device manager: only for a user
+    // who may manage devices (one who may not watches the administrator's).
+    if (CLocalSettings::getShowWizard() && user.AccountType == 0
+        && CFuncWidgetManager::instance()->hasPower(FuncDeviceManager)) {
         auto* wizard = new CWizardDlg(window);
         QObject::connect(wizard, &CWizardDlg::sig_action, window, &COstrelMainWidget::onSelectedFuction);
         wizard->show();

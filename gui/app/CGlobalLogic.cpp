@@ -124,6 +124,8 @@ QString CGlobalLogic::errorText(int code)
         return tr("Function is not supported");
     case -15:
         return tr("No power");
+    case -13:
+        return tr("Device is exist!");
     case -12:
         return tr("Device Name Is Exist");
     case -8:
@@ -1154,6 +1156,19 @@ int CGlobalLogic::addGroup(const QString& name)
         group.ID = result;
         FixedText::write(group.Name, name);
         emit groupAdded(group);
+    }
+    return result;
+}
+
+int CGlobalLogic::renameGroup(int group, const QString& name)
+{
+    const QByteArray n = name.toUtf8();
+    const int result = Tamber_Client_EditGroup(group, n.constData());
+    if (result > 0) {
+        Tamber_DeviceGroupInfo renamed;
+        std::memset(&renamed, 0, sizeof renamed);
+        if (Tamber_Client_GetGroupInfo(group, &renamed) > 0)
+            emit groupRenamed(renamed);
     }
     return result;
 }

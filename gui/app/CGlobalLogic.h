@@ -159,6 +159,9 @@ public:
     int getGroupList(Tamber_DeviceGroupInfo* groups, int* count);
     int getGroupInfo(int group, Tamber_DeviceGroupInfo* out);
     int addGroup(const QString& name);
+    // Renames a group (not the default group); the core's result, and
+    // groupRenamed after a rename.
+    int renameGroup(int group, const QString& name);
     int removeGroup(int group);
     int getDeviceInfo(long device, Tamber_DeviceInfo* out);
     int getFirstDevice(Tamber_DeviceInfo* out, int reserved);
@@ -275,6 +278,7 @@ signals:
     void deviceAdded(Tamber_DeviceInfo device);
     void deviceRemoved(Tamber_DeviceInfo device);
     void groupRemoved(long group);
+    void groupRenamed(Tamber_DeviceGroupInfo group);
 
     // Category 1
     void updateDeviceInfo(Tamber_DeviceInfo device);

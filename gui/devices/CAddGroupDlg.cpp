@@ -77,12 +77,37 @@ bool CAddGroupDlg::checkName() const
     return true;
 }
 
+void CAddGroupDlg::setRenamedGroup(int groupId, const QString& name)
+{
+    m_renamedGroup = groupId;
+    setWindowTitle(tr("Rename Group"));
+    m_nameEdit->setText(name);
+    m_nameEdit->selectAll();
+    m_continueBtn->hide();
+}
+
 void CAddGroupDlg::onSave()
 {
     if (!checkName())
         return;
-    onSaveAndContinue();
-    close();
+    if (m_renamedGroup < 0) {
+        onSaveAndContinue();
+        close();
+        return;
+    }
+    const QString name = m_nameEdit->text();
+    for (const GroupList::Entry& g : GroupList::read()) {
+        if (g.storedName == name && g.id != m_renamedGroup) {
+            FancyMessageBox::showMessage(tr("Group name exist!"));
+            return;
+        }
+    }
+    const int result = CGlobalLogic::instance()->renameGroup(m_renamedGroup, name);
+    if (result <= 0) {
+        FancyMessageBox::showMessage(CGlobalLogic::errorText(result));
+        return;
+    }
+    accept();
 }
 
 void CAddGroupDlg::onSaveAndContinue()

@@ -3,6 +3,10 @@
 // destroys it afterwards. "Save" adds and closes, "Save and Continue" adds
 // and stays for the next name. The new group reaches the models through the
 // bridge's groupAdded; the dialog touches no model. GUI thread only.
+//
+// Given a group (setRenamedGroup), it renames that group instead: the name
+// checks are the same, "Save" renames and closes, and a refused name keeps
+// the dialog open with the text typed.
 #include "shell/CFramelessDialog.h"
 
 class QLabel;
@@ -20,6 +24,9 @@ public:
     QLineEdit* nameEdit() const { return m_nameEdit; }
     QToolButton* saveButton() const { return m_saveBtn; }
     QToolButton* saveAndContinueButton() const { return m_continueBtn; }
+    // Switches the dialog to renaming the group with this id and name.
+    void setRenamedGroup(int groupId, const QString& name);
+    int renamedGroup() const { return m_renamedGroup; }
 
 public slots:
     void onSave();
@@ -33,4 +40,5 @@ private:
     QLineEdit* m_nameEdit = nullptr;
     QToolButton* m_saveBtn = nullptr;
     QToolButton* m_continueBtn = nullptr;
+    int m_renamedGroup = -1; // -1: adding
 };

@@ -22,6 +22,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
 #include <QPushButton>
@@ -85,6 +86,11 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget* parent) : CDropWidget(parent
             ColumnWidth::fit(m_searched, SearchedColVendor, 80);
     }
     m_searched->setObjectName(QStringLiteral("SearchedDeviceTable"));
+    // The found rows' name, address and group are set before adding: a
+    // double click, F2 or Return on the cell opens its editor (the address
+    // cell's editor changes the device's address on the network).
+    m_searched->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    m_searched->installEventFilter(this);
     m_searchedFrozen = new QTableView(m_searched);
     m_selectAllSearched = addSelectAllBox(m_searched, 3);
     m_selectAllSearched->parentWidget()->move(2, 2);
@@ -401,6 +407,21 @@ void CDeviceManagerWidget::showEvent(QShowEvent*)
 }
 
 void CDeviceManagerWidget::onSearchDeviceEnded() { initSearchDevFrozenTableView(); }
+
+bool CDeviceManagerWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // Return reaches the table itself only while no editor is open.
+    if (watched == m_searched && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const QModelIndex current = m_searched->currentIndex();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && current.isValid()
+            && (current.flags() & Qt::ItemIsEditable)) {
+            m_searched->edit(current);
+            return true;
+        }
+    }
+    return CDropWidget::eventFilter(watched, event);
+}
 
 // ---------------------------------------------------------------------------
 // Search, add, remove

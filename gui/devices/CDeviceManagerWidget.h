@@ -4,7 +4,8 @@
 // ticked found devices, "Remove" removes the ticked added ones, "Search
 // Again" runs a new search, "Manual Add" and each row's edit button open the
 // device edit dialog, "Add Group" the add-group dialog; a double click on an
-// added device's name renames it in place.
+// added device's name renames it in place. A found device's name, address
+// and group open their editors on a double click, F2 or Return.
 //
 // The page holds no device data: it reads the shared models and changes the
 // device list only through the bridge, whose signals update the models.
@@ -78,6 +79,7 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildForm();

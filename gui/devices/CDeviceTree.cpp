@@ -161,6 +161,9 @@ QMenu* CDeviceTree::buildMenu(const QModelIndex& index)
     const bool liveView = m_treeType == 0;
 
     if (kind == RowKindGroup) {
+        // The default group keeps its name; the live-view page renames.
+        if (id != 0 && liveView)
+            add(tr("Rename"), OpRenameGroup);
         if (id != 0)
             add(tr("Remove"), OpRemoveGroup);
         add(tr("Sync all device System Time"), OpSyncTimeByGroup);
@@ -237,6 +240,7 @@ void CDeviceTree::onDeviceOperation(int nType, long id, int channel, Triggered_S
     case OpReboot: emit rebootDevice(id); break;
     case OpSyncTime: emit synDeviceTime(id); break;
     case OpRemoveGroup: emit removeGroup(id); break;
+    case OpRenameGroup: emit renameGroup(id); break;
     case OpTalk: emit talk(id); break;
     case OpConfig: emit config(id); break;
     case OpSyncTimeByGroup: emit syncDeviceTimeByGroup(id); break;

@@ -37,6 +37,7 @@ enum DeviceTreeOperation : int {
     OpConfig = 12,
     OpSyncTimeByGroup = 13,
     OpAddToRecordPlan = 14,
+    OpRenameGroup = 15,
 };
 
 class CDeviceTree : public QFrame {
@@ -63,6 +64,7 @@ signals:
     void synDeviceTime(long lDeviceID);
     void syncDeviceTimeByGroup(long lGroupID);
     void removeGroup(long lGroupID);
+    void renameGroup(long lGroupID);
     void talk(long lDeviceID);
     void config(long lDeviceID);
     void GetRecordDevice(long lDeviceID, int nChannel);

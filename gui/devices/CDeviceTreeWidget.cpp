@@ -69,6 +69,7 @@ CDeviceTreeWidget::CDeviceTreeWidget(QWidget* parent, Tree_Type treeType) : QFra
     connect(m_tree, &CDeviceTree::syncDeviceTimeByGroup, this, &CDeviceTreeWidget::syncDeviceTimeByGroup);
     connect(m_tree, &CDeviceTree::talk, this, &CDeviceTreeWidget::talk);
     connect(m_tree, &CDeviceTree::removeGroup, this, &CDeviceTreeWidget::removeGroup);
+    connect(m_tree, &CDeviceTree::renameGroup, this, &CDeviceTreeWidget::renameGroup);
     connect(m_tree, &CDeviceTree::doubleClickedChannel, this, &CDeviceTreeWidget::doubleClickedChannel);
     connect(m_tree, &CDeviceTree::channelClicked, this, &CDeviceTreeWidget::channelClicked);
     connect(m_tree, &CDeviceTree::clearSourcetable, this, &CDeviceTreeWidget::clearSourcetable);

@@ -46,6 +46,7 @@ signals:
     void syncDeviceTimeByGroup(long lGroupID);
     void talk(long lDeviceID);
     void removeGroup(long lGroupID);
+    void renameGroup(long lGroupID);
     void channelSelected(long lDeviceID, int nChannel);
     void noticeHasSelectedChannels(bool has);
     void changedChannelCheck(long lDeviceID, int nChannel);

@@ -1,8 +1,10 @@
 #pragma once
 // The "IP/Port" cell of the searched-device table: the address change editor
 // (CModifyIPWidget), a child of the delegate's parent (the device manager
-// page), 170 x 154 centred over the cell. The editor applies a change itself
-// and reports it through ipSaved, which this delegate relays.
+// page), 170 x 154 centred over the cell and kept inside the page. The editor
+// applies a change itself and reports it through ipSaved, which this delegate
+// relays; a change made closes the editor, and so do Escape and focus going
+// elsewhere. Return in a field of the editor is its "OK".
 #include <QItemDelegate>
 
 class CItemModifyIPDelegate : public QItemDelegate {

@@ -100,6 +100,7 @@ CModelManager::CModelManager(QObject* parent, int vendorMask) : QObject(parent)
     connect(logic, &CGlobalLogic::deviceAdded, this, &CModelManager::onDeviceAdded);
     connect(logic, &CGlobalLogic::deviceRemoved, this, &CModelManager::onDeviceRemoved);
     connect(logic, &CGlobalLogic::groupRemoved, this, &CModelManager::onGroupRemoved);
+    connect(logic, &CGlobalLogic::groupRenamed, this, &CModelManager::onGroupRenamed);
     connect(logic, &CGlobalLogic::deviceConnected, this, &CModelManager::onDeviceConnected);
     connect(logic, &CGlobalLogic::deviceDisconected, this, &CModelManager::onDeviceDisconnected);
     connect(logic, &CGlobalLogic::realPlayStarted, this, &CModelManager::onRealPlayStarted);
@@ -269,6 +270,23 @@ QString CModelManager::rowKey(const QString& cloudId, const QString& mac)
     return QStringLiteral("%1_%2").arg(cloudId, mac);
 }
 
+QString CModelManager::proposedName(const QString& serial, const QString& address, int vendor)
+{
+    // A serial stays the device's own when its address changes (by hand or
+    // by the automatic address change); an address as a name would not.
+    return (vendor == 0 || vendor == 5) && !serial.isEmpty() ? serial : address;
+}
+
+QString CModelManager::channelName(int deviceId, int channel) const
+{
+    // The checkable tree keeps the channel rows of offline devices too.
+    const QStandardItem* device = findDeviceItem(ModelCheckableTree, deviceId);
+    if (!device || device->data(RoleIsCamera).toInt() == 1 || channel < 0)
+        return QString();
+    const QStandardItem* row = device->child(channel);
+    return row ? row->text() : QString();
+}
+
 // ---------------------------------------------------------------------------
 // Groups and devices
 
@@ -347,6 +365,36 @@ void CModelManager::onGroupAdded(Tamber_DeviceGroupInfo group)
             row->setData(Qt::Unchecked, RoleSeenCheckState);
         }
         m->appendRow(row);
+    }
+}
+
+void CModelManager::onGroupRenamed(Tamber_DeviceGroupInfo group)
+{
+    if (group.ID == 0)
+        return;
+    const QString name = text(group.Name);
+    for (int type : kTreeTypes) {
+        if (QStandardItem* row = findGroupItem(type, group.ID)) {
+            row->setText(name);
+            row->setData(name, RoleName);
+        }
+    }
+    for (int type : {ModelAddedDevices, ModelBatchUpgrade}) {
+        QStandardItemModel* m = m_models[type];
+        const int column = type == ModelAddedDevices ? int(AddedColGroup) : int(UpgradeColGroup);
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const QStandardItem* check = m->item(r, 0);
+            if (!check)
+                continue;
+            Tamber_DeviceInfo d;
+            const int groupId = type == ModelAddedDevices ? check->data(RoleGroupId).toInt()
+                                : readDevice(check->data(RoleId).toInt(), &d) ? d.GroupID
+                                                                              : -1;
+            if (groupId == group.ID) {
+                if (QStandardItem* cell = m->item(r, column))
+                    cell->setText(name);
+            }
+        }
     }
 }
 
@@ -738,6 +786,7 @@ void CModelManager::onUpdateChannelName(long deviceId, QByteArray names, int res
             c->setText(available > 0 ? FixedText::read(names.constData() + offset, size_t(available)) : QString());
         }
     }
+    emit channelNamesChanged(deviceId);
 }
 
 void CModelManager::onOutputModeConfigChanged(long deviceId, int)
@@ -886,7 +935,8 @@ void CModelManager::onDeviceSearched(Tamber_LanDeviceInfo dev)
     addressCell->setData(gateway, RoleGateway);
     addressCell->setData(mac, RoleMac);
     addressCell->setData(serial, RoleCloudId);
-    QList<QStandardItem*> row{check, centredItem(address, true),
+    const QString name = proposedName(serial, address, vendor);
+    QList<QStandardItem*> row{check, centredItem(name, true),
                               centredItem(vendor == 0 || vendor == 5 ? serial : tr("Not Available")), addressCell};
     if (m_searchedHasVendor) {
         auto* vendorCell = centredItem(vendorText);
@@ -897,7 +947,7 @@ void CModelManager::onDeviceSearched(Tamber_LanDeviceInfo dev)
     groupCell->setData(0, RoleGroupId);
     row << groupCell;
 
-    check->setData(address, RoleDeviceName);
+    check->setData(name, RoleDeviceName);
     check->setData(address, RoleAddress);
     check->setData(dev.TCPPort, RolePort);
     check->setData(mask, RoleSubnetMask);

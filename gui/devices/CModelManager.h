@@ -105,6 +105,14 @@ public:
     static QString deviceTypeText(int deviceType);
     static QString groupText(int groupId, bool updating);
     static QString rowKey(const QString& cloudId, const QString& mac);
+    // The name proposed for a found device: its serial where the row shows
+    // one (the maker's own and JC devices), else its address. The wizard and
+    // the device manager add found devices under this name.
+    static QString proposedName(const QString& serial, const QString& address, int vendor);
+    // The name a device reported for one of its channels (counted from 0),
+    // or "ChannelN" until it has; empty for a camera (its device row stands
+    // for its one channel) and for an unknown device or channel.
+    QString channelName(int deviceId, int channel) const;
 
 signals:
     // Asks the bridge for a device's channel names; they come back as a copy
@@ -115,6 +123,8 @@ signals:
     // No search is under way any more: the searched-device table holds what
     // the last one found.
     void searchesEnded();
+    // A device's channel rows took the names it reported.
+    void channelNamesChanged(long deviceId);
 
 public slots:
     void onTreeItemChanged(QStandardItem* item);
@@ -124,6 +134,8 @@ public slots:
     void onGroupRemoved(long groupId);
     void onUpdateDeviceInfo(Tamber_DeviceInfo device);
     void onGroupAdded(Tamber_DeviceGroupInfo group);
+    // A group was renamed: its tree rows and the group cells of its devices.
+    void onGroupRenamed(Tamber_DeviceGroupInfo group);
     void onDeviceConnected(long deviceId);
     void onDeviceDisconnected(long deviceId);
     void onRealPlayStarted(long deviceId, int channel, int stream);

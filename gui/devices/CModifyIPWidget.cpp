@@ -7,6 +7,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
 #include <QToolButton>
@@ -90,6 +91,23 @@ CModifyIPWidget::CModifyIPWidget(QWidget* parent) : QWidget(parent)
     m_ok->setMinimumWidth(60);
     grid->addWidget(m_ok, 6, 1);
     connect(m_ok, &QToolButton::clicked, this, &CModifyIPWidget::onSave);
+    // Opened as a cell's editor, the address field takes the typing.
+    setFocusProxy(m_ip);
+    // Return in any field is "OK" (a field does not pass it on by itself).
+    for (QLineEdit* e : {m_ip, m_port, m_mask, m_gateway, m_user, m_password})
+        e->installEventFilter(this);
+}
+
+bool CModifyIPWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            onSave();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CModifyIPWidget::setSearchedDevice(const QString& serial, const QString& mac, int vendor)

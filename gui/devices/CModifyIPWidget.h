@@ -45,6 +45,9 @@ public slots:
 signals:
     void ipSaved(int row, QString ip, int port, QString mask, QString gateway);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     int m_row = -1;
     QString m_key;

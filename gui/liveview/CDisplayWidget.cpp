@@ -5,6 +5,7 @@
 #include "app/CGlobalLogic.h"
 #include "app/FixedText.h"
 #include "app/FunctionId.h"
+#include "devices/CModelManager.h"
 #include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
 
@@ -48,6 +49,8 @@ CDisplayWidget::CDisplayWidget(QWidget* parent, int kind, int firstWindow, int c
     }
 
     connect(this, &CDisplayWidget::changeWindowMode, this, &CDisplayWidget::setWindowMode);
+    connect(CModelManager::instance(), &CModelManager::channelNamesChanged, this,
+            &CDisplayWidget::onChannelNamesChanged);
     connect(m_wnd, &CVideoWnd::activeWnd, this, &CDisplayWidget::activeWnd);
     connect(m_wnd, &CVideoWnd::activeWnd, this, &CDisplayWidget::onActiveWnd);
     connect(m_wnd, &CVideoWnd::wndBtnClicked, this, &CDisplayWidget::onVideoOpration);
@@ -191,16 +194,36 @@ void CDisplayWidget::onOpenVideo(int index, long param)
     // A window that reopens (a resumed view, a device back online) may be
     // recording already: its button says so.
     setRecordCheck(cell, CGlobalLogic::instance()->isRecording(index));
-    // The cell's title names what it shows: the device and the channel
-    // counted from 1.
+    // The cell's title names what it shows.
+    const QString title = cellTitle(param);
+    if (!title.isEmpty())
+        m_wnd->setWndTitle(hWnd, title);
+}
+
+QString CDisplayWidget::cellTitle(long videoId)
+{
     Tamber_DeviceInfo record;
     std::memset(&record, 0, sizeof record);
-    const int device = static_cast<int>(param & 0xFFFFFF);
-    const int channel = static_cast<int>((static_cast<unsigned long>(param) >> 24) & 0xFF);
-    if (CGlobalLogic::instance()->getDeviceInfo(device, &record) == 1)
-        m_wnd->setWndTitle(hWnd, QStringLiteral("%1 - %2")
-                                     .arg(FixedText::read(record.Name, sizeof record.Name))
-                                     .arg(channel + 1));
+    const int device = static_cast<int>(videoId & 0xFFFFFF);
+    const int channel = static_cast<int>((static_cast<unsigned long>(videoId) >> 24) & 0xFF);
+    if (CGlobalLogic::instance()->getDeviceInfo(device, &record) != 1)
+        return QString();
+    const QString name = CModelManager::instance()->channelName(device, channel);
+    return QStringLiteral("%1 - %2")
+        .arg(FixedText::read(record.Name, sizeof record.Name), name.isEmpty() ? QString::number(channel + 1) : name);
+}
+
+void CDisplayWidget::onChannelNamesChanged(long deviceId)
+{
+    for (int cell = 0; cell < m_created; ++cell) {
+        void* hWnd = m_wnd->getWndHandle(cell);
+        const int videoId = hWnd ? m_wnd->wndVideoId(hWnd) : 0;
+        if (videoId != 0 && (videoId & 0xFFFFFF) == deviceId) {
+            const QString title = cellTitle(videoId);
+            if (!title.isEmpty())
+                m_wnd->setWndTitle(hWnd, title);
+        }
+    }
 }
 
 void CDisplayWidget::onCloseVideo(int index)

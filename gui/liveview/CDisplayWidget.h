@@ -93,8 +93,13 @@ protected:
 
 private slots:
     void onWndHandleChanged(int index, void* newHandle);
+    // A device's channels took the names it reported: its cells' titles follow.
+    void onChannelNamesChanged(long deviceId);
 
 private:
+    // A cell's title: the device's name and the channel's (its number
+    // counted from 1 where it has no name, as a camera's one channel).
+    static QString cellTitle(long videoId);
     void bindWindow(int window);
     void closeCell(int window, unsigned opens);
     int playType() const { return m_kind == 2 ? 1 : 0; }

@@ -11,6 +11,7 @@
 #include "app/FixedText.h"
 #include "app/FunctionId.h"
 #include "app/SkinLoader.h"
+#include "devices/CAddGroupDlg.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
@@ -111,6 +112,7 @@ CRealPlayWidget::CRealPlayWidget(QWidget* parent, int firstWindow)
     connect(m_tree, &CDeviceTreeWidget::syncDeviceTimeByGroup, this, &CRealPlayWidget::onSyncDeviceTimeByGroup);
     connect(m_tree, &CDeviceTreeWidget::talk, this, &CRealPlayWidget::onTalk);
     connect(m_tree, &CDeviceTreeWidget::removeGroup, this, &CRealPlayWidget::onRemoveGroup);
+    connect(m_tree, &CDeviceTreeWidget::renameGroup, this, &CRealPlayWidget::onRenameGroup);
     connect(this, &CRealPlayWidget::emitChangeWindowMode, m_display, &CDisplayWidget::changeWindowMode);
     connect(this, &CRealPlayWidget::emitMaximizeWindow, m_display, &CDisplayWidget::onShowFullScreen);
     connect(logic, &CGlobalLogic::showVideoRsp, m_display, &CDisplayWidget::onOpenVideo);
@@ -451,6 +453,19 @@ void CRealPlayWidget::onRemoveGroup(long group)
     if (!checkPower(RightDeviceManger))
         return;
     CGlobalLogic::instance()->removeGroup(static_cast<int>(group));
+}
+
+void CRealPlayWidget::onRenameGroup(long group)
+{
+    if (!checkPower(RightDeviceManger))
+        return;
+    Tamber_DeviceGroupInfo info;
+    std::memset(&info, 0, sizeof info);
+    if (group == 0 || CGlobalLogic::instance()->getGroupInfo(static_cast<int>(group), &info) <= 0)
+        return;
+    CAddGroupDlg dialog(this);
+    dialog.setRenamedGroup(static_cast<int>(group), FixedText::read(info.Name));
+    dialog.exec();
 }
 
 void CRealPlayWidget::saveView()

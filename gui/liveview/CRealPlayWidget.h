@@ -79,6 +79,7 @@ public slots:
     void onSyncDeviceTimeByGroup(long group);
     void onTalk(long device);
     void onRemoveGroup(long group);
+    void onRenameGroup(long group);
     void onUpdateRecordStatus(long device, int channel, int window, bool recording);
     void onChangeFishMode(int window, int mode);
     void onShowFishEyeEnable(int window, long device, int channel);

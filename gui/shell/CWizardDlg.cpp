@@ -156,8 +156,11 @@ void CWizardDlg::onAddAllNearbyDevice()
         const QString mac = item->data(RoleMac).toString();
         QStandardItem* groupItem = model->item(row, groupColumn);
         const int group = groupItem ? groupItem->data(RoleGroupId).toInt() : 0;
+        // The name the row proposes, as the device manager adds it.
+        const QStandardItem* nameItem = model->item(row, SearchedColName);
+        const QString name = nameItem ? nameItem->text() : CModelManager::proposedName(cloud, address, vendor);
         const int result = CGlobalLogic::instance()->addDevice(group, -1, address, port, CModelManager::rowKey(cloud, mac),
-                                                               user, password, cloud, vendor);
+                                                               user, password, name, vendor);
         if (result > 0) {
             model->removeRow(row);
             --row;

@@ -724,6 +724,10 @@
             <source>Added Success!</source>
             <translation>Успешно добавлено!</translation>
         </message>
+        <message>
+            <source>Rename Group</source>
+            <translation>Переименовать группу</translation>
+        </message>
     </context>
     <context>
         <name>CAddViewProjectDlg</name>
@@ -2315,6 +2319,10 @@
             <source>CloseAll Channels</source>
             <translation>Закрыть все каналы</translation>
         </message>
+        <message>
+            <source>Rename</source>
+            <translation>Переименовать</translation>
+        </message>
     </context>
     <context>
         <name>CDeviceTreeWidget</name>
@@ -3060,6 +3068,14 @@
             <source>high profile</source>
             <translation>high profile</translation>
         </message>
+        <message>
+            <source>Video</source>
+            <translation>Видео</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>Звук</translation>
+        </message>
     </context>
     <context>
         <name>CEncodeSnapShotConfig</name>
@@ -3415,6 +3431,10 @@
         <message>
             <source>The record disks have no free space beyond the reserve: nothing is recorded.</source>
             <translation>На дисках для записи нет свободного места сверх резерва: запись не ведётся.</translation>
+        </message>
+        <message>
+            <source>Device is exist!</source>
+            <translation>Устройство уже существует!</translation>
         </message>
     </context>
     <context>
@@ -7853,6 +7873,10 @@
         <message>
             <source>User edit error!</source>
             <translation>Ошибка изменения пользователя!</translation>
+        </message>
+        <message>
+            <source>Input password please!</source>
+            <translation>Введите пароль!</translation>
         </message>
     </context>
     <context>

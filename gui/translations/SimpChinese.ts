@@ -724,6 +724,10 @@
             <source>Added Success!</source>
             <translation>添加成功！</translation>
         </message>
+        <message>
+            <source>Rename Group</source>
+            <translation>重命名分组</translation>
+        </message>
     </context>
     <context>
         <name>CAddViewProjectDlg</name>
@@ -2315,6 +2319,10 @@
             <source>CloseAll Channels</source>
             <translation>关闭所有通道</translation>
         </message>
+        <message>
+            <source>Rename</source>
+            <translation>重命名</translation>
+        </message>
     </context>
     <context>
         <name>CDeviceTreeWidget</name>
@@ -3060,6 +3068,14 @@
             <source>high profile</source>
             <translation>high profile</translation>
         </message>
+        <message>
+            <source>Video</source>
+            <translation>视频</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>音频</translation>
+        </message>
     </context>
     <context>
         <name>CEncodeSnapShotConfig</name>
@@ -3415,6 +3431,10 @@
         <message>
             <source>The record disks have no free space beyond the reserve: nothing is recorded.</source>
             <translation>录像磁盘除保留空间外已无可用空间：无法录像。</translation>
+        </message>
+        <message>
+            <source>Device is exist!</source>
+            <translation>设备已存在！</translation>
         </message>
     </context>
     <context>
@@ -7853,6 +7873,10 @@
         <message>
             <source>User edit error!</source>
             <translation>用户编辑错误！</translation>
+        </message>
+        <message>
+            <source>Input password please!</source>
+            <translation>请输入密码！</translation>
         </message>
     </context>
     <context>

@@ -724,6 +724,10 @@
             <source>Added Success!</source>
             <translation>新增成功！</translation>
         </message>
+        <message>
+            <source>Rename Group</source>
+            <translation>重新命名分組</translation>
+        </message>
     </context>
     <context>
         <name>CAddViewProjectDlg</name>
@@ -2315,6 +2319,10 @@
             <source>CloseAll Channels</source>
             <translation>關閉所有通道</translation>
         </message>
+        <message>
+            <source>Rename</source>
+            <translation>重新命名</translation>
+        </message>
     </context>
     <context>
         <name>CDeviceTreeWidget</name>
@@ -3060,6 +3068,14 @@
             <source>high profile</source>
             <translation>high profile</translation>
         </message>
+        <message>
+            <source>Video</source>
+            <translation>影像</translation>
+        </message>
+        <message>
+            <source>Audio</source>
+            <translation>音訊</translation>
+        </message>
     </context>
     <context>
         <name>CEncodeSnapShotConfig</name>
@@ -3415,6 +3431,10 @@
         <message>
             <source>The record disks have no free space beyond the reserve: nothing is recorded.</source>
             <translation>錄影磁碟除保留空間外已無可用空間：無法錄影。</translation>
+        </message>
+        <message>
+            <source>Device is exist!</source>
+            <translation>裝置已存在！</translation>
         </message>
     </context>
     <context>
@@ -7853,6 +7873,10 @@
         <message>
             <source>User edit error!</source>
             <translation>使用者編輯錯誤！</translation>
+        </message>
+        <message>
+            <source>Input password please!</source>
+            <translation>請輸入密碼！</translation>
         </message>
     </context>
     <context>

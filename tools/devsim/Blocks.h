@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace devsim {
@@ -70,6 +71,21 @@ constexpr size_t kGeneralClockSize = 28;
 // the command has no default of its own (the block stays zero-filled).
 bool configDefaultBlock(const DeviceConf& conf, int channels, uint32_t command, int32_t channel, std::time_t now,
                         std::vector<uint8_t>& b);
+// The overlay block (command 38): per channel c a 360-byte record from
+// byte 16 whose title text (from +280) the device draws over the picture,
+// and the channel names, 64 bytes each from byte 23056. A device shows one
+// name per channel in both places and in its channel-name list.
+constexpr uint32_t kCmdDisplay = 38;
+constexpr size_t kDisplayChannels = 64;
+constexpr size_t kDisplayOverlays = 16, kDisplayOverlaySize = 360, kDisplayTitleText = 280;
+constexpr size_t kDisplayNames = 23056, kDisplayNameSize = 64;
+// Writes the device's channel names into an overlay block.
+void putDisplayNames(const DeviceConf& conf, int channels, std::vector<uint8_t>& b);
+// Takes the non-empty names of a written overlay block as the device's
+// channel names; the channels renamed, with their new names.
+std::vector<std::pair<int, std::string>> takeDisplayNames(const std::vector<uint8_t>& b, int channels,
+                                                          DeviceConf* conf);
+
 // Command of the account block, and the account commands that change it
 // (add user 51, add group 52, modify user 53, modify group 54, password 55,
 // delete user 56, delete group 57).

@@ -268,8 +268,7 @@ void ptzBlock(const DeviceConf& conf, int channels, std::vector<uint8_t>& b)
 // Places are in 8192ths of the picture.
 void displayBlock(const DeviceConf& conf, int channels, std::vector<uint8_t>& b)
 {
-    constexpr size_t kOverlays = 16, kOverlaySize = 360, kTitleArea = 224, kTimeArea = 252, kTitleText = 280;
-    constexpr size_t kNames = 23056, kNameSize = 64;
+    constexpr size_t kOverlays = 16, kOverlaySize = 360, kTitleArea = 224, kTimeArea = 252;
     put32(b, 8, conf.analog);
     put32(b, 12, conf.digital);
     auto area = [&b](size_t at, int32_t left, int32_t top, int32_t right, int32_t bottom) {
@@ -281,14 +280,13 @@ void displayBlock(const DeviceConf& conf, int channels, std::vector<uint8_t>& b)
     };
     for (int ch = 0; ch < channels && ch < 64; ++ch) {
         const size_t rec = kOverlays + kOverlaySize * size_t(ch);
-        const std::string name = channelNameOf(conf, ch);
         area(rec + kTitleArea, 6144, 7168, 8000, 7936);
         area(rec + kTimeArea, 256, 256, 4096, 1024);
-        putString(b, rec + kTitleText, kOverlaySize - kTitleText, name);
-        putString(b, kNames + kNameSize * size_t(ch), kNameSize, name);
     }
+    putDisplayNames(conf, channels, b);
     put32(b, 27152, 128);
 }
+
 
 // A camera's picture settings: the exposure times it offers (microseconds,
 // 1/25 s to 1/10000 s) and mid-range levels.
@@ -503,6 +501,32 @@ const int32_t kResolutionPixels[26] = {405504, 202752, 202752, 101376, 25344,   
 constexpr uint32_t kExtraChoices = 0x1B;  // D1, HD1, CIF, QCIF
 
 }  // namespace
+
+void putDisplayNames(const DeviceConf& conf, int channels, std::vector<uint8_t>& b)
+{
+    for (int ch = 0; ch < channels && size_t(ch) < kDisplayChannels; ++ch) {
+        const std::string name = channelNameOf(conf, ch);
+        putString(b, kDisplayOverlays + kDisplayOverlaySize * size_t(ch) + kDisplayTitleText,
+                  kDisplayOverlaySize - kDisplayTitleText, name);
+        putString(b, kDisplayNames + kDisplayNameSize * size_t(ch), kDisplayNameSize, name);
+    }
+}
+
+std::vector<std::pair<int, std::string>> takeDisplayNames(const std::vector<uint8_t>& b, int channels,
+                                                          DeviceConf* conf)
+{
+    std::vector<std::pair<int, std::string>> renamed;
+    for (int ch = 0; ch < channels && size_t(ch) < kDisplayChannels; ++ch) {
+        const size_t at = kDisplayNames + kDisplayNameSize * size_t(ch);
+        if (at + kDisplayNameSize > b.size()) break;
+        const std::string name = simproto::fixedText(reinterpret_cast<const char*>(b.data() + at), kDisplayNameSize);
+        if (name.empty() || name == channelNameOf(*conf, ch)) continue;
+        if (conf->channelNames.size() <= size_t(ch)) conf->channelNames.resize(size_t(ch) + 1);
+        conf->channelNames[size_t(ch)] = name;
+        renamed.emplace_back(ch, name);
+    }
+    return renamed;
+}
 
 bool applyAccountWrite(uint32_t command, const std::vector<uint8_t>& rec, std::vector<uint8_t>& accounts,
                        std::string* login, std::string* password)

@@ -360,6 +360,28 @@ void takeClockLocked(Device& dev, const std::vector<uint8_t>& block)
     dev.answeredClock = clock;
 }
 
+// A written overlay block renames the channels whose names it changes (an
+// empty name renames nothing): the device shows the new name as the
+// channel's title, in every overlay block it answers and in its channel-name
+// list.
+void renameChannelsLocked(Device& dev, std::vector<uint8_t>& written)
+{
+    const std::vector<std::pair<int, std::string>> renamed = takeDisplayNames(written, dev.channelsLocked(), &dev.conf);
+    if (renamed.empty()) return;
+    auto apply = [&renamed](std::vector<uint8_t>& b) {
+        for (const auto& r : renamed) {
+            const size_t ch = size_t(r.first);
+            putString(b, kDisplayOverlays + kDisplayOverlaySize * ch + kDisplayTitleText,
+                      kDisplayOverlaySize - kDisplayTitleText, r.second);
+            putString(b, kDisplayNames + kDisplayNameSize * ch, kDisplayNameSize, r.second);
+        }
+    };
+    apply(written);
+    for (auto it = dev.blobs.lower_bound({kCmdDisplay, INT32_MIN}); it != dev.blobs.end() && it->first.first == kCmdDisplay;
+         ++it)
+        apply(it->second);
+}
+
 }  // namespace
 
 std::vector<uint8_t> Simulator::defaultBlock(const std::shared_ptr<Device>& dev, const DeviceConf& conf, int channels,
@@ -703,6 +725,7 @@ void Simulator::runSession(const std::shared_ptr<Device>& dev, const std::shared
             }
             dev->received[{cmd, ch}] = block;
             if (cmd == kCmdGeneral) takeClockLocked(*dev, block);
+            if (cmd == kCmdDisplay) renameChannelsLocked(*dev, block);
             if (!accounts.empty() &&
                 applyAccountWrite(cmd, block, accounts, &dev->conf.user, &dev->conf.password))
                 dev->blobs[{kCmdAccounts, -1}] = std::move(accounts);

@@ -1,8 +1,10 @@
 #include "CChannelModeConfig.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -14,6 +16,8 @@ constexpr int kModeSize = 64;
 constexpr int kCurrentMode = 2184;
 constexpr int kMaxModes = 32;
 constexpr int kAnalog = 32;
+constexpr int kCheckColumnWidth = 30;
+constexpr int kGapColumnWidth = 12;
 
 struct Column {
     int position;
@@ -40,20 +44,19 @@ CChannelModeConfig::CChannelModeConfig(QWidget* parent)
     auto* grid = new QGridLayout(this);
     grid->setSpacing(10);
     grid->setContentsMargins(30, 40, 30, 30);
-    auto* heads = new QHBoxLayout;
-    m_virtual = new QLabel(tr("VirtualChannel"), this);
+    // The section captions stand over the table's sections (placeSectionCaptions).
+    m_heads = new QWidget(this);
+    m_virtual = new QLabel(tr("VirtualChannel"), m_heads);
     m_virtual->setObjectName(QStringLiteral("labelVirtualChannel"));
-    m_space = new QWidget(this);
+    m_space = new QWidget(m_heads);
     m_space->setObjectName(QStringLiteral("widgetSpace"));
-    m_space->setMinimumWidth(200);
-    m_net = new QLabel(tr("NetChannel"), this);
+    m_space->hide();
+    m_net = new QLabel(tr("NetChannel"), m_heads);
     m_net->setObjectName(QStringLiteral("labelNetChannel"));
-    heads->addStretch(1);
-    heads->addWidget(m_virtual);
-    heads->addWidget(m_space);
-    heads->addWidget(m_net);
-    heads->addStretch(1);
-    grid->addLayout(heads, 0, 0, 1, 6);
+    for (QLabel* l : {m_virtual, m_net})
+        l->setAlignment(Qt::AlignCenter);
+    m_heads->setFixedHeight(qMax(m_virtual->sizeHint().height(), m_net->sizeHint().height()));
+    grid->addWidget(m_heads, 0, 0, 1, 6);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("tableViewChannelMode"));
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -81,6 +84,52 @@ CChannelModeConfig::CChannelModeConfig(QWidget* parent)
     m_model = new QStandardItemModel(this);
     m_table->setModel(m_model);
     connect(m_table, &QTableView::clicked, this, &CChannelModeConfig::onClickedDevicesTable);
+    // The check box column and the gap column are narrower than a style's
+    // smallest section.
+    m_table->horizontalHeader()->setMinimumSectionSize(kGapColumnWidth);
+    m_heads->installEventFilter(this);
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, this,
+            &CChannelModeConfig::placeSectionCaptions);
+    connect(m_table->horizontalHeader(), &QHeaderView::geometriesChanged, this,
+            &CChannelModeConfig::placeSectionCaptions);
+    connect(m_table->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &CChannelModeConfig::placeSectionCaptions);
+}
+
+CChannelModeConfig::~CChannelModeConfig()
+{
+    // The table and the caption strip outlive this part of the page: their
+    // signals and events must no longer reach it.
+    m_heads->removeEventFilter(this);
+    disconnect(m_table->horizontalHeader(), nullptr, this, nullptr);
+    disconnect(m_table->horizontalScrollBar(), nullptr, this, nullptr);
+}
+
+bool CChannelModeConfig::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_heads && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        placeSectionCaptions();
+    return CConfigPageBase::eventFilter(watched, event);
+}
+
+void CChannelModeConfig::placeSectionCaptions()
+{
+    if (!m_table || !m_heads)
+        return;
+    const QHeaderView* header = m_table->horizontalHeader();
+    // The caption strip is no ancestor of the header: both are placed in the page.
+    const int x0 = header->viewport()->mapTo(this, QPoint(0, 0)).x() - m_heads->mapTo(this, QPoint(0, 0)).x();
+    auto place = [&](QLabel* label, const QPair<int, int>& columns) {
+        if (columns.first < 0 || columns.second >= header->count())
+            return;
+        const int left = x0 + header->sectionViewportPosition(columns.first);
+        const int right = x0 + header->sectionViewportPosition(columns.second) + header->sectionSize(columns.second);
+        // Centred over the section, never narrower than its text.
+        const int width = qMax(right - left, label->sizeHint().width());
+        label->setGeometry((left + right - width) / 2, 0, width, m_heads->height());
+    };
+    place(m_virtual, m_analogColumns);
+    place(m_net, m_netColumns);
 }
 
 void CChannelModeConfig::fillConfig()
@@ -88,7 +137,6 @@ void CChannelModeConfig::fillConfig()
     const CBlockView b = view();
     m_virtual->show();
     m_net->show();
-    m_space->show();
     const int modes = qBound(0, int(b.i32(kModeCount)), kMaxModes);
     auto used = [&](int byte) {
         for (int m = 0; m < modes; ++m)
@@ -111,36 +159,46 @@ void CChannelModeConfig::fillConfig()
                 return QString::fromLatin1(table[i].caption);
         return QString();
     };
+    m_analogColumns = m_netColumns = qMakePair(-1, -1);
     if (!analog.isEmpty()) {
+        m_analogColumns.first = m_captions.size();
         m_captions << QStringLiteral(" ");
         bytes << -1;
         for (int byte : analog) {
             m_captions << captionOf(kAnalogColumns, int(std::size(kAnalogColumns)), byte - kAnalog);
             bytes << byte;
         }
+        m_analogColumns.second = m_captions.size() - 1;
     }
     if (!net.isEmpty()) {
+        m_netColumns.first = m_captions.size();
         m_captions << QStringLiteral(" ");
         bytes << -1;
         for (int byte : net) {
             m_captions << captionOf(kNetColumns, int(std::size(kNetColumns)), byte);
             bytes << byte;
         }
+        m_netColumns.second = m_captions.size() - 1;
     }
     m_model->clear();
     m_model->setHorizontalHeaderLabels(m_captions);
-    if (!m_captions.isEmpty()) {
-        const int width = qMax(50, m_table->width() / m_captions.size());
-        for (int c = 0; c < m_captions.size(); ++c)
-            m_table->setColumnWidth(c, width);
+    // The blank column that opens a section holds the check boxes (first
+    // section) or nothing (second section): narrow, so that it reads as the
+    // section's edge; the counts share the rest of the table.
+    int blankWidth = 0;
+    for (int c = 0; c < bytes.size(); ++c) {
+        if (bytes.at(c) < 0)
+            blankWidth += c == 0 ? kCheckColumnWidth : kGapColumnWidth;
     }
-    if (analog.isEmpty()) {
+    const int counted = bytes.size() - bytes.count(-1);
+    const int width = counted > 0 ? qMax(50, (m_table->viewport()->width() - blankWidth) / counted) : 50;
+    for (int c = 0; c < bytes.size(); ++c)
+        m_table->setColumnWidth(c, bytes.at(c) >= 0 ? width : c == 0 ? kCheckColumnWidth : kGapColumnWidth);
+    if (analog.isEmpty())
         m_virtual->hide();
-        m_space->hide();
-    } else if (net.isEmpty()) {
-        m_space->hide();
+    else if (net.isEmpty())
         m_net->hide();
-    }
+    placeSectionCaptions();
     const int current = b.i32(kCurrentMode);
     for (int m = 0; m < modes; ++m) {
         QList<QStandardItem*> row;

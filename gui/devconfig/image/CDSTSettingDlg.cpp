@@ -154,8 +154,20 @@ void CDSTSettingDlg::onSelectWeek(bool checked)
     }
     if (checked) {
         for (int p = 0; p < 2; ++p) {
-            const int weekday = CBlockView::reader(m_points[p]).i32(Day);
-            m_rows[p].weekday->setCurrentIndex(weekday > 6 ? 6 : qMax(-1, weekday));
+            const Row& row = m_rows[p];
+            const CBlockView held = CBlockView::reader(m_points[p]);
+            if (held.i32(Week) == 0) {
+                // A point held as a date becomes the rule that its date
+                // follows (the last Sunday of March for 31 March), so that
+                // no month or week is left unchosen.
+                const QDate date = row.date->date();
+                row.month->setCurrentIndex(date.month() - 1);
+                row.index->setCurrentIndex(date.day() + 7 > date.daysInMonth() ? 4 : (date.day() - 1) / 7);
+                row.weekday->setCurrentIndex(date.dayOfWeek() % 7);
+                continue;
+            }
+            const int weekday = held.i32(Day);
+            row.weekday->setCurrentIndex(weekday > 6 ? 6 : qMax(-1, weekday));
         }
     }
     setDates();

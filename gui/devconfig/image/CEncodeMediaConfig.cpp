@@ -80,12 +80,12 @@ CEncodeMediaConfig::CEncodeMediaConfig(QWidget* parent)
         st.control = combo("StreamCtrl", 150);
         st.bitRate = combo("BitRate", 100);
         st.interval = combo("IFrameInter", 100);
-        st.video = new QCheckBox(this);
+        // Each box says what it switches: the row's "Video/Audio" alone
+        // does not tell two bare boxes apart.
+        st.video = new QCheckBox(tr("Video"), this);
         st.video->setObjectName(QStringLiteral("checkBoxVideo%1").arg(suffix[s]));
-        st.audio = new QCheckBox(this);
+        st.audio = new QCheckBox(tr("Audio"), this);
         st.audio->setObjectName(QStringLiteral("checkBoxAudio%1").arg(suffix[s]));
-        for (QCheckBox* box : {st.video, st.audio})
-            box->setMaximumWidth(20);
         for (const char* q : kQualities)
             st.quality->addItem(tr(q));
         st.control->addItem(tr("CBR"));

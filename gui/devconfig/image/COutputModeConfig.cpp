@@ -146,26 +146,29 @@ COutputModeConfig::COutputModeConfig(QWidget* parent)
 QString COutputModeConfig::timeText(int year, int month, int day, int hour, int minute, int second, int order,
                                     int separator, int format)
 {
+    // A clock's fields below the year in two digits, as the device draws
+    // them: 09:33:09, not 9:33:9.
+    const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
     const QString sep = separator == 0 ? QStringLiteral(".")
                         : separator == 1 ? QStringLiteral("-")
                         : separator == 2 ? QStringLiteral("/")
                                          : QString();
     QString date;
     if (order == 0)
-        date = QString::number(year) + sep + QString::number(month) + sep + QString::number(day);
+        date = QString::number(year) + sep + two(month) + sep + two(day);
     else if (order == 1)
-        date = QString::number(month) + sep + QString::number(day) + sep + QString::number(year);
+        date = two(month) + sep + two(day) + sep + QString::number(year);
     else if (order == 2)
-        date = QString::number(day) + sep + QString::number(month) + sep + QString::number(year);
+        date = two(day) + sep + two(month) + sep + QString::number(year);
     QString time;
-    if (format == 0)
-        time = QStringLiteral("%1:%2:%3").arg(hour).arg(minute).arg(second);
-    else if (format == 1)
+    if (format == 0) {
+        time = QStringLiteral("%1:%2:%3").arg(two(hour), two(minute), two(second));
+    } else if (format == 1) {
+        // Midnight is 12 AM, noon 12 PM.
+        const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
         time = QStringLiteral("%1:%2:%3 %4")
-                   .arg(hour > 12 ? hour - 12 : hour)
-                   .arg(minute)
-                   .arg(second)
-                   .arg(hour > 12 ? QStringLiteral("PM") : QStringLiteral("AM"));
+                   .arg(two(hour12), two(minute), two(second), hour >= 12 ? QStringLiteral("PM") : QStringLiteral("AM"));
+    }
     return date + QLatin1Char(' ') + time;
 }
 

@@ -2180,6 +2180,10 @@
             <translation>Введите имя группы!</translation>
         </message>
         <message>
+            <source>Input password please!</source>
+            <translation>Введите пароль!</translation>
+        </message>
+        <message>
             <source>Input username please!</source>
             <translation>Введите имя пользователя!</translation>
         </message>
@@ -3594,6 +3598,14 @@
         <message>
             <source>Remove this Config</source>
             <translation>Удалить эту настройку</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Переименовать</translation>
+        </message>
+        <message>
+            <source>Rename Group</source>
+            <translation>Переименовать группу</translation>
         </message>
         <message>
             <source>Reset</source>

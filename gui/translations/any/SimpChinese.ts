@@ -2180,6 +2180,10 @@
             <translation>请输入分组名称！</translation>
         </message>
         <message>
+            <source>Input password please!</source>
+            <translation>请输入密码！</translation>
+        </message>
+        <message>
             <source>Input username please!</source>
             <translation>请输入用户名！</translation>
         </message>
@@ -3594,6 +3598,14 @@
         <message>
             <source>Remove this Config</source>
             <translation>删除此配置</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>重命名</translation>
+        </message>
+        <message>
+            <source>Rename Group</source>
+            <translation>重命名分组</translation>
         </message>
         <message>
             <source>Reset</source>

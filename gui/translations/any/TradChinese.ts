@@ -2180,6 +2180,10 @@
             <translation>請輸入分組名稱！</translation>
         </message>
         <message>
+            <source>Input password please!</source>
+            <translation>請輸入密碼！</translation>
+        </message>
+        <message>
             <source>Input username please!</source>
             <translation>請輸入使用者名稱！</translation>
         </message>
@@ -3594,6 +3598,14 @@
         <message>
             <source>Remove this Config</source>
             <translation>刪除此配置</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>重新命名</translation>
+        </message>
+        <message>
+            <source>Rename Group</source>
+            <translation>重新命名分組</translation>
         </message>
         <message>
             <source>Reset</source>

@@ -119,7 +119,7 @@ TEST_F(BadArgumentsTest, NullPointers)
     runAll({
         CALL(TAMBER_ERR_PARAM, Tamber_Client_GetGroupList, nullptr, nullptr),
         CALL(TAMBER_ERR_PARAM, Tamber_Client_AddGroup, nullptr),
-        CALL(TAMBER_FAILED, Tamber_Client_EditGroup, bad, nullptr),
+        CALL(TAMBER_ERR_PARAM, Tamber_Client_EditGroup, bad, nullptr),
         CALL(TAMBER_FAILED, Tamber_Client_RemoveGroupByName, nullptr),
         CALL(TAMBER_ERR_PARAM, Tamber_Client_GetGroupInfo, bad, nullptr),
         CALL(TAMBER_ERR_PARAM, Tamber_Client_GetLocalDeviceList, bad, nullptr, nullptr),

@@ -124,8 +124,10 @@ TEST_F(CloudApiTest, AddEditAndRemoveGoToTheCloudToo)
     const int yard = Tamber_Client_AddDeviceByID("YARD0003_000000000000", "admin", "y", 0, "Yard", 0);
     ASSERT_EQ(yard, 3);
     EXPECT_EQ(cloudSerials(), (std::vector<std::string>{"GATE0001", "DOCK0002", "YARD0003"}));
-    // At the cloud already: the cloud's refusal comes back as a code.
-    EXPECT_EQ(Tamber_Client_AddDeviceByID("YARD0003_000000000000", "admin", "y", 0, "Yard 2", 0), -5);
+    // The same serial again under another name: refused before the cloud
+    // hears of it.
+    EXPECT_EQ(Tamber_Client_AddDeviceByID("YARD0003_000000000000", "admin", "y", 0, "Yard 2", 0), -13);
+    EXPECT_EQ(cloudSerials().size(), 3u);
 
     Tamber_DeviceInfo d;
     ASSERT_EQ(Tamber_Client_GetDeviceInfo(yard, &d), 1);

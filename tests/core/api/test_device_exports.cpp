@@ -140,7 +140,8 @@ TEST_F(DeviceApiTest, GroupsAndTheDeviceList)
     const int gs[5] = {0, g1, 0, g2, g1};
     for (int i = 0; i < 5; ++i) {
         const std::string name = "dev" + std::to_string(i);
-        ASSERT_EQ(Tamber_Client_AddDeviceByIP("127.0.0.2", 34567, "u", "p", 0, name.c_str(), gs[i]), i + 1);
+        const std::string address = "127.0.0." + std::to_string(2 + i);
+        ASSERT_EQ(Tamber_Client_AddDeviceByIP(address.c_str(), 34567, "u", "p", 0, name.c_str(), gs[i]), i + 1);
     }
     Tamber_DeviceInfo list[5];
     count = 2;
@@ -169,6 +170,64 @@ TEST_F(DeviceApiTest, GroupsAndTheDeviceList)
     for (int r = Tamber_Client_GetFirstDevice(&d, 0); r == 1; r = Tamber_Client_GetNextDevice(&d, 0))
         ids.push_back(d.ID);
     EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+TEST_F(DeviceApiTest, GroupsAreRenamed)
+{
+    const int east = Tamber_Client_AddGroup("east");
+    const int west = Tamber_Client_AddGroup("west");
+    ASSERT_GT(west, east);
+    struct Case {
+        int group;
+        const char* name;
+        int result;
+    } cases[] = {
+        {east, "north", 1}, {east, "north", 1}, // its own name again
+        {east, "west", -1}, {east, "", -1},     {east, "bad\nname", -1},
+        {0, "mine", -1},    {99, "lost", -6},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Tamber_Client_EditGroup(c.group, c.name), c.result) << c.group << " " << c.name;
+    Tamber_DeviceGroupInfo g;
+    ASSERT_EQ(Tamber_Client_GetGroupInfo(east, &g), 1);
+    EXPECT_STREQ(g.Name, "north");
+    ASSERT_EQ(Tamber_Client_GetGroupInfo(0, &g), 1);
+    EXPECT_STREQ(g.Name, "Default Group");
+    // The new name is stored.
+    restart();
+    loginAdmin();
+    ASSERT_EQ(Tamber_Client_GetGroupInfo(east, &g), 1);
+    EXPECT_STREQ(g.Name, "north");
+}
+
+// One device is added once: a second record at the same address and port,
+// or with the same serial, would be a second session to the same device.
+TEST_F(DeviceApiTest, ADeviceIsAddedOnce)
+{
+    ASSERT_EQ(Tamber_Client_AddDeviceByIP("127.0.0.2", 34567, "u", "p", 0, "gate", 0), 1);
+    EXPECT_EQ(Tamber_Client_AddDeviceByIP("127.0.0.2", 34567, "u", "p", 0, "gate again", 0), -13);
+    EXPECT_EQ(Tamber_Client_AddDeviceByIP("127.0.0.2", 34567, "u", "p", 3, "gate of another maker", 0), -13);
+    // Another port of the same address is another device.
+    EXPECT_EQ(Tamber_Client_AddDeviceByIP("127.0.0.2", 34568, "u", "p", 0, "second", 0), 2);
+    // A domain name in other letters is the same name.
+    ASSERT_EQ(Tamber_Client_AddDeviceByIP("cam.example", 34567, "u", "p", 0, "domain", 0), 3);
+    EXPECT_EQ(Tamber_Client_AddDeviceByIP("CAM.Example", 34567, "u", "p", 0, "domain again", 0), -13);
+    ASSERT_EQ(Tamber_Client_AddDeviceByID("SN7_aabbccddeeff", "u", "p", 0, "serial", 0), 4);
+    EXPECT_EQ(Tamber_Client_AddDeviceByID("SN7_001122334455", "u", "p", 0, "serial again", 0), -13);
+    ASSERT_EQ(Tamber_Client_AddDeviceByUUID("UUID-1", "u", "p", 0, "uuid", 0), 5);
+    EXPECT_EQ(Tamber_Client_AddDeviceByUUID("UUID-1", "u", "p", 0, "uuid again", 0), -13);
+    EXPECT_EQ(deviceRows().size(), 5);
+
+    // A device moved onto another's address is refused and keeps its own.
+    Tamber_DeviceInfo d;
+    ASSERT_EQ(Tamber_Client_GetDeviceInfo(2, &d), 1);
+    d.Port = 34567;
+    EXPECT_EQ(Tamber_Client_EditDevice(2, &d), -13);
+    ASSERT_EQ(Tamber_Client_GetDeviceInfo(2, &d), 1);
+    EXPECT_EQ(d.Port, 34568);
+    // Edits that keep the address go through.
+    std::strcpy(d.Name, "second renamed");
+    EXPECT_EQ(Tamber_Client_EditDevice(2, &d), 1);
 }
 
 TEST_F(DeviceApiTest, EditReturnsTheRealResult)

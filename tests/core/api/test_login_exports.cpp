@@ -139,7 +139,8 @@ TEST_F(ApiTest, UsersThroughTheExports)
     EXPECT_EQ(Tamber_Client_EditUser("bob", "anna", "x", 1), -2);
     EXPECT_EQ(Tamber_Client_EditUser("nobody", "x", "x", 1), -8);
     EXPECT_EQ(Tamber_Client_EditUser("bob", nullptr, "x", 1), -1);
-    EXPECT_EQ(Tamber_Client_EditUser("bob", "bert", "new", 5), 1);
+    // Bert may manage devices (right 4): he keeps a device list of his own.
+    EXPECT_EQ(Tamber_Client_EditUser("bob", "bert", "new", 5 | 1 << 4), 1);
     EXPECT_EQ(Tamber_Client_RemoveUser("nobody"), -8);
     EXPECT_EQ(Tamber_Client_RemoveUser(nullptr), -1);
     EXPECT_EQ(Tamber_Client_RemoveUser("anna"), 1);
@@ -165,7 +166,8 @@ TEST_F(ApiTest, AnotherUsersLoginLoadsThatUsersDevices)
 {
     loginAdmin();
     ASSERT_GT(Tamber_Client_AddDeviceByIP("127.0.0.2", 34567, nullptr, nullptr, 0, "admin cam", 0), 0);
-    ASSERT_GT(Tamber_Client_AddUser("carl", "c", 1), 0);
+    // Carl may manage devices (right 4): he keeps a device list of his own.
+    ASSERT_GT(Tamber_Client_AddUser("carl", "c", 1 | 1 << 4), 0);
     events.clear();
     ASSERT_EQ(Tamber_Client_UserLogin("carl", "c", 0, nullptr), 1);
     ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_USER_DATA_LOADED, 10000), 1u);
@@ -178,6 +180,37 @@ TEST_F(ApiTest, AnotherUsersLoginLoadsThatUsersDevices)
     ASSERT_TRUE(CDataCenter::getInstance()->waitLoaderIdle(10000));
     ASSERT_EQ(Tamber_Client_GetFirstDevice(&d, 0), 1);
     EXPECT_STREQ(d.Name, "admin cam");
+}
+
+// A user without the right to manage devices could never add one: he
+// watches the first administrator's devices, and keeps his own views.
+TEST_F(ApiTest, AUserWhoMayNotManageDevicesWatchesTheAdministratorsDevices)
+{
+    loginAdmin();
+    const int cam = Tamber_Client_AddDeviceByIP("127.0.0.2", 34567, nullptr, nullptr, 0, "admin cam", 0);
+    ASSERT_GT(cam, 0);
+    constexpr int kEveryRightButDevices = 0xffff & ~(1 << 4);
+    ASSERT_GT(Tamber_Client_AddUser("olga", "o", kEveryRightButDevices), 0);
+    ASSERT_GT(Tamber_Client_AddUser("mick", "m", 0xffff), 0);
+    const auto loginAs = [&](const char* name, const char* password) {
+        events.clear();
+        ASSERT_EQ(Tamber_Client_UserLogin(name, password, 0, nullptr), 1);
+        ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_USER_DATA_LOADED, 10000), 1u);
+        ASSERT_TRUE(CDataCenter::getInstance()->waitLoaderIdle(10000));
+    };
+    Tamber_DeviceInfo d;
+    loginAs("olga", "o");
+    ASSERT_EQ(Tamber_Client_GetFirstDevice(&d, 0), 1);
+    EXPECT_STREQ(d.Name, "admin cam");
+    EXPECT_EQ(d.ID, cam);
+    EXPECT_EQ(Tamber_Client_GetNextDevice(&d, 0), 0);
+    // Her own folder holds her settings; the devices stay the administrator's.
+    EXPECT_TRUE(QDir(home.file("data/users/olga")).exists());
+    EXPECT_FALSE(QFile::exists(home.file("data/users/olga/devices.db")));
+
+    // One who may manage devices has his own list, empty at first.
+    loginAs("mick", "m");
+    EXPECT_EQ(Tamber_Client_GetFirstDevice(&d, 0), 0);
 }
 
 TEST_F(ApiTest, LoginsInQuickSuccessionEndWithTheLastUsersData)

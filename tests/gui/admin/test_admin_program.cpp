@@ -1,15 +1,19 @@
 // The whole program under a private X server: the log page searching the log
 // of the administrator's stored simulated device, the system settings page
 // and the users page after one operator was added, each opened from the home
-// page. The screens are kept as "admin_device_log_program.png",
-// "admin_settings_program.png" and "admin_users_program.png".
+// page; a user without the right to manage devices at his live page. The
+// screens are kept as "admin_device_log_program.png",
+// "admin_settings_program.png", "admin_users_program.png" and
+// "admin_watcher_*.png".
 
 #include "DevSimProcess.h"
 #include "GuiResources.h"
+#include "PollUntil.h"
 #include "ProgramUnderXvfb.h"
 #include "TempHome.h"
 
 #include <QImage>
+#include <QSettings>
 #include <QSet>
 #include <QThread>
 
@@ -99,13 +103,30 @@ TEST(AdminProgram, LogSettingsAndUsersPages)
     program.click(origin + QPoint(338, 392)); // the add button after the administrator's card
     program.onDisplay("xdotool", {"mousemove", "0", "0"});
     const QRect operatorCard(origin.x() + 280, origin.y() + 270, 120, 120);
+    // The new user's card opens beside the administrator's, its picture
+    // dimmed until the user exists.
     EXPECT_TRUE(program.stillScreenshot("admin_users_program.png",
-                                        [&](const QImage& shot) { return picturePixels(shot, operatorCard) >= 2000; }));
+                                        [&](const QImage& shot) { return picturePixels(shot, operatorCard) >= 300; }));
+    EXPECT_GE(picturePixels(shot("admin_users_program.png"), QRect(origin.x() + 100, origin.y() + 270, 120, 120)), 2000)
+        << "admin card";
+    // The new user exists once the administrator gave the proposed name a
+    // password on the card (its name field has the keys): Tab, the password,
+    // Tab, the confirmation, Tab to "OK", space.
+    const QString usersDb = home.file("data/users/users.db");
+    EXPECT_EQ(Program::sqlite(usersDb, "SELECT COUNT(*) FROM Users WHERE Name = 'operator'"), "0") << "added before OK";
+    program.onDisplay("xdotool", {"key", "Tab"});
+    program.type(QStringLiteral("op345678"));
+    program.onDisplay("xdotool", {"key", "Tab"});
+    program.type(QStringLiteral("op345678"));
+    program.onDisplay("xdotool", {"key", "Tab", "space"});
+    EXPECT_TRUE(pollUntil([&] { return Program::sqlite(usersDb, "SELECT COUNT(*) FROM Users WHERE Name = 'operator' AND Password <> ''") == "1"; },
+                          30000))
+        << Program::sqlite(usersDb, "SELECT Name, Type, Right FROM Users").toStdString();
     // Two cards: the administrator's and the operator's, each with its
     // picture.
-    const QImage users = shot("admin_users_program.png");
-    EXPECT_GE(picturePixels(users, QRect(origin.x() + 100, origin.y() + 270, 120, 120)), 2000) << "admin card";
-    EXPECT_GE(picturePixels(users, operatorCard), 2000) << "operator card";
+    EXPECT_TRUE(program.stillScreenshot("admin_users_added_program.png",
+                                        [&](const QImage& shot) { return picturePixels(shot, operatorCard) >= 2000; }))
+        << "operator card";
     EXPECT_EQ(program.process().state(), QProcess::Running);
 }
 
@@ -161,4 +182,73 @@ TEST(AdminProgram, BatchUpgradeNamesTheKindOfEachExampleDevice)
     EXPECT_TRUE(program.stillScreenshot("admin_batch_upgrade_kinds.png", kindsShown, 90000))
         << "Gate and Hall show one kind, Yard and Depot each another";
     EXPECT_TRUE(kindsShown(shot("admin_batch_upgrade_kinds.png")));
+}
+
+// A user without the right to manage devices, logged in by the program: no
+// wizard offers him the automatic add (he could not use it), and his live
+// page lists the administrator's devices; a double click on the camera's own
+// row (it has no channel rows) plays it.
+TEST(AdminProgram, AUserWhoMayNotManageDevicesWatchesTheAdministratorsCamera)
+{
+    TempHome home;
+    ASSERT_TRUE(GuiResources::installInto(home.path()));
+    DevSimProcess sim;
+    std::string error;
+    ASSERT_TRUE(sim.start("[device.Yard]\naddress = 127.0.0.236\nserial = YARD0236\nanalog = 1\n", &error)) << error;
+    const auto yard = sim.device("Yard");
+    {
+        CLocalSettings::load();
+        CGlobalLogic* logic = CGlobalLogic::instance();
+        ASSERT_EQ(logic->userLogin(QStringLiteral("admin"), QStringLiteral("tuvek"), 0, QString()), 1);
+        ASSERT_GT(logic->addDevice(0, 0, QString::fromStdString(yard.ip), yard.port, QString(), QStringLiteral("admin"),
+                                   QString(), QStringLiteral("YARD0236"), 0),
+                  0);
+        constexpr int kEveryRightButDevices = 0xffff & ~(1 << 4);
+        ASSERT_GT(logic->addUser(QStringLiteral("watcher"), QStringLiteral("pw345678"), kEveryRightButDevices), 0);
+        CGlobalLogic::destroy();
+    }
+    {
+        QSettings s(home.file("config.ini"), QSettings::IniFormat);
+        s.setValue("Login/username", "watcher");
+        s.setValue("Login/password", CLoginDlg::encipherRememberedPassword("pw345678"));
+        s.setValue("Login/savepassword", true);
+        s.setValue("Login/autologin", true);
+        s.setValue("GUI/showwizard", true);
+    }
+
+    Program program(home.path());
+    ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
+    ASSERT_TRUE(program.start());
+    const auto main = program.waitForWindow(Program::mainWindowSize());
+    ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
+    const QPoint origin = main.rect.topLeft();
+    const QRect window(origin, Program::mainWindowSize());
+
+    // "Monitor": the tree lists the group and the camera under it.
+    ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(0, 0), window)) << "no live page";
+    const QRect cameraRow(origin.x() + 900, origin.y() + 131, 170, 18);
+    EXPECT_TRUE(program.stillScreenshot("admin_watcher_tree.png",
+                                        [&](const QImage& shot) { return lightPixels(shot, cameraRow) >= 30; }, 60000))
+        << "the administrator's camera is not in the tree";
+    ASSERT_TRUE(pollUntil([&] { return sim.stat("Yard", "logins") >= 1; }, 60000)) << "the camera never logged in";
+    for (const Program::Geometry& g : program.windows())
+        EXPECT_NE(g.rect.size(), QSize(400, 179)) << "the wizard offered itself";
+
+    // The camera's row plays it in the selected (first) window.
+    const QPoint row = cameraRow.center();
+    const QRect cell = QRect(4, 74, 430, 282).translated(origin);
+    const auto playing = [&](const QImage& shot) {
+        const int coloured = Program::countPixels(shot, cell, [](const QColor& c) {
+            return c.hsvSaturation() > 80 && c.value() > 60;
+        });
+        return coloured > cell.width() * cell.height() / 3;
+    };
+    EXPECT_TRUE(program.actUntil(
+        [&] {
+            program.onDisplay("xdotool", {"mousemove", "--sync", QString::number(row.x()), QString::number(row.y()),
+                                          "click", "--repeat", "2", "--delay", "100", "1"});
+        },
+        "admin_watcher_plays.png", playing, 60000))
+        << "the camera never showed in the window";
+    EXPECT_GE(sim.stat("Yard", "streams_started"), 1);
 }

@@ -72,6 +72,23 @@ protected:
                 return c;
         return nullptr;
     }
+    // Adds a user as the administrator does: "+", the new card's name (the
+    // proposed one unless given), password and confirmation, OK. The card
+    // of the added user, or null.
+    CUserInfoWidget* addThroughCard(const QString& password = QStringLiteral("pw0"), const QString& name = QString())
+    {
+        list->addButton()->click();
+        CUserInfoWidget* c = list->newUserCard();
+        if (!c)
+            return nullptr;
+        if (!name.isEmpty())
+            c->lineEditName->setText(name);
+        const QString added = c->lineEditName->text();
+        c->lineEditPassword->setText(password);
+        c->lineEditConfirmPsw->setText(password);
+        c->toolButtonOK->click();
+        return card(added);
+    }
     // Runs the card's rights dialog; act decides what to press in it.
     void runRights(CUserInfoWidget* c, const std::function<void(CUserAuthorityWidget*)>& act)
     {
@@ -102,7 +119,7 @@ TEST_F(UsersPageTest, FunctionFifteenIsThisPage)
     EXPECT_TRUE(qobject_cast<CUserManageWidget*>(CFuncWidgetManager::instance()->getFunctionWidget(FuncUserManage)));
 }
 
-TEST_F(UsersPageTest, AddingOperatorsUpToFiveCards)
+TEST_F(UsersPageTest, AddingUsersUpToFiveCards)
 {
     ASSERT_EQ(list->cards().size(), 1);
     CUserInfoWidget* admin = card(QStringLiteral("admin"));
@@ -110,19 +127,67 @@ TEST_F(UsersPageTest, AddingOperatorsUpToFiveCards)
     EXPECT_FALSE(admin->removeButton->isVisibleTo(admin));
     EXPECT_TRUE(admin->tagButton->isVisibleTo(admin));
 
-    list->addButton()->click();
-    list->addButton()->click();
-    ASSERT_TRUE(card(QStringLiteral("operator")));
-    ASSERT_TRUE(card(QStringLiteral("operator2")));
-    EXPECT_TRUE(card(QStringLiteral("operator"))->removeButton->isVisibleTo(card(QStringLiteral("operator"))));
-    EXPECT_FALSE(card(QStringLiteral("operator"))->tagButton->isVisibleTo(card(QStringLiteral("operator"))));
+    // "+" asks for the new user's name and password on a card of its own;
+    // nothing is stored before OK.
     Tamber_UserInfo stored;
-    ASSERT_TRUE(storedUser(QStringLiteral("operator"), &stored));
-    EXPECT_EQ(FixedText::read(stored.Password), QString()); // no password until the administrator sets one
-    EXPECT_EQ(stored.Right, 65535);
+    list->addButton()->click();
+    CUserInfoWidget* draft = list->newUserCard();
+    ASSERT_TRUE(draft);
+    EXPECT_TRUE(draft->isVisibleTo(list));
+    EXPECT_TRUE(draft->isEditMode());
+    EXPECT_EQ(draft->lineEditName->text(), QStringLiteral("operator"));
+    EXPECT_TRUE(draft->lineEditName->isEnabled());
+    EXPECT_EQ(draft->lineEditPassword->text(), QString());
+    EXPECT_FALSE(draft->removeButton->isVisibleTo(draft));
+    EXPECT_FALSE(list->addButton()->isVisibleTo(list));
+    EXPECT_EQ(list->cards().size(), 1);
+    EXPECT_FALSE(storedUser(QStringLiteral("operator"), &stored));
+    struct Refusal {
+        const char* password;
+        const char* confirmation;
+        const char* tip;
+    } refusals[] = {{"", "", "Input password please!"}, {"pw1", "pw2", "Two input password inconsistency!"}};
+    for (const Refusal& r : refusals) {
+        draft->lineEditPassword->setText(r.password);
+        draft->lineEditConfirmPsw->setText(r.confirmation);
+        FancyMessageBox::instance()->setText(QString());
+        draft->onOK();
+        EXPECT_EQ(tip(), r.tip);
+        EXPECT_EQ(list->newUserCard(), draft);
+        EXPECT_FALSE(storedUser(QStringLiteral("operator"), &stored)) << r.tip;
+    }
+    // Cancel gives the new user up.
+    draft->toolButtonCancel->click();
+    EXPECT_EQ(list->newUserCard(), nullptr);
     EXPECT_TRUE(list->addButton()->isVisibleTo(list));
+    EXPECT_FALSE(storedUser(QStringLiteral("operator"), &stored));
+
+    // A name of the administrator's choice, the password typed.
+    CUserInfoWidget* guard = addThroughCard(QStringLiteral("pw1"), QStringLiteral("guard"));
+    ASSERT_TRUE(guard);
+    EXPECT_EQ(list->newUserCard(), nullptr);
+    EXPECT_TRUE(guard->removeButton->isVisibleTo(guard));
+    EXPECT_FALSE(guard->tagButton->isVisibleTo(guard));
+    ASSERT_TRUE(storedUser(QStringLiteral("guard"), &stored));
+    EXPECT_EQ(FixedText::read(stored.Password), QStringLiteral("pw1"));
+    EXPECT_EQ(stored.Right, 65535);
+
+    // A name that is taken keeps the card open; the proposal skips taken names.
+    ASSERT_TRUE(addThroughCard());
     list->addButton()->click();
-    list->addButton()->click();
+    draft = list->newUserCard();
+    ASSERT_TRUE(draft);
+    EXPECT_EQ(draft->lineEditName->text(), QStringLiteral("operator2"));
+    draft->lineEditName->setText(QStringLiteral("guard"));
+    draft->lineEditPassword->setText(QStringLiteral("pw"));
+    draft->lineEditConfirmPsw->setText(QStringLiteral("pw"));
+    draft->toolButtonOK->click();
+    EXPECT_EQ(tip(), QStringLiteral("the user was exist"));
+    EXPECT_EQ(list->newUserCard(), draft);
+    draft->toolButtonCancel->click();
+
+    ASSERT_TRUE(addThroughCard());
+    ASSERT_TRUE(addThroughCard());
     EXPECT_EQ(list->cards().size(), 5);
     EXPECT_FALSE(list->addButton()->isVisibleTo(list));
 
@@ -133,19 +198,20 @@ TEST_F(UsersPageTest, AddingOperatorsUpToFiveCards)
     EXPECT_EQ(list->cards().size(), 4);
     EXPECT_FALSE(storedUser(QStringLiteral("operator3"), &stored));
     EXPECT_TRUE(list->addButton()->isVisibleTo(list));
-
-    // A new operator logs in with the empty password until one is set.
-    EXPECT_EQ(logic->userLogin(QStringLiteral("operator2"), QString(), 0, QString()), 1);
 }
 
 TEST_F(UsersPageTest, RenamesPasswordsAndTheNameRule)
 {
-    list->addButton()->click();
-    list->addButton()->click();
+    ASSERT_TRUE(addThroughCard());
+    ASSERT_TRUE(addThroughCard());
     CUserInfoWidget* op = card(QStringLiteral("operator"));
     ASSERT_TRUE(op);
 
-    // An empty password lets OK go at once.
+    // An empty password (given elsewhere) lets OK go at once.
+    ASSERT_GT(logic->editUser(QStringLiteral("operator"), QStringLiteral("operator"), QString(), 65535), 0);
+    Tamber_UserInfo emptied = op->userInfo();
+    std::memset(emptied.Password, 0, sizeof emptied.Password);
+    op->setUser(emptied);
     op->editButton->click();
     EXPECT_TRUE(op->isEditMode());
     EXPECT_TRUE(op->toolButtonOK->isEnabled());
@@ -182,7 +248,7 @@ TEST_F(UsersPageTest, RenamesPasswordsAndTheNameRule)
 
 TEST_F(UsersPageTest, RightsDialogShowsTheMaskAndOkStoresTenBits)
 {
-    list->addButton()->click();
+    ASSERT_TRUE(addThroughCard());
     CUserInfoWidget* op = card(QStringLiteral("operator"));
     ASSERT_TRUE(op);
     EXPECT_EQ(op->authority->titleBand().gradientEnd, QColor(158, 158, 158));
@@ -238,13 +304,13 @@ TEST_F(UsersPageTest, RightsDialogShowsTheMaskAndOkStoresTenBits)
 
 TEST_F(UsersPageTest, AnOperatorCanNeitherAddNorEdit)
 {
-    list->addButton()->click();
-    ASSERT_GT(logic->editUser(QStringLiteral("operator"), QStringLiteral("operator"), QStringLiteral("pw"), 65535), 0);
+    ASSERT_TRUE(addThroughCard(QStringLiteral("pw")));
     ASSERT_EQ(logic->userLogin(QStringLiteral("operator"), QStringLiteral("pw"), 0, QString()), 1);
     auto other = std::make_unique<CUserManageWidget>();
     CUserListWidget* l = other->list();
     ASSERT_EQ(l->cards().size(), 2);
     l->addButton()->click();
+    EXPECT_EQ(l->newUserCard(), nullptr);
     EXPECT_EQ(l->cards().size(), 2);
     for (CUserInfoWidget* c : l->cards()) {
         EXPECT_FALSE(c->editButton->isEnabled());

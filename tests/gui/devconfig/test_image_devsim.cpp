@@ -6,6 +6,7 @@
 #include "DevConfigFixture.h"
 
 #include "QueuedSpy.h"
+#include "app/FixedText.h"
 #include "devconfig/frame/CBlockView.h"
 #include "devconfig/frame/CDeviceConfigPanel.h"
 #include "devconfig/frame/CDeviceConfigWidget.h"
@@ -39,10 +40,12 @@
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
@@ -293,6 +296,11 @@ TEST_F(EncodePageTest, ExtraVideoAudioAndSaveKeepsFieldsWithoutAChoice)
     fill(block);
     auto* video = page->findChild<QCheckBox*>("checkBoxVideoExtra");
     auto* audio = page->findChild<QCheckBox*>("checkBoxAudioExtra");
+    // Each box of the "Video/Audio" row says which it is.
+    for (const char* stream : {"Main", "Extra"}) {
+        EXPECT_EQ(page->findChild<QCheckBox*>(QStringLiteral("checkBoxVideo%1").arg(stream))->text(), "Video");
+        EXPECT_EQ(page->findChild<QCheckBox*>(QStringLiteral("checkBoxAudio%1").arg(stream))->text(), "Audio");
+    }
     ASSERT_TRUE(audio->isChecked());
     video->setChecked(false);
     EXPECT_FALSE(audio->isChecked());
@@ -670,8 +678,10 @@ TEST(OverlayTextTest, TimeTexts)
         int hour, order, separator, format;
         const char* text;
     } cases[] = {
-        {14, 0, 1, 0, "2015-3-7 14:5:9"}, {14, 0, 1, 1, "2015-3-7 2:5:9 PM"}, {12, 1, 2, 1, "3/7/2015 12:5:9 AM"},
-        {0, 2, 0, 1, "7.3.2015 0:5:9 AM"}, {13, 3, 0, 0, " 13:5:9"},          {13, 0, 7, 2, "201537 "},
+        {14, 0, 1, 0, "2015-03-07 14:05:09"}, {9, 0, 1, 0, "2015-03-07 09:05:09"},
+        {14, 0, 1, 1, "2015-03-07 02:05:09 PM"}, {12, 1, 2, 1, "03/07/2015 12:05:09 PM"},
+        {0, 2, 0, 1, "07.03.2015 12:05:09 AM"}, {11, 2, 0, 1, "07.03.2015 11:05:09 AM"},
+        {13, 3, 0, 0, " 13:05:09"}, {13, 0, 7, 2, "20150307 "},
     };
     for (const Case& c : cases)
         EXPECT_EQ(COutputModeConfig::timeText(2015, 3, 7, c.hour, 5, 9, c.order, c.separator, c.format), c.text);
@@ -717,7 +727,7 @@ TEST_F(OverlayPageTest, DragPlacesAndStoresInDeviceUnits)
     EXPECT_EQ(title->size(), QSize(24, 24));
     EXPECT_EQ(title->pos(), pic.topLeft());
     COverplayOSDWidget* time = overlay->textLabel(1);
-    EXPECT_EQ(time->text(), "2015-3-7 14:5:9");
+    EXPECT_EQ(time->text(), "2015-03-07 14:05:09");
     EXPECT_EQ(time->y(), pic.bottom() + 1 - 24); // kept inside the picture
     CRegionalCoverageWidget* mask = overlay->mask(1);
     ASSERT_TRUE(mask && mask->isVisibleTo(overlay));
@@ -811,6 +821,7 @@ TEST_F(OverlayDevsimTest, RenameRoundTripAndTheLongNameAnswer)
     name->setText("Gate 3");
     const long long before = writes();
     QueuedSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
+    QueuedSpy overlaySaved(logic, &CGlobalLogic::outputModeConfigChanged);
     press(page, "Apply");
     ASSERT_TRUE(waitFor([&] { return !saved.isEmpty(); }, 15000));
     EXPECT_EQ(saved.at(0).at(2).toInt(), 38);
@@ -819,6 +830,21 @@ TEST_F(OverlayDevsimTest, RenameRoundTripAndTheLongNameAnswer)
     ASSERT_EQ(back.size(), 1376640);
     EXPECT_EQ(CBlockView::reader(back).text(23056 + 128, 64), "Gate 3");
     EXPECT_EQ(CBlockView::reader(back).text(23056 + 64, 64), "");
+    // The device took the name: it draws it as the channel's title, and
+    // the saved overlay tells the device tree to ask for the channel names
+    // (which the tree and the live titles take): they hold it, as they do
+    // at every later request (a restart).
+    EXPECT_EQ(CBlockView::reader(back).text(16 + 360 * 2 + 280, 80), "Gate 3");
+    ASSERT_TRUE(waitFor([&] { return !overlaySaved.isEmpty(); }, 15000));
+    EXPECT_EQ(overlaySaved.at(0).at(0).value<long>(), box);
+    QueuedSpy names(logic, &CGlobalLogic::updateChannelNames);
+    logic->onGetChannelName(box);
+    ASSERT_TRUE(waitFor([&] { return !names.isEmpty(); }, 15000));
+    EXPECT_EQ(FixedText::read(names.at(0).at(1).toByteArray().constData() + 64 * 2, 64), "Gate 3");
+    page->hide();
+    page->show();
+    ASSERT_TRUE(ready(page));
+    EXPECT_EQ(page->textLabel(0)->text(), "Gate 3") << "the preview's title";
 
     clearTip();
     emit logic->deviceConfigSaved(box, 2, 38, -40);
@@ -883,8 +909,33 @@ TEST_F(EncodePageTest, ChannelModeCaptionsWidthsAndChoice)
     mode.requestConfig();
     mode.onUpdateConfig(67, 7, 2, block);
     EXPECT_EQ(mode.captions(), (QStringList{" ", "AHDH", "D1", " ", "1080P"}));
-    for (int c = 0; c < 5; ++c)
-        EXPECT_EQ(mode.table()->columnWidth(c), 120) << c;
+    // The check box column and the blank column that opens the network
+    // section are narrow; the counts share the rest.
+    QTableView* table = mode.table();
+    EXPECT_EQ(table->columnWidth(0), 30);
+    EXPECT_EQ(table->columnWidth(3), 12);
+    EXPECT_EQ(table->columnWidth(1), (table->viewport()->width() - 42) / 3);
+    EXPECT_EQ(table->columnWidth(2), table->columnWidth(1));
+    EXPECT_EQ(mode.analogColumns(), qMakePair(0, 2));
+    EXPECT_EQ(mode.netColumns(), qMakePair(3, 4));
+    // Each section's caption stands over its own columns.
+    QCoreApplication::processEvents();
+    const QHeaderView* header = table->horizontalHeader();
+    auto span = [&](int first, int last) {
+        const QPoint left = header->viewport()->mapTo(&mode, QPoint(header->sectionViewportPosition(first), 0));
+        const int right = left.x() + header->sectionViewportPosition(last) + header->sectionSize(last)
+                          - header->sectionViewportPosition(first);
+        return qMakePair(left.x(), right);
+    };
+    for (const auto& section : {qMakePair(QStringLiteral("labelVirtualChannel"), span(0, 2)),
+                                qMakePair(QStringLiteral("labelNetChannel"), span(3, 4))}) {
+        auto* label = mode.findChild<QLabel*>(section.first);
+        ASSERT_TRUE(label && label->isVisibleTo(&mode)) << section.first.toStdString();
+        const QRect r(label->mapTo(&mode, QPoint(0, 0)), label->size());
+        EXPECT_LE(qAbs(r.center().x() - (section.second.first + section.second.second) / 2), 1)
+            << section.first.toStdString();
+        EXPECT_LT(r.bottom(), table->mapTo(&mode, QPoint(0, 0)).y()) << "above the table";
+    }
     QStandardItemModel* model = mode.model();
     ASSERT_EQ(model->rowCount(), 3);
     EXPECT_EQ(model->item(1, 0)->checkState(), Qt::Checked);
@@ -1144,6 +1195,30 @@ TEST_F(EncodePageTest, DaylightSavingPoints)
     ASSERT_TRUE(zero.getDSTInfo(&b, &e));
     EXPECT_EQ(b, point(year, 5, 0, 1, 0, 0));
     EXPECT_EQ(e, point(year, 10, 0, 1, 0, 0));
+
+    // Switching such points to "Week" shows the rules their dates follow:
+    // no month or week is left empty, and saving writes those rules.
+    {
+        CDSTSettingDlg byDate;
+        ASSERT_TRUE(byDate.setDSTInfo(QByteArray(24, '\0'), point(2024, 3, 0, 31, 3, 0)));
+        byDate.show();
+        auto* week = byDate.findChild<QRadioButton*>("radioButtonWeek");
+        QTest::mouseClick(week, Qt::LeftButton, {}, QPoint(8, week->height() / 2));
+        ASSERT_TRUE(week->isChecked());
+        auto text = [&](const char* name) { return byDate.findChild<QComboBox*>(QLatin1String(name))->currentText(); };
+        const QDate may1(year, 5, 1);
+        const QString weekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+        EXPECT_EQ(text("comboBoxMonthBegin"), "May");
+        EXPECT_EQ(text("comboBoxIndexBegin"), "First");
+        EXPECT_EQ(text("comboBoxWeekBegin"), weekdays[may1.dayOfWeek() % 7]);
+        EXPECT_EQ(text("comboBoxMonthEnd"), "March");
+        EXPECT_EQ(text("comboBoxIndexEnd"), "Last"); // 31 March 2024: the last Sunday
+        EXPECT_EQ(text("comboBoxWeekEnd"), "Sunday");
+        byDate.onSaveConfig();
+        ASSERT_TRUE(byDate.getDSTInfo(&b, &e));
+        EXPECT_EQ(b, point(year, 5, 1, may1.dayOfWeek() % 7, 0, 0));
+        EXPECT_EQ(e, point(2024, 3, 5, 0, 3, 0));
+    }
 
     // A week of month without an item is kept as held.
     CDSTSettingDlg odd;

@@ -39,6 +39,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -283,19 +284,63 @@ TEST_F(DevicePagesTest, AddGroupDialog)
     EXPECT_EQ(tip(), "Group name exist!");
     EXPECT_FALSE(dlg.isVisible()) << "Save closes the dialog also for an existing name";
     EXPECT_EQ(model(ModelDeviceTree)->rowCount(), groups);
+
+    // Renaming: the group's rows in every tree and the group cells of its
+    // devices follow; a name another group has, or a refused one, keeps the
+    // dialog open.
+    const int lobby = model(ModelDeviceTree)->item(groups - 1)->data(RoleId).toInt();
+    ASSERT_GT(lobby, 0);
+    ASSERT_GT(logic->addGroup("Yard"), 0);
+    ASSERT_GT(logic->addDevice(lobby, 0, "127.0.0.79", 34567, QString(), "admin", QString(), "Porch", 0), 0);
+    CAddGroupDlg rename;
+    rename.setRenamedGroup(lobby, "Lobby \"east\"");
+    rename.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&rename));
+    EXPECT_EQ(rename.windowTitle(), "Rename Group");
+    EXPECT_FALSE(rename.saveAndContinueButton()->isVisible());
+    EXPECT_EQ(rename.nameEdit()->text(), "Lobby \"east\"");
+    const struct {
+        QString name;
+        const char* tip;
+    } refused[] = {{"Yard", "Group name exist!"}, {"", "Input group name!"}, {"a'b", "Group name can't contains American single quotes!"}};
+    for (const auto& r : refused) {
+        rename.nameEdit()->setText(r.name);
+        clearTip();
+        rename.saveButton()->click();
+        EXPECT_EQ(tip(), r.tip);
+        EXPECT_TRUE(rename.isVisible()) << r.tip;
+    }
+    rename.nameEdit()->setText("Lobby west");
+    rename.saveButton()->click();
+    EXPECT_FALSE(rename.isVisible());
+    EXPECT_EQ(rename.result(), QDialog::Accepted);
+    for (int type : {ModelDeviceTree, ModelCheckableTree, ModelAlarmConfigTree}) {
+        QStandardItem* row = models->findGroupItem(type, lobby);
+        ASSERT_TRUE(row) << type;
+        EXPECT_EQ(row->text(), "Lobby west") << type;
+        EXPECT_EQ(row->data(RoleName).toString(), "Lobby west") << type;
+    }
+    const int porch = addedId("Porch");
+    ASSERT_NE(porch, 0);
+    EXPECT_EQ(statusText(ModelAddedDevices, porch, AddedColGroup), "Lobby west");
+    EXPECT_EQ(statusText(ModelBatchUpgrade, porch, UpgradeColGroup), "Lobby west");
+    Tamber_DeviceGroupInfo stored;
+    ASSERT_EQ(logic->getGroupInfo(lobby, &stored), 1);
+    EXPECT_EQ(FixedText::read(stored.Name), "Lobby west");
 }
 
 TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
 {
-    startDevsim("[device.Alpha]\naddress = 127.0.0.81\nanalog = 1\ndev_type = 2\n"
-                "[device.Beta]\naddress = 127.0.0.82\nanalog = 1\ndev_type = 2\n"
-                "[device.Gamma]\naddress = 127.0.0.83\nanalog = 1\ndev_type = 2\n"
-                "[device.Delta]\naddress = 127.0.0.84\nanalog = 1\ndev_type = 2\n");
+    startDevsim("[device.Alpha]\naddress = 127.0.0.81\nserial = ALPHA081\nanalog = 1\ndev_type = 2\n"
+                "[device.Beta]\naddress = 127.0.0.82\nserial = BETA082\nanalog = 1\ndev_type = 2\n"
+                "[device.Gamma]\naddress = 127.0.0.83\nserial = GAMMA083\nanalog = 1\ndev_type = 2\n"
+                "[device.Delta]\naddress = 127.0.0.84\nserial = DELTA084\nanalog = 1\ndev_type = 2\n");
     login();
-    // Delta is added under the name that Gamma's found row will carry.
+    // Delta is added under the name that Gamma's found row will carry: its
+    // serial, as the wizard names it.
     const auto delta = sim.device("Delta");
     ASSERT_GT(logic->addDevice(0, 0, QString::fromStdString(delta.ip), delta.port, QString(), "admin", QString(),
-                               "127.0.0.83", 0),
+                               "GAMMA083", 0),
               0);
     // The stored automatic address change is shown without switching the core.
     {
@@ -352,6 +397,9 @@ TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
     EXPECT_EQ(foundRow(delta.ip), -1) << "an added device is not listed";
 
     QStandardItemModel* found = model(ModelSearchedDevices);
+    // Found devices are proposed under their serials.
+    EXPECT_EQ(found->item(foundRow("127.0.0.81"), SearchedColName)->text(), "ALPHA081");
+    EXPECT_EQ(found->item(foundRow("127.0.0.81"), 0)->data(RoleDeviceName).toString(), "ALPHA081");
     for (const char* ip : {"127.0.0.81", "127.0.0.82", "127.0.0.83"})
         found->item(foundRow(ip), 0)->setCheckState(Qt::Checked);
     clearTip();
@@ -361,8 +409,8 @@ TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
     ASSERT_NE(foundRow("127.0.0.83"), -1) << "the refused row stays";
     EXPECT_EQ(found->item(foundRow("127.0.0.83"), 0)->checkState(), Qt::Checked);
     EXPECT_EQ(tip(), "Device Name Is Exist");
-    const int alpha = addedId("127.0.0.81");
-    const int beta = addedId("127.0.0.82");
+    const int alpha = addedId("ALPHA081");
+    const int beta = addedId("BETA082");
     ASSERT_NE(alpha, 0);
     ASSERT_NE(beta, 0);
     EXPECT_EQ(statusText(ModelAddedDevices, alpha, AddedColStatus), "Not Connnected");
@@ -387,6 +435,32 @@ TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
     page->editButtons()->button(beta)->click();
     EXPECT_EQ(shownFor, beta);
     EXPECT_EQ(shownTitle, "Edit Device");
+
+    // The same device a second time, under another name, is refused: added
+    // by hand at Alpha's address, or Beta moved there.
+    const auto alphaAt = sim.device("Alpha");
+    CDeviceEditDlg* dialog = page->editDialog();
+    dialog->setDeviceID(-1);
+    dialog->show();
+    dialog->deviceNameEdit()->setText("Alpha twice");
+    dialog->addressEdit()->setText(QString::fromStdString(alphaAt.ip));
+    dialog->portEdit()->setText(QString::number(alphaAt.port));
+    dialog->userNameEdit()->setText("admin");
+    const int rows = model(ModelAddedDevices)->rowCount();
+    clearTip();
+    EXPECT_FALSE(dialog->onSaveDeviceInfo());
+    EXPECT_EQ(tip(), "Device is exist!");
+    EXPECT_EQ(model(ModelAddedDevices)->rowCount(), rows);
+    dialog->hide();
+    dialog->setDeviceID(beta);
+    dialog->show();
+    dialog->addressEdit()->setText(QString::fromStdString(alphaAt.ip));
+    dialog->portEdit()->setText(QString::number(alphaAt.port));
+    clearTip();
+    EXPECT_FALSE(dialog->onSaveDeviceInfo());
+    EXPECT_EQ(tip(), "Device is exist!");
+    EXPECT_EQ(FixedText::read(record(beta).Address), "127.0.0.82");
+    dialog->hide();
 
     // Rename in place: a committed edit renames, Escape stores nothing, a
     // refused name is put back with its tip.
@@ -440,10 +514,10 @@ TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
         ASSERT_NE(models->findDeviceItem(ModelAddedDevices, beta)->row(), row) << "the rows did not move";
         finishEdit(editor, "Porch 2", Qt::Key_Return);
         EXPECT_EQ(FixedText::read(record(beta).Name), "Porch 2");
-        EXPECT_EQ(FixedText::read(record(alpha).Name), "127.0.0.81");
+        EXPECT_EQ(FixedText::read(record(alpha).Name), "ALPHA081");
     }
     clearTip();
-    ASSERT_TRUE(editName("127.0.0.83", Qt::Key_Return));
+    ASSERT_TRUE(editName("GAMMA083", Qt::Key_Return));
     EXPECT_EQ(tip(), "Device Name Is Exist");
     EXPECT_EQ(nameCell(), "Porch 2");
 
@@ -459,34 +533,88 @@ TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
 
 TEST_F(DevicePagesTest, AddressEditorMovesFoundAndAddedDevices)
 {
-    startDevsim("[device.Gate]\naddress = 127.0.0.85\npassword = gate1\nanalog = 1\ndev_type = 2\n"
-                "[device.Yard]\naddress = 127.0.0.86\nanalog = 1\ndev_type = 2\n");
+    startDevsim("[device.Gate]\naddress = 127.0.0.85\nserial = GATE0085\npassword = gate1\nanalog = 1\ndev_type = 2\n"
+                "[device.Yard]\naddress = 127.0.0.86\nserial = YARD0086\nanalog = 1\ndev_type = 2\n");
     login();
     auto page = std::make_unique<CDeviceManagerWidget>();
     page->show();
     ASSERT_TRUE(searchUntilListed(page.get(), {"127.0.0.85", "127.0.0.86"}));
     QStandardItemModel* found = model(ModelSearchedDevices);
 
-    // The searched table opens no editor by itself.
+    // The found row's name, address and group open their editors on a
+    // double click, F2 or Return, as the person tries them.
     const int gateRow = foundRow("127.0.0.85");
-    for (int column : {int(SearchedColName), int(SearchedColAddress), models->searchedGroupColumn()}) {
-        const QRect r = page->searchedTable()->visualRect(found->index(gateRow, column));
-        QTest::mouseDClick(page->searchedTable()->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::keyClick(page->searchedTable(), Qt::Key_F2);
-        EXPECT_EQ(page->findChild<CModifyIPWidget*>(), nullptr) << column;
-        EXPECT_EQ(page->searchedTable()->findChild<QComboBox*>(), nullptr) << column;
-        EXPECT_EQ(page->searchedTable()->findChild<QLineEdit*>(), nullptr) << column;
+    QTableView* table = page->searchedTable();
+    auto openEditors = [&] {
+        QList<QWidget*> open;
+        for (QWidget* w : page->findChildren<QWidget*>())
+            if (w->isVisible() && (qobject_cast<CModifyIPWidget*>(w) || qobject_cast<QComboBox*>(w)
+                                   || (qobject_cast<QLineEdit*>(w) && w->parentWidget() == table->viewport())))
+                open << w;
+        return open;
+    };
+    // A double click as the window system delivers one: press, release,
+    // double click, release (QTest's double click alone has no press).
+    auto doubleClick = [&](const QModelIndex& i) {
+        const QPoint at = table->visualRect(i).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, at);
+    };
+    struct Gesture {
+        const char* name;
+        std::function<void(const QModelIndex&)> act;
+    };
+    const Gesture gestures[] = {
+        {"double click", doubleClick},
+        {"F2",
+         [&](const QModelIndex& i) {
+             table->setCurrentIndex(i);
+             QTest::keyClick(table, Qt::Key_F2);
+         }},
+        {"Return",
+         [&](const QModelIndex& i) {
+             table->setCurrentIndex(i);
+             QTest::keyClick(table, Qt::Key_Return);
+         }},
+    };
+    for (const Gesture& g : gestures) {
+        for (int column : {int(SearchedColName), int(SearchedColAddress), models->searchedGroupColumn()}) {
+            const QModelIndex cell = found->index(gateRow, column);
+            g.act(cell);
+            const QList<QWidget*> open = openEditors();
+            ASSERT_EQ(open.size(), 1) << g.name << " " << column;
+            QWidget* editor = open.first();
+            if (column == SearchedColAddress) {
+                ASSERT_NE(qobject_cast<CModifyIPWidget*>(editor), nullptr) << g.name;
+                // Over its cell in the page: centred on it, from its top.
+                const QRect r = table->visualRect(cell);
+                const QPoint cellTop = table->viewport()->mapTo(page.get(), QPoint(r.center().x(), r.top()));
+                EXPECT_EQ(editor->geometry().top(), cellTop.y()) << g.name;
+                EXPECT_LE(qAbs(editor->geometry().center().x() - cellTop.x()), 1) << g.name;
+                EXPECT_EQ(editor->size(), QSize(170, 154));
+                EXPECT_TRUE(static_cast<CModifyIPWidget*>(editor)->ipEdit()->hasFocus()) << g.name;
+                QTest::keyClick(static_cast<CModifyIPWidget*>(editor)->ipEdit(), Qt::Key_Escape);
+            } else {
+                QTest::keyClick(editor, Qt::Key_Escape);
+            }
+            ASSERT_TRUE(waitFor([&] { return openEditors().isEmpty(); })) << g.name << " " << column;
+        }
     }
+    EXPECT_EQ(foundRow("127.0.0.85"), gateRow) << "Escape changed nothing";
 
-    // The editor of Gate's address cell, as the delegate makes it.
+    // The address editor, opened by a double click on Gate's address.
     const QModelIndex cell = found->index(gateRow, SearchedColAddress);
-    QStyleOptionViewItem option;
-    option.rect = QRect(300, 10, 124, 22);
-    std::unique_ptr<QWidget> editor(page->addressDelegate()->createEditor(page.get(), option, cell));
-    page->addressDelegate()->setEditorData(editor.get(), cell);
-    page->addressDelegate()->updateEditorGeometry(editor.get(), option, cell);
-    EXPECT_EQ(editor->geometry(), QRect(277, 10, 170, 154));
-    auto* w = qobject_cast<CModifyIPWidget*>(editor.get());
+    doubleClick(cell);
+    // A closed editor is hidden at once and deleted later: the open one is
+    // the visible one.
+    auto addressEditor = [&]() -> CModifyIPWidget* {
+        for (CModifyIPWidget* e : page->findChildren<CModifyIPWidget*>())
+            if (e->isVisible())
+                return e;
+        return nullptr;
+    };
+    auto* w = addressEditor();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->row(), gateRow);
     EXPECT_EQ(w->ip(), "127.0.0.85");
@@ -494,12 +622,14 @@ TEST_F(DevicePagesTest, AddressEditorMovesFoundAndAddedDevices)
     EXPECT_EQ(w->passwordEdit()->echoMode(), QLineEdit::Password);
     QSignalSpy saved(page->addressDelegate(), &CItemModifyIPDelegate::ipSaved);
 
+    // A refused change keeps the editor open, the fields as typed.
     w->setIP("127.0.0.87");
-    w->passwordEdit()->setText("wrong");
+    QTest::keyClicks(w->passwordEdit(), "wrong");
     clearTip();
-    w->okButton()->click();
+    QTest::keyClick(w->passwordEdit(), Qt::Key_Return); // Return is the editor's OK
     EXPECT_EQ(tip(), "Invalid Password");
     EXPECT_TRUE(saved.isEmpty());
+    EXPECT_EQ(addressEditor(), w);
     EXPECT_EQ(devices().find("127.0.0.87"), std::string::npos);
 
     w->passwordEdit()->setText("gate1");
@@ -508,10 +638,13 @@ TEST_F(DevicePagesTest, AddressEditorMovesFoundAndAddedDevices)
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(saved.first().at(1).toString(), "127.0.0.87");
     EXPECT_NE(devices().find("127.0.0.87"), std::string::npos) << devices();
-    // The page wrote the new address into the found row.
+    // Its work done, the editor closes.
+    EXPECT_TRUE(waitFor([&] { return addressEditor() == nullptr; }));
+    // The page wrote the new address into the found row; its name is its
+    // serial and stays.
     const int movedRow = foundRow("127.0.0.87");
     ASSERT_EQ(movedRow, gateRow);
-    EXPECT_EQ(found->item(movedRow, SearchedColName)->text(), "127.0.0.87");
+    EXPECT_EQ(found->item(movedRow, SearchedColName)->text(), "GATE0085");
     EXPECT_EQ(found->item(movedRow, SearchedColAddress)->text(),
               QStringLiteral("127.0.0.87:%1").arg(sim.device("Gate").port));
 
@@ -524,7 +657,7 @@ TEST_F(DevicePagesTest, AddressEditorMovesFoundAndAddedDevices)
     const QString gateway = found->item(yardRow, 0)->data(RoleGateway).toString();
     found->item(yardRow, 0)->setCheckState(Qt::Checked);
     page->addButton()->click();
-    const int yard = addedId("127.0.0.86");
+    const int yard = addedId("YARD0086");
     ASSERT_NE(yard, 0);
     ASSERT_TRUE(waitFor([&] { return statusText(ModelAddedDevices, yard, AddedColStatus) == "Connected"; }));
     CModifyIPWidget mover;
@@ -542,7 +675,6 @@ TEST_F(DevicePagesTest, AddressEditorMovesFoundAndAddedDevices)
                FixedText::read(record(yard).Address) == "127.0.0.88";
     })) << statusText(ModelAddedDevices, yard, AddedColAddress).toStdString() << " "
         << statusText(ModelAddedDevices, yard, AddedColStatus).toStdString();
-    editor.reset();
     page.reset();
 }
 
@@ -708,6 +840,7 @@ TEST_F(DevicePagesTest, UpgradeRowsAndDelegatesWithoutDevices)
     const Failure failures[] = {
         {-100, "The limit of 1000 devices is reached!", "The limit of 1000 devices is reached!"},
         {-12, "Device Name Is Exist", "Device is exist!"},
+        {-13, "Device is exist!", "Device is exist!"},
         {-7, "Invalid Password", "Invalid Password"},
         {0, "Unknow Error", "Unknow Error"},
     };

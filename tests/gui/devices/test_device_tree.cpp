@@ -133,7 +133,7 @@ TEST_F(DeviceTreeTest, ContextMenus)
     EXPECT_EQ(texts(tree, models->findGroupItem(ModelDeviceTree, 0)->index()),
               QStringList({"Sync all device System Time"}));
     EXPECT_EQ(texts(tree, models->findGroupItem(ModelDeviceTree, 7)->index()),
-              QStringList({"Remove", "Sync all device System Time"}));
+              QStringList({"Rename", "Remove", "Sync all device System Time"}));
     // An online recorder of the maker offers "Talk"; one of another maker does not.
     EXPECT_EQ(texts(tree, deviceIndex(2)),
               QStringList({"OpenAll By Main Stream", "OpenAll By Sub Stream", "CloseAll Channels", "Reboot Device",
@@ -147,8 +147,11 @@ TEST_F(DeviceTreeTest, ContextMenus)
     EXPECT_EQ(texts(tree, deviceIndex(1)), QStringList({"Main Stream[ ]", "Extra Stream[ ]", "Reboot Device",
                                                         "Sync The System Time", "Talk[ ]", "Config"}));
     EXPECT_EQ(texts(tree, deviceIndex(4)), QStringList({"Main Stream[ ]", "Extra Stream[ ]"}));
-    // The tour editor's tree: streams only, both unchecked.
+    // The tour editor's tree: streams only, both unchecked; its groups are
+    // not renamed there.
     CDeviceTree tour(nullptr, 6);
+    EXPECT_EQ(texts(tour, models->findGroupItem(ModelDeviceTree, 7)->index()),
+              QStringList({"Remove", "Sync all device System Time"}));
     EXPECT_EQ(texts(tour, channelIndex(2, 0)), QStringList({"Main Stream[ ]", "Extra Stream[ ]"}));
     EXPECT_TRUE(texts(tour, deviceIndex(2)).isEmpty());
 
@@ -165,6 +168,14 @@ TEST_F(DeviceTreeTest, ContextMenus)
     tree.onCommand(deviceMenu->actions().last());
     ASSERT_EQ(config.count(), 1) << "Config reaches the bridge";
     EXPECT_EQ(config.at(0).at(0).value<long>(), 2L);
+    // "Rename" of a group asks the page to rename that group.
+    QSignalSpy rename(&tree, &CDeviceTree::renameGroup);
+    const QModelIndex yard = models->findGroupItem(ModelDeviceTree, 7)->index();
+    tree.onLeftClicked(yard);
+    std::unique_ptr<QMenu> groupMenu(tree.buildMenu(yard));
+    tree.onCommand(groupMenu->actions().first());
+    ASSERT_EQ(rename.count(), 1);
+    EXPECT_EQ(rename.at(0).at(0).value<long>(), 7L);
 }
 
 TEST_F(DeviceTreeTest, CheckBoxZoneAndSelectDevice)

@@ -222,7 +222,12 @@ TEST_F(DevsimModelsTest, SearchesOfTheStartUpAndSearchAgainListEachDeviceOnce)
     addresses.sort();
     EXPECT_EQ(addresses, QStringList({"127.0.0.65", "127.0.0.66", "127.0.0.67"}));
     for (int r = 0; r < found->rowCount(); ++r) {
-        EXPECT_EQ(found->item(r, SearchedColName)->text(), found->item(r, 0)->data(RoleAddress).toString());
+        // Proposed under the serial its row shows, as the wizard names it;
+        // a device of another maker (Door) under its address.
+        const QString address = found->item(r, 0)->data(RoleAddress).toString();
+        const QString proposed = address == "127.0.0.67" ? address : found->item(r, SearchedColCloud)->text();
+        EXPECT_EQ(found->item(r, SearchedColName)->text(), proposed);
+        EXPECT_FALSE(proposed.isEmpty());
         EXPECT_EQ(found->item(r, models->searchedGroupColumn())->text(), "Default Group");
         if (found->item(r, 0)->data(RoleAddress).toString() == "127.0.0.65") {
             EXPECT_EQ(found->item(r, SearchedColAddress)->text(),

@@ -38,12 +38,13 @@ TEST_F(SearchModelTest, CellsAndRolesByVendor)
         const char* vendorText;
         const char* key;
         bool addressEditable;
+        bool namedBySerial; // the serial where the row shows one, else the address
     } cases[] = {
-        {0, "S0", "Zarn", "S0_02:00:00:00:00:10", true},
-        {1, "Not Available", "Onvif", "S1_S1", false},
-        {2, "Not Available", "", "", false},
-        {3, "Not Available", "DH", "", false},
-        {5, "S5", "JC", "S5_S5", false},
+        {0, "S0", "Zarn", "S0_02:00:00:00:00:10", true, true},
+        {1, "Not Available", "Onvif", "S1_S1", false, false},
+        {2, "Not Available", "", "", false, false},
+        {3, "Not Available", "DH", "", false, false},
+        {5, "S5", "JC", "S5_S5", false, true},
     };
     MaskedModels six(143);
     MaskedModels five(1);
@@ -67,7 +68,8 @@ TEST_F(SearchModelTest, CellsAndRolesByVendor)
         QStandardItem* check = m6->item(r, SearchedColCheck);
         EXPECT_TRUE(check->isCheckable());
         EXPECT_EQ(check->data(RoleRowKey).toString(), c.key);
-        EXPECT_EQ(check->data(RoleDeviceName).toString(), address);
+        const QString name = c.namedBySerial ? QString::fromLatin1(serial) : address;
+        EXPECT_EQ(check->data(RoleDeviceName).toString(), name);
         EXPECT_EQ(check->data(RoleAddress).toString(), address);
         EXPECT_EQ(check->data(RolePort).toInt(), 34567);
         EXPECT_EQ(check->data(RoleSubnetMask).toString(), "255.0.0.0");
@@ -77,7 +79,7 @@ TEST_F(SearchModelTest, CellsAndRolesByVendor)
         EXPECT_EQ(check->data(RoleDeviceType).toInt(), 3);
         EXPECT_EQ(check->data(RoleUserName).toString(), "admin");
         EXPECT_EQ(check->data(RoleGroupId).toInt(), 0);
-        EXPECT_EQ(m6->item(r, SearchedColName)->text(), address);
+        EXPECT_EQ(m6->item(r, SearchedColName)->text(), name);
         EXPECT_TRUE(m6->item(r, SearchedColName)->isEditable());
         EXPECT_EQ(m6->item(r, SearchedColCloud)->text(), c.cloud);
         EXPECT_EQ(m6->item(r, SearchedColAddress)->text(), address + ":34567");

@@ -253,6 +253,9 @@ TEST_F(VideoPageTest, ScreenshotOfSixteenChannels)
         return image.pixel(c.x(), c.y() + 10);
     };
     EXPECT_NE(centreOf(0), centreOf(1));
+    // Each title names the device and the channel; this page's device tree
+    // came after Hall connected and holds no channel names, so the channels
+    // go by their numbers.
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(wnd->cellOfWnd(wnd->getWndHandle(i))->titleLabel()->text(),
                   QStringLiteral("Hall - %1").arg(i + 1));

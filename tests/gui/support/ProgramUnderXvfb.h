@@ -110,6 +110,20 @@ public:
         return ok;
     }
 
+    // One query on a database file the program keeps, by the sqlite3
+    // program: its output (rows on lines, columns joined by "|").
+    static QString sqlite(const QString& file, const QString& query)
+    {
+        QProcess p;
+        p.start(QStringLiteral("sqlite3"), {file, query});
+        if (!p.waitForFinished(20000)) {
+            p.kill();
+            p.waitForFinished(5000);
+            return QString();
+        }
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    }
+
     // The pixels of a screenshot inside the rect that the predicate takes.
     static int countPixels(const QImage& image, const QRect& area, const std::function<bool(const QColor&)>& take)
     {
