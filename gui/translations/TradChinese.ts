@@ -2,634 +2,10 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
     <context>
-        <name>AnyContext</name>
+        <name>AccountForm</name>
         <message>
-            <source>AlarmOut</source>
-            <translation>報警輸出</translation>
-        </message>
-        <message>
-            <source>Delay</source>
-            <translation>延時</translation>
-        </message>
-        <message>
-            <source>Interval</source>
-            <translation>間隔</translation>
-        </message>
-        <message>
-            <source>MobileMsg</source>
-            <translation>手機簡訊</translation>
-        </message>
-        <message>
-            <source>MultiMedia</source>
-            <translation>彩信</translation>
-        </message>
-        <message>
-            <source>PTZ Activation</source>
-            <translation>雲臺聯動</translation>
-        </message>
-        <message>
-            <source>Period</source>
-            <translation>時間段</translation>
-        </message>
-        <message>
-            <source>Show Message</source>
-            <translation>顯示訊息</translation>
-        </message>
-        <message>
-            <source>Tour</source>
-            <translation>輪巡</translation>
-        </message>
-        <message>
-            <source>Write Log</source>
-            <translation>寫日誌</translation>
-        </message>
-        <message>
-            <source>(Default 50)</source>
-            <translation>(預設50)</translation>
-        </message>
-        <message>
-            <source>AE Reference</source>
-            <translation>曝光參考值</translation>
-        </message>
-        <message>
-            <source>AE Sensitivity</source>
-            <translation>曝光靈敏度</translation>
-        </message>
-        <message>
-            <source>AGC</source>
-            <translation>自動增益</translation>
-        </message>
-        <message>
-            <source>Clear Fog</source>
-            <translation>去霧</translation>
-        </message>
-        <message>
-            <source>DNC Threshold</source>
-            <translation>日夜轉換閾值</translation>
-        </message>
-        <message>
-            <source>Day NT Level</source>
-            <translation>白天降噪等級</translation>
-        </message>
-        <message>
-            <source>Day/Night Mode</source>
-            <translation>日夜模式</translation>
-        </message>
-        <message>
-            <source>Exposure Mode</source>
-            <translation>曝光模式</translation>
-        </message>
-        <message>
-            <source>Fisheye App</source>
-            <translation>魚眼應用</translation>
-        </message>
-        <message>
-            <source>Fisheye Secene</source>
-            <translation>魚眼場景</translation>
-        </message>
-        <message>
-            <source>IR_CUT</source>
-            <translation>IR_CUT</translation>
-        </message>
-        <message>
-            <source>Level</source>
-            <translation>等級</translation>
-        </message>
-        <message>
-            <source>Night NT Level</source>
-            <translation>夜晚降噪等級</translation>
-        </message>
-        <message>
-            <source>Scene Mode</source>
-            <translation>場景模式</translation>
-        </message>
-        <message>
-            <source>Slow shutter</source>
-            <translation>慢快門</translation>
-        </message>
-        <message>
-            <source>Upper</source>
-            <translation>上限</translation>
-        </message>
-        <message>
-            <source>Video Profile</source>
-            <translation>影像配置</translation>
-        </message>
-        <message>
-            <source>Wide Dynamic</source>
-            <translation>寬動態</translation>
-        </message>
-        <message>
-            <source>ms</source>
-            <translation>毫秒</translation>
-        </message>
-        <message>
-            <source>Brightness</source>
-            <translation>亮度</translation>
-        </message>
-        <message>
-            <source>Contrast</source>
-            <translation>對比度</translation>
-        </message>
-        <message>
-            <source>Hue</source>
-            <translation>色調</translation>
-        </message>
-        <message>
-            <source>Saturation</source>
-            <translation>飽和度</translation>
-        </message>
-        <message>
-            <source>Abnormality</source>
-            <translation>異常</translation>
-        </message>
-        <message>
-            <source>Camera Param</source>
-            <translation>攝像機引數</translation>
-        </message>
-        <message>
-            <source>Channel Manager</source>
-            <translation>通道管理</translation>
-        </message>
-        <message>
-            <source>Disk Manager</source>
-            <translation>硬碟管理</translation>
-        </message>
-        <message>
-            <source>Exception Handling</source>
-            <translation>異常處理</translation>
-        </message>
-        <message>
-            <source>Network</source>
-            <translation>網路</translation>
-        </message>
-        <message>
-            <source>Overlay</source>
-            <translation>疊加</translation>
-        </message>
-        <message>
-            <source>PTZ Config</source>
-            <translation>雲臺配置</translation>
-        </message>
-        <message>
-            <source>Snap Config</source>
-            <translation>抓圖配置</translation>
-        </message>
-        <message>
-            <source>Tool Manager</source>
-            <translation>工具管理</translation>
-        </message>
-        <message>
-            <source>Version Info</source>
-            <translation>版本資訊</translation>
-        </message>
-        <message>
-            <source>Video Detect</source>
-            <translation>影像偵測</translation>
-        </message>
-        <message>
-            <source>Alarm Status</source>
-            <translation>報警狀態</translation>
-        </message>
-        <message>
-            <source>Anti Shake</source>
-            <translation>防抖</translation>
-        </message>
-        <message>
-            <source>Channel Display</source>
-            <translation>通道顯示</translation>
-        </message>
-        <message>
-            <source>Record Status</source>
-            <translation>錄影狀態</translation>
-        </message>
-        <message>
-            <source>Region Mask Overlay</source>
-            <translation>區域遮擋疊加</translation>
-        </message>
-        <message>
-            <source>Time Display</source>
-            <translation>時間顯示</translation>
-        </message>
-        <message>
-            <source>Transparency</source>
-            <translation>透明度</translation>
-        </message>
-        <message>
-            <source>Next Page</source>
-            <translation>下一頁</translation>
-        </message>
-        <message>
-            <source>Previous Page</source>
-            <translation>上一頁</translation>
-        </message>
-        <message>
-            <source>Focus</source>
-            <translation>聚焦</translation>
-        </message>
-        <message>
-            <source>FocusAdd</source>
-            <translation>聚焦+</translation>
-        </message>
-        <message>
-            <source>FocusReduce</source>
-            <translation>聚焦-</translation>
-        </message>
-        <message>
-            <source>Iris</source>
-            <translation>光圈</translation>
-        </message>
-        <message>
-            <source>IrisAdd</source>
-            <translation>光圈+</translation>
-        </message>
-        <message>
-            <source>IrisReduce</source>
-            <translation>光圈-</translation>
-        </message>
-        <message>
-            <source>Zoom</source>
-            <translation>變倍</translation>
-        </message>
-        <message>
-            <source>ZoomAdd</source>
-            <translation>變倍+</translation>
-        </message>
-        <message>
-            <source>ZoomReduce</source>
-            <translation>變倍-</translation>
-        </message>
-        <message>
-            <source>Maximize Window</source>
-            <translation>最大化視窗</translation>
-        </message>
-        <message>
-            <source>Italian</source>
-            <translation>義大利語</translation>
-        </message>
-        <message>
-            <source>Spanish</source>
-            <translation>西班牙語</translation>
-        </message>
-        <message>
-            <source>Japanese</source>
-            <translation>日語</translation>
-        </message>
-        <message>
-            <source>French</source>
-            <translation>法語</translation>
-        </message>
-        <message>
-            <source>German</source>
-            <translation>德語</translation>
-        </message>
-        <message>
-            <source>Portugal</source>
-            <translation>葡萄牙語</translation>
-        </message>
-        <message>
-            <source>Turkey</source>
-            <translation>土耳其語</translation>
-        </message>
-        <message>
-            <source>Poland</source>
-            <translation>波蘭語</translation>
-        </message>
-        <message>
-            <source>Romanian</source>
-            <translation>羅馬尼亞語</translation>
-        </message>
-        <message>
-            <source>Hungarian</source>
-            <translation>匈牙利語</translation>
-        </message>
-        <message>
-            <source>Finnish</source>
-            <translation>芬蘭語</translation>
-        </message>
-        <message>
-            <source>Estonian</source>
-            <translation>愛沙尼亞語</translation>
-        </message>
-        <message>
-            <source>Korean</source>
-            <translation>韓語</translation>
-        </message>
-        <message>
-            <source>Farsi</source>
-            <translation>波斯語</translation>
-        </message>
-        <message>
-            <source>Dansk</source>
-            <translation>丹麥語</translation>
-        </message>
-        <message>
-            <source>Thai</source>
-            <translation>泰語</translation>
-        </message>
-        <message>
-            <source>Greek</source>
-            <translation>希臘語</translation>
-        </message>
-        <message>
-            <source>Vietnamese</source>
-            <translation>越南語</translation>
-        </message>
-        <message>
-            <source>Ukrainian</source>
-            <translation>烏克蘭語</translation>
-        </message>
-        <message>
-            <source>Brazilian</source>
-            <translation>巴西葡萄牙語</translation>
-        </message>
-        <message>
-            <source>Hebrew</source>
-            <translation>希伯來語</translation>
-        </message>
-        <message>
-            <source>Indonesian</source>
-            <translation>印尼語</translation>
-        </message>
-        <message>
-            <source>Arabic</source>
-            <translation>阿拉伯語</translation>
-        </message>
-        <message>
-            <source>Swedish</source>
-            <translation>瑞典語</translation>
-        </message>
-        <message>
-            <source>Czech</source>
-            <translation>捷克語</translation>
-        </message>
-        <message>
-            <source>Bulgarian</source>
-            <translation>保加利亞語</translation>
-        </message>
-        <message>
-            <source>Slovakia</source>
-            <translation>斯洛伐克語</translation>
-        </message>
-        <message>
-            <source>Dutch</source>
-            <translation>荷蘭語</translation>
-        </message>
-        <message>
-            <source>Confirm Password</source>
-            <translation>確認密碼</translation>
-        </message>
-        <message>
-            <source>Old Password</source>
-            <translation>舊密碼</translation>
-        </message>
-        <message>
-            <source>New Password</source>
-            <translation>新密碼</translation>
-        </message>
-        <message>
-            <source>Primary DNS</source>
-            <translation>首選DNS</translation>
-        </message>
-        <message>
-            <source>Secondary DNS</source>
-            <translation>備用DNS</translation>
-        </message>
-        <message>
-            <source>MAC Address</source>
-            <translation>MAC地址</translation>
-        </message>
-        <message>
-            <source>Network Transmission Policy</source>
-            <translation>網路傳輸策略</translation>
-        </message>
-        <message>
-            <source>FileName Error or File is Exist!</source>
-            <translation>檔名錯誤或檔案已存在！</translation>
-        </message>
-        <message>
-            <source>Channel Has Linked!</source>
-            <translation>通道已聯動！</translation>
-        </message>
-        <message>
-            <source>The time of alarmout delay must be less than the 3000!</source>
-            <translation>報警輸出延時必須小於3000！</translation>
-        </message>
-        <message>
-            <source>The time of alarmout delay must be more than the 10!</source>
-            <translation>報警輸出延時必須大於10！</translation>
-        </message>
-        <message>
-            <source>The time of record delay must be less than the 300!</source>
-            <translation>錄影延時必須小於300！</translation>
-        </message>
-        <message>
-            <source>The time of record delay must be more than the 10!</source>
-            <translation>錄影延時必須大於10！</translation>
-        </message>
-        <message>
-            <source>This Group is Existing!</source>
-            <translation>該分組已存在！</translation>
-        </message>
-        <message>
-            <source>The Password is Error!</source>
-            <translation>密碼錯誤！</translation>
-        </message>
-        <message>
-            <source>The User is Existing!</source>
-            <translation>該使用者已存在！</translation>
-        </message>
-        <message>
-            <source>The User is Reserved!</source>
-            <translation>該使用者為保留使用者！</translation>
-        </message>
-        <message>
-            <source>Unknown Error!</source>
-            <translation>未知錯誤！</translation>
-        </message>
-        <message>
-            <source>Video Loss Detect</source>
-            <translation>影像丟失檢測</translation>
-        </message>
-        <message>
-            <source>Lowest</source>
-            <translation>最低</translation>
-        </message>
-        <message>
-            <source>Lower</source>
-            <translation>較低</translation>
-        </message>
-        <message>
-            <source>Higher</source>
-            <translation>較高</translation>
-        </message>
-        <message>
-            <source>Very High</source>
-            <translation>很高</translation>
-        </message>
-        <message>
-            <source>Highest</source>
-            <translation>最高</translation>
-        </message>
-        <message>
-            <source>Cruise</source>
-            <translation>巡航</translation>
-        </message>
-        <message>
-            <source>Pattern</source>
-            <translation>巡跡</translation>
-        </message>
-        <message>
-            <source>Memo</source>
-            <translation>備註</translation>
-        </message>
-        <message>
-            <source>Sharable</source>
-            <translation>可共享</translation>
-        </message>
-        <message>
-            <source>Month</source>
-            <translation>月</translation>
-        </message>
-        <message>
-            <source>Index</source>
-            <translation>序號</translation>
-        </message>
-        <message>
-            <source>Interface</source>
-            <translation>介面</translation>
-        </message>
-        <message>
-            <source>[UTC+00:00]</source>
-            <translation>[UTC+00:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+01:00]</source>
-            <translation>[UTC+01:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+02:00]</source>
-            <translation>[UTC+02:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+03:00]</source>
-            <translation>[UTC+03:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+03:30]</source>
-            <translation>[UTC+03:30]</translation>
-        </message>
-        <message>
-            <source>[UTC+04:00]</source>
-            <translation>[UTC+04:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+04:30]</source>
-            <translation>[UTC+04:30]</translation>
-        </message>
-        <message>
-            <source>[UTC+05:00]</source>
-            <translation>[UTC+05:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+05:30]</source>
-            <translation>[UTC+05:30]</translation>
-        </message>
-        <message>
-            <source>[UTC+05:45]</source>
-            <translation>[UTC+05:45]</translation>
-        </message>
-        <message>
-            <source>[UTC+06:00]</source>
-            <translation>[UTC+06:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+06:30]</source>
-            <translation>[UTC+06:30]</translation>
-        </message>
-        <message>
-            <source>[UTC+07:00]</source>
-            <translation>[UTC+07:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+08:00]</source>
-            <translation>[UTC+08:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+09:00]</source>
-            <translation>[UTC+09:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+09:30]</source>
-            <translation>[UTC+09:30]</translation>
-        </message>
-        <message>
-            <source>[UTC+10:00]</source>
-            <translation>[UTC+10:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+11:00]</source>
-            <translation>[UTC+11:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+12:00]</source>
-            <translation>[UTC+12:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+13:00]</source>
-            <translation>[UTC+13:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-01:00]</source>
-            <translation>[UTC-01:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-02:00]</source>
-            <translation>[UTC-02:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-03:00]</source>
-            <translation>[UTC-03:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-03:30]</source>
-            <translation>[UTC-03:30]</translation>
-        </message>
-        <message>
-            <source>[UTC-04:00]</source>
-            <translation>[UTC-04:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-05:00]</source>
-            <translation>[UTC-05:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-06:00]</source>
-            <translation>[UTC-06:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-07:00]</source>
-            <translation>[UTC-07:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-08:00]</source>
-            <translation>[UTC-08:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-09:00]</source>
-            <translation>[UTC-09:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-10:00]</source>
-            <translation>[UTC-10:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-11:00]</source>
-            <translation>[UTC-11:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-12:00]</source>
-            <translation>[UTC-12:00]</translation>
+            <source>Cancel</source>
+            <translation>取消</translation>
         </message>
     </context>
     <context>
@@ -705,14 +81,6 @@
             <translation>請輸入分組名稱！</translation>
         </message>
         <message>
-            <source>Group name</source>
-            <translation>分組名稱</translation>
-        </message>
-        <message>
-            <source>Maximum character limit is</source>
-            <translation>最大字元數為</translation>
-        </message>
-        <message>
             <source>Group name can't contains American single quotes!</source>
             <translation>分組名稱不能包含英文單引號！</translation>
         </message>
@@ -723,6 +91,10 @@
         <message>
             <source>Added Success!</source>
             <translation>新增成功！</translation>
+        </message>
+        <message>
+            <source>Group name Maximum character limit is %1</source>
+            <translation>群組名稱最多 %1 個字元</translation>
         </message>
     </context>
     <context>
@@ -748,16 +120,12 @@
             <translation>請輸入檢視名稱！</translation>
         </message>
         <message>
-            <source>View name</source>
-            <translation>檢視名稱</translation>
-        </message>
-        <message>
-            <source>Maximum character limit is</source>
-            <translation>最大字元數為</translation>
-        </message>
-        <message>
             <source>Group name can't contains American single quotes!</source>
             <translation>分組名稱不能包含英文單引號！</translation>
+        </message>
+        <message>
+            <source>View name Maximum character limit is %1</source>
+            <translation>檢視名稱最多 %1 個字元</translation>
         </message>
     </context>
     <context>
@@ -774,16 +142,12 @@
     <context>
         <name>CAlarmChnlDefinedUint</name>
         <message>
-            <source>Video</source>
-            <translation>影像</translation>
+            <source>Video Channel %1</source>
+            <translation>影像 通道 %1</translation>
         </message>
         <message>
-            <source>IO Alarm</source>
-            <translation>IO報警</translation>
-        </message>
-        <message>
-            <source>Channel</source>
-            <translation>通道</translation>
+            <source>IO Alarm Channel %1</source>
+            <translation>I/O 警報 通道 %1</translation>
         </message>
     </context>
     <context>
@@ -893,8 +257,8 @@
             <translation>IO報警</translation>
         </message>
         <message>
-            <source>Alarm</source>
-            <translation>報警</translation>
+            <source>Alarm:%1</source>
+            <translation>警報：%1</translation>
         </message>
     </context>
     <context>
@@ -970,20 +334,16 @@
     <context>
         <name>CAlarmInfoWidget</name>
         <message>
-            <source>Untreated</source>
-            <translation>未處理</translation>
-        </message>
-        <message>
-            <source>All</source>
-            <translation>全部</translation>
-        </message>
-        <message>
             <source>Clear List</source>
             <translation>清空列表</translation>
         </message>
         <message>
             <source>Log Number</source>
             <translation>日誌數量</translation>
+        </message>
+        <message>
+            <source>Untreated/All</source>
+            <translation>未處理/全部</translation>
         </message>
     </context>
     <context>
@@ -1128,6 +488,38 @@
         <message>
             <source>begin time bigger than the end time</source>
             <translation>開始時間大於結束時間</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>星期日</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>星期一</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>星期二</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>星期三</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>星期四</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>星期五</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>星期六</translation>
+        </message>
+        <message>
+            <source>All days</source>
+            <translation>每天</translation>
         </message>
     </context>
     <context>
@@ -1437,8 +829,8 @@
             <translation>請選擇一個裝置</translation>
         </message>
         <message>
-            <source>Device:</source>
-            <translation>裝置：</translation>
+            <source>Device:%1 %2</source>
+            <translation>裝置：%1 %2</translation>
         </message>
     </context>
     <context>
@@ -1583,8 +975,92 @@
             <translation>RRRR_R</translation>
         </message>
         <message>
-            <source>HandOper</source>
-            <translation>手動操作</translation>
+            <source>Exposure Mode</source>
+            <translation>曝光模式</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>時間</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>毫秒</translation>
+        </message>
+        <message>
+            <source>Clear Fog</source>
+            <translation>去霧</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>等級</translation>
+        </message>
+        <message>
+            <source>Fisheye Secene</source>
+            <translation>魚眼場景</translation>
+        </message>
+        <message>
+            <source>Fisheye App</source>
+            <translation>魚眼應用</translation>
+        </message>
+        <message>
+            <source>Day/Night Mode</source>
+            <translation>日夜模式</translation>
+        </message>
+        <message>
+            <source>Scene Mode</source>
+            <translation>場景模式</translation>
+        </message>
+        <message>
+            <source>Video Profile</source>
+            <translation>影像配置</translation>
+        </message>
+        <message>
+            <source>Slow shutter</source>
+            <translation>慢快門</translation>
+        </message>
+        <message>
+            <source>Day NT Level</source>
+            <translation>白天降噪等級</translation>
+        </message>
+        <message>
+            <source>Night NT Level</source>
+            <translation>夜晚降噪等級</translation>
+        </message>
+        <message>
+            <source>AGC</source>
+            <translation>自動增益</translation>
+        </message>
+        <message>
+            <source>Upper</source>
+            <translation>上限</translation>
+        </message>
+        <message>
+            <source>Wide Dynamic</source>
+            <translation>寬動態</translation>
+        </message>
+        <message>
+            <source>AE Reference</source>
+            <translation>曝光參考值</translation>
+        </message>
+        <message>
+            <source>(Default 50)</source>
+            <translation>(預設50)</translation>
+        </message>
+        <message>
+            <source>DNC Threshold</source>
+            <translation>日夜轉換閾值</translation>
+        </message>
+        <message>
+            <source>AE Sensitivity</source>
+            <translation>曝光靈敏度</translation>
+        </message>
+        <message>
+            <source>IR_CUT</source>
+            <translation>IR_CUT</translation>
+        </message>
+        <message>
+            <source>HandOper_%1</source>
+            <translation>手動_%1</translation>
         </message>
     </context>
     <context>
@@ -1679,10 +1155,6 @@
             <translation>通道名稱設定</translation>
         </message>
         <message>
-            <source>ChannelName</source>
-            <translation>通道名稱</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>確定</translation>
         </message>
@@ -1693,6 +1165,37 @@
         <message>
             <source>The channel name is too long!</source>
             <translation>通道名稱過長！</translation>
+        </message>
+        <message>
+            <source>Channel Name %1</source>
+            <translation>通道名稱 %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>CColorControl</name>
+        <message>
+            <source>Brightness</source>
+            <translation>亮度</translation>
+        </message>
+        <message>
+            <source>Hue</source>
+            <translation>色調</translation>
+        </message>
+        <message>
+            <source>Contrast</source>
+            <translation>對比度</translation>
+        </message>
+        <message>
+            <source>Saturation</source>
+            <translation>飽和度</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>重置</translation>
+        </message>
+        <message>
+            <source>SetDefault</source>
+            <translation>恢復預設</translation>
         </message>
     </context>
     <context>
@@ -1705,16 +1208,123 @@
     <context>
         <name>CConfigPageBase</name>
         <message>
-            <source>Get Config</source>
-            <translation>獲取配置</translation>
-        </message>
-        <message>
             <source>this time  must be greater than 0 seconds</source>
             <translation>該時間必須大於0秒</translation>
         </message>
         <message>
-            <source>Save Config</source>
-            <translation>儲存配置</translation>
+            <source>%1 Get Config %2</source>
+            <translation>%1 讀取設定%2</translation>
+        </message>
+        <message>
+            <source>Get Config %1</source>
+            <translation>讀取設定%1</translation>
+        </message>
+        <message>
+            <source>%1 Save Config %2</source>
+            <translation>%1 儲存設定%2</translation>
+        </message>
+        <message>
+            <source>Save Config %1</source>
+            <translation>儲存設定%1</translation>
+        </message>
+        <message>
+            <source>TCP/IP</source>
+            <translation>TCP/IP</translation>
+        </message>
+        <message>
+            <source>DAS</source>
+            <translation>DAS</translation>
+        </message>
+        <message>
+            <source>Cloud</source>
+            <translation>雲</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>郵件</translation>
+        </message>
+        <message>
+            <source>FTP</source>
+            <translation>FTP</translation>
+        </message>
+        <message>
+            <source>DDNS</source>
+            <translation>DDNS</translation>
+        </message>
+        <message>
+            <source>PPPOE</source>
+            <translation>PPPOE</translation>
+        </message>
+        <message>
+            <source>RTSP</source>
+            <translation>RTSP</translation>
+        </message>
+        <message>
+            <source>Record Config</source>
+            <translation>錄影配置</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>系統</translation>
+        </message>
+        <message>
+            <source>Encode</source>
+            <translation>編碼</translation>
+        </message>
+        <message>
+            <source>PTZ</source>
+            <translation>雲臺</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>攝影機</translation>
+        </message>
+        <message>
+            <source>Exception</source>
+            <translation>異常</translation>
+        </message>
+        <message>
+            <source>Motion Detect</source>
+            <translation>移動偵測</translation>
+        </message>
+        <message>
+            <source>Camera Masking</source>
+            <translation>影像遮擋</translation>
+        </message>
+        <message>
+            <source>Video Loss Detect</source>
+            <translation>影像丟失檢測</translation>
+        </message>
+        <message>
+            <source>User Manager</source>
+            <translation>使用者管理</translation>
+        </message>
+        <message>
+            <source>UART</source>
+            <translation>序列埠</translation>
+        </message>
+        <message>
+            <source>Config</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Auto Maintain</source>
+            <translation>自動維護</translation>
+        </message>
+    </context>
+    <context>
+        <name>CConfigTabWindow</name>
+        <message>
+            <source>Apply</source>
+            <translation>應用</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>確定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
         </message>
     </context>
     <context>
@@ -1902,6 +1512,10 @@
             <source>Preview</source>
             <translation>預覽</translation>
         </message>
+        <message>
+            <source>New Scheme %1</source>
+            <translation>新方案 %1</translation>
+        </message>
     </context>
     <context>
         <name>CDecoderDisplayBox</name>
@@ -1999,20 +1613,80 @@
             <source>Storage Config</source>
             <translation>儲存配置</translation>
         </message>
+        <message>
+            <source>System Config</source>
+            <translation>系統配置</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>網路</translation>
+        </message>
+        <message>
+            <source>Encode Config</source>
+            <translation>編碼配置</translation>
+        </message>
+        <message>
+            <source>Camera Param</source>
+            <translation>攝像機引數</translation>
+        </message>
+        <message>
+            <source>Overlay</source>
+            <translation>疊加</translation>
+        </message>
+        <message>
+            <source>PTZ Config</source>
+            <translation>雲臺配置</translation>
+        </message>
+        <message>
+            <source>Channel Manager</source>
+            <translation>通道管理</translation>
+        </message>
+        <message>
+            <source>Tool Manager</source>
+            <translation>工具管理</translation>
+        </message>
+        <message>
+            <source>Version Info</source>
+            <translation>版本資訊</translation>
+        </message>
+        <message>
+            <source>Abnormality</source>
+            <translation>異常</translation>
+        </message>
+        <message>
+            <source>Exception Handling</source>
+            <translation>異常處理</translation>
+        </message>
+        <message>
+            <source>Video Detect</source>
+            <translation>影像偵測</translation>
+        </message>
+        <message>
+            <source>Alarm Input</source>
+            <translation>報警輸入</translation>
+        </message>
+        <message>
+            <source>Alarm Output</source>
+            <translation>報警輸出</translation>
+        </message>
+        <message>
+            <source>Disk Manager</source>
+            <translation>硬碟管理</translation>
+        </message>
+        <message>
+            <source>Record Config</source>
+            <translation>錄影配置</translation>
+        </message>
+        <message>
+            <source>Snap Config</source>
+            <translation>抓圖配置</translation>
+        </message>
     </context>
     <context>
         <name>CDeviceConfigWidget</name>
         <message>
             <source>channel name is too long</source>
             <translation>通道名稱過長</translation>
-        </message>
-        <message>
-            <source>Save Config</source>
-            <translation>儲存配置</translation>
-        </message>
-        <message>
-            <source>Whether to restart immediately?</source>
-            <translation>是否立即重啟？</translation>
         </message>
         <message>
             <source>Prompt</source>
@@ -2025,6 +1699,10 @@
         <message>
             <source>No</source>
             <translation>否</translation>
+        </message>
+        <message>
+            <source>Save Config Success,Take effect affter reboot device,Whether to restart immediately?</source>
+            <translation>設定已儲存，裝置重新啟動後生效，是否立即重新啟動？</translation>
         </message>
     </context>
     <context>
@@ -2110,14 +1788,6 @@
             <translation>裝置名稱為空！</translation>
         </message>
         <message>
-            <source>Device name</source>
-            <translation>裝置名稱</translation>
-        </message>
-        <message>
-            <source>Maximum character limit is</source>
-            <translation>最大字元數為</translation>
-        </message>
-        <message>
             <source>The limit of 1000 devices is reached!</source>
             <translation>已達到1000臺裝置的上限！</translation>
         </message>
@@ -2152,6 +1822,10 @@
         <message>
             <source>User name is Empty!</source>
             <translation>使用者名稱為空！</translation>
+        </message>
+        <message>
+            <source>Device name Maximum character limit is %1</source>
+            <translation>裝置名稱最多 %1 個字元</translation>
         </message>
     </context>
     <context>
@@ -2299,11 +1973,11 @@
         <name>CDialogTitle</name>
         <message>
             <source>Max</source>
-            <translation>最大</translation>
+            <translation>最大化</translation>
         </message>
         <message>
             <source>Normal</source>
-            <translation>正常</translation>
+            <translation>還原</translation>
         </message>
     </context>
     <context>
@@ -2334,7 +2008,7 @@
         </message>
         <message>
             <source>Second</source>
-            <translation>第二個</translation>
+            <translation>秒</translation>
         </message>
         <message>
             <source>ConfigureList</source>
@@ -2887,6 +2561,10 @@
             <source>Add Map</source>
             <translation>新增地圖</translation>
         </message>
+        <message>
+            <source>FileName Error or File is Exist!</source>
+            <translation>檔名錯誤或檔案已存在！</translation>
+        </message>
     </context>
     <context>
         <name>CEditMapSources</name>
@@ -2938,7 +2616,7 @@
         </message>
         <message>
             <source>General</source>
-            <translation>一般</translation>
+            <translation>普通</translation>
         </message>
         <message>
             <source>Good</source>
@@ -3085,7 +2763,7 @@
         </message>
         <message>
             <source>General</source>
-            <translation>一般</translation>
+            <translation>普通</translation>
         </message>
         <message>
             <source>Good</source>
@@ -3106,6 +2784,141 @@
         <message>
             <source>1</source>
             <translation>1</translation>
+        </message>
+    </context>
+    <context>
+        <name>CEventLinkageWidget</name>
+        <message>
+            <source>Period</source>
+            <translation>時間段</translation>
+        </message>
+        <message>
+            <source>Setting</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Interval</source>
+            <translation>間隔</translation>
+        </message>
+        <message>
+            <source>Seconds</source>
+            <translation>秒</translation>
+        </message>
+        <message>
+            <source>Enable</source>
+            <translation>啟用</translation>
+        </message>
+        <message>
+            <source>Delay</source>
+            <translation>延時</translation>
+        </message>
+        <message>
+            <source>AlarmOut</source>
+            <translation>報警輸出</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>錄影</translation>
+        </message>
+        <message>
+            <source>Snapshot</source>
+            <translation>快照</translation>
+        </message>
+        <message>
+            <source>Tour</source>
+            <translation>輪巡</translation>
+        </message>
+        <message>
+            <source>PTZ Activation</source>
+            <translation>雲臺聯動</translation>
+        </message>
+        <message>
+            <source>Write Log</source>
+            <translation>寫日誌</translation>
+        </message>
+        <message>
+            <source>Show Message</source>
+            <translation>顯示訊息</translation>
+        </message>
+        <message>
+            <source>Send Email</source>
+            <translation>傳送郵件</translation>
+        </message>
+        <message>
+            <source>Buzzer</source>
+            <translation>蜂鳴器</translation>
+        </message>
+        <message>
+            <source>FTP</source>
+            <translation>FTP</translation>
+        </message>
+        <message>
+            <source>MobileMsg</source>
+            <translation>手機簡訊</translation>
+        </message>
+        <message>
+            <source>Phone Report</source>
+            <translation>手機上報</translation>
+        </message>
+        <message>
+            <source>MultiMedia</source>
+            <translation>彩信</translation>
+        </message>
+        <message>
+            <source>OFF</source>
+            <translation>關</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>開</translation>
+        </message>
+        <message>
+            <source>Channel %1 Enable</source>
+            <translation>通道 %1 啟用</translation>
+        </message>
+        <message>
+            <source>Channel %1</source>
+            <translation>通道 %1</translation>
+        </message>
+        <message>
+            <source>Preset</source>
+            <translation>預置點</translation>
+        </message>
+        <message>
+            <source>Cruise</source>
+            <translation>巡航</translation>
+        </message>
+        <message>
+            <source>Pattern</source>
+            <translation>巡跡</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>無</translation>
+        </message>
+        <message>
+            <source>Channel %1-%2</source>
+            <translation>通道 %1-%2</translation>
+        </message>
+        <message>
+            <source>Channel %1-%2-%3</source>
+            <translation>通道 %1-%2-%3</translation>
+        </message>
+        <message>
+            <source>The time of alarmout delay must be more than the 10!</source>
+            <translation>報警輸出延時必須大於10！</translation>
+        </message>
+        <message>
+            <source>The time of alarmout delay must be less than the 3000!</source>
+            <translation>報警輸出延時必須小於3000！</translation>
+        </message>
+        <message>
+            <source>The time of record delay must be more than the 10!</source>
+            <translation>錄影延時必須大於10！</translation>
+        </message>
+        <message>
+            <source>The time of record delay must be less than the 300!</source>
+            <translation>錄影延時必須小於300！</translation>
         </message>
     </context>
     <context>
@@ -3163,10 +2976,6 @@
             <translation>取消</translation>
         </message>
         <message>
-            <source>Channel</source>
-            <translation>通道</translation>
-        </message>
-        <message>
             <source>Storage Device Not Exist</source>
             <translation>儲存裝置不存在</translation>
         </message>
@@ -3185,6 +2994,14 @@
         <message>
             <source>Network Abort</source>
             <translation>網路斷開</translation>
+        </message>
+        <message>
+            <source>Channel %1 Enable</source>
+            <translation>通道 %1 啟用</translation>
+        </message>
+        <message>
+            <source>Channel %1</source>
+            <translation>通道 %1</translation>
         </message>
     </context>
     <context>
@@ -3211,10 +3028,6 @@
         <message>
             <source>Success</source>
             <translation>成功</translation>
-        </message>
-        <message>
-            <source>Take effect affter reboot device</source>
-            <translation>重啟裝置後生效</translation>
         </message>
         <message>
             <source>In BlackList</source>
@@ -3329,36 +3142,12 @@
             <translation>重啟裝置成功</translation>
         </message>
         <message>
-            <source>Reboot error</source>
-            <translation>重啟錯誤</translation>
+            <source>Success,Take effect affter reboot device</source>
+            <translation>成功，裝置重新啟動後生效</translation>
         </message>
         <message>
-            <source>Local Playback</source>
-            <translation>本地回放</translation>
-        </message>
-        <message>
-            <source>Device Playback</source>
-            <translation>裝置回放</translation>
-        </message>
-        <message>
-            <source>Unknow</source>
-            <translation>未知</translation>
-        </message>
-        <message>
-            <source>View Name</source>
-            <translation>檢視名稱</translation>
-        </message>
-        <message>
-            <source>Stream Type:</source>
-            <translation>碼流型別：</translation>
-        </message>
-        <message>
-            <source>Main Stream</source>
-            <translation>主碼流</translation>
-        </message>
-        <message>
-            <source>Sub Stream</source>
-            <translation>子碼流</translation>
+            <source>Reboot error,%1</source>
+            <translation>重新啟動失敗，%1</translation>
         </message>
     </context>
     <context>
@@ -3414,18 +3203,6 @@
             <translation>升級</translation>
         </message>
         <message>
-            <source>Device:</source>
-            <translation>裝置：</translation>
-        </message>
-        <message>
-            <source>Upgrade Success</source>
-            <translation>升級成功</translation>
-        </message>
-        <message>
-            <source>Upgrade Failed</source>
-            <translation>升級失敗</translation>
-        </message>
-        <message>
             <source>Downloading</source>
             <translation>下載中</translation>
         </message>
@@ -3436,6 +3213,14 @@
         <message>
             <source>Upgrading</source>
             <translation>升級中</translation>
+        </message>
+        <message>
+            <source>Device:%1 Upgrade Success</source>
+            <translation>裝置：%1 升級成功</translation>
+        </message>
+        <message>
+            <source>Device:%1 Upgrade Failed</source>
+            <translation>裝置：%1 升級失敗</translation>
         </message>
     </context>
     <context>
@@ -3586,6 +3371,30 @@
         <message>
             <source>No logs</source>
             <translation>沒有日誌</translation>
+        </message>
+        <message>
+            <source>Stream Type:Main Stream</source>
+            <translation>串流類型：主串流</translation>
+        </message>
+        <message>
+            <source>Stream Type:Sub Stream</source>
+            <translation>串流類型：子串流</translation>
+        </message>
+        <message>
+            <source>Local Playback</source>
+            <translation>本地回放</translation>
+        </message>
+        <message>
+            <source>Device Playback</source>
+            <translation>裝置回放</translation>
+        </message>
+        <message>
+            <source>Unknow</source>
+            <translation>未知</translation>
+        </message>
+        <message>
+            <source>View Name : %1</source>
+            <translation>檢視名稱：%1</translation>
         </message>
     </context>
     <context>
@@ -3899,10 +3708,6 @@
             <translation>儲存配置</translation>
         </message>
         <message>
-            <source>Channel</source>
-            <translation>通道</translation>
-        </message>
-        <message>
             <source>Record</source>
             <translation>錄影</translation>
         </message>
@@ -3917,6 +3722,274 @@
         <message>
             <source>No logs</source>
             <translation>沒有日誌</translation>
+        </message>
+        <message>
+            <source>NetCommon</source>
+            <translation>網路</translation>
+        </message>
+        <message>
+            <source>NetDNS</source>
+            <translation>DNS</translation>
+        </message>
+        <message>
+            <source>MotionDetect</source>
+            <translation>移動偵測</translation>
+        </message>
+        <message>
+            <source>NetDHCP</source>
+            <translation>DHCP</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>一般設定</translation>
+        </message>
+        <message>
+            <source>Location</source>
+            <translation>地區</translation>
+        </message>
+        <message>
+            <source>EncodeStaticParam</source>
+            <translation>編碼靜態參數</translation>
+        </message>
+        <message>
+            <source>EncodeStaticParamV2</source>
+            <translation>編碼靜態參數 V2</translation>
+        </message>
+        <message>
+            <source>Encode</source>
+            <translation>編碼</translation>
+        </message>
+        <message>
+            <source>NetDDNS</source>
+            <translation>DDNS</translation>
+        </message>
+        <message>
+            <source>NetEmail</source>
+            <translation>電子郵件</translation>
+        </message>
+        <message>
+            <source>NetNTP</source>
+            <translation>NTP</translation>
+        </message>
+        <message>
+            <source>NetPPPoE</source>
+            <translation>PPPoE</translation>
+        </message>
+        <message>
+            <source>Wifi</source>
+            <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>Nat</source>
+            <translation>NAT</translation>
+        </message>
+        <message>
+            <source>RS485</source>
+            <translation>RS485</translation>
+        </message>
+        <message>
+            <source>Param</source>
+            <translation>參數</translation>
+        </message>
+        <message>
+            <source>StorageNotExist</source>
+            <translation>無儲存裝置</translation>
+        </message>
+        <message>
+            <source>Snapshot</source>
+            <translation>快照</translation>
+        </message>
+        <message>
+            <source>RemoteDeviceV3</source>
+            <translation>遠端裝置</translation>
+        </message>
+        <message>
+            <source>Analyze</source>
+            <translation>智慧分析</translation>
+        </message>
+        <message>
+            <source>Net3G</source>
+            <translation>3G 網路</translation>
+        </message>
+        <message>
+            <source>AlarmServer</source>
+            <translation>警報伺服器</translation>
+        </message>
+        <message>
+            <source>DecodeParam</source>
+            <translation>解碼參數</translation>
+        </message>
+        <message>
+            <source>Correspondent</source>
+            <translation>通訊</translation>
+        </message>
+        <message>
+            <source>NetAlarm</source>
+            <translation>網路警報</translation>
+        </message>
+        <message>
+            <source>PTZAlarmProtocol</source>
+            <translation>PTZ 警報協定</translation>
+        </message>
+        <message>
+            <source>AccountManual</source>
+            <translation>手動還原帳號</translation>
+        </message>
+        <message>
+            <source>ExUserMap</source>
+            <translation>使用者對應</translation>
+        </message>
+        <message>
+            <source>Guide</source>
+            <translation>開機精靈</translation>
+        </message>
+        <message>
+            <source>TimeZone</source>
+            <translation>時區</translation>
+        </message>
+        <message>
+            <source>VideoOut</source>
+            <translation>視訊輸出</translation>
+        </message>
+        <message>
+            <source>CarPlate</source>
+            <translation>車牌辨識</translation>
+        </message>
+        <message>
+            <source>ParameterEx</source>
+            <translation>擴充參數</translation>
+        </message>
+        <message>
+            <source>NetAbort</source>
+            <translation>網路中斷</translation>
+        </message>
+        <message>
+            <source>ParamEx</source>
+            <translation>擴充參數</translation>
+        </message>
+        <message>
+            <source>FtpAutoUpload</source>
+            <translation>FTP 自動上傳</translation>
+        </message>
+        <message>
+            <source>TranCommData</source>
+            <translation>透明序列埠資料</translation>
+        </message>
+        <message>
+            <source>TimeChanged</source>
+            <translation>時間已變更</translation>
+        </message>
+        <message>
+            <source>RecoverTime</source>
+            <translation>還原時間</translation>
+        </message>
+        <message>
+            <source>ServerError</source>
+            <translation>伺服器錯誤</translation>
+        </message>
+        <message>
+            <source>UpdateFailed</source>
+            <translation>更新失敗</translation>
+        </message>
+        <message>
+            <source>Abnormal</source>
+            <translation>異常</translation>
+        </message>
+        <message>
+            <source>DiskOver</source>
+            <translation>硬碟已滿</translation>
+        </message>
+        <message>
+            <source>DiskChanged</source>
+            <translation>硬碟變更</translation>
+        </message>
+        <message>
+            <source>StorageDeviceError</source>
+            <translation>儲存裝置錯誤</translation>
+        </message>
+        <message>
+            <source>Userislocked!</source>
+            <translation>使用者已鎖定！</translation>
+        </message>
+        <message>
+            <source>Ipaddressintheblacklist!</source>
+            <translation>IP 位址在黑名單中！</translation>
+        </message>
+        <message>
+            <source>Userhaslanded!</source>
+            <translation>使用者已登入！</translation>
+        </message>
+        <message>
+            <source>LogOut</source>
+            <translation>登出</translation>
+        </message>
+        <message>
+            <source>ReadFileFailed</source>
+            <translation>讀取檔案失敗</translation>
+        </message>
+        <message>
+            <source>IWriteFileFailed</source>
+            <translation>寫入檔案失敗</translation>
+        </message>
+        <message>
+            <source>DeleteFileFailed</source>
+            <translation>刪除檔案失敗</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>備份</translation>
+        </message>
+        <message>
+            <source>PlayBack</source>
+            <translation>回放</translation>
+        </message>
+        <message>
+            <source>Download</source>
+            <translation>下載</translation>
+        </message>
+        <message>
+            <source>SearchAll</source>
+            <translation>搜尋全部錄影</translation>
+        </message>
+        <message>
+            <source>SearchAlarm</source>
+            <translation>搜尋警報錄影</translation>
+        </message>
+        <message>
+            <source>SearchHand</source>
+            <translation>搜尋手動錄影</translation>
+        </message>
+        <message>
+            <source>SearchDetect</source>
+            <translation>搜尋偵測錄影</translation>
+        </message>
+        <message>
+            <source>&amp;Reboot for update host ip</source>
+            <translation>更新主機 IP 後重新啟動</translation>
+        </message>
+        <message>
+            <source>&amp;Update host ip</source>
+            <translation>更新主機 IP</translation>
+        </message>
+        <message>
+            <source>&amp;Register Status switch</source>
+            <translation>註冊狀態切換</translation>
+        </message>
+        <message>
+            <source>[%1]%2</source>
+            <translation>[%1]%2</translation>
+        </message>
+        <message>
+            <source>[%1]%2%3 Channel</source>
+            <translation>[%1]%2 通道 %3</translation>
+        </message>
+        <message>
+            <source>[%1]%2%3</source>
+            <translation>[%1]%2%3</translation>
+        </message>
+        <message>
+            <source>[Record]%1</source>
+            <translation>[錄影]%1</translation>
         </message>
     </context>
     <context>
@@ -4025,25 +4098,33 @@
         </message>
         <message>
             <source>Max</source>
-            <translation>最大</translation>
+            <translation>最大化</translation>
         </message>
         <message>
             <source>Normal</source>
-            <translation>正常</translation>
+            <translation>還原</translation>
+        </message>
+        <message>
+            <source>default</source>
+            <translation>預設</translation>
+        </message>
+        <message>
+            <source>light</source>
+            <translation>淺色</translation>
         </message>
     </context>
     <context>
         <name>CMapImageItem</name>
         <message>
-            <source>Map</source>
-            <translation>地圖</translation>
+            <source>Map:%1</source>
+            <translation>地圖：%1</translation>
         </message>
     </context>
     <context>
         <name>CMapLabelItem</name>
         <message>
-            <source>Channel</source>
-            <translation>通道</translation>
+            <source>%1:Channel %2</source>
+            <translation>%1：通道 %2</translation>
         </message>
     </context>
     <context>
@@ -4205,7 +4286,7 @@
         </message>
         <message>
             <source>Stop</source>
-            <translation>停止</translation>
+            <translation>結束</translation>
         </message>
         <message>
             <source>Happen</source>
@@ -4218,6 +4299,10 @@
         <message>
             <source>Processed</source>
             <translation>已處理</translation>
+        </message>
+        <message>
+            <source>Channel %1</source>
+            <translation>通道 %1</translation>
         </message>
     </context>
     <context>
@@ -4261,6 +4346,13 @@
         <message>
             <source>Success!</source>
             <translation>成功！</translation>
+        </message>
+    </context>
+    <context>
+        <name>CMonitorToolBar</name>
+        <message>
+            <source>More</source>
+            <translation>更多</translation>
         </message>
     </context>
     <context>
@@ -4314,12 +4406,12 @@
             <translation>關閉</translation>
         </message>
         <message>
-            <source>Ceil</source>
-            <translation>吸頂</translation>
+            <source>Ceil_%1</source>
+            <translation>吸頂_%1</translation>
         </message>
         <message>
-            <source>Wall</source>
-            <translation>壁掛</translation>
+            <source>Wall_%1</source>
+            <translation>壁掛_%1</translation>
         </message>
     </context>
     <context>
@@ -4706,6 +4798,10 @@
             <source>Please select one item!</source>
             <translation>請選擇一項！</translation>
         </message>
+        <message>
+            <source>Please input IpAdress</source>
+            <translation>請輸入 IP 位址</translation>
+        </message>
     </context>
     <context>
         <name>CNetKeyBoardConfig</name>
@@ -4979,7 +5075,7 @@
         </message>
         <message>
             <source>Min</source>
-            <translation>最小</translation>
+            <translation>分鐘</translation>
         </message>
     </context>
     <context>
@@ -5227,12 +5323,40 @@
             <translation>埠衝突</translation>
         </message>
         <message>
-            <source> and </source>
-            <translation> 和 </translation>
+            <source>Interface</source>
+            <translation>介面</translation>
         </message>
         <message>
-            <source> Conflict</source>
-            <translation> 衝突</translation>
+            <source>IP</source>
+            <translation>IP</translation>
+        </message>
+        <message>
+            <source>Submask</source>
+            <translation>子網掩碼</translation>
+        </message>
+        <message>
+            <source>Gateway</source>
+            <translation>閘道器</translation>
+        </message>
+        <message>
+            <source>Primary DNS</source>
+            <translation>首選DNS</translation>
+        </message>
+        <message>
+            <source>Secondary DNS</source>
+            <translation>備用DNS</translation>
+        </message>
+        <message>
+            <source>MAC Address</source>
+            <translation>MAC地址</translation>
+        </message>
+        <message>
+            <source>Network Transmission Policy</source>
+            <translation>網路傳輸策略</translation>
+        </message>
+        <message>
+            <source>%1 and %2 Conflict</source>
+            <translation>%1與%2衝突</translation>
         </message>
     </context>
     <context>
@@ -5821,6 +5945,46 @@
             <source>Unsupport character</source>
             <translation>不支援的字元</translation>
         </message>
+        <message>
+            <source>Video</source>
+            <translation>影像</translation>
+        </message>
+        <message>
+            <source>Channel Name</source>
+            <translation>通道名稱</translation>
+        </message>
+        <message>
+            <source>Setting</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Channel Display</source>
+            <translation>通道顯示</translation>
+        </message>
+        <message>
+            <source>Time Display</source>
+            <translation>時間顯示</translation>
+        </message>
+        <message>
+            <source>Transparency</source>
+            <translation>透明度</translation>
+        </message>
+        <message>
+            <source>Record Status</source>
+            <translation>錄影狀態</translation>
+        </message>
+        <message>
+            <source>Alarm Status</source>
+            <translation>報警狀態</translation>
+        </message>
+        <message>
+            <source>Anti Shake</source>
+            <translation>防抖</translation>
+        </message>
+        <message>
+            <source>Region Mask Overlay</source>
+            <translation>區域遮擋疊加</translation>
+        </message>
     </context>
     <context>
         <name>CPTZConfig</name>
@@ -5880,18 +6044,6 @@
             <translation>操作</translation>
         </message>
         <message>
-            <source>Hours</source>
-            <translation>小時</translation>
-        </message>
-        <message>
-            <source>Minutes</source>
-            <translation>分鐘</translation>
-        </message>
-        <message>
-            <source>Seconds</source>
-            <translation>秒</translation>
-        </message>
-        <message>
             <source>All</source>
             <translation>全部</translation>
         </message>
@@ -5914,18 +6066,6 @@
         <message>
             <source>Function does not support</source>
             <translation>不支援該功能</translation>
-        </message>
-        <message>
-            <source>channel:</source>
-            <translation>通道：</translation>
-        </message>
-        <message>
-            <source>no record file</source>
-            <translation>沒有錄影檔案</translation>
-        </message>
-        <message>
-            <source>Channel</source>
-            <translation>通道</translation>
         </message>
         <message>
             <source>the record is downloading, please wait a moment</source>
@@ -5954,6 +6094,14 @@
         <message>
             <source>Please select a record file!</source>
             <translation>請選擇錄影檔案！</translation>
+        </message>
+        <message>
+            <source>%1 channel %2: no record file</source>
+            <translation>%1 通道 %2：無錄影檔案</translation>
+        </message>
+        <message>
+            <source>Channel %1</source>
+            <translation>通道 %1</translation>
         </message>
     </context>
     <context>
@@ -6099,6 +6247,14 @@
             <source>Pause</source>
             <translation>暫停</translation>
         </message>
+        <message>
+            <source>Slow %1</source>
+            <translation>慢速 %1</translation>
+        </message>
+        <message>
+            <source>Fast %1</source>
+            <translation>快轉 %1</translation>
+        </message>
     </context>
     <context>
         <name>CPlaybackWidget</name>
@@ -6200,6 +6356,42 @@
             <source>Cruise:</source>
             <translation>巡航：</translation>
         </message>
+        <message>
+            <source>ZoomReduce</source>
+            <translation>變倍-</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>變倍</translation>
+        </message>
+        <message>
+            <source>ZoomAdd</source>
+            <translation>變倍+</translation>
+        </message>
+        <message>
+            <source>IrisReduce</source>
+            <translation>光圈-</translation>
+        </message>
+        <message>
+            <source>Iris</source>
+            <translation>光圈</translation>
+        </message>
+        <message>
+            <source>IrisAdd</source>
+            <translation>光圈+</translation>
+        </message>
+        <message>
+            <source>FocusReduce</source>
+            <translation>聚焦-</translation>
+        </message>
+        <message>
+            <source>Focus</source>
+            <translation>聚焦</translation>
+        </message>
+        <message>
+            <source>FocusAdd</source>
+            <translation>聚焦+</translation>
+        </message>
     </context>
     <context>
         <name>CRealPlayWidget</name>
@@ -6210,10 +6402,6 @@
         <message>
             <source>No Power!</source>
             <translation>沒有許可權！</translation>
-        </message>
-        <message>
-            <source>Are you sure to restart device:</source>
-            <translation>確定重啟裝置：</translation>
         </message>
         <message>
             <source>Prompt</source>
@@ -6247,6 +6435,10 @@
             <source>No tour projects</source>
             <translation>沒有輪巡方案</translation>
         </message>
+        <message>
+            <source>Are you sure to restart device:%1 ?</source>
+            <translation>確定要重新啟動裝置「%1」嗎？</translation>
+        </message>
     </context>
     <context>
         <name>CRecordConfig</name>
@@ -6276,7 +6468,7 @@
         </message>
         <message>
             <source>Second</source>
-            <translation>第二個</translation>
+            <translation>秒</translation>
         </message>
         <message>
             <source>record length can't empty</source>
@@ -6341,10 +6533,6 @@
             <translation>儲存</translation>
         </message>
         <message>
-            <source>Plan Channel </source>
-            <translation>計劃通道 </translation>
-        </message>
-        <message>
             <source>UnConfig</source>
             <translation>未配置</translation>
         </message>
@@ -6363,10 +6551,6 @@
         <message>
             <source>Prompt</source>
             <translation>提示</translation>
-        </message>
-        <message>
-            <source>Are you sure you override </source>
-            <translation>確定覆蓋 </translation>
         </message>
         <message>
             <source>Yes</source>
@@ -6392,6 +6576,26 @@
             <source>Remove this Config</source>
             <translation>刪除此配置</translation>
         </message>
+        <message>
+            <source>Plan Channel %1</source>
+            <translation>排程通道 %1</translation>
+        </message>
+        <message>
+            <source>%1 does not exist</source>
+            <translation>%1 不存在</translation>
+        </message>
+        <message>
+            <source>Channel %1:%2</source>
+            <translation>通道 %1：%2</translation>
+        </message>
+        <message>
+            <source>Channel %1</source>
+            <translation>通道 %1</translation>
+        </message>
+        <message>
+            <source>Are you sure you override %1 Config</source>
+            <translation>確定要覆寫%1的設定嗎？</translation>
+        </message>
     </context>
     <context>
         <name>CRecordPlanDiskSetWidget</name>
@@ -6409,7 +6613,7 @@
         </message>
         <message>
             <source>Min</source>
-            <translation>最小</translation>
+            <translation>分鐘</translation>
         </message>
         <message>
             <source>Overwrite</source>
@@ -6472,7 +6676,7 @@
         </message>
         <message>
             <source>Normal</source>
-            <translation>正常</translation>
+            <translation>一般</translation>
         </message>
         <message>
             <source>Motion</source>
@@ -6539,7 +6743,7 @@
         </message>
         <message>
             <source>Normal</source>
-            <translation>正常</translation>
+            <translation>一般</translation>
         </message>
         <message>
             <source>Motion</source>
@@ -6598,20 +6802,8 @@
             <translation>儲存</translation>
         </message>
         <message>
-            <source>Channel</source>
-            <translation>通道</translation>
-        </message>
-        <message>
             <source>Prompt</source>
             <translation>提示</translation>
-        </message>
-        <message>
-            <source>Time config has changed!</source>
-            <translation>時間配置已更改！</translation>
-        </message>
-        <message>
-            <source>Whether to save?</source>
-            <translation>是否儲存？</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -6632,6 +6824,14 @@
         <message>
             <source>Default Success</source>
             <translation>恢復預設成功</translation>
+        </message>
+        <message>
+            <source>%1:Channel %2</source>
+            <translation>%1：通道 %2</translation>
+        </message>
+        <message>
+            <source>Time config has changed!Whether to save?</source>
+            <translation>時間設定已變更！是否儲存？</translation>
         </message>
     </context>
     <context>
@@ -6654,14 +6854,6 @@
         <message>
             <source>%1-%2(MB)</source>
             <translation>%1-%2(MB)</translation>
-        </message>
-        <message>
-            <source>%1-%2(%3)</source>
-            <translation>%1-%2(%3)</translation>
-        </message>
-        <message>
-            <source>minute</source>
-            <translation>分鐘</translation>
         </message>
         <message>
             <source>Storage Setting</source>
@@ -6822,6 +7014,10 @@
         <message>
             <source>Saved, but no record disk is chosen: nothing can be recorded.</source>
             <translation>已儲存，但未選擇錄影磁碟：無法錄影。</translation>
+        </message>
+        <message>
+            <source>%1-%2(minute)</source>
+            <translation>%1-%2（分鐘）</translation>
         </message>
     </context>
     <context>
@@ -7013,6 +7209,10 @@
             <source>Modify Device IP failed!</source>
             <translation>修改裝置IP失敗！</translation>
         </message>
+        <message>
+            <source>chConfig%1</source>
+            <translation>通道設定%1</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteNetSetDlg</name>
@@ -7106,6 +7306,17 @@
         <message>
             <source>Camera Parameter</source>
             <translation>攝像機引數</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRightsTableModel</name>
+        <message>
+            <source>No.</source>
+            <translation>序號</translation>
+        </message>
+        <message>
+            <source>Authority</source>
+            <translation>許可權</translation>
         </message>
     </context>
     <context>
@@ -7301,10 +7512,6 @@
             <translation>繁體中文</translation>
         </message>
         <message>
-            <source>English</source>
-            <translation>English</translation>
-        </message>
-        <message>
             <source>Open Directory</source>
             <translation>開啟目錄</translation>
         </message>
@@ -7419,6 +7626,134 @@
             <source>Standby Time</source>
             <translation>待機時間</translation>
         </message>
+        <message>
+            <source>English</source>
+            <translation>英語</translation>
+        </message>
+        <message>
+            <source>SimpChinese</source>
+            <translation>簡體中文</translation>
+        </message>
+        <message>
+            <source>TradChinese</source>
+            <translation>繁體中文</translation>
+        </message>
+        <message>
+            <source>Italian</source>
+            <translation>義大利語</translation>
+        </message>
+        <message>
+            <source>Spanish</source>
+            <translation>西班牙語</translation>
+        </message>
+        <message>
+            <source>Japanese</source>
+            <translation>日語</translation>
+        </message>
+        <message>
+            <source>Russian</source>
+            <translation>俄語</translation>
+        </message>
+        <message>
+            <source>French</source>
+            <translation>法語</translation>
+        </message>
+        <message>
+            <source>German</source>
+            <translation>德語</translation>
+        </message>
+        <message>
+            <source>Portugal</source>
+            <translation>葡萄牙語</translation>
+        </message>
+        <message>
+            <source>Turkey</source>
+            <translation>土耳其語</translation>
+        </message>
+        <message>
+            <source>Poland</source>
+            <translation>波蘭語</translation>
+        </message>
+        <message>
+            <source>Romanian</source>
+            <translation>羅馬尼亞語</translation>
+        </message>
+        <message>
+            <source>Hungarian</source>
+            <translation>匈牙利語</translation>
+        </message>
+        <message>
+            <source>Finnish</source>
+            <translation>芬蘭語</translation>
+        </message>
+        <message>
+            <source>Estonian</source>
+            <translation>愛沙尼亞語</translation>
+        </message>
+        <message>
+            <source>Korean</source>
+            <translation>韓語</translation>
+        </message>
+        <message>
+            <source>Farsi</source>
+            <translation>波斯語</translation>
+        </message>
+        <message>
+            <source>Dansk</source>
+            <translation>丹麥語</translation>
+        </message>
+        <message>
+            <source>Thai</source>
+            <translation>泰語</translation>
+        </message>
+        <message>
+            <source>Greek</source>
+            <translation>希臘語</translation>
+        </message>
+        <message>
+            <source>Vietnamese</source>
+            <translation>越南語</translation>
+        </message>
+        <message>
+            <source>Ukrainian</source>
+            <translation>烏克蘭語</translation>
+        </message>
+        <message>
+            <source>Brazilian</source>
+            <translation>巴西葡萄牙語</translation>
+        </message>
+        <message>
+            <source>Hebrew</source>
+            <translation>希伯來語</translation>
+        </message>
+        <message>
+            <source>Indonesian</source>
+            <translation>印尼語</translation>
+        </message>
+        <message>
+            <source>Arabic</source>
+            <translation>阿拉伯語</translation>
+        </message>
+        <message>
+            <source>Swedish</source>
+            <translation>瑞典語</translation>
+        </message>
+        <message>
+            <source>Czech</source>
+            <translation>捷克語</translation>
+        </message>
+        <message>
+            <source>Bulgarian</source>
+            <translation>保加利亞語</translation>
+        </message>
+        <message>
+            <source>Slovakia</source>
+            <translation>斯洛伐克語</translation>
+        </message>
+        <message>
+            <source>Dutch</source>
+            <translation>荷蘭語</translation>
+        </message>
     </context>
     <context>
         <name>CSystemConfigWidget</name>
@@ -7430,16 +7765,16 @@
     <context>
         <name>CSystemState</name>
         <message>
-            <source>CPU State: </source>
-            <translation>CPU狀態： </translation>
-        </message>
-        <message>
             <source>ALL CPU State: </source>
             <translation>總CPU狀態： </translation>
         </message>
         <message>
             <source>Memory State: </source>
             <translation>記憶體狀態： </translation>
+        </message>
+        <message>
+            <source>%1 CPU State: </source>
+            <translation>%1 CPU 使用率：</translation>
         </message>
     </context>
     <context>
@@ -7516,11 +7851,11 @@
         <name>CTitleBar</name>
         <message>
             <source>Min</source>
-            <translation>最小</translation>
+            <translation>最小化</translation>
         </message>
         <message>
             <source>Max</source>
-            <translation>最大</translation>
+            <translation>最大化</translation>
         </message>
         <message>
             <source>Close</source>
@@ -7564,12 +7899,8 @@
             <translation>方案1</translation>
         </message>
         <message>
-            <source>Stay</source>
-            <translation>停留</translation>
-        </message>
-        <message>
-            <source>S</source>
-            <translation>秒</translation>
+            <source>%1--Stay %2 S</source>
+            <translation>%1--停留 %2 秒</translation>
         </message>
     </context>
     <context>
@@ -7611,16 +7942,8 @@
             <translation>解除通道繫結</translation>
         </message>
         <message>
-            <source>Project</source>
-            <translation>方案</translation>
-        </message>
-        <message>
             <source>Channel has been binded!</source>
             <translation>通道已繫結！</translation>
-        </message>
-        <message>
-            <source>Max Window Num is</source>
-            <translation>最大視窗數為</translation>
         </message>
         <message>
             <source>stay time max more than 5 seconds</source>
@@ -7629,6 +7952,14 @@
         <message>
             <source>name can't contains American single quotes!</source>
             <translation>名稱不能包含英文單引號！</translation>
+        </message>
+        <message>
+            <source>Project %1</source>
+            <translation>方案 %1</translation>
+        </message>
+        <message>
+            <source>Max Window Num is %1</source>
+            <translation>視窗數最多為 %1</translation>
         </message>
     </context>
     <context>
@@ -7759,14 +8090,6 @@
             <translation>使用者名稱不能以&amp;開頭</translation>
         </message>
         <message>
-            <source>user name can not contain &lt;&gt;.[ ] %</source>
-            <translation>使用者名稱不能包含 &lt;&gt;.[ ] %</translation>
-        </message>
-        <message>
-            <source>\ /|:*'?</source>
-            <translation>\ /|:*'?</translation>
-        </message>
-        <message>
             <source>Input username please!</source>
             <translation>請輸入使用者名稱！</translation>
         </message>
@@ -7779,8 +8102,12 @@
             <translation>使用者已存在</translation>
         </message>
         <message>
-            <source>User edit error!</source>
-            <translation>使用者編輯錯誤！</translation>
+            <source>user name can not contain &lt;&gt;.[ ] %"\ /|:*'?</source>
+            <translation>使用者名稱不能包含 &lt;&gt;.[ ] %"\ /|:*'?</translation>
+        </message>
+        <message>
+            <source>User edit error!%1</source>
+            <translation>使用者編輯失敗！%1</translation>
         </message>
     </context>
     <context>
@@ -7800,6 +8127,26 @@
             <source>group name can not contain .[ ] %\   can not begin with &amp;, also can not be empty</source>
             <translation>分組名稱不能包含 .[ ] %\ ,不能以&amp;開頭，也不能為空</translation>
         </message>
+        <message>
+            <source>GroupName</source>
+            <translation>群組名稱</translation>
+        </message>
+        <message>
+            <source>SelectAll</source>
+            <translation>全選</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>分組</translation>
+        </message>
+        <message>
+            <source>Memo</source>
+            <translation>備註</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>確定</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerAddUser</name>
@@ -7810,6 +8157,38 @@
         <message>
             <source>The Password is not the same with the Confirm Password !</source>
             <translation>密碼與確認密碼不一致！</translation>
+        </message>
+        <message>
+            <source>Sharable</source>
+            <translation>可共享</translation>
+        </message>
+        <message>
+            <source>SelectAll</source>
+            <translation>全選</translation>
+        </message>
+        <message>
+            <source>UserName</source>
+            <translation>使用者名稱</translation>
+        </message>
+        <message>
+            <source>UserPassword</source>
+            <translation>密碼</translation>
+        </message>
+        <message>
+            <source>ConfirmPassword</source>
+            <translation>確認密碼</translation>
+        </message>
+        <message>
+            <source>Memo</source>
+            <translation>備註</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>分組</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>確定</translation>
         </message>
     </context>
     <context>
@@ -7914,6 +8293,177 @@
             <source>No</source>
             <translation>否</translation>
         </message>
+        <message>
+            <source>Account</source>
+            <translation>帳號管理</translation>
+        </message>
+        <message>
+            <source>AlarmConfig</source>
+            <translation>警報設定</translation>
+        </message>
+        <message>
+            <source>AlarmIO</source>
+            <translation>警報輸入輸出</translation>
+        </message>
+        <message>
+            <source>AutoMaintain</source>
+            <translation>自動維護</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>備份</translation>
+        </message>
+        <message>
+            <source>ChannelTitle</source>
+            <translation>通道名稱</translation>
+        </message>
+        <message>
+            <source>CommConfig</source>
+            <translation>序列埠設定</translation>
+        </message>
+        <message>
+            <source>CtrlPanel</source>
+            <translation>控制面板</translation>
+        </message>
+        <message>
+            <source>DefaultConfig</source>
+            <translation>還原預設值</translation>
+        </message>
+        <message>
+            <source>DelLog</source>
+            <translation>刪除日誌</translation>
+        </message>
+        <message>
+            <source>EncodeConfig</source>
+            <translation>編碼設定</translation>
+        </message>
+        <message>
+            <source>GeneralConfig</source>
+            <translation>一般設定</translation>
+        </message>
+        <message>
+            <source>ModifyLanguage</source>
+            <translation>變更語言</translation>
+        </message>
+        <message>
+            <source>ModifyVideoMode</source>
+            <translation>變更視訊格式</translation>
+        </message>
+        <message>
+            <source>Monitor_%1</source>
+            <translation>即時影像 通道 %1</translation>
+        </message>
+        <message>
+            <source>NetConfig</source>
+            <translation>網路設定</translation>
+        </message>
+        <message>
+            <source>OutputConfig</source>
+            <translation>輸出設定</translation>
+        </message>
+        <message>
+            <source>PTZControl</source>
+            <translation>PTZ 控制</translation>
+        </message>
+        <message>
+            <source>PtzConfig</source>
+            <translation>PTZ 設定</translation>
+        </message>
+        <message>
+            <source>QueryLog</source>
+            <translation>查詢日誌</translation>
+        </message>
+        <message>
+            <source>TourConfig</source>
+            <translation>輪巡設定</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>錄影</translation>
+        </message>
+        <message>
+            <source>RecordConfig</source>
+            <translation>錄影設定</translation>
+        </message>
+        <message>
+            <source>Replay_%1</source>
+            <translation>回放 通道 %1</translation>
+        </message>
+        <message>
+            <source>ShutDown</source>
+            <translation>關機</translation>
+        </message>
+        <message>
+            <source>StorageManager</source>
+            <translation>儲存管理</translation>
+        </message>
+        <message>
+            <source>SysInfo</source>
+            <translation>系統資訊</translation>
+        </message>
+        <message>
+            <source>SysUpgrade</source>
+            <translation>系統升級</translation>
+        </message>
+        <message>
+            <source>Talk_01</source>
+            <translation>對講</translation>
+        </message>
+        <message>
+            <source>VideoConfig</source>
+            <translation>視訊設定</translation>
+        </message>
+        <message>
+            <source>IPCCamera</source>
+            <translation>網路攝影機</translation>
+        </message>
+        <message>
+            <source>DigitalManager</source>
+            <translation>數位通道管理</translation>
+        </message>
+        <message>
+            <source>ColorConfig</source>
+            <translation>色彩設定</translation>
+        </message>
+        <message>
+            <source>TVadjustConfig</source>
+            <translation>TV 調整</translation>
+        </message>
+        <message>
+            <source>AlarmOutConfig</source>
+            <translation>警報輸出設定</translation>
+        </message>
+        <message>
+            <source>Monitor</source>
+            <translation>即時影像</translation>
+        </message>
+        <message>
+            <source>Replay</source>
+            <translation>回放</translation>
+        </message>
+        <message>
+            <source>ImExport</source>
+            <translation>匯入匯出</translation>
+        </message>
+    </context>
+    <context>
+        <name>CUserManagerDeleteGroup</name>
+        <message>
+            <source>Memo</source>
+            <translation>備註</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>分組</translation>
+        </message>
+        <message>
+            <source>GroupName</source>
+            <translation>群組名稱</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>確定</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerModifyPassword</name>
@@ -7921,12 +8471,60 @@
             <source>The New Password is not the same with the Confirm Password !</source>
             <translation>新密碼與確認密碼不一致！</translation>
         </message>
+        <message>
+            <source>UserName</source>
+            <translation>使用者名稱</translation>
+        </message>
+        <message>
+            <source>Old Password</source>
+            <translation>舊密碼</translation>
+        </message>
+        <message>
+            <source>New Password</source>
+            <translation>新密碼</translation>
+        </message>
+        <message>
+            <source>Confirm Password</source>
+            <translation>確認密碼</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>確定</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerModifyUser</name>
         <message>
             <source>user name can not contain .[ ] %\  can not begin with &amp;, also can not be empty</source>
             <translation>使用者名稱不能包含 .[ ] %\ ,不能以&amp;開頭，也不能為空</translation>
+        </message>
+        <message>
+            <source>Sharable</source>
+            <translation>可共享</translation>
+        </message>
+        <message>
+            <source>SelectAll</source>
+            <translation>全選</translation>
+        </message>
+        <message>
+            <source>UserName</source>
+            <translation>使用者名稱</translation>
+        </message>
+        <message>
+            <source>User</source>
+            <translation>使用者</translation>
+        </message>
+        <message>
+            <source>Memo</source>
+            <translation>備註</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>分組</translation>
+        </message>
+        <message>
+            <source>Modify</source>
+            <translation>修改</translation>
         </message>
     </context>
     <context>
@@ -7938,6 +8536,13 @@
         <message>
             <source>Sensitivity</source>
             <translation>靈敏度</translation>
+        </message>
+    </context>
+    <context>
+        <name>CVDDetectPage</name>
+        <message>
+            <source>Enable</source>
+            <translation>啟用</translation>
         </message>
     </context>
     <context>
@@ -7969,10 +8574,6 @@
     <context>
         <name>CVToolBtnPanel</name>
         <message>
-            <source>Split</source>
-            <translation>分屏</translation>
-        </message>
-        <message>
             <source>Maximize Window</source>
             <translation>最大化視窗</translation>
         </message>
@@ -7983,6 +8584,12 @@
         <message>
             <source>Tour</source>
             <translation>輪巡</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n Split</source>
+            <translation>
+                <numerusform>%n 分割</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -8007,12 +8614,12 @@
             <translation>10(秒)</translation>
         </message>
         <message>
-            <source>Seconds</source>
-            <translation>秒</translation>
-        </message>
-        <message>
             <source>Cancel</source>
             <translation>取消</translation>
+        </message>
+        <message>
+            <source>%1(Seconds)</source>
+            <translation>%1（秒）</translation>
         </message>
     </context>
     <context>
@@ -8067,6 +8674,21 @@
         </message>
     </context>
     <context>
+        <name>ConfigPageHelpers</name>
+        <message>
+            <source>Apply</source>
+            <translation>應用</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>確定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
+    <context>
         <name>DamagedFile</name>
         <message>
             <source>%1 could not be read completely</source>
@@ -8078,6 +8700,33 @@
         </message>
     </context>
     <context>
+        <name>DetectionPage</name>
+        <message>
+            <source>Lowest</source>
+            <translation>最低</translation>
+        </message>
+        <message>
+            <source>Lower</source>
+            <translation>較低</translation>
+        </message>
+        <message>
+            <source>Middle</source>
+            <translation>中</translation>
+        </message>
+        <message>
+            <source>Higher</source>
+            <translation>較高</translation>
+        </message>
+        <message>
+            <source>Very High</source>
+            <translation>很高</translation>
+        </message>
+        <message>
+            <source>Highest</source>
+            <translation>最高</translation>
+        </message>
+    </context>
+    <context>
         <name>FilterWidget</name>
         <message>
             <source>Filter</source>
@@ -8086,6 +8735,55 @@
         <message>
             <source>Clear text</source>
             <translation>清除文字</translation>
+        </message>
+    </context>
+    <context>
+        <name>GroupList</name>
+        <message>
+            <source>Default Group</source>
+            <translation>預設群組</translation>
+        </message>
+    </context>
+    <context>
+        <name>LocaleTexts</name>
+        <message>
+            <source>%1 GB</source>
+            <translation>%1 GB</translation>
+        </message>
+        <message>
+            <source>%1 MB</source>
+            <translation>%1 MB</translation>
+        </message>
+        <message>
+            <source>%1 KB</source>
+            <translation>%1 KB</translation>
+        </message>
+        <message>
+            <source>%1 Hours</source>
+            <translation>%1 小時</translation>
+        </message>
+        <message>
+            <source>%1 Minutes</source>
+            <translation>%1 分鐘</translation>
+        </message>
+        <message>
+            <source>%1 Seconds</source>
+            <translation>%1 秒</translation>
+        </message>
+    </context>
+    <context>
+        <name>LogPageParts</name>
+        <message>
+            <source>Search</source>
+            <translation>搜尋</translation>
+        </message>
+        <message>
+            <source>Previous Page</source>
+            <translation>上一頁</translation>
+        </message>
+        <message>
+            <source>Next Page</source>
+            <translation>下一頁</translation>
         </message>
     </context>
     <context>
@@ -8154,14 +8852,151 @@ Click Cancel to exit.</source>
         </message>
     </context>
     <context>
-        <name>Ui_CColorControl</name>
+        <name>TileIcon</name>
         <message>
-            <source>Reset</source>
-            <translation>重置</translation>
+            <source>AC</source>
+            <comment>Alarm Config</comment>
+            <translation>警報</translation>
         </message>
         <message>
-            <source>SetDefault</source>
-            <translation>恢復預設</translation>
+            <source>IO</source>
+            <comment>Alarm Input and Output</comment>
+            <translation>I/O</translation>
+        </message>
+        <message>
+            <source>AI</source>
+            <comment>Alarm Info</comment>
+            <translation>警訊</translation>
+        </message>
+        <message>
+            <source>BK</source>
+            <comment>Backup</comment>
+            <translation>備份</translation>
+        </message>
+        <message>
+            <source>BU</source>
+            <comment>Batch Upgrade</comment>
+            <translation>升級</translation>
+        </message>
+        <message>
+            <source>CP</source>
+            <comment>Camera Param</comment>
+            <translation>影像</translation>
+        </message>
+        <message>
+            <source>CM</source>
+            <comment>Channel Manager</comment>
+            <translation>通道</translation>
+        </message>
+        <message>
+            <source>DC</source>
+            <comment>Device Config</comment>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>DM</source>
+            <comment>Device Manager</comment>
+            <translation>裝置</translation>
+        </message>
+        <message>
+            <source>DM</source>
+            <comment>Disk Manager</comment>
+            <translation>硬碟</translation>
+        </message>
+        <message>
+            <source>EC</source>
+            <comment>Encode Config</comment>
+            <translation>編碼</translation>
+        </message>
+        <message>
+            <source>EX</source>
+            <comment>Exception Handling</comment>
+            <translation>異常</translation>
+        </message>
+        <message>
+            <source>H</source>
+            <comment>Home</comment>
+            <translation>首頁</translation>
+        </message>
+        <message>
+            <source>Log</source>
+            <comment>Log</comment>
+            <translation>日誌</translation>
+        </message>
+        <message>
+            <source>Map</source>
+            <comment>Map</comment>
+            <translation>地圖</translation>
+        </message>
+        <message>
+            <source>M</source>
+            <comment>Monitor</comment>
+            <translation>監看</translation>
+        </message>
+        <message>
+            <source>NW</source>
+            <comment>Network</comment>
+            <translation>網路</translation>
+        </message>
+        <message>
+            <source>OV</source>
+            <comment>Overlay</comment>
+            <translation>疊加</translation>
+        </message>
+        <message>
+            <source>PT</source>
+            <comment>PTZ Config</comment>
+            <translation>PTZ</translation>
+        </message>
+        <message>
+            <source>PB</source>
+            <comment>Playback</comment>
+            <translation>回放</translation>
+        </message>
+        <message>
+            <source>SN</source>
+            <comment>Snap Config</comment>
+            <translation>快照</translation>
+        </message>
+        <message>
+            <source>RS</source>
+            <comment>Record Settings</comment>
+            <translation>錄影</translation>
+        </message>
+        <message>
+            <source>SC</source>
+            <comment>System Config</comment>
+            <translation>系統</translation>
+        </message>
+        <message>
+            <source>TC</source>
+            <comment>Tour Config</comment>
+            <translation>輪巡</translation>
+        </message>
+        <message>
+            <source>UM</source>
+            <comment>User Manager</comment>
+            <translation>帳號</translation>
+        </message>
+        <message>
+            <source>VI</source>
+            <comment>Version Info</comment>
+            <translation>版本</translation>
+        </message>
+        <message>
+            <source>VD</source>
+            <comment>Video Detect</comment>
+            <translation>偵測</translation>
+        </message>
+        <message>
+            <source>TM</source>
+            <comment>Tool Manager</comment>
+            <translation>維護</translation>
+        </message>
+        <message>
+            <source>Dec</source>
+            <comment>Decoder</comment>
+            <translation>解碼</translation>
         </message>
     </context>
     <context>
@@ -8230,6 +9065,30 @@ Click Cancel to exit.</source>
             <source>This Group is not existing!</source>
             <translation>該分組不存在！</translation>
         </message>
+        <message>
+            <source>Unknown Error!</source>
+            <translation>未知錯誤！</translation>
+        </message>
+        <message>
+            <source>The User is Existing!</source>
+            <translation>該使用者已存在！</translation>
+        </message>
+        <message>
+            <source>This Group is Existing!</source>
+            <translation>該分組已存在！</translation>
+        </message>
+        <message>
+            <source>The User is not Existing!</source>
+            <translation>該使用者不存在！</translation>
+        </message>
+        <message>
+            <source>The Password is Error!</source>
+            <translation>密碼錯誤！</translation>
+        </message>
+        <message>
+            <source>The User is Reserved!</source>
+            <translation>該使用者為保留使用者！</translation>
+        </message>
     </context>
     <context>
         <name>cuartconfig</name>
@@ -8243,7 +9102,7 @@ Click Cancel to exit.</source>
         </message>
         <message>
             <source>General</source>
-            <translation>一般</translation>
+            <translation>通用</translation>
         </message>
         <message>
             <source>Ranging</source>
@@ -8277,8 +9136,8 @@ Click Cancel to exit.</source>
     <context>
         <name>main</name>
         <message>
-            <source>is running</source>
-            <translation>正在執行</translation>
+            <source>%1 is running</source>
+            <translation>%1 正在執行</translation>
         </message>
     </context>
 </TS>

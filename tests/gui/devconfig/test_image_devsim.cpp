@@ -670,8 +670,10 @@ TEST(OverlayTextTest, TimeTexts)
         int hour, order, separator, format;
         const char* text;
     } cases[] = {
-        {14, 0, 1, 0, "2015-3-7 14:5:9"}, {14, 0, 1, 1, "2015-3-7 2:5:9 PM"}, {12, 1, 2, 1, "3/7/2015 12:5:9 AM"},
-        {0, 2, 0, 1, "7.3.2015 0:5:9 AM"}, {13, 3, 0, 0, " 13:5:9"},          {13, 0, 7, 2, "201537 "},
+        // Two-digit fields, as a clock shows them; noon is 12 PM, midnight 12 AM.
+        {14, 0, 1, 0, "2015-03-07 14:05:09"}, {14, 0, 1, 1, "2015-03-07 2:05:09 PM"},
+        {12, 1, 2, 1, "03/07/2015 12:05:09 PM"}, {0, 2, 0, 1, "07.03.2015 12:05:09 AM"},
+        {13, 3, 0, 0, " 13:05:09"},            {13, 0, 7, 2, "20150307 "},
     };
     for (const Case& c : cases)
         EXPECT_EQ(COutputModeConfig::timeText(2015, 3, 7, c.hour, 5, 9, c.order, c.separator, c.format), c.text);

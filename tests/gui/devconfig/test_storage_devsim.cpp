@@ -389,9 +389,9 @@ TEST_F(StorageTest, DiskRowsFormatAndRebootResult)
             cells << m->item(r, c)->text();
         return cells;
     };
-    EXPECT_EQ(row(0), QStringList({"All", "--", "", "2.50GB", "2.00GB"}));
-    EXPECT_EQ(row(1), QStringList({"1-1", "Read/Wirte", "Normal", "1.50GB", "1.00GB"}));
-    EXPECT_EQ(row(2), QStringList({"1-2", "Snapshot", "Error", "1023MB", "1023MB"}));
+    EXPECT_EQ(row(0), QStringList({"All", "--", "", "2.50 GB", "2.00 GB"}));
+    EXPECT_EQ(row(1), QStringList({"1-1", "Read/Wirte", "Normal", "1.50 GB", "1.00 GB"}));
+    EXPECT_EQ(row(2), QStringList({"1-2", "Snapshot", "Error", "1023 MB", "1023 MB"}));
     EXPECT_EQ(m->item(1, 5)->text(), "2015-06-01 08:05:09");
     EXPECT_EQ(m->item(1, 6)->text(), "0000-00-00 00:00:00");
 
@@ -487,7 +487,7 @@ TEST_F(StorageTest, DiskCountsBeyondTheBlockAreClamped)
     ASSERT_TRUE(ready(page));
     ASSERT_EQ(page->model()->rowCount(), 5);
     EXPECT_EQ(page->model()->item(4, 0)->text(), "1-4");
-    EXPECT_EQ(page->model()->item(0, 3)->text(), "1000MB");
+    EXPECT_EQ(page->model()->item(0, 3)->text(), "1000 MB");
 }
 
 TEST_F(StorageTest, PartitionDialogSplitsTheDisk)

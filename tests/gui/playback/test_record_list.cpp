@@ -15,11 +15,11 @@
 TEST(RecordTexts, SizesDurationsAndTypes)
 {
     const std::pair<qint64, const char*> sizes[] = {
-        {0, ""}, {1024, "1024KB"}, {1025, "1.0MB"}, {1048576, "1024.0MB"}, {1048577, "1.0GB"}};
+        {0, ""}, {1024, "1024 KB"}, {1025, "1.0 MB"}, {1048576, "1024.0 MB"}, {1048577, "1.0 GB"}};
     for (const auto& s : sizes)
         EXPECT_EQ(CPlaybackRecordList::sizeText(s.first), QLatin1String(s.second)) << s.first;
     const std::pair<qint64, const char*> durations[] = {
-        {59, "59Seconds"}, {60, "1Minutes"}, {3599, "59Minutes"}, {3600, "1Hours"}, {7199, "1Hours"}};
+        {59, "59 Seconds"}, {60, "1 Minutes"}, {3599, "59 Minutes"}, {3600, "1 Hours"}, {7199, "1 Hours"}};
     for (const auto& d : durations)
         EXPECT_EQ(CPlaybackRecordList::durationText(d.first), QLatin1String(d.second)) << d.first;
     EXPECT_EQ(CPlaybackRecordList::typeText(2), QStringLiteral("MotionAlarm"));
@@ -33,9 +33,9 @@ TEST_F(RecordListTest, RowShowsAndKeepsTheRecord)
     fill(record(0, 3, 300, 12595, 1, "ch01_x.h264"));
     ASSERT_TRUE(settled());
     ASSERT_EQ(list.model()->rowCount(), 1);
-    EXPECT_EQ(cell(0, CPlaybackRecordList::ColChannel), QStringLiteral("Channel1"));
+    EXPECT_EQ(cell(0, CPlaybackRecordList::ColChannel), QStringLiteral("Channel 1"));
     EXPECT_EQ(cell(0, CPlaybackRecordList::ColType), QStringLiteral("Regular"));
-    EXPECT_EQ(cell(0, CPlaybackRecordList::ColLength), QStringLiteral("5Minutes 12.3MB"));
+    EXPECT_EQ(cell(0, CPlaybackRecordList::ColLength), QStringLiteral("5 Minutes 12.3 MB"));
     EXPECT_EQ(cell(0, CPlaybackRecordList::ColBegin),
               QDateTime::fromSecsSinceEpoch(1700000000).toString(QStringLiteral("yyyy-MM-dd,hh:mm:ss")));
     const Tamber_RecordInfo back = list.recordOfRow(0);

@@ -7,7 +7,9 @@
 // (screenshots/legibility/report-<skin>-<language>.txt), each page's picture is kept
 // (screenshots/legibility/<skin>-<language>/), with the findings outlined on
 // the pictures of failing pages; the test fails for any finding that the
-// allow-list beside this file does not name with its reason.
+// allow-list beside this file does not name with its reason, and in another
+// language than English for any text a window asks for that the language
+// does not translate where it stands.
 //
 // OSTREL_LEGIBILITY_LANGUAGES names the languages walked (comma-separated,
 // or "all"; English when unset), OSTREL_LEGIBILITY_SKINS the skins (both
@@ -19,6 +21,7 @@
 #include "DevSimProcess.h"
 #include "OnDisplay.h"
 #include "QueuedSpy.h"
+#include "UntranslatedTexts.h"
 
 #include "app/AppStartup.h"
 #include "app/CAboutDialog.h"
@@ -202,6 +205,25 @@ protected:
     }
 
     void walk(const QString& skin, const QString& language)
+    {
+        // Every text a window asks for in another language has its
+        // translation where it stands (installed before the language's
+        // translators, the recorder hears only of texts none of them has).
+        std::unique_ptr<UntranslatedTexts> untranslated;
+        if (language != QLatin1String("English"))
+            untranslated = std::make_unique<UntranslatedTexts>();
+        walkWindows(skin, language);
+        if (untranslated) {
+            const QString key = skin + QLatin1Char('/') + language;
+            for (const QString& text : untranslated->texts())
+                report << QStringLiteral("UNTRANSLATED\t%1/%2").arg(key, text);
+            EXPECT_TRUE(untranslated->texts().isEmpty())
+                << key.toStdString() << " asks for texts translated nowhere: "
+                << untranslated->texts().join(QStringLiteral(", ")).toStdString();
+        }
+    }
+
+    void walkWindows(const QString& skin, const QString& language)
     {
         applySkinAndLanguage(skin, language);
         const QString key = skin + QLatin1Char('/') + language;
