@@ -43,22 +43,22 @@
         </message>
         <message>
             <source>Release Date:</source>
-            <translation>釋出日期：</translation>
+            <translation>發行日期：</translation>
         </message>
         <message>
             <source>Email:</source>
-            <translation>郵箱：</translation>
+            <translation>電子郵件：</translation>
         </message>
         <message>
             <source>HomePage:</source>
-            <translation>主頁：</translation>
+            <translation>網站：</translation>
         </message>
     </context>
     <context>
         <name>CAddGroupDlg</name>
         <message>
             <source>Add Group</source>
-            <translation>新增分組</translation>
+            <translation>新增群組</translation>
         </message>
         <message>
             <source>Name:</source>
@@ -66,7 +66,7 @@
         </message>
         <message>
             <source>Input group name please</source>
-            <translation>請輸入分組名稱</translation>
+            <translation>請輸入群組名稱</translation>
         </message>
         <message>
             <source>Save</source>
@@ -78,15 +78,15 @@
         </message>
         <message>
             <source>Input group name!</source>
-            <translation>請輸入分組名稱！</translation>
+            <translation>請輸入群組名稱！</translation>
         </message>
         <message>
             <source>Group name can't contains American single quotes!</source>
-            <translation>分組名稱不能包含英文單引號！</translation>
+            <translation>群組名稱不能包含英文單引號！</translation>
         </message>
         <message>
             <source>Group name exist!</source>
-            <translation>分組名稱已存在！</translation>
+            <translation>群組名稱已存在！</translation>
         </message>
         <message>
             <source>Added Success!</source>
@@ -121,7 +121,7 @@
         </message>
         <message>
             <source>Group name can't contains American single quotes!</source>
-            <translation>分組名稱不能包含英文單引號！</translation>
+            <translation>群組名稱不能包含英文單引號！</translation>
         </message>
         <message>
             <source>View name Maximum character limit is %1</source>
@@ -170,7 +170,7 @@
         </message>
         <message>
             <source>Linkage</source>
-            <translation>聯動</translation>
+            <translation>連動</translation>
         </message>
         <message>
             <source>Time</source>
@@ -193,15 +193,15 @@
         <name>CAlarmConfigPanel</name>
         <message>
             <source>cAlarmConfigPanel</source>
-            <translation>報警配置</translation>
+            <translation>警報設定</translation>
         </message>
         <message>
             <source>Arm or Disarm</source>
-            <translation>佈防/撤防</translation>
+            <translation>設防/解除設防</translation>
         </message>
         <message>
             <source>Apply</source>
-            <translation>應用</translation>
+            <translation>套用</translation>
         </message>
         <message>
             <source>Success!</source>
@@ -209,14 +209,14 @@
         </message>
         <message>
             <source>Apply Failed!</source>
-            <translation>應用失敗！</translation>
+            <translation>套用失敗！</translation>
         </message>
     </context>
     <context>
         <name>CAlarmConfigWidget</name>
         <message>
             <source>Global Config</source>
-            <translation>全域性配置</translation>
+            <translation>全域設定</translation>
         </message>
     </context>
     <context>
@@ -227,18 +227,18 @@
         </message>
         <message>
             <source>Arm Settings</source>
-            <translation>佈防設定</translation>
+            <translation>設防設定</translation>
         </message>
     </context>
     <context>
         <name>CAlarmDefinedUnit</name>
         <message>
             <source>Disarm</source>
-            <translation>撤防</translation>
+            <translation>解除設防</translation>
         </message>
         <message>
             <source>Arm</source>
-            <translation>佈防</translation>
+            <translation>設防</translation>
         </message>
         <message>
             <source>Motion Detect</source>
@@ -246,15 +246,15 @@
         </message>
         <message>
             <source>Camera Masking</source>
-            <translation>影像遮擋</translation>
+            <translation>遮蔽偵測</translation>
         </message>
         <message>
             <source>Video Loss</source>
-            <translation>影像丟失</translation>
+            <translation>視訊遺失</translation>
         </message>
         <message>
             <source>IO Alarm</source>
-            <translation>IO報警</translation>
+            <translation>I/O 警報</translation>
         </message>
         <message>
             <source>Alarm:%1</source>
@@ -277,19 +277,19 @@
         </message>
         <message>
             <source>Camera Masking</source>
-            <translation>影像遮擋</translation>
+            <translation>遮蔽偵測</translation>
         </message>
         <message>
             <source>Video Loss</source>
-            <translation>影像丟失</translation>
+            <translation>視訊遺失</translation>
         </message>
         <message>
             <source>IO Alarm</source>
-            <translation>IO報警</translation>
+            <translation>I/O 警報</translation>
         </message>
         <message>
             <source>Alarm occurs, start the video record</source>
-            <translation>報警發生時開始錄影</translation>
+            <translation>警報發生時開始錄影</translation>
         </message>
         <message>
             <source>PreRecord:</source>
@@ -301,11 +301,11 @@
         </message>
         <message>
             <source>Apply</source>
-            <translation>應用</translation>
+            <translation>套用</translation>
         </message>
         <message>
             <source>Apply Failed!</source>
-            <translation>應用失敗！</translation>
+            <translation>套用失敗！</translation>
         </message>
         <message>
             <source>Success!</source>
@@ -313,33 +313,33 @@
         </message>
         <message>
             <source>Select Sound File</source>
-            <translation>選擇聲音檔案</translation>
+            <translation>選擇音效檔</translation>
         </message>
         <message>
             <source>Sound File</source>
-            <translation>聲音檔案</translation>
+            <translation>音效檔</translation>
         </message>
     </context>
     <context>
         <name>CAlarmIOConfig</name>
         <message>
             <source>Alarm Input</source>
-            <translation>報警輸入</translation>
+            <translation>警報輸入</translation>
         </message>
         <message>
             <source>Alarm Output</source>
-            <translation>報警輸出</translation>
+            <translation>警報輸出</translation>
         </message>
     </context>
     <context>
         <name>CAlarmInfoWidget</name>
         <message>
             <source>Clear List</source>
-            <translation>清空列表</translation>
+            <translation>清除清單</translation>
         </message>
         <message>
             <source>Log Number</source>
-            <translation>日誌數量</translation>
+            <translation>記錄數量</translation>
         </message>
         <message>
             <source>Untreated/All</source>
@@ -350,11 +350,11 @@
         <name>CAlarmInputConfig</name>
         <message>
             <source>CAlarmInputConfig</source>
-            <translation>報警輸入配置</translation>
+            <translation>警報輸入設定</translation>
         </message>
         <message>
             <source>AlarmType</source>
-            <translation>報警型別</translation>
+            <translation>警報類型</translation>
         </message>
         <message>
             <source>Enable</source>
@@ -362,7 +362,7 @@
         </message>
         <message>
             <source>Type</source>
-            <translation>型別</translation>
+            <translation>類型</translation>
         </message>
         <message>
             <source>Normal Close</source>
@@ -374,11 +374,11 @@
         </message>
         <message>
             <source>Local Alarm</source>
-            <translation>本地報警</translation>
+            <translation>本機警報</translation>
         </message>
         <message>
             <source>IPC Alarm</source>
-            <translation>IPC報警</translation>
+            <translation>IPC 警報</translation>
         </message>
     </context>
     <context>
@@ -389,19 +389,19 @@
         </message>
         <message>
             <source>Link Config</source>
-            <translation>聯動配置</translation>
+            <translation>連動設定</translation>
         </message>
         <message>
             <source>Link List</source>
-            <translation>聯動列表</translation>
+            <translation>連動清單</translation>
         </message>
         <message>
             <source>Link Device</source>
-            <translation>聯動裝置</translation>
+            <translation>連動裝置</translation>
         </message>
         <message>
             <source>Alarm Type</source>
-            <translation>報警型別</translation>
+            <translation>警報類型</translation>
         </message>
         <message>
             <source>Device</source>
@@ -417,7 +417,7 @@
         </message>
         <message>
             <source>Preset Point</source>
-            <translation>預置點</translation>
+            <translation>預設點</translation>
         </message>
         <message>
             <source>Stay Time</source>
@@ -425,7 +425,7 @@
         </message>
         <message>
             <source>IO Alarm</source>
-            <translation>IO報警</translation>
+            <translation>I/O 警報</translation>
         </message>
         <message>
             <source>Motion Detect</source>
@@ -433,18 +433,18 @@
         </message>
         <message>
             <source>Camera Masking</source>
-            <translation>影像遮擋</translation>
+            <translation>遮蔽偵測</translation>
         </message>
         <message>
             <source>Video Loss</source>
-            <translation>影像丟失</translation>
+            <translation>視訊遺失</translation>
         </message>
     </context>
     <context>
         <name>CAlarmOutputConfig</name>
         <message>
             <source>AlarmMode</source>
-            <translation>報警模式</translation>
+            <translation>警報模式</translation>
         </message>
         <message>
             <source>All</source>
@@ -471,7 +471,7 @@
         <name>CAlarmPeriod</name>
         <message>
             <source>CAlarmPeriod</source>
-            <translation>報警時間段</translation>
+            <translation>警報時段</translation>
         </message>
         <message>
             <source>Week</source>
@@ -487,7 +487,7 @@
         </message>
         <message>
             <source>begin time bigger than the end time</source>
-            <translation>開始時間大於結束時間</translation>
+            <translation>開始時間晚於結束時間</translation>
         </message>
         <message>
             <source>Sunday</source>
@@ -526,11 +526,11 @@
         <name>CAlarmPromptConfig</name>
         <message>
             <source>Camera Masking:</source>
-            <translation>影像遮擋：</translation>
+            <translation>遮蔽偵測：</translation>
         </message>
         <message>
             <source>Camera Masking File</source>
-            <translation>影像遮擋聲音檔案</translation>
+            <translation>遮蔽偵測音效檔</translation>
         </message>
         <message>
             <source>Motion Detect:</source>
@@ -538,23 +538,23 @@
         </message>
         <message>
             <source>Motion Detect File</source>
-            <translation>移動偵測聲音檔案</translation>
+            <translation>移動偵測音效檔</translation>
         </message>
         <message>
             <source>Video Loss:</source>
-            <translation>影像丟失：</translation>
+            <translation>視訊遺失：</translation>
         </message>
         <message>
             <source>Video Loss File</source>
-            <translation>影像丟失聲音檔案</translation>
+            <translation>視訊遺失音效檔</translation>
         </message>
         <message>
             <source>Disk Full:</source>
-            <translation>硬碟滿：</translation>
+            <translation>硬碟已滿：</translation>
         </message>
         <message>
             <source>Disk Full File</source>
-            <translation>硬碟滿聲音檔案</translation>
+            <translation>硬碟已滿音效檔</translation>
         </message>
         <message>
             <source>Disk Error:</source>
@@ -562,27 +562,27 @@
         </message>
         <message>
             <source>Disk Error File</source>
-            <translation>硬碟錯誤聲音檔案</translation>
+            <translation>硬碟錯誤音效檔</translation>
         </message>
         <message>
             <source>External:</source>
-            <translation>外部報警：</translation>
+            <translation>外部警報：</translation>
         </message>
         <message>
             <source>External File</source>
-            <translation>外部報警聲音檔案</translation>
+            <translation>外部警報音效檔</translation>
         </message>
         <message>
             <source>Link video type:</source>
-            <translation>聯動影像型別：</translation>
+            <translation>連動影像類型：</translation>
         </message>
         <message>
             <source>Main Stream</source>
-            <translation>主碼流</translation>
+            <translation>主串流</translation>
         </message>
         <message>
             <source>Sub Stream</source>
-            <translation>子碼流</translation>
+            <translation>子串流</translation>
         </message>
         <message>
             <source>Open Video</source>
@@ -590,7 +590,7 @@
         </message>
         <message>
             <source>Loop Play</source>
-            <translation>迴圈播放</translation>
+            <translation>重複播放</translation>
         </message>
         <message>
             <source>Browse</source>
@@ -602,7 +602,7 @@
         </message>
         <message>
             <source>Apply</source>
-            <translation>應用</translation>
+            <translation>套用</translation>
         </message>
         <message>
             <source>Default</source>
@@ -617,7 +617,7 @@
         <name>CAppVersionInfo</name>
         <message>
             <source>The updater AppUpdate is not installed beside the program</source>
-            <translation>程式目錄下未安裝升級程式 AppUpdate</translation>
+            <translation>程式資料夾中未安裝更新程式 AppUpdate</translation>
         </message>
     </context>
     <context>
@@ -663,11 +663,11 @@
         </message>
         <message>
             <source>Recovery data path:</source>
-            <translation>恢復資料路徑：</translation>
+            <translation>還原資料路徑：</translation>
         </message>
         <message>
             <source>Recovery</source>
-            <translation>恢復</translation>
+            <translation>還原</translation>
         </message>
         <message>
             <source>Record Backup</source>
@@ -675,19 +675,19 @@
         </message>
         <message>
             <source>H264 Record file:</source>
-            <translation>H264錄影檔案：</translation>
+            <translation>H264 錄影檔：</translation>
         </message>
         <message>
             <source>Save avi File path:</source>
-            <translation>AVI檔案儲存路徑：</translation>
+            <translation>AVI 檔案儲存路徑：</translation>
         </message>
         <message>
             <source>H264 to avi Convert</source>
-            <translation>H264轉AVI</translation>
+            <translation>H264 轉 AVI</translation>
         </message>
         <message>
             <source>path name can't contains American single quotes!</source>
-            <translation>路徑名不能包含英文單引號！</translation>
+            <translation>路徑名稱不能包含英文單引號！</translation>
         </message>
         <message>
             <source>browse folder</source>
@@ -695,11 +695,11 @@
         </message>
         <message>
             <source>Look up File</source>
-            <translation>查詢檔案</translation>
+            <translation>尋找檔案</translation>
         </message>
         <message>
             <source>H264 Record File</source>
-            <translation>H264錄影檔案</translation>
+            <translation>H264 錄影檔</translation>
         </message>
         <message>
             <source>please select file path</source>
@@ -711,11 +711,11 @@
         </message>
         <message>
             <source>Backup data failed: %1 files</source>
-            <translation>備份資料失敗： %1 個檔案</translation>
+            <translation>備份資料失敗：%1 個檔案</translation>
         </message>
         <message>
             <source>Backup data succeed</source>
-            <translation>備份資料成功</translation>
+            <translation>資料備份成功</translation>
         </message>
         <message>
             <source>Prompt</source>
@@ -723,7 +723,7 @@
         </message>
         <message>
             <source>Recovery data need reboot the application, do you reboot application now?</source>
-            <translation>恢復資料需要重啟程式，是否立即重啟？</translation>
+            <translation>還原資料需要重新啟動程式，是否立即重新啟動？</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -735,15 +735,15 @@
         </message>
         <message>
             <source>The restore program is missing!</source>
-            <translation>缺少恢復程式！</translation>
+            <translation>找不到還原程式！</translation>
         </message>
         <message>
             <source>Please select record file format in h264</source>
-            <translation>請選擇H264格式的錄影檔案</translation>
+            <translation>請選擇 H264 格式的錄影檔</translation>
         </message>
         <message>
             <source>Directory does not exist</source>
-            <translation>目錄不存在</translation>
+            <translation>資料夾不存在</translation>
         </message>
     </context>
     <context>
@@ -754,7 +754,7 @@
         </message>
         <message>
             <source>Note:During the upgrade, do not modify the device, remove the device, or restart the device!</source>
-            <translation>注意：升級期間請勿修改、刪除或重啟裝置！</translation>
+            <translation>注意：升級期間請勿修改、刪除或重新啟動裝置！</translation>
         </message>
         <message>
             <source>Upgrade File</source>
@@ -770,19 +770,19 @@
         </message>
         <message>
             <source>Select All IPC</source>
-            <translation>全選IPC</translation>
+            <translation>全選 IPC</translation>
         </message>
         <message>
             <source>Select All DVR</source>
-            <translation>全選DVR</translation>
+            <translation>全選 DVR</translation>
         </message>
         <message>
             <source>Select All NVR</source>
-            <translation>全選NVR</translation>
+            <translation>全選 NVR</translation>
         </message>
         <message>
             <source>(The default selection, online devices)</source>
-            <translation>(預設選擇線上裝置)</translation>
+            <translation>（預設選取線上裝置）</translation>
         </message>
         <message>
             <source>Upgrade</source>
@@ -826,7 +826,7 @@
         </message>
         <message>
             <source>Please select one device</source>
-            <translation>請選擇一個裝置</translation>
+            <translation>請選擇一台裝置</translation>
         </message>
         <message>
             <source>Device:%1 %2</source>
@@ -880,15 +880,15 @@
         </message>
         <message>
             <source>Style1</source>
-            <translation>風格1</translation>
+            <translation>風格 1</translation>
         </message>
         <message>
             <source>Style2</source>
-            <translation>風格2</translation>
+            <translation>風格 2</translation>
         </message>
         <message>
             <source>Style3</source>
-            <translation>風格3</translation>
+            <translation>風格 3</translation>
         </message>
         <message>
             <source>None</source>
@@ -928,7 +928,7 @@
         </message>
         <message>
             <source>Tabl</source>
-            <translation>桌面</translation>
+            <translation>桌上</translation>
         </message>
         <message>
             <source>Wall</source>
@@ -956,7 +956,7 @@
         </message>
         <message>
             <source>IR Swap</source>
-            <translation>紅外切換</translation>
+            <translation>紅外線切換</translation>
         </message>
         <message>
             <source>ORIG</source>
@@ -988,7 +988,7 @@
         </message>
         <message>
             <source>Clear Fog</source>
-            <translation>去霧</translation>
+            <translation>除霧</translation>
         </message>
         <message>
             <source>Level</source>
@@ -1012,11 +1012,11 @@
         </message>
         <message>
             <source>Video Profile</source>
-            <translation>影像配置</translation>
+            <translation>影像設定檔</translation>
         </message>
         <message>
             <source>Slow shutter</source>
-            <translation>慢快門</translation>
+            <translation>慢速快門</translation>
         </message>
         <message>
             <source>Day NT Level</source>
@@ -1024,7 +1024,7 @@
         </message>
         <message>
             <source>Night NT Level</source>
-            <translation>夜晚降噪等級</translation>
+            <translation>夜間降噪等級</translation>
         </message>
         <message>
             <source>AGC</source>
@@ -1044,11 +1044,11 @@
         </message>
         <message>
             <source>(Default 50)</source>
-            <translation>(預設50)</translation>
+            <translation>（預設 50）</translation>
         </message>
         <message>
             <source>DNC Threshold</source>
-            <translation>日夜轉換閾值</translation>
+            <translation>日夜切換臨界值</translation>
         </message>
         <message>
             <source>AE Sensitivity</source>
@@ -1067,7 +1067,7 @@
         <name>CCaptureDialog</name>
         <message>
             <source>Capture Infomation</source>
-            <translation>抓圖資訊</translation>
+            <translation>快照資訊</translation>
         </message>
         <message>
             <source>Device:</source>
@@ -1111,14 +1111,14 @@
         </message>
         <message>
             <source>Open Directory</source>
-            <translation>開啟目錄</translation>
+            <translation>開啟資料夾</translation>
         </message>
     </context>
     <context>
         <name>CChannelManagerConfig</name>
         <message>
             <source>Digital Channel</source>
-            <translation>數字通道</translation>
+            <translation>數位通道</translation>
         </message>
         <message>
             <source>Channel Status</source>
@@ -1183,7 +1183,7 @@
         </message>
         <message>
             <source>Contrast</source>
-            <translation>對比度</translation>
+            <translation>對比</translation>
         </message>
         <message>
             <source>Saturation</source>
@@ -1191,25 +1191,25 @@
         </message>
         <message>
             <source>Reset</source>
-            <translation>重置</translation>
+            <translation>重設</translation>
         </message>
         <message>
             <source>SetDefault</source>
-            <translation>恢復預設</translation>
+            <translation>還原預設值</translation>
         </message>
     </context>
     <context>
         <name>CColorControlWidget</name>
         <message>
             <source>VideoColor</source>
-            <translation>影像顏色</translation>
+            <translation>影像色彩</translation>
         </message>
     </context>
     <context>
         <name>CConfigPageBase</name>
         <message>
             <source>this time  must be greater than 0 seconds</source>
-            <translation>該時間必須大於0秒</translation>
+            <translation>時間必須大於 0 秒</translation>
         </message>
         <message>
             <source>%1 Get Config %2</source>
@@ -1237,11 +1237,11 @@
         </message>
         <message>
             <source>Cloud</source>
-            <translation>雲</translation>
+            <translation>雲端</translation>
         </message>
         <message>
             <source>Email</source>
-            <translation>郵件</translation>
+            <translation>電子郵件</translation>
         </message>
         <message>
             <source>FTP</source>
@@ -1253,7 +1253,7 @@
         </message>
         <message>
             <source>PPPOE</source>
-            <translation>PPPOE</translation>
+            <translation>PPPoE</translation>
         </message>
         <message>
             <source>RTSP</source>
@@ -1261,7 +1261,7 @@
         </message>
         <message>
             <source>Record Config</source>
-            <translation>錄影配置</translation>
+            <translation>錄影設定</translation>
         </message>
         <message>
             <source>System</source>
@@ -1273,7 +1273,7 @@
         </message>
         <message>
             <source>PTZ</source>
-            <translation>雲臺</translation>
+            <translation>PTZ</translation>
         </message>
         <message>
             <source>Camera</source>
@@ -1289,11 +1289,11 @@
         </message>
         <message>
             <source>Camera Masking</source>
-            <translation>影像遮擋</translation>
+            <translation>遮蔽偵測</translation>
         </message>
         <message>
             <source>Video Loss Detect</source>
-            <translation>影像丟失檢測</translation>
+            <translation>視訊遺失偵測</translation>
         </message>
         <message>
             <source>User Manager</source>
@@ -1316,7 +1316,7 @@
         <name>CConfigTabWindow</name>
         <message>
             <source>Apply</source>
-            <translation>應用</translation>
+            <translation>套用</translation>
         </message>
         <message>
             <source>OK</source>
@@ -1331,7 +1331,7 @@
         <name>CDSTSettingDlg</name>
         <message>
             <source>DST Setting</source>
-            <translation>夏令時設定</translation>
+            <translation>夏令時間設定</translation>
         </message>
         <message>
             <source>Week</source>
@@ -1462,7 +1462,7 @@
         </message>
         <message>
             <source>Cameras</source>
-            <translation>攝像機</translation>
+            <translation>攝影機</translation>
         </message>
         <message>
             <source>Scheme</source>
@@ -1474,7 +1474,7 @@
         </message>
         <message>
             <source>New</source>
-            <translation>新建</translation>
+            <translation>新增</translation>
         </message>
         <message>
             <source>Modify</source>
@@ -1490,7 +1490,7 @@
         </message>
         <message>
             <source>Current Scheme has not been saved, do you want to save it or not?</source>
-            <translation>當前方案尚未儲存，是否儲存？</translation>
+            <translation>目前的方案尚未儲存，是否儲存？</translation>
         </message>
         <message>
             <source>OK</source>
@@ -1502,7 +1502,7 @@
         </message>
         <message>
             <source>New Scheme</source>
-            <translation>新建方案</translation>
+            <translation>新增方案</translation>
         </message>
         <message>
             <source>Scheme Name:</source>
@@ -1525,23 +1525,23 @@
         </message>
         <message>
             <source>The device's id is not existing!Please delete this PreProgram and add the device again!</source>
-            <translation>裝置ID不存在！請刪除此預案並重新新增裝置！</translation>
+            <translation>裝置 ID 不存在！請刪除此預案並重新新增裝置！</translation>
         </message>
         <message>
             <source>Get digital channel config failed.</source>
-            <translation>獲取數字通道配置失敗。</translation>
+            <translation>讀取數位通道設定失敗。</translation>
         </message>
         <message>
             <source>Analog Channel</source>
-            <translation>模擬通道</translation>
+            <translation>類比通道</translation>
         </message>
         <message>
             <source>Not Configured</source>
-            <translation>未配置</translation>
+            <translation>未設定</translation>
         </message>
         <message>
             <source>Tour Configured</source>
-            <translation>已配置輪巡</translation>
+            <translation>已設定輪巡</translation>
         </message>
         <message>
             <source>UnEnable</source>
@@ -1549,11 +1549,11 @@
         </message>
         <message>
             <source>Set channel failed, check channel is exist.</source>
-            <translation>設定通道失敗，請檢查通道是否存在。</translation>
+            <translation>設定通道失敗，請確認通道是否存在。</translation>
         </message>
         <message>
             <source>This channel is an analog channel.</source>
-            <translation>該通道為模擬通道。</translation>
+            <translation>此通道為類比通道。</translation>
         </message>
         <message>
             <source>set channel failed</source>
@@ -1561,15 +1561,15 @@
         </message>
         <message>
             <source>The device is not Online.</source>
-            <translation>裝置不線上。</translation>
+            <translation>裝置不在線上。</translation>
         </message>
         <message>
             <source>Digital channel can not set.</source>
-            <translation>數字通道不能設定。</translation>
+            <translation>數位通道無法設定。</translation>
         </message>
         <message>
             <source>The configuration failed! May the device not support this split.</source>
-            <translation>配置失敗！裝置可能不支援此分屏。</translation>
+            <translation>設定失敗！裝置可能不支援此分割畫面。</translation>
         </message>
     </context>
     <context>
@@ -1584,15 +1584,15 @@
         </message>
         <message>
             <source>Double click to see the messages</source>
-            <translation>雙擊檢視訊息</translation>
+            <translation>按兩下以檢視訊息</translation>
         </message>
         <message>
             <source>Show alarm tip</source>
-            <translation>顯示報警提示</translation>
+            <translation>顯示警報提示</translation>
         </message>
         <message>
             <source>Hide alarm tip</source>
-            <translation>隱藏報警提示</translation>
+            <translation>隱藏警報提示</translation>
         </message>
         <message>
             <source>Hide</source>
@@ -1603,19 +1603,19 @@
         <name>CDeviceConfigPanel</name>
         <message>
             <source>General Config</source>
-            <translation>常規配置</translation>
+            <translation>一般設定</translation>
         </message>
         <message>
             <source>Alarm Config</source>
-            <translation>報警配置</translation>
+            <translation>警報設定</translation>
         </message>
         <message>
             <source>Storage Config</source>
-            <translation>儲存配置</translation>
+            <translation>儲存設定</translation>
         </message>
         <message>
             <source>System Config</source>
-            <translation>系統配置</translation>
+            <translation>系統設定</translation>
         </message>
         <message>
             <source>Network</source>
@@ -1623,11 +1623,11 @@
         </message>
         <message>
             <source>Encode Config</source>
-            <translation>編碼配置</translation>
+            <translation>編碼設定</translation>
         </message>
         <message>
             <source>Camera Param</source>
-            <translation>攝像機引數</translation>
+            <translation>攝影機參數</translation>
         </message>
         <message>
             <source>Overlay</source>
@@ -1635,7 +1635,7 @@
         </message>
         <message>
             <source>PTZ Config</source>
-            <translation>雲臺配置</translation>
+            <translation>PTZ 設定</translation>
         </message>
         <message>
             <source>Channel Manager</source>
@@ -1663,11 +1663,11 @@
         </message>
         <message>
             <source>Alarm Input</source>
-            <translation>報警輸入</translation>
+            <translation>警報輸入</translation>
         </message>
         <message>
             <source>Alarm Output</source>
-            <translation>報警輸出</translation>
+            <translation>警報輸出</translation>
         </message>
         <message>
             <source>Disk Manager</source>
@@ -1675,11 +1675,11 @@
         </message>
         <message>
             <source>Record Config</source>
-            <translation>錄影配置</translation>
+            <translation>錄影設定</translation>
         </message>
         <message>
             <source>Snap Config</source>
-            <translation>抓圖配置</translation>
+            <translation>快照設定</translation>
         </message>
     </context>
     <context>
@@ -1717,19 +1717,19 @@
         </message>
         <message>
             <source>Group:</source>
-            <translation>分組：</translation>
+            <translation>群組：</translation>
         </message>
         <message>
             <source>Login Type:</source>
-            <translation>登入型別：</translation>
+            <translation>登入類型：</translation>
         </message>
         <message>
             <source>IP/Domain:</source>
-            <translation>IP/域名：</translation>
+            <translation>IP/網域名稱：</translation>
         </message>
         <message>
             <source>Port:</source>
-            <translation>埠：</translation>
+            <translation>連接埠：</translation>
         </message>
         <message>
             <source>UUID</source>
@@ -1761,7 +1761,7 @@
         </message>
         <message>
             <source>IP/Domain</source>
-            <translation>IP/域名</translation>
+            <translation>IP/網域名稱</translation>
         </message>
         <message>
             <source>HK</source>
@@ -1785,11 +1785,11 @@
         </message>
         <message>
             <source>Device name is Empty!</source>
-            <translation>裝置名稱為空！</translation>
+            <translation>裝置名稱不可為空！</translation>
         </message>
         <message>
             <source>The limit of 1000 devices is reached!</source>
-            <translation>已達到1000臺裝置的上限！</translation>
+            <translation>已達 1000 台裝置的上限！</translation>
         </message>
         <message>
             <source>Device is exist!</source>
@@ -1805,23 +1805,23 @@
         </message>
         <message>
             <source>Wrong serial format!</source>
-            <translation>序列號格式錯誤！</translation>
+            <translation>序號格式錯誤！</translation>
         </message>
         <message>
             <source>Input IP or Domain!</source>
-            <translation>請輸入IP或域名！</translation>
+            <translation>請輸入 IP 或網域名稱！</translation>
         </message>
         <message>
             <source>The port must be 1 to 65535!</source>
-            <translation>埠必須為1到65535!</translation>
+            <translation>連接埠必須為 1 到 65535！</translation>
         </message>
         <message>
             <source>Input UUID!</source>
-            <translation>請輸入UUID!</translation>
+            <translation>請輸入 UUID！</translation>
         </message>
         <message>
             <source>User name is Empty!</source>
-            <translation>使用者名稱為空！</translation>
+            <translation>使用者名稱不可為空！</translation>
         </message>
         <message>
             <source>Device name Maximum character limit is %1</source>
@@ -1836,7 +1836,7 @@
         </message>
         <message>
             <source>The following devices have been found:</source>
-            <translation>發現以下裝置：</translation>
+            <translation>找到以下裝置：</translation>
         </message>
         <message>
             <source>Show the devices had been added</source>
@@ -1856,7 +1856,7 @@
         </message>
         <message>
             <source>Remove</source>
-            <translation>刪除</translation>
+            <translation>移除</translation>
         </message>
         <message>
             <source>The following devices have been added:</source>
@@ -1864,7 +1864,7 @@
         </message>
         <message>
             <source>In order to login device,modify ip automatically</source>
-            <translation>為登入裝置，自動修改IP</translation>
+            <translation>為登入裝置，自動變更 IP</translation>
         </message>
         <message>
             <source>Manual Add</source>
@@ -1872,7 +1872,7 @@
         </message>
         <message>
             <source>Add Group</source>
-            <translation>新增分組</translation>
+            <translation>新增群組</translation>
         </message>
         <message>
             <source>Select All</source>
@@ -1884,7 +1884,7 @@
         </message>
         <message>
             <source>Device Has been Added to My Cloud</source>
-            <translation>裝置已新增到我的雲</translation>
+            <translation>裝置已新增到我的雲端</translation>
         </message>
         <message>
             <source>Please select one item in the left!</source>
@@ -1892,7 +1892,7 @@
         </message>
         <message>
             <source>remove device failed, please try again</source>
-            <translation>刪除裝置失敗，請重試</translation>
+            <translation>移除裝置失敗，請再試一次</translation>
         </message>
         <message>
             <source>Please select one item in the right!</source>
@@ -1903,7 +1903,7 @@
         <name>CDeviceTree</name>
         <message>
             <source>Remove</source>
-            <translation>刪除</translation>
+            <translation>移除</translation>
         </message>
         <message>
             <source>Sync all device System Time</source>
@@ -1911,11 +1911,11 @@
         </message>
         <message>
             <source>Main Stream</source>
-            <translation>主碼流</translation>
+            <translation>主串流</translation>
         </message>
         <message>
             <source>Extra Stream</source>
-            <translation>輔碼流</translation>
+            <translation>輔串流</translation>
         </message>
         <message>
             <source>Close</source>
@@ -1923,7 +1923,7 @@
         </message>
         <message>
             <source>Reboot Device</source>
-            <translation>重啟裝置</translation>
+            <translation>重新啟動裝置</translation>
         </message>
         <message>
             <source>Sync The System Time</source>
@@ -1935,15 +1935,15 @@
         </message>
         <message>
             <source>Config</source>
-            <translation>配置</translation>
+            <translation>設定</translation>
         </message>
         <message>
             <source>OpenAll By Main Stream</source>
-            <translation>全部以主碼流開啟</translation>
+            <translation>全部以主串流開啟</translation>
         </message>
         <message>
             <source>OpenAll By Sub Stream</source>
-            <translation>全部以子碼流開啟</translation>
+            <translation>全部以子串流開啟</translation>
         </message>
         <message>
             <source>CloseAll Channels</source>
@@ -1962,7 +1962,7 @@
         </message>
         <message>
             <source>Remove</source>
-            <translation>刪除</translation>
+            <translation>移除</translation>
         </message>
         <message>
             <source>Select Some Channels Please!</source>
@@ -1984,7 +1984,7 @@
         <name>CDigiChannelCfgPanel</name>
         <message>
             <source>CDigiChannelCfgPanel</source>
-            <translation>數字通道配置</translation>
+            <translation>數位通道設定</translation>
         </message>
         <message>
             <source>Channel</source>
@@ -2012,7 +2012,7 @@
         </message>
         <message>
             <source>ConfigureList</source>
-            <translation>配置列表</translation>
+            <translation>設定清單</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -2040,7 +2040,7 @@
         </message>
         <message>
             <source>ConfigureName</source>
-            <translation>配置名稱</translation>
+            <translation>設定名稱</translation>
         </message>
         <message>
             <source>RemoteChannel</source>
@@ -2048,11 +2048,11 @@
         </message>
         <message>
             <source>Single</source>
-            <translation>單連線</translation>
+            <translation>單一連線</translation>
         </message>
         <message>
             <source>Multiple</source>
-            <translation>多連線</translation>
+            <translation>多重連線</translation>
         </message>
     </context>
     <context>
@@ -2091,11 +2091,11 @@
         </message>
         <message>
             <source>UTC Date</source>
-            <translation>UTC日期</translation>
+            <translation>UTC 日期</translation>
         </message>
         <message>
             <source>Local Time</source>
-            <translation>本地時間</translation>
+            <translation>本機時間</translation>
         </message>
         <message>
             <source>Zone Time</source>
@@ -2119,7 +2119,7 @@
         </message>
         <message>
             <source>NetConfigList</source>
-            <translation>網路配置列表</translation>
+            <translation>網路設定清單</translation>
         </message>
         <message>
             <source>No.</source>
@@ -2127,15 +2127,15 @@
         </message>
         <message>
             <source>Config Name</source>
-            <translation>配置名稱</translation>
+            <translation>設定名稱</translation>
         </message>
         <message>
             <source>Device Type</source>
-            <translation>裝置型別</translation>
+            <translation>裝置類型</translation>
         </message>
         <message>
             <source>IP Address</source>
-            <translation>IP地址</translation>
+            <translation>IP 位址</translation>
         </message>
         <message>
             <source>Remote Channel</source>
@@ -2155,15 +2155,15 @@
         </message>
         <message>
             <source>SingleLink</source>
-            <translation>單連線</translation>
+            <translation>單一連線</translation>
         </message>
         <message>
             <source>MulLink</source>
-            <translation>多連線</translation>
+            <translation>多重連線</translation>
         </message>
         <message>
             <source>RealPriority</source>
-            <translation>實時優先</translation>
+            <translation>即時優先</translation>
         </message>
         <message>
             <source>FlowPriority</source>
@@ -2190,7 +2190,7 @@
         </message>
         <message>
             <source>NoConfig</source>
-            <translation>未配置</translation>
+            <translation>未設定</translation>
         </message>
         <message>
             <source>NoLogin</source>
@@ -2210,7 +2210,7 @@
         </message>
         <message>
             <source>ForbitLocalIP</source>
-            <translation>禁止本機IP</translation>
+            <translation>禁止本機 IP</translation>
         </message>
         <message>
             <source>LoginFailed</source>
@@ -2226,7 +2226,7 @@
         </message>
         <message>
             <source>Current Resolution</source>
-            <translation>當前解析度</translation>
+            <translation>目前解析度</translation>
         </message>
         <message>
             <source>Connect Status</source>
@@ -2241,11 +2241,11 @@
         </message>
         <message>
             <source>Read Only</source>
-            <translation>只讀</translation>
+            <translation>唯讀</translation>
         </message>
         <message>
             <source>Redundant</source>
-            <translation>冗餘</translation>
+            <translation>備援</translation>
         </message>
         <message>
             <source>Snapshot</source>
@@ -2257,19 +2257,19 @@
         </message>
         <message>
             <source>R/W Disk</source>
-            <translation>讀寫盤</translation>
+            <translation>讀寫磁碟</translation>
         </message>
         <message>
             <source>Snapshot Disk</source>
-            <translation>快照盤</translation>
+            <translation>快照磁碟</translation>
         </message>
         <message>
             <source>Read Only Disk</source>
-            <translation>只讀盤</translation>
+            <translation>唯讀磁碟</translation>
         </message>
         <message>
             <source>Redundant Disk</source>
-            <translation>冗餘盤</translation>
+            <translation>備援磁碟</translation>
         </message>
         <message>
             <source>Format</source>
@@ -2277,11 +2277,11 @@
         </message>
         <message>
             <source>Recover</source>
-            <translation>恢復</translation>
+            <translation>還原</translation>
         </message>
         <message>
             <source>Partition</source>
-            <translation>分割槽</translation>
+            <translation>分割</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2293,7 +2293,7 @@
         </message>
         <message>
             <source>Type</source>
-            <translation>型別</translation>
+            <translation>類型</translation>
         </message>
         <message>
             <source>Status</source>
@@ -2345,31 +2345,31 @@
         </message>
         <message>
             <source>This Operation will Set the Storage Equipment As Work Disk ,can be read or written</source>
-            <translation>此操作將把儲存裝置設為工作盤，可讀可寫</translation>
+            <translation>此操作將把儲存裝置設為工作磁碟，可讀可寫</translation>
         </message>
         <message>
             <source>This Operation will Set the Storage Equipment As Snapshot Disk, and Store Snapshot Only, Are You Sure to Execute?</source>
-            <translation>此操作將把儲存裝置設為快照盤，僅儲存快照，確定執行嗎？</translation>
+            <translation>此操作將把儲存裝置設為快照磁碟，只儲存快照，確定要執行嗎？</translation>
         </message>
         <message>
             <source>This Operation will Set the Storage Equipment Read Only, All the Video Record will not be Covered, Are You Sure to Execute?</source>
-            <translation>此操作將把儲存裝置設為只讀，所有錄影將不會被覆蓋，確定執行嗎？</translation>
+            <translation>此操作將把儲存裝置設為唯讀，所有錄影都不會被覆寫，確定要執行嗎？</translation>
         </message>
         <message>
             <source>This Operation will Set the Storage Equipment As Redundant Disk, and Store Redundancy Only, Are You Sure to Execute?</source>
-            <translation>此操作將把儲存裝置設為冗餘盤，僅儲存冗餘錄影，確定執行嗎？</translation>
+            <translation>此操作將把儲存裝置設為備援磁碟，只儲存備援錄影，確定要執行嗎？</translation>
         </message>
         <message>
             <source>This Operation Will Clear All Video Record In the Storage Equipment, Click OK to Continue, Click Cancel to Suspend</source>
-            <translation>此操作將清除儲存裝置中的所有錄影，點選確定繼續，點選取消中止</translation>
+            <translation>此操作將清除儲存裝置中的所有錄影，按「確定」繼續，按「取消」中止</translation>
         </message>
         <message>
             <source>Are You Sure to Execute?</source>
-            <translation>確定執行嗎？</translation>
+            <translation>確定要執行嗎？</translation>
         </message>
         <message>
             <source>Just read the disk can not be partitioned</source>
-            <translation>只讀盤不能分割槽</translation>
+            <translation>唯讀磁碟無法分割</translation>
         </message>
         <message>
             <source>Save success</source>
@@ -2377,7 +2377,7 @@
         </message>
         <message>
             <source>Partition success,Need to reboot!</source>
-            <translation>分割槽成功，需要重啟！</translation>
+            <translation>分割成功，需要重新啟動！</translation>
         </message>
         <message>
             <source>Format has finished!</source>
@@ -2389,30 +2389,30 @@
         </message>
         <message>
             <source>No power</source>
-            <translation>沒有許可權</translation>
+            <translation>沒有權限</translation>
         </message>
         <message>
             <source>Timeout</source>
-            <translation>超時</translation>
+            <translation>逾時</translation>
         </message>
         <message>
             <source>Save config failed!</source>
-            <translation>儲存配置失敗！</translation>
+            <translation>儲存設定失敗！</translation>
         </message>
     </context>
     <context>
         <name>CDiskPartitionWidget</name>
         <message>
             <source>Record Partition</source>
-            <translation>錄影分割槽</translation>
+            <translation>錄影分割區</translation>
         </message>
         <message>
             <source>Picture Partition</source>
-            <translation>圖片分割槽</translation>
+            <translation>圖片分割區</translation>
         </message>
         <message>
             <source>M</source>
-            <translation>M</translation>
+            <translation>MB</translation>
         </message>
         <message>
             <source>OK</source>
@@ -2424,26 +2424,26 @@
         </message>
         <message>
             <source>Partiton</source>
-            <translation>分割槽</translation>
+            <translation>分割區</translation>
         </message>
         <message>
             <source>Record partition size can not be less than 1G</source>
-            <translation>錄影分割槽大小不能小於1G</translation>
+            <translation>錄影分割區不能小於 1 GB</translation>
         </message>
         <message>
             <source>Snap partition size can not be less than 1G</source>
-            <translation>快照分割槽大小不能小於1G</translation>
+            <translation>快照分割區不能小於 1 GB</translation>
         </message>
     </context>
     <context>
         <name>CDisplayWidget</name>
         <message>
             <source>Press the key 'ESC' to exit the full screen</source>
-            <translation>按'ESC'鍵退出全屏</translation>
+            <translation>按 ESC 鍵結束全螢幕</translation>
         </message>
         <message>
             <source>No Power!</source>
-            <translation>沒有許可權！</translation>
+            <translation>沒有權限！</translation>
         </message>
         <message>
             <source>Prompt</source>
@@ -2467,7 +2467,7 @@
         </message>
         <message>
             <source>Digital Zoom</source>
-            <translation>電子放大</translation>
+            <translation>數位放大</translation>
         </message>
         <message>
             <source>Audio</source>
@@ -2494,14 +2494,14 @@
         </message>
         <message>
             <source>The begin time should be earlier than the end time!</source>
-            <translation>開始時間應早於結束時間！</translation>
+            <translation>開始時間必須早於結束時間！</translation>
         </message>
     </context>
     <context>
         <name>CDownloadByTimeFinishedDialog</name>
         <message>
             <source>Open file path</source>
-            <translation>開啟檔案路徑</translation>
+            <translation>開啟檔案位置</translation>
         </message>
         <message>
             <source>Continue download</source>
@@ -2524,7 +2524,7 @@
         </message>
         <message>
             <source>Form</source>
-            <translation>窗體</translation>
+            <translation>表單</translation>
         </message>
         <message>
             <source>Cancel the editor</source>
@@ -2532,11 +2532,11 @@
         </message>
         <message>
             <source>Not edit mode are not allowed to drag and drop the device</source>
-            <translation>非編輯模式下不允許拖放裝置</translation>
+            <translation>非編輯模式下不能拖放裝置</translation>
         </message>
         <message>
             <source>Channel has been placed!</source>
-            <translation>通道已放置！</translation>
+            <translation>此通道已放置！</translation>
         </message>
     </context>
     <context>
@@ -2555,7 +2555,7 @@
         </message>
         <message>
             <source>Remove</source>
-            <translation>刪除</translation>
+            <translation>移除</translation>
         </message>
         <message>
             <source>Add Map</source>
@@ -2590,11 +2590,11 @@
         </message>
         <message>
             <source>The path of picture is empty!</source>
-            <translation>圖片路徑為空！</translation>
+            <translation>圖片路徑不可為空！</translation>
         </message>
         <message>
             <source>The name of picture is empty!</source>
-            <translation>圖片名稱為空！</translation>
+            <translation>圖片名稱不可為空！</translation>
         </message>
     </context>
     <context>
@@ -2620,23 +2620,23 @@
         </message>
         <message>
             <source>Good</source>
-            <translation>好</translation>
+            <translation>佳</translation>
         </message>
         <message>
             <source>Better</source>
-            <translation>較好</translation>
+            <translation>較佳</translation>
         </message>
         <message>
             <source>Best</source>
-            <translation>最好</translation>
+            <translation>最佳</translation>
         </message>
         <message>
             <source>Main Stream</source>
-            <translation>主碼流</translation>
+            <translation>主串流</translation>
         </message>
         <message>
             <source>Extra Stream</source>
-            <translation>輔碼流</translation>
+            <translation>輔串流</translation>
         </message>
         <message>
             <source>Compression</source>
@@ -2652,19 +2652,19 @@
         </message>
         <message>
             <source>FPS</source>
-            <translation>幀率</translation>
+            <translation>影格率</translation>
         </message>
         <message>
             <source>Stream Control</source>
-            <translation>碼流控制</translation>
+            <translation>位元率控制</translation>
         </message>
         <message>
             <source>BitRate(Kb/s)</source>
-            <translation>位元速率(Kb/s)</translation>
+            <translation>位元率 (Kb/s)</translation>
         </message>
         <message>
             <source>I Frame Interval</source>
-            <translation>I幀間隔</translation>
+            <translation>I 畫面間隔</translation>
         </message>
         <message>
             <source>Video/Audio</source>
@@ -2672,15 +2672,15 @@
         </message>
         <message>
             <source>CBR</source>
-            <translation>定位元速率</translation>
+            <translation>固定位元率</translation>
         </message>
         <message>
             <source>VBR</source>
-            <translation>變位元速率</translation>
+            <translation>可變位元率</translation>
         </message>
         <message>
             <source>Static Encode Config</source>
-            <translation>靜態編碼配置</translation>
+            <translation>靜態編碼設定</translation>
         </message>
         <message>
             <source>baseline</source>
@@ -2747,7 +2747,7 @@
         </message>
         <message>
             <source>Snap Interval</source>
-            <translation>抓圖間隔</translation>
+            <translation>快照間隔</translation>
         </message>
         <message>
             <source>S</source>
@@ -2767,15 +2767,15 @@
         </message>
         <message>
             <source>Good</source>
-            <translation>好</translation>
+            <translation>佳</translation>
         </message>
         <message>
             <source>Better</source>
-            <translation>較好</translation>
+            <translation>較佳</translation>
         </message>
         <message>
             <source>Best</source>
-            <translation>最好</translation>
+            <translation>最佳</translation>
         </message>
         <message>
             <source>0.5</source>
@@ -2790,7 +2790,7 @@
         <name>CEventLinkageWidget</name>
         <message>
             <source>Period</source>
-            <translation>時間段</translation>
+            <translation>時段</translation>
         </message>
         <message>
             <source>Setting</source>
@@ -2810,11 +2810,11 @@
         </message>
         <message>
             <source>Delay</source>
-            <translation>延時</translation>
+            <translation>延遲</translation>
         </message>
         <message>
             <source>AlarmOut</source>
-            <translation>報警輸出</translation>
+            <translation>警報輸出</translation>
         </message>
         <message>
             <source>Record</source>
@@ -2830,11 +2830,11 @@
         </message>
         <message>
             <source>PTZ Activation</source>
-            <translation>雲臺聯動</translation>
+            <translation>PTZ 連動</translation>
         </message>
         <message>
             <source>Write Log</source>
-            <translation>寫日誌</translation>
+            <translation>寫入日誌</translation>
         </message>
         <message>
             <source>Show Message</source>
@@ -2842,7 +2842,7 @@
         </message>
         <message>
             <source>Send Email</source>
-            <translation>傳送郵件</translation>
+            <translation>傳送電子郵件</translation>
         </message>
         <message>
             <source>Buzzer</source>
@@ -2858,11 +2858,11 @@
         </message>
         <message>
             <source>Phone Report</source>
-            <translation>手機上報</translation>
+            <translation>手機通報</translation>
         </message>
         <message>
             <source>MultiMedia</source>
-            <translation>彩信</translation>
+            <translation>多媒體簡訊</translation>
         </message>
         <message>
             <source>OFF</source>
@@ -2882,7 +2882,7 @@
         </message>
         <message>
             <source>Preset</source>
-            <translation>預置點</translation>
+            <translation>預設點</translation>
         </message>
         <message>
             <source>Cruise</source>
@@ -2890,7 +2890,7 @@
         </message>
         <message>
             <source>Pattern</source>
-            <translation>巡跡</translation>
+            <translation>花樣掃描</translation>
         </message>
         <message>
             <source>None</source>
@@ -2906,19 +2906,19 @@
         </message>
         <message>
             <source>The time of alarmout delay must be more than the 10!</source>
-            <translation>報警輸出延時必須大於10！</translation>
+            <translation>警報輸出延遲必須大於 10！</translation>
         </message>
         <message>
             <source>The time of alarmout delay must be less than the 3000!</source>
-            <translation>報警輸出延時必須小於3000！</translation>
+            <translation>警報輸出延遲必須小於 3000！</translation>
         </message>
         <message>
             <source>The time of record delay must be more than the 10!</source>
-            <translation>錄影延時必須大於10！</translation>
+            <translation>錄影延遲必須大於 10！</translation>
         </message>
         <message>
             <source>The time of record delay must be less than the 300!</source>
-            <translation>錄影延時必須小於300！</translation>
+            <translation>錄影延遲必須小於 300！</translation>
         </message>
     </context>
     <context>
@@ -2949,15 +2949,15 @@
         </message>
         <message>
             <source>WriteLog</source>
-            <translation>寫日誌</translation>
+            <translation>寫入日誌</translation>
         </message>
         <message>
             <source>Send Email</source>
-            <translation>傳送郵件</translation>
+            <translation>傳送電子郵件</translation>
         </message>
         <message>
             <source>Phone Report</source>
-            <translation>手機上報</translation>
+            <translation>手機通報</translation>
         </message>
         <message>
             <source>Record</source>
@@ -2965,7 +2965,7 @@
         </message>
         <message>
             <source>Apply</source>
-            <translation>應用</translation>
+            <translation>套用</translation>
         </message>
         <message>
             <source>OK</source>
@@ -2981,7 +2981,7 @@
         </message>
         <message>
             <source>Storage Space Lack Alarm</source>
-            <translation>儲存空間不足報警</translation>
+            <translation>儲存空間不足警報</translation>
         </message>
         <message>
             <source>Storage Failure</source>
@@ -2989,11 +2989,11 @@
         </message>
         <message>
             <source>IP Conflict</source>
-            <translation>IP衝突</translation>
+            <translation>IP 衝突</translation>
         </message>
         <message>
             <source>Network Abort</source>
-            <translation>網路斷開</translation>
+            <translation>網路中斷</translation>
         </message>
         <message>
             <source>Channel %1 Enable</source>
@@ -3008,15 +3008,15 @@
         <name>CFuncWidgetManager</name>
         <message>
             <source>Hide alarm tip</source>
-            <translation>隱藏報警提示</translation>
+            <translation>隱藏警報提示</translation>
         </message>
         <message>
             <source>Quit</source>
-            <translation>退出</translation>
+            <translation>結束程式</translation>
         </message>
         <message>
             <source>No Power!</source>
-            <translation>沒有許可權！</translation>
+            <translation>沒有權限！</translation>
         </message>
         <message>
             <source>load picture failed</source>
@@ -3039,11 +3039,11 @@
         </message>
         <message>
             <source>Function is not supported</source>
-            <translation>不支援該功能</translation>
+            <translation>不支援此功能</translation>
         </message>
         <message>
             <source>No power</source>
-            <translation>沒有許可權</translation>
+            <translation>沒有權限</translation>
         </message>
         <message>
             <source>Device Name Is Exist</source>
@@ -3059,7 +3059,7 @@
         </message>
         <message>
             <source>Group Not Exist</source>
-            <translation>分組不存在</translation>
+            <translation>群組不存在</translation>
         </message>
         <message>
             <source>Connect Server Error!</source>
@@ -3067,7 +3067,7 @@
         </message>
         <message>
             <source>Timeout</source>
-            <translation>超時</translation>
+            <translation>逾時</translation>
         </message>
         <message>
             <source>Offline</source>
@@ -3079,7 +3079,7 @@
         </message>
         <message>
             <source>Invalid Param</source>
-            <translation>引數無效</translation>
+            <translation>參數無效</translation>
         </message>
         <message>
             <source>Unknow Error</source>
@@ -3111,15 +3111,15 @@
         </message>
         <message>
             <source>Invalid hardware</source>
-            <translation>硬體不匹配</translation>
+            <translation>硬體不符</translation>
         </message>
         <message>
             <source>Invalid vendor</source>
-            <translation>廠商不匹配</translation>
+            <translation>廠商不符</translation>
         </message>
         <message>
             <source>Invalid compalible</source>
-            <translation>相容性不匹配</translation>
+            <translation>相容性不符</translation>
         </message>
         <message>
             <source>Invalid version</source>
@@ -3127,7 +3127,7 @@
         </message>
         <message>
             <source>Invalid wifi drive</source>
-            <translation>Wi-Fi驅動無效</translation>
+            <translation>Wi-Fi 驅動程式無效</translation>
         </message>
         <message>
             <source>Unkown error</source>
@@ -3135,11 +3135,11 @@
         </message>
         <message>
             <source>Capture Failed!</source>
-            <translation>抓圖失敗！</translation>
+            <translation>快照失敗！</translation>
         </message>
         <message>
             <source>Reboot device success</source>
-            <translation>重啟裝置成功</translation>
+            <translation>裝置重新啟動成功</translation>
         </message>
         <message>
             <source>Success,Take effect affter reboot device</source>
@@ -3158,7 +3158,7 @@
         </message>
         <message>
             <source>Config Manager</source>
-            <translation>配置管理</translation>
+            <translation>設定管理</translation>
         </message>
         <message>
             <source>Extensions</source>
@@ -3185,7 +3185,7 @@
         </message>
         <message>
             <source>Scheme name can't be empty</source>
-            <translation>方案名稱不能為空</translation>
+            <translation>方案名稱不可為空</translation>
         </message>
         <message>
             <source>Ok</source>
@@ -3227,7 +3227,7 @@
         <name>CLocalSettings</name>
         <message>
             <source>CloudID</source>
-            <translation>雲ID</translation>
+            <translation>雲端 ID</translation>
         </message>
     </context>
     <context>
@@ -3242,11 +3242,11 @@
         </message>
         <message>
             <source>Start Preview</source>
-            <translation>開始預覽</translation>
+            <translation>開始即時影像</translation>
         </message>
         <message>
             <source>Stop Preview</source>
-            <translation>停止預覽</translation>
+            <translation>停止即時影像</translation>
         </message>
         <message>
             <source>Start Record</source>
@@ -3286,11 +3286,11 @@
         </message>
         <message>
             <source>PTZ Control</source>
-            <translation>雲臺控制</translation>
+            <translation>PTZ 控制</translation>
         </message>
         <message>
             <source>Change Video Color</source>
-            <translation>修改影像顏色</translation>
+            <translation>變更影像色彩</translation>
         </message>
         <message>
             <source>Save View</source>
@@ -3302,7 +3302,7 @@
         </message>
         <message>
             <source>Call View</source>
-            <translation>呼叫檢視</translation>
+            <translation>開啟檢視</translation>
         </message>
         <message>
             <source>Save Tour Node</source>
@@ -3314,7 +3314,7 @@
         </message>
         <message>
             <source>Call Tour</source>
-            <translation>呼叫輪巡</translation>
+            <translation>開啟輪巡</translation>
         </message>
         <message>
             <source>BeginTime:</source>
@@ -3326,7 +3326,7 @@
         </message>
         <message>
             <source>Type:</source>
-            <translation>型別：</translation>
+            <translation>類型：</translation>
         </message>
         <message>
             <source>No.</source>
@@ -3342,7 +3342,7 @@
         </message>
         <message>
             <source>Type</source>
-            <translation>型別</translation>
+            <translation>類型</translation>
         </message>
         <message>
             <source>Device</source>
@@ -3366,11 +3366,11 @@
         </message>
         <message>
             <source>Begin time more than end time</source>
-            <translation>開始時間大於結束時間</translation>
+            <translation>開始時間晚於結束時間</translation>
         </message>
         <message>
             <source>No logs</source>
-            <translation>沒有日誌</translation>
+            <translation>沒有記錄</translation>
         </message>
         <message>
             <source>Stream Type:Main Stream</source>
@@ -3382,7 +3382,7 @@
         </message>
         <message>
             <source>Local Playback</source>
-            <translation>本地回放</translation>
+            <translation>本機回放</translation>
         </message>
         <message>
             <source>Device Playback</source>
@@ -3405,7 +3405,7 @@
         </message>
         <message>
             <source>ConfigOperation</source>
-            <translation>配置操作</translation>
+            <translation>設定操作</translation>
         </message>
         <message>
             <source>StorageManager</source>
@@ -3413,7 +3413,7 @@
         </message>
         <message>
             <source>AlarmEvent</source>
-            <translation>報警事件</translation>
+            <translation>警報事件</translation>
         </message>
         <message>
             <source>RecordOperation</source>
@@ -3425,7 +3425,7 @@
         </message>
         <message>
             <source>FileAccess</source>
-            <translation>檔案訪問</translation>
+            <translation>檔案存取</translation>
         </message>
         <message>
             <source>Shut Down</source>
@@ -3433,7 +3433,7 @@
         </message>
         <message>
             <source>Time Changed</source>
-            <translation>時間已修改</translation>
+            <translation>時間已變更</translation>
         </message>
         <message>
             <source>Modify Time</source>
@@ -3441,7 +3441,7 @@
         </message>
         <message>
             <source>Recover Time</source>
-            <translation>恢復時間</translation>
+            <translation>時間還原</translation>
         </message>
         <message>
             <source>NTP</source>
@@ -3453,7 +3453,7 @@
         </message>
         <message>
             <source>Reboot</source>
-            <translation>重啟</translation>
+            <translation>重新啟動</translation>
         </message>
         <message>
             <source>Upgrade</source>
@@ -3469,7 +3469,7 @@
         </message>
         <message>
             <source>Nat Server</source>
-            <translation>NAT伺服器</translation>
+            <translation>NAT 伺服器</translation>
         </message>
         <message>
             <source>Save System State</source>
@@ -3485,7 +3485,7 @@
         </message>
         <message>
             <source>Disk Over</source>
-            <translation>硬碟滿</translation>
+            <translation>硬碟已滿</translation>
         </message>
         <message>
             <source>Disk Changed</source>
@@ -3505,7 +3505,7 @@
         </message>
         <message>
             <source>Restore</source>
-            <translation>恢復</translation>
+            <translation>還原</translation>
         </message>
         <message>
             <source>Add User</source>
@@ -3525,19 +3525,19 @@
         </message>
         <message>
             <source>Add Group</source>
-            <translation>新增分組</translation>
+            <translation>新增群組</translation>
         </message>
         <message>
             <source>Delete Group</source>
-            <translation>刪除分組</translation>
+            <translation>刪除群組</translation>
         </message>
         <message>
             <source>Modify Group</source>
-            <translation>修改分組</translation>
+            <translation>修改群組</translation>
         </message>
         <message>
             <source>File Access Error</source>
-            <translation>檔案訪問錯誤</translation>
+            <translation>檔案存取錯誤</translation>
         </message>
         <message>
             <source>File Search</source>
@@ -3545,7 +3545,7 @@
         </message>
         <message>
             <source>File Access</source>
-            <translation>檔案訪問</translation>
+            <translation>檔案存取</translation>
         </message>
         <message>
             <source>Manual Record</source>
@@ -3557,7 +3557,7 @@
         </message>
         <message>
             <source>Close Record</source>
-            <translation>關閉錄影</translation>
+            <translation>停止錄影</translation>
         </message>
         <message>
             <source>Unknow</source>
@@ -3573,19 +3573,19 @@
         </message>
         <message>
             <source>Event Latch</source>
-            <translation>事件鎖存</translation>
+            <translation>事件鎖定</translation>
         </message>
         <message>
             <source>Local Alarm</source>
-            <translation>本地報警</translation>
+            <translation>本機警報</translation>
         </message>
         <message>
             <source>Alarm Net</source>
-            <translation>網路報警</translation>
+            <translation>網路警報</translation>
         </message>
         <message>
             <source>Alarm Manual</source>
-            <translation>手動報警</translation>
+            <translation>手動警報</translation>
         </message>
         <message>
             <source>Motion Detect</source>
@@ -3593,11 +3593,11 @@
         </message>
         <message>
             <source>Loss Detect</source>
-            <translation>丟失檢測</translation>
+            <translation>視訊遺失偵測</translation>
         </message>
         <message>
             <source>Camera Masking</source>
-            <translation>影像遮擋</translation>
+            <translation>遮蔽偵測</translation>
         </message>
         <message>
             <source>Video Split</source>
@@ -3613,7 +3613,7 @@
         </message>
         <message>
             <source>Net Abort</source>
-            <translation>網路斷開</translation>
+            <translation>網路中斷</translation>
         </message>
         <message>
             <source>Storage Not Exist</source>
@@ -3621,7 +3621,7 @@
         </message>
         <message>
             <source>IP Conflict</source>
-            <translation>IP衝突</translation>
+            <translation>IP 衝突</translation>
         </message>
         <message>
             <source>GUI</source>
@@ -3637,15 +3637,15 @@
         </message>
         <message>
             <source>Video Color</source>
-            <translation>影像顏色</translation>
+            <translation>影像色彩</translation>
         </message>
         <message>
             <source>OSD Info</source>
-            <translation>OSD資訊</translation>
+            <translation>OSD 資訊</translation>
         </message>
         <message>
             <source>Alarm Out</source>
-            <translation>報警輸出</translation>
+            <translation>警報輸出</translation>
         </message>
         <message>
             <source>Clear Driver</source>
@@ -3653,7 +3653,7 @@
         </message>
         <message>
             <source>NetIP Conflict</source>
-            <translation>網路IP衝突</translation>
+            <translation>網路 IP 衝突</translation>
         </message>
         <message>
             <source>Begin Time:</source>
@@ -3669,7 +3669,7 @@
         </message>
         <message>
             <source>Type:</source>
-            <translation>型別：</translation>
+            <translation>類型：</translation>
         </message>
         <message>
             <source>Device Name:</source>
@@ -3689,7 +3689,7 @@
         </message>
         <message>
             <source>Type</source>
-            <translation>型別</translation>
+            <translation>類型</translation>
         </message>
         <message>
             <source>Remark</source>
@@ -3705,7 +3705,7 @@
         </message>
         <message>
             <source>Save Config</source>
-            <translation>儲存配置</translation>
+            <translation>儲存設定</translation>
         </message>
         <message>
             <source>Record</source>
@@ -3713,7 +3713,7 @@
         </message>
         <message>
             <source>Begin time more than end time</source>
-            <translation>開始時間大於結束時間</translation>
+            <translation>開始時間晚於結束時間</translation>
         </message>
         <message>
             <source>There is no device!</source>
@@ -3721,7 +3721,7 @@
         </message>
         <message>
             <source>No logs</source>
-            <translation>沒有日誌</translation>
+            <translation>沒有記錄</translation>
         </message>
         <message>
             <source>NetCommon</source>
@@ -3881,7 +3881,7 @@
         </message>
         <message>
             <source>RecoverTime</source>
-            <translation>還原時間</translation>
+            <translation>時間還原</translation>
         </message>
         <message>
             <source>ServerError</source>
@@ -3996,7 +3996,7 @@
         <name>CLogInfoWidget</name>
         <message>
             <source>Client</source>
-            <translation>客戶端</translation>
+            <translation>用戶端</translation>
         </message>
         <message>
             <source>Device</source>
@@ -4007,15 +4007,15 @@
         <name>CLoginDlg</name>
         <message>
             <source>Local</source>
-            <translation>本地</translation>
+            <translation>本機</translation>
         </message>
         <message>
             <source>Cloud</source>
-            <translation>雲</translation>
+            <translation>雲端</translation>
         </message>
         <message>
             <source>Platform</source>
-            <translation>平臺</translation>
+            <translation>平台</translation>
         </message>
         <message>
             <source>ARSP</source>
@@ -4027,7 +4027,7 @@
         </message>
         <message>
             <source>Account Type:</source>
-            <translation>賬戶型別：</translation>
+            <translation>帳號類型：</translation>
         </message>
         <message>
             <source>UserName:</source>
@@ -4043,7 +4043,7 @@
         </message>
         <message>
             <source>Don't have an account?</source>
-            <translation>還沒有賬戶？</translation>
+            <translation>還沒有帳號？</translation>
         </message>
         <message>
             <source>Login</source>
@@ -4051,26 +4051,26 @@
         </message>
         <message>
             <source>Exit</source>
-            <translation>退出</translation>
+            <translation>離開</translation>
         </message>
         <message>
             <source>LICENSE</source>
-            <translation>許可協議</translation>
+            <translation>授權條款</translation>
         </message>
         <message>
             <source>Identification failed: user is empty!</source>
-            <translation>認證失敗：使用者名稱為空！</translation>
+            <translation>驗證失敗：使用者名稱為空！</translation>
         </message>
     </context>
     <context>
         <name>CMainTabBar</name>
         <message>
             <source>Application of a new version is released, click to download</source>
-            <translation>程式新版本已釋出，點選下載</translation>
+            <translation>程式已發布新版本，按一下即可下載</translation>
         </message>
         <message>
             <source>Change skin</source>
-            <translation>更換皮膚</translation>
+            <translation>更換面板</translation>
         </message>
         <message>
             <source>About</source>
@@ -4086,7 +4086,7 @@
         </message>
         <message>
             <source>Do you want to restart this application immediately?</source>
-            <translation>是否立即重啟本程式？</translation>
+            <translation>是否立即重新啟動程式？</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -4154,7 +4154,7 @@
         </message>
         <message>
             <source>IP/Port</source>
-            <translation>IP/埠</translation>
+            <translation>IP/連接埠</translation>
         </message>
         <message>
             <source>Vendor</source>
@@ -4162,7 +4162,7 @@
         </message>
         <message>
             <source>Group</source>
-            <translation>分組</translation>
+            <translation>群組</translation>
         </message>
         <message>
             <source>Status</source>
@@ -4182,7 +4182,7 @@
         </message>
         <message>
             <source>Alarm Type</source>
-            <translation>報警型別</translation>
+            <translation>警報類型</translation>
         </message>
         <message>
             <source>Time</source>
@@ -4210,7 +4210,7 @@
         </message>
         <message>
             <source>Device Type</source>
-            <translation>裝置型別</translation>
+            <translation>裝置類型</translation>
         </message>
         <message>
             <source>Upgrade Progress</source>
@@ -4226,11 +4226,11 @@
         </message>
         <message>
             <source>Default Group</source>
-            <translation>預設分組</translation>
+            <translation>預設群組</translation>
         </message>
         <message>
             <source>Not Available</source>
-            <translation>不可用</translation>
+            <translation>無法使用</translation>
         </message>
         <message>
             <source>Not Connected</source>
@@ -4254,7 +4254,7 @@
         </message>
         <message>
             <source>Video Loss</source>
-            <translation>影像丟失</translation>
+            <translation>視訊遺失</translation>
         </message>
         <message>
             <source>Exteranl</source>
@@ -4270,11 +4270,11 @@
         </message>
         <message>
             <source>Video Blind</source>
-            <translation>影像遮擋</translation>
+            <translation>遮蔽偵測</translation>
         </message>
         <message>
             <source>Disk  Full</source>
-            <translation>硬碟滿</translation>
+            <translation>硬碟已滿</translation>
         </message>
         <message>
             <source>Disk Error</source>
@@ -4313,15 +4313,15 @@
         </message>
         <message>
             <source>Port</source>
-            <translation>埠</translation>
+            <translation>連接埠</translation>
         </message>
         <message>
             <source>Submask</source>
-            <translation>子網掩碼</translation>
+            <translation>子網路遮罩</translation>
         </message>
         <message>
             <source>Gateway</source>
-            <translation>閘道器</translation>
+            <translation>閘道</translation>
         </message>
         <message>
             <source>UserName</source>
@@ -4341,7 +4341,7 @@
         </message>
         <message>
             <source>The port must be 1 to 65535!</source>
-            <translation>埠必須為1到65535!</translation>
+            <translation>連接埠必須為 1 到 65535！</translation>
         </message>
         <message>
             <source>Success!</source>
@@ -4395,11 +4395,11 @@
         </message>
         <message>
             <source>PTZ</source>
-            <translation>雲臺</translation>
+            <translation>PTZ</translation>
         </message>
         <message>
             <source>Video Color</source>
-            <translation>影像顏色</translation>
+            <translation>影像色彩</translation>
         </message>
         <message>
             <source>Close</source>
@@ -4418,15 +4418,15 @@
         <name>CMyCloudWidget</name>
         <message>
             <source>CMyCloudWidget</source>
-            <translation>我的雲</translation>
+            <translation>我的雲端</translation>
         </message>
         <message>
             <source>Server Address</source>
-            <translation>伺服器地址</translation>
+            <translation>伺服器位址</translation>
         </message>
         <message>
             <source>Server Port</source>
-            <translation>伺服器埠</translation>
+            <translation>伺服器連接埠</translation>
         </message>
         <message>
             <source>UserName</source>
@@ -4473,7 +4473,7 @@
         </message>
         <message>
             <source>Type</source>
-            <translation>型別</translation>
+            <translation>類型</translation>
         </message>
         <message>
             <source>AP</source>
@@ -4504,11 +4504,11 @@
         </message>
         <message>
             <source>DDNS Type</source>
-            <translation>DDNS型別</translation>
+            <translation>DDNS 類型</translation>
         </message>
         <message>
             <source>Domain</source>
-            <translation>域名</translation>
+            <translation>網域</translation>
         </message>
         <message>
             <source>Tip</source>
@@ -4516,11 +4516,11 @@
         </message>
         <message>
             <source>Server Address</source>
-            <translation>伺服器地址</translation>
+            <translation>伺服器位址</translation>
         </message>
         <message>
             <source>Server Port</source>
-            <translation>伺服器埠</translation>
+            <translation>伺服器連接埠</translation>
         </message>
         <message>
             <source>Update Interval</source>
@@ -4543,23 +4543,23 @@
         </message>
         <message>
             <source>Type</source>
-            <translation>型別</translation>
+            <translation>類型</translation>
         </message>
         <message>
             <source>Alarm Report</source>
-            <translation>報警上報</translation>
+            <translation>警報通報</translation>
         </message>
         <message>
             <source>Log Report</source>
-            <translation>日誌上報</translation>
+            <translation>日誌通報</translation>
         </message>
         <message>
             <source>Server Address</source>
-            <translation>伺服器地址</translation>
+            <translation>伺服器位址</translation>
         </message>
         <message>
             <source>Server Port</source>
-            <translation>伺服器埠</translation>
+            <translation>伺服器連接埠</translation>
         </message>
     </context>
     <context>
@@ -4570,15 +4570,15 @@
         </message>
         <message>
             <source>SerialNO</source>
-            <translation>序列號</translation>
+            <translation>序號</translation>
         </message>
         <message>
             <source>Server Address</source>
-            <translation>伺服器地址</translation>
+            <translation>伺服器位址</translation>
         </message>
         <message>
             <source>Server Port</source>
-            <translation>伺服器埠</translation>
+            <translation>伺服器連接埠</translation>
         </message>
         <message>
             <source>UserName</source>
@@ -4593,7 +4593,7 @@
         <name>CNetDDNSConfig</name>
         <message>
             <source>DDNS Type</source>
-            <translation>DDNS型別</translation>
+            <translation>DDNS 類型</translation>
         </message>
         <message>
             <source>Enable</source>
@@ -4601,7 +4601,7 @@
         </message>
         <message>
             <source>Domain</source>
-            <translation>域名</translation>
+            <translation>網域</translation>
         </message>
         <message>
             <source>UserName</source>
@@ -4616,7 +4616,7 @@
         <name>CNetDHCPConfig</name>
         <message>
             <source>CNetDHCPConfig</source>
-            <translation>DHCP配置</translation>
+            <translation>DHCP 設定</translation>
         </message>
     </context>
     <context>
@@ -4631,7 +4631,7 @@
         </message>
         <message>
             <source>Server Port</source>
-            <translation>伺服器埠</translation>
+            <translation>伺服器連接埠</translation>
         </message>
         <message>
             <source>Heart</source>
@@ -4658,15 +4658,15 @@
         </message>
         <message>
             <source>SMTP Server</source>
-            <translation>SMTP伺服器</translation>
+            <translation>SMTP 伺服器</translation>
         </message>
         <message>
             <source>Port</source>
-            <translation>埠</translation>
+            <translation>連接埠</translation>
         </message>
         <message>
             <source>This Server Need Safe Connection</source>
-            <translation>該伺服器需要安全連線</translation>
+            <translation>此伺服器需要安全連線</translation>
         </message>
         <message>
             <source>UserName</source>
@@ -4678,7 +4678,7 @@
         </message>
         <message>
             <source>Sender</source>
-            <translation>發件人</translation>
+            <translation>寄件人</translation>
         </message>
         <message>
             <source>Recipient</source>
@@ -4686,11 +4686,11 @@
         </message>
         <message>
             <source>Subject</source>
-            <translation>主題</translation>
+            <translation>主旨</translation>
         </message>
         <message>
             <source>Checking...</source>
-            <translation>檢測中...</translation>
+            <translation>檢查中...</translation>
         </message>
         <message>
             <source>Test Success!</source>
@@ -4702,7 +4702,7 @@
         </message>
         <message>
             <source>Checking Failed!</source>
-            <translation>檢測失敗！</translation>
+            <translation>檢查失敗！</translation>
         </message>
     </context>
     <context>
@@ -4713,11 +4713,11 @@
         </message>
         <message>
             <source>Server Address</source>
-            <translation>伺服器地址</translation>
+            <translation>伺服器位址</translation>
         </message>
         <message>
             <source>Server Port</source>
-            <translation>伺服器埠</translation>
+            <translation>伺服器連接埠</translation>
         </message>
         <message>
             <source>Anonymous</source>
@@ -4733,7 +4733,7 @@
         </message>
         <message>
             <source>Max File Len</source>
-            <translation>最大檔案長度</translation>
+            <translation>檔案大小上限</translation>
         </message>
         <message>
             <source>MB</source>
@@ -4780,19 +4780,19 @@
         </message>
         <message>
             <source>IP is HostIP!</source>
-            <translation>該IP為本機IP!</translation>
+            <translation>此 IP 為本機 IP！</translation>
         </message>
         <message>
             <source>IP is existed in BannedList !</source>
-            <translation>IP已在黑名單中！</translation>
+            <translation>此 IP 已在黑名單中！</translation>
         </message>
         <message>
             <source>IP is existed in TrustList !</source>
-            <translation>IP已在白名單中！</translation>
+            <translation>此 IP 已在白名單中！</translation>
         </message>
         <message>
             <source>The list is full!</source>
-            <translation>列表已滿！</translation>
+            <translation>清單已滿！</translation>
         </message>
         <message>
             <source>Please select one item!</source>
@@ -4811,19 +4811,19 @@
         </message>
         <message>
             <source>TransferPro</source>
-            <translation>傳輸協議</translation>
+            <translation>傳輸協定</translation>
         </message>
         <message>
             <source>Port</source>
-            <translation>埠</translation>
+            <translation>連接埠</translation>
         </message>
         <message>
             <source>Protocol</source>
-            <translation>協議</translation>
+            <translation>通訊協定</translation>
         </message>
         <message>
             <source>Address</source>
-            <translation>地址</translation>
+            <translation>位址</translation>
         </message>
     </context>
     <context>
@@ -4854,11 +4854,11 @@
         </message>
         <message>
             <source>ISP_USER</source>
-            <translation>自定義</translation>
+            <translation>自訂</translation>
         </message>
         <message>
             <source>NetISP</source>
-            <translation>網路運營商</translation>
+            <translation>網路業者</translation>
         </message>
         <message>
             <source>DeviceName</source>
@@ -4866,11 +4866,11 @@
         </message>
         <message>
             <source>Port</source>
-            <translation>埠</translation>
+            <translation>連接埠</translation>
         </message>
         <message>
             <source>DomionID</source>
-            <translation>域ID</translation>
+            <translation>網域 ID</translation>
         </message>
         <message>
             <source>ID</source>
@@ -4909,14 +4909,14 @@
         </message>
         <message>
             <source>Port</source>
-            <translation>埠</translation>
+            <translation>連接埠</translation>
         </message>
     </context>
     <context>
         <name>CNetMultiCast</name>
         <message>
             <source>CNetMultiCast</source>
-            <translation>組播配置</translation>
+            <translation>群播設定</translation>
         </message>
     </context>
     <context>
@@ -5059,11 +5059,11 @@
         </message>
         <message>
             <source>Address</source>
-            <translation>地址</translation>
+            <translation>位址</translation>
         </message>
         <message>
             <source>Port</source>
-            <translation>埠</translation>
+            <translation>連接埠</translation>
         </message>
         <message>
             <source>Time Zone</source>
@@ -5086,15 +5086,15 @@
         </message>
         <message>
             <source>Server Address</source>
-            <translation>伺服器地址</translation>
+            <translation>伺服器位址</translation>
         </message>
         <message>
             <source>Server Port</source>
-            <translation>伺服器埠</translation>
+            <translation>伺服器連接埠</translation>
         </message>
         <message>
             <source>BoxID</source>
-            <translation>盒子ID</translation>
+            <translation>盒子 ID</translation>
         </message>
         <message>
             <source>MaxSub</source>
@@ -5132,15 +5132,15 @@
         </message>
         <message>
             <source>PhoneNum1</source>
-            <translation>電話號碼1</translation>
+            <translation>電話號碼 1</translation>
         </message>
         <message>
             <source>PhoneNum2</source>
-            <translation>電話號碼2</translation>
+            <translation>電話號碼 2</translation>
         </message>
         <message>
             <source>PhoneNum3</source>
-            <translation>電話號碼3</translation>
+            <translation>電話號碼 3</translation>
         </message>
         <message>
             <source>SendTimes</source>
@@ -5155,31 +5155,31 @@
         </message>
         <message>
             <source>PhoneNum1</source>
-            <translation>電話號碼1</translation>
+            <translation>電話號碼 1</translation>
         </message>
         <message>
             <source>PhoneNum2</source>
-            <translation>電話號碼2</translation>
+            <translation>電話號碼 2</translation>
         </message>
         <message>
             <source>PhoneNum3</source>
-            <translation>電話號碼3</translation>
+            <translation>電話號碼 3</translation>
         </message>
         <message>
             <source>GateWayDomain</source>
-            <translation>閘道器域名</translation>
+            <translation>閘道網域</translation>
         </message>
         <message>
             <source>GateWayPort</source>
-            <translation>閘道器埠</translation>
+            <translation>閘道連接埠</translation>
         </message>
         <message>
             <source>MmscDomain</source>
-            <translation>彩信中心域名</translation>
+            <translation>多媒體簡訊中心網域</translation>
         </message>
         <message>
             <source>MmscPort</source>
-            <translation>彩信中心埠</translation>
+            <translation>多媒體簡訊中心連接埠</translation>
         </message>
     </context>
     <context>
@@ -5190,7 +5190,7 @@
         </message>
         <message>
             <source>Port</source>
-            <translation>埠</translation>
+            <translation>連接埠</translation>
         </message>
     </context>
     <context>
@@ -5201,19 +5201,19 @@
         </message>
         <message>
             <source>SerSerialNo</source>
-            <translation>伺服器序列號</translation>
+            <translation>伺服器序號</translation>
         </message>
         <message>
             <source>SerDNS</source>
-            <translation>伺服器DNS</translation>
+            <translation>伺服器 DNS</translation>
         </message>
         <message>
             <source>SerIP</source>
-            <translation>伺服器IP</translation>
+            <translation>伺服器 IP</translation>
         </message>
         <message>
             <source>SerPort</source>
-            <translation>伺服器埠</translation>
+            <translation>伺服器連接埠</translation>
         </message>
         <message>
             <source>DevNo</source>
@@ -5225,7 +5225,7 @@
         </message>
         <message>
             <source>LocalSer</source>
-            <translation>本地服務</translation>
+            <translation>本機服務</translation>
         </message>
         <message>
             <source>RegEffect</source>
@@ -5241,38 +5241,38 @@
         </message>
         <message>
             <source>ChanSerialNo</source>
-            <translation>通道序列號</translation>
+            <translation>通道序號</translation>
         </message>
         <message>
             <source>AlarmLevel</source>
-            <translation>報警級別</translation>
+            <translation>警報等級</translation>
         </message>
         <message>
             <source>Alarm</source>
-            <translation>報警</translation>
+            <translation>警報</translation>
         </message>
         <message>
             <source>AlarmSerialNo</source>
-            <translation>報警序列號</translation>
+            <translation>警報序號</translation>
         </message>
     </context>
     <context>
         <name>CNetTCPIPConfig</name>
         <message>
             <source>Enable DHCP</source>
-            <translation>啟用DHCP</translation>
+            <translation>啟用 DHCP</translation>
         </message>
         <message>
             <source>Onvif Port</source>
-            <translation>Onvif埠</translation>
+            <translation>Onvif 連接埠</translation>
         </message>
         <message>
             <source>TCP Port</source>
-            <translation>TCP埠</translation>
+            <translation>TCP 連接埠</translation>
         </message>
         <message>
             <source>Http Port</source>
-            <translation>HTTP埠</translation>
+            <translation>HTTP 連接埠</translation>
         </message>
         <message>
             <source>Enable High Speed Download</source>
@@ -5284,7 +5284,7 @@
         </message>
         <message>
             <source>Adaptive</source>
-            <translation>自適應</translation>
+            <translation>自動調適</translation>
         </message>
         <message>
             <source>QualityPre</source>
@@ -5300,27 +5300,27 @@
         </message>
         <message>
             <source>IP address error</source>
-            <translation>IP地址錯誤</translation>
+            <translation>IP 位址錯誤</translation>
         </message>
         <message>
             <source>Submask address error</source>
-            <translation>子網掩碼錯誤</translation>
+            <translation>子網路遮罩錯誤</translation>
         </message>
         <message>
             <source>Gateway address error</source>
-            <translation>閘道器地址錯誤</translation>
+            <translation>閘道位址錯誤</translation>
         </message>
         <message>
             <source>DNS address error</source>
-            <translation>DNS地址錯誤</translation>
+            <translation>DNS 位址錯誤</translation>
         </message>
         <message>
             <source>RTSP Port</source>
-            <translation>RTSP埠</translation>
+            <translation>RTSP 連接埠</translation>
         </message>
         <message>
             <source>Port Conflict</source>
-            <translation>埠衝突</translation>
+            <translation>連接埠衝突</translation>
         </message>
         <message>
             <source>Interface</source>
@@ -5332,23 +5332,23 @@
         </message>
         <message>
             <source>Submask</source>
-            <translation>子網掩碼</translation>
+            <translation>子網路遮罩</translation>
         </message>
         <message>
             <source>Gateway</source>
-            <translation>閘道器</translation>
+            <translation>閘道</translation>
         </message>
         <message>
             <source>Primary DNS</source>
-            <translation>首選DNS</translation>
+            <translation>主要 DNS</translation>
         </message>
         <message>
             <source>Secondary DNS</source>
-            <translation>備用DNS</translation>
+            <translation>次要 DNS</translation>
         </message>
         <message>
             <source>MAC Address</source>
-            <translation>MAC地址</translation>
+            <translation>MAC 位址</translation>
         </message>
         <message>
             <source>Network Transmission Policy</source>
@@ -5367,23 +5367,23 @@
         </message>
         <message>
             <source>Http Port</source>
-            <translation>HTTP埠</translation>
+            <translation>HTTP 連接埠</translation>
         </message>
         <message>
             <source>Tcp Port</source>
-            <translation>TCP埠</translation>
+            <translation>TCP 連接埠</translation>
         </message>
         <message>
             <source>Mobile Port</source>
-            <translation>手機埠</translation>
+            <translation>行動連接埠</translation>
         </message>
         <message>
             <source>Make sure UPNP is running on rounter,before using this.</source>
-            <translation>使用前請確認路由器已開啟UPNP。</translation>
+            <translation>使用前請確認路由器已啟用 UPnP。</translation>
         </message>
         <message>
             <source>UPNP Tip</source>
-            <translation>UPNP提示</translation>
+            <translation>UPnP 提示</translation>
         </message>
     </context>
     <context>
@@ -5398,7 +5398,7 @@
         </message>
         <message>
             <source>Port</source>
-            <translation>埠</translation>
+            <translation>連接埠</translation>
         </message>
         <message>
             <source>IP</source>
@@ -5414,7 +5414,7 @@
         </message>
         <message>
             <source>Address</source>
-            <translation>地址</translation>
+            <translation>位址</translation>
         </message>
     </context>
     <context>
@@ -5425,7 +5425,7 @@
         </message>
         <message>
             <source>AuthMode</source>
-            <translation>認證模式</translation>
+            <translation>驗證模式</translation>
         </message>
         <message>
             <source>Signal</source>
@@ -5445,7 +5445,7 @@
         </message>
         <message>
             <source>Hex</source>
-            <translation>十六進位制</translation>
+            <translation>十六進位</translation>
         </message>
         <message>
             <source>ASCII</source>
@@ -5453,15 +5453,15 @@
         </message>
         <message>
             <source>Encryp Type</source>
-            <translation>加密型別</translation>
+            <translation>加密類型</translation>
         </message>
         <message>
             <source>Key Type</source>
-            <translation>金鑰型別</translation>
+            <translation>金鑰類型</translation>
         </message>
         <message>
             <source>PPPoE Password</source>
-            <translation>PPPoE密碼</translation>
+            <translation>PPPoE 密碼</translation>
         </message>
         <message>
             <source>IP</source>
@@ -5469,11 +5469,11 @@
         </message>
         <message>
             <source>SubMask</source>
-            <translation>子網掩碼</translation>
+            <translation>子網路遮罩</translation>
         </message>
         <message>
             <source>Default GateWay</source>
-            <translation>預設閘道器</translation>
+            <translation>預設閘道</translation>
         </message>
         <message>
             <source>VeryLow</source>
@@ -5485,7 +5485,7 @@
         </message>
         <message>
             <source>Good</source>
-            <translation>好</translation>
+            <translation>佳</translation>
         </message>
         <message>
             <source>VeryGood</source>
@@ -5493,7 +5493,7 @@
         </message>
         <message>
             <source>Excellent</source>
-            <translation>極好</translation>
+            <translation>極佳</translation>
         </message>
         <message>
             <source>NoSignal</source>
@@ -5501,14 +5501,14 @@
         </message>
         <message>
             <source>SetGatewayFailed!</source>
-            <translation>設定閘道器失敗！</translation>
+            <translation>設定閘道失敗！</translation>
         </message>
     </context>
     <context>
         <name>CNetZarnCloudConfig</name>
         <message>
             <source>CZarnCloudConfig</source>
-            <translation>雲配置</translation>
+            <translation>雲端設定</translation>
         </message>
         <message>
             <source>Enable</source>
@@ -5531,27 +5531,27 @@
         </message>
         <message>
             <source>MainAddress</source>
-            <translation>主地址</translation>
+            <translation>主要位址</translation>
         </message>
         <message>
             <source>MainPort</source>
-            <translation>主埠</translation>
+            <translation>主要連接埠</translation>
         </message>
         <message>
             <source>ExtraAddress</source>
-            <translation>備用地址</translation>
+            <translation>備用位址</translation>
         </message>
         <message>
             <source>ExtraPort</source>
-            <translation>備用埠</translation>
+            <translation>備用連接埠</translation>
         </message>
         <message>
             <source>AddressTips</source>
-            <translation>地址提示</translation>
+            <translation>位址提示</translation>
         </message>
         <message>
             <source>PortTips</source>
-            <translation>埠提示</translation>
+            <translation>連接埠提示</translation>
         </message>
     </context>
     <context>
@@ -5566,11 +5566,11 @@
         </message>
         <message>
             <source>Cloud</source>
-            <translation>雲</translation>
+            <translation>雲端</translation>
         </message>
         <message>
             <source>Email</source>
-            <translation>郵件</translation>
+            <translation>電子郵件</translation>
         </message>
         <message>
             <source>FTP</source>
@@ -5582,7 +5582,7 @@
         </message>
         <message>
             <source>PPPOE</source>
-            <translation>PPPOE</translation>
+            <translation>PPPoE</translation>
         </message>
         <message>
             <source>RTSP</source>
@@ -5597,14 +5597,14 @@
         </message>
         <message>
             <source>Alarm Output</source>
-            <translation>報警輸出</translation>
+            <translation>警報輸出</translation>
         </message>
     </context>
     <context>
         <name>CNewPlanLinkageChannel</name>
         <message>
             <source>Linkage Channel</source>
-            <translation>聯動通道</translation>
+            <translation>連動通道</translation>
         </message>
         <message>
             <source>Video</source>
@@ -5616,11 +5616,11 @@
         </message>
         <message>
             <source>Preset</source>
-            <translation>預置點</translation>
+            <translation>預設點</translation>
         </message>
         <message>
             <source>Remaining time(s)</source>
-            <translation>剩餘時間(秒)</translation>
+            <translation>剩餘時間（秒）</translation>
         </message>
         <message>
             <source>Operation</source>
@@ -5631,7 +5631,7 @@
         <name>CNewPlanSource</name>
         <message>
             <source>Alarm Type</source>
-            <translation>報警型別</translation>
+            <translation>警報類型</translation>
         </message>
         <message>
             <source>Null</source>
@@ -5639,7 +5639,7 @@
         </message>
         <message>
             <source>Cameca Masking</source>
-            <translation>影像遮擋</translation>
+            <translation>遮蔽偵測</translation>
         </message>
         <message>
             <source>Motion Detect</source>
@@ -5647,11 +5647,11 @@
         </message>
         <message>
             <source>Vdieo Loss</source>
-            <translation>影像丟失</translation>
+            <translation>視訊遺失</translation>
         </message>
         <message>
             <source>Disk Full</source>
-            <translation>硬碟滿</translation>
+            <translation>硬碟已滿</translation>
         </message>
         <message>
             <source>Disk Error</source>
@@ -5659,7 +5659,7 @@
         </message>
         <message>
             <source>External</source>
-            <translation>外部報警</translation>
+            <translation>外部警報</translation>
         </message>
         <message>
             <source>No.</source>
@@ -5675,11 +5675,11 @@
         </message>
         <message>
             <source>Camera Masking</source>
-            <translation>影像遮擋</translation>
+            <translation>遮蔽偵測</translation>
         </message>
         <message>
             <source>Video Loss</source>
-            <translation>影像丟失</translation>
+            <translation>視訊遺失</translation>
         </message>
         <message>
             <source>/</source>
@@ -5690,7 +5690,7 @@
         <name>CNewTitle</name>
         <message>
             <source>Change skin</source>
-            <translation>更換皮膚</translation>
+            <translation>更換面板</translation>
         </message>
         <message>
             <source>About</source>
@@ -5701,7 +5701,7 @@
         <name>COstrelMainWidget</name>
         <message>
             <source>Monitor</source>
-            <translation>監視</translation>
+            <translation>即時監看</translation>
         </message>
         <message>
             <source>Device Manager</source>
@@ -5721,19 +5721,19 @@
         </message>
         <message>
             <source>Alarm Info</source>
-            <translation>報警資訊</translation>
+            <translation>警報資訊</translation>
         </message>
         <message>
             <source>Device Config</source>
-            <translation>裝置配置</translation>
+            <translation>裝置設定</translation>
         </message>
         <message>
             <source>Alarm Config</source>
-            <translation>報警配置</translation>
+            <translation>警報設定</translation>
         </message>
         <message>
             <source>Tour Config</source>
-            <translation>輪巡配置</translation>
+            <translation>輪巡設定</translation>
         </message>
         <message>
             <source>User Manager</source>
@@ -5741,7 +5741,7 @@
         </message>
         <message>
             <source>System Config</source>
-            <translation>系統配置</translation>
+            <translation>系統設定</translation>
         </message>
         <message>
             <source>Map</source>
@@ -5765,7 +5765,7 @@
         </message>
         <message>
             <source>No Power!</source>
-            <translation>沒有許可權！</translation>
+            <translation>沒有權限！</translation>
         </message>
     </context>
     <context>
@@ -5776,7 +5776,7 @@
         </message>
         <message>
             <source>Local Upgrade:</source>
-            <translation>本地升級：</translation>
+            <translation>本機升級：</translation>
         </message>
         <message>
             <source>FileName</source>
@@ -5796,7 +5796,7 @@
         </message>
         <message>
             <source>Never</source>
-            <translation>從不</translation>
+            <translation>永不</translation>
         </message>
         <message>
             <source>Everyday</source>
@@ -5836,11 +5836,11 @@
         </message>
         <message>
             <source>DeleteNever</source>
-            <translation>從不刪除</translation>
+            <translation>永不刪除</translation>
         </message>
         <message>
             <source>DeleteCustom</source>
-            <translation>自定義刪除</translation>
+            <translation>自訂刪除</translation>
         </message>
         <message>
             <source>DaysAgo</source>
@@ -5856,7 +5856,7 @@
         </message>
         <message>
             <source>AutoReboot</source>
-            <translation>自動重啟</translation>
+            <translation>自動重新啟動</translation>
         </message>
         <message>
             <source>AutoDelete</source>
@@ -5864,15 +5864,15 @@
         </message>
         <message>
             <source>Import and Export</source>
-            <translation>匯入匯出</translation>
+            <translation>匯入與匯出</translation>
         </message>
         <message>
             <source>ImportConfig</source>
-            <translation>匯入配置</translation>
+            <translation>匯入設定</translation>
         </message>
         <message>
             <source>ExportConfig</source>
-            <translation>匯出配置</translation>
+            <translation>匯出設定</translation>
         </message>
         <message>
             <source>ImportLog</source>
@@ -5884,15 +5884,15 @@
         </message>
         <message>
             <source>Export Config File</source>
-            <translation>匯出配置檔案</translation>
+            <translation>匯出設定檔</translation>
         </message>
         <message>
             <source>Import Config File</source>
-            <translation>匯入配置檔案</translation>
+            <translation>匯入設定檔</translation>
         </message>
         <message>
             <source>Cfg (*.cfg)</source>
-            <translation>配置檔案 (*.cfg)</translation>
+            <translation>設定檔 (*.cfg)</translation>
         </message>
         <message>
             <source>Upgrade File</source>
@@ -5904,19 +5904,19 @@
         </message>
         <message>
             <source>Export Config Failed!</source>
-            <translation>匯出配置失敗！</translation>
+            <translation>匯出設定失敗！</translation>
         </message>
         <message>
             <source>Export Config Success!</source>
-            <translation>匯出配置成功！</translation>
+            <translation>匯出設定成功！</translation>
         </message>
         <message>
             <source>Import Config Failed!</source>
-            <translation>匯入配置失敗！</translation>
+            <translation>匯入設定失敗！</translation>
         </message>
         <message>
             <source>Import Config Success!</source>
-            <translation>匯入配置成功！</translation>
+            <translation>匯入設定成功！</translation>
         </message>
         <message>
             <source>Online Failed</source>
@@ -5959,11 +5959,11 @@
         </message>
         <message>
             <source>Channel Display</source>
-            <translation>通道顯示</translation>
+            <translation>顯示通道</translation>
         </message>
         <message>
             <source>Time Display</source>
-            <translation>時間顯示</translation>
+            <translation>顯示時間</translation>
         </message>
         <message>
             <source>Transparency</source>
@@ -5975,42 +5975,42 @@
         </message>
         <message>
             <source>Alarm Status</source>
-            <translation>報警狀態</translation>
+            <translation>警報狀態</translation>
         </message>
         <message>
             <source>Anti Shake</source>
-            <translation>防抖</translation>
+            <translation>防手震</translation>
         </message>
         <message>
             <source>Region Mask Overlay</source>
-            <translation>區域遮擋疊加</translation>
+            <translation>區域遮蔽疊加</translation>
         </message>
     </context>
     <context>
         <name>CPTZConfig</name>
         <message>
             <source>Protocol</source>
-            <translation>協議</translation>
+            <translation>通訊協定</translation>
         </message>
         <message>
             <source>Address</source>
-            <translation>地址</translation>
+            <translation>位址</translation>
         </message>
         <message>
             <source>Baud Rate</source>
-            <translation>波特率</translation>
+            <translation>鮑率</translation>
         </message>
         <message>
             <source>Data Bits</source>
-            <translation>資料位</translation>
+            <translation>資料位元</translation>
         </message>
         <message>
             <source>Stop Bits</source>
-            <translation>停止位</translation>
+            <translation>停止位元</translation>
         </message>
         <message>
             <source>Parity</source>
-            <translation>校驗位</translation>
+            <translation>同位檢查</translation>
         </message>
     </context>
     <context>
@@ -6025,7 +6025,7 @@
         </message>
         <message>
             <source>Record Type</source>
-            <translation>錄影型別</translation>
+            <translation>錄影類型</translation>
         </message>
         <message>
             <source>Begin Time</source>
@@ -6049,15 +6049,15 @@
         </message>
         <message>
             <source>IOAlarm</source>
-            <translation>IO報警</translation>
+            <translation>I/O 警報</translation>
         </message>
         <message>
             <source>MotionAlarm</source>
-            <translation>移動偵測報警</translation>
+            <translation>移動偵測警報</translation>
         </message>
         <message>
             <source>Regular</source>
-            <translation>常規</translation>
+            <translation>一般</translation>
         </message>
         <message>
             <source>Manual</source>
@@ -6065,7 +6065,7 @@
         </message>
         <message>
             <source>Function does not support</source>
-            <translation>不支援該功能</translation>
+            <translation>不支援此功能</translation>
         </message>
         <message>
             <source>the record is downloading, please wait a moment</source>
@@ -6077,7 +6077,7 @@
         </message>
         <message>
             <source>Sure to cancel download?</source>
-            <translation>確定取消下載嗎？</translation>
+            <translation>確定要取消下載嗎？</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -6089,15 +6089,15 @@
         </message>
         <message>
             <source>The current channel is being downloaded, please waiting!</source>
-            <translation>當前通道正在下載，請稍候！</translation>
+            <translation>目前的通道正在下載，請稍候！</translation>
         </message>
         <message>
             <source>Please select a record file!</source>
-            <translation>請選擇錄影檔案！</translation>
+            <translation>請選擇錄影檔！</translation>
         </message>
         <message>
             <source>%1 channel %2: no record file</source>
-            <translation>%1 通道 %2：無錄影檔案</translation>
+            <translation>%1 通道 %2：沒有錄影檔</translation>
         </message>
         <message>
             <source>Channel %1</source>
@@ -6108,7 +6108,7 @@
         <name>CPlaybackRecordTime</name>
         <message>
             <source>This channel has not record!</source>
-            <translation>該通道沒有錄影！</translation>
+            <translation>此通道沒有錄影！</translation>
         </message>
     </context>
     <context>
@@ -6119,7 +6119,7 @@
         </message>
         <message>
             <source>The begin time should be earlier than the end time!</source>
-            <translation>開始時間應早於結束時間！</translation>
+            <translation>開始時間必須早於結束時間！</translation>
         </message>
         <message>
             <source>Time mode can only search a day of record!</source>
@@ -6131,15 +6131,15 @@
         </message>
         <message>
             <source>IOAlarm</source>
-            <translation>IO報警</translation>
+            <translation>I/O 警報</translation>
         </message>
         <message>
             <source>MotionAlarm</source>
-            <translation>移動偵測報警</translation>
+            <translation>移動偵測警報</translation>
         </message>
         <message>
             <source>Regular</source>
-            <translation>常規</translation>
+            <translation>一般</translation>
         </message>
         <message>
             <source>Manual</source>
@@ -6147,7 +6147,7 @@
         </message>
         <message>
             <source>Type</source>
-            <translation>型別</translation>
+            <translation>類型</translation>
         </message>
         <message>
             <source>Begin</source>
@@ -6163,7 +6163,7 @@
         </message>
         <message>
             <source>the selected channel is too much, the selected channel cann't more the 32</source>
-            <translation>選擇的通道過多，最多隻能選擇32個通道</translation>
+            <translation>選擇的通道過多，最多只能選擇 32 個通道</translation>
         </message>
         <message>
             <source>Select Some Channels Please!</source>
@@ -6174,7 +6174,7 @@
         <name>CPlaybackSearchLocal</name>
         <message>
             <source>Type</source>
-            <translation>型別</translation>
+            <translation>類型</translation>
         </message>
         <message>
             <source>Begin</source>
@@ -6193,7 +6193,7 @@
         </message>
         <message>
             <source>Record File</source>
-            <translation>錄影檔案</translation>
+            <translation>錄影檔</translation>
         </message>
         <message>
             <source>Sync Play</source>
@@ -6209,7 +6209,7 @@
         </message>
         <message>
             <source>Slow</source>
-            <translation>慢放</translation>
+            <translation>慢速</translation>
         </message>
         <message>
             <source>Play</source>
@@ -6217,7 +6217,7 @@
         </message>
         <message>
             <source>Fast</source>
-            <translation>快放</translation>
+            <translation>快轉</translation>
         </message>
         <message>
             <source>Stop</source>
@@ -6225,23 +6225,23 @@
         </message>
         <message>
             <source>Split 1</source>
-            <translation>1畫面</translation>
+            <translation>1 分割</translation>
         </message>
         <message>
             <source>Split 4</source>
-            <translation>4畫面</translation>
+            <translation>4 分割</translation>
         </message>
         <message>
             <source>Split 9</source>
-            <translation>9畫面</translation>
+            <translation>9 分割</translation>
         </message>
         <message>
             <source>Full Screen</source>
-            <translation>全屏</translation>
+            <translation>全螢幕</translation>
         </message>
         <message>
             <source>Open file failed, the record file path was too long</source>
-            <translation>開啟檔案失敗，錄影檔案路徑過長</translation>
+            <translation>開啟檔案失敗，錄影檔路徑過長</translation>
         </message>
         <message>
             <source>Pause</source>
@@ -6264,7 +6264,7 @@
         </message>
         <message>
             <source>Record File</source>
-            <translation>錄影檔案</translation>
+            <translation>錄影檔</translation>
         </message>
         <message>
             <source>Toggle</source>
@@ -6272,7 +6272,7 @@
         </message>
         <message>
             <source>Local</source>
-            <translation>本地</translation>
+            <translation>本機</translation>
         </message>
         <message>
             <source>Device</source>
@@ -6280,19 +6280,19 @@
         </message>
         <message>
             <source>this window is playing, please close video first</source>
-            <translation>該視窗正在播放，請先關閉影像</translation>
+            <translation>此視窗正在播放，請先關閉影像</translation>
         </message>
         <message>
             <source>Open file failed, the record file path was too long</source>
-            <translation>開啟檔案失敗，錄影檔案路徑過長</translation>
+            <translation>開啟檔案失敗，錄影檔路徑過長</translation>
         </message>
         <message>
             <source>Device %1 channel %2 is playing, close this channel first please</source>
-            <translation>裝置 %1 通道 %2 正在播放，請先關閉該通道</translation>
+            <translation>裝置 %1 通道 %2 正在播放，請先關閉此通道</translation>
         </message>
         <message>
             <source>Function does not support</source>
-            <translation>不支援該功能</translation>
+            <translation>不支援此功能</translation>
         </message>
     </context>
     <context>
@@ -6303,7 +6303,7 @@
         </message>
         <message>
             <source>Preset:</source>
-            <translation>預置點：</translation>
+            <translation>預設點：</translation>
         </message>
         <message>
             <source>Stay Time</source>
@@ -6315,7 +6315,7 @@
         </message>
         <message>
             <source>Remove</source>
-            <translation>刪除</translation>
+            <translation>移除</translation>
         </message>
         <message>
             <source>Clear</source>
@@ -6323,34 +6323,34 @@
         </message>
         <message>
             <source>Add preset succeed</source>
-            <translation>新增預置點成功</translation>
+            <translation>新增預設點成功</translation>
         </message>
         <message>
             <source>Stay time must be more than 5 seconds</source>
-            <translation>停留時間必須大於5秒</translation>
+            <translation>停留時間必須大於 5 秒</translation>
         </message>
         <message>
             <source>Delete preset succeed</source>
-            <translation>刪除預置點成功</translation>
+            <translation>刪除預設點成功</translation>
         </message>
         <message>
             <source>Clear preset succeed</source>
-            <translation>清除預置點成功</translation>
+            <translation>清除預設點成功</translation>
         </message>
     </context>
     <context>
         <name>CPtzCtrlPanel</name>
         <message>
             <source>PTZ</source>
-            <translation>雲臺</translation>
+            <translation>PTZ</translation>
         </message>
         <message>
             <source>Step</source>
-            <translation>步長</translation>
+            <translation>步距</translation>
         </message>
         <message>
             <source>Preset:</source>
-            <translation>預置點：</translation>
+            <translation>預設點：</translation>
         </message>
         <message>
             <source>Cruise:</source>
@@ -6358,15 +6358,15 @@
         </message>
         <message>
             <source>ZoomReduce</source>
-            <translation>變倍-</translation>
+            <translation>變焦-</translation>
         </message>
         <message>
             <source>Zoom</source>
-            <translation>變倍</translation>
+            <translation>變焦</translation>
         </message>
         <message>
             <source>ZoomAdd</source>
-            <translation>變倍+</translation>
+            <translation>變焦+</translation>
         </message>
         <message>
             <source>IrisReduce</source>
@@ -6382,15 +6382,15 @@
         </message>
         <message>
             <source>FocusReduce</source>
-            <translation>聚焦-</translation>
+            <translation>對焦-</translation>
         </message>
         <message>
             <source>Focus</source>
-            <translation>聚焦</translation>
+            <translation>對焦</translation>
         </message>
         <message>
             <source>FocusAdd</source>
-            <translation>聚焦+</translation>
+            <translation>對焦+</translation>
         </message>
     </context>
     <context>
@@ -6401,7 +6401,7 @@
         </message>
         <message>
             <source>No Power!</source>
-            <translation>沒有許可權！</translation>
+            <translation>沒有權限！</translation>
         </message>
         <message>
             <source>Prompt</source>
@@ -6444,7 +6444,7 @@
         <name>CRecordConfig</name>
         <message>
             <source>Redundancy</source>
-            <translation>冗餘</translation>
+            <translation>備援</translation>
         </message>
         <message>
             <source>SD</source>
@@ -6480,14 +6480,14 @@
         </message>
         <message>
             <source>begin time bigger than or equal to the end time</source>
-            <translation>開始時間大於或等於結束時間</translation>
+            <translation>開始時間不能晚於或等於結束時間</translation>
         </message>
     </context>
     <context>
         <name>CRecordOperationDelegate</name>
         <message>
             <source>Go to File</source>
-            <translation>轉到檔案</translation>
+            <translation>前往檔案</translation>
         </message>
         <message>
             <source>Cancel Download</source>
@@ -6499,14 +6499,14 @@
         </message>
         <message>
             <source>Time Download</source>
-            <translation>按時間下載</translation>
+            <translation>依時間下載</translation>
         </message>
     </context>
     <context>
         <name>CRecordPlanDeviceSetWidget</name>
         <message>
             <source>Plan Channel No.</source>
-            <translation>計劃通道號</translation>
+            <translation>排程通道編號</translation>
         </message>
         <message>
             <source>Device Name</source>
@@ -6522,11 +6522,11 @@
         </message>
         <message>
             <source>CloudID</source>
-            <translation>雲ID</translation>
+            <translation>雲端 ID</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation>刪除</translation>
+            <translation>移除</translation>
         </message>
         <message>
             <source>Save</source>
@@ -6534,19 +6534,19 @@
         </message>
         <message>
             <source>UnConfig</source>
-            <translation>未配置</translation>
+            <translation>未設定</translation>
         </message>
         <message>
             <source>Device is  not login,.And can not add.</source>
-            <translation>裝置未登入，不能新增。</translation>
+            <translation>裝置未登入，無法新增。</translation>
         </message>
         <message>
             <source>Please Select a Record Plan Channel.</source>
-            <translation>請選擇一個錄影計劃通道。</translation>
+            <translation>請選擇一個錄影排程通道。</translation>
         </message>
         <message>
             <source>This device's id has added.</source>
-            <translation>該裝置已新增。</translation>
+            <translation>此裝置已新增。</translation>
         </message>
         <message>
             <source>Prompt</source>
@@ -6570,11 +6570,11 @@
         </message>
         <message>
             <source>Save config failed!</source>
-            <translation>儲存配置失敗！</translation>
+            <translation>儲存設定失敗！</translation>
         </message>
         <message>
             <source>Remove this Config</source>
-            <translation>刪除此配置</translation>
+            <translation>移除此設定</translation>
         </message>
         <message>
             <source>Plan Channel %1</source>
@@ -6601,7 +6601,7 @@
         <name>CRecordPlanDiskSetWidget</name>
         <message>
             <source>Disk Reserve Space:</source>
-            <translation>硬碟預留空間：</translation>
+            <translation>硬碟保留空間：</translation>
         </message>
         <message>
             <source>GB</source>
@@ -6609,7 +6609,7 @@
         </message>
         <message>
             <source>File Packet Time:</source>
-            <translation>檔案打包時間：</translation>
+            <translation>檔案封裝時間：</translation>
         </message>
         <message>
             <source>Min</source>
@@ -6617,11 +6617,11 @@
         </message>
         <message>
             <source>Overwrite</source>
-            <translation>覆蓋</translation>
+            <translation>覆寫</translation>
         </message>
         <message>
             <source>Alarm Record Time</source>
-            <translation>報警錄影時間</translation>
+            <translation>警報錄影時間</translation>
         </message>
         <message>
             <source>s</source>
@@ -6629,23 +6629,23 @@
         </message>
         <message>
             <source>Disk No.</source>
-            <translation>硬碟號</translation>
+            <translation>硬碟編號</translation>
         </message>
         <message>
             <source>Total Capacity(GB)</source>
-            <translation>總容量(GB)</translation>
+            <translation>總容量 (GB)</translation>
         </message>
         <message>
             <source>Used Capacity(GB)</source>
-            <translation>已用容量(GB)</translation>
+            <translation>已用容量 (GB)</translation>
         </message>
         <message>
             <source>Remaining Capacity(GB)</source>
-            <translation>剩餘容量(GB)</translation>
+            <translation>剩餘容量 (GB)</translation>
         </message>
         <message>
             <source>Remaining Percentage(%)</source>
-            <translation>剩餘百分比(%)</translation>
+            <translation>剩餘百分比 (%)</translation>
         </message>
         <message>
             <source>OK</source>
@@ -6657,7 +6657,7 @@
         </message>
         <message>
             <source>The space is more than every disk space!Sure to Save?</source>
-            <translation>預留空間超過了各硬碟的空間！確定儲存嗎？</translation>
+            <translation>保留空間超過每顆硬碟的空間！確定要儲存嗎？</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -6672,7 +6672,7 @@
         <name>CRecordPlanPeriodWidget</name>
         <message>
             <source>Record Plan Time</source>
-            <translation>錄影計劃時間</translation>
+            <translation>錄影排程時間</translation>
         </message>
         <message>
             <source>Normal</source>
@@ -6684,11 +6684,11 @@
         </message>
         <message>
             <source>Alarm</source>
-            <translation>報警</translation>
+            <translation>警報</translation>
         </message>
         <message>
             <source>Period%1</source>
-            <translation>時間段%1</translation>
+            <translation>時段 %1</translation>
         </message>
         <message>
             <source>Week Day</source>
@@ -6751,15 +6751,15 @@
         </message>
         <message>
             <source>Alarm</source>
-            <translation>報警</translation>
+            <translation>警報</translation>
         </message>
         <message>
             <source>MotionAlarm</source>
-            <translation>移動偵測報警</translation>
+            <translation>移動偵測警報</translation>
         </message>
         <message>
             <source>Week Plan</source>
-            <translation>周計劃</translation>
+            <translation>週排程</translation>
         </message>
         <message>
             <source>Sunday</source>
@@ -6819,11 +6819,11 @@
         </message>
         <message>
             <source>Save config failed!</source>
-            <translation>儲存配置失敗！</translation>
+            <translation>儲存設定失敗！</translation>
         </message>
         <message>
             <source>Default Success</source>
-            <translation>恢復預設成功</translation>
+            <translation>已還原預設值</translation>
         </message>
         <message>
             <source>%1:Channel %2</source>
@@ -6853,7 +6853,7 @@
         <name>CRecordSettings</name>
         <message>
             <source>%1-%2(MB)</source>
-            <translation>%1-%2(MB)</translation>
+            <translation>%1-%2 (MB)</translation>
         </message>
         <message>
             <source>Storage Setting</source>
@@ -6869,19 +6869,19 @@
         </message>
         <message>
             <source>Goto</source>
-            <translation>轉到</translation>
+            <translation>前往</translation>
         </message>
         <message>
             <source>Disk Reserve Space:</source>
-            <translation>硬碟預留空間：</translation>
+            <translation>硬碟保留空間：</translation>
         </message>
         <message>
             <source>File Packet Time:</source>
-            <translation>檔案打包時間：</translation>
+            <translation>檔案封裝時間：</translation>
         </message>
         <message>
             <source>When the storage space is full</source>
-            <translation>儲存空間滿時</translation>
+            <translation>儲存空間已滿時</translation>
         </message>
         <message>
             <source>Stop recording</source>
@@ -6889,11 +6889,11 @@
         </message>
         <message>
             <source>Overwrite</source>
-            <translation>覆蓋</translation>
+            <translation>覆寫</translation>
         </message>
         <message>
             <source>Record Planing</source>
-            <translation>錄影計劃</translation>
+            <translation>錄影排程</translation>
         </message>
         <message>
             <source>RePlanEveryday</source>
@@ -6941,7 +6941,7 @@
         </message>
         <message>
             <source>Time Span:</source>
-            <translation>時間段：</translation>
+            <translation>時段：</translation>
         </message>
         <message>
             <source>To</source>
@@ -6949,11 +6949,11 @@
         </message>
         <message>
             <source>Copy Plan</source>
-            <translation>複製計劃</translation>
+            <translation>複製排程</translation>
         </message>
         <message>
             <source>Paste Plan</source>
-            <translation>貼上計劃</translation>
+            <translation>貼上排程</translation>
         </message>
         <message>
             <source>Copy To Others</source>
@@ -6961,11 +6961,11 @@
         </message>
         <message>
             <source>Apply</source>
-            <translation>應用</translation>
+            <translation>套用</translation>
         </message>
         <message>
             <source>Restore Default</source>
-            <translation>恢復預設</translation>
+            <translation>還原預設值</translation>
         </message>
         <message>
             <source>All</source>
@@ -6977,11 +6977,11 @@
         </message>
         <message>
             <source>the start time is larger than or equal to the end time,please select the right time!</source>
-            <translation>開始時間大於或等於結束時間，請選擇正確的時間！</translation>
+            <translation>開始時間晚於或等於結束時間，請選擇正確的時間！</translation>
         </message>
         <message>
             <source>disk %1 was not enough free space, the free space must be more than 5GB</source>
-            <translation>硬碟 %1 空閒空間不足，空閒空間必須大於5GB</translation>
+            <translation>硬碟 %1 的可用空間不足，可用空間必須大於 5GB</translation>
         </message>
         <message>
             <source>Success!</source>
@@ -6989,11 +6989,11 @@
         </message>
         <message>
             <source>Save config failed!</source>
-            <translation>儲存配置失敗！</translation>
+            <translation>儲存設定失敗！</translation>
         </message>
         <message>
             <source>Please select a plan to copy first!</source>
-            <translation>請先選擇要複製的計劃！</translation>
+            <translation>請先選擇要複製的排程！</translation>
         </message>
         <message>
             <source>Prompt</source>
@@ -7001,7 +7001,7 @@
         </message>
         <message>
             <source>Do you want to delete the record plan?</source>
-            <translation>確定刪除錄影計劃嗎？</translation>
+            <translation>確定要刪除錄影排程嗎？</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -7013,7 +7013,7 @@
         </message>
         <message>
             <source>Saved, but no record disk is chosen: nothing can be recorded.</source>
-            <translation>已儲存，但未選擇錄影磁碟：無法錄影。</translation>
+            <translation>已儲存，但尚未選擇錄影磁碟：無法錄影。</translation>
         </message>
         <message>
             <source>%1-%2(minute)</source>
@@ -7024,19 +7024,19 @@
         <name>CRemoteChannelCfgPanel</name>
         <message>
             <source>CRemoteChannelCfgPanel</source>
-            <translation>遠端通道配置</translation>
+            <translation>遠端通道設定</translation>
         </message>
         <message>
             <source>CofigureName</source>
-            <translation>配置名稱</translation>
+            <translation>設定名稱</translation>
         </message>
         <message>
             <source>DeviceType</source>
-            <translation>裝置型別</translation>
+            <translation>裝置類型</translation>
         </message>
         <message>
             <source>Protocal</source>
-            <translation>協議</translation>
+            <translation>通訊協定</translation>
         </message>
         <message>
             <source>RemoteChannel</source>
@@ -7044,7 +7044,7 @@
         </message>
         <message>
             <source>Stream</source>
-            <translation>碼流</translation>
+            <translation>串流</translation>
         </message>
         <message>
             <source>IP</source>
@@ -7052,7 +7052,7 @@
         </message>
         <message>
             <source>Port</source>
-            <translation>埠</translation>
+            <translation>連接埠</translation>
         </message>
         <message>
             <source>UserName</source>
@@ -7072,30 +7072,30 @@
         </message>
         <message>
             <source>Main Stream</source>
-            <translation>主碼流</translation>
+            <translation>主串流</translation>
         </message>
         <message>
             <source>Extern Stream</source>
-            <translation>輔碼流</translation>
+            <translation>輔串流</translation>
         </message>
     </context>
     <context>
         <name>CRemoteChannelDlg</name>
         <message>
             <source>Remote Channel Config</source>
-            <translation>遠端通道配置</translation>
+            <translation>遠端通道設定</translation>
         </message>
         <message>
             <source>CfgName</source>
-            <translation>配置名稱</translation>
+            <translation>設定名稱</translation>
         </message>
         <message>
             <source>DevType</source>
-            <translation>裝置型別</translation>
+            <translation>裝置類型</translation>
         </message>
         <message>
             <source>Protocol</source>
-            <translation>協議</translation>
+            <translation>通訊協定</translation>
         </message>
         <message>
             <source>RemoteChannel</source>
@@ -7103,19 +7103,19 @@
         </message>
         <message>
             <source>Stream</source>
-            <translation>碼流</translation>
+            <translation>串流</translation>
         </message>
         <message>
             <source>IPAddress</source>
-            <translation>IP地址</translation>
+            <translation>IP 位址</translation>
         </message>
         <message>
             <source>NetConfig</source>
-            <translation>網路配置</translation>
+            <translation>網路設定</translation>
         </message>
         <message>
             <source>PortNum</source>
-            <translation>埠號</translation>
+            <translation>連接埠</translation>
         </message>
         <message>
             <source>UserName</source>
@@ -7143,7 +7143,7 @@
         </message>
         <message>
             <source>IP Address</source>
-            <translation>IP地址</translation>
+            <translation>IP 位址</translation>
         </message>
         <message>
             <source>OK</source>
@@ -7183,11 +7183,11 @@
         </message>
         <message>
             <source>MainStream</source>
-            <translation>主碼流</translation>
+            <translation>主串流</translation>
         </message>
         <message>
             <source>ExtStream</source>
-            <translation>輔碼流</translation>
+            <translation>輔串流</translation>
         </message>
         <message>
             <source>All</source>
@@ -7195,23 +7195,23 @@
         </message>
         <message>
             <source>SeriesID</source>
-            <translation>序列號</translation>
+            <translation>序號</translation>
         </message>
         <message>
             <source>MACAddress</source>
-            <translation>MAC地址</translation>
+            <translation>MAC 位址</translation>
         </message>
         <message>
             <source>Modify Device IP Success!</source>
-            <translation>修改裝置IP成功！</translation>
+            <translation>修改裝置 IP 成功！</translation>
         </message>
         <message>
             <source>Modify Device IP failed!</source>
-            <translation>修改裝置IP失敗！</translation>
+            <translation>修改裝置 IP 失敗！</translation>
         </message>
         <message>
             <source>chConfig%1</source>
-            <translation>通道設定%1</translation>
+            <translation>通道設定 %1</translation>
         </message>
     </context>
     <context>
@@ -7222,15 +7222,15 @@
         </message>
         <message>
             <source>IPAddress</source>
-            <translation>IP地址</translation>
+            <translation>IP 位址</translation>
         </message>
         <message>
             <source>NetMask</source>
-            <translation>子網掩碼</translation>
+            <translation>子網路遮罩</translation>
         </message>
         <message>
             <source>DefaultGateWay</source>
-            <translation>預設閘道器</translation>
+            <translation>預設閘道</translation>
         </message>
         <message>
             <source>Auto</source>
@@ -7246,46 +7246,46 @@
         </message>
         <message>
             <source>IP address error</source>
-            <translation>IP地址錯誤</translation>
+            <translation>IP 位址錯誤</translation>
         </message>
         <message>
             <source>Submask address error</source>
-            <translation>子網掩碼錯誤</translation>
+            <translation>子網路遮罩錯誤</translation>
         </message>
         <message>
             <source>Gateway address error</source>
-            <translation>閘道器地址錯誤</translation>
+            <translation>閘道位址錯誤</translation>
         </message>
     </context>
     <context>
         <name>CResumeDefaultConfig</name>
         <message>
             <source>Please select the items you want to restore default!</source>
-            <translation>請選擇要恢復預設的專案！</translation>
+            <translation>請選擇要還原預設值的項目！</translation>
         </message>
         <message>
             <source>All Default</source>
-            <translation>全部預設</translation>
+            <translation>全部還原預設值</translation>
         </message>
         <message>
             <source>General Config</source>
-            <translation>常規配置</translation>
+            <translation>一般設定</translation>
         </message>
         <message>
             <source>Encode Config</source>
-            <translation>編碼配置</translation>
+            <translation>編碼設定</translation>
         </message>
         <message>
             <source>Record Config</source>
-            <translation>錄影配置</translation>
+            <translation>錄影設定</translation>
         </message>
         <message>
             <source>Alarm Config</source>
-            <translation>報警配置</translation>
+            <translation>警報設定</translation>
         </message>
         <message>
             <source>Network Config</source>
-            <translation>網路配置</translation>
+            <translation>網路設定</translation>
         </message>
         <message>
             <source>Network Service</source>
@@ -7293,7 +7293,7 @@
         </message>
         <message>
             <source>Display Config</source>
-            <translation>顯示配置</translation>
+            <translation>顯示設定</translation>
         </message>
         <message>
             <source>User Manager</source>
@@ -7301,11 +7301,11 @@
         </message>
         <message>
             <source>Common Config</source>
-            <translation>通用配置</translation>
+            <translation>一般設定</translation>
         </message>
         <message>
             <source>Camera Parameter</source>
-            <translation>攝像機引數</translation>
+            <translation>攝影機參數</translation>
         </message>
     </context>
     <context>
@@ -7316,7 +7316,7 @@
         </message>
         <message>
             <source>Authority</source>
-            <translation>許可權</translation>
+            <translation>權限</translation>
         </message>
     </context>
     <context>
@@ -7351,7 +7351,7 @@
         </message>
         <message>
             <source>All days</source>
-            <translation>所有天</translation>
+            <translation>每天</translation>
         </message>
         <message>
             <source>Mode</source>
@@ -7383,18 +7383,18 @@
         </message>
         <message>
             <source>Alarm</source>
-            <translation>報警</translation>
+            <translation>警報</translation>
         </message>
         <message>
             <source>TimeSection%1</source>
-            <translation>時間段%1</translation>
+            <translation>時段 %1</translation>
         </message>
     </context>
     <context>
         <name>CSnapConfig</name>
         <message>
             <source>Pre Snap</source>
-            <translation>預抓拍</translation>
+            <translation>預先快照</translation>
         </message>
         <message>
             <source>Pictures</source>
@@ -7402,22 +7402,22 @@
         </message>
         <message>
             <source>begin time bigger than or equal to the end time</source>
-            <translation>開始時間大於或等於結束時間</translation>
+            <translation>開始時間不能晚於或等於結束時間</translation>
         </message>
     </context>
     <context>
         <name>CSysBaseConfig</name>
         <message>
             <source>30days</source>
-            <translation>30天</translation>
+            <translation>30 天</translation>
         </message>
         <message>
             <source>60days</source>
-            <translation>60天</translation>
+            <translation>60 天</translation>
         </message>
         <message>
             <source>90days</source>
-            <translation>90天</translation>
+            <translation>90 天</translation>
         </message>
         <message>
             <source>30000</source>
@@ -7433,11 +7433,11 @@
         </message>
         <message>
             <source>Log Saved Time</source>
-            <translation>日誌儲存時間</translation>
+            <translation>日誌保留時間</translation>
         </message>
         <message>
             <source>Alarm infomation number</source>
-            <translation>報警資訊數量</translation>
+            <translation>警報資訊數量</translation>
         </message>
         <message>
             <source>Language</source>
@@ -7457,7 +7457,7 @@
         </message>
         <message>
             <source>Auto capture</source>
-            <translation>自動抓圖</translation>
+            <translation>自動快照</translation>
         </message>
         <message>
             <source>second</source>
@@ -7473,27 +7473,27 @@
         </message>
         <message>
             <source>Auto start application</source>
-            <translation>開機自動啟動</translation>
+            <translation>開機時自動啟動</translation>
         </message>
         <message>
             <source>Auto Switching between Sub Stream and Main Stream</source>
-            <translation>主子碼流自動切換</translation>
+            <translation>主、子串流自動切換</translation>
         </message>
         <message>
             <source>Resume the last preview status</source>
-            <translation>恢復上次預覽狀態</translation>
+            <translation>還原上次的即時影像狀態</translation>
         </message>
         <message>
             <source>Show Start Up Wizard</source>
-            <translation>顯示開機嚮導</translation>
+            <translation>顯示開機精靈</translation>
         </message>
         <message>
             <source>Show Wizard</source>
-            <translation>顯示嚮導</translation>
+            <translation>顯示精靈</translation>
         </message>
         <message>
             <source>Apply</source>
-            <translation>應用</translation>
+            <translation>套用</translation>
         </message>
         <message>
             <source>Default</source>
@@ -7513,7 +7513,7 @@
         </message>
         <message>
             <source>Open Directory</source>
-            <translation>開啟目錄</translation>
+            <translation>開啟資料夾</translation>
         </message>
         <message>
             <source>Download path is too long, please reset the download path</source>
@@ -7521,7 +7521,7 @@
         </message>
         <message>
             <source>Auto capture time interval must be more than 30 seconds</source>
-            <translation>自動抓圖時間間隔必須大於30秒</translation>
+            <translation>自動快照的間隔必須大於 30 秒</translation>
         </message>
         <message>
             <source>Success!</source>
@@ -7529,7 +7529,7 @@
         </message>
         <message>
             <source>The autostart entry %1 could not be saved: %2</source>
-            <translation>無法儲存自動啟動項 %1:%2</translation>
+            <translation>無法儲存自動啟動項目 %1：%2</translation>
         </message>
         <message>
             <source>Prompt</source>
@@ -7537,7 +7537,7 @@
         </message>
         <message>
             <source>Do you want to restart this application immediately?</source>
-            <translation>是否立即重啟本程式？</translation>
+            <translation>是否立即重新啟動程式？</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -7556,7 +7556,7 @@
         </message>
         <message>
             <source>DST</source>
-            <translation>夏令時</translation>
+            <translation>夏令時間</translation>
         </message>
         <message>
             <source>Setting</source>
@@ -7580,11 +7580,11 @@
         </message>
         <message>
             <source>24H</source>
-            <translation>24小時</translation>
+            <translation>24 小時制</translation>
         </message>
         <message>
             <source>12H</source>
-            <translation>12小時</translation>
+            <translation>12 小時制</translation>
         </message>
         <message>
             <source>StopRecord</source>
@@ -7592,7 +7592,7 @@
         </message>
         <message>
             <source>OverWrite</source>
-            <translation>覆蓋</translation>
+            <translation>覆寫</translation>
         </message>
         <message>
             <source>Minutes</source>
@@ -7604,7 +7604,7 @@
         </message>
         <message>
             <source>Date Separator</source>
-            <translation>日期分隔符</translation>
+            <translation>日期分隔符號</translation>
         </message>
         <message>
             <source>Time Format</source>
@@ -7616,11 +7616,11 @@
         </message>
         <message>
             <source>Operation When Disk Full</source>
-            <translation>硬碟滿時操作</translation>
+            <translation>硬碟已滿時</translation>
         </message>
         <message>
             <source>Video Standard</source>
-            <translation>影像制式</translation>
+            <translation>視訊格式</translation>
         </message>
         <message>
             <source>Standby Time</source>
@@ -7759,18 +7759,18 @@
         <name>CSystemConfigWidget</name>
         <message>
             <source>Basic Config</source>
-            <translation>基本配置</translation>
+            <translation>基本設定</translation>
         </message>
     </context>
     <context>
         <name>CSystemState</name>
         <message>
             <source>ALL CPU State: </source>
-            <translation>總CPU狀態： </translation>
+            <translation>整體 CPU 使用率：</translation>
         </message>
         <message>
             <source>Memory State: </source>
-            <translation>記憶體狀態： </translation>
+            <translation>記憶體使用率：</translation>
         </message>
         <message>
             <source>%1 CPU State: </source>
@@ -7785,11 +7785,11 @@
         </message>
         <message>
             <source>Cloud ID</source>
-            <translation>雲ID</translation>
+            <translation>雲端 ID</translation>
         </message>
         <message>
             <source>Build Time</source>
-            <translation>編譯時間</translation>
+            <translation>建置時間</translation>
         </message>
         <message>
             <source>Run Status</source>
@@ -7805,15 +7805,15 @@
         </message>
         <message>
             <source>Alarm In Channels</source>
-            <translation>報警輸入數</translation>
+            <translation>警報輸入數</translation>
         </message>
         <message>
             <source>Alarm Out Channels</source>
-            <translation>報警輸出數</translation>
+            <translation>警報輸出數</translation>
         </message>
         <message>
             <source>Nat Status</source>
-            <translation>NAT狀態</translation>
+            <translation>NAT 狀態</translation>
         </message>
         <message>
             <source>OK</source>
@@ -7825,7 +7825,7 @@
         </message>
         <message>
             <source>Detecting DNS</source>
-            <translation>正在檢測DNS</translation>
+            <translation>正在偵測 DNS</translation>
         </message>
         <message>
             <source>Connecting</source>
@@ -7866,7 +7866,7 @@
         <name>CToolManagerConfig</name>
         <message>
             <source>Resume Default</source>
-            <translation>恢復預設</translation>
+            <translation>還原預設值</translation>
         </message>
         <message>
             <source>User Manager</source>
@@ -7881,7 +7881,7 @@
         <name>CTourConfigWidget</name>
         <message>
             <source>Config Tour List</source>
-            <translation>配置輪巡列表</translation>
+            <translation>設定輪巡清單</translation>
         </message>
         <message>
             <source>Add</source>
@@ -7896,7 +7896,7 @@
         <name>CTourNodeWidget</name>
         <message>
             <source>Project 1</source>
-            <translation>方案1</translation>
+            <translation>方案 1</translation>
         </message>
         <message>
             <source>%1--Stay %2 S</source>
@@ -7915,7 +7915,7 @@
         </message>
         <message>
             <source>(Seconds)</source>
-            <translation>(秒)</translation>
+            <translation>（秒）</translation>
         </message>
         <message>
             <source>Save And Continue</source>
@@ -7931,23 +7931,23 @@
         </message>
         <message>
             <source>Main Stream</source>
-            <translation>主碼流</translation>
+            <translation>主串流</translation>
         </message>
         <message>
             <source>Sub Stream</source>
-            <translation>子碼流</translation>
+            <translation>子串流</translation>
         </message>
         <message>
             <source>Unbinding Channel</source>
-            <translation>解除通道繫結</translation>
+            <translation>解除綁定通道</translation>
         </message>
         <message>
             <source>Channel has been binded!</source>
-            <translation>通道已繫結！</translation>
+            <translation>此通道已綁定！</translation>
         </message>
         <message>
             <source>stay time max more than 5 seconds</source>
-            <translation>停留時間必須大於5秒</translation>
+            <translation>停留時間必須大於 5 秒</translation>
         </message>
         <message>
             <source>name can't contains American single quotes!</source>
@@ -7996,7 +7996,7 @@
         <name>CUserAuthorityWidget</name>
         <message>
             <source>MonitorProj</source>
-            <translation>監視方案</translation>
+            <translation>即時監看方案</translation>
         </message>
         <message>
             <source>Playback</source>
@@ -8004,11 +8004,11 @@
         </message>
         <message>
             <source>PTZ</source>
-            <translation>雲臺</translation>
+            <translation>PTZ</translation>
         </message>
         <message>
             <source>DeviceConfig</source>
-            <translation>裝置配置</translation>
+            <translation>裝置設定</translation>
         </message>
         <message>
             <source>DeviceManger</source>
@@ -8016,11 +8016,11 @@
         </message>
         <message>
             <source>ClientLog</source>
-            <translation>客戶端日誌</translation>
+            <translation>用戶端日誌</translation>
         </message>
         <message>
             <source>AlarmConfig</source>
-            <translation>報警配置</translation>
+            <translation>警報設定</translation>
         </message>
         <message>
             <source>Emap</source>
@@ -8028,7 +8028,7 @@
         </message>
         <message>
             <source>ClientConfig</source>
-            <translation>客戶端配置</translation>
+            <translation>用戶端設定</translation>
         </message>
         <message>
             <source>Record</source>
@@ -8036,7 +8036,7 @@
         </message>
         <message>
             <source>User Rights</source>
-            <translation>使用者許可權</translation>
+            <translation>使用者權限</translation>
         </message>
         <message>
             <source>Select All</source>
@@ -8056,7 +8056,7 @@
         </message>
         <message>
             <source>Authority</source>
-            <translation>許可權</translation>
+            <translation>權限</translation>
         </message>
     </context>
     <context>
@@ -8087,7 +8087,7 @@
         </message>
         <message>
             <source>user name an not begin with &amp;</source>
-            <translation>使用者名稱不能以&amp;開頭</translation>
+            <translation>使用者名稱不能以 &amp; 開頭</translation>
         </message>
         <message>
             <source>Input username please!</source>
@@ -8114,7 +8114,7 @@
         <name>CUserListWidget</name>
         <message>
             <source>User List</source>
-            <translation>使用者列表</translation>
+            <translation>使用者清單</translation>
         </message>
         <message>
             <source>Add</source>
@@ -8125,7 +8125,7 @@
         <name>CUserManagerAddGroup</name>
         <message>
             <source>group name can not contain .[ ] %\   can not begin with &amp;, also can not be empty</source>
-            <translation>分組名稱不能包含 .[ ] %\ ,不能以&amp;開頭，也不能為空</translation>
+            <translation>群組名稱不能包含 .[ ] %\，不能以 &amp; 開頭，也不可為空</translation>
         </message>
         <message>
             <source>GroupName</source>
@@ -8137,7 +8137,7 @@
         </message>
         <message>
             <source>Group</source>
-            <translation>分組</translation>
+            <translation>群組</translation>
         </message>
         <message>
             <source>Memo</source>
@@ -8152,7 +8152,7 @@
         <name>CUserManagerAddUser</name>
         <message>
             <source>user name can not contain .[ ] %\  can not begin with &amp;, also can not be empty</source>
-            <translation>使用者名稱不能包含 .[ ] %\ ,不能以&amp;開頭，也不能為空</translation>
+            <translation>使用者名稱不能包含 .[ ] %\，不能以 &amp; 開頭，也不可為空</translation>
         </message>
         <message>
             <source>The Password is not the same with the Confirm Password !</source>
@@ -8160,7 +8160,7 @@
         </message>
         <message>
             <source>Sharable</source>
-            <translation>可共享</translation>
+            <translation>可共用</translation>
         </message>
         <message>
             <source>SelectAll</source>
@@ -8184,7 +8184,7 @@
         </message>
         <message>
             <source>Group</source>
-            <translation>分組</translation>
+            <translation>群組</translation>
         </message>
         <message>
             <source>OK</source>
@@ -8199,7 +8199,7 @@
         </message>
         <message>
             <source>ModGroup</source>
-            <translation>修改分組</translation>
+            <translation>修改群組</translation>
         </message>
         <message>
             <source>ModPassword</source>
@@ -8211,7 +8211,7 @@
         </message>
         <message>
             <source>AddGroup</source>
-            <translation>新增分組</translation>
+            <translation>新增群組</translation>
         </message>
         <message>
             <source>DeleteUser</source>
@@ -8219,7 +8219,7 @@
         </message>
         <message>
             <source>DeleteGroup</source>
-            <translation>刪除分組</translation>
+            <translation>刪除群組</translation>
         </message>
         <message>
             <source>Refresh</source>
@@ -8235,11 +8235,11 @@
         </message>
         <message>
             <source>Group</source>
-            <translation>分組</translation>
+            <translation>群組</translation>
         </message>
         <message>
             <source>The number of users isn't more than 60 !</source>
-            <translation>使用者數量不能超過60個！</translation>
+            <translation>使用者數量不能超過 60 個！</translation>
         </message>
         <message>
             <source>Add User Dlg</source>
@@ -8247,11 +8247,11 @@
         </message>
         <message>
             <source>The number of groups isn't more than 50 !</source>
-            <translation>分組數量不能超過50個！</translation>
+            <translation>群組數量不能超過 50 個！</translation>
         </message>
         <message>
             <source>Add Group Dlg</source>
-            <translation>新增分組</translation>
+            <translation>新增群組</translation>
         </message>
         <message>
             <source>Modify User Dlg</source>
@@ -8259,7 +8259,7 @@
         </message>
         <message>
             <source>Modify Group Dlg</source>
-            <translation>修改分組</translation>
+            <translation>修改群組</translation>
         </message>
         <message>
             <source>Modify Password Dlg</source>
@@ -8267,7 +8267,7 @@
         </message>
         <message>
             <source>Delete Group Dlg</source>
-            <translation>刪除分組</translation>
+            <translation>刪除群組</translation>
         </message>
         <message>
             <source>Please Select One User!</source>
@@ -8275,7 +8275,7 @@
         </message>
         <message>
             <source>The User is not Existing!</source>
-            <translation>該使用者不存在！</translation>
+            <translation>此使用者不存在！</translation>
         </message>
         <message>
             <source>Prompt</source>
@@ -8283,7 +8283,7 @@
         </message>
         <message>
             <source>Are you sure to delete this User?</source>
-            <translation>確定刪除該使用者嗎？</translation>
+            <translation>確定要刪除此使用者嗎？</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -8435,7 +8435,7 @@
         </message>
         <message>
             <source>Monitor</source>
-            <translation>即時影像</translation>
+            <translation>即時監看</translation>
         </message>
         <message>
             <source>Replay</source>
@@ -8454,7 +8454,7 @@
         </message>
         <message>
             <source>Group</source>
-            <translation>分組</translation>
+            <translation>群組</translation>
         </message>
         <message>
             <source>GroupName</source>
@@ -8496,11 +8496,11 @@
         <name>CUserManagerModifyUser</name>
         <message>
             <source>user name can not contain .[ ] %\  can not begin with &amp;, also can not be empty</source>
-            <translation>使用者名稱不能包含 .[ ] %\ ,不能以&amp;開頭，也不能為空</translation>
+            <translation>使用者名稱不能包含 .[ ] %\，不能以 &amp; 開頭，也不可為空</translation>
         </message>
         <message>
             <source>Sharable</source>
-            <translation>可共享</translation>
+            <translation>可共用</translation>
         </message>
         <message>
             <source>SelectAll</source>
@@ -8520,7 +8520,7 @@
         </message>
         <message>
             <source>Group</source>
-            <translation>分組</translation>
+            <translation>群組</translation>
         </message>
         <message>
             <source>Modify</source>
@@ -8531,7 +8531,7 @@
         <name>CVDBlindDetect</name>
         <message>
             <source>CVDBlindDetect</source>
-            <translation>影像遮擋</translation>
+            <translation>遮蔽偵測</translation>
         </message>
         <message>
             <source>Sensitivity</source>
@@ -8568,7 +8568,7 @@
         <name>CVDVideoLoss</name>
         <message>
             <source>CVDVideoLoss</source>
-            <translation>影像丟失</translation>
+            <translation>視訊遺失</translation>
         </message>
     </context>
     <context>
@@ -8600,18 +8600,18 @@
         </message>
         <message>
             <source>Camera Masking</source>
-            <translation>影像遮擋</translation>
+            <translation>遮蔽偵測</translation>
         </message>
         <message>
             <source>Video Loss</source>
-            <translation>影像丟失</translation>
+            <translation>視訊遺失</translation>
         </message>
     </context>
     <context>
         <name>CWaitingWidget</name>
         <message>
             <source>10(s)</source>
-            <translation>10(秒)</translation>
+            <translation>10（秒）</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -8626,11 +8626,11 @@
         <name>CWizardDlg</name>
         <message>
             <source>Wizard</source>
-            <translation>嚮導</translation>
+            <translation>精靈</translation>
         </message>
         <message>
             <source>Select a way to add some devices.</source>
-            <translation>選擇新增裝置的方式。</translation>
+            <translation>請選擇新增裝置的方式。</translation>
         </message>
         <message>
             <source>Add devices automatically</source>
@@ -8654,7 +8654,7 @@
         </message>
         <message>
             <source>Please wait for the program to automatically add nearby devices</source>
-            <translation>請等待程式自動新增附近的裝置</translation>
+            <translation>請稍候，程式正在自動新增附近的裝置</translation>
         </message>
         <message>
             <source>Prompt</source>
@@ -8662,7 +8662,7 @@
         </message>
         <message>
             <source>This operation may modify the device's IP address,whether to continue?</source>
-            <translation>此操作可能修改裝置的IP地址，是否繼續？</translation>
+            <translation>此操作可能變更裝置的 IP 位址，是否繼續？</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -8677,7 +8677,7 @@
         <name>ConfigPageHelpers</name>
         <message>
             <source>Apply</source>
-            <translation>應用</translation>
+            <translation>套用</translation>
         </message>
         <message>
             <source>OK</source>
@@ -8692,11 +8692,11 @@
         <name>DamagedFile</name>
         <message>
             <source>%1 could not be read completely</source>
-            <translation>%1 未能完整讀取</translation>
+            <translation>無法完整讀取 %1</translation>
         </message>
         <message>
             <source>%1 could not be read completely; the file as it was is kept as %2</source>
-            <translation>%1 未能完整讀取；原檔案已保存為 %2</translation>
+            <translation>無法完整讀取 %1；原檔案已保留為 %2</translation>
         </message>
     </context>
     <context>
@@ -8730,7 +8730,7 @@
         <name>FilterWidget</name>
         <message>
             <source>Filter</source>
-            <translation>過濾</translation>
+            <translation>篩選</translation>
         </message>
         <message>
             <source>Clear text</source>
@@ -8805,9 +8805,9 @@ This example needs SQLite support. Please read the Qt SQL driver documentation f
 
 Click Cancel to exit.</source>
             <translation>無法建立資料庫連線。
-本程式需要SQLite支援。有關如何構建SQLite支援，請閱讀Qt SQL驅動文件。
+本程式需要 SQLite 支援。有關如何建置 SQLite 支援，請參閱 Qt SQL 驅動程式文件。
 
-點選取消退出。</translation>
+按「取消」結束。</translation>
         </message>
     </context>
     <context>
@@ -8825,30 +8825,30 @@ Click Cancel to exit.</source>
         </message>
         <message>
             <source>Odd</source>
-            <translation>奇校驗</translation>
+            <translation>奇同位</translation>
         </message>
         <message>
             <source>Even</source>
-            <translation>偶校驗</translation>
+            <translation>偶同位</translation>
         </message>
         <message>
             <source>Mark</source>
-            <translation>標記</translation>
+            <translation>標記同位</translation>
         </message>
         <message>
             <source>Space</source>
-            <translation>空格</translation>
+            <translation>空白同位</translation>
         </message>
     </context>
     <context>
         <name>SideBar</name>
         <message>
             <source>PTZ</source>
-            <translation>雲臺</translation>
+            <translation>PTZ</translation>
         </message>
         <message>
             <source>VideoColor</source>
-            <translation>影像顏色</translation>
+            <translation>影像色彩</translation>
         </message>
     </context>
     <context>
@@ -9011,11 +9011,11 @@ Click Cancel to exit.</source>
         </message>
         <message>
             <source>Add Group Success!</source>
-            <translation>新增分組成功！</translation>
+            <translation>新增群組成功！</translation>
         </message>
         <message>
             <source>Add Group Failed!</source>
-            <translation>新增分組失敗！</translation>
+            <translation>新增群組失敗！</translation>
         </message>
         <message>
             <source>Modify User Success!</source>
@@ -9027,11 +9027,11 @@ Click Cancel to exit.</source>
         </message>
         <message>
             <source>Modify Group Success!</source>
-            <translation>修改分組成功！</translation>
+            <translation>修改群組成功！</translation>
         </message>
         <message>
             <source>Modify Group Failed!</source>
-            <translation>修改分組失敗！</translation>
+            <translation>修改群組失敗！</translation>
         </message>
         <message>
             <source>Modify Password Success!</source>
@@ -9051,19 +9051,19 @@ Click Cancel to exit.</source>
         </message>
         <message>
             <source>Delete Group Success!</source>
-            <translation>刪除分組成功！</translation>
+            <translation>刪除群組成功！</translation>
         </message>
         <message>
             <source>Delete Group Failed!</source>
-            <translation>刪除分組失敗！</translation>
+            <translation>刪除群組失敗！</translation>
         </message>
         <message>
             <source>It exists Users in this Group!</source>
-            <translation>該分組中存在使用者！</translation>
+            <translation>此群組中仍有使用者！</translation>
         </message>
         <message>
             <source>This Group is not existing!</source>
-            <translation>該分組不存在！</translation>
+            <translation>此群組不存在！</translation>
         </message>
         <message>
             <source>Unknown Error!</source>
@@ -9071,15 +9071,15 @@ Click Cancel to exit.</source>
         </message>
         <message>
             <source>The User is Existing!</source>
-            <translation>該使用者已存在！</translation>
+            <translation>此使用者已存在！</translation>
         </message>
         <message>
             <source>This Group is Existing!</source>
-            <translation>該分組已存在！</translation>
+            <translation>此群組已存在！</translation>
         </message>
         <message>
             <source>The User is not Existing!</source>
-            <translation>該使用者不存在！</translation>
+            <translation>此使用者不存在！</translation>
         </message>
         <message>
             <source>The Password is Error!</source>
@@ -9087,7 +9087,7 @@ Click Cancel to exit.</source>
         </message>
         <message>
             <source>The User is Reserved!</source>
-            <translation>該使用者為保留使用者！</translation>
+            <translation>此使用者為保留使用者！</translation>
         </message>
     </context>
     <context>
@@ -9118,19 +9118,19 @@ Click Cancel to exit.</source>
         </message>
         <message>
             <source>Baudrate</source>
-            <translation>波特率</translation>
+            <translation>鮑率</translation>
         </message>
         <message>
             <source>Data Bits</source>
-            <translation>資料位</translation>
+            <translation>資料位元</translation>
         </message>
         <message>
             <source>Stop Bits</source>
-            <translation>停止位</translation>
+            <translation>停止位元</translation>
         </message>
         <message>
             <source>Parity</source>
-            <translation>校驗位</translation>
+            <translation>同位檢查</translation>
         </message>
     </context>
     <context>
