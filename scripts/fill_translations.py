@@ -69,7 +69,10 @@ def read_terms(language):
 
 
 def term_faults(texts):
-    """Words a language's terminology table says to avoid (in any case)."""
+    """Words a language's terminology table says to avoid (in any case), and
+    translations of several words that start in lower case: a button, title
+    or message starts with a capital letter (a single word may be a unit or
+    a connector that follows a field)."""
     faults = []
     for column, language in enumerate(tt.LANGUAGE_NAMES):
         terms = [(word.casefold(), word, instead) for word, instead in read_terms(language)]
@@ -79,6 +82,8 @@ def term_faults(texts):
             for word, shown, instead in terms:
                 if word in folded:
                     faults.append("%s: %s: \"%s\" (write %s)" % (language, tt.describe(key), shown, instead))
+            if text[:1].islower() and " " in text.strip() and " " in key[1].strip() and text != key[1]:
+                faults.append("%s: %s: starts in lower case: \"%s\"" % (language, tt.describe(key), tt.escape(text)))
     return faults
 
 

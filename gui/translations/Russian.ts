@@ -58,7 +58,7 @@
         <name>CAddGroupDlg</name>
         <message>
             <source>Add Group</source>
-            <translation>+ Группа</translation>
+            <translation>Добавить группу</translation>
         </message>
         <message>
             <source>Name:</source>
@@ -170,7 +170,7 @@
         </message>
         <message>
             <source>Linkage</source>
-            <translation>Связь</translation>
+            <translation>Действия при тревоге</translation>
         </message>
         <message>
             <source>Time</source>
@@ -254,7 +254,7 @@
         </message>
         <message>
             <source>IO Alarm</source>
-            <translation>Тревога входа</translation>
+            <translation>Тревога по входу</translation>
         </message>
         <message>
             <source>Alarm:%1</source>
@@ -269,7 +269,7 @@
         </message>
         <message>
             <source>Play</source>
-            <translation>Пуск</translation>
+            <translation>Воспроизвести</translation>
         </message>
         <message>
             <source>Motion Detect</source>
@@ -285,7 +285,7 @@
         </message>
         <message>
             <source>IO Alarm</source>
-            <translation>Тревога входа</translation>
+            <translation>Тревога по входу</translation>
         </message>
         <message>
             <source>Alarm occurs, start the video record</source>
@@ -389,15 +389,15 @@
         </message>
         <message>
             <source>Link Config</source>
-            <translation>Настройка связей</translation>
+            <translation>Настройка реакции на тревогу</translation>
         </message>
         <message>
             <source>Link List</source>
-            <translation>Список связей</translation>
+            <translation>Список реакций</translation>
         </message>
         <message>
             <source>Link Device</source>
-            <translation>Связанное устройство</translation>
+            <translation>Устройство реакции</translation>
         </message>
         <message>
             <source>Alarm Type</source>
@@ -425,7 +425,7 @@
         </message>
         <message>
             <source>IO Alarm</source>
-            <translation>Тревога входа</translation>
+            <translation>Тревога по входу</translation>
         </message>
         <message>
             <source>Motion Detect</source>
@@ -460,7 +460,7 @@
         </message>
         <message>
             <source>Closed</source>
-            <translation>Выключено</translation>
+            <translation>Выключен</translation>
         </message>
         <message>
             <source>Status</source>
@@ -471,11 +471,11 @@
         <name>CAlarmPeriod</name>
         <message>
             <source>CAlarmPeriod</source>
-            <translation>Период тревоги</translation>
+            <translation>Расписание тревог</translation>
         </message>
         <message>
             <source>Week</source>
-            <translation>Неделя</translation>
+            <translation>День недели</translation>
         </message>
         <message>
             <source>OK</source>
@@ -574,7 +574,7 @@
         </message>
         <message>
             <source>Link video type:</source>
-            <translation>Тип связанного видео:</translation>
+            <translation>Поток видео при тревоге:</translation>
         </message>
         <message>
             <source>Main Stream</source>
@@ -651,7 +651,7 @@
         </message>
         <message>
             <source>Database Backup</source>
-            <translation>Резервная копия базы</translation>
+            <translation>Копия базы данных</translation>
         </message>
         <message>
             <source>Backup data path:</source>
@@ -659,7 +659,7 @@
         </message>
         <message>
             <source>Backup</source>
-            <translation>Резервная копия</translation>
+            <translation>Резервное копирование</translation>
         </message>
         <message>
             <source>Recovery data path:</source>
@@ -711,7 +711,7 @@
         </message>
         <message>
             <source>Backup data failed: %1 files</source>
-            <translation>Не удалось скопировать данные: файлов: %1</translation>
+            <translation>Не удалось скопировать файлов: %1</translation>
         </message>
         <message>
             <source>Backup data succeed</source>
@@ -719,7 +719,7 @@
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Recovery data need reboot the application, do you reboot application now?</source>
@@ -908,11 +908,11 @@
         </message>
         <message>
             <source>OFF</source>
-            <translation>Выкл</translation>
+            <translation>Выкл.</translation>
         </message>
         <message>
             <source>ON</source>
-            <translation>Вкл</translation>
+            <translation>Вкл.</translation>
         </message>
         <message>
             <source>SyncSwitch</source>
@@ -996,11 +996,11 @@
         </message>
         <message>
             <source>Fisheye Secene</source>
-            <translation>Сцена «рыбий глаз»</translation>
+            <translation>Режим коррекции</translation>
         </message>
         <message>
             <source>Fisheye App</source>
-            <translation>Приложение «рыбий глаз»</translation>
+            <translation>Установка</translation>
         </message>
         <message>
             <source>Day/Night Mode</source>
@@ -1036,7 +1036,7 @@
         </message>
         <message>
             <source>Wide Dynamic</source>
-            <translation>Широкий диапазон</translation>
+            <translation>WDR</translation>
         </message>
         <message>
             <source>AE Reference</source>
@@ -1107,7 +1107,7 @@
         </message>
         <message>
             <source>Daily maintenance</source>
-            <translation>Обслуживание</translation>
+            <translation>Плановое обслуживание</translation>
         </message>
         <message>
             <source>Open Directory</source>
@@ -1118,7 +1118,7 @@
         <name>CChannelManagerConfig</name>
         <message>
             <source>Digital Channel</source>
-            <translation>Цифровой канал</translation>
+            <translation>IP-каналы</translation>
         </message>
         <message>
             <source>Channel Status</source>
@@ -1213,19 +1213,19 @@
         </message>
         <message>
             <source>%1 Get Config %2</source>
-            <translation>%1: чтение настроек — %2</translation>
+            <translation>%1. Чтение настроек: %2</translation>
         </message>
         <message>
             <source>Get Config %1</source>
-            <translation>Чтение настроек — %1</translation>
+            <translation>Чтение настроек: %1</translation>
         </message>
         <message>
             <source>%1 Save Config %2</source>
-            <translation>%1: сохранение настроек — %2</translation>
+            <translation>%1. Сохранение настроек: %2</translation>
         </message>
         <message>
             <source>Save Config %1</source>
-            <translation>Сохранение настроек — %1</translation>
+            <translation>Сохранение настроек: %1</translation>
         </message>
         <message>
             <source>TCP/IP</source>
@@ -1261,7 +1261,7 @@
         </message>
         <message>
             <source>Record Config</source>
-            <translation>Запись</translation>
+            <translation>Настройка записи</translation>
         </message>
         <message>
             <source>System</source>
@@ -1281,7 +1281,7 @@
         </message>
         <message>
             <source>Exception</source>
-            <translation>Исключения</translation>
+            <translation>Обработка сбоев</translation>
         </message>
         <message>
             <source>Motion Detect</source>
@@ -1335,11 +1335,11 @@
         </message>
         <message>
             <source>Week</source>
-            <translation>Неделя</translation>
+            <translation>По дню недели</translation>
         </message>
         <message>
             <source>Date</source>
-            <translation>Дата</translation>
+            <translation>По дате</translation>
         </message>
         <message>
             <source>January</source>
@@ -1470,7 +1470,7 @@
         </message>
         <message>
             <source>save</source>
-            <translation>сохранить</translation>
+            <translation>Сохранить</translation>
         </message>
         <message>
             <source>New</source>
@@ -1486,7 +1486,7 @@
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Current Scheme has not been saved, do you want to save it or not?</source>
@@ -1525,11 +1525,11 @@
         </message>
         <message>
             <source>The device's id is not existing!Please delete this PreProgram and add the device again!</source>
-            <translation>Устройство не найдено! Удалите эту программу и добавьте устройство заново!</translation>
+            <translation>Устройство не найдено! Удалите эту схему и добавьте устройство заново!</translation>
         </message>
         <message>
             <source>Get digital channel config failed.</source>
-            <translation>Не удалось получить настройки цифрового канала.</translation>
+            <translation>Не удалось получить настройки IP-канала.</translation>
         </message>
         <message>
             <source>Analog Channel</source>
@@ -1545,7 +1545,7 @@
         </message>
         <message>
             <source>UnEnable</source>
-            <translation>Не включено</translation>
+            <translation>Не включён</translation>
         </message>
         <message>
             <source>Set channel failed, check channel is exist.</source>
@@ -1557,7 +1557,7 @@
         </message>
         <message>
             <source>set channel failed</source>
-            <translation>не удалось настроить канал</translation>
+            <translation>Не удалось настроить канал</translation>
         </message>
         <message>
             <source>The device is not Online.</source>
@@ -1565,7 +1565,7 @@
         </message>
         <message>
             <source>Digital channel can not set.</source>
-            <translation>Цифровой канал нельзя настроить.</translation>
+            <translation>IP-канал нельзя настроить.</translation>
         </message>
         <message>
             <source>The configuration failed! May the device not support this split.</source>
@@ -1576,7 +1576,7 @@
         <name>CDesktopInfoTipWidget</name>
         <message>
             <source>Movie</source>
-            <translation>Фильм</translation>
+            <translation>Видео</translation>
         </message>
         <message>
             <source>0</source>
@@ -1623,11 +1623,11 @@
         </message>
         <message>
             <source>Encode Config</source>
-            <translation>Кодирование</translation>
+            <translation>Настройка кодирования</translation>
         </message>
         <message>
             <source>Camera Param</source>
-            <translation>Камера</translation>
+            <translation>Параметры камеры</translation>
         </message>
         <message>
             <source>Overlay</source>
@@ -1635,19 +1635,19 @@
         </message>
         <message>
             <source>PTZ Config</source>
-            <translation>PTZ</translation>
+            <translation>Настройка PTZ</translation>
         </message>
         <message>
             <source>Channel Manager</source>
-            <translation>Каналы</translation>
+            <translation>Управление каналами</translation>
         </message>
         <message>
             <source>Tool Manager</source>
-            <translation>Сервис</translation>
+            <translation>Обслуживание</translation>
         </message>
         <message>
             <source>Version Info</source>
-            <translation>Версия</translation>
+            <translation>Сведения о версии</translation>
         </message>
         <message>
             <source>Abnormality</source>
@@ -1671,26 +1671,26 @@
         </message>
         <message>
             <source>Disk Manager</source>
-            <translation>Диски</translation>
+            <translation>Управление дисками</translation>
         </message>
         <message>
             <source>Record Config</source>
-            <translation>Запись</translation>
+            <translation>Настройка записи</translation>
         </message>
         <message>
             <source>Snap Config</source>
-            <translation>Снимки</translation>
+            <translation>Настройка снимков</translation>
         </message>
     </context>
     <context>
         <name>CDeviceConfigWidget</name>
         <message>
             <source>channel name is too long</source>
-            <translation>слишком длинное имя канала</translation>
+            <translation>Слишком длинное имя канала</translation>
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -1872,7 +1872,7 @@
         </message>
         <message>
             <source>Add Group</source>
-            <translation>+ Группа</translation>
+            <translation>Добавить группу</translation>
         </message>
         <message>
             <source>Select All</source>
@@ -1892,7 +1892,7 @@
         </message>
         <message>
             <source>remove device failed, please try again</source>
-            <translation>не удалось удалить устройство, попробуйте ещё раз</translation>
+            <translation>Не удалось удалить устройство, попробуйте ещё раз</translation>
         </message>
         <message>
             <source>Please select one item in the right!</source>
@@ -1931,7 +1931,7 @@
         </message>
         <message>
             <source>Talk</source>
-            <translation>Разговор</translation>
+            <translation>Двусторонняя связь</translation>
         </message>
         <message>
             <source>Config</source>
@@ -1984,7 +1984,7 @@
         <name>CDigiChannelCfgPanel</name>
         <message>
             <source>CDigiChannelCfgPanel</source>
-            <translation>Цифровые каналы</translation>
+            <translation>IP-каналы</translation>
         </message>
         <message>
             <source>Channel</source>
@@ -2000,7 +2000,7 @@
         </message>
         <message>
             <source>LinkMode</source>
-            <translation>Режим связи</translation>
+            <translation>Режим подключения</translation>
         </message>
         <message>
             <source>StayTime</source>
@@ -2028,7 +2028,7 @@
         </message>
         <message>
             <source>save</source>
-            <translation>сохранить</translation>
+            <translation>Сохранить</translation>
         </message>
         <message>
             <source>Close</source>
@@ -2048,11 +2048,11 @@
         </message>
         <message>
             <source>Single</source>
-            <translation>Одиночное</translation>
+            <translation>Одно подключение</translation>
         </message>
         <message>
             <source>Multiple</source>
-            <translation>Множественное</translation>
+            <translation>Несколько подключений</translation>
         </message>
     </context>
     <context>
@@ -2087,7 +2087,7 @@
         </message>
         <message>
             <source>AuxOff</source>
-            <translation>Доп. выкл.</translation>
+            <translation>Без наложения</translation>
         </message>
         <message>
             <source>UTC Date</source>
@@ -2163,11 +2163,11 @@
         </message>
         <message>
             <source>RealPriority</source>
-            <translation>Приоритет реального времени</translation>
+            <translation>Реальное время</translation>
         </message>
         <message>
             <source>FlowPriority</source>
-            <translation>Приоритет плавности</translation>
+            <translation>Плавность</translation>
         </message>
         <message>
             <source>Middle</source>
@@ -2194,7 +2194,7 @@
         </message>
         <message>
             <source>NoLogin</source>
-            <translation>Нет входа</translation>
+            <translation>Вход не выполнен</translation>
         </message>
         <message>
             <source>NoConnect</source>
@@ -2281,7 +2281,7 @@
         </message>
         <message>
             <source>Partition</source>
-            <translation>Разделы</translation>
+            <translation>Разбить на разделы</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2333,7 +2333,7 @@
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -2393,7 +2393,7 @@
         </message>
         <message>
             <source>Timeout</source>
-            <translation>Время ожидания истекло</translation>
+            <translation>Превышено время ожидания</translation>
         </message>
         <message>
             <source>Save config failed!</source>
@@ -2412,7 +2412,7 @@
         </message>
         <message>
             <source>M</source>
-            <translation>М</translation>
+            <translation>МБ</translation>
         </message>
         <message>
             <source>OK</source>
@@ -2447,7 +2447,7 @@
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>No disk has been set yet, go to set?</source>
@@ -2478,11 +2478,11 @@
         <name>CDownloadByTimeDialog</name>
         <message>
             <source>begin time:</source>
-            <translation>начало:</translation>
+            <translation>Начало:</translation>
         </message>
         <message>
             <source>end time:</source>
-            <translation>конец:</translation>
+            <translation>Конец:</translation>
         </message>
         <message>
             <source>Download</source>
@@ -2612,11 +2612,11 @@
         </message>
         <message>
             <source>Worse</source>
-            <translation>Плохое</translation>
+            <translation>Низкое</translation>
         </message>
         <message>
             <source>General</source>
-            <translation>Обычное</translation>
+            <translation>Среднее</translation>
         </message>
         <message>
             <source>Good</source>
@@ -2656,7 +2656,7 @@
         </message>
         <message>
             <source>Stream Control</source>
-            <translation>Управление потоком</translation>
+            <translation>Режим битрейта</translation>
         </message>
         <message>
             <source>BitRate(Kb/s)</source>
@@ -2680,7 +2680,7 @@
         </message>
         <message>
             <source>Static Encode Config</source>
-            <translation>Статическое кодирование</translation>
+            <translation>Постоянные параметры кодирования</translation>
         </message>
         <message>
             <source>baseline</source>
@@ -2759,11 +2759,11 @@
         </message>
         <message>
             <source>Worse</source>
-            <translation>Плохое</translation>
+            <translation>Низкое</translation>
         </message>
         <message>
             <source>General</source>
-            <translation>Обычное</translation>
+            <translation>Среднее</translation>
         </message>
         <message>
             <source>Good</source>
@@ -2830,7 +2830,7 @@
         </message>
         <message>
             <source>PTZ Activation</source>
-            <translation>Управление PTZ</translation>
+            <translation>Вызов PTZ</translation>
         </message>
         <message>
             <source>Write Log</source>
@@ -2838,11 +2838,11 @@
         </message>
         <message>
             <source>Show Message</source>
-            <translation>Показать сообщение</translation>
+            <translation>Сообщение на экране</translation>
         </message>
         <message>
             <source>Send Email</source>
-            <translation>Отправить письмо</translation>
+            <translation>Письмо</translation>
         </message>
         <message>
             <source>Buzzer</source>
@@ -2854,11 +2854,11 @@
         </message>
         <message>
             <source>MobileMsg</source>
-            <translation>SMS на телефон</translation>
+            <translation>SMS</translation>
         </message>
         <message>
             <source>Phone Report</source>
-            <translation>Уведомление на телефон</translation>
+            <translation>Вызов на телефон</translation>
         </message>
         <message>
             <source>MultiMedia</source>
@@ -2866,11 +2866,11 @@
         </message>
         <message>
             <source>OFF</source>
-            <translation>Выкл</translation>
+            <translation>Выкл.</translation>
         </message>
         <message>
             <source>ON</source>
-            <translation>Вкл</translation>
+            <translation>Вкл.</translation>
         </message>
         <message>
             <source>Channel %1 Enable</source>
@@ -2886,11 +2886,11 @@
         </message>
         <message>
             <source>Cruise</source>
-            <translation>Патруль</translation>
+            <translation>Патрулирование</translation>
         </message>
         <message>
             <source>Pattern</source>
-            <translation>Шаблон</translation>
+            <translation>Маршрут</translation>
         </message>
         <message>
             <source>None</source>
@@ -2953,11 +2953,11 @@
         </message>
         <message>
             <source>Send Email</source>
-            <translation>Отправить письмо</translation>
+            <translation>Письмо</translation>
         </message>
         <message>
             <source>Phone Report</source>
-            <translation>Уведомление на телефон</translation>
+            <translation>Вызов на телефон</translation>
         </message>
         <message>
             <source>Record</source>
@@ -3012,7 +3012,7 @@
         </message>
         <message>
             <source>Quit</source>
-            <translation>Выход</translation>
+            <translation>Выйти из программы</translation>
         </message>
         <message>
             <source>No Power!</source>
@@ -3020,7 +3020,7 @@
         </message>
         <message>
             <source>load picture failed</source>
-            <translation>не удалось загрузить изображение</translation>
+            <translation>Не удалось загрузить изображение</translation>
         </message>
     </context>
     <context>
@@ -3067,7 +3067,7 @@
         </message>
         <message>
             <source>Timeout</source>
-            <translation>Время ожидания истекло</translation>
+            <translation>Превышено время ожидания</translation>
         </message>
         <message>
             <source>Offline</source>
@@ -3107,7 +3107,7 @@
         </message>
         <message>
             <source>Update part fail</source>
-            <translation>Сбой обновления части</translation>
+            <translation>Не удалось обновить часть прошивки</translation>
         </message>
         <message>
             <source>Invalid hardware</source>
@@ -3119,7 +3119,7 @@
         </message>
         <message>
             <source>Invalid compalible</source>
-            <translation>Несовместимое обновление</translation>
+            <translation>Несовместимая прошивка</translation>
         </message>
         <message>
             <source>Invalid version</source>
@@ -3162,7 +3162,7 @@
         </message>
         <message>
             <source>Extensions</source>
-            <translation>Дополнительно</translation>
+            <translation>Расширения</translation>
         </message>
     </context>
     <context>
@@ -3181,7 +3181,7 @@
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Внимание</translation>
         </message>
         <message>
             <source>Scheme name can't be empty</source>
@@ -3227,18 +3227,18 @@
         <name>CLocalSettings</name>
         <message>
             <source>CloudID</source>
-            <translation>ID в облаке</translation>
+            <translation>Облачный ID</translation>
         </message>
     </context>
     <context>
         <name>CLogInfoClient</name>
         <message>
             <source>Login</source>
-            <translation>Вход</translation>
+            <translation>Вход в систему</translation>
         </message>
         <message>
             <source>Logout</source>
-            <translation>Выход</translation>
+            <translation>Выход из системы</translation>
         </message>
         <message>
             <source>Start Preview</source>
@@ -3278,11 +3278,11 @@
         </message>
         <message>
             <source>Start Talk</source>
-            <translation>Начать разговор</translation>
+            <translation>Начать двустороннюю связь</translation>
         </message>
         <message>
             <source>Stop Talk</source>
-            <translation>Закончить разговор</translation>
+            <translation>Закончить двустороннюю связь</translation>
         </message>
         <message>
             <source>PTZ Control</source>
@@ -3457,11 +3457,11 @@
         </message>
         <message>
             <source>Upgrade</source>
-            <translation>Обновить</translation>
+            <translation>Обновление ПО</translation>
         </message>
         <message>
             <source>Update</source>
-            <translation>Обновить</translation>
+            <translation>Обновление</translation>
         </message>
         <message>
             <source>Set Time</source>
@@ -3497,11 +3497,11 @@
         </message>
         <message>
             <source>Login</source>
-            <translation>Вход</translation>
+            <translation>Вход в систему</translation>
         </message>
         <message>
             <source>Logout</source>
-            <translation>Выход</translation>
+            <translation>Выход из системы</translation>
         </message>
         <message>
             <source>Restore</source>
@@ -3509,31 +3509,31 @@
         </message>
         <message>
             <source>Add User</source>
-            <translation>Добавить пользователя</translation>
+            <translation>Добавление пользователя</translation>
         </message>
         <message>
             <source>Modify User</source>
-            <translation>Изменить пользователя</translation>
+            <translation>Изменение пользователя</translation>
         </message>
         <message>
             <source>Delete User</source>
-            <translation>Удалить пользователя</translation>
+            <translation>Удаление пользователя</translation>
         </message>
         <message>
             <source>Modify Password</source>
-            <translation>Изменить пароль</translation>
+            <translation>Смена пароля</translation>
         </message>
         <message>
             <source>Add Group</source>
-            <translation>+ Группа</translation>
+            <translation>Добавить группу</translation>
         </message>
         <message>
             <source>Delete Group</source>
-            <translation>Удалить группу</translation>
+            <translation>Удаление группы</translation>
         </message>
         <message>
             <source>Modify Group</source>
-            <translation>Изменить группу</translation>
+            <translation>Изменение группы</translation>
         </message>
         <message>
             <source>File Access Error</source>
@@ -3557,7 +3557,7 @@
         </message>
         <message>
             <source>Close Record</source>
-            <translation>Запись выключена</translation>
+            <translation>Запись остановлена</translation>
         </message>
         <message>
             <source>Unknow</source>
@@ -3593,7 +3593,7 @@
         </message>
         <message>
             <source>Loss Detect</source>
-            <translation>Обнаружение потери</translation>
+            <translation>Потеря видео</translation>
         </message>
         <message>
             <source>Camera Masking</source>
@@ -3705,7 +3705,7 @@
         </message>
         <message>
             <source>Save Config</source>
-            <translation>Сохранить настройки</translation>
+            <translation>Сохранение настроек</translation>
         </message>
         <message>
             <source>Record</source>
@@ -3741,7 +3741,7 @@
         </message>
         <message>
             <source>General</source>
-            <translation>Общие</translation>
+            <translation>Среднее</translation>
         </message>
         <message>
             <source>Location</source>
@@ -3821,7 +3821,7 @@
         </message>
         <message>
             <source>Correspondent</source>
-            <translation>Связь</translation>
+            <translation>Обмен данными</translation>
         </message>
         <message>
             <source>NetAlarm</source>
@@ -3893,7 +3893,7 @@
         </message>
         <message>
             <source>Abnormal</source>
-            <translation>Аварийно</translation>
+            <translation>Аварийное выключение</translation>
         </message>
         <message>
             <source>DiskOver</source>
@@ -3937,7 +3937,7 @@
         </message>
         <message>
             <source>Backup</source>
-            <translation>Резервная копия</translation>
+            <translation>Резервное копирование</translation>
         </message>
         <message>
             <source>PlayBack</source>
@@ -3945,7 +3945,7 @@
         </message>
         <message>
             <source>Download</source>
-            <translation>Загрузить</translation>
+            <translation>Загрузка</translation>
         </message>
         <message>
             <source>SearchAll</source>
@@ -4047,7 +4047,7 @@
         </message>
         <message>
             <source>Login</source>
-            <translation>Вход</translation>
+            <translation>Войти</translation>
         </message>
         <message>
             <source>Exit</source>
@@ -4082,7 +4082,7 @@
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Do you want to restart this application immediately?</source>
@@ -4158,7 +4158,7 @@
         </message>
         <message>
             <source>Vendor</source>
-            <translation>Марка</translation>
+            <translation>Производитель</translation>
         </message>
         <message>
             <source>Group</source>
@@ -4512,7 +4512,7 @@
         </message>
         <message>
             <source>Tip</source>
-            <translation>Подсказка</translation>
+            <translation>Примечание</translation>
         </message>
         <message>
             <source>Server Address</source>
@@ -4635,7 +4635,7 @@
         </message>
         <message>
             <source>Heart</source>
-            <translation>Пульс</translation>
+            <translation>Интервал пульса</translation>
         </message>
         <message>
             <source>UserName</source>
@@ -5383,7 +5383,7 @@
         </message>
         <message>
             <source>UPNP Tip</source>
-            <translation>Подсказка UPnP</translation>
+            <translation>Примечание об UPnP</translation>
         </message>
     </context>
     <context>
@@ -5481,11 +5481,11 @@
         </message>
         <message>
             <source>Low</source>
-            <translation>Низкий</translation>
+            <translation>Слабый</translation>
         </message>
         <message>
             <source>Good</source>
-            <translation>Хорошее</translation>
+            <translation>Хороший</translation>
         </message>
         <message>
             <source>VeryGood</source>
@@ -5547,11 +5547,11 @@
         </message>
         <message>
             <source>AddressTips</source>
-            <translation>Подсказка об адресе</translation>
+            <translation>Примечание об адресе</translation>
         </message>
         <message>
             <source>PortTips</source>
-            <translation>Подсказка о порте</translation>
+            <translation>Примечание о порте</translation>
         </message>
     </context>
     <context>
@@ -5753,7 +5753,7 @@
         </message>
         <message>
             <source>Backup</source>
-            <translation>Резервная копия</translation>
+            <translation>Резервное копирование</translation>
         </message>
         <message>
             <source>Batch Upgrade</source>
@@ -6049,11 +6049,11 @@
         </message>
         <message>
             <source>IOAlarm</source>
-            <translation>Тревога входа</translation>
+            <translation>Тревога по входу</translation>
         </message>
         <message>
             <source>MotionAlarm</source>
-            <translation>Тревога движения</translation>
+            <translation>Тревога по движению</translation>
         </message>
         <message>
             <source>Regular</source>
@@ -6069,11 +6069,11 @@
         </message>
         <message>
             <source>the record is downloading, please wait a moment</source>
-            <translation>запись загружается, подождите</translation>
+            <translation>Запись загружается, подождите</translation>
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Sure to cancel download?</source>
@@ -6131,11 +6131,11 @@
         </message>
         <message>
             <source>IOAlarm</source>
-            <translation>Тревога входа</translation>
+            <translation>Тревога по входу</translation>
         </message>
         <message>
             <source>MotionAlarm</source>
-            <translation>Тревога движения</translation>
+            <translation>Тревога по движению</translation>
         </message>
         <message>
             <source>Regular</source>
@@ -6163,7 +6163,7 @@
         </message>
         <message>
             <source>the selected channel is too much, the selected channel cann't more the 32</source>
-            <translation>выбрано слишком много каналов, можно не более 32</translation>
+            <translation>Выбрано слишком много каналов: можно не более 32</translation>
         </message>
         <message>
             <source>Select Some Channels Please!</source>
@@ -6197,7 +6197,7 @@
         </message>
         <message>
             <source>Sync Play</source>
-            <translation>Синхронно</translation>
+            <translation>Синхронное воспроизведение</translation>
         </message>
         <message>
             <source>File</source>
@@ -6213,7 +6213,7 @@
         </message>
         <message>
             <source>Play</source>
-            <translation>Пуск</translation>
+            <translation>Воспроизвести</translation>
         </message>
         <message>
             <source>Fast</source>
@@ -6280,7 +6280,7 @@
         </message>
         <message>
             <source>this window is playing, please close video first</source>
-            <translation>в этом окне идёт воспроизведение, сначала закройте видео</translation>
+            <translation>В этом окне идёт воспроизведение, сначала закройте видео</translation>
         </message>
         <message>
             <source>Open file failed, the record file path was too long</source>
@@ -6405,7 +6405,7 @@
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -6472,22 +6472,22 @@
         </message>
         <message>
             <source>record length can't empty</source>
-            <translation>длина записи не может быть пустой</translation>
+            <translation>Укажите длину записи</translation>
         </message>
         <message>
             <source>record length can't  equal zero</source>
-            <translation>длина записи не может быть равна нулю</translation>
+            <translation>Длина записи не может быть равна нулю</translation>
         </message>
         <message>
             <source>begin time bigger than or equal to the end time</source>
-            <translation>время начала не раньше времени окончания</translation>
+            <translation>Время начала должно быть раньше времени окончания</translation>
         </message>
     </context>
     <context>
         <name>CRecordOperationDelegate</name>
         <message>
             <source>Go to File</source>
-            <translation>К файлам</translation>
+            <translation>Показать файл</translation>
         </message>
         <message>
             <source>Cancel Download</source>
@@ -6522,7 +6522,7 @@
         </message>
         <message>
             <source>CloudID</source>
-            <translation>ID в облаке</translation>
+            <translation>Облачный ID</translation>
         </message>
         <message>
             <source>Remove</source>
@@ -6550,7 +6550,7 @@
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -6653,7 +6653,7 @@
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>The space is more than every disk space!Sure to Save?</source>
@@ -6755,7 +6755,7 @@
         </message>
         <message>
             <source>MotionAlarm</source>
-            <translation>Тревога движения</translation>
+            <translation>Движение или тревога</translation>
         </message>
         <message>
             <source>Week Plan</source>
@@ -6803,7 +6803,7 @@
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -6973,15 +6973,15 @@
         </message>
         <message>
             <source>warning</source>
-            <translation>предупреждение</translation>
+            <translation>Предупреждение</translation>
         </message>
         <message>
             <source>the start time is larger than or equal to the end time,please select the right time!</source>
-            <translation>время начала не раньше времени окончания, выберите правильное время!</translation>
+            <translation>Время начала должно быть раньше времени окончания, выберите правильное время!</translation>
         </message>
         <message>
             <source>disk %1 was not enough free space, the free space must be more than 5GB</source>
-            <translation>на диске %1 мало места: свободно должно быть больше 5 ГБ</translation>
+            <translation>На диске %1 мало места: свободно должно быть больше 5 ГБ</translation>
         </message>
         <message>
             <source>Success!</source>
@@ -6997,7 +6997,7 @@
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Do you want to delete the record plan?</source>
@@ -7273,11 +7273,11 @@
         </message>
         <message>
             <source>Encode Config</source>
-            <translation>Кодирование</translation>
+            <translation>Настройка кодирования</translation>
         </message>
         <message>
             <source>Record Config</source>
-            <translation>Запись</translation>
+            <translation>Настройка записи</translation>
         </message>
         <message>
             <source>Alarm Config</source>
@@ -7371,11 +7371,11 @@
         </message>
         <message>
             <source>Week</source>
-            <translation>Неделя</translation>
+            <translation>День недели</translation>
         </message>
         <message>
             <source>General</source>
-            <translation>Обычная</translation>
+            <translation>Среднее</translation>
         </message>
         <message>
             <source>Detect</source>
@@ -7402,7 +7402,7 @@
         </message>
         <message>
             <source>begin time bigger than or equal to the end time</source>
-            <translation>время начала не раньше времени окончания</translation>
+            <translation>Время начала должно быть раньше времени окончания</translation>
         </message>
     </context>
     <context>
@@ -7533,7 +7533,7 @@
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Do you want to restart this application immediately?</source>
@@ -7889,7 +7889,7 @@
         </message>
         <message>
             <source>please stop tour first</source>
-            <translation>сначала остановите тур</translation>
+            <translation>Сначала остановите тур</translation>
         </message>
     </context>
     <context>
@@ -7947,7 +7947,7 @@
         </message>
         <message>
             <source>stay time max more than 5 seconds</source>
-            <translation>время показа должно быть больше 5 секунд</translation>
+            <translation>Время показа должно быть больше 5 секунд</translation>
         </message>
         <message>
             <source>name can't contains American single quotes!</source>
@@ -7955,7 +7955,7 @@
         </message>
         <message>
             <source>Project %1</source>
-            <translation>Схема %1</translation>
+            <translation>Тур %1</translation>
         </message>
         <message>
             <source>Max Window Num is %1</source>
@@ -7996,11 +7996,11 @@
         <name>CUserAuthorityWidget</name>
         <message>
             <source>MonitorProj</source>
-            <translation>Наблюдение</translation>
+            <translation>Виды наблюдения</translation>
         </message>
         <message>
             <source>Playback</source>
-            <translation>Архив</translation>
+            <translation>Воспроизведение</translation>
         </message>
         <message>
             <source>PTZ</source>
@@ -8087,7 +8087,7 @@
         </message>
         <message>
             <source>user name an not begin with &amp;</source>
-            <translation>имя пользователя не может начинаться с &amp;</translation>
+            <translation>Имя пользователя не может начинаться с &amp;</translation>
         </message>
         <message>
             <source>Input username please!</source>
@@ -8099,7 +8099,7 @@
         </message>
         <message>
             <source>the user was exist</source>
-            <translation>пользователь уже существует</translation>
+            <translation>Пользователь уже существует</translation>
         </message>
         <message>
             <source>user name can not contain &lt;&gt;.[ ] %"\ /|:*'?</source>
@@ -8125,7 +8125,7 @@
         <name>CUserManagerAddGroup</name>
         <message>
             <source>group name can not contain .[ ] %\   can not begin with &amp;, also can not be empty</source>
-            <translation>имя группы не может содержать .[ ] %\ , начинаться с &amp; или быть пустым</translation>
+            <translation>Имя группы не может содержать .[ ] %\, начинаться с &amp; или быть пустым</translation>
         </message>
         <message>
             <source>GroupName</source>
@@ -8152,7 +8152,7 @@
         <name>CUserManagerAddUser</name>
         <message>
             <source>user name can not contain .[ ] %\  can not begin with &amp;, also can not be empty</source>
-            <translation>имя пользователя не может содержать .[ ] %\ , начинаться с &amp; или быть пустым</translation>
+            <translation>Имя пользователя не может содержать .[ ] %\, начинаться с &amp; или быть пустым</translation>
         </message>
         <message>
             <source>The Password is not the same with the Confirm Password !</source>
@@ -8279,7 +8279,7 @@
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Are you sure to delete this User?</source>
@@ -8496,7 +8496,7 @@
         <name>CUserManagerModifyUser</name>
         <message>
             <source>user name can not contain .[ ] %\  can not begin with &amp;, also can not be empty</source>
-            <translation>имя пользователя не может содержать .[ ] %\ , начинаться с &amp; или быть пустым</translation>
+            <translation>Имя пользователя не может содержать .[ ] %\, начинаться с &amp; или быть пустым</translation>
         </message>
         <message>
             <source>Sharable</source>
@@ -8660,7 +8660,7 @@
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>This operation may modify the device's IP address,whether to continue?</source>
@@ -8713,7 +8713,7 @@
         </message>
         <message>
             <source>Middle</source>
-            <translation>Средний</translation>
+            <translation>Средняя</translation>
         </message>
         <message>
             <source>Higher</source>
@@ -8827,11 +8827,11 @@ Click Cancel to exit.</source>
         </message>
         <message>
             <source>Odd</source>
-            <translation>Нечётность</translation>
+            <translation>Нечётный</translation>
         </message>
         <message>
             <source>Even</source>
-            <translation>Чётность</translation>
+            <translation>Чётный</translation>
         </message>
         <message>
             <source>Mark</source>
@@ -8869,7 +8869,7 @@ Click Cancel to exit.</source>
         <message>
             <source>AI</source>
             <comment>Alarm Info</comment>
-            <translation>Тревоги</translation>
+            <translation>Трев.</translation>
         </message>
         <message>
             <source>BK</source>
@@ -8879,7 +8879,7 @@ Click Cancel to exit.</source>
         <message>
             <source>BU</source>
             <comment>Batch Upgrade</comment>
-            <translation>Обновл.</translation>
+            <translation>Обнов.</translation>
         </message>
         <message>
             <source>CP</source>
@@ -8924,7 +8924,7 @@ Click Cancel to exit.</source>
         <message>
             <source>Log</source>
             <comment>Log</comment>
-            <translation>Журнал</translation>
+            <translation>Журн.</translation>
         </message>
         <message>
             <source>Map</source>
@@ -8969,7 +8969,7 @@ Click Cancel to exit.</source>
         <message>
             <source>SC</source>
             <comment>System Config</comment>
-            <translation>Система</translation>
+            <translation>Сист.</translation>
         </message>
         <message>
             <source>TC</source>
@@ -8989,7 +8989,7 @@ Click Cancel to exit.</source>
         <message>
             <source>VD</source>
             <comment>Video Detect</comment>
-            <translation>Детект.</translation>
+            <translation>Детек.</translation>
         </message>
         <message>
             <source>TM</source>
@@ -9105,7 +9105,7 @@ Click Cancel to exit.</source>
         </message>
         <message>
             <source>General</source>
-            <translation>Общий</translation>
+            <translation>Среднее</translation>
         </message>
         <message>
             <source>Ranging</source>
