@@ -17,7 +17,11 @@ text a plain line): give the branch's phrases.tsv with --from and the one it
 started from with --base. Lines equal to a line of the base were placed long
 ago and are skipped; a line the branch changed brings each changed language
 to the rows that still hold the base's text, and lists the rows that were
-changed here meanwhile. For example, after a merge:
+changed here meanwhile. A line of the base also becomes the row of a place
+that has none (a place the branch added for an old text; listed, to be read
+there), and a new line that no place asks for is kept in our phrases.tsv,
+where the check fails on it until a person decides. For example, after a
+merge:
 
     git show $(git merge-base HEAD other):gui/translations/phrases.tsv > /tmp/base.tsv
     git show other:gui/translations/phrases.tsv > /tmp/theirs.tsv
@@ -58,16 +62,24 @@ def main():
             base[source] = translations
 
     phrases = tt.Phrases(source_file) if source_file else tt.Phrases()
-    placed, decide, unasked = [], [], []
+    placed, decide, unasked, to_read = [], [], [], []
     added = changed = 0
     for index, source, translations in phrases.entries():
         old = base.get(source)
+        keys = places.get(source, [])
         if old == translations:
+            # A line both sides had: its places have their rows, apart from the
+            # places the other branch added for the same text (there the old
+            # table gave this line's translation; read it where it stands).
+            for key in keys:
+                if key not in texts.rows:
+                    texts.rows[key] = list(translations)
+                    added += 1
+                    to_read.append(tt.describe(key))
             placed.append(index)
             continue
-        keys = places.get(source, [])
         if not keys:
-            unasked.append(source)
+            unasked.append((source, translations))
             continue
         for key in keys:
             row = texts.rows.get(key)
@@ -88,13 +100,25 @@ def main():
         placed.append(index)
 
     texts.write()
-    if not source_file:
+    if source_file:
+        # A new line of the other branch whose text no place asks for waits in
+        # our phrases.tsv, where the check fails on it until a person decides.
+        ours = tt.Phrases()
+        known = {source for _, source, _ in ours.entries()}
+        for source, translations in unasked:
+            if source not in known:
+                ours.lines.append("\t".join(tt.escape(x) for x in [source] + list(translations)))
+        ours.write()
+    else:
         phrases.drop(placed)
         phrases.write()
     print("place_phrases: %d plain lines placed (%d rows added, %d translations changed)"
           % (len(placed), added, changed))
-    for source in unasked:
-        print("place_phrases: the program asks nowhere for \"%s\" (line kept)" % tt.escape(source), file=sys.stderr)
+    for place in to_read:
+        print("place_phrases: a new place of an old text took the old line (read it there): %s" % place)
+    for source, _ in unasked:
+        print("place_phrases: the program asks nowhere for \"%s\" (line kept in phrases.tsv)" % tt.escape(source),
+              file=sys.stderr)
     if decide:
         print("place_phrases: rows that differ from a plain line (kept; decide, or run with --replace):",
               file=sys.stderr)

@@ -134,6 +134,12 @@ QByteArray CPlaybackSession::downloadName(const QByteArray& deviceName, int chan
     return (base + "_" + QString::number(channel + 1) + "_" + when.toString("yyyyMMddhhmmss")).toLocal8Bit() + suffix;
 }
 
+QDateTime CPlaybackSession::recordingTime(int64_t seconds)
+{
+    // A recording without a known time is named by the moment of its download.
+    return seconds > 0 ? QDateTime::fromSecsSinceEpoch(seconds) : QDateTime::currentDateTime();
+}
+
 QByteArray CPlaybackSession::reserveDownloadPath(const QByteArray& folder, const QByteArray& name)
 {
     if (folder.isEmpty() || name.isEmpty() || name.contains('/'))
@@ -273,11 +279,11 @@ int32_t CPlaybackSession::startByFile(bool download, const PlaybackFileTask& tas
     QMutexLocker gate(&m_startGate);
     m_state.store(DownloadByFile);
     const QByteArray devName = fieldBytes(d.Name);
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime recorded = recordingTime(item.startTime);
     int32_t h = 0;
     if (!item.picture) {
         m_fileDownload = true;
-        const QByteArray path = reserveDownloadPath(folder, downloadName(devName, task.channel, now, ".h264"));
+        const QByteArray path = reserveDownloadPath(folder, downloadName(devName, task.channel, recorded, ".h264"));
         if (path.isEmpty())
             return 0;
         {
@@ -293,7 +299,7 @@ int32_t CPlaybackSession::startByFile(bool download, const PlaybackFileTask& tas
         // A picture record is fetched through a playback; its data goes into
         // the ".bmp" file (onStreamData).
         m_fileDownload = false;
-        const QByteArray path = reserveDownloadPath(folder, downloadName(devName, task.channel, now, ".bmp"));
+        const QByteArray path = reserveDownloadPath(folder, downloadName(devName, task.channel, recorded, ".bmp"));
         if (path.isEmpty())
             return 0;
         {
@@ -341,7 +347,18 @@ int32_t CPlaybackSession::startByTime(bool download, const PlaybackTimeTask& tas
             return 0;
         QMutexLocker gate(&m_startGate);
         m_state.store(DownloadByTime);
+        // The file is named like a file download: device, channel and the
+        // time the range begins; the connector writes the range into it.
+        const QByteArray path = reserveDownloadPath(
+            folder, downloadName(fieldBytes(d.Name), task.channel, recordingTime(task.startTime), ".h264"));
+        if (path.isEmpty() || path.size() >= 256) {
+            if (!path.isEmpty())
+                QFile::remove(QString::fromLocal8Bit(path));
+            m_state.store(PlaybackByTime);
+            return 0;
+        }
         char target[256] = {};
+        std::memcpy(target, path.constData(), static_cast<size_t>(path.size()));
         const int32_t h = socket->DownLoadByTime(d.LoginHandle, task.channel, task.startTime, task.endTime, target,
                                                  folder.constData(), &CPlaybackSession::onProgress, 0, this);
         {
@@ -349,6 +366,7 @@ int32_t CPlaybackSession::startByTime(bool download, const PlaybackTimeTask& tas
             m_target = fieldBytes(target);
         }
         if (h <= 0) {
+            QFile::remove(QString::fromLocal8Bit(path));
             m_state.store(PlaybackByTime);
             return h < 0 ? h : 0;
         }

@@ -101,10 +101,15 @@ public:
     static void onProgress(int32_t handle, uint32_t total, uint32_t done, void* user);
     static void onStreamData(int32_t handle, int32_t type, const uint8_t* data, int32_t size, void* user);
 
-    // The name of a record-file download: the device name made safe, "_",
-    // channel + 1, "_", the local time as "yyyyMMddhhmmss" and the suffix.
+    // The name of a download: the device name made safe, "_", channel + 1,
+    // "_", the local time as "yyyyMMddhhmmss" and the suffix. A download is
+    // named by the time of what it holds (the recording's start, or the
+    // start of the range), so that its name tells which recording it is.
     static QByteArray downloadName(const QByteArray& deviceName, int channel, const QDateTime& when,
                                    const char* suffix);
+    // The local time of a recording's start given in seconds since 1970;
+    // the current time for an unknown one (0).
+    static QDateTime recordingTime(int64_t seconds);
     // A free path for the name in the folder: the name itself, or the name
     // with "_1", "_2", ... before its suffix; the file is created empty so
     // that a second download started at once picks another name. Empty when

@@ -538,6 +538,8 @@ int32_t CZarnConnect::DownLoadByTime(int32_t loginHandle, int channel, int64_t s
                                      const char* folder, PlayPosCallback pos, int, void* user)
 {
     Tarnix_FindInfo q = rangeQuery(channel, start, end);
+    if (fileName)
+        setFieldBytes(q.fileName, sizeof q.fileName, fieldBytes(fileName, 256));
     const int32_t handle = Tarnix_DownloadRange(loginHandle, &q, folder, 1, pos, user, nullptr);
     if (fileName)
         setFieldBytes(fileName, 256, fieldBytes(q.fileName, sizeof q.fileName));

@@ -161,7 +161,9 @@ public:
     virtual int FindRecordFile(RecordSearchQuery query, RecordFileCallback cb, void* user);
     virtual int32_t PlayBackByRecordFile(int32_t loginHandle, int channel, const PlaybackFileRecord* file,
                                          PlayPosCallback pos, PlayDataCallback data, void* user);
-    // fileName: 256 characters that receive the name of the file written.
+    // fileName: 256 characters: the path of the file to write (the caller's
+    // choice; empty: the connector names one in the folder), which receive
+    // the path of the file written.
     virtual int32_t DownLoadByTime(int32_t loginHandle, int channel, int64_t start, int64_t end, char* fileName,
                                    const char* folder, PlayPosCallback pos, int unused, void* user);
     virtual int32_t DownLoadByRecordFile(int32_t loginHandle, int channel, const PlaybackFileRecord* file,

@@ -7,12 +7,32 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QTimerEvent>
 
 namespace {
 CAutoCapture* g_instance = nullptr;
 constexpr int kMaxPendingPaths = 4096;
+// How often the test's clock file is read.
+constexpr int kClockPollMs = 50;
+
+// The file that OSTREL_CAPTURE_CLOCK names at the first look, else empty.
+const QString& clockFile()
+{
+    static const QString file = QString::fromLocal8Bit(qgetenv("OSTREL_CAPTURE_CLOCK"));
+    return file;
+}
 } // namespace
+
+qint64 CAutoCapture::testClock()
+{
+    if (clockFile().isEmpty())
+        return -1;
+    QFile file(clockFile());
+    bool ok = false;
+    const qint64 seconds = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong(&ok) : 0;
+    return ok ? seconds : -1;
+}
 
 CAutoCapture* CAutoCapture::instance()
 {
@@ -42,6 +62,12 @@ void CAutoCapture::onAutoCapture(bool enable, int seconds)
     if (!enable)
         return;
     m_intervalSeconds = seconds < 1 ? 1 : seconds;
+    if (!clockFile().isEmpty()) {
+        // The interval counts from now on the test's clock.
+        m_lastCapture = qMax<qint64>(testClock(), 0);
+        m_timerId = startTimer(kClockPollMs);
+        return;
+    }
     m_timerId = startTimer(m_intervalSeconds * 1000);
 }
 
@@ -49,6 +75,12 @@ void CAutoCapture::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() != m_timerId)
         return;
+    if (!clockFile().isEmpty()) {
+        const qint64 now = testClock();
+        if (now < m_lastCapture + m_intervalSeconds)
+            return;
+        m_lastCapture = now;
+    }
     captureAll();
 }
 
@@ -80,6 +112,11 @@ void CAutoCapture::captureAll()
         ++m_requested;
         logic->captureByWnd(w.WndNo, 0, path);
     }
+}
+
+bool CAutoCapture::takeTimed(const QString& path)
+{
+    return g_instance && g_instance->takeTimedSnapshot(path);
 }
 
 bool CAutoCapture::takeTimedSnapshot(const QString& path)

@@ -2,8 +2,13 @@
 // Timed snapshots: while on, every playing live window is captured at a fixed
 // interval into "<capture folder>/<device name>_<channel + 1>/<yyyyMMddhhmmsszzz>.bmp".
 // Device names are made safe as folder names. The pictures are the user's:
-// the snapshot handler asks isTimedSnapshot to show no dialog for them and
-// never deletes them.
+// the snapshot handler asks takeTimed to show no dialog for them and never
+// deletes them.
+//
+// A test outside the program drives the interval's clock: when
+// OSTREL_CAPTURE_CLOCK names a file at the program's start, the whole
+// seconds written in it are the time (while it holds a number), and a
+// capture is due each time that time has moved on by the interval.
 
 #include <QMutex>
 #include <QObject>
@@ -21,6 +26,8 @@ public:
     int intervalSeconds() const { return m_intervalSeconds; }
     // True (once per path) for a picture asked by the timer.
     bool takeTimedSnapshot(const QString& path);
+    // The same for the running instance; false when there is none.
+    static bool takeTimed(const QString& path);
     // The snapshots asked so far (tests).
     int requestedCount() const { return m_requested; }
     // Captures every playing window now, as the timer does.
@@ -38,8 +45,12 @@ private:
     CAutoCapture() = default;
     ~CAutoCapture() override;
 
+    // The seconds of the test's clock file, or -1 without one.
+    static qint64 testClock();
+
     int m_timerId = -1;
     int m_intervalSeconds = 0;
+    qint64 m_lastCapture = 0; // on the test's clock
     int m_requested = 0;
     mutable QMutex m_pathsMutex;
     QSet<QString> m_paths;

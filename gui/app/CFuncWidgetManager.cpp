@@ -1,6 +1,7 @@
 #include "CFuncWidgetManager.h"
 
 #include "CAppVersionInfo.h"
+#include "CAutoCapture.h"
 #include "CGlobalLogic.h"
 #include "FunctionId.h"
 #include "SkinLoader.h"
@@ -303,15 +304,27 @@ void CFuncWidgetManager::setPicturePreview(PicturePreview preview)
 
 void CFuncWidgetManager::onPictureCaptured(long device, int channel, int window, const QString& path)
 {
-    if (!m_picturePreview)
+    // A timed snapshot is kept as it is, without a dialog: the preview
+    // belongs to the snapshots the operator takes.
+    if (CAutoCapture::takeTimed(path) || !m_picturePreview)
         return;
-    const int result = m_picturePreview(device, channel, window, path);
-    if (result < 0)
-        emit CGlobalLogic::instance()->tipMessage(tr("load picture failed"));
-    // A picture that is not kept goes, but only from the core's capture
-    // folder: the path comes from the core, and nothing else is deleted.
-    if (result != QDialog::Accepted && !path.isEmpty() && isInCaptureFolder(path))
-        QFile::remove(path);
+    // Snapshots that come while a preview is open wait for their turn: the
+    // dialog is one, and runs one picture at a time.
+    m_waitingPictures.append({device, channel, window, path});
+    if (m_previewing)
+        return;
+    m_previewing = true;
+    while (!m_waitingPictures.isEmpty()) {
+        const Picture p = m_waitingPictures.takeFirst();
+        const int result = m_picturePreview(p.device, p.channel, p.window, p.path);
+        if (result < 0)
+            emit CGlobalLogic::instance()->tipMessage(tr("load picture failed"));
+        // A picture that is not kept goes, but only from the core's capture
+        // folder: the path comes from the core, and nothing else is deleted.
+        if (result != QDialog::Accepted && !p.path.isEmpty() && isInCaptureFolder(p.path))
+            QFile::remove(p.path);
+    }
+    m_previewing = false;
 }
 
 void CFuncWidgetManager::onSetActionText(const QString& text)

@@ -90,8 +90,10 @@ signals:
     void activated(QSystemTrayIcon::ActivationReason reason);
 
 public slots:
-    // A snapshot the operator took (the bridge's capturePicture, queued into
-    // the GUI thread): the preview decides whether the file stays.
+    // A snapshot written (the bridge's capturePicture, queued into the GUI
+    // thread): for one the operator took, the preview decides whether the
+    // file stays; a timed one stays without a word. Snapshots that come
+    // while the preview shows one are shown after it, in turn.
     void onPictureCaptured(long device, int channel, int window, const QString& path);
     // Sets the text of the tray menu's first action.
     void onSetActionText(const QString& text);
@@ -109,4 +111,13 @@ private:
     QMenu* m_trayMenu = nullptr;
     QAction* m_firstTrayAction = nullptr;
     PicturePreview m_picturePreview;
+    struct Picture {
+        long device;
+        int channel;
+        int window;
+        QString path;
+    };
+    // Snapshots waiting for the preview while it shows another one.
+    QList<Picture> m_waitingPictures;
+    bool m_previewing = false;
 };

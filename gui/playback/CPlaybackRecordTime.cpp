@@ -99,9 +99,6 @@ void CPlaybackRecordTime::onRecordSearched(long, long, Tamber_RecordInfo record,
     }
     m_records[row].insert(startKey(record), record);
     const QDateTime start = timeOf(record.StartTime);
-    QDateTime end = timeOf(record.EndTime);
-    if (end.date() != start.date())
-        end = QDateTime(start.date(), QTime(23, 59, 59));
     if (!m_day.isValid()) {
         m_panel->setDate(start.date());
         m_day = start.date();
@@ -110,7 +107,7 @@ void CPlaybackRecordTime::onRecordSearched(long, long, Tamber_RecordInfo record,
     // one channel relabel nothing.
     if (newRow)
         labelRow(row, record);
-    m_panel->addTime(row, start, end, typeColour(record.RecordType));
+    drawSpan(row, record);
     if (!m_earliest.isValid() || m_earliest > start)
         m_earliest = start;
     if (m_panel->row(row)->currentTime() != m_earliest)
@@ -154,25 +151,48 @@ void CPlaybackRecordTime::setItemCurrentTime(int row, QDateTime time)
     m_panel->setCurrentTime(row, time);
 }
 
+void CPlaybackRecordTime::drawSpan(int row, const Tamber_RecordInfo& record)
+{
+    // A record that ends on another day is drawn to the end of its first.
+    const QDateTime start = timeOf(record.StartTime);
+    QDateTime end = timeOf(record.EndTime);
+    if (end.date() != start.date())
+        end = QDateTime(start.date(), QTime(23, 59, 59));
+    m_panel->addTime(row, start, end, typeColour(record.RecordType));
+}
+
 void CPlaybackRecordTime::onPlayRecordsDirect(int row, QList<Tamber_RecordInfo> records)
 {
     if (records.isEmpty() || row < 0 || row >= kRows)
         return;
-    m_records[row].clear();
-    m_panel->clear(row);
-    m_earliest = QDateTime();
-    m_day = QDate();
     const Tamber_RecordInfo& record = records.first();
     const QString key = channelKey(record.DeviceID, record.Channel);
-    m_channelKeys.removeAll(key);
-    m_channelKeys.append(key);
-    m_records[row].insert(startKey(record), record);
+    // The row shows the channel that now plays in its cell, with every
+    // recording of it that the search found, so that a click on the row
+    // plays from any of them; the played record is among them.
+    const int searched = m_channelKeys.indexOf(key);
+    if (searched == row) {
+        if (!m_records[row].contains(startKey(record)))
+            drawSpan(row, record);
+        m_records[row].insert(startKey(record), record);
+    } else {
+        QMap<QString, Tamber_RecordInfo> shown;
+        if (searched >= 0)
+            shown = m_records[searched];
+        shown.insert(startKey(record), record);
+        m_records[row] = shown;
+        m_panel->clear(row);
+        for (const Tamber_RecordInfo& r : qAsConst(shown))
+            drawSpan(row, r);
+        while (m_channelKeys.size() <= row)
+            m_channelKeys.append(QString());
+        m_channelKeys[row] = key;
+        m_lastRow = qMax(m_lastRow, row);
+    }
     const QDateTime start = timeOf(record.StartTime);
-    const QDateTime end = timeOf(record.EndTime);
     m_panel->setDate(start.date());
     m_day = start.date();
     labelRow(row, record);
-    m_panel->addTime(row, start, end, typeColour(record.RecordType));
     m_earliest = start;
     m_panel->setCurrentTime(row, start);
 }

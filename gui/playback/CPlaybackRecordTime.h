@@ -65,10 +65,13 @@ private:
     // Adds the panel's row if it is missing and labels it with the record's
     // device and channel.
     void labelRow(int row, const Tamber_RecordInfo& record);
+    // Draws the record's span on the row.
+    void drawSpan(int row, const Tamber_RecordInfo& record);
 
     CTimePanel* m_panel = nullptr;
     QMap<QString, Tamber_RecordInfo> m_records[kRows];
-    // The channel of each row filled by a search ("device-channel").
+    // The channel of each row ("device-channel"), filled by a search and by
+    // the records played in a row's cell; "" for a row of neither.
     QStringList m_channelKeys;
     QDate m_day;
     int m_synchronous = 0;

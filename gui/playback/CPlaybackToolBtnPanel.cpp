@@ -92,9 +92,11 @@ CPlaybackToolBtnPanel::CPlaybackToolBtnPanel(QWidget* parent)
         const char* other; // disabled image, or the unchecked one of the play button
         const char* tip;
     };
+    // The play button is checked while its cell plays; like its tool tip it
+    // shows what a click does: pause (checked), play (unchecked).
     const Face faces[] = {{"/buttons/OpenFile.png", nullptr, QT_TR_NOOP("Open File")},
                           {"/buttons/SlowNormal.png", "/buttons/SlowDisabled.png", QT_TR_NOOP("Slow")},
-                          {"/buttons/PlayNormal.png", "/buttons/PauseNormal.png", QT_TR_NOOP("Play")},
+                          {"/buttons/PauseNormal.png", "/buttons/PlayNormal.png", QT_TR_NOOP("Play")},
                           {"/buttons/FastNormal.png", "/buttons/FastDisabled.png", QT_TR_NOOP("Fast")},
                           {"/buttons/StopNormal.png", "/buttons/StopDisabled.png", QT_TR_NOOP("Stop")}};
     const QString skin = skinPath();
@@ -110,7 +112,7 @@ CPlaybackToolBtnPanel::CPlaybackToolBtnPanel(QWidget* parent)
             icon.addFile(skin + QLatin1String(f.normal), QSize(), QIcon::Normal, QIcon::On);
             icon.addFile(skin + QLatin1String(f.other), QSize(), QIcon::Normal, QIcon::Off);
             b->setCheckable(true);
-            b->setChecked(true);
+            b->setChecked(false); // nothing plays yet
         } else {
             icon.addFile(skin + QLatin1String(f.normal), QSize(), QIcon::Normal);
             if (f.other)
@@ -121,6 +123,12 @@ CPlaybackToolBtnPanel::CPlaybackToolBtnPanel(QWidget* parent)
         groupLayout->addWidget(b);
     }
     layout->addWidget(group);
+    // The speed shows where the person looks, not only in the tool tips.
+    m_speed = new QLabel(this);
+    m_speed->setObjectName(QStringLiteral("PlaySpeedLabel"));
+    m_speed->setFixedWidth(60);
+    m_speed->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_speed);
     layout->addWidget(spacer(this));
     layout->addWidget(m_spare);
 
@@ -184,6 +192,7 @@ void CPlaybackToolBtnPanel::onSlowedSpeed(int speed)
     if (QToolButton* b = button(SlowBtn))
         b->setToolTip(speedFactor(speed, false).isEmpty() ? tr("Slow")
                                                           : tr("Slow %1").arg(speedFactor(speed, false)));
+    showSpeed(speed);
 }
 
 void CPlaybackToolBtnPanel::onFastedSpeed(int speed)
@@ -191,6 +200,13 @@ void CPlaybackToolBtnPanel::onFastedSpeed(int speed)
     if (QToolButton* b = button(FastBtn))
         b->setToolTip(speedFactor(speed, true).isEmpty() ? tr("Fast")
                                                          : tr("Fast %1").arg(speedFactor(speed, true)));
+    showSpeed(speed);
+}
+
+void CPlaybackToolBtnPanel::showSpeed(int speed)
+{
+    // The two ranges do not overlap: at most one of the factors is given.
+    m_speed->setText(speedFactor(speed, true) + speedFactor(speed, false));
 }
 
 void CPlaybackToolBtnPanel::onSetWndModeNum()

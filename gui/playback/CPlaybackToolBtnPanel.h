@@ -25,6 +25,9 @@ public:
     QComboBox* splitBox() const { return m_split; }
     QCheckBox* syncBox() const { return m_sync; }
     QLabel* spareLabel() const { return m_spare; }
+    // The speed of the playback beside the buttons: empty at normal speed,
+    // "X2" ... "X8" faster, "X1/2" ... "X1/8" slower.
+    QLabel* speedLabel() const { return m_speed; }
 
     // The file picker of the panel's own "Open File" (a seam for tests).
     using FilePicker = QString (*)(QWidget* parent);
@@ -59,9 +62,12 @@ public slots:
     void onPlayOrPauseState(bool paused);
 
 private:
+    void showSpeed(int speed);
+
     QButtonGroup* m_buttons = nullptr;
     QCheckBox* m_sync = nullptr;
     QLabel* m_spare = nullptr;
+    QLabel* m_speed = nullptr;
     QComboBox* m_mode = nullptr;
     QComboBox* m_split = nullptr;
     int m_splitIndex = 1;

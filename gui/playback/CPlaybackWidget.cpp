@@ -12,6 +12,7 @@
 #include "playback/CPlaybackSearchLocal.h"
 #include "shell/FancyMessageBox.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QIcon>
@@ -29,6 +30,8 @@ namespace {
 
 // The playback status of a window that plays on (not paused, not stepping).
 constexpr int kPlaybackPlaying = 1;
+// The speed code of normal speed.
+constexpr int kNormalSpeed = 1024;
 
 QString pickRecordFile(QWidget* parent)
 {
@@ -257,6 +260,16 @@ void CPlaybackWidget::onPlayLocalFile(const QString& path)
         return;
     }
     CGlobalLogic::instance()->playbackByFile(m_currentWindow, {record}, QDateTime());
+    tellWhenLocalFileFailed(path);
+}
+
+void CPlaybackWidget::tellWhenLocalFileFailed(const QString& path)
+{
+    // A local file plays, or fails, inside the core's call.
+    int kind = 0;
+    if (CGlobalLogic::instance()->getPlayStatus(m_currentWindow, &kind) <= 0 || kind != 3)
+        FancyMessageBox::showMessage(tr("Cannot play %1: the file holds no video that this program reads")
+                                         .arg(QDir::toNativeSeparators(path)));
 }
 
 void CPlaybackWidget::onPlaybackRecordsByFile(QList<Tamber_RecordInfo> records)
@@ -275,11 +288,13 @@ void CPlaybackWidget::onPlaybackRecordsByFile(QList<Tamber_RecordInfo> records)
             return;
         }
     }
-    if (logic->playbackByFile(m_currentWindow, records, QDateTime()) > 0) {
-        const int played = index();
-        m_display->activeNext(true);
-        m_time->onPlayRecordsDirect(played, records);
-    }
+    // The active cell stays on the cell that now plays: the tool bar, the
+    // slider and the speed act on the active cell, so that they reach the
+    // file just started. Another cell is chosen with a click.
+    if (logic->playbackByFile(m_currentWindow, records, QDateTime()) > 0)
+        m_time->onPlayRecordsDirect(index(), records);
+    if (!records.isEmpty() && records.first().Location == 0)
+        tellWhenLocalFileFailed(FixedText::read(records.first().FileName));
 }
 
 void CPlaybackWidget::onPlaybackAlarmRecord(Tamber_RecordInfo record)
@@ -306,11 +321,12 @@ void CPlaybackWidget::onActiveWnd(int index)
             m_slider->setValue(0);
         } else if (status == 1) {
             const int speed = logic->getPlaySpeed(m_currentWindow);
-            if (speed > 0) {
-                emit playbackFastedSpeed(speed);
-                emit playbackSlowedSpeed(speed);
-            }
+            if (speed > 0)
+                showSpeed(speed);
         }
+    } else if (status <= 0) {
+        // An idle cell plays at no other speed than the normal one.
+        showSpeed(kNormalSpeed);
     }
     // The play button shows the state of the cell that it now acts on.
     showPlayState();
@@ -356,8 +372,7 @@ void CPlaybackWidget::onPlayOrPause()
         showPlayState();
         return;
     }
-    emit playbackSlowedSpeed(1024);
-    emit playbackFastedSpeed(1024);
+    showSpeed(kNormalSpeed);
     m_current->onPlayOrPause(index());
 }
 
@@ -386,8 +401,18 @@ void CPlaybackWidget::onFastBtnClicked()
     m_current->onPlaybackFasted(index());
 }
 
+void CPlaybackWidget::showSpeed(int speed)
+{
+    emit playbackSlowedSpeed(speed);
+    emit playbackFastedSpeed(speed);
+}
+
 void CPlaybackWidget::onStoped(bool stopped, long device, int channel, int window)
 {
+    // A playback starts at the normal speed, and a stopped one has none:
+    // the speed shown for the current cell is no longer the one before.
+    if (window == m_currentWindow)
+        showSpeed(kNormalSpeed);
     if (stopped) {
         m_display->onCloseVideo(window);
         return;

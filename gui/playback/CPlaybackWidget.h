@@ -90,12 +90,17 @@ private:
     // Sets the play button to the state of the current window: playing, or
     // paused, stepping or idle (the look that offers "Play").
     void showPlayState();
+    // Shows a speed on the tool bar (both speed signals, slow then fast).
+    void showSpeed(int speed);
     // Gives every result view one search answer; both views take many
     // answers in slices of the event loop.
     void deliverSearched(long device, long channel, const Tamber_RecordInfo& record, int result);
     void fileTimeSlice();
     // Empties the time view and the records it has not filed yet.
     void clearTimeView();
+    // Tells the person when the local file just asked for does not play in
+    // the current window.
+    void tellWhenLocalFileFailed(const QString& path);
 
     QTabWidget* m_tabs = nullptr;
     CDisplayWidget* m_display = nullptr;

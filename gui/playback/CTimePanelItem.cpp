@@ -59,6 +59,10 @@ void CTimePanelItem::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
+    // The row's ground is the list's own, also on the current row: spans at
+    // half opacity over the selection's colour would vanish in it.
+    const QWidget* list = parentWidget();
+    painter.fillRect(rect(), (list ? list : this)->palette().color(QPalette::Base));
     painter.setOpacity(0.5);
     const int bottom = height() - 4;
     auto fill = [&](const QList<Span>& list) {

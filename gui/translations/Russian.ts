@@ -6294,6 +6294,10 @@
             <source>Function does not support</source>
             <translation>Функция не поддерживается</translation>
         </message>
+        <message>
+            <source>Cannot play %1: the file holds no video that this program reads</source>
+            <translation>Не удаётся воспроизвести %1: в файле нет видео, которое умеет читать эта программа</translation>
+        </message>
     </context>
     <context>
         <name>CPointTourDialog</name>

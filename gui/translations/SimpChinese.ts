@@ -6294,6 +6294,10 @@
             <source>Function does not support</source>
             <translation>不支持该功能</translation>
         </message>
+        <message>
+            <source>Cannot play %1: the file holds no video that this program reads</source>
+            <translation>无法播放 %1：文件中没有本程序能读取的视频</translation>
+        </message>
     </context>
     <context>
         <name>CPointTourDialog</name>

@@ -6294,6 +6294,10 @@
             <source>Function does not support</source>
             <translation>不支援此功能</translation>
         </message>
+        <message>
+            <source>Cannot play %1: the file holds no video that this program reads</source>
+            <translation>無法播放 %1：檔案中沒有本程式能讀取的視訊</translation>
+        </message>
     </context>
     <context>
         <name>CPointTourDialog</name>

@@ -1,5 +1,6 @@
-// The player core's input: a stream file it opens (raw private framing or
-// AVI), the conversion of such a file to AVI, and bytes fed to a stream port.
+// The player core's input: a stream file it opens (raw private framing, a
+// plain H.264 stream or AVI), the conversion of such a file to AVI, and bytes
+// fed to a stream port.
 #include "FuzzTemp.h"
 #include "MediaFile.h"
 #include "PlayerCore.h"

@@ -97,6 +97,7 @@ def media_seeds():
     put("fuzz_player_input", "file-raw", b"\x00" + stream)
     put("fuzz_player_input", "file-audio", b"\x00" + with_audio)
     put("fuzz_player_input", "file-avi", b"\x00" + avi)
+    put("fuzz_player_input", "file-h264", b"\x00" + b"".join(unit for _, unit in units))
     put("fuzz_player_input", "stream", b"\x1D" + with_audio)
     put("fuzz_player_input", "stream-garbage", b"\x05" + garbage)
     # A stream file with audio frames of length 0 (conversion copied from a null pointer).

@@ -1,4 +1,5 @@
-// Stream file indexing: raw private-framed files and AVI files.
+// Stream file indexing: raw private-framed files, plain H.264 elementary
+// streams and AVI files.
 #include "MediaFile.h"
 
 #include "SimMedia.h"
@@ -6,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,7 +43,178 @@ bool isChunkId(const uint8_t* p)
     return true;
 }
 
+// True when the file begins (after zero bytes) with a start code and an H.264
+// NAL unit header, not with the private framing, whose start codes carry a
+// byte with the high bit set (FC, FD, FA) where a NAL unit header has it
+// clear.
+bool beginsAnnexB(const uint8_t* d, size_t len)
+{
+    size_t i = 0;
+    while (i < len && d[i] == 0)
+        ++i;
+    if (i < 2 || i + 1 >= len || d[i] != 1)
+        return false;
+    const uint8_t header = d[i + 1];
+    const int type = header & 0x1F;
+    return (header & 0x80) == 0 && type >= 1 && type <= 23;
+}
+
+// The bits of an H.264 NAL unit's payload, without its emulation
+// prevention bytes. Reads past the end fail (and read as 0).
+class BitReader {
+public:
+    BitReader(const uint8_t* d, size_t len)
+    {
+        rbsp_.reserve(len);
+        int zeros = 0;
+        for (size_t i = 0; i < len; ++i) {
+            if (zeros >= 2 && d[i] == 3) {
+                zeros = 0;
+                continue;
+            }
+            rbsp_.push_back(d[i]);
+            zeros = d[i] == 0 ? zeros + 1 : 0;
+        }
+    }
+    bool failed() const { return failed_; }
+    uint32_t bits(int n)
+    {
+        uint64_t v = 0;
+        for (int k = 0; k < n; ++k) {
+            if (bit_ >= rbsp_.size() * 8) {
+                failed_ = true;
+                return 0;
+            }
+            v = v << 1 | ((rbsp_[bit_ / 8] >> (7 - bit_ % 8)) & 1);
+            ++bit_;
+        }
+        return uint32_t(v);
+    }
+    bool flag() { return bits(1) != 0; }
+    uint32_t ue()
+    {
+        int zeros = 0;
+        while (!failed_ && bits(1) == 0) {
+            if (++zeros > 31) {
+                failed_ = true;
+                return 0;
+            }
+        }
+        return failed_ ? 0 : uint32_t((uint64_t(1) << zeros) - 1 + bits(zeros));
+    }
+    int32_t se()
+    {
+        const uint32_t v = ue();
+        return (v & 1) ? int32_t((v + 1) / 2) : -int32_t(v / 2);
+    }
+
+private:
+    std::vector<uint8_t> rbsp_;
+    size_t bit_ = 0;
+    bool failed_ = false;
+};
+
+void skipScalingList(BitReader& br, int size)
+{
+    int last = 8, next = 8;
+    for (int j = 0; j < size && !br.failed(); ++j) {
+        if (next != 0)
+            next = (last + br.se() + 256) % 256;
+        last = next == 0 ? last : next;
+    }
+}
+
 }  // namespace
+
+bool parseSps(const uint8_t* nal, size_t len, SpsInfo* info)
+{
+    if (len < 4 || (nal[0] & 0x1F) != 7)
+        return false;
+    BitReader br(nal + 1, len - 1);
+    const uint32_t profile = br.bits(8);
+    br.bits(16);  // constraint flags, level
+    br.ue();      // sequence parameter set id
+    uint32_t chroma = 1;
+    static const uint32_t kHighProfiles[] = {100, 110, 122, 244, 44, 83, 86, 118, 128, 138, 139, 134, 135};
+    if (std::find(std::begin(kHighProfiles), std::end(kHighProfiles), profile) != std::end(kHighProfiles)) {
+        chroma = br.ue();
+        if (chroma > 3)
+            return false;
+        if (chroma == 3)
+            br.flag();  // separate colour planes
+        br.ue();        // luma bit depth
+        br.ue();        // chroma bit depth
+        br.flag();      // transform bypass
+        if (br.flag()) {
+            for (int i = 0; i < (chroma != 3 ? 8 : 12) && !br.failed(); ++i)
+                if (br.flag())
+                    skipScalingList(br, i < 6 ? 16 : 64);
+        }
+    }
+    br.ue();  // log2 of the largest frame number
+    const uint32_t pocType = br.ue();
+    if (pocType == 0) {
+        br.ue();
+    } else if (pocType == 1) {
+        br.flag();
+        br.se();
+        br.se();
+        const uint32_t cycle = br.ue();
+        if (cycle > 255)
+            return false;
+        for (uint32_t i = 0; i < cycle && !br.failed(); ++i)
+            br.se();
+    }
+    br.ue();    // reference frames
+    br.flag();  // gaps in frame numbers
+    const uint32_t widthMbs = br.ue() + 1;
+    const uint32_t heightUnits = br.ue() + 1;
+    const bool framesOnly = br.flag();
+    if (!framesOnly)
+        br.flag();  // field or frame macroblocks
+    br.flag();      // direct 8x8 inference
+    uint32_t crop[4] = {0, 0, 0, 0};  // left, right, top, bottom
+    if (br.flag()) {
+        for (uint32_t& c : crop)
+            c = br.ue();
+    }
+    if (br.failed() || widthMbs > 1024 || heightUnits > 1024)
+        return false;
+    // Cropping counts in chroma samples (4:2:0 and 4:2:2 across, 4:2:0
+    // down), and down in field pairs without frames only.
+    const uint32_t cropX = (chroma == 1 || chroma == 2) ? 2 : 1;
+    const uint32_t cropY = (chroma == 1 ? 2 : 1) * (framesOnly ? 1 : 2);
+    const int64_t width = int64_t(widthMbs) * 16 - int64_t(crop[0] + crop[1]) * cropX;
+    const int64_t height = int64_t(heightUnits) * 16 * (framesOnly ? 1 : 2) - int64_t(crop[2] + crop[3]) * cropY;
+    info->width = width > 0 ? int(width) : 0;
+    info->height = height > 0 ? int(height) : 0;
+    info->fps = 0;
+    if (!br.flag())
+        return true;  // no video usability information
+    if (br.flag() && br.bits(8) == 255)
+        br.bits(32);  // sample aspect ratio
+    if (br.flag())
+        br.flag();  // overscan
+    if (br.flag()) {
+        br.bits(4);  // video format, full range
+        if (br.flag())
+            br.bits(24);  // colour description
+    }
+    if (br.flag()) {
+        br.ue();  // chroma sample locations
+        br.ue();
+    }
+    if (!br.flag())
+        return true;  // no timing information
+    const uint32_t unitsPerTick = br.bits(32);
+    const uint32_t timeScale = br.bits(32);
+    if (br.failed() || unitsPerTick == 0 || timeScale == 0)
+        return true;
+    // Two ticks make a frame (one per field).
+    const double fps = double(timeScale) / (2.0 * double(unitsPerTick));
+    info->fps = fps < 1.0 || fps > 120.0 ? 0 : int(fps + 0.5);
+    return true;
+}
 
 bool annexBHasKey(const uint8_t* d, size_t len)
 {
@@ -82,7 +255,108 @@ bool MediaFile::open(const std::string& path, std::string* error)
         avi_ = true;
         return scanAvi(error);
     }
+    uint8_t head[64];
+    const size_t headLen = size_t(std::min<uint64_t>(sizeof head, size_));
+    if (preadAll(fd_, head, headLen, 0) && beginsAnnexB(head, headLen)) {
+        annexB_ = true;
+        return scanAnnexB(error);
+    }
     return scanRaw(error);
+}
+
+// An elementary stream has no frame headers: its NAL units are grouped into
+// access units (one picture each) where H.264 starts a new one, at an access
+// unit delimiter, parameter set or SEI after a picture's slices, or at the
+// first slice of the next picture (first macroblock 0). A unit with an IDR
+// slice or a sequence parameter set is a key frame. The picture size and the
+// frame rate come from the first sequence parameter set (its timing; 25
+// without it).
+bool MediaFile::scanAnnexB(std::string* error)
+{
+    constexpr size_t kChunk = 256 * 1024;
+    constexpr size_t kLook = 8;  // bytes past a chunk, so a start code at its end is read whole
+    constexpr uint64_t kMaxUnit = 8 * 1024 * 1024;
+    std::vector<uint8_t> buf(kChunk + kLook);
+    uint64_t auStart = 0;
+    bool auOpen = false, auPicture = false, auKey = false;
+    uint64_t spsStart = 0;  // a sequence parameter set (from its header byte) whose end is looked for
+    bool spsPending = false, spsRead = false;
+
+    auto closeUnit = [&](uint64_t end) {
+        if (auOpen && auPicture && end > auStart && end - auStart <= kMaxUnit) {
+            FileFrame ff;
+            ff.offset = ff.dataOffset = auStart;
+            ff.dataLen = uint32_t(end - auStart);
+            ff.video = true;
+            ff.key = auKey;
+            frames_.push_back(ff);
+        }
+        auOpen = auPicture = auKey = false;
+    };
+    auto readSps = [&](uint64_t end) {
+        spsPending = false;
+        const uint64_t len = std::min<uint64_t>(end - spsStart, 512);
+        std::vector<uint8_t> sps(size_t(len), 0);
+        SpsInfo info;
+        if (len > 0 && preadAll(fd_, sps.data(), sps.size(), spsStart) && parseSps(sps.data(), sps.size(), &info)) {
+            spsRead = true;
+            width_ = info.width;
+            height_ = info.height;
+            if (info.fps > 0)
+                fps_ = info.fps;
+        }
+    };
+    // A NAL unit whose start code begins at start and whose header byte lies at payload.
+    auto onUnit = [&](uint64_t start, uint64_t payload, uint8_t header, bool firstMacroblock) {
+        if (spsPending)
+            readSps(start);
+        if (header & 0x80)
+            return;  // not a NAL unit header: part of the unit before
+        const int type = header & 0x1F;
+        const bool slice = type == 1 || type == 5;
+        const bool opensUnit = (type >= 6 && type <= 9) || (type >= 14 && type <= 18) || (slice && firstMacroblock);
+        if (auPicture && opensUnit)
+            closeUnit(start);
+        if (!auOpen) {
+            auOpen = true;
+            auStart = start;
+        }
+        auPicture = auPicture || slice;
+        auKey = auKey || type == 5 || type == 7;
+        if (type == 7 && !spsRead) {
+            spsPending = true;
+            spsStart = payload;
+        }
+    };
+
+    bool zeroBefore = false;  // the byte before the chunk
+    for (uint64_t pos = 0; pos < size_;) {
+        const size_t n = size_t(std::min<uint64_t>(kChunk, size_ - pos));
+        const size_t avail = size_t(std::min<uint64_t>(kChunk + kLook, size_ - pos));
+        if (!preadAll(fd_, buf.data(), avail, pos))
+            break;
+        for (size_t i = 0; i < n && i + 3 < avail; ++i) {
+            if (buf[i] != 0 || buf[i + 1] != 0 || buf[i + 2] != 1)
+                continue;
+            const bool fourBytes = i > 0 ? buf[i - 1] == 0 : zeroBefore;
+            const uint64_t code = pos + i - (fourBytes ? 1 : 0);
+            // A slice header begins with its first macroblock, 0 coded as a 1 bit.
+            const bool firstMacroblock = i + 4 < avail && (buf[i + 4] & 0x80) != 0;
+            onUnit(code, pos + i + 3, buf[i + 3], firstMacroblock);
+            i += 2;
+        }
+        zeroBefore = buf[n - 1] == 0;
+        pos += n;
+    }
+    if (spsPending)
+        readSps(size_);
+    closeUnit(size_);
+    if (frames_.empty()) {
+        if (error)
+            *error = "no pictures in the H.264 stream";
+        return false;
+    }
+    return true;
 }
 
 bool MediaFile::scanRaw(std::string* error)

@@ -1,4 +1,5 @@
-// Index of a stream file: a raw private-framed file or an AVI file.
+// Index of a stream file: a raw private-framed file, a plain H.264
+// elementary stream (Annex B, as encoders write ".h264" files) or an AVI file.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,7 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     bool isAvi() const { return avi_; }
+    bool isAnnexB() const { return annexB_; }
     // the bytes that hold frames: positions are measured over this range
     uint64_t dataStart() const { return frames_.empty() ? 0 : frames_.front().offset; }
     uint64_t dataEnd() const { return frames_.empty() ? 0 : frames_.back().dataOffset + frames_.back().dataLen; }
@@ -47,15 +49,28 @@ public:
 private:
     bool scanRaw(std::string* error);
     bool scanAvi(std::string* error);
+    bool scanAnnexB(std::string* error);
     int fd_ = -1;
     uint64_t size_ = 0;
     int fps_ = 25;
     int width_ = 0, height_ = 0;
     bool avi_ = false;
+    bool annexB_ = false;
     std::vector<FileFrame> frames_;
 };
 
 // True when the Annex B data holds an IDR slice or an SPS.
 bool annexBHasKey(const uint8_t* data, size_t len);
+
+// What a sequence parameter set tells of its pictures: their size (after
+// cropping) and the frame rate of its timing information (0 without).
+struct SpsInfo {
+    int width = 0;
+    int height = 0;
+    int fps = 0;
+};
+// Reads a sequence parameter set (the NAL unit without its start code,
+// header byte first); false when it is none or cannot be read.
+bool parseSps(const uint8_t* nal, size_t len, SpsInfo* info);
 
 }  // namespace playercore

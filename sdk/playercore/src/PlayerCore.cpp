@@ -590,6 +590,15 @@ void fileLoop(int idx, Port& p, uint64_t gen, std::shared_ptr<Session> s)
         }
         if (p.nextIndex >= frames.size()) {
             if (!p.endReported) {
+                // The pictures the decoder still holds back (a stream with B
+                // frames gives them out later than it takes them) are shown
+                // before the end is told; then the decoder takes input again.
+                lk.unlock();
+                decodePacket(idx, p, gen, *s, nullptr, 0, true);
+                avcodec_flush_buffers(s->dec.ctx);
+                lk.lock();
+                if (p.stopReq || p.gen != gen || p.nextIndex < frames.size())
+                    continue;  // stopped, or moved back meanwhile
                 p.endReported = true;
                 p.st.fileEnds++;
                 p.progress.notify_all();

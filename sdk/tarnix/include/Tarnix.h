@@ -112,7 +112,7 @@ typedef struct Tarnix_FindInfo {  // record search / range playback / range down
     int32_t type;  // 0 all, 1 alarm, 2 motion, 3 regular, 4 manual
     Tarnix_Time6 start;
     Tarnix_Time6 end;
-    char fileName[256];  // range download: the path of the file written
+    char fileName[256];  // range download: the file to write (empty: named in the folder), then the one written
 } Tarnix_FindInfo;
 
 typedef struct Tarnix_FileRecord {  // 188 bytes

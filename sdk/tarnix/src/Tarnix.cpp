@@ -1046,19 +1046,25 @@ int32_t Tarnix_DownloadRange(int32_t loginId, Tarnix_FindInfo* query, const char
     a.channel = query->channel;
     a.start = fromTime6(query->start);
     a.end = fromTime6(query->end);
-    std::string dir = fixedText(folder, 1024);
-    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    const std::string base = dir + "/ch" + std::to_string(a.channel + 1) + "_" + stamp(std::time_t(a.start)) + "_" +
-                             stamp(std::time_t(a.end));
-    // Two downloads of one range never share a file: the name is created
-    // exclusively, with "_1", "_2", ... when it is taken.
-    std::string path;
+    std::string path = fixedText(query->fileName, sizeof query->fileName);
     std::FILE* out = nullptr;
-    for (int n = 0; n < 1000 && !out; ++n) {
-        path = base + (n ? "_" + std::to_string(n) : std::string()) + ".h264";
-        if (path.size() >= sizeof query->fileName) return fail(TARNIX_ERR_BAD_PARAMETER);
-        out = std::fopen(path.c_str(), "wbx");
-        if (!out && errno != EEXIST) return fail(TARNIX_ERR_OPEN_FILE);
+    if (!path.empty()) {
+        // The caller's file.
+        out = std::fopen(path.c_str(), "wb");
+        if (!out) return fail(TARNIX_ERR_OPEN_FILE);
+    } else {
+        std::string dir = fixedText(folder, 1024);
+        while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+        const std::string base = dir + "/ch" + std::to_string(a.channel + 1) + "_" + stamp(std::time_t(a.start)) +
+                                 "_" + stamp(std::time_t(a.end));
+        // Two downloads of one range never share a file: the name is created
+        // exclusively, with "_1", "_2", ... when it is taken.
+        for (int n = 0; n < 1000 && !out; ++n) {
+            path = base + (n ? "_" + std::to_string(n) : std::string()) + ".h264";
+            if (path.size() >= sizeof query->fileName) return fail(TARNIX_ERR_BAD_PARAMETER);
+            out = std::fopen(path.c_str(), "wbx");
+            if (!out && errno != EEXIST) return fail(TARNIX_ERR_OPEN_FILE);
+        }
     }
     if (!out) return fail(TARNIX_ERR_OPEN_FILE);
     const int32_t h = openStream(loginId, StreamKind::Download, a, [&](Stream& s) {

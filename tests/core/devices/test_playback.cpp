@@ -650,12 +650,13 @@ TEST_F(PlaybackTest, DownloadsByFileAndByTimeWriteTheStreamWithProgressAndConver
     ASSERT_GE(files.size(), 2u);
     const Tamber_RecordInfo file = files.back();
 
-    // Files of this second and the next ones exist already: the download
-    // takes another name and leaves them as they are.
+    // A download is named by the recording's start. A file of that name
+    // exists already: the download takes another name and leaves it as it is.
     QDir().mkpath(downloads);
-    const QDateTime now = QDateTime::currentDateTime();
-    for (int s = 0; s < 3; ++s) {
-        QFile f(downloads + "/Yard_1_" + now.addSecs(s).toString("yyyyMMddhhmmss") + ".h264");
+    const QString named =
+        downloads + "/Yard_1_" + QDateTime::fromSecsSinceEpoch(file.StartTime).toString("yyyyMMddhhmmss");
+    {
+        QFile f(named + ".h264");
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("keep");
     }
@@ -668,10 +669,9 @@ TEST_F(PlaybackTest, DownloadsByFileAndByTimeWriteTheStreamWithProgressAndConver
     ASSERT_TRUE(eventually([&] { return targets().size() >= 1; }, 30000)) << "the download never ended";
     const std::string byFile = targets()[0];
     EXPECT_EQ(QFileInfo(QString::fromStdString(byFile)).absolutePath(), QFileInfo(downloads).absoluteFilePath());
-    EXPECT_NE(byFile.find("/Yard_1_"), std::string::npos) << byFile;
-    EXPECT_NE(byFile.find("_1.h264"), std::string::npos) << "a free name: " << byFile;
-    for (int s = 0; s < 3; ++s) {
-        QFile f(downloads + "/Yard_1_" + now.addSecs(s).toString("yyyyMMddhhmmss") + ".h264");
+    EXPECT_EQ(QString::fromStdString(byFile), named + "_1.h264") << "a free name";
+    {
+        QFile f(named + ".h264");
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), QByteArray("keep"));
     }
@@ -708,8 +708,9 @@ TEST_F(PlaybackTest, DownloadsByFileAndByTimeWriteTheStreamWithProgressAndConver
     ASSERT_EQ(Tamber_Client_DownloadByTime(&range, nullptr, 0), 1);
     ASSERT_TRUE(eventually([&] { return targets().size() >= 2; }, 30000)) << "the range download never ended";
     const std::string byTime = targets()[1];
-    EXPECT_NE(byTime, byFile);
-    EXPECT_EQ(QFileInfo(QString::fromStdString(byTime)).suffix(), "h264");
+    // Named like a file download, by the range's start.
+    EXPECT_EQ(QString::fromStdString(byTime),
+              downloads + "/Yard_1_" + QDateTime::fromSecsSinceEpoch(from).toString("yyyyMMddhhmmss") + ".h264");
     EXPECT_EQ(head(byTime, 4), QByteArray("\x00\x00\x01\xFC", 4));
     EXPECT_GE(events.countOf(TAMBER_CAT_WINDOW, TAMBER_WND_DOWNLOAD_TIME_PROGRESS), 1u);
 

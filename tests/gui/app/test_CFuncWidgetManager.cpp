@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QWidget>
 
@@ -238,4 +239,41 @@ TEST_F(FuncWidgetManagerTest, CapturedPictureKeptOnlyWhenThePreviewIsAccepted)
     m_manager->setPicturePreview([](long, int, int, const QString&) { return int(QDialog::Rejected); });
     emit bridge->capturePicture(7, 1, 3, outside);
     EXPECT_TRUE(QFile::exists(outside));
+}
+
+// The preview shows one picture at a time: snapshots that come while it is
+// open (another cell's snapshot, a second click) are shown after it, each
+// kept or deleted by its own answer.
+TEST_F(FuncWidgetManagerTest, SnapshotsThatComeDuringAPreviewAreShownAfterIt)
+{
+    CGlobalLogic* bridge = CGlobalLogic::instance();
+    const QString captures = m_home->file(QStringLiteral("captures"));
+    ASSERT_TRUE(QDir().mkpath(captures));
+    bridge->setCapturePath(captures);
+    QStringList paths;
+    for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) {
+        paths << captures + QLatin1Char('/') + QLatin1String(name);
+        QFile file(paths.last());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("BM");
+    }
+    QStringList shown;
+    int open = 0;
+    int mostOpen = 0;
+    m_manager->setPicturePreview([&](long, int, int, const QString& picture) {
+        mostOpen = qMax(mostOpen, ++open);
+        shown << QFileInfo(picture).fileName();
+        if (shown.size() == 1) {
+            emit bridge->capturePicture(7, 1, 3, paths.at(1));
+            emit bridge->capturePicture(7, 2, 4, paths.at(2));
+        }
+        --open;
+        return picture == paths.at(1) ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    emit bridge->capturePicture(7, 0, 2, paths.at(0));
+    EXPECT_EQ(shown, QStringList({"a.bmp", "b.bmp", "c.bmp"}));
+    EXPECT_EQ(mostOpen, 1) << "a preview opened inside another";
+    EXPECT_FALSE(QFile::exists(paths.at(0)));
+    EXPECT_TRUE(QFile::exists(paths.at(1)));
+    EXPECT_FALSE(QFile::exists(paths.at(2)));
 }

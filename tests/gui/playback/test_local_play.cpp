@@ -1,16 +1,19 @@
 // A downloaded file of a device with a non-ASCII name played as a local
 // file: slider and seek, speed and pause on the tool bar; a running download cancelled through the question.
-// A cell playing a local file refuses another file until it is stopped.
+// A cell playing a local file refuses another file until it is stopped. A
+// plain H.264 file plays; a file without video is refused with a word.
 
 #include "PlaybackFixture.h"
 
 #include "ModalAnswer.h"
+#include "PlayerCounters.h"
 #include "QueuedSpy.h"
 #include "playback/CPlaybackToolBtnPanel.h"
 #include "playback/CRecordOperationDelegate.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
@@ -162,5 +165,48 @@ TEST_F(PlaybackTest, OpenFileOverALocalPlaybackAsksToCloseItFirst)
         int k = 0;
         return logic->getPlayStatus(256, &k) == 1 && k == 3 && page->displayArea()->isActiveWndPlaying();
     }, 20000));
+    logic->stopPlayback(256);
+}
+
+// "Open File" offers "*.h264": a plain H.264 stream as an encoder writes it
+// (libx264 through ffmpeg, no private framing) plays in the active cell; a
+// file that holds no video is refused with a word, and the cell stays free.
+TEST_F(PlaybackTest, PlainH264FileOpensAndAFileWithoutVideoIsRefusedWithAWord)
+{
+    const QString folder = home.file(QStringLiteral("clips"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString encoded = folder + QStringLiteral("/encoded.h264");
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::ForwardedChannels);
+    ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i",
+                                            "testsrc=size=352x288:rate=25", "-frames:v", "100", "-c:v", "libx264",
+                                            "-pix_fmt", "yuv420p", "-f", "h264", encoded});
+    ASSERT_TRUE(ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0) << "ffmpeg with libx264 is needed";
+    const QString text = folder + QStringLiteral("/notes.h264");
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("these are no pictures\n");
+    }
+
+    static QString pick;
+    page->setFilePicker([](QWidget*) { return pick; });
+    page->show();
+    pick = text;
+    FancyMessageBox::showMessage(QStringLiteral("marker"));
+    page->onOpenFile();
+    EXPECT_EQ(tip(), QStringLiteral("Cannot play %1: the file holds no video that this program reads").arg(text));
+    EXPECT_FALSE(page->displayArea()->isActiveWndPlaying());
+
+    pick = encoded;
+    FancyMessageBox::showMessage(QStringLiteral("marker"));
+    page->onOpenFile();
+    EXPECT_EQ(tip(), QStringLiteral("marker"));
+    int kind = 0;
+    EXPECT_EQ(logic->getPlayStatus(256, &kind), 1);
+    EXPECT_EQ(kind, 3);
+    EXPECT_TRUE(waitFor([&] { return stats(256).framesDecoded >= 25; }, 30000))
+        << "pictures of the file decoded: " << stats(256).framesDecoded;
+    EXPECT_TRUE(waitFor([&] { return page->displayArea()->isActiveWndPlaying(); }, 20000));
     logic->stopPlayback(256);
 }

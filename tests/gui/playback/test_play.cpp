@@ -60,7 +60,7 @@ void searchOne(PlaybackTest* t, CPlaybackSearchDevice* panel, long device, const
 
 } // namespace
 
-TEST_F(PlaybackTest, DeviceRowPlaysInTheActiveCellAndMovesOn)
+TEST_F(PlaybackTest, DeviceRowPlaysInTheActiveCellWhichTheControlsThenReach)
 {
     const long rec = addOnline("Rec", "rec1");
     check(rec, 0);
@@ -70,37 +70,56 @@ TEST_F(PlaybackTest, DeviceRowPlaysInTheActiveCellAndMovesOn)
     EXPECT_EQ(list->model()->item(0, CPlaybackRecordList::ColLength)->text(), QStringLiteral("30 Minutes 109.9 MB"));
     const long long started = sim.stat("Rec", "streams_started");
     list->table()->selectRow(0);
-    QToolButton* play = page->toolPanel()->button(CPlaybackToolBtnPanel::PlayBtn);
+    CPlaybackToolBtnPanel* tools = page->toolPanel();
+    QToolButton* play = tools->button(CPlaybackToolBtnPanel::PlayBtn);
     play->click();
     ASSERT_TRUE(waitFor([&] {
         int kind = 0;
         return logic->getPlayStatus(256, &kind) == 1 && kind == 2;
     }, 20000));
     EXPECT_TRUE(waitFor([&] { return sim.stat("Rec", "streams_started") == started + 1; }, 20000));
-    // The next file goes to the next cell.
-    EXPECT_EQ(page->currentWindow(), 257);
-    // The started notice marks the cell of its window.
+    // The active cell stays on the cell that plays: the tool bar reaches it.
+    EXPECT_EQ(page->currentWindow(), 256);
+    // The started notice marks the cell of its window, and the button
+    // offers the pause.
     ASSERT_TRUE(waitFor([&] { return page->displayArea()->isChannelPlaying(rec, 0); }, 20000));
     EXPECT_EQ(page->displayArea()->videoIdOf(0), static_cast<int>(rec));
+    EXPECT_TRUE(waitFor([&] { return play->toolTip() == QStringLiteral("Pause"); }, 10000));
+    EXPECT_TRUE(play->isChecked());
 
-    // The same channel again: refused with a tip, nothing more plays, and
-    // the button shows the idle cell's state.
+    // Fast twice speeds up the file that plays, and the tool bar says so.
+    page->onFastBtnClicked();
+    page->onFastBtnClicked();
+    EXPECT_TRUE(waitFor([&] {
+        return tools->button(CPlaybackToolBtnPanel::FastBtn)->toolTip() == QStringLiteral("Fast X4");
+    }, 10000)) << tools->button(CPlaybackToolBtnPanel::FastBtn)->toolTip().toStdString();
+
+    // Pause and resume act on it too.
+    play->click();
+    EXPECT_EQ(logic->getPlaybackStatus(256), 2);
+    EXPECT_TRUE(waitFor([&] { return play->toolTip() == QStringLiteral("Play"); }, 10000));
+    play->click();
+    EXPECT_EQ(logic->getPlaybackStatus(256), 1);
+    EXPECT_TRUE(waitFor([&] { return play->toolTip() == QStringLiteral("Pause"); }, 10000));
+
+    // The same channel in another cell: refused with a tip, nothing more
+    // plays, and the button shows the idle cell's state.
+    page->onActiveWnd(1);
+    EXPECT_EQ(play->toolTip(), QStringLiteral("Play"));
     play->click();
     EXPECT_EQ(tip(), QStringLiteral("Device Rec channel 1 is playing, close this channel first please"));
     int kind = 0;
     EXPECT_NE(logic->getPlayStatus(257, &kind), 1);
     EXPECT_EQ(play->toolTip(), QStringLiteral("Play"));
+    EXPECT_FALSE(play->isChecked());
     // Back on the playing cell the button offers the pause again.
     page->onActiveWnd(0);
     EXPECT_EQ(play->toolTip(), QStringLiteral("Pause"));
     EXPECT_TRUE(play->isChecked());
-    page->onActiveWnd(1);
-    EXPECT_EQ(play->toolTip(), QStringLiteral("Play"));
 
     // Positions of the current window move the slider; a release on the
     // slider seeks, held to 0-1000.
     page->show();
-    page->onActiveWnd(0);
     // Open file over the playing cell: no file dialog.
     page->setFilePicker([](QWidget*) -> QString {
         ADD_FAILURE() << "file dialog opened";
@@ -151,11 +170,13 @@ TEST_F(PlaybackTest, RefusedDevicePlaybackClearsItsCellWithTheTip)
 
 TEST_F(PlaybackTest, LocalPathLimit)
 {
-    // 108 characters pass to the core, 109 are refused with a tip.
+    // 108 characters pass to the core (which finds no such file), 109 are
+    // refused with a tip.
     QueuedSpy stopped(logic, &CGlobalLogic::playbackStoped);
     FancyMessageBox::showMessage(QStringLiteral("marker"));
-    page->onPlayLocalFile(QStringLiteral("/") + QString(107, QLatin1Char('a')));
-    EXPECT_EQ(tip(), QStringLiteral("marker"));
+    const QString longest = QStringLiteral("/") + QString(107, QLatin1Char('a'));
+    page->onPlayLocalFile(longest);
+    EXPECT_EQ(tip(), QStringLiteral("Cannot play %1: the file holds no video that this program reads").arg(longest));
     page->onPlayLocalFile(QStringLiteral("/") + QString(108, QLatin1Char('a')));
     EXPECT_EQ(tip(), QStringLiteral("Open file failed, the record file path was too long"));
     // A path whose UTF-8 form does not fit is refused the same way.

@@ -162,6 +162,41 @@ TEST_F(TimeViewTest, ClickPlaysTheRowFromItsTime)
     EXPECT_EQ(play.count(), 5);
 }
 
+// A file played from the list shows in the row of its cell together with
+// the other recordings that the search found for its channel, so that a
+// click on the row still plays from any of them.
+TEST_F(TimeViewTest, AFilePlayedFromTheListKeepsItsChannelsRecordingsInItsRow)
+{
+    QSignalSpy play(&view, &CPlaybackRecordTime::playRecords);
+    for (int h : {9, 10, 11})
+        feed(&view, span(7, 0, at(h), at(h, 30)));
+    const Tamber_RecordInfo other = span(7, 1, at(9), at(9, 30));
+    feed(&view, other);
+    view.onPlayRecordsDirect(0, {span(7, 0, at(10), at(10, 30))});
+    EXPECT_EQ(view.rowRecords(0).size(), 3);
+    EXPECT_EQ(view.panel()->row(0)->spans().size(), 3);
+    EXPECT_EQ(view.panel()->row(0)->currentTime(), at(10));
+    view.onSeekTime(0, at(11, 10));
+    ASSERT_EQ(play.count(), 1);
+    EXPECT_EQ(play.at(0).at(1).value<QList<Tamber_RecordInfo>>().size(), 1);
+
+    // Played in a cell whose row holds nothing yet: the channel's
+    // recordings go there and the row plays on a click.
+    view.onPlayRecordsDirect(2, {other});
+    EXPECT_EQ(view.lastRow(), 2);
+    EXPECT_EQ(view.rowRecords(2).size(), 1);
+    EXPECT_EQ(view.panel()->row(2)->spans().size(), 1);
+    EXPECT_EQ(view.panel()->rowText(2), QStringLiteral("(3) %1-2").arg(QString()));
+    view.onSeekTime(2, at(9, 10));
+    ASSERT_EQ(play.count(), 2);
+    EXPECT_EQ(play.at(1).at(0).toInt(), 2);
+
+    // Later results of a search still go to their channel's row.
+    feed(&view, span(7, 0, at(12), at(12, 30)));
+    EXPECT_EQ(view.rowRecords(0).size(), 4);
+    EXPECT_EQ(view.lastRow(), 2);
+}
+
 TEST_F(TimeViewTest, SpansAcrossMidnightEndTheDay)
 {
     QSignalSpy play(&view, &CPlaybackRecordTime::playRecords);

@@ -28,7 +28,8 @@ TEST(PlaybackToolBar, ModesSplitSpeedsAndPause)
     EXPECT_TRUE(tools.syncBox()->isHidden());
     EXPECT_TRUE(tools.spareLabel()->isHidden());
     EXPECT_EQ(tools.splitBox()->currentText(), QStringLiteral("Split 4"));
-    EXPECT_TRUE(tools.button(CPlaybackToolBtnPanel::PlayBtn)->isChecked());
+    // Nothing plays: the button offers to play.
+    EXPECT_FALSE(tools.button(CPlaybackToolBtnPanel::PlayBtn)->isChecked());
     EXPECT_EQ(tools.button(CPlaybackToolBtnPanel::PlayBtn)->toolTip(), QStringLiteral("Play"));
 
     QSignalSpy type(&tools, &CPlaybackToolBtnPanel::emitChangeRecordPanelType);
@@ -61,18 +62,29 @@ TEST(PlaybackToolBar, ModesSplitSpeedsAndPause)
     tools.onSetWndModeNum();
     EXPECT_EQ(tools.splitBox()->currentIndex(), 2);
 
-    const std::pair<int, const char*> slow[] = {{128, "Slow X1/8"}, {256, "Slow X1/4"}, {512, "Slow X1/2"},
-                                                {1024, "Slow"},     {2048, "Slow"}};
+    // The speed shows in the tool tips and, for the person to see, beside
+    // the buttons.
+    EXPECT_TRUE(tools.speedLabel()->text().isEmpty());
+    struct Speed {
+        int speed;
+        const char* slow;
+        const char* shown;
+    };
+    const Speed slow[] = {{128, "Slow X1/8", "X1/8"}, {256, "Slow X1/4", "X1/4"}, {512, "Slow X1/2", "X1/2"},
+                          {1024, "Slow", ""},          {2048, "Slow", "X2"}};
     for (const auto& s : slow) {
-        tools.onSlowedSpeed(s.first);
-        EXPECT_EQ(tools.button(CPlaybackToolBtnPanel::SlowBtn)->toolTip(), QLatin1String(s.second));
+        tools.onSlowedSpeed(s.speed);
+        EXPECT_EQ(tools.button(CPlaybackToolBtnPanel::SlowBtn)->toolTip(), QLatin1String(s.slow));
+        EXPECT_EQ(tools.speedLabel()->text(), QLatin1String(s.shown)) << s.speed;
     }
-    const std::pair<int, const char*> fast[] = {{2048, "Fast X2"}, {4096, "Fast X4"}, {8192, "Fast X8"},
-                                                {1024, "Fast"},    {512, "Fast"}};
+    const Speed fast[] = {{2048, "Fast X2", "X2"}, {4096, "Fast X4", "X4"}, {8192, "Fast X8", "X8"},
+                          {1024, "Fast", ""},       {512, "Fast", "X1/2"}};
     for (const auto& f : fast) {
-        tools.onFastedSpeed(f.first);
-        EXPECT_EQ(tools.button(CPlaybackToolBtnPanel::FastBtn)->toolTip(), QLatin1String(f.second));
+        tools.onFastedSpeed(f.speed);
+        EXPECT_EQ(tools.button(CPlaybackToolBtnPanel::FastBtn)->toolTip(), QLatin1String(f.slow));
+        EXPECT_EQ(tools.speedLabel()->text(), QLatin1String(f.shown)) << f.speed;
     }
+    EXPECT_FALSE(tools.speedLabel()->isHidden());
 
     emit tools.emitChangedPausedStyle(false);
     EXPECT_EQ(tools.button(CPlaybackToolBtnPanel::PlayBtn)->toolTip(), QStringLiteral("Pause"));

@@ -220,6 +220,11 @@ public:
     {
         onDisplay("xdotool", {"mousemove", "--sync", QString::number(p.x()), QString::number(p.y()), "click", "1"});
     }
+    void doubleClick(const QPoint& p) const
+    {
+        onDisplay("xdotool", {"mousemove", "--sync", QString::number(p.x()), QString::number(p.y()), "click",
+                              "--repeat", "2", "--delay", "80", "1"});
+    }
     // The whole screen into the screenshots folder; true when written.
     bool screenshot(const QString& name) const
     {

@@ -176,6 +176,20 @@ inline std::vector<uint8_t> recorderAvi(const std::vector<uint8_t>& stream, int 
     return a;
 }
 
+// The video of a private-framed stream as a plain H.264 elementary stream
+// (Annex B): the frames' payloads one after the other, no headers.
+inline std::vector<uint8_t> elementaryStream(const std::vector<uint8_t>& stream)
+{
+    std::vector<uint8_t> out;
+    simmedia::FrameSplitter sp(stream.size() + 16);
+    sp.put(stream.data(), stream.size());
+    simmedia::Frame f;
+    while (sp.next(f))
+        if (f.kind != simmedia::FrameKind::Audio)
+            out.insert(out.end(), f.payload, f.payload + f.payloadLen);
+    return out;
+}
+
 struct Bmp {
     int width = 0, height = 0, bits = 0;
     std::vector<uint8_t> data;

@@ -1,6 +1,7 @@
 // The player core without a display: stream decode and snapshots, the input
 // ring, file playback (raw and AVI), callbacks and stops, hostile input, the
 // talk port, the microphone (ALSA or tone), stream saving and the AVI conversion.
+#include "MediaFile.h"
 #include "PictureBuffers.h"
 #include "PlayerCore.h"
 #include "PlayerTestUtil.h"
@@ -13,7 +14,9 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -663,13 +666,14 @@ void onFileEnd(int port, void* user)
 class PlayerFile : public ::testing::TestWithParam<int> {
 protected:
     // 0: raw private-framed file, 1: recorder AVI, 2: AVI converted by
-    // libavformat, 3: recorder AVI with chunks padded to even sizes
+    // libavformat, 3: recorder AVI with chunks padded to even sizes, 4: a
+    // plain H.264 elementary stream
     std::string makeFile(const TempHome& home, int channel = 5)
     {
         auto stream = streamFor(channel);
         const std::string raw = tmp(home, "clip.h264");
-        writeFile(raw, stream);
-        if (GetParam() == 0)
+        writeFile(raw, GetParam() == 4 ? elementaryStream(stream) : stream);
+        if (GetParam() == 0 || GetParam() == 4)
             return raw;
         const std::string avi = tmp(home, "clip.avi");
         if (GetParam() == 1 || GetParam() == 3) {
@@ -685,7 +689,7 @@ protected:
 TEST_P(PlayerFile, PlaysToTheEndWithPositionAndCallback)
 {
     TempHome home;
-    const int port = 20 + GetParam();  // ports 20-23
+    const int port = 20 + GetParam();  // ports 20-24
     const std::string path = makeFile(home);
     EndLog log;
     ASSERT_TRUE(setFileEndCallback(port, onFileEnd, &log));
@@ -700,7 +704,7 @@ TEST_P(PlayerFile, PlaysToTheEndWithPositionAndCallback)
     EXPECT_EQ(stats(port).framesDecoded, 50u);
     EXPECT_EQ(stats(port).decodeErrors, 0u);
     EXPECT_DOUBLE_EQ(position(port), 1.0);
-    if (GetParam() != 2) {  // the converted file keeps no key-frame dates
+    if (GetParam() == 0 || GetParam() == 1 || GetParam() == 3) {  // the others keep no key-frame dates
         EXPECT_EQ(currentFrameTime(port), kStart + 1);
     }
     for (int i = 0; i < 8; ++i)
@@ -772,7 +776,80 @@ TEST_P(PlayerFile, CloseAndReopenFromInsideTheEndCallback)
     setFileEndCallback(port, nullptr, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, PlayerFile, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Formats, PlayerFile, ::testing::Values(0, 1, 2, 3, 4));
+
+namespace {
+
+// Runs a command; true when it ended with 0.
+bool runs(const std::string& command)
+{
+    return std::system(command.c_str()) == 0;
+}
+
+}  // namespace
+
+// A ".h264" file as an encoder writes it (libx264 through ffmpeg: B frames,
+// parameter sets before key frames only, no private framing) is indexed
+// picture by picture with its size and frame rate and plays to the end,
+// every picture shown, with seeking.
+TEST(PlayerFileElementary, FileWrittenByFfmpegPlaysAtItsFrameRateWithSeek)
+{
+    TempHome home;
+    const std::string path = tmp(home, "encoded.h264");
+    ASSERT_TRUE(runs("ffmpeg -v error -nostdin -y -f lavfi -i testsrc=size=320x180:rate=30 -frames:v 90 "
+                     "-c:v libx264 -g 30 -pix_fmt yuv420p -f h264 '" + path + "'"))
+        << "ffmpeg with libx264 is needed";
+    MediaFile index;
+    std::string error;
+    ASSERT_TRUE(index.open(path, &error)) << error;
+    EXPECT_TRUE(index.isAnnexB());
+    EXPECT_EQ(index.frames().size(), 90u);
+    EXPECT_EQ(std::count_if(index.frames().begin(), index.frames().end(), [](const FileFrame& f) { return f.key; }),
+              3);
+    EXPECT_EQ(index.fps(), 30);
+    // 180 lines are coded as 192 and cropped.
+    EXPECT_EQ(index.width(), 320);
+    EXPECT_EQ(index.height(), 180);
+
+    const int port = 54;
+    EndLog log;
+    ASSERT_TRUE(setFileEndCallback(port, onFileEnd, &log));
+    ASSERT_TRUE(openFile(port, path));
+    ASSERT_TRUE(pause(port, true));
+    ASSERT_TRUE(play(port, 0));
+    ASSERT_TRUE(setPosition(port, 0.5));
+    ASSERT_TRUE(waitDecoded(port, 1, 10000));
+    EXPECT_NEAR(position(port), 0.5, 0.1);
+    int w = 0, h = 0;
+    ASSERT_TRUE(videoSize(port, &w, &h));
+    EXPECT_EQ(w, 320);
+    EXPECT_EQ(h, 180);
+    ASSERT_TRUE(setPosition(port, 0.0));
+    for (int i = 0; i < 3; ++i)
+        faster(port);
+    ASSERT_TRUE(pause(port, false));
+    ASSERT_TRUE(log.ends.waitFor(1));
+    EXPECT_EQ(stats(port).decodeErrors, 0u);
+    EXPECT_GE(stats(port).framesDecoded, 90u);
+    EXPECT_DOUBLE_EQ(position(port), 1.0);
+    ASSERT_TRUE(closeFile(port));
+    setFileEndCallback(port, nullptr, nullptr);
+
+    // It converts into an AVI that ffprobe reads with its size and pictures.
+    const std::string avi = tmp(home, "encoded.avi");
+    ASSERT_TRUE(convertToAvi(path, avi, &error)) << error;
+    std::string probe;
+    const std::string command =
+        "ffprobe -v error -count_frames -show_entries stream=width,height,nb_read_frames -of csv=p=0 '" + avi +
+        "' 2>&1";
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, p))
+            probe += line;
+        pclose(p);
+    }
+    EXPECT_EQ(probe, "320,180,90\n");
+}
 
 TEST(PlayerFileStop, NoCallbackAfterStopReturns)
 {
@@ -805,8 +882,12 @@ TEST(PlayerFileHostile, BrokenFilesAreRefusedOrPlayedWithoutCrash)
     std::mt19937 rng(99);
     auto good = streamFor(6);
     auto avi = recorderAvi(good, 352, 288, 25);
+    const auto plain = elementaryStream(good);
     std::vector<std::vector<uint8_t>> files = {
         {},
+        {0, 0, 1, 0x67},
+        {0, 0, 0, 1, 0x65, 0x88, 0, 0, 1},
+        std::vector<uint8_t>(plain.begin(), plain.begin() + long(plain.size() / 3)),
         {'R', 'I', 'F', 'F'},
         {'R', 'I', 'F', 'F', 0xFF, 0xFF, 0xFF, 0xFF, 'A', 'V', 'I', ' ', 'L', 'I', 'S', 'T', 0xFF, 0xFF, 0xFF, 0x7F},
         std::vector<uint8_t>(good.begin(), good.begin() + 10),
@@ -814,8 +895,8 @@ TEST(PlayerFileHostile, BrokenFilesAreRefusedOrPlayedWithoutCrash)
         std::vector<uint8_t>(avi.begin(), avi.begin() + 2100),
         std::vector<uint8_t>(avi.begin(), avi.begin() + long(avi.size() / 2)),
     };
-    for (int i = 0; i < 10; ++i) {
-        auto mutated = (i % 2) ? avi : good;
+    for (int i = 0; i < 15; ++i) {
+        auto mutated = i % 3 == 0 ? avi : i % 3 == 1 ? good : plain;
         for (int k = 0; k < 30; ++k)
             mutated[rng() % mutated.size()] = uint8_t(rng());
         files.push_back(mutated);

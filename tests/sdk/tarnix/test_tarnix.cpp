@@ -514,6 +514,22 @@ TEST_F(TarnixTest, DownloadsWritePrivateFramedFiles)
     std::ifstream f3(q.fileName, std::ios::binary);
     std::vector<uint8_t> c3((std::istreambuf_iterator<char>(f3)), {});
     EXPECT_EQ(c3.size(), c2.size()); // the first download is untouched
+
+    // A file the caller names is the one written.
+    Tarnix_FindInfo q4 = q;
+    const std::string named = folder + "/Gate_2_range.h264";
+    std::memset(q4.fileName, 0, sizeof q4.fileName);
+    std::memcpy(q4.fileName, named.data(), named.size());
+    Media r4;
+    const int32_t h4 = Tarnix_DownloadRange(id, &q4, folder.c_str(), 1, onPos, &r4, nullptr);
+    ASSERT_NE(h4, 0);
+    EXPECT_EQ(std::string(q4.fileName), named);
+    ASSERT_TRUE(r4.waitFor([&] { return !r4.positions.empty() && r4.positions.back().second == TARNIX_POSITION_END; }));
+    EXPECT_EQ(Tarnix_StopDownload(h4), 1);
+    std::ifstream f4(named, std::ios::binary);
+    std::vector<uint8_t> c4((std::istreambuf_iterator<char>(f4)), {});
+    simmedia::FrameSplitter split4(8 << 20);
+    EXPECT_EQ(framesOf(c4, split4).size(), 50u);
 }
 
 TEST_F(TarnixTest, ConfigurationBlocksAreStoredAndSomeNeedAReboot)
