@@ -18,8 +18,9 @@ started from with --base. Lines equal to a line of the base were placed long
 ago and are skipped; a line the branch changed brings each changed language
 to the rows that still hold the base's text, and lists the rows that were
 changed here meanwhile. A line of the base also becomes the row of a place
-that has none (a place the branch added for an old text; listed, to be read
-there), and a new line that no place asks for is kept in our phrases.tsv,
+that has none (a place the branch added for an old text; it takes the
+translation the text has most often elsewhere in texts.tsv, else the line's;
+listed, to be read there), and a new line that no place asks for is kept in our phrases.tsv,
 where the check fails on it until a person decides. For example, after a
 merge:
 
@@ -33,6 +34,7 @@ Options:
   --replace     a line also replaces the rows its text already has
 Exit status 1 when a place was left listed for a person to decide.
 """
+import collections
 import os
 import sys
 
@@ -61,6 +63,11 @@ def main():
         for _, source, translations in tt.Phrases(base_file).entries():
             base[source] = translations
 
+    counts = {}
+    for key, row in texts.rows.items():
+        counts.setdefault(key[1], collections.Counter())[tuple(row)] += 1
+    reviewed = {source: list(c.most_common(1)[0][0]) for source, c in counts.items()}
+
     phrases = tt.Phrases(source_file) if source_file else tt.Phrases()
     placed, decide, unasked, to_read = [], [], [], []
     added = changed = 0
@@ -69,11 +76,13 @@ def main():
         keys = places.get(source, [])
         if old == translations:
             # A line both sides had: its places have their rows, apart from the
-            # places the other branch added for the same text (there the old
-            # table gave this line's translation; read it where it stands).
+            # places the other branch added for the same text. There the old
+            # table gave this line's translation; the reviewed one of the same
+            # text elsewhere (the most frequent) is taken first. Read it where
+            # it stands.
             for key in keys:
                 if key not in texts.rows:
-                    texts.rows[key] = list(translations)
+                    texts.rows[key] = list(reviewed.get(source, translations))
                     added += 1
                     to_read.append(tt.describe(key))
             placed.append(index)
@@ -115,7 +124,7 @@ def main():
     print("place_phrases: %d plain lines placed (%d rows added, %d translations changed)"
           % (len(placed), added, changed))
     for place in to_read:
-        print("place_phrases: a new place of an old text took the old line (read it there): %s" % place)
+        print("place_phrases: a new place of an old text took its usual translation (read it there): %s" % place)
     for source, _ in unasked:
         print("place_phrases: the program asks nowhere for \"%s\" (line kept in phrases.tsv)" % tt.escape(source),
               file=sys.stderr)
