@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Settles gui/translations/ during a merge (run it while `git merge` waits)
-# between a side that keeps the translations in texts.tsv and a side that
+# Settles gui/translations/ in a merge (run it while `git merge --no-commit`
+# waits, or right after a merge commit git made by itself) between a side that keeps the translations in texts.tsv and a side that
 # still has them as the plain lines of phrases.tsv alone (a branch begun
 # before texts.tsv came). The translations folder is taken from the texts.tsv
 # side; the plain lines the other side added or changed since the two parted
@@ -11,18 +11,27 @@
 # (.gitattributes) and ./scripts/update_translations.sh places the lines.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-git rev-parse -q --verify MERGE_HEAD >/dev/null || { echo "merge_translations: no merge in progress" >&2; exit 2; }
+# The two sides: those of the merge in progress, else those of the merge
+# commit at HEAD (a merge git completed by itself; amend it afterwards).
+if git rev-parse -q --verify MERGE_HEAD >/dev/null; then
+  one=HEAD two=MERGE_HEAD
+elif git rev-parse -q --verify HEAD^2 >/dev/null; then
+  one=HEAD^1 two=HEAD^2
+else
+  echo "merge_translations: neither a merge in progress nor a merge commit at HEAD" >&2
+  exit 2
+fi
 has_texts() { git cat-file -e "$1:gui/translations/texts.tsv" 2>/dev/null; }
-if has_texts HEAD && ! has_texts MERGE_HEAD; then
-  new=HEAD old=MERGE_HEAD
-elif has_texts MERGE_HEAD && ! has_texts HEAD; then
-  new=MERGE_HEAD old=HEAD
+if has_texts "$one" && ! has_texts "$two"; then
+  new=$one old=$two
+elif has_texts "$two" && ! has_texts "$one"; then
+  new=$two old=$one
 else
   echo "merge_translations: one side (not both) must have gui/translations/texts.tsv;" \
        "otherwise run ./scripts/update_translations.sh" >&2
   exit 2
 fi
-base=$(git merge-base HEAD MERGE_HEAD)
+base=$(git merge-base "$one" "$two")
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 git show "$old:gui/translations/phrases.tsv" >"$tmp/theirs.tsv"
