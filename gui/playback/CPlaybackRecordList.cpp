@@ -138,9 +138,12 @@ void CPlaybackRecordList::onRecordSearched(long device, long channel, Tamber_Rec
         } else if (result == -1) {
             // A channel whose files filled whole pages ends with one more
             // "nothing found": that is no failure.
-            if (!m_channelsWithRows.contains(channelKey(device, static_cast<int>(channel))))
+            if (!m_channelsWithRows.contains(channelKey(device, static_cast<int>(channel)))) {
+                const QString name = deviceNameOf(device);
                 FancyMessageBox::showMessage(
-                    tr("%1 channel %2: no record file").arg(deviceNameOf(device)).arg(channel + 1));
+                    name.isEmpty() ? tr("Channel %1: no record file").arg(channel + 1)
+                                   : tr("%1 channel %2: no record file").arg(name).arg(channel + 1));
+            }
         } else {
             FancyMessageBox::showMessage(QString());
         }

@@ -6103,6 +6103,10 @@
             <source>Channel %1</source>
             <translation>Канал %1</translation>
         </message>
+        <message>
+            <source>Channel %1: no record file</source>
+            <translation>Канал %1: записей нет</translation>
+        </message>
     </context>
     <context>
         <name>CPlaybackRecordTime</name>

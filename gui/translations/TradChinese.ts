@@ -6103,6 +6103,10 @@
             <source>Channel %1</source>
             <translation>通道 %1</translation>
         </message>
+        <message>
+            <source>Channel %1: no record file</source>
+            <translation>通道 %1：沒有錄影檔</translation>
+        </message>
     </context>
     <context>
         <name>CPlaybackRecordTime</name>

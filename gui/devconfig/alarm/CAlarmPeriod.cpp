@@ -38,7 +38,7 @@ CAlarmPeriod::CAlarmPeriod(QWidget* parent)
 
     auto* week = new QLabel(tr("Week"), this);
     week->setObjectName(QStringLiteral("labelWeek"));
-    week->setGeometry(40, 80, 61, 21);
+    week->setGeometry(40, 80, 78, 21);
     m_week = new QComboBox(this);
     m_week->setObjectName(QStringLiteral("comboBoxWeek"));
     m_week->setGeometry(120, 80, 161, 22);

@@ -104,11 +104,11 @@ TEST_F(RecordListTest, FailureTips)
     list.onRecordSearched(7, 2, none, -1);
     EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("marker"));
     list.onRecordSearched(7, 3, none, -1);
-    EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("channel:4no record file"));
+    EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("Channel 4: no record file"));
     // After a clear the channel's -1 is a failure again.
     list.onClearRecordList();
     list.onRecordSearched(7, 2, none, -1);
-    EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("channel:3no record file"));
+    EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("Channel 3: no record file"));
     ASSERT_TRUE(settled());
     EXPECT_EQ(list.model()->rowCount(), 0);
 }
@@ -172,7 +172,7 @@ TEST_F(RecordListTest, LengthCellShowsTheDownloadProgress)
     list.onUpdateDownloadFilesPos(7, 0, 3, QStringLiteral("f.h264"), QString(), 455);
     const QModelIndex cell = list.model()->index(0, CPlaybackRecordList::ColLength);
     EXPECT_EQ(cell.data(RoleProgress).toInt(), 455);
-    EXPECT_EQ(CItemProcessbarDelegate::cellText(cell.data().toString(), 455), QStringLiteral("5Minutes 12.3MB(45%)"));
+    EXPECT_EQ(CItemProcessbarDelegate::cellText(cell.data().toString(), 455), QStringLiteral("5 Minutes 12.3 MB(45%)"));
     // The bar is green over 45 % of the cell.
     QImage image(400, 20, QImage::Format_ARGB32);
     image.fill(Qt::white);
