@@ -719,7 +719,7 @@ TEST_F(OverlayPageTest, DragPlacesAndStoresInDeviceUnits)
     EXPECT_EQ(title->size(), QSize(24, 24));
     EXPECT_EQ(title->pos(), pic.topLeft());
     COverplayOSDWidget* time = overlay->textLabel(1);
-    EXPECT_EQ(time->text(), "2015-3-7 14:5:9");
+    EXPECT_EQ(time->text(), "2015-03-07 14:05:09");
     EXPECT_EQ(time->y(), pic.bottom() + 1 - 24); // kept inside the picture
     CRegionalCoverageWidget* mask = overlay->mask(1);
     ASSERT_TRUE(mask && mask->isVisibleTo(overlay));
@@ -993,7 +993,7 @@ TEST_F(ChannelDevsimTest, TabsByTargetAndStatusApply)
     EXPECT_GT(status->model()->rowCount(), 0);
     clearTip();
     container->applyButton()->click();
-    EXPECT_TRUE(waitFor([] { return tip() == " Save Config Function is not supported"; }, 15000))
+    EXPECT_TRUE(waitFor([] { return tip() == "Save Config Function is not supported"; }, 15000))
         << tip().toStdString();
 
     container->tabWidget()->setCurrentIndex(2);

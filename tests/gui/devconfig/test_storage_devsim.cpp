@@ -335,7 +335,7 @@ TEST_F(StorageTest, SnapshotPreCountKeptWithinOneToThree)
         EXPECT_TRUE(page->schedule()->kindBox(0, CScheduleEditor::Detect)->isChecked());
         clearTip();
         press(page, "Apply");
-        ASSERT_TRUE(waitFor([] { return tip() == " Save Config Success"; })) << tip().toStdString();
+        ASSERT_TRUE(waitFor([] { return tip() == "Save Config Success"; })) << tip().toStdString();
         const QByteArray read3 = readBack(box, 34, c.channel);
         const CBlockView v = CBlockView::reader(read3);
         EXPECT_EQ(v.i32(0), c.stored);
@@ -605,7 +605,7 @@ TEST_F(StorageTest, RestoreAllDefaultSetsEveryFlag)
     EXPECT_TRUE(page->box(9)->isChecked());
     clearTip();
     tabs->applyButton()->click();
-    ASSERT_TRUE(waitFor([] { return tip() == " Save Config Success"; })) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Save Config Success"; })) << tip().toStdString();
     const QByteArray stored = readBack(box, 36, -1);
     ASSERT_EQ(stored.size(), 13);
     EXPECT_EQ(stored, QByteArray(3, '\0') + QByteArray(10, '\1'));
