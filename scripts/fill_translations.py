@@ -1,161 +1,151 @@
 #!/usr/bin/env python3
-"""Fills the program's translation files from gui/translations/phrases.tsv.
+"""Fills the program's translation files from gui/translations/texts.tsv.
 
-phrases.tsv holds one text a line: the English source, then its Simplified
-Chinese, Traditional Chinese and Russian forms, separated by tabs (escapes
-\\n, \\t and \\\\). Every message of gui/translations/<Language>.ts whose
-source is listed gets its translation and loses the "unfinished" mark.
+Every message that lupdate extracted into gui/translations/<Language>.ts gets
+the translation of its row in texts.tsv, found by its context, source and
+disambiguation, and loses the "unfinished" mark. Rows of texts that the
+program no longer has are dropped from texts.tsv (and listed).
 
-It also writes gui/translations/any/<Language>.ts: every phrase once, in the
-context "AnyContext". The build compiles it into the same .qm, and the
-program's translator looks there when a text is asked for in a context that
-lupdate cannot see (helpers that translate in their caller's context).
+The program's translator falls back on the context "AnyContext" only for the
+texts listed there (gui/app/CallerContextTexts.cpp): a text asked for in a
+place that has no row stays untranslated, and the page tests catch it.
 
 Options:
-  --traditional   fill an empty Traditional Chinese column by converting the
-                  Simplified one with opencc (s2twp), then review the result.
-Exit status 1 when a message has no phrase (the missing sources are listed).
+  --check           change nothing; exit 1 when a .ts file is not what
+                    texts.tsv gives (or a row is missing or unused), when
+                    phrases.tsv holds plain lines not yet placed, or when a
+                    translation uses a word that the language's terminology
+                    table (gui/translations/terms/<Language>.tsv) says to avoid.
+  --ts-folder DIR   the .ts files to fill or check (default gui/translations).
+Exit status 1 when a message has no row (the missing places are listed).
 """
 import os
-import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-FOLDER = os.path.join(ROOT, "gui", "translations")
-PHRASES = os.path.join(FOLDER, "phrases.tsv")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import translation_tables as tt  # noqa: E402
 
 
-def read_languages():
-    """Language file name, column in phrases.tsv, locale written into the .ts,
-    from languages.txt (the n-th language is column n of phrases.tsv)."""
+def set_translation(message, text):
+    translation = message.find("translation")
+    if translation is None:
+        translation = ET.SubElement(message, "translation")
+    for child in list(translation):
+        translation.remove(child)
+    translation.attrib.pop("type", None)
+    if tt.is_numerus(message):
+        translation.text = None
+        for form in text.split(tt.NUMERUS_SEPARATOR):
+            ET.SubElement(translation, "numerusform").text = form
+    else:
+        translation.text = text
+
+
+def current_translation(message):
+    translation = message.find("translation")
+    if translation is None or translation.get("type") in ("unfinished", "vanished", "obsolete"):
+        return None
+    if tt.is_numerus(message):
+        return tt.NUMERUS_SEPARATOR.join(f.text or "" for f in translation.findall("numerusform"))
+    return translation.text or ""
+
+
+def read_terms(language):
+    """[(word to avoid, what to write instead)] of a language's terminology
+    table: its rows are "English term, the word to use, words to avoid
+    (separated by "/"), note"."""
+    path = os.path.join(tt.TERMS, language + ".tsv")
     out = []
-    with open(os.path.join(FOLDER, "languages.txt"), encoding="utf-8") as f:
-        for line in f:
-            words = line.split()
-            if words and not words[0].startswith("#"):
-                out.append((words[0], len(out) + 1, words[1]))
+    for line in tt.read_file_lines(path):
+        if not line or line.startswith("#"):
+            continue
+        fields = line.split("\t")
+        if len(fields) >= 3 and fields[2].strip():
+            for word in fields[2].split("/"):
+                if word.strip():
+                    out.append((word.strip(), fields[1]))
     return out
 
 
-LANGUAGES = read_languages()
-FALLBACK_CONTEXT = "AnyContext"
-
-
-def unescape(text):
-    out, i = [], 0
-    while i < len(text):
-        c = text[i]
-        if c == "\\" and i + 1 < len(text):
-            n = text[i + 1]
-            out.append({"n": "\n", "t": "\t", "\\": "\\"}.get(n, "\\" + n))
-            i += 2
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
-
-
-def escape(text):
-    return text.replace("\\", "\\\\").replace("\n", "\\n").replace("\t", "\\t")
-
-
-def read_lines():
-    with open(PHRASES, encoding="utf-8") as f:
-        return f.read().split("\n")
-
-
-def phrase_fields(line):
-    if not line or line.startswith("#"):
-        return None
-    fields = line.split("\t")
-    if len(fields) not in (3, 4):
-        sys.exit("phrases.tsv: bad line: %r" % line)
-    return fields
-
-
-def add_traditional():
-    lines = read_lines()
-    todo = [i for i, l in enumerate(lines) if (f := phrase_fields(l)) and len(f) == 3]
-    if not todo:
-        return
-    simplified = "\n".join(phrase_fields(lines[i])[1] for i in todo) + "\n"
-    converted = subprocess.run(["opencc", "-c", "s2twp"], input=simplified, capture_output=True,
-                               text=True, check=True).stdout.split("\n")
-    for i, trad in zip(todo, converted):
-        f = phrase_fields(lines[i])
-        lines[i] = "\t".join([f[0], f[1], trad, f[2]])
-    with open(PHRASES, "w", encoding="utf-8") as f:
-        f.write("\n".join(lines))
-
-
-def load_phrases():
-    phrases = {}
-    for line in read_lines():
-        f = phrase_fields(line)
-        if f is None:
-            continue
-        if len(f) != 4:
-            sys.exit("phrases.tsv: no Traditional Chinese yet (run with --traditional): %r" % line)
-        source = unescape(f[0])
-        if source in phrases:
-            sys.exit("phrases.tsv: listed twice: %r" % f[0])
-        phrases[source] = [unescape(x) for x in f]
-    return phrases
-
-
-def write_ts(tree, path):
-    ET.indent(tree, space="    ")
-    with open(path, "w", encoding="utf-8") as f:
-        f.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
-        f.write(ET.tostring(tree.getroot(), encoding="unicode"))
-        f.write("\n")
-
-
-def fill(phrases):
-    missing = set()
-    for name, column, locale in LANGUAGES:
-        path = os.path.join(FOLDER, name + ".ts")
-        tree = ET.parse(path)
-        tree.getroot().set("language", locale)
-        # Texts the code already lists in the fallback context need no copy.
-        listed = {m.findtext("source") or "" for c in tree.iter("context") if c.findtext("name") == FALLBACK_CONTEXT
-                  for m in c.iter("message")}
-        for message in tree.iter("message"):
-            source = message.findtext("source") or ""
-            translation = message.find("translation")
-            if translation is None:
-                translation = ET.SubElement(message, "translation")
-            phrase = phrases.get(source)
-            if phrase is None:
-                missing.add(source)
-                continue
-            translation.text = phrase[column]
-            translation.attrib.pop("type", None)
-        write_ts(tree, path)
-
-        fallback = ET.Element("TS", {"version": "2.1", "language": locale})
-        context = ET.SubElement(fallback, "context")
-        ET.SubElement(context, "name").text = FALLBACK_CONTEXT
-        for source in sorted(set(phrases) - listed):
-            message = ET.SubElement(context, "message")
-            ET.SubElement(message, "source").text = source
-            ET.SubElement(message, "translation").text = phrases[source][column]
-        os.makedirs(os.path.join(FOLDER, "any"), exist_ok=True)
-        write_ts(ET.ElementTree(fallback), os.path.join(FOLDER, "any", name + ".ts"))
-    return missing
+def term_faults(texts):
+    """Words a language's terminology table says to avoid (in any case), and
+    translations of several words that start in lower case: a button, title
+    or message starts with a capital letter (a single word may be a unit or
+    a connector that follows a field)."""
+    faults = []
+    for column, language in enumerate(tt.LANGUAGE_NAMES):
+        terms = [(word.casefold(), word, instead) for word, instead in read_terms(language)]
+        for key, row in texts.rows.items():
+            text = row[column]
+            folded = text.casefold()
+            for word, shown, instead in terms:
+                if word in folded:
+                    faults.append("%s: %s: \"%s\" (write %s)" % (language, tt.describe(key), shown, instead))
+            if text[:1].islower() and " " in text.strip() and " " in key[1].strip() and text != key[1]:
+                faults.append("%s: %s: starts in lower case: \"%s\"" % (language, tt.describe(key), tt.escape(text)))
+    return faults
 
 
 def main():
-    if "--traditional" in sys.argv[1:]:
-        add_traditional()
-    missing = fill(load_phrases())
+    args = sys.argv[1:]
+    check = "--check" in args
+    folder = tt.FOLDER
+    if "--ts-folder" in args:
+        folder = args[args.index("--ts-folder") + 1]
+
+    texts = tt.Texts()
+    missing, differing, seen = set(), set(), set()
+    for column, (name, locale) in enumerate(tt.LANGUAGES):
+        path = os.path.join(folder, name + ".ts")
+        tree = ET.parse(path)
+        tree.getroot().set("language", locale)
+        for context in tree.iter("context"):
+            context_name = context.findtext("name") or ""
+            for message in context.iter("message"):
+                translation = message.find("translation")
+                if translation is not None and translation.get("type") in ("vanished", "obsolete"):
+                    continue  # gone from gui/ (lupdate kept it in the copy being checked)
+                key = tt.message_key(context_name, message)
+                seen.add(key)
+                row = texts.rows.get(key)
+                if row is None:
+                    missing.add(key)
+                    continue
+                if check:
+                    if current_translation(message) != row[column]:
+                        differing.add((name, key))
+                else:
+                    set_translation(message, row[column])
+        if not check:
+            tt.write_ts(tree, path)
+
+    unused = sorted(set(texts.rows) - seen)
+    status = 0
     if missing:
-        print("Texts without a translation in phrases.tsv:", file=sys.stderr)
-        for source in sorted(missing):
-            print("  " + escape(source), file=sys.stderr)
-        return 1
-    return 0
+        print("Texts without a row in gui/translations/texts.tsv (context: source):", file=sys.stderr)
+        for key in sorted(missing):
+            print("  " + tt.describe(key), file=sys.stderr)
+        status = 1
+    if check:
+        for name, key in sorted(differing):
+            print("%s.ts differs from texts.tsv: %s" % (name, tt.describe(key)), file=sys.stderr)
+        for key in unused:
+            print("texts.tsv: no such text in gui/: %s" % tt.describe(key), file=sys.stderr)
+        pending = tt.Phrases().entries()
+        for _, source, _ in pending:
+            print("phrases.tsv: not placed yet: %s" % tt.escape(source), file=sys.stderr)
+        faults = term_faults(texts)
+        for fault in faults:
+            print("terminology: " + fault, file=sys.stderr)
+        if differing or unused or pending or faults:
+            status = 1
+    elif unused:
+        for key in unused:
+            print("texts.tsv: dropped, gone from gui/: %s" % tt.describe(key), file=sys.stderr)
+            del texts.rows[key]
+        texts.write()
+    return status
 
 
 if __name__ == "__main__":

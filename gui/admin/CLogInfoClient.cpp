@@ -53,6 +53,18 @@ const char* const kOperateKinds[] = {
 };
 constexpr int kKinds = static_cast<int>(sizeof kOperateKinds / sizeof kOperateKinds[0]);
 
+// The remarks the program writes into the log, in English (CGlobalLogic):
+// shown in the language of the moment, whatever the language of the run that
+// wrote them.
+const char* const kRemarks[] = {
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Stream Type:Main Stream"),
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Stream Type:Sub Stream"),
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Local Playback"),
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Device Playback"),
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Unknow"),
+};
+const char* const kViewNamePrefix = "View Name : ";
+
 } // namespace
 
 CLogInfoClient::CLogInfoClient(QWidget* parent)
@@ -106,6 +118,18 @@ QString CLogInfoClient::operateText(int subType)
     if (subType < 1 || subType > kKinds)
         return QString();
     return QCoreApplication::translate("CLogInfoClient", kOperateKinds[subType - 1]);
+}
+
+QString CLogInfoClient::remarkText(const QString& stored)
+{
+    for (const char* remark : kRemarks) {
+        if (stored == QLatin1String(remark))
+            return QCoreApplication::translate("CLogInfoClient", remark);
+    }
+    if (stored.startsWith(QLatin1String(kViewNamePrefix)))
+        return QCoreApplication::translate("CLogInfoClient", "View Name : %1")
+            .arg(stored.mid(int(std::strlen(kViewNamePrefix))));
+    return stored;
 }
 
 void CLogInfoClient::onChangeTypeItem(int index)
@@ -174,7 +198,7 @@ void CLogInfoClient::onQueryLogInfoResult(Tamber_LogInfo log)
     }
     if (log.ChannelID >= 0)
         m_model->setItem(r, 5, centredItem(QString::number(qint64(log.ChannelID) + 1)));
-    m_model->setItem(r, 6, centredItem(FixedText::read(log.Info, 64)));
+    m_model->setItem(r, 6, centredItem(remarkText(FixedText::read(log.Info, 64))));
 }
 
 void CLogInfoClient::ongetQueryLogInfoNumResult(int page, int count, int firstId, int lastId)

@@ -26,6 +26,10 @@ public:
 
     // The text of an operation kind (empty for a code without one).
     static QString operateText(int subType);
+    // A remark as the log keeps it, shown in the present language: the
+    // program's own remarks are kept in English and translated here; any
+    // other text is shown as it is.
+    static QString remarkText(const QString& stored);
 
     QDateTimeEdit* beginEdit() const { return m_begin; }
     QDateTimeEdit* endEdit() const { return m_end; }

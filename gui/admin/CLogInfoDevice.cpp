@@ -115,67 +115,100 @@ const AlarmKind kAlarmKinds[] = {
 };
 
 // The configuration words a "Save Config" entry names, with their display
-// texts (null: the word itself).
+// texts (in English mostly the word itself; every language has its words).
 struct ConfigWord {
     const char* word;
     const char* display;
 };
 
 const ConfigWord kConfigWords[] = {
-    {"NetCommon", nullptr},
-    {"NetDNS", nullptr},
-    {"MotionDetect", nullptr},
-    {"Record", nullptr},
+    {"NetCommon", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetCommon")},
+    {"NetDNS", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetDNS")},
+    {"MotionDetect", QT_TRANSLATE_NOOP("CLogInfoDevice", "MotionDetect")},
+    {"Record", QT_TRANSLATE_NOOP("CLogInfoDevice", "Record")},
     {"GUISet", QT_TRANSLATE_NOOP("CLogInfoDevice", "GUI")},
     {"Play", QT_TRANSLATE_NOOP("CLogInfoDevice", "Play Back")},
     {"VideoWidget", QT_TRANSLATE_NOOP("CLogInfoDevice", "Video Widget")},
     {"VideoColor", QT_TRANSLATE_NOOP("CLogInfoDevice", "Video Color")},
     {"OSDInfo", QT_TRANSLATE_NOOP("CLogInfoDevice", "OSD Info")},
-    {"NetDHCP", nullptr},
-    {"General", nullptr},
-    {"Location", nullptr},
+    {"NetDHCP", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetDHCP")},
+    {"General", QT_TRANSLATE_NOOP("CLogInfoDevice", "General")},
+    {"Location", QT_TRANSLATE_NOOP("CLogInfoDevice", "Location")},
     {"BlindDetect", QT_TRANSLATE_NOOP("CLogInfoDevice", "Camera Masking")},
     {"LossDetect", QT_TRANSLATE_NOOP("CLogInfoDevice", "Loss Detect")},
     {"AlarmOut", QT_TRANSLATE_NOOP("CLogInfoDevice", "Alarm Out")},
     {"LocalAlarm", QT_TRANSLATE_NOOP("CLogInfoDevice", "Local Alarm")},
-    {"EncodeStaticParam", nullptr},
-    {"EncodeStaticParamV2", nullptr},
-    {"Encode", nullptr},
-    {"NetDDNS", nullptr},
-    {"NetEmail", nullptr},
-    {"NetNTP", nullptr},
-    {"NetPPPoE", nullptr},
-    {"Wifi", nullptr},
-    {"Nat", nullptr},
-    {"RS485", nullptr},
-    {"Param", nullptr},
+    {"EncodeStaticParam", QT_TRANSLATE_NOOP("CLogInfoDevice", "EncodeStaticParam")},
+    {"EncodeStaticParamV2", QT_TRANSLATE_NOOP("CLogInfoDevice", "EncodeStaticParamV2")},
+    {"Encode", QT_TRANSLATE_NOOP("CLogInfoDevice", "Encode")},
+    {"NetDDNS", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetDDNS")},
+    {"NetEmail", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetEmail")},
+    {"NetNTP", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetNTP")},
+    {"NetPPPoE", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetPPPoE")},
+    {"Wifi", QT_TRANSLATE_NOOP("CLogInfoDevice", "Wifi")},
+    {"Nat", QT_TRANSLATE_NOOP("CLogInfoDevice", "Nat")},
+    {"RS485", QT_TRANSLATE_NOOP("CLogInfoDevice", "RS485")},
+    {"Param", QT_TRANSLATE_NOOP("CLogInfoDevice", "Param")},
     {"ClearDriver", QT_TRANSLATE_NOOP("CLogInfoDevice", "Clear Driver")},
-    {"StorageNotExist", nullptr},
+    {"StorageNotExist", QT_TRANSLATE_NOOP("CLogInfoDevice", "StorageNotExist")},
     {"NetIPConflict", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetIP Conflict")},
     {"StorageLowSpace", QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Low Space")},
-    {"Snapshot", nullptr},
-    {"RemoteDeviceV3", nullptr},
-    {"Analyze", nullptr},
+    {"Snapshot", QT_TRANSLATE_NOOP("CLogInfoDevice", "Snapshot")},
+    {"RemoteDeviceV3", QT_TRANSLATE_NOOP("CLogInfoDevice", "RemoteDeviceV3")},
+    {"Analyze", QT_TRANSLATE_NOOP("CLogInfoDevice", "Analyze")},
     {"StorageFailure", QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Failure")},
-    {"Net3G", nullptr},
-    {"AlarmServer", nullptr},
-    {"DecodeParam", nullptr},
-    {"Correspondent", nullptr},
-    {"NetAlarm", nullptr},
-    {"PTZAlarmProtocol", nullptr},
-    {"AccountManual", nullptr},
-    {"ExUserMap", nullptr},
-    {"Guide", nullptr},
-    {"TimeZone", nullptr},
-    {"VideoOut", nullptr},
-    {"CarPlate", nullptr},
-    {"ParameterEx", nullptr},
-    {"NetAbort", nullptr},
-    {"ParamEx", nullptr},
-    {"FtpAutoUpload", nullptr},
-    {"TranCommData", nullptr},
+    {"Net3G", QT_TRANSLATE_NOOP("CLogInfoDevice", "Net3G")},
+    {"AlarmServer", QT_TRANSLATE_NOOP("CLogInfoDevice", "AlarmServer")},
+    {"DecodeParam", QT_TRANSLATE_NOOP("CLogInfoDevice", "DecodeParam")},
+    {"Correspondent", QT_TRANSLATE_NOOP("CLogInfoDevice", "Correspondent")},
+    {"NetAlarm", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetAlarm")},
+    {"PTZAlarmProtocol", QT_TRANSLATE_NOOP("CLogInfoDevice", "PTZAlarmProtocol")},
+    {"AccountManual", QT_TRANSLATE_NOOP("CLogInfoDevice", "AccountManual")},
+    {"ExUserMap", QT_TRANSLATE_NOOP("CLogInfoDevice", "ExUserMap")},
+    {"Guide", QT_TRANSLATE_NOOP("CLogInfoDevice", "Guide")},
+    {"TimeZone", QT_TRANSLATE_NOOP("CLogInfoDevice", "TimeZone")},
+    {"VideoOut", QT_TRANSLATE_NOOP("CLogInfoDevice", "VideoOut")},
+    {"CarPlate", QT_TRANSLATE_NOOP("CLogInfoDevice", "CarPlate")},
+    {"ParameterEx", QT_TRANSLATE_NOOP("CLogInfoDevice", "ParameterEx")},
+    {"NetAbort", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetAbort")},
+    {"ParamEx", QT_TRANSLATE_NOOP("CLogInfoDevice", "ParamEx")},
+    {"FtpAutoUpload", QT_TRANSLATE_NOOP("CLogInfoDevice", "FtpAutoUpload")},
+    {"TranCommData", QT_TRANSLATE_NOOP("CLogInfoDevice", "TranCommData")},
 };
 static_assert(sizeof kConfigWords / sizeof kConfigWords[0] == 52, "52 configuration words");
+
+// The key words the device's entries leave in the detail and in the user
+// column (the core library's names for results, searches and accesses):
+// shown as they are in English, in words in every other language.
+const char* const kKeyWords[] = {
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "TimeChanged"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "RecoverTime"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "ServerError"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "UpdateFailed"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "Abnormal"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "ClearDriver"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "DiskOver"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "DiskChanged"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "StorageDeviceError"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "AccountManual"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "Userislocked!"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "Ipaddressintheblacklist!"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "Userhaslanded!"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "LogOut"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "ReadFileFailed"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "IWriteFileFailed"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "DeleteFileFailed"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "Backup"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "PlayBack"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "Download"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "SearchAll"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "SearchAlarm"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "SearchHand"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "SearchDetect"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "&Reboot for update host ip"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "&Update host ip"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "&Register Status switch"),
+};
 
 template <class T, std::size_t N>
 const T* rowAt(const T (&table)[N], int index)
@@ -184,6 +217,15 @@ const T* rowAt(const T (&table)[N], int index)
 }
 
 } // namespace
+
+QString CLogInfoDevice::shownWord(const QString& text)
+{
+    for (const char* word : kKeyWords) {
+        if (text == QLatin1String(word))
+            return tr(word);
+    }
+    return text;
+}
 
 CLogInfoDevice::CLogInfoDevice(QWidget* parent)
     : QWidget(parent)
@@ -258,7 +300,7 @@ void CLogInfoDevice::translateLogInfo(int subLogType, int status, const QString&
         m_eventText = tr(row->text);
         switch (row->remark) {
         case Remark::Bracketed:
-            m_remarkText = QLatin1Char('[') + m_eventText + QLatin1Char(']') + detail;
+            m_remarkText = tr("[%1]%2").arg(m_eventText, shownWord(detail));
             break;
         case Remark::EventOnly:
             m_remarkText = m_eventText;
@@ -289,7 +331,7 @@ void CLogInfoDevice::translateLogInfo(int subLogType, int status, const QString&
                 break;
             }
         }
-        m_remarkText = QLatin1Char('[') + m_eventText + QLatin1Char(']') + shown;
+        m_remarkText = tr("[%1]%2").arg(m_eventText, shown);
         break;
     }
     case 3:
@@ -305,9 +347,9 @@ void CLogInfoDevice::translateLogInfo(int subLogType, int status, const QString&
         const char* const* a = rowAt(kAlarmActions, action);
         const QString actionText = a ? tr(*a) : QString();
         m_eventText = tr(k->text);
-        m_remarkText = QLatin1Char('[') + actionText + QLatin1Char(']') + m_eventText + info;
-        if (k->withChannel)
-            m_remarkText += QLatin1Char(' ') + tr("Channel");
+        // The detail of the kinds with a channel is the channel's number.
+        m_remarkText = k->withChannel ? tr("[%1]%2%3 Channel").arg(actionText, m_eventText, info)
+                                      : tr("[%1]%2%3").arg(actionText, m_eventText, info);
         break;
     }
     case 5: {
@@ -315,7 +357,7 @@ void CLogInfoDevice::translateLogInfo(int subLogType, int status, const QString&
         if (!e)
             break;
         m_eventText = tr(*e);
-        m_remarkText = QLatin1Char('[') + tr("Record") + QLatin1Char(']') + m_eventText;
+        m_remarkText = tr("[Record]%1").arg(m_eventText);
         break;
     }
     case 6:
@@ -407,7 +449,7 @@ void CLogInfoDevice::onDeviceLogInfoSearch(Tamber_LogInfo log, int count)
     translateLogInfo(log.SubLogType, log.Status, FixedText::read(log.Info));
     m_model->setItem(r, 0, centredItem(QString::number(r + 1)));
     m_model->setItem(r, 1, centredItem(date.isValid() ? when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) : QString()));
-    m_model->setItem(r, 2, centredItem(FixedText::read(log.DeviceName)));
+    m_model->setItem(r, 2, centredItem(shownWord(FixedText::read(log.DeviceName))));
     m_model->setItem(r, 3, centredItem(m_typeText));
     m_model->setItem(r, 4, centredItem(m_remarkText));
 }

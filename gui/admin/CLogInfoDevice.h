@@ -32,6 +32,9 @@ public:
     void clearLogInfo();
     // Sets the type, event and remark texts of one record.
     void translateLogInfo(int subLogType, int status, const QString& info);
+    // A key word of a device's entry (a result, a search, an access) in the
+    // present language; any other text as it is.
+    static QString shownWord(const QString& text);
 
     QString typeText() const { return m_typeText; }
     QString eventText() const { return m_eventText; }

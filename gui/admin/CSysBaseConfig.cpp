@@ -2,6 +2,7 @@
 
 #include "AutoStartEntry.h"
 #include "alarms/CAlarmInfoWidget.h"
+#include "app/AppStartup.h"
 #include "app/CAutoCapture.h"
 #include "app/CGlobalData.h"
 #include "app/CGlobalLogic.h"
@@ -26,6 +27,7 @@
 #include <QSettings>
 #include <QSpacerItem>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <cstring>
 
@@ -218,7 +220,10 @@ void CSysBaseConfig::buildForm()
 
 void CSysBaseConfig::fillLanguages()
 {
-    // Display names the translation files may give.
+    // Each language is listed under its own name, whatever the language of
+    // the page, so that a person finds their language in a list they may not
+    // read: the name comes from the language's own translation file (these
+    // three texts translate there into the language's name).
     (void)QT_TR_NOOP("SimpChinese");
     (void)QT_TR_NOOP("Russian");
     (void)QT_TR_NOOP("TradChinese");
@@ -227,10 +232,15 @@ void CSysBaseConfig::fillLanguages()
     for (QString name : names) {
         if (name.contains(QLatin1String("_Qt")) || !name.contains(QLatin1String(".qm")))
             continue;
+        const QString file = dir.filePath(name);
         name.remove(QStringLiteral(".qm"));
-        comboBoxLanguage->addItem(tr(name.toUtf8().constData()), name);
+        QTranslator own;
+        QString ownName;
+        if (own.load(file))
+            ownName = own.translate("CSysBaseConfig", name.toUtf8().constData());
+        comboBoxLanguage->addItem(ownName.isEmpty() ? name : ownName, name);
     }
-    comboBoxLanguage->addItem(tr("English"), QStringLiteral("English"));
+    comboBoxLanguage->addItem(QStringLiteral("English"), QStringLiteral("English"));
 }
 
 void CSysBaseConfig::showEvent(QShowEvent* event)
@@ -241,13 +251,15 @@ void CSysBaseConfig::showEvent(QShowEvent* event)
 
 void CSysBaseConfig::load()
 {
-    const QString language = CLocalSettings::getLanguage();
-    for (int i = 0; i < comboBoxLanguage->count(); ++i) {
-        if (comboBoxLanguage->itemData(i).toString() == language) {
-            comboBoxLanguage->setCurrentIndex(i);
-            break;
-        }
-    }
+    // The stored language when the list has it (the one in use, or the one
+    // chosen for the next start); else the one the program runs in: a
+    // stored name without a translation file (the system locale's name on a
+    // first start) leaves the texts in English.
+    int language = comboBoxLanguage->findData(CLocalSettings::getLanguage());
+    if (language < 0)
+        language = comboBoxLanguage->findData(AppStartup::languageInUse());
+    if (language >= 0)
+        comboBoxLanguage->setCurrentIndex(language);
     {
         QSettings user(userSettingsFile(), QSettings::IniFormat);
         comboBoxLogRetentionTime->setCurrentIndex(
@@ -379,7 +391,11 @@ void CSysBaseConfig::onApply()
     }
     password.fill(QLatin1Char('\0'));
 
+    // A restart is asked for only when the chosen language is neither the
+    // stored one nor the one the program runs in.
     const QString language = comboBoxLanguage->currentData().toString();
+    if (language != CLocalSettings::getLanguage() && language == AppStartup::languageInUse())
+        CLocalSettings::setLanguage(language);
     if (language == CLocalSettings::getLanguage()) {
         if (autoStartOk)
             FancyMessageBox::showMessage(tr("Success!"));
@@ -430,7 +446,7 @@ void CSysBaseConfig::onSettingDefault()
     const QString folder = DataRoot::userFolder(user.name, user.accountType);
     lineEditPicturePath->setText(folder + QStringLiteral("/pictures"));
     lineEditDownloadPath->setText(folder + QStringLiteral("/downloads"));
-    const int chinese = comboBoxLanguage->findText(tr("SimpChinese"), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int chinese = comboBoxLanguage->findData(QStringLiteral("SimpChinese"));
     comboBoxLanguage->setCurrentIndex(chinese >= 0 ? chinese : 0);
     for (QCheckBox* c : {checkBoxAutoStartApp, checkBoxResumeLastPreviewStatus, checkBoxAutoSelectStream,
                          checkBoxShowWizard, checkBoxAutoLogin, checkBoxRememberPassword})

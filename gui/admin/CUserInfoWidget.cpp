@@ -238,8 +238,7 @@ bool CUserInfoWidget::checkUserName(const QString& text)
     static const char kForbidden[] = "<>.[]%\"\\/|:*'?";
     for (char c : bytes) {
         if (std::strchr(kForbidden, c) && c != '\0') {
-            FancyMessageBox::showMessage(tr("user name can not contain <>.[ ] %") + QLatin1Char('"') +
-                                         tr("\\ /|:*'?"));
+            FancyMessageBox::showMessage(tr("user name can not contain <>.[ ] %\"\\ /|:*'?"));
             return false;
         }
     }
@@ -298,7 +297,7 @@ void CUserInfoWidget::onOK()
         FancyMessageBox::showMessage(tr("the user was exist"));
         return;
     }
-    FancyMessageBox::showMessage(tr("User edit error!") + QStringLiteral("%1").arg(result));
+    FancyMessageBox::showMessage(tr("User edit error!%1").arg(result));
     setEditMode(false);
 }
 
@@ -350,7 +349,7 @@ void CUserInfoWidget::onSetUserInfo(Tamber_UserInfo user)
     if (result > 0)
         m_user.Right = user.Right;
     else
-        FancyMessageBox::showMessage(tr("User edit error!") + QStringLiteral("%1").arg(result));
+        FancyMessageBox::showMessage(tr("User edit error!%1").arg(result));
     std::memset(&user, 0, sizeof user);
 }
 

@@ -25,7 +25,7 @@ QDateTimeEdit* rangeEdit(QWidget* parent, const QTime& time)
 QToolButton* searchButton(QWidget* parent)
 {
     auto* b = new QToolButton(parent);
-    b->setText(QCoreApplication::translate(parent->metaObject()->className(), "Search"));
+    b->setText(QCoreApplication::translate("LogPageParts", "Search"));
     b->setObjectName(QStringLiteral("CommonToolButton"));
     b->setFixedSize(100, 40);
     return b;
@@ -40,11 +40,10 @@ QWidget* expandingSpacer(QWidget* parent)
 
 QHBoxLayout* pagingRow(QWidget* parent, QToolButton** previous, QToolButton** next)
 {
-    const char* context = parent->metaObject()->className();
     *previous = new QToolButton(parent);
-    (*previous)->setText(QCoreApplication::translate(context, "Previous Page"));
+    (*previous)->setText(QCoreApplication::translate("LogPageParts", "Previous Page"));
     *next = new QToolButton(parent);
-    (*next)->setText(QCoreApplication::translate(context, "Next Page"));
+    (*next)->setText(QCoreApplication::translate("LogPageParts", "Next Page"));
     auto* row = new QHBoxLayout;
     row->addWidget(expandingSpacer(parent));
     for (QToolButton* b : {*previous, *next}) {

@@ -16,9 +16,8 @@ CAlarmChnlDefinedUint::CAlarmChnlDefinedUint(int device, int kind, int channel)
     if (CGlobalLogic::instance()->getAlarmArmConfig(device, channel, kind, &m_record, sizeof m_record) <= 0)
         return;
     setFixedHeight(30);
-    setText(QStringLiteral("%1 %2 %3")
-                .arg(kind == AlarmUnitVideo ? tr("Video") : tr("IO Alarm"), tr("Channel"))
-                .arg(channel + 1));
+    setText(kind == AlarmUnitVideo ? tr("Video Channel %1").arg(channel + 1)
+                                   : tr("IO Alarm Channel %1").arg(channel + 1));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(240, 0, 9, 0);
     layout->setAlignment(Qt::AlignLeft);

@@ -32,7 +32,7 @@ QString CAlarmDefinedUnit::typeName(int type)
     case ArmRowIO:
         return tr("IO Alarm");
     default:
-        return QStringLiteral("%1:%2").arg(tr("Alarm")).arg(type);
+        return tr("Alarm:%1").arg(type);
     }
 }
 

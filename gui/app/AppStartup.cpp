@@ -13,6 +13,7 @@
 #include "ProgramTranslator.h"
 #include "SkinLoader.h"
 #include "devices/CSearchDeviceThread.h"
+#include "shell/LocaleTexts.h"
 #include "shell/PlainText.h"
 #include "shell/WindowPlacement.h"
 
@@ -20,6 +21,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
+#include <QLocale>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QSettings>
@@ -47,6 +49,13 @@ void quitSignalHandler(int)
     errno = savedErrno;
 }
 
+// The language of the installed program texts.
+QString& inUse()
+{
+    static QString language = QStringLiteral("English");
+    return language;
+}
+
 } // namespace
 
 namespace AppStartup {
@@ -71,14 +80,27 @@ int installTranslations(const QString& root, const QString& language)
         qtTexts = new QTranslator(QCoreApplication::instance());
     }
     int loaded = 0;
+    bool programLoaded = false;
     const QString folder = root + QLatin1String("/translations/");
     if (DataRoot::isSafeName(language)) {
-        loaded += programTexts->load(folder + language + QLatin1String(".qm")) ? 1 : 0;
+        programLoaded = programTexts->load(folder + language + QLatin1String(".qm"));
+        loaded += programLoaded ? 1 : 0;
         loaded += qtTexts->load(folder + language + QLatin1String("_Qt.qm")) ? 1 : 0;
+    } else {
+        (void)programTexts->load(QString());
+        (void)qtTexts->load(QString());
     }
     QCoreApplication::installTranslator(programTexts);
     QCoreApplication::installTranslator(qtTexts);
+    inUse() = programLoaded ? language : QStringLiteral("English");
+    // Numbers, dates and times in the language's own form as well.
+    QLocale::setDefault(LocaleTexts::localeOf(programLoaded ? programTexts->language() : QString()));
     return loaded;
+}
+
+QString languageInUse()
+{
+    return inUse();
 }
 
 std::unique_ptr<QLockFile> lockDataRoot(const QString& root)
@@ -95,7 +117,7 @@ std::unique_ptr<QLockFile> lockDataRoot(const QString& root)
 
 QString alreadyRunningText(const QString& appName)
 {
-    return QStringLiteral("%1 %2").arg(appName, QCoreApplication::translate("main", "is running"));
+    return QCoreApplication::translate("main", "%1 is running").arg(appName);
 }
 
 void showAlreadyRunning(const QString& appName)
@@ -118,6 +140,9 @@ void applySkin(QApplication& app)
 int startUp(QApplication& app, std::unique_ptr<QLockFile>* lock)
 {
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    // Qt's own file and message dialogs, which speak the program's language
+    // (a desktop's native dialogs speak the desktop's).
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     // Names from devices, files and users never show as markup.
     PlainText::install();
     // Dialogs stay with the main window of their page, wherever it went.

@@ -22,9 +22,15 @@ constexpr int kRestartExitCode = 799;
 QString applicationNameFromPath(const QString& programPath);
 
 // Loads <root>/translations/<language>.qm and <language>_Qt.qm and installs
-// both translators (a file that does not load translates nothing). Returns
+// both translators (a file that does not load translates nothing), and makes
+// the language's locale the default one (numbers, dates and times). Returns
 // how many files loaded.
 int installTranslations(const QString& root, const QString& language);
+
+// The language the program's texts are shown in: the language of the last
+// installTranslations whose program file loaded, else "English" (the texts
+// of the code).
+QString languageInUse();
 
 // The single-instance lock of a data root ("Ostrel.lock" in it): null when
 // another running program holds it. A lock left by a program that crashed is

@@ -115,7 +115,7 @@ QString CGlobalLogic::errorText(int code)
 {
     switch (code) {
     case -100:
-        return tr("Success") + QLatin1Char(',') + tr("Take effect affter reboot device");
+        return tr("Success,Take effect affter reboot device");
     case -28:
         return tr("In BlackList");
     case -27:
@@ -581,7 +581,7 @@ void CGlobalLogic::onNotifyRebootResult(long, int result)
     if (result > 0)
         emit tipMessage(tr("Reboot device success"));
     else
-        emit tipMessage(tr("Reboot error") + QLatin1Char(',') + errorText(result));
+        emit tipMessage(tr("Reboot error,%1").arg(errorText(result)));
 }
 
 void CGlobalLogic::onGetChannelName(long device)
@@ -617,13 +617,15 @@ void CGlobalLogic::writePlaybackLog(long device, int channel, int kind, int sour
         return;
     m_playbackLogDevice.store(static_cast<int>(device));
     m_playbackLogChannel.store(channel);
+    // The log keeps the English remark; the log page shows it in the
+    // language of the moment (CLogInfoClient::remarkText).
     QString info;
     if (source == 0)
-        info = tr("Local Playback");
+        info = QStringLiteral("Local Playback");
     else if (source == 1)
-        info = tr("Device Playback");
+        info = QStringLiteral("Device Playback");
     else
-        info = tr("Unknow");
+        info = QStringLiteral("Unknow");
     writeOperateLog(kind == 0 ? 7 : 8, device, channel, info);
 }
 
@@ -644,7 +646,7 @@ void CGlobalLogic::writeVideoColorLog(long device, int channel, int)
 
 void CGlobalLogic::writeRemoveViewLog(const Tamber_ProjectInfo& project)
 {
-    writeOperateLog(17, -1, -1, QStringLiteral("%1 : %2").arg(tr("View Name"), FixedText::read(project.View.Name)));
+    writeOperateLog(17, -1, -1, QStringLiteral("View Name : ") + FixedText::read(project.View.Name));
 }
 
 void CGlobalLogic::updateLogSavingDays()
@@ -663,7 +665,9 @@ void CGlobalLogic::onUpdateRealPlayStatus(long device, int channel, int state)
 {
     if (state == 0 || state == 1) {
         emit realPlayStarted(device, channel, state);
-        writeOperateLog(3, device, channel, tr("Stream Type:") + (state == 0 ? tr("Main Stream") : tr("Sub Stream")));
+        writeOperateLog(3, device, channel,
+                        state == 0 ? QStringLiteral("Stream Type:Main Stream")
+                                   : QStringLiteral("Stream Type:Sub Stream"));
     } else if (state == 2) {
         emit realPlayStoped(device, channel);
         writeOperateLog(4, device, channel);
@@ -1547,7 +1551,7 @@ int CGlobalLogic::createViewProject(const QString& name, int firstWindow, int wi
     const int result = Tamber_Client_CreateViewProject(n.constData(), firstWindow, windowCount);
     if (result > 0) {
         emit viewProjectAdded(result, name);
-        writeOperateLog(16, -1, -1, QStringLiteral("%1 : %2").arg(tr("View Name"), name));
+        writeOperateLog(16, -1, -1, QStringLiteral("View Name : ") + name);
     }
     return result;
 }
@@ -1556,7 +1560,7 @@ int CGlobalLogic::getViewProject(int index, Tamber_ProjectInfo* out)
 {
     const int result = Tamber_Client_GetViewProject(index, out);
     if (result > 0 && out)
-        writeOperateLog(18, -1, -1, QStringLiteral("%1 : %2").arg(tr("View Name"), FixedText::read(out->View.Name)));
+        writeOperateLog(18, -1, -1, QStringLiteral("View Name : ") + FixedText::read(out->View.Name));
     return result;
 }
 

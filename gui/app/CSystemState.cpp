@@ -38,7 +38,7 @@ CSystemState::CSystemState(QWidget* parent)
     grid->setSpacing(0);
 
     const QString appName = CAppVersionInfo::instance()->info().appName;
-    auto* processTitle = new QLabel(appName + QLatin1Char(' ') + tr("CPU State: "), this);
+    auto* processTitle = new QLabel(tr("%1 CPU State: ").arg(appName), this);
     auto* systemTitle = new QLabel(tr("ALL CPU State: "), this);
     auto* memoryTitle = new QLabel(tr("Memory State: "), this);
     m_lbProcessCpu = new QLabel(this);

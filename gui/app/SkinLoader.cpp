@@ -55,6 +55,12 @@ QColor colorFromComponents(uint r, uint g, uint b)
 
 } // namespace
 
+QColor skinColorNamed(const QString& name)
+{
+    const auto text = g_colorTexts.constFind(name);
+    return text == g_colorTexts.constEnd() ? QColor() : skinColorFromText(text.value());
+}
+
 QColor skinColorFromText(const QString& rawText)
 {
     const QString text = rawText.trimmed();

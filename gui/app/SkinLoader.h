@@ -51,6 +51,10 @@ void loadSkinFrom(const QString& appFolder, const QString& theme);
 // The colour of the id, or Qt::darkBlue when it has none.
 QColor getSkinColor(int id);
 
+// The colour of a name of "skin.xml" (such as "#TileText"); invalid when the
+// loaded skin has no such name.
+QColor skinColorNamed(const QString& name);
+
 // Replaces, in name order, every colour name of "skin.xml" by its text, then
 // "@skinpath" by the skin folder.
 void applySkinPath(QString& styleSheet);

@@ -306,7 +306,7 @@ QString CDecCofingPanel::defaultSchemeName() const
 {
     QString name;
     for (int n = 1; n <= kDefaultNames; ++n) {
-        name = tr("New Scheme") + QStringLiteral(" %1").arg(n);
+        name = tr("New Scheme %1").arg(n);
         if (!isSchemeNameExist(name))
             break;
     }

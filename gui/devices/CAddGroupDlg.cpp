@@ -65,9 +65,7 @@ bool CAddGroupDlg::checkName() const
         return false;
     }
     if (name.size() >= kNameLimitBytes) {
-        FancyMessageBox::showMessage(QStringLiteral("%1 %2 %3")
-                                         .arg(tr("Group name"), tr("Maximum character limit is"))
-                                         .arg(kNameLimitBytes));
+        FancyMessageBox::showMessage(tr("Group name Maximum character limit is %1").arg(kNameLimitBytes));
         return false;
     }
     if (name.contains('\'')) {

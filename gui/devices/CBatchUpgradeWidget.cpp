@@ -216,7 +216,7 @@ void CBatchUpgradeWidget::onUpdateDeviceBatchUpgradeProgress(long device, long h
     Tamber_DeviceInfo d;
     Tamber_DeviceInfo_SetDefault(&d);
     CGlobalLogic::instance()->getDeviceInfo(device, &d);
-    FancyMessageBox::showMessage(tr("Device:") + FixedText::read(d.Address) + QLatin1Char(' ') + text);
+    FancyMessageBox::showMessage(tr("Device:%1 %2").arg(FixedText::read(d.Address), text));
     model->setData(model->index(row, UpgradeColResult),
                    state == StateFailed ? CGlobalLogic::upgradeResultText(result) : QString(), Qt::EditRole);
 }

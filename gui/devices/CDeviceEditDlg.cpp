@@ -175,7 +175,7 @@ QString CDeviceEditDlg::nameProblem(const QString& name)
     if (bytes.isEmpty())
         return tr("Device name is Empty!");
     if (bytes.size() >= kNameLimitBytes)
-        return QStringLiteral("%1 %2 %3").arg(tr("Device name"), tr("Maximum character limit is")).arg(kNameLimitBytes);
+        return tr("Device name Maximum character limit is %1").arg(kNameLimitBytes);
     return QString();
 }
 
@@ -227,7 +227,7 @@ void CDeviceEditDlg::initDeviceInfo()
 {
     m_group->clear();
     for (const GroupList::Entry& g : GroupList::read())
-        m_group->addItem(GroupList::displayName(g, "CDeviceEditDlg"), g.id);
+        m_group->addItem(GroupList::displayName(g), g.id);
 
     Tamber_UserInfo user;
     std::memset(&user, 0, sizeof user);

@@ -77,7 +77,10 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget* parent) : CDropWidget(parent
     m_searched->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     {
         const bool vendor = models->searchedHasVendorColumn();
-        const int widths[] = {23, 95, 124, 124};
+        // The cloud column gives up a little of the added table's width, so
+        // that the group column stays whole beside a longer vendor title
+        // ("Производитель").
+        const int widths[] = {23, 95, 110, 124};
         for (int c = 0; c < 4; ++c)
             m_searched->setColumnWidth(c, widths[c]);
         ColumnWidth::fit(m_searched, SearchedColName, 95, {QStringLiteral("255.255.255.255")});

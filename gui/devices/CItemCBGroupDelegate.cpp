@@ -9,7 +9,7 @@ QWidget* CItemCBGroupDelegate::createEditor(QWidget* parent, const QStyleOptionV
 {
     auto* combo = new QComboBox(parent);
     for (const GroupList::Entry& g : GroupList::read())
-        combo->addItem(GroupList::displayName(g, "CItemCBGroupDelegate"), g.id);
+        combo->addItem(GroupList::displayName(g), g.id);
     return combo;
 }
 

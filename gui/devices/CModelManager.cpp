@@ -33,7 +33,7 @@ template <size_t N> QString text(const char (&field)[N]) { return FixedText::rea
 
 QString channelText(int channel)
 {
-    return QStringLiteral("%1%2").arg(CModelManager::tr("Channel")).arg(channel + 1);
+    return CModelManager::tr("Channel %1").arg(channel + 1);
 }
 
 int channelCount(const Tamber_DeviceInfo& d)

@@ -25,10 +25,10 @@ QList<Entry> read()
     return out;
 }
 
-QString displayName(const Entry& entry, const char* context)
+QString displayName(const Entry& entry)
 {
     if (entry.id == 0)
-        return QCoreApplication::translate(context, entry.storedName.toUtf8().constData());
+        return QCoreApplication::translate("GroupList", "Default Group");
     return entry.storedName;
 }
 

@@ -17,8 +17,8 @@ struct Entry {
 // Reads the group list through the bridge; empty when it cannot be read.
 QList<Entry> read();
 
-// The text a group shows: the default group (id 0) passes its stored name
-// through translation in the given context, every other group its stored name.
-QString displayName(const Entry& entry, const char* context);
+// The text a group shows: the default group (id 0) is "Default Group" in the
+// present language, as in the device tree, every other group its stored name.
+QString displayName(const Entry& entry);
 
 } // namespace GroupList

@@ -330,7 +330,7 @@ void CEMapWidget::onMapAdded(QString parentId, QString path, QString name, QPoin
 {
     TiXmlElement* map = m_file.addMap(parentId, path, name, pos);
     if (!map) {
-        FancyMessageBox::showMessage(QString::fromLatin1(CMapFile::kAddError));
+        FancyMessageBox::showMessage(tr(CMapFile::kAddError));
         return;
     }
     if (parentId.isEmpty()) {

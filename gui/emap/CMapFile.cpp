@@ -5,6 +5,7 @@
 #include "app/XmlFile.h"
 
 #include <QDir>
+#include <QtGlobal>
 #include <QFile>
 #include <QFileInfo>
 
@@ -13,7 +14,7 @@
 #include <algorithm>
 #include <functional>
 
-const char* const CMapFile::kAddError = "FileName Error or File is Exist!";
+const char* const CMapFile::kAddError = QT_TRANSLATE_NOOP("CEMapWidget", "FileName Error or File is Exist!");
 
 namespace {
 

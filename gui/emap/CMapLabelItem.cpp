@@ -70,7 +70,7 @@ void CMapLabelItem::updateText()
         QString name;
         if (CGlobalLogic::exists() && CGlobalLogic::instance()->getDeviceInfo(device, &info) > 0)
             name = FixedText::read(info.Name, sizeof info.Name);
-        setText(QStringLiteral("%1:%2%3").arg(name, tr("Channel")).arg(channel + 1));
+        setText(tr("%1:Channel %2").arg(name).arg(channel + 1));
     } else if (tag == "Device") {
         m_kind = 1;
     }

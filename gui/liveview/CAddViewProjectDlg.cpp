@@ -51,9 +51,7 @@ void CAddViewProjectDlg::onSave()
         return;
     }
     if (local.size() >= kNameBytes) {
-        FancyMessageBox::showMessage(QStringLiteral("%1 %2 %3")
-                                         .arg(tr("View name"), tr("Maximum character limit is"))
-                                         .arg(kNameBytes));
+        FancyMessageBox::showMessage(tr("View name Maximum character limit is %1").arg(kNameBytes));
         return;
     }
     // A hint for the operator only: the core binds the name as an SQL value.

@@ -21,6 +21,7 @@ void Ui_CColorControl::setupUi(QWidget* form)
     gridLayout->setHorizontalSpacing(2);
     gridLayout->setVerticalSpacing(0);
     gridLayout->setContentsMargins(10, 6, 6, 6);
+    // The form's texts, in the context of the colour panel.
     auto tr = [](const char* text) { return QCoreApplication::translate("CColorControl", text); };
     auto row = [&](int r, QLabel*& name, const char* nameText, const char* objectName, QSlider*& slider,
                    const char* sliderName, QLabel*& value, const char* valueName) {
@@ -35,23 +36,24 @@ void Ui_CColorControl::setupUi(QWidget* form)
         gridLayout->addWidget(slider, r, 1, 1, 2);
         gridLayout->addWidget(value, r, 3);
     };
-    row(0, m_brightness, "Brightness", "m_brightness", m_chromaSlider, "m_chromaSlider", m_chromaValue,
-        "m_chromaValue");
-    row(1, m_hue, "Hue", "m_hue", m_hueSlider, "m_hueSlider", m_hueValue, "m_hueValue");
-    row(2, m_contrast, "Contrast", "m_contrast", m_contrastSlider, "m_contrastSlider", m_contrastValue,
-        "m_contrastValue");
-    row(3, m_saturation, "Saturation", "m_saturation", m_saturationSlider, "m_saturationSlider",
-        m_saturationValue, "m_saturationValue");
+    row(0, m_brightness, QT_TRANSLATE_NOOP("CColorControl", "Brightness"), "m_brightness", m_chromaSlider,
+        "m_chromaSlider", m_chromaValue, "m_chromaValue");
+    row(1, m_hue, QT_TRANSLATE_NOOP("CColorControl", "Hue"), "m_hue", m_hueSlider, "m_hueSlider", m_hueValue,
+        "m_hueValue");
+    row(2, m_contrast, QT_TRANSLATE_NOOP("CColorControl", "Contrast"), "m_contrast", m_contrastSlider,
+        "m_contrastSlider", m_contrastValue, "m_contrastValue");
+    row(3, m_saturation, QT_TRANSLATE_NOOP("CColorControl", "Saturation"), "m_saturation", m_saturationSlider,
+        "m_saturationSlider", m_saturationValue, "m_saturationValue");
     horizontalLayout = new QHBoxLayout;
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     horizontalLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_btnDefalut = new QToolButton(form);
     m_btnDefalut->setObjectName(QStringLiteral("m_btnDefalut"));
-    m_btnDefalut->setText(tr("Reset"));
+    m_btnDefalut->setText(QCoreApplication::translate("CColorControl", "Reset"));
     m_btnDefalut->setMinimumSize(70, 21);
     m_btnSetDefalut = new QToolButton(form);
     m_btnSetDefalut->setObjectName(QStringLiteral("m_btnSetDefalut"));
-    m_btnSetDefalut->setText(tr("SetDefault"));
+    m_btnSetDefalut->setText(QCoreApplication::translate("CColorControl", "SetDefault"));
     m_btnSetDefalut->setMinimumSize(85, 21);
     horizontalLayout->addWidget(m_btnDefalut);
     horizontalLayout->addWidget(m_btnSetDefalut);

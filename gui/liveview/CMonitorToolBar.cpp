@@ -58,7 +58,7 @@ CMonitorToolBar::CMonitorToolBar(QWidget* parent)
         m_b.split[k] = b;
     }
     m_b.more = new QToolButton(this);
-    m_b.more->setText(QStringLiteral("More"));
+    m_b.more->setText(tr("More"));
     m_b.more->setFixedSize(50, 25);
     m_b.more->setStyleSheet(QStringLiteral("QToolButton::menu-indicator {image: None;}"));
     m_moreMenu = new QMenu(this);

@@ -68,9 +68,12 @@ CPtzCtrlPanel::CPtzCtrlPanel(QWidget* parent)
         const char* rightIcon;
     };
     const Row rows[3] = {
-        {8, "ZoomReduce", "/icons/image_narrow.png", "Zoom", 9, "ZoomAdd", "/icons/image_enlarg.png"},
-        {13, "IrisReduce", "/icons/iris_narrow.png", "Iris", 12, "IrisAdd", "/icons/iris_enlarg.png"},
-        {10, "FocusReduce", "/icons/focus_narrow.png", "Focus", 11, "FocusAdd", "/icons/focus_enlarg.png"},
+        {8, QT_TR_NOOP("ZoomReduce"), "/icons/image_narrow.png", QT_TR_NOOP("Zoom"), 9, QT_TR_NOOP("ZoomAdd"),
+         "/icons/image_enlarg.png"},
+        {13, QT_TR_NOOP("IrisReduce"), "/icons/iris_narrow.png", QT_TR_NOOP("Iris"), 12, QT_TR_NOOP("IrisAdd"),
+         "/icons/iris_enlarg.png"},
+        {10, QT_TR_NOOP("FocusReduce"), "/icons/focus_narrow.png", QT_TR_NOOP("Focus"), 11, QT_TR_NOOP("FocusAdd"),
+         "/icons/focus_enlarg.png"},
     };
     for (int r = 0; r < 3; ++r) {
         auto make = [this](int code, const char* tip, const char* icon, bool left) {

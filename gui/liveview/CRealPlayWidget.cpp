@@ -370,8 +370,8 @@ void CRealPlayWidget::onRebootDevice(long device)
     std::memset(&record, 0, sizeof record);
     if (logic->getDeviceInfo(device, &record) <= 0)
         return;
-    const QString text = tr("Are you sure to restart device:") + FixedText::read(record.Name, sizeof record.Name)
-                         + QStringLiteral(" ?");
+    const QString text =
+        tr("Are you sure to restart device:%1 ?").arg(FixedText::read(record.Name, sizeof record.Name));
     if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), text, tr("Yes"), tr("No"), QString(), 0,
                               1)
         != 0)

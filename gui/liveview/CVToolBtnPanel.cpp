@@ -48,7 +48,7 @@ CVToolBtnPanel::CVToolBtnPanel(const int* splits, int count, QWidget* parent, in
         b->setObjectName(QStringLiteral("VToolBtn"));
         b->setIcon(QIcon(skinPath() + QStringLiteral("/buttons/split%1.png").arg(n)));
         b->setIconSize(b->size());
-        b->setToolTip(QStringLiteral("%1 %2").arg(n).arg(tr("Split")));
+        b->setToolTip(tr("%n Split", nullptr, n));
         b->setCheckable(true);
         splitLayout->addWidget(b);
         m_splitGroup->addButton(b, n);

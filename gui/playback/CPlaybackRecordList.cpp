@@ -10,6 +10,7 @@
 #include "playback/ShowInFolder.h"
 #include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
+#include "shell/LocaleTexts.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -110,22 +111,14 @@ CPlaybackRecordList::~CPlaybackRecordList() = default;
 
 QString CPlaybackRecordList::sizeText(qint64 kb)
 {
-    if (kb > 1048576)
-        return QString::asprintf("%0.1fGB", static_cast<double>(kb) / 1048576.0);
-    if (kb > 1024)
-        return QString::asprintf("%0.1fMB", static_cast<double>(kb) / 1024.0);
     if (kb == 0)
         return QString();
-    return QStringLiteral("%1KB").arg(kb);
+    return LocaleTexts::kilobytes(kb, 1);
 }
 
 QString CPlaybackRecordList::durationText(qint64 d)
 {
-    if (d >= 3600)
-        return tr("%1 Hours").arg(d / 3600);
-    if (d >= 60)
-        return tr("%1 Minutes").arg(d / 60);
-    return tr("%1 Seconds").arg(d);
+    return LocaleTexts::duration(d);
 }
 
 QString CPlaybackRecordList::typeText(int type)
@@ -150,11 +143,12 @@ void CPlaybackRecordList::onRecordSearched(long device, long channel, Tamber_Rec
         } else if (result == -1) {
             // A channel whose files filled whole pages ends with one more
             // "nothing found": that is no failure.
-            if (!m_channelsWithRows.contains(channelKey(device, static_cast<int>(channel))))
-                FancyMessageBox::showMessage(QStringLiteral("%1%2%3%4")
-                                                 .arg(deviceNameOf(device), tr("channel:"))
-                                                 .arg(channel + 1)
-                                                 .arg(tr("no record file")));
+            if (!m_channelsWithRows.contains(channelKey(device, static_cast<int>(channel)))) {
+                const QString name = deviceNameOf(device);
+                FancyMessageBox::showMessage(
+                    name.isEmpty() ? tr("Channel %1: no record file").arg(channel + 1)
+                                   : tr("%1 channel %2: no record file").arg(name).arg(channel + 1));
+            }
         } else {
             FancyMessageBox::showMessage(QString());
         }
@@ -187,11 +181,12 @@ void CPlaybackRecordList::appendSlice()
             name = m_deviceNames.insert(r.DeviceID, deviceNameOf(r.DeviceID));
         QList<QStandardItem*> row;
         row << new QStandardItem(name.value());
-        row << new QStandardItem(QStringLiteral("%1%2").arg(tr("Channel")).arg(r.Channel + 1));
+        row << new QStandardItem(tr("Channel %1").arg(r.Channel + 1));
         row << new QStandardItem(typeText(r.RecordType));
         row << new QStandardItem(timeText(r.StartTime));
         row << new QStandardItem(timeText(r.EndTime));
-        row << new QStandardItem(durationText(r.EndTime - r.StartTime) + QLatin1Char(' ') + sizeText(r.FileSize));
+        row << new QStandardItem(
+            QStringLiteral("%1 %2").arg(durationText(r.EndTime - r.StartTime), sizeText(r.FileSize)).trimmed());
         for (QStandardItem* item : qAsConst(row))
             item->setTextAlignment(centred);
         row.at(ColLength)->setTextAlignment(Qt::AlignHCenter);

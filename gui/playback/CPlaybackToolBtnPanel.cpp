@@ -30,20 +30,21 @@ QFrame* spacer(QWidget* parent)
     return frame;
 }
 
-QString speedSuffix(int speed, bool fast)
+// The speed factor a slow or fast button's tip names (empty at normal speed).
+QString speedFactor(int speed, bool fast)
 {
     if (fast) {
         switch (speed) {
-        case 2048: return QStringLiteral(" X2");
-        case 4096: return QStringLiteral(" X4");
-        case 8192: return QStringLiteral(" X8");
+        case 2048: return QStringLiteral("X2");
+        case 4096: return QStringLiteral("X4");
+        case 8192: return QStringLiteral("X8");
         default: return QString();
         }
     }
     switch (speed) {
-    case 128: return QStringLiteral(" X1/8");
-    case 256: return QStringLiteral(" X1/4");
-    case 512: return QStringLiteral(" X1/2");
+    case 128: return QStringLiteral("X1/8");
+    case 256: return QStringLiteral("X1/4");
+    case 512: return QStringLiteral("X1/2");
     default: return QString();
     }
 }
@@ -189,20 +190,23 @@ void CPlaybackToolBtnPanel::onPlayModeChanged(int index)
 void CPlaybackToolBtnPanel::onSlowedSpeed(int speed)
 {
     if (QToolButton* b = button(SlowBtn))
-        b->setToolTip(tr("Slow") + speedSuffix(speed, false));
+        b->setToolTip(speedFactor(speed, false).isEmpty() ? tr("Slow")
+                                                          : tr("Slow %1").arg(speedFactor(speed, false)));
     showSpeed(speed);
 }
 
 void CPlaybackToolBtnPanel::onFastedSpeed(int speed)
 {
     if (QToolButton* b = button(FastBtn))
-        b->setToolTip(tr("Fast") + speedSuffix(speed, true));
+        b->setToolTip(speedFactor(speed, true).isEmpty() ? tr("Fast")
+                                                         : tr("Fast %1").arg(speedFactor(speed, true)));
     showSpeed(speed);
 }
 
 void CPlaybackToolBtnPanel::showSpeed(int speed)
 {
-    m_speed->setText((speedSuffix(speed, true) + speedSuffix(speed, false)).trimmed());
+    // The two ranges do not overlap: at most one of the factors is given.
+    m_speed->setText(speedFactor(speed, true) + speedFactor(speed, false));
 }
 
 void CPlaybackToolBtnPanel::onSetWndModeNum()

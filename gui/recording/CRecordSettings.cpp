@@ -55,7 +55,7 @@ CRecordSettings::CRecordSettings(QWidget* parent, Calls calls)
     m_sbLeaveSpace->setRange(int(m_minLeaveSpace), int(m_maxLeaveSpace));
     m_sbPackageTime->setRange(int(m_minPackageTime), int(m_maxPackageTime));
     labelReseveSpace->setText(tr("%1-%2(MB)").arg(m_minLeaveSpace).arg(m_maxLeaveSpace));
-    labelPacketTime->setText(tr("%1-%2(%3)").arg(m_minPackageTime).arg(m_maxPackageTime).arg(tr("minute")));
+    labelPacketTime->setText(tr("%1-%2(minute)").arg(m_minPackageTime).arg(m_maxPackageTime));
     initDiskList();
 
     connect(comboBoxWindow, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

@@ -73,8 +73,8 @@ void CLoadingWidget::onUpdateDeviceUpgradeProgress(long deviceId, long, int, int
     switch (state) {
     case 0:
     case 1:
-        FancyMessageBox::showMessage(tr("Device:") + deviceAddress(deviceId) + " " +
-                                     (state == 1 ? tr("Upgrade Success") : tr("Upgrade Failed")));
+        FancyMessageBox::showMessage(state == 1 ? tr("Device:%1 Upgrade Success").arg(deviceAddress(deviceId))
+                                                : tr("Device:%1 Upgrade Failed").arg(deviceAddress(deviceId)));
         emit hideUpgrading();
         onHideUpgrading();
         break;

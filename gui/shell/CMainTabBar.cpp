@@ -306,6 +306,10 @@ QMenu* CMainTabBar::buildSkinMenu()
     const QString theme = CLocalSettings::getTheme();
     const QStringList folders = QDir(DataRoot::programFile(QStringLiteral("skin")))
                                     .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    // The skins the program ships, named in the language; another folder
+    // shows its own name.
+    (void)QT_TR_NOOP("default");
+    (void)QT_TR_NOOP("light");
     for (const QString& folder : folders) {
         QAction* action = menu->addAction(tr(folder.toUtf8().constData()));
         if (folder == theme) {

@@ -6,6 +6,7 @@
 #include "CMainTabBar.h"
 #include "FancyMessageBox.h"
 #include "RoundedMask.h"
+#include "TileIcon.h"
 #include "app/CFuncWidgetManager.h"
 #include "app/CGlobalLogic.h"
 #include "app/CLocalSettings.h"
@@ -124,14 +125,13 @@ COstrelMainWidget::COstrelMainWidget(QWidget* parent, Qt::WindowFlags flags, boo
     const bool administrator = haveUser && user.Type == 0;
     const bool localAccount = haveUser && user.AccountType == 0;
 
-    const QString skin = skinPath();
-    registerFunction(FuncHome, tr("Home"), QIcon(skin + QLatin1String("/buttons/Home.png")), true, false);
+    registerFunction(FuncHome, tr("Home"), TileIcon::icon(QStringLiteral("/buttons/Home.png")), true, false);
     for (const FunctionRow& row : kFunctionRows) {
         if ((row.when == FunctionRow::Administrator && !administrator)
             || (row.when == FunctionRow::LocalAccount && !localAccount))
             continue;
         const QString text = tr(row.text);
-        const QIcon icon(skin + QLatin1String(row.icon));
+        const QIcon icon = TileIcon::icon(QLatin1String(row.icon));
         m_home->addFunction(row.panel, text, text, icon, row.id);
         if (row.when != FunctionRow::ButtonOnly) {
             registerFunction(row.id, text, icon, false, true);

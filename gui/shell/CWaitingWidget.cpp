@@ -31,7 +31,7 @@ CWaitingWidget::CWaitingWidget(int seconds, const QString& content, QWidget* par
     // language, so that the count is never cut.
     labelTimer->setMaximumWidth(
         qMax(60, labelTimer->fontMetrics().horizontalAdvance(
-                     QString("%1(%2)").arg(-qMax(seconds, 10)).arg(tr("Seconds"))) + 4));
+                     tr("%1(Seconds)").arg(-qMax(seconds, 10))) + 4));
     grid->addWidget(labelTimer, 0, 2);
     auto* row = new QHBoxLayout;
     row->setObjectName("horizontalLayout_2");
@@ -57,7 +57,7 @@ CWaitingWidget::CWaitingWidget(int seconds, const QString& content, QWidget* par
 
 void CWaitingWidget::showRemaining(int seconds)
 {
-    labelTimer->setText(QString("%1(%2)").arg(seconds).arg(tr("Seconds")));
+    labelTimer->setText(tr("%1(Seconds)").arg(seconds));
 }
 
 bool CWaitingWidget::start()

@@ -41,9 +41,7 @@ CTourNodeWidget::~CTourNodeWidget() = default;
 void CTourNodeWidget::setProject(int tourIndex, const Tamber_ProjectInfo& project)
 {
     m_tourIndex = tourIndex;
-    m_summary->setText(QStringLiteral("%1--%2 %3 %4")
-                           .arg(FixedText::read(project.Tour.Name), tr("Stay"),
-                                QString::number(project.Tour.StayTime), tr("S")));
+    m_summary->setText(tr("%1--Stay %2 S").arg(FixedText::read(project.Tour.Name)).arg(project.Tour.StayTime));
     m_picture->setWindowCount(project.Tour.WindowMode);
 }
 

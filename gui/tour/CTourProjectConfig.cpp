@@ -180,7 +180,7 @@ void CTourProjectConfig::loadProject(int tourIndex)
         m_editedIndex = logic->getTourProject(tourIndex, &m_project) > 0 ? tourIndex : -1;
     } else {
         m_editedIndex = -1;
-        FixedText::write(m_project.Tour.Name, tr("Project") + QLatin1Char(' ') + QString::number(count + 1));
+        FixedText::write(m_project.Tour.Name, tr("Project %1").arg(count + 1));
         m_project.Tour.StayTime = 10;
         m_project.Tour.WindowMode = 4;
         std::memset(m_project.Tour.Windows, 0, sizeof m_project.Tour.Windows);
@@ -253,7 +253,7 @@ void CTourProjectConfig::onBindView(int viewId)
         return;
     const int split = view.View.WindowMode;
     if (split > kMaxViewWindows) {
-        FancyMessageBox::showMessage(QStringLiteral("%1 %2").arg(tr("Max Window Num is")).arg(kMaxViewWindows));
+        FancyMessageBox::showMessage(tr("Max Window Num is %1").arg(kMaxViewWindows));
         return;
     }
     for (int i = 0; i < kWindows; ++i)

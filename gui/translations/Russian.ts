@@ -2,634 +2,10 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
     <context>
-        <name>AnyContext</name>
+        <name>AccountForm</name>
         <message>
-            <source>AlarmOut</source>
-            <translation>Тревожный выход</translation>
-        </message>
-        <message>
-            <source>Delay</source>
-            <translation>Задержка</translation>
-        </message>
-        <message>
-            <source>Interval</source>
-            <translation>Интервал</translation>
-        </message>
-        <message>
-            <source>MobileMsg</source>
-            <translation>SMS на телефон</translation>
-        </message>
-        <message>
-            <source>MultiMedia</source>
-            <translation>MMS</translation>
-        </message>
-        <message>
-            <source>PTZ Activation</source>
-            <translation>Управление PTZ</translation>
-        </message>
-        <message>
-            <source>Period</source>
-            <translation>Период</translation>
-        </message>
-        <message>
-            <source>Show Message</source>
-            <translation>Показать сообщение</translation>
-        </message>
-        <message>
-            <source>Tour</source>
-            <translation>Тур</translation>
-        </message>
-        <message>
-            <source>Write Log</source>
-            <translation>Записать в журнал</translation>
-        </message>
-        <message>
-            <source>(Default 50)</source>
-            <translation>(по умолч. 50)</translation>
-        </message>
-        <message>
-            <source>AE Reference</source>
-            <translation>Опорная экспозиция</translation>
-        </message>
-        <message>
-            <source>AE Sensitivity</source>
-            <translation>Чувствительность АЭ</translation>
-        </message>
-        <message>
-            <source>AGC</source>
-            <translation>АРУ</translation>
-        </message>
-        <message>
-            <source>Clear Fog</source>
-            <translation>Удаление тумана</translation>
-        </message>
-        <message>
-            <source>DNC Threshold</source>
-            <translation>Порог день/ночь</translation>
-        </message>
-        <message>
-            <source>Day NT Level</source>
-            <translation>Шумоподавление днём</translation>
-        </message>
-        <message>
-            <source>Day/Night Mode</source>
-            <translation>Режим день/ночь</translation>
-        </message>
-        <message>
-            <source>Exposure Mode</source>
-            <translation>Режим экспозиции</translation>
-        </message>
-        <message>
-            <source>Fisheye App</source>
-            <translation>Приложение «рыбий глаз»</translation>
-        </message>
-        <message>
-            <source>Fisheye Secene</source>
-            <translation>Сцена «рыбий глаз»</translation>
-        </message>
-        <message>
-            <source>IR_CUT</source>
-            <translation>ИК-фильтр</translation>
-        </message>
-        <message>
-            <source>Level</source>
-            <translation>Уровень</translation>
-        </message>
-        <message>
-            <source>Night NT Level</source>
-            <translation>Шумоподавление ночью</translation>
-        </message>
-        <message>
-            <source>Scene Mode</source>
-            <translation>Режим сцены</translation>
-        </message>
-        <message>
-            <source>Slow shutter</source>
-            <translation>Длинная выдержка</translation>
-        </message>
-        <message>
-            <source>Upper</source>
-            <translation>Верхний предел</translation>
-        </message>
-        <message>
-            <source>Video Profile</source>
-            <translation>Профиль видео</translation>
-        </message>
-        <message>
-            <source>Wide Dynamic</source>
-            <translation>Широкий диапазон</translation>
-        </message>
-        <message>
-            <source>ms</source>
-            <translation>мс</translation>
-        </message>
-        <message>
-            <source>Brightness</source>
-            <translation>Яркость</translation>
-        </message>
-        <message>
-            <source>Contrast</source>
-            <translation>Контраст</translation>
-        </message>
-        <message>
-            <source>Hue</source>
-            <translation>Оттенок</translation>
-        </message>
-        <message>
-            <source>Saturation</source>
-            <translation>Насыщенность</translation>
-        </message>
-        <message>
-            <source>Abnormality</source>
-            <translation>Сбои</translation>
-        </message>
-        <message>
-            <source>Camera Param</source>
-            <translation>Камера</translation>
-        </message>
-        <message>
-            <source>Channel Manager</source>
-            <translation>Каналы</translation>
-        </message>
-        <message>
-            <source>Disk Manager</source>
-            <translation>Диски</translation>
-        </message>
-        <message>
-            <source>Exception Handling</source>
-            <translation>Обработка сбоев</translation>
-        </message>
-        <message>
-            <source>Network</source>
-            <translation>Сеть</translation>
-        </message>
-        <message>
-            <source>Overlay</source>
-            <translation>Наложение</translation>
-        </message>
-        <message>
-            <source>PTZ Config</source>
-            <translation>PTZ</translation>
-        </message>
-        <message>
-            <source>Snap Config</source>
-            <translation>Снимки</translation>
-        </message>
-        <message>
-            <source>Tool Manager</source>
-            <translation>Сервис</translation>
-        </message>
-        <message>
-            <source>Version Info</source>
-            <translation>Версия</translation>
-        </message>
-        <message>
-            <source>Video Detect</source>
-            <translation>Видеодетектор</translation>
-        </message>
-        <message>
-            <source>Alarm Status</source>
-            <translation>Состояние тревоги</translation>
-        </message>
-        <message>
-            <source>Anti Shake</source>
-            <translation>Стабилизация</translation>
-        </message>
-        <message>
-            <source>Channel Display</source>
-            <translation>Показ канала</translation>
-        </message>
-        <message>
-            <source>Record Status</source>
-            <translation>Состояние записи</translation>
-        </message>
-        <message>
-            <source>Region Mask Overlay</source>
-            <translation>Маски областей</translation>
-        </message>
-        <message>
-            <source>Time Display</source>
-            <translation>Показ времени</translation>
-        </message>
-        <message>
-            <source>Transparency</source>
-            <translation>Прозрачность</translation>
-        </message>
-        <message>
-            <source>Next Page</source>
-            <translation>Следующая</translation>
-        </message>
-        <message>
-            <source>Previous Page</source>
-            <translation>Предыдущая</translation>
-        </message>
-        <message>
-            <source>Focus</source>
-            <translation>Фокус</translation>
-        </message>
-        <message>
-            <source>FocusAdd</source>
-            <translation>Фокус +</translation>
-        </message>
-        <message>
-            <source>FocusReduce</source>
-            <translation>Фокус −</translation>
-        </message>
-        <message>
-            <source>Iris</source>
-            <translation>Диафрагма</translation>
-        </message>
-        <message>
-            <source>IrisAdd</source>
-            <translation>Диафрагма +</translation>
-        </message>
-        <message>
-            <source>IrisReduce</source>
-            <translation>Диафрагма −</translation>
-        </message>
-        <message>
-            <source>Zoom</source>
-            <translation>Зум</translation>
-        </message>
-        <message>
-            <source>ZoomAdd</source>
-            <translation>Зум +</translation>
-        </message>
-        <message>
-            <source>ZoomReduce</source>
-            <translation>Зум −</translation>
-        </message>
-        <message>
-            <source>Maximize Window</source>
-            <translation>Развернуть окно</translation>
-        </message>
-        <message>
-            <source>Italian</source>
-            <translation>Итальянский</translation>
-        </message>
-        <message>
-            <source>Spanish</source>
-            <translation>Испанский</translation>
-        </message>
-        <message>
-            <source>Japanese</source>
-            <translation>Японский</translation>
-        </message>
-        <message>
-            <source>French</source>
-            <translation>Французский</translation>
-        </message>
-        <message>
-            <source>German</source>
-            <translation>Немецкий</translation>
-        </message>
-        <message>
-            <source>Portugal</source>
-            <translation>Португальский</translation>
-        </message>
-        <message>
-            <source>Turkey</source>
-            <translation>Турецкий</translation>
-        </message>
-        <message>
-            <source>Poland</source>
-            <translation>Польский</translation>
-        </message>
-        <message>
-            <source>Romanian</source>
-            <translation>Румынский</translation>
-        </message>
-        <message>
-            <source>Hungarian</source>
-            <translation>Венгерский</translation>
-        </message>
-        <message>
-            <source>Finnish</source>
-            <translation>Финский</translation>
-        </message>
-        <message>
-            <source>Estonian</source>
-            <translation>Эстонский</translation>
-        </message>
-        <message>
-            <source>Korean</source>
-            <translation>Корейский</translation>
-        </message>
-        <message>
-            <source>Farsi</source>
-            <translation>Персидский</translation>
-        </message>
-        <message>
-            <source>Dansk</source>
-            <translation>Датский</translation>
-        </message>
-        <message>
-            <source>Thai</source>
-            <translation>Тайский</translation>
-        </message>
-        <message>
-            <source>Greek</source>
-            <translation>Греческий</translation>
-        </message>
-        <message>
-            <source>Vietnamese</source>
-            <translation>Вьетнамский</translation>
-        </message>
-        <message>
-            <source>Ukrainian</source>
-            <translation>Украинский</translation>
-        </message>
-        <message>
-            <source>Brazilian</source>
-            <translation>Бразильский португальский</translation>
-        </message>
-        <message>
-            <source>Hebrew</source>
-            <translation>Иврит</translation>
-        </message>
-        <message>
-            <source>Indonesian</source>
-            <translation>Индонезийский</translation>
-        </message>
-        <message>
-            <source>Arabic</source>
-            <translation>Арабский</translation>
-        </message>
-        <message>
-            <source>Swedish</source>
-            <translation>Шведский</translation>
-        </message>
-        <message>
-            <source>Czech</source>
-            <translation>Чешский</translation>
-        </message>
-        <message>
-            <source>Bulgarian</source>
-            <translation>Болгарский</translation>
-        </message>
-        <message>
-            <source>Slovakia</source>
-            <translation>Словацкий</translation>
-        </message>
-        <message>
-            <source>Dutch</source>
-            <translation>Нидерландский</translation>
-        </message>
-        <message>
-            <source>Confirm Password</source>
-            <translation>Подтверждение пароля</translation>
-        </message>
-        <message>
-            <source>Old Password</source>
-            <translation>Старый пароль</translation>
-        </message>
-        <message>
-            <source>New Password</source>
-            <translation>Новый пароль</translation>
-        </message>
-        <message>
-            <source>Primary DNS</source>
-            <translation>Основной DNS</translation>
-        </message>
-        <message>
-            <source>Secondary DNS</source>
-            <translation>Запасной DNS</translation>
-        </message>
-        <message>
-            <source>MAC Address</source>
-            <translation>MAC-адрес</translation>
-        </message>
-        <message>
-            <source>Network Transmission Policy</source>
-            <translation>Политика передачи</translation>
-        </message>
-        <message>
-            <source>FileName Error or File is Exist!</source>
-            <translation>Неверное имя файла или файл уже существует!</translation>
-        </message>
-        <message>
-            <source>Channel Has Linked!</source>
-            <translation>Канал уже связан!</translation>
-        </message>
-        <message>
-            <source>The time of alarmout delay must be less than the 3000!</source>
-            <translation>Задержка тревожного выхода должна быть меньше 3000!</translation>
-        </message>
-        <message>
-            <source>The time of alarmout delay must be more than the 10!</source>
-            <translation>Задержка тревожного выхода должна быть больше 10!</translation>
-        </message>
-        <message>
-            <source>The time of record delay must be less than the 300!</source>
-            <translation>Задержка записи должна быть меньше 300!</translation>
-        </message>
-        <message>
-            <source>The time of record delay must be more than the 10!</source>
-            <translation>Задержка записи должна быть больше 10!</translation>
-        </message>
-        <message>
-            <source>This Group is Existing!</source>
-            <translation>Такая группа уже существует!</translation>
-        </message>
-        <message>
-            <source>The Password is Error!</source>
-            <translation>Неверный пароль!</translation>
-        </message>
-        <message>
-            <source>The User is Existing!</source>
-            <translation>Такой пользователь уже существует!</translation>
-        </message>
-        <message>
-            <source>The User is Reserved!</source>
-            <translation>Это зарезервированный пользователь!</translation>
-        </message>
-        <message>
-            <source>Unknown Error!</source>
-            <translation>Неизвестная ошибка!</translation>
-        </message>
-        <message>
-            <source>Video Loss Detect</source>
-            <translation>Обнаружение потери видео</translation>
-        </message>
-        <message>
-            <source>Lowest</source>
-            <translation>Самая низкая</translation>
-        </message>
-        <message>
-            <source>Lower</source>
-            <translation>Низкая</translation>
-        </message>
-        <message>
-            <source>Higher</source>
-            <translation>Высокая</translation>
-        </message>
-        <message>
-            <source>Very High</source>
-            <translation>Очень высокая</translation>
-        </message>
-        <message>
-            <source>Highest</source>
-            <translation>Самая высокая</translation>
-        </message>
-        <message>
-            <source>Cruise</source>
-            <translation>Патруль</translation>
-        </message>
-        <message>
-            <source>Pattern</source>
-            <translation>Шаблон</translation>
-        </message>
-        <message>
-            <source>Memo</source>
-            <translation>Примечание</translation>
-        </message>
-        <message>
-            <source>Sharable</source>
-            <translation>Общий доступ</translation>
-        </message>
-        <message>
-            <source>Month</source>
-            <translation>Месяц</translation>
-        </message>
-        <message>
-            <source>Index</source>
-            <translation>Номер</translation>
-        </message>
-        <message>
-            <source>Interface</source>
-            <translation>Интерфейс</translation>
-        </message>
-        <message>
-            <source>[UTC+00:00]</source>
-            <translation>[UTC+00:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+01:00]</source>
-            <translation>[UTC+01:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+02:00]</source>
-            <translation>[UTC+02:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+03:00]</source>
-            <translation>[UTC+03:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+03:30]</source>
-            <translation>[UTC+03:30]</translation>
-        </message>
-        <message>
-            <source>[UTC+04:00]</source>
-            <translation>[UTC+04:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+04:30]</source>
-            <translation>[UTC+04:30]</translation>
-        </message>
-        <message>
-            <source>[UTC+05:00]</source>
-            <translation>[UTC+05:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+05:30]</source>
-            <translation>[UTC+05:30]</translation>
-        </message>
-        <message>
-            <source>[UTC+05:45]</source>
-            <translation>[UTC+05:45]</translation>
-        </message>
-        <message>
-            <source>[UTC+06:00]</source>
-            <translation>[UTC+06:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+06:30]</source>
-            <translation>[UTC+06:30]</translation>
-        </message>
-        <message>
-            <source>[UTC+07:00]</source>
-            <translation>[UTC+07:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+08:00]</source>
-            <translation>[UTC+08:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+09:00]</source>
-            <translation>[UTC+09:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+09:30]</source>
-            <translation>[UTC+09:30]</translation>
-        </message>
-        <message>
-            <source>[UTC+10:00]</source>
-            <translation>[UTC+10:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+11:00]</source>
-            <translation>[UTC+11:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+12:00]</source>
-            <translation>[UTC+12:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+13:00]</source>
-            <translation>[UTC+13:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-01:00]</source>
-            <translation>[UTC-01:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-02:00]</source>
-            <translation>[UTC-02:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-03:00]</source>
-            <translation>[UTC-03:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-03:30]</source>
-            <translation>[UTC-03:30]</translation>
-        </message>
-        <message>
-            <source>[UTC-04:00]</source>
-            <translation>[UTC-04:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-05:00]</source>
-            <translation>[UTC-05:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-06:00]</source>
-            <translation>[UTC-06:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-07:00]</source>
-            <translation>[UTC-07:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-08:00]</source>
-            <translation>[UTC-08:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-09:00]</source>
-            <translation>[UTC-09:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-10:00]</source>
-            <translation>[UTC-10:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-11:00]</source>
-            <translation>[UTC-11:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-12:00]</source>
-            <translation>[UTC-12:00]</translation>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
         </message>
     </context>
     <context>
@@ -682,7 +58,7 @@
         <name>CAddGroupDlg</name>
         <message>
             <source>Add Group</source>
-            <translation>+ Группа</translation>
+            <translation>Добавить группу</translation>
         </message>
         <message>
             <source>Name:</source>
@@ -705,14 +81,6 @@
             <translation>Введите имя группы!</translation>
         </message>
         <message>
-            <source>Group name</source>
-            <translation>Имя группы</translation>
-        </message>
-        <message>
-            <source>Maximum character limit is</source>
-            <translation>Максимальное число символов:</translation>
-        </message>
-        <message>
             <source>Group name can't contains American single quotes!</source>
             <translation>Имя группы не может содержать одинарные кавычки!</translation>
         </message>
@@ -723,6 +91,10 @@
         <message>
             <source>Added Success!</source>
             <translation>Успешно добавлено!</translation>
+        </message>
+        <message>
+            <source>Group name Maximum character limit is %1</source>
+            <translation>Имя группы: не более %1 символов</translation>
         </message>
         <message>
             <source>Rename Group</source>
@@ -752,16 +124,12 @@
             <translation>Введите имя вида!</translation>
         </message>
         <message>
-            <source>View name</source>
-            <translation>Имя вида</translation>
-        </message>
-        <message>
-            <source>Maximum character limit is</source>
-            <translation>Максимальное число символов:</translation>
-        </message>
-        <message>
             <source>Group name can't contains American single quotes!</source>
             <translation>Имя группы не может содержать одинарные кавычки!</translation>
+        </message>
+        <message>
+            <source>View name Maximum character limit is %1</source>
+            <translation>Имя вида: не более %1 символов</translation>
         </message>
     </context>
     <context>
@@ -778,16 +146,12 @@
     <context>
         <name>CAlarmChnlDefinedUint</name>
         <message>
-            <source>Video</source>
-            <translation>Видео</translation>
+            <source>Video Channel %1</source>
+            <translation>Видео, канал %1</translation>
         </message>
         <message>
-            <source>IO Alarm</source>
-            <translation>Тревога входа</translation>
-        </message>
-        <message>
-            <source>Channel</source>
-            <translation>Канал</translation>
+            <source>IO Alarm Channel %1</source>
+            <translation>Тревожный вход, канал %1</translation>
         </message>
     </context>
     <context>
@@ -810,7 +174,7 @@
         </message>
         <message>
             <source>Linkage</source>
-            <translation>Связь</translation>
+            <translation>Действия при тревоге</translation>
         </message>
         <message>
             <source>Time</source>
@@ -898,11 +262,11 @@
         </message>
         <message>
             <source>IO Alarm</source>
-            <translation>Тревога входа</translation>
+            <translation>Тревога по входу</translation>
         </message>
         <message>
-            <source>Alarm</source>
-            <translation>Тревога</translation>
+            <source>Alarm:%1</source>
+            <translation>Тревога: %1</translation>
         </message>
     </context>
     <context>
@@ -913,7 +277,7 @@
         </message>
         <message>
             <source>Play</source>
-            <translation>Пуск</translation>
+            <translation>Воспроизвести</translation>
         </message>
         <message>
             <source>Motion Detect</source>
@@ -929,7 +293,7 @@
         </message>
         <message>
             <source>IO Alarm</source>
-            <translation>Тревога входа</translation>
+            <translation>Тревога по входу</translation>
         </message>
         <message>
             <source>Alarm occurs, start the video record</source>
@@ -978,20 +342,16 @@
     <context>
         <name>CAlarmInfoWidget</name>
         <message>
-            <source>Untreated</source>
-            <translation>Не обработано</translation>
-        </message>
-        <message>
-            <source>All</source>
-            <translation>Все</translation>
-        </message>
-        <message>
             <source>Clear List</source>
             <translation>Очистить список</translation>
         </message>
         <message>
             <source>Log Number</source>
             <translation>Число записей</translation>
+        </message>
+        <message>
+            <source>Untreated/All</source>
+            <translation>Необработанные/все</translation>
         </message>
     </context>
     <context>
@@ -1037,15 +397,15 @@
         </message>
         <message>
             <source>Link Config</source>
-            <translation>Настройка связей</translation>
+            <translation>Настройка реакции на тревогу</translation>
         </message>
         <message>
             <source>Link List</source>
-            <translation>Список связей</translation>
+            <translation>Список реакций</translation>
         </message>
         <message>
             <source>Link Device</source>
-            <translation>Связанное устройство</translation>
+            <translation>Устройство реакции</translation>
         </message>
         <message>
             <source>Alarm Type</source>
@@ -1073,7 +433,7 @@
         </message>
         <message>
             <source>IO Alarm</source>
-            <translation>Тревога входа</translation>
+            <translation>Тревога по входу</translation>
         </message>
         <message>
             <source>Motion Detect</source>
@@ -1108,7 +468,7 @@
         </message>
         <message>
             <source>Closed</source>
-            <translation>Выключено</translation>
+            <translation>Выключен</translation>
         </message>
         <message>
             <source>Status</source>
@@ -1119,11 +479,11 @@
         <name>CAlarmPeriod</name>
         <message>
             <source>CAlarmPeriod</source>
-            <translation>Период тревоги</translation>
+            <translation>Расписание тревог</translation>
         </message>
         <message>
             <source>Week</source>
-            <translation>Неделя</translation>
+            <translation>День недели</translation>
         </message>
         <message>
             <source>OK</source>
@@ -1136,6 +496,38 @@
         <message>
             <source>begin time bigger than the end time</source>
             <translation>Время начала позже времени окончания</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Воскресенье</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Понедельник</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Вторник</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Среда</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Четверг</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Пятница</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Суббота</translation>
+        </message>
+        <message>
+            <source>All days</source>
+            <translation>Все дни</translation>
         </message>
     </context>
     <context>
@@ -1190,7 +582,7 @@
         </message>
         <message>
             <source>Link video type:</source>
-            <translation>Тип связанного видео:</translation>
+            <translation>Поток видео при тревоге:</translation>
         </message>
         <message>
             <source>Main Stream</source>
@@ -1267,7 +659,7 @@
         </message>
         <message>
             <source>Database Backup</source>
-            <translation>Резервная копия базы</translation>
+            <translation>Копия базы данных</translation>
         </message>
         <message>
             <source>Backup data path:</source>
@@ -1275,7 +667,7 @@
         </message>
         <message>
             <source>Backup</source>
-            <translation>Резервная копия</translation>
+            <translation>Резервное копирование</translation>
         </message>
         <message>
             <source>Recovery data path:</source>
@@ -1327,7 +719,7 @@
         </message>
         <message>
             <source>Backup data failed: %1 files</source>
-            <translation>Не удалось скопировать данные: файлов: %1</translation>
+            <translation>Не удалось скопировать файлов: %1</translation>
         </message>
         <message>
             <source>Backup data succeed</source>
@@ -1335,7 +727,7 @@
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Recovery data need reboot the application, do you reboot application now?</source>
@@ -1481,8 +873,8 @@
             <translation>Выберите устройство</translation>
         </message>
         <message>
-            <source>Device:</source>
-            <translation>Устройство:</translation>
+            <source>Device:%1 %2</source>
+            <translation>Устройство %1: %2</translation>
         </message>
     </context>
     <context>
@@ -1560,11 +952,11 @@
         </message>
         <message>
             <source>OFF</source>
-            <translation>Выкл</translation>
+            <translation>Выкл.</translation>
         </message>
         <message>
             <source>ON</source>
-            <translation>Вкл</translation>
+            <translation>Вкл.</translation>
         </message>
         <message>
             <source>SyncSwitch</source>
@@ -1627,8 +1019,92 @@
             <translation>RRRR_R</translation>
         </message>
         <message>
-            <source>HandOper</source>
-            <translation>Вручную</translation>
+            <source>Exposure Mode</source>
+            <translation>Режим экспозиции</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Время</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>мс</translation>
+        </message>
+        <message>
+            <source>Clear Fog</source>
+            <translation>Удаление тумана</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>Уровень</translation>
+        </message>
+        <message>
+            <source>Fisheye Secene</source>
+            <translation>Режим коррекции</translation>
+        </message>
+        <message>
+            <source>Fisheye App</source>
+            <translation>Установка</translation>
+        </message>
+        <message>
+            <source>Day/Night Mode</source>
+            <translation>Режим день/ночь</translation>
+        </message>
+        <message>
+            <source>Scene Mode</source>
+            <translation>Режим сцены</translation>
+        </message>
+        <message>
+            <source>Video Profile</source>
+            <translation>Профиль видео</translation>
+        </message>
+        <message>
+            <source>Slow shutter</source>
+            <translation>Длинная выдержка</translation>
+        </message>
+        <message>
+            <source>Day NT Level</source>
+            <translation>Шумоподавление днём</translation>
+        </message>
+        <message>
+            <source>Night NT Level</source>
+            <translation>Шумоподавление ночью</translation>
+        </message>
+        <message>
+            <source>AGC</source>
+            <translation>АРУ</translation>
+        </message>
+        <message>
+            <source>Upper</source>
+            <translation>Верхний предел</translation>
+        </message>
+        <message>
+            <source>Wide Dynamic</source>
+            <translation>WDR</translation>
+        </message>
+        <message>
+            <source>AE Reference</source>
+            <translation>Опорная экспозиция</translation>
+        </message>
+        <message>
+            <source>(Default 50)</source>
+            <translation>(по умолч. 50)</translation>
+        </message>
+        <message>
+            <source>DNC Threshold</source>
+            <translation>Порог день/ночь</translation>
+        </message>
+        <message>
+            <source>AE Sensitivity</source>
+            <translation>Чувствительность АЭ</translation>
+        </message>
+        <message>
+            <source>IR_CUT</source>
+            <translation>ИК-фильтр</translation>
+        </message>
+        <message>
+            <source>HandOper_%1</source>
+            <translation>Вручную, %1</translation>
         </message>
     </context>
     <context>
@@ -1675,7 +1151,7 @@
         </message>
         <message>
             <source>Daily maintenance</source>
-            <translation>Обслуживание</translation>
+            <translation>Плановое обслуживание</translation>
         </message>
         <message>
             <source>Open Directory</source>
@@ -1686,7 +1162,7 @@
         <name>CChannelManagerConfig</name>
         <message>
             <source>Digital Channel</source>
-            <translation>Цифровой канал</translation>
+            <translation>IP-каналы</translation>
         </message>
         <message>
             <source>Channel Status</source>
@@ -1723,10 +1199,6 @@
             <translation>Имена каналов</translation>
         </message>
         <message>
-            <source>ChannelName</source>
-            <translation>Имя канала</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>ОК</translation>
         </message>
@@ -1737,6 +1209,37 @@
         <message>
             <source>The channel name is too long!</source>
             <translation>Слишком длинное имя канала!</translation>
+        </message>
+        <message>
+            <source>Channel Name %1</source>
+            <translation>Имя канала %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>CColorControl</name>
+        <message>
+            <source>Brightness</source>
+            <translation>Яркость</translation>
+        </message>
+        <message>
+            <source>Hue</source>
+            <translation>Оттенок</translation>
+        </message>
+        <message>
+            <source>Contrast</source>
+            <translation>Контраст</translation>
+        </message>
+        <message>
+            <source>Saturation</source>
+            <translation>Насыщенность</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Сбросить</translation>
+        </message>
+        <message>
+            <source>SetDefault</source>
+            <translation>По умолчанию</translation>
         </message>
     </context>
     <context>
@@ -1749,16 +1252,123 @@
     <context>
         <name>CConfigPageBase</name>
         <message>
-            <source>Get Config</source>
-            <translation>Получить настройки</translation>
-        </message>
-        <message>
             <source>this time  must be greater than 0 seconds</source>
             <translation>Это время должно быть больше 0 секунд</translation>
         </message>
         <message>
-            <source>Save Config</source>
-            <translation>Сохранить настройки</translation>
+            <source>%1 Get Config %2</source>
+            <translation>%1. Чтение настроек: %2</translation>
+        </message>
+        <message>
+            <source>Get Config %1</source>
+            <translation>Чтение настроек: %1</translation>
+        </message>
+        <message>
+            <source>%1 Save Config %2</source>
+            <translation>%1. Сохранение настроек: %2</translation>
+        </message>
+        <message>
+            <source>Save Config %1</source>
+            <translation>Сохранение настроек: %1</translation>
+        </message>
+        <message>
+            <source>TCP/IP</source>
+            <translation>TCP/IP</translation>
+        </message>
+        <message>
+            <source>DAS</source>
+            <translation>DAS</translation>
+        </message>
+        <message>
+            <source>Cloud</source>
+            <translation>Облако</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>Эл. почта</translation>
+        </message>
+        <message>
+            <source>FTP</source>
+            <translation>FTP</translation>
+        </message>
+        <message>
+            <source>DDNS</source>
+            <translation>DDNS</translation>
+        </message>
+        <message>
+            <source>PPPOE</source>
+            <translation>PPPOE</translation>
+        </message>
+        <message>
+            <source>RTSP</source>
+            <translation>RTSP</translation>
+        </message>
+        <message>
+            <source>Record Config</source>
+            <translation>Настройка записи</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Система</translation>
+        </message>
+        <message>
+            <source>Encode</source>
+            <translation>Кодирование</translation>
+        </message>
+        <message>
+            <source>PTZ</source>
+            <translation>PTZ</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>Камера</translation>
+        </message>
+        <message>
+            <source>Exception</source>
+            <translation>Обработка сбоев</translation>
+        </message>
+        <message>
+            <source>Motion Detect</source>
+            <translation>Детектор движения</translation>
+        </message>
+        <message>
+            <source>Camera Masking</source>
+            <translation>Закрытие камеры</translation>
+        </message>
+        <message>
+            <source>Video Loss Detect</source>
+            <translation>Обнаружение потери видео</translation>
+        </message>
+        <message>
+            <source>User Manager</source>
+            <translation>Пользователи</translation>
+        </message>
+        <message>
+            <source>UART</source>
+            <translation>Последовательный порт</translation>
+        </message>
+        <message>
+            <source>Config</source>
+            <translation>Настройки</translation>
+        </message>
+        <message>
+            <source>Auto Maintain</source>
+            <translation>Автообслуживание</translation>
+        </message>
+    </context>
+    <context>
+        <name>CConfigTabWindow</name>
+        <message>
+            <source>Apply</source>
+            <translation>Применить</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
         </message>
     </context>
     <context>
@@ -1769,11 +1379,11 @@
         </message>
         <message>
             <source>Week</source>
-            <translation>Неделя</translation>
+            <translation>По дню недели</translation>
         </message>
         <message>
             <source>Date</source>
-            <translation>Дата</translation>
+            <translation>По дате</translation>
         </message>
         <message>
             <source>January</source>
@@ -1825,23 +1435,23 @@
         </message>
         <message>
             <source>First</source>
-            <translation>Первое</translation>
+            <translation>1-я неделя</translation>
         </message>
         <message>
             <source>Second</source>
-            <translation>Второе</translation>
+            <translation>2-я неделя</translation>
         </message>
         <message>
             <source>Third</source>
-            <translation>Третье</translation>
+            <translation>3-я неделя</translation>
         </message>
         <message>
             <source>Fourth</source>
-            <translation>Четвёртое</translation>
+            <translation>4-я неделя</translation>
         </message>
         <message>
             <source>Last</source>
-            <translation>Последнее</translation>
+            <translation>Последняя неделя</translation>
         </message>
         <message>
             <source>Sunday</source>
@@ -1904,7 +1514,7 @@
         </message>
         <message>
             <source>save</source>
-            <translation>сохранить</translation>
+            <translation>Сохранить</translation>
         </message>
         <message>
             <source>New</source>
@@ -1920,7 +1530,7 @@
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Current Scheme has not been saved, do you want to save it or not?</source>
@@ -1946,6 +1556,10 @@
             <source>Preview</source>
             <translation>Просмотр</translation>
         </message>
+        <message>
+            <source>New Scheme %1</source>
+            <translation>Новая схема %1</translation>
+        </message>
     </context>
     <context>
         <name>CDecoderDisplayBox</name>
@@ -1955,11 +1569,11 @@
         </message>
         <message>
             <source>The device's id is not existing!Please delete this PreProgram and add the device again!</source>
-            <translation>Устройство не найдено! Удалите эту программу и добавьте устройство заново!</translation>
+            <translation>Устройство не найдено! Удалите эту схему и добавьте устройство заново!</translation>
         </message>
         <message>
             <source>Get digital channel config failed.</source>
-            <translation>Не удалось получить настройки цифрового канала.</translation>
+            <translation>Не удалось получить настройки IP-канала.</translation>
         </message>
         <message>
             <source>Analog Channel</source>
@@ -1975,7 +1589,7 @@
         </message>
         <message>
             <source>UnEnable</source>
-            <translation>Не включено</translation>
+            <translation>Не включён</translation>
         </message>
         <message>
             <source>Set channel failed, check channel is exist.</source>
@@ -1987,7 +1601,7 @@
         </message>
         <message>
             <source>set channel failed</source>
-            <translation>не удалось настроить канал</translation>
+            <translation>Не удалось настроить канал</translation>
         </message>
         <message>
             <source>The device is not Online.</source>
@@ -1995,7 +1609,7 @@
         </message>
         <message>
             <source>Digital channel can not set.</source>
-            <translation>Цифровой канал нельзя настроить.</translation>
+            <translation>IP-канал нельзя настроить.</translation>
         </message>
         <message>
             <source>The configuration failed! May the device not support this split.</source>
@@ -2006,7 +1620,7 @@
         <name>CDesktopInfoTipWidget</name>
         <message>
             <source>Movie</source>
-            <translation>Фильм</translation>
+            <translation>Видео</translation>
         </message>
         <message>
             <source>0</source>
@@ -2043,24 +1657,84 @@
             <source>Storage Config</source>
             <translation>Настройка хранения</translation>
         </message>
+        <message>
+            <source>System Config</source>
+            <translation>Настройки системы</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>Сеть</translation>
+        </message>
+        <message>
+            <source>Encode Config</source>
+            <translation>Настройка кодирования</translation>
+        </message>
+        <message>
+            <source>Camera Param</source>
+            <translation>Параметры камеры</translation>
+        </message>
+        <message>
+            <source>Overlay</source>
+            <translation>Наложение</translation>
+        </message>
+        <message>
+            <source>PTZ Config</source>
+            <translation>Настройка PTZ</translation>
+        </message>
+        <message>
+            <source>Channel Manager</source>
+            <translation>Управление каналами</translation>
+        </message>
+        <message>
+            <source>Tool Manager</source>
+            <translation>Обслуживание</translation>
+        </message>
+        <message>
+            <source>Version Info</source>
+            <translation>Сведения о версии</translation>
+        </message>
+        <message>
+            <source>Abnormality</source>
+            <translation>Сбои</translation>
+        </message>
+        <message>
+            <source>Exception Handling</source>
+            <translation>Обработка сбоев</translation>
+        </message>
+        <message>
+            <source>Video Detect</source>
+            <translation>Видеодетектор</translation>
+        </message>
+        <message>
+            <source>Alarm Input</source>
+            <translation>Тревожный вход</translation>
+        </message>
+        <message>
+            <source>Alarm Output</source>
+            <translation>Тревожный выход</translation>
+        </message>
+        <message>
+            <source>Disk Manager</source>
+            <translation>Управление дисками</translation>
+        </message>
+        <message>
+            <source>Record Config</source>
+            <translation>Настройка записи</translation>
+        </message>
+        <message>
+            <source>Snap Config</source>
+            <translation>Настройка снимков</translation>
+        </message>
     </context>
     <context>
         <name>CDeviceConfigWidget</name>
         <message>
             <source>channel name is too long</source>
-            <translation>слишком длинное имя канала</translation>
-        </message>
-        <message>
-            <source>Save Config</source>
-            <translation>Сохранить настройки</translation>
-        </message>
-        <message>
-            <source>Whether to restart immediately?</source>
-            <translation>Перезапустить сейчас?</translation>
+            <translation>Слишком длинное имя канала</translation>
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -2069,6 +1743,10 @@
         <message>
             <source>No</source>
             <translation>Нет</translation>
+        </message>
+        <message>
+            <source>Save Config Success,Take effect affter reboot device,Whether to restart immediately?</source>
+            <translation>Настройки сохранены и вступят в силу после перезагрузки устройства. Перезагрузить сейчас?</translation>
         </message>
     </context>
     <context>
@@ -2154,14 +1832,6 @@
             <translation>Не указано имя устройства!</translation>
         </message>
         <message>
-            <source>Device name</source>
-            <translation>Имя устройства</translation>
-        </message>
-        <message>
-            <source>Maximum character limit is</source>
-            <translation>Максимальное число символов:</translation>
-        </message>
-        <message>
             <source>The limit of 1000 devices is reached!</source>
             <translation>Достигнут предел в 1000 устройств!</translation>
         </message>
@@ -2196,6 +1866,10 @@
         <message>
             <source>User name is Empty!</source>
             <translation>Не указано имя пользователя!</translation>
+        </message>
+        <message>
+            <source>Device name Maximum character limit is %1</source>
+            <translation>Имя устройства: не более %1 символов</translation>
         </message>
     </context>
     <context>
@@ -2242,7 +1916,7 @@
         </message>
         <message>
             <source>Add Group</source>
-            <translation>+ Группа</translation>
+            <translation>Добавить группу</translation>
         </message>
         <message>
             <source>Select All</source>
@@ -2262,7 +1936,7 @@
         </message>
         <message>
             <source>remove device failed, please try again</source>
-            <translation>не удалось удалить устройство, попробуйте ещё раз</translation>
+            <translation>Не удалось удалить устройство, попробуйте ещё раз</translation>
         </message>
         <message>
             <source>Please select one item in the right!</source>
@@ -2301,7 +1975,7 @@
         </message>
         <message>
             <source>Talk</source>
-            <translation>Разговор</translation>
+            <translation>Двусторонняя связь</translation>
         </message>
         <message>
             <source>Config</source>
@@ -2347,18 +2021,18 @@
         <name>CDialogTitle</name>
         <message>
             <source>Max</source>
-            <translation>Макс.</translation>
+            <translation>Развернуть</translation>
         </message>
         <message>
             <source>Normal</source>
-            <translation>Обычный</translation>
+            <translation>Восстановить</translation>
         </message>
     </context>
     <context>
         <name>CDigiChannelCfgPanel</name>
         <message>
             <source>CDigiChannelCfgPanel</source>
-            <translation>Цифровые каналы</translation>
+            <translation>IP-каналы</translation>
         </message>
         <message>
             <source>Channel</source>
@@ -2374,7 +2048,7 @@
         </message>
         <message>
             <source>LinkMode</source>
-            <translation>Режим связи</translation>
+            <translation>Режим подключения</translation>
         </message>
         <message>
             <source>StayTime</source>
@@ -2382,7 +2056,7 @@
         </message>
         <message>
             <source>Second</source>
-            <translation>Второе</translation>
+            <translation>с</translation>
         </message>
         <message>
             <source>ConfigureList</source>
@@ -2402,7 +2076,7 @@
         </message>
         <message>
             <source>save</source>
-            <translation>сохранить</translation>
+            <translation>Сохранить</translation>
         </message>
         <message>
             <source>Close</source>
@@ -2422,15 +2096,15 @@
         </message>
         <message>
             <source>Single</source>
-            <translation>Одиночное</translation>
+            <translation>Одно подключение</translation>
         </message>
         <message>
             <source>Multiple</source>
-            <translation>Множественное</translation>
+            <translation>Несколько подключений</translation>
         </message>
         <message>
             <source>Digital Channel</source>
-            <translation>Цифровой канал</translation>
+            <translation>IP-каналы</translation>
         </message>
     </context>
     <context>
@@ -2465,7 +2139,7 @@
         </message>
         <message>
             <source>AuxOff</source>
-            <translation>Доп. выкл.</translation>
+            <translation>Без наложения</translation>
         </message>
         <message>
             <source>UTC Date</source>
@@ -2541,11 +2215,11 @@
         </message>
         <message>
             <source>RealPriority</source>
-            <translation>Приоритет реального времени</translation>
+            <translation>Реальное время</translation>
         </message>
         <message>
             <source>FlowPriority</source>
-            <translation>Приоритет плавности</translation>
+            <translation>Плавность</translation>
         </message>
         <message>
             <source>Middle</source>
@@ -2572,7 +2246,7 @@
         </message>
         <message>
             <source>NoLogin</source>
-            <translation>Нет входа</translation>
+            <translation>Вход не выполнен</translation>
         </message>
         <message>
             <source>NoConnect</source>
@@ -2659,7 +2333,7 @@
         </message>
         <message>
             <source>Partition</source>
-            <translation>Разделы</translation>
+            <translation>Разбить на разделы</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2699,7 +2373,7 @@
         </message>
         <message>
             <source>Normal</source>
-            <translation>Обычный</translation>
+            <translation>Исправен</translation>
         </message>
         <message>
             <source>Error</source>
@@ -2711,7 +2385,7 @@
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -2771,7 +2445,7 @@
         </message>
         <message>
             <source>Timeout</source>
-            <translation>Время ожидания истекло</translation>
+            <translation>Превышено время ожидания</translation>
         </message>
         <message>
             <source>Save config failed!</source>
@@ -2790,7 +2464,7 @@
         </message>
         <message>
             <source>M</source>
-            <translation>М</translation>
+            <translation>МБ</translation>
         </message>
         <message>
             <source>OK</source>
@@ -2825,7 +2499,7 @@
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>No disk has been set yet, go to set?</source>
@@ -2856,11 +2530,11 @@
         <name>CDownloadByTimeDialog</name>
         <message>
             <source>begin time:</source>
-            <translation>начало:</translation>
+            <translation>Начало:</translation>
         </message>
         <message>
             <source>end time:</source>
-            <translation>конец:</translation>
+            <translation>Конец:</translation>
         </message>
         <message>
             <source>Download</source>
@@ -2939,6 +2613,10 @@
             <source>Add Map</source>
             <translation>Добавить карту</translation>
         </message>
+        <message>
+            <source>FileName Error or File is Exist!</source>
+            <translation>Неверное имя файла или файл уже существует!</translation>
+        </message>
     </context>
     <context>
         <name>CEditMapSources</name>
@@ -2986,7 +2664,7 @@
         </message>
         <message>
             <source>Worse</source>
-            <translation>Плохое</translation>
+            <translation>Низкое</translation>
         </message>
         <message>
             <source>General</source>
@@ -3030,7 +2708,7 @@
         </message>
         <message>
             <source>Stream Control</source>
-            <translation>Управление потоком</translation>
+            <translation>Режим битрейта</translation>
         </message>
         <message>
             <source>BitRate(Kb/s)</source>
@@ -3054,7 +2732,7 @@
         </message>
         <message>
             <source>Static Encode Config</source>
-            <translation>Статическое кодирование</translation>
+            <translation>Постоянные параметры кодирования</translation>
         </message>
         <message>
             <source>baseline</source>
@@ -3141,7 +2819,7 @@
         </message>
         <message>
             <source>Worse</source>
-            <translation>Плохое</translation>
+            <translation>Низкое</translation>
         </message>
         <message>
             <source>General</source>
@@ -3166,6 +2844,141 @@
         <message>
             <source>1</source>
             <translation>1</translation>
+        </message>
+    </context>
+    <context>
+        <name>CEventLinkageWidget</name>
+        <message>
+            <source>Period</source>
+            <translation>Период</translation>
+        </message>
+        <message>
+            <source>Setting</source>
+            <translation>Настроить</translation>
+        </message>
+        <message>
+            <source>Interval</source>
+            <translation>Интервал</translation>
+        </message>
+        <message>
+            <source>Seconds</source>
+            <translation>с</translation>
+        </message>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
+        </message>
+        <message>
+            <source>Delay</source>
+            <translation>Задержка</translation>
+        </message>
+        <message>
+            <source>AlarmOut</source>
+            <translation>Тревожный выход</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>Запись</translation>
+        </message>
+        <message>
+            <source>Snapshot</source>
+            <translation>Снимки</translation>
+        </message>
+        <message>
+            <source>Tour</source>
+            <translation>Тур</translation>
+        </message>
+        <message>
+            <source>PTZ Activation</source>
+            <translation>Вызов PTZ</translation>
+        </message>
+        <message>
+            <source>Write Log</source>
+            <translation>Записать в журнал</translation>
+        </message>
+        <message>
+            <source>Show Message</source>
+            <translation>Сообщение на экране</translation>
+        </message>
+        <message>
+            <source>Send Email</source>
+            <translation>Письмо</translation>
+        </message>
+        <message>
+            <source>Buzzer</source>
+            <translation>Зуммер</translation>
+        </message>
+        <message>
+            <source>FTP</source>
+            <translation>FTP</translation>
+        </message>
+        <message>
+            <source>MobileMsg</source>
+            <translation>SMS</translation>
+        </message>
+        <message>
+            <source>Phone Report</source>
+            <translation>Вызов на телефон</translation>
+        </message>
+        <message>
+            <source>MultiMedia</source>
+            <translation>MMS</translation>
+        </message>
+        <message>
+            <source>OFF</source>
+            <translation>Выкл.</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>Вкл.</translation>
+        </message>
+        <message>
+            <source>Channel %1 Enable</source>
+            <translation>Канал %1 (вкл.)</translation>
+        </message>
+        <message>
+            <source>Channel %1</source>
+            <translation>Канал %1</translation>
+        </message>
+        <message>
+            <source>Preset</source>
+            <translation>Предустановка</translation>
+        </message>
+        <message>
+            <source>Cruise</source>
+            <translation>Патрулирование</translation>
+        </message>
+        <message>
+            <source>Pattern</source>
+            <translation>Маршрут</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
+            <source>Channel %1-%2</source>
+            <translation>Канал %1 — %2</translation>
+        </message>
+        <message>
+            <source>Channel %1-%2-%3</source>
+            <translation>Канал %1 — %2 %3</translation>
+        </message>
+        <message>
+            <source>The time of alarmout delay must be more than the 10!</source>
+            <translation>Задержка тревожного выхода должна быть больше 10!</translation>
+        </message>
+        <message>
+            <source>The time of alarmout delay must be less than the 3000!</source>
+            <translation>Задержка тревожного выхода должна быть меньше 3000!</translation>
+        </message>
+        <message>
+            <source>The time of record delay must be more than the 10!</source>
+            <translation>Задержка записи должна быть больше 10!</translation>
+        </message>
+        <message>
+            <source>The time of record delay must be less than the 300!</source>
+            <translation>Задержка записи должна быть меньше 300!</translation>
         </message>
     </context>
     <context>
@@ -3200,11 +3013,11 @@
         </message>
         <message>
             <source>Send Email</source>
-            <translation>Отправить письмо</translation>
+            <translation>Письмо</translation>
         </message>
         <message>
             <source>Phone Report</source>
-            <translation>Уведомление на телефон</translation>
+            <translation>Вызов на телефон</translation>
         </message>
         <message>
             <source>Record</source>
@@ -3221,10 +3034,6 @@
         <message>
             <source>Cancel</source>
             <translation>Отмена</translation>
-        </message>
-        <message>
-            <source>Channel</source>
-            <translation>Канал</translation>
         </message>
         <message>
             <source>Storage Device Not Exist</source>
@@ -3246,6 +3055,14 @@
             <source>Network Abort</source>
             <translation>Обрыв сети</translation>
         </message>
+        <message>
+            <source>Channel %1 Enable</source>
+            <translation>Канал %1 (вкл.)</translation>
+        </message>
+        <message>
+            <source>Channel %1</source>
+            <translation>Канал %1</translation>
+        </message>
     </context>
     <context>
         <name>CFuncWidgetManager</name>
@@ -3255,7 +3072,7 @@
         </message>
         <message>
             <source>Quit</source>
-            <translation>Выход</translation>
+            <translation>Выйти из программы</translation>
         </message>
         <message>
             <source>No Power!</source>
@@ -3263,7 +3080,7 @@
         </message>
         <message>
             <source>load picture failed</source>
-            <translation>не удалось загрузить изображение</translation>
+            <translation>Не удалось загрузить изображение</translation>
         </message>
     </context>
     <context>
@@ -3271,10 +3088,6 @@
         <message>
             <source>Success</source>
             <translation>Успешно</translation>
-        </message>
-        <message>
-            <source>Take effect affter reboot device</source>
-            <translation>Вступит в силу после перезагрузки устройства</translation>
         </message>
         <message>
             <source>In BlackList</source>
@@ -3314,7 +3127,7 @@
         </message>
         <message>
             <source>Timeout</source>
-            <translation>Время ожидания истекло</translation>
+            <translation>Превышено время ожидания</translation>
         </message>
         <message>
             <source>Offline</source>
@@ -3354,7 +3167,7 @@
         </message>
         <message>
             <source>Update part fail</source>
-            <translation>Сбой обновления части</translation>
+            <translation>Не удалось обновить часть прошивки</translation>
         </message>
         <message>
             <source>Invalid hardware</source>
@@ -3366,7 +3179,7 @@
         </message>
         <message>
             <source>Invalid compalible</source>
-            <translation>Несовместимое обновление</translation>
+            <translation>Несовместимая прошивка</translation>
         </message>
         <message>
             <source>Invalid version</source>
@@ -3389,36 +3202,16 @@
             <translation>Устройство перезагружено</translation>
         </message>
         <message>
-            <source>Reboot error</source>
-            <translation>Ошибка перезагрузки</translation>
+            <source>Success,Take effect affter reboot device</source>
+            <translation>Успешно; вступит в силу после перезагрузки устройства</translation>
         </message>
         <message>
-            <source>Local Playback</source>
-            <translation>Локальное воспроизведение</translation>
+            <source>Reboot error,%1</source>
+            <translation>Ошибка перезагрузки: %1</translation>
         </message>
         <message>
-            <source>Device Playback</source>
-            <translation>Воспроизведение с устройства</translation>
-        </message>
-        <message>
-            <source>Unknow</source>
-            <translation>Неизвестно</translation>
-        </message>
-        <message>
-            <source>View Name</source>
-            <translation>Имя вида</translation>
-        </message>
-        <message>
-            <source>Stream Type:</source>
-            <translation>Тип потока:</translation>
-        </message>
-        <message>
-            <source>Main Stream</source>
-            <translation>Основной поток</translation>
-        </message>
-        <message>
-            <source>Sub Stream</source>
-            <translation>Дополнительный поток</translation>
+            <source>Device is exist!</source>
+            <translation>Устройство уже существует!</translation>
         </message>
         <message>
             <source>No record disk is set or ready: nothing is recorded.</source>
@@ -3431,10 +3224,6 @@
         <message>
             <source>The record disks have no free space beyond the reserve: nothing is recorded.</source>
             <translation>На дисках для записи нет свободного места сверх резерва: запись не ведётся.</translation>
-        </message>
-        <message>
-            <source>Device is exist!</source>
-            <translation>Устройство уже существует!</translation>
         </message>
     </context>
     <context>
@@ -3449,7 +3238,7 @@
         </message>
         <message>
             <source>Extensions</source>
-            <translation>Дополнительно</translation>
+            <translation>Расширения</translation>
         </message>
     </context>
     <context>
@@ -3468,7 +3257,7 @@
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Внимание</translation>
         </message>
         <message>
             <source>Scheme name can't be empty</source>
@@ -3490,18 +3279,6 @@
             <translation>Обновить</translation>
         </message>
         <message>
-            <source>Device:</source>
-            <translation>Устройство:</translation>
-        </message>
-        <message>
-            <source>Upgrade Success</source>
-            <translation>Обновление выполнено</translation>
-        </message>
-        <message>
-            <source>Upgrade Failed</source>
-            <translation>Ошибка обновления</translation>
-        </message>
-        <message>
             <source>Downloading</source>
             <translation>Загрузка</translation>
         </message>
@@ -3513,23 +3290,31 @@
             <source>Upgrading</source>
             <translation>Обновление</translation>
         </message>
+        <message>
+            <source>Device:%1 Upgrade Success</source>
+            <translation>Устройство %1: обновление выполнено</translation>
+        </message>
+        <message>
+            <source>Device:%1 Upgrade Failed</source>
+            <translation>Устройство %1: ошибка обновления</translation>
+        </message>
     </context>
     <context>
         <name>CLocalSettings</name>
         <message>
             <source>CloudID</source>
-            <translation>ID в облаке</translation>
+            <translation>Облачный ID</translation>
         </message>
     </context>
     <context>
         <name>CLogInfoClient</name>
         <message>
             <source>Login</source>
-            <translation>Вход</translation>
+            <translation>Вход в систему</translation>
         </message>
         <message>
             <source>Logout</source>
-            <translation>Выход</translation>
+            <translation>Выход из системы</translation>
         </message>
         <message>
             <source>Start Preview</source>
@@ -3569,11 +3354,11 @@
         </message>
         <message>
             <source>Start Talk</source>
-            <translation>Начать разговор</translation>
+            <translation>Начать двустороннюю связь</translation>
         </message>
         <message>
             <source>Stop Talk</source>
-            <translation>Закончить разговор</translation>
+            <translation>Закончить двустороннюю связь</translation>
         </message>
         <message>
             <source>PTZ Control</source>
@@ -3663,6 +3448,30 @@
             <source>No logs</source>
             <translation>Записей нет</translation>
         </message>
+        <message>
+            <source>Stream Type:Main Stream</source>
+            <translation>Тип потока: основной</translation>
+        </message>
+        <message>
+            <source>Stream Type:Sub Stream</source>
+            <translation>Тип потока: дополнительный</translation>
+        </message>
+        <message>
+            <source>Local Playback</source>
+            <translation>Локальное воспроизведение</translation>
+        </message>
+        <message>
+            <source>Device Playback</source>
+            <translation>Воспроизведение с устройства</translation>
+        </message>
+        <message>
+            <source>Unknow</source>
+            <translation>Неизвестно</translation>
+        </message>
+        <message>
+            <source>View Name : %1</source>
+            <translation>Вид: %1</translation>
+        </message>
     </context>
     <context>
         <name>CLogInfoDevice</name>
@@ -3724,11 +3533,11 @@
         </message>
         <message>
             <source>Upgrade</source>
-            <translation>Обновить</translation>
+            <translation>Обновление ПО</translation>
         </message>
         <message>
             <source>Update</source>
-            <translation>Обновить</translation>
+            <translation>Обновление</translation>
         </message>
         <message>
             <source>Set Time</source>
@@ -3764,11 +3573,11 @@
         </message>
         <message>
             <source>Login</source>
-            <translation>Вход</translation>
+            <translation>Вход в систему</translation>
         </message>
         <message>
             <source>Logout</source>
-            <translation>Выход</translation>
+            <translation>Выход из системы</translation>
         </message>
         <message>
             <source>Restore</source>
@@ -3776,31 +3585,31 @@
         </message>
         <message>
             <source>Add User</source>
-            <translation>Добавить пользователя</translation>
+            <translation>Добавление пользователя</translation>
         </message>
         <message>
             <source>Modify User</source>
-            <translation>Изменить пользователя</translation>
+            <translation>Изменение пользователя</translation>
         </message>
         <message>
             <source>Delete User</source>
-            <translation>Удалить пользователя</translation>
+            <translation>Удаление пользователя</translation>
         </message>
         <message>
             <source>Modify Password</source>
-            <translation>Изменить пароль</translation>
+            <translation>Смена пароля</translation>
         </message>
         <message>
             <source>Add Group</source>
-            <translation>+ Группа</translation>
+            <translation>Добавить группу</translation>
         </message>
         <message>
             <source>Delete Group</source>
-            <translation>Удалить группу</translation>
+            <translation>Удаление группы</translation>
         </message>
         <message>
             <source>Modify Group</source>
-            <translation>Изменить группу</translation>
+            <translation>Изменение группы</translation>
         </message>
         <message>
             <source>File Access Error</source>
@@ -3824,7 +3633,7 @@
         </message>
         <message>
             <source>Close Record</source>
-            <translation>Запись выключена</translation>
+            <translation>Запись остановлена</translation>
         </message>
         <message>
             <source>Unknow</source>
@@ -3860,7 +3669,7 @@
         </message>
         <message>
             <source>Loss Detect</source>
-            <translation>Обнаружение потери</translation>
+            <translation>Потеря видео</translation>
         </message>
         <message>
             <source>Camera Masking</source>
@@ -3972,11 +3781,7 @@
         </message>
         <message>
             <source>Save Config</source>
-            <translation>Сохранить настройки</translation>
-        </message>
-        <message>
-            <source>Channel</source>
-            <translation>Канал</translation>
+            <translation>Сохранение настроек</translation>
         </message>
         <message>
             <source>Record</source>
@@ -3993,6 +3798,274 @@
         <message>
             <source>No logs</source>
             <translation>Записей нет</translation>
+        </message>
+        <message>
+            <source>NetCommon</source>
+            <translation>Сеть</translation>
+        </message>
+        <message>
+            <source>NetDNS</source>
+            <translation>DNS</translation>
+        </message>
+        <message>
+            <source>MotionDetect</source>
+            <translation>Детектор движения</translation>
+        </message>
+        <message>
+            <source>NetDHCP</source>
+            <translation>DHCP</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>Среднее</translation>
+        </message>
+        <message>
+            <source>Location</source>
+            <translation>Регион</translation>
+        </message>
+        <message>
+            <source>EncodeStaticParam</source>
+            <translation>Постоянные параметры кодирования</translation>
+        </message>
+        <message>
+            <source>EncodeStaticParamV2</source>
+            <translation>Постоянные параметры кодирования (v2)</translation>
+        </message>
+        <message>
+            <source>Encode</source>
+            <translation>Кодирование</translation>
+        </message>
+        <message>
+            <source>NetDDNS</source>
+            <translation>DDNS</translation>
+        </message>
+        <message>
+            <source>NetEmail</source>
+            <translation>Электронная почта</translation>
+        </message>
+        <message>
+            <source>NetNTP</source>
+            <translation>NTP</translation>
+        </message>
+        <message>
+            <source>NetPPPoE</source>
+            <translation>PPPoE</translation>
+        </message>
+        <message>
+            <source>Wifi</source>
+            <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>Nat</source>
+            <translation>NAT</translation>
+        </message>
+        <message>
+            <source>RS485</source>
+            <translation>RS485</translation>
+        </message>
+        <message>
+            <source>Param</source>
+            <translation>Параметры</translation>
+        </message>
+        <message>
+            <source>StorageNotExist</source>
+            <translation>Нет накопителя</translation>
+        </message>
+        <message>
+            <source>Snapshot</source>
+            <translation>Снимки</translation>
+        </message>
+        <message>
+            <source>RemoteDeviceV3</source>
+            <translation>Удалённые устройства</translation>
+        </message>
+        <message>
+            <source>Analyze</source>
+            <translation>Видеоаналитика</translation>
+        </message>
+        <message>
+            <source>Net3G</source>
+            <translation>Сеть 3G</translation>
+        </message>
+        <message>
+            <source>AlarmServer</source>
+            <translation>Сервер тревог</translation>
+        </message>
+        <message>
+            <source>DecodeParam</source>
+            <translation>Параметры декодирования</translation>
+        </message>
+        <message>
+            <source>Correspondent</source>
+            <translation>Обмен данными</translation>
+        </message>
+        <message>
+            <source>NetAlarm</source>
+            <translation>Сетевая тревога</translation>
+        </message>
+        <message>
+            <source>PTZAlarmProtocol</source>
+            <translation>Протокол тревог PTZ</translation>
+        </message>
+        <message>
+            <source>AccountManual</source>
+            <translation>Учётные записи восстановлены вручную</translation>
+        </message>
+        <message>
+            <source>ExUserMap</source>
+            <translation>Сопоставление пользователей</translation>
+        </message>
+        <message>
+            <source>Guide</source>
+            <translation>Мастер настройки</translation>
+        </message>
+        <message>
+            <source>TimeZone</source>
+            <translation>Часовой пояс</translation>
+        </message>
+        <message>
+            <source>VideoOut</source>
+            <translation>Видеовыход</translation>
+        </message>
+        <message>
+            <source>CarPlate</source>
+            <translation>Распознавание номеров</translation>
+        </message>
+        <message>
+            <source>ParameterEx</source>
+            <translation>Дополнительные параметры</translation>
+        </message>
+        <message>
+            <source>NetAbort</source>
+            <translation>Обрыв сети</translation>
+        </message>
+        <message>
+            <source>ParamEx</source>
+            <translation>Дополнительные параметры</translation>
+        </message>
+        <message>
+            <source>FtpAutoUpload</source>
+            <translation>Автовыгрузка на FTP</translation>
+        </message>
+        <message>
+            <source>TranCommData</source>
+            <translation>Прозрачный канал COM-порта</translation>
+        </message>
+        <message>
+            <source>TimeChanged</source>
+            <translation>Время изменено</translation>
+        </message>
+        <message>
+            <source>RecoverTime</source>
+            <translation>Время восстановлено</translation>
+        </message>
+        <message>
+            <source>ServerError</source>
+            <translation>Ошибка сервера</translation>
+        </message>
+        <message>
+            <source>UpdateFailed</source>
+            <translation>Ошибка обновления</translation>
+        </message>
+        <message>
+            <source>Abnormal</source>
+            <translation>Аварийное выключение</translation>
+        </message>
+        <message>
+            <source>DiskOver</source>
+            <translation>Диск заполнен</translation>
+        </message>
+        <message>
+            <source>DiskChanged</source>
+            <translation>Диск заменён</translation>
+        </message>
+        <message>
+            <source>StorageDeviceError</source>
+            <translation>Ошибка накопителя</translation>
+        </message>
+        <message>
+            <source>Userislocked!</source>
+            <translation>Пользователь заблокирован!</translation>
+        </message>
+        <message>
+            <source>Ipaddressintheblacklist!</source>
+            <translation>IP-адрес в чёрном списке!</translation>
+        </message>
+        <message>
+            <source>Userhaslanded!</source>
+            <translation>Пользователь уже вошёл в систему!</translation>
+        </message>
+        <message>
+            <source>LogOut</source>
+            <translation>Выход из системы</translation>
+        </message>
+        <message>
+            <source>ReadFileFailed</source>
+            <translation>Ошибка чтения файла</translation>
+        </message>
+        <message>
+            <source>IWriteFileFailed</source>
+            <translation>Ошибка записи файла</translation>
+        </message>
+        <message>
+            <source>DeleteFileFailed</source>
+            <translation>Ошибка удаления файла</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>Резервное копирование</translation>
+        </message>
+        <message>
+            <source>PlayBack</source>
+            <translation>Воспроизведение</translation>
+        </message>
+        <message>
+            <source>Download</source>
+            <translation>Загрузка</translation>
+        </message>
+        <message>
+            <source>SearchAll</source>
+            <translation>Поиск всех записей</translation>
+        </message>
+        <message>
+            <source>SearchAlarm</source>
+            <translation>Поиск тревожных записей</translation>
+        </message>
+        <message>
+            <source>SearchHand</source>
+            <translation>Поиск ручных записей</translation>
+        </message>
+        <message>
+            <source>SearchDetect</source>
+            <translation>Поиск записей по детекции</translation>
+        </message>
+        <message>
+            <source>&amp;Reboot for update host ip</source>
+            <translation>Перезагрузка для обновления IP узла</translation>
+        </message>
+        <message>
+            <source>&amp;Update host ip</source>
+            <translation>Обновление IP узла</translation>
+        </message>
+        <message>
+            <source>&amp;Register Status switch</source>
+            <translation>Смена состояния регистрации</translation>
+        </message>
+        <message>
+            <source>[%1]%2</source>
+            <translation>[%1] %2</translation>
+        </message>
+        <message>
+            <source>[%1]%2%3 Channel</source>
+            <translation>[%1] %2, канал %3</translation>
+        </message>
+        <message>
+            <source>[%1]%2%3</source>
+            <translation>[%1] %2 %3</translation>
+        </message>
+        <message>
+            <source>[Record]%1</source>
+            <translation>[Запись] %1</translation>
         </message>
     </context>
     <context>
@@ -4050,7 +4123,7 @@
         </message>
         <message>
             <source>Login</source>
-            <translation>Вход</translation>
+            <translation>Войти</translation>
         </message>
         <message>
             <source>Exit</source>
@@ -4085,7 +4158,7 @@
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Do you want to restart this application immediately?</source>
@@ -4101,25 +4174,33 @@
         </message>
         <message>
             <source>Max</source>
-            <translation>Макс.</translation>
+            <translation>Развернуть</translation>
         </message>
         <message>
             <source>Normal</source>
-            <translation>Обычный</translation>
+            <translation>Восстановить</translation>
+        </message>
+        <message>
+            <source>default</source>
+            <translation>Стандартная</translation>
+        </message>
+        <message>
+            <source>light</source>
+            <translation>Светлая</translation>
         </message>
     </context>
     <context>
         <name>CMapImageItem</name>
         <message>
-            <source>Map</source>
-            <translation>Карта</translation>
+            <source>Map:%1</source>
+            <translation>Карта: %1</translation>
         </message>
     </context>
     <context>
         <name>CMapLabelItem</name>
         <message>
-            <source>Channel</source>
-            <translation>Канал</translation>
+            <source>%1:Channel %2</source>
+            <translation>%1: канал %2</translation>
         </message>
     </context>
     <context>
@@ -4153,7 +4234,7 @@
         </message>
         <message>
             <source>Vendor</source>
-            <translation>Марка</translation>
+            <translation>Производитель</translation>
         </message>
         <message>
             <source>Group</source>
@@ -4281,7 +4362,7 @@
         </message>
         <message>
             <source>Stop</source>
-            <translation>Остановить</translation>
+            <translation>Закончилась</translation>
         </message>
         <message>
             <source>Happen</source>
@@ -4294,6 +4375,10 @@
         <message>
             <source>Processed</source>
             <translation>Обработано</translation>
+        </message>
+        <message>
+            <source>Channel %1</source>
+            <translation>Канал %1</translation>
         </message>
     </context>
     <context>
@@ -4337,6 +4422,13 @@
         <message>
             <source>Success!</source>
             <translation>Успешно!</translation>
+        </message>
+    </context>
+    <context>
+        <name>CMonitorToolBar</name>
+        <message>
+            <source>More</source>
+            <translation>Ещё</translation>
         </message>
     </context>
     <context>
@@ -4390,12 +4482,12 @@
             <translation>Закрыть</translation>
         </message>
         <message>
-            <source>Ceil</source>
-            <translation>Потолок</translation>
+            <source>Ceil_%1</source>
+            <translation>Потолок, %1</translation>
         </message>
         <message>
-            <source>Wall</source>
-            <translation>Стена</translation>
+            <source>Wall_%1</source>
+            <translation>Стена, %1</translation>
         </message>
     </context>
     <context>
@@ -4496,7 +4588,7 @@
         </message>
         <message>
             <source>Tip</source>
-            <translation>Подсказка</translation>
+            <translation>Примечание</translation>
         </message>
         <message>
             <source>Server Address</source>
@@ -4619,7 +4711,7 @@
         </message>
         <message>
             <source>Heart</source>
-            <translation>Пульс</translation>
+            <translation>Интервал пульса</translation>
         </message>
         <message>
             <source>UserName</source>
@@ -4781,6 +4873,10 @@
         <message>
             <source>Please select one item!</source>
             <translation>Выберите элемент!</translation>
+        </message>
+        <message>
+            <source>Please input IpAdress</source>
+            <translation>Введите IP-адрес</translation>
         </message>
     </context>
     <context>
@@ -5055,7 +5151,7 @@
         </message>
         <message>
             <source>Min</source>
-            <translation>Мин.</translation>
+            <translation>мин</translation>
         </message>
     </context>
     <context>
@@ -5303,12 +5399,40 @@
             <translation>Конфликт портов</translation>
         </message>
         <message>
-            <source> and </source>
-            <translation> и </translation>
+            <source>Interface</source>
+            <translation>Интерфейс</translation>
         </message>
         <message>
-            <source> Conflict</source>
-            <translation> конфликтуют</translation>
+            <source>IP</source>
+            <translation>IP</translation>
+        </message>
+        <message>
+            <source>Submask</source>
+            <translation>Маска подсети</translation>
+        </message>
+        <message>
+            <source>Gateway</source>
+            <translation>Шлюз</translation>
+        </message>
+        <message>
+            <source>Primary DNS</source>
+            <translation>Основной DNS</translation>
+        </message>
+        <message>
+            <source>Secondary DNS</source>
+            <translation>Запасной DNS</translation>
+        </message>
+        <message>
+            <source>MAC Address</source>
+            <translation>MAC-адрес</translation>
+        </message>
+        <message>
+            <source>Network Transmission Policy</source>
+            <translation>Политика передачи</translation>
+        </message>
+        <message>
+            <source>%1 and %2 Conflict</source>
+            <translation>%1 и %2 совпадают</translation>
         </message>
     </context>
     <context>
@@ -5335,7 +5459,7 @@
         </message>
         <message>
             <source>UPNP Tip</source>
-            <translation>Подсказка UPnP</translation>
+            <translation>Примечание об UPnP</translation>
         </message>
     </context>
     <context>
@@ -5433,11 +5557,11 @@
         </message>
         <message>
             <source>Low</source>
-            <translation>Низкий</translation>
+            <translation>Слабый</translation>
         </message>
         <message>
             <source>Good</source>
-            <translation>Хорошее</translation>
+            <translation>Хороший</translation>
         </message>
         <message>
             <source>VeryGood</source>
@@ -5499,11 +5623,11 @@
         </message>
         <message>
             <source>AddressTips</source>
-            <translation>Подсказка об адресе</translation>
+            <translation>Примечание об адресе</translation>
         </message>
         <message>
             <source>PortTips</source>
-            <translation>Подсказка о порте</translation>
+            <translation>Примечание о порте</translation>
         </message>
     </context>
     <context>
@@ -5705,7 +5829,7 @@
         </message>
         <message>
             <source>Backup</source>
-            <translation>Резервная копия</translation>
+            <translation>Резервное копирование</translation>
         </message>
         <message>
             <source>Batch Upgrade</source>
@@ -5897,6 +6021,46 @@
             <source>Unsupport character</source>
             <translation>Недопустимый символ</translation>
         </message>
+        <message>
+            <source>Video</source>
+            <translation>Видео</translation>
+        </message>
+        <message>
+            <source>Channel Name</source>
+            <translation>Имя канала</translation>
+        </message>
+        <message>
+            <source>Setting</source>
+            <translation>Настроить</translation>
+        </message>
+        <message>
+            <source>Channel Display</source>
+            <translation>Показ канала</translation>
+        </message>
+        <message>
+            <source>Time Display</source>
+            <translation>Показ времени</translation>
+        </message>
+        <message>
+            <source>Transparency</source>
+            <translation>Прозрачность</translation>
+        </message>
+        <message>
+            <source>Record Status</source>
+            <translation>Состояние записи</translation>
+        </message>
+        <message>
+            <source>Alarm Status</source>
+            <translation>Состояние тревоги</translation>
+        </message>
+        <message>
+            <source>Anti Shake</source>
+            <translation>Стабилизация</translation>
+        </message>
+        <message>
+            <source>Region Mask Overlay</source>
+            <translation>Маски областей</translation>
+        </message>
     </context>
     <context>
         <name>CPTZConfig</name>
@@ -5961,11 +6125,11 @@
         </message>
         <message>
             <source>IOAlarm</source>
-            <translation>Тревога входа</translation>
+            <translation>Тревога по входу</translation>
         </message>
         <message>
             <source>MotionAlarm</source>
-            <translation>Тревога движения</translation>
+            <translation>Тревога по движению</translation>
         </message>
         <message>
             <source>Regular</source>
@@ -5980,24 +6144,12 @@
             <translation>Функция не поддерживается</translation>
         </message>
         <message>
-            <source>channel:</source>
-            <translation>канал:</translation>
-        </message>
-        <message>
-            <source>no record file</source>
-            <translation>нет файлов записи</translation>
-        </message>
-        <message>
-            <source>Channel</source>
-            <translation>Канал</translation>
-        </message>
-        <message>
             <source>the record is downloading, please wait a moment</source>
-            <translation>запись загружается, подождите</translation>
+            <translation>Запись загружается, подождите</translation>
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Sure to cancel download?</source>
@@ -6020,16 +6172,16 @@
             <translation>Выберите файл записи!</translation>
         </message>
         <message>
-            <source>%1 Hours</source>
-            <translation>%1 ч</translation>
+            <source>%1 channel %2: no record file</source>
+            <translation>%1, канал %2: записей нет</translation>
         </message>
         <message>
-            <source>%1 Minutes</source>
-            <translation>%1 мин</translation>
+            <source>Channel %1</source>
+            <translation>Канал %1</translation>
         </message>
         <message>
-            <source>%1 Seconds</source>
-            <translation>%1 с</translation>
+            <source>Channel %1: no record file</source>
+            <translation>Канал %1: записей нет</translation>
         </message>
     </context>
     <context>
@@ -6059,11 +6211,11 @@
         </message>
         <message>
             <source>IOAlarm</source>
-            <translation>Тревога входа</translation>
+            <translation>Тревога по входу</translation>
         </message>
         <message>
             <source>MotionAlarm</source>
-            <translation>Тревога движения</translation>
+            <translation>Тревога по движению</translation>
         </message>
         <message>
             <source>Regular</source>
@@ -6091,7 +6243,7 @@
         </message>
         <message>
             <source>the selected channel is too much, the selected channel cann't more the 32</source>
-            <translation>выбрано слишком много каналов, можно не более 32</translation>
+            <translation>Выбрано слишком много каналов: можно не более 32</translation>
         </message>
         <message>
             <source>Select Some Channels Please!</source>
@@ -6125,7 +6277,7 @@
         </message>
         <message>
             <source>Sync Play</source>
-            <translation>Синхронно</translation>
+            <translation>Синхронное воспроизведение</translation>
         </message>
         <message>
             <source>File</source>
@@ -6141,7 +6293,7 @@
         </message>
         <message>
             <source>Play</source>
-            <translation>Пуск</translation>
+            <translation>Воспроизвести</translation>
         </message>
         <message>
             <source>Fast</source>
@@ -6149,7 +6301,7 @@
         </message>
         <message>
             <source>Stop</source>
-            <translation>Остановить</translation>
+            <translation>Стоп</translation>
         </message>
         <message>
             <source>Split 1</source>
@@ -6174,6 +6326,14 @@
         <message>
             <source>Pause</source>
             <translation>Пауза</translation>
+        </message>
+        <message>
+            <source>Slow %1</source>
+            <translation>Медленнее %1</translation>
+        </message>
+        <message>
+            <source>Fast %1</source>
+            <translation>Быстрее %1</translation>
         </message>
     </context>
     <context>
@@ -6200,7 +6360,7 @@
         </message>
         <message>
             <source>this window is playing, please close video first</source>
-            <translation>в этом окне идёт воспроизведение, сначала закройте видео</translation>
+            <translation>В этом окне идёт воспроизведение, сначала закройте видео</translation>
         </message>
         <message>
             <source>Open file failed, the record file path was too long</source>
@@ -6280,6 +6440,42 @@
             <source>Cruise:</source>
             <translation>Патруль:</translation>
         </message>
+        <message>
+            <source>ZoomReduce</source>
+            <translation>Зум −</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Зум</translation>
+        </message>
+        <message>
+            <source>ZoomAdd</source>
+            <translation>Зум +</translation>
+        </message>
+        <message>
+            <source>IrisReduce</source>
+            <translation>Диафрагма −</translation>
+        </message>
+        <message>
+            <source>Iris</source>
+            <translation>Диафрагма</translation>
+        </message>
+        <message>
+            <source>IrisAdd</source>
+            <translation>Диафрагма +</translation>
+        </message>
+        <message>
+            <source>FocusReduce</source>
+            <translation>Фокус −</translation>
+        </message>
+        <message>
+            <source>Focus</source>
+            <translation>Фокус</translation>
+        </message>
+        <message>
+            <source>FocusAdd</source>
+            <translation>Фокус +</translation>
+        </message>
     </context>
     <context>
         <name>CRealPlayWidget</name>
@@ -6292,12 +6488,8 @@
             <translation>Нет прав!</translation>
         </message>
         <message>
-            <source>Are you sure to restart device:</source>
-            <translation>Перезагрузить устройство:</translation>
-        </message>
-        <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -6326,6 +6518,10 @@
         <message>
             <source>No tour projects</source>
             <translation>Нет туров</translation>
+        </message>
+        <message>
+            <source>Are you sure to restart device:%1 ?</source>
+            <translation>Перезагрузить устройство «%1»?</translation>
         </message>
         <message>
             <source>%1 of the %2 channels opened: the view shows no more windows. Choose more windows to open them all.</source>
@@ -6360,26 +6556,26 @@
         </message>
         <message>
             <source>Second</source>
-            <translation>Второе</translation>
+            <translation>с</translation>
         </message>
         <message>
             <source>record length can't empty</source>
-            <translation>длина записи не может быть пустой</translation>
+            <translation>Укажите длину записи</translation>
         </message>
         <message>
             <source>record length can't  equal zero</source>
-            <translation>длина записи не может быть равна нулю</translation>
+            <translation>Длина записи не может быть равна нулю</translation>
         </message>
         <message>
             <source>begin time bigger than or equal to the end time</source>
-            <translation>время начала не раньше времени окончания</translation>
+            <translation>Время начала должно быть раньше времени окончания</translation>
         </message>
     </context>
     <context>
         <name>CRecordOperationDelegate</name>
         <message>
             <source>Go to File</source>
-            <translation>К файлам</translation>
+            <translation>Показать файл</translation>
         </message>
         <message>
             <source>Cancel Download</source>
@@ -6414,7 +6610,7 @@
         </message>
         <message>
             <source>CloudID</source>
-            <translation>ID в облаке</translation>
+            <translation>Облачный ID</translation>
         </message>
         <message>
             <source>Remove</source>
@@ -6423,10 +6619,6 @@
         <message>
             <source>Save</source>
             <translation>Сохранить</translation>
-        </message>
-        <message>
-            <source>Plan Channel </source>
-            <translation>Канал плана </translation>
         </message>
         <message>
             <source>UnConfig</source>
@@ -6446,11 +6638,7 @@
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
-        </message>
-        <message>
-            <source>Are you sure you override </source>
-            <translation>Заменить </translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -6476,6 +6664,26 @@
             <source>Remove this Config</source>
             <translation>Удалить эту настройку</translation>
         </message>
+        <message>
+            <source>Plan Channel %1</source>
+            <translation>Канал плана %1</translation>
+        </message>
+        <message>
+            <source>%1 does not exist</source>
+            <translation>%1 (не существует)</translation>
+        </message>
+        <message>
+            <source>Channel %1:%2</source>
+            <translation>Канал %1: %2</translation>
+        </message>
+        <message>
+            <source>Channel %1</source>
+            <translation>Канал %1</translation>
+        </message>
+        <message>
+            <source>Are you sure you override %1 Config</source>
+            <translation>Заменить настройки строки «%1»?</translation>
+        </message>
     </context>
     <context>
         <name>CRecordPlanDiskSetWidget</name>
@@ -6493,7 +6701,7 @@
         </message>
         <message>
             <source>Min</source>
-            <translation>Мин.</translation>
+            <translation>мин</translation>
         </message>
         <message>
             <source>Overwrite</source>
@@ -6533,7 +6741,7 @@
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>The space is more than every disk space!Sure to Save?</source>
@@ -6556,7 +6764,7 @@
         </message>
         <message>
             <source>Normal</source>
-            <translation>Обычный</translation>
+            <translation>Обычная</translation>
         </message>
         <message>
             <source>Motion</source>
@@ -6623,7 +6831,7 @@
         </message>
         <message>
             <source>Normal</source>
-            <translation>Обычный</translation>
+            <translation>Обычная</translation>
         </message>
         <message>
             <source>Motion</source>
@@ -6635,7 +6843,7 @@
         </message>
         <message>
             <source>MotionAlarm</source>
-            <translation>Тревога движения</translation>
+            <translation>Движение или тревога</translation>
         </message>
         <message>
             <source>Week Plan</source>
@@ -6682,20 +6890,8 @@
             <translation>Сохранить</translation>
         </message>
         <message>
-            <source>Channel</source>
-            <translation>Канал</translation>
-        </message>
-        <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
-        </message>
-        <message>
-            <source>Time config has changed!</source>
-            <translation>Расписание изменено!</translation>
-        </message>
-        <message>
-            <source>Whether to save?</source>
-            <translation>Сохранить?</translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -6716,6 +6912,14 @@
         <message>
             <source>Default Success</source>
             <translation>Настройки по умолчанию восстановлены</translation>
+        </message>
+        <message>
+            <source>%1:Channel %2</source>
+            <translation>%1: канал %2</translation>
+        </message>
+        <message>
+            <source>Time config has changed!Whether to save?</source>
+            <translation>Настройки времени изменены. Сохранить?</translation>
         </message>
     </context>
     <context>
@@ -6738,14 +6942,6 @@
         <message>
             <source>%1-%2(MB)</source>
             <translation>%1-%2 (МБ)</translation>
-        </message>
-        <message>
-            <source>%1-%2(%3)</source>
-            <translation>%1-%2 (%3)</translation>
-        </message>
-        <message>
-            <source>minute</source>
-            <translation>мин</translation>
         </message>
         <message>
             <source>Storage Setting</source>
@@ -6865,15 +7061,15 @@
         </message>
         <message>
             <source>warning</source>
-            <translation>предупреждение</translation>
+            <translation>Предупреждение</translation>
         </message>
         <message>
             <source>the start time is larger than or equal to the end time,please select the right time!</source>
-            <translation>время начала не раньше времени окончания, выберите правильное время!</translation>
+            <translation>Время начала должно быть раньше времени окончания, выберите правильное время!</translation>
         </message>
         <message>
             <source>disk %1 was not enough free space, the free space must be more than 5GB</source>
-            <translation>на диске %1 мало места: свободно должно быть больше 5 ГБ</translation>
+            <translation>На диске %1 мало места: свободно должно быть больше 5 ГБ</translation>
         </message>
         <message>
             <source>Success!</source>
@@ -6889,7 +7085,7 @@
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Do you want to delete the record plan?</source>
@@ -6906,6 +7102,10 @@
         <message>
             <source>Saved, but no record disk is chosen: nothing can be recorded.</source>
             <translation>Сохранено, но диск для записи не выбран: запись невозможна.</translation>
+        </message>
+        <message>
+            <source>%1-%2(minute)</source>
+            <translation>%1–%2 (мин)</translation>
         </message>
     </context>
     <context>
@@ -7101,6 +7301,10 @@
             <source>Modify Device IP failed!</source>
             <translation>Не удалось изменить IP устройства!</translation>
         </message>
+        <message>
+            <source>chConfig%1</source>
+            <translation>Канал %1</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteNetSetDlg</name>
@@ -7161,11 +7365,11 @@
         </message>
         <message>
             <source>Encode Config</source>
-            <translation>Кодирование</translation>
+            <translation>Настройка кодирования</translation>
         </message>
         <message>
             <source>Record Config</source>
-            <translation>Запись</translation>
+            <translation>Настройка записи</translation>
         </message>
         <message>
             <source>Alarm Config</source>
@@ -7194,6 +7398,17 @@
         <message>
             <source>Camera Parameter</source>
             <translation>Параметры камеры</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRightsTableModel</name>
+        <message>
+            <source>No.</source>
+            <translation>№</translation>
+        </message>
+        <message>
+            <source>Authority</source>
+            <translation>Право</translation>
         </message>
     </context>
     <context>
@@ -7248,7 +7463,7 @@
         </message>
         <message>
             <source>Week</source>
-            <translation>Неделя</translation>
+            <translation>День недели</translation>
         </message>
         <message>
             <source>General</source>
@@ -7279,7 +7494,7 @@
         </message>
         <message>
             <source>begin time bigger than or equal to the end time</source>
-            <translation>время начала не раньше времени окончания</translation>
+            <translation>Время начала должно быть раньше времени окончания</translation>
         </message>
     </context>
     <context>
@@ -7389,10 +7604,6 @@
             <translation>繁體中文</translation>
         </message>
         <message>
-            <source>English</source>
-            <translation>English</translation>
-        </message>
-        <message>
             <source>Open Directory</source>
             <translation>Открыть папку</translation>
         </message>
@@ -7414,7 +7625,7 @@
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Do you want to restart this application immediately?</source>
@@ -7507,6 +7718,134 @@
             <source>Standby Time</source>
             <translation>Время ожидания</translation>
         </message>
+        <message>
+            <source>English</source>
+            <translation>Английский</translation>
+        </message>
+        <message>
+            <source>SimpChinese</source>
+            <translation>Китайский (упрощённый)</translation>
+        </message>
+        <message>
+            <source>TradChinese</source>
+            <translation>Китайский (традиционный)</translation>
+        </message>
+        <message>
+            <source>Italian</source>
+            <translation>Итальянский</translation>
+        </message>
+        <message>
+            <source>Spanish</source>
+            <translation>Испанский</translation>
+        </message>
+        <message>
+            <source>Japanese</source>
+            <translation>Японский</translation>
+        </message>
+        <message>
+            <source>Russian</source>
+            <translation>Русский</translation>
+        </message>
+        <message>
+            <source>French</source>
+            <translation>Французский</translation>
+        </message>
+        <message>
+            <source>German</source>
+            <translation>Немецкий</translation>
+        </message>
+        <message>
+            <source>Portugal</source>
+            <translation>Португальский</translation>
+        </message>
+        <message>
+            <source>Turkey</source>
+            <translation>Турецкий</translation>
+        </message>
+        <message>
+            <source>Poland</source>
+            <translation>Польский</translation>
+        </message>
+        <message>
+            <source>Romanian</source>
+            <translation>Румынский</translation>
+        </message>
+        <message>
+            <source>Hungarian</source>
+            <translation>Венгерский</translation>
+        </message>
+        <message>
+            <source>Finnish</source>
+            <translation>Финский</translation>
+        </message>
+        <message>
+            <source>Estonian</source>
+            <translation>Эстонский</translation>
+        </message>
+        <message>
+            <source>Korean</source>
+            <translation>Корейский</translation>
+        </message>
+        <message>
+            <source>Farsi</source>
+            <translation>Персидский</translation>
+        </message>
+        <message>
+            <source>Dansk</source>
+            <translation>Датский</translation>
+        </message>
+        <message>
+            <source>Thai</source>
+            <translation>Тайский</translation>
+        </message>
+        <message>
+            <source>Greek</source>
+            <translation>Греческий</translation>
+        </message>
+        <message>
+            <source>Vietnamese</source>
+            <translation>Вьетнамский</translation>
+        </message>
+        <message>
+            <source>Ukrainian</source>
+            <translation>Украинский</translation>
+        </message>
+        <message>
+            <source>Brazilian</source>
+            <translation>Бразильский португальский</translation>
+        </message>
+        <message>
+            <source>Hebrew</source>
+            <translation>Иврит</translation>
+        </message>
+        <message>
+            <source>Indonesian</source>
+            <translation>Индонезийский</translation>
+        </message>
+        <message>
+            <source>Arabic</source>
+            <translation>Арабский</translation>
+        </message>
+        <message>
+            <source>Swedish</source>
+            <translation>Шведский</translation>
+        </message>
+        <message>
+            <source>Czech</source>
+            <translation>Чешский</translation>
+        </message>
+        <message>
+            <source>Bulgarian</source>
+            <translation>Болгарский</translation>
+        </message>
+        <message>
+            <source>Slovakia</source>
+            <translation>Словацкий</translation>
+        </message>
+        <message>
+            <source>Dutch</source>
+            <translation>Нидерландский</translation>
+        </message>
     </context>
     <context>
         <name>CSystemConfigWidget</name>
@@ -7518,16 +7857,16 @@
     <context>
         <name>CSystemState</name>
         <message>
-            <source>CPU State: </source>
-            <translation>ЦП: </translation>
-        </message>
-        <message>
             <source>ALL CPU State: </source>
             <translation>Все ЦП: </translation>
         </message>
         <message>
             <source>Memory State: </source>
             <translation>Память: </translation>
+        </message>
+        <message>
+            <source>%1 CPU State: </source>
+            <translation>ЦП %1: </translation>
         </message>
     </context>
     <context>
@@ -7604,11 +7943,11 @@
         <name>CTitleBar</name>
         <message>
             <source>Min</source>
-            <translation>Мин.</translation>
+            <translation>Свернуть</translation>
         </message>
         <message>
             <source>Max</source>
-            <translation>Макс.</translation>
+            <translation>Развернуть</translation>
         </message>
         <message>
             <source>Close</source>
@@ -7616,7 +7955,7 @@
         </message>
         <message>
             <source>Normal</source>
-            <translation>Обычный</translation>
+            <translation>Восстановить</translation>
         </message>
     </context>
     <context>
@@ -7646,7 +7985,7 @@
         </message>
         <message>
             <source>please stop tour first</source>
-            <translation>сначала остановите тур</translation>
+            <translation>Сначала остановите тур</translation>
         </message>
     </context>
     <context>
@@ -7656,12 +7995,8 @@
             <translation>Тур 1</translation>
         </message>
         <message>
-            <source>Stay</source>
-            <translation>Показ</translation>
-        </message>
-        <message>
-            <source>S</source>
-            <translation>с</translation>
+            <source>%1--Stay %2 S</source>
+            <translation>%1 — показ %2 с</translation>
         </message>
     </context>
     <context>
@@ -7703,24 +8038,24 @@
             <translation>Отвязать канал</translation>
         </message>
         <message>
-            <source>Project</source>
-            <translation>Тур</translation>
-        </message>
-        <message>
             <source>Channel has been binded!</source>
             <translation>Канал уже привязан!</translation>
         </message>
         <message>
-            <source>Max Window Num is</source>
-            <translation>Максимум окон:</translation>
-        </message>
-        <message>
             <source>stay time max more than 5 seconds</source>
-            <translation>время показа должно быть больше 5 секунд</translation>
+            <translation>Время показа должно быть больше 5 секунд</translation>
         </message>
         <message>
             <source>name can't contains American single quotes!</source>
             <translation>Имя не может содержать одинарные кавычки!</translation>
+        </message>
+        <message>
+            <source>Project %1</source>
+            <translation>Тур %1</translation>
+        </message>
+        <message>
+            <source>Max Window Num is %1</source>
+            <translation>Не более %1 окон</translation>
         </message>
     </context>
     <context>
@@ -7757,11 +8092,11 @@
         <name>CUserAuthorityWidget</name>
         <message>
             <source>MonitorProj</source>
-            <translation>Наблюдение</translation>
+            <translation>Виды наблюдения</translation>
         </message>
         <message>
             <source>Playback</source>
-            <translation>Архив</translation>
+            <translation>Воспроизведение</translation>
         </message>
         <message>
             <source>PTZ</source>
@@ -7848,15 +8183,7 @@
         </message>
         <message>
             <source>user name an not begin with &amp;</source>
-            <translation>имя пользователя не может начинаться с &amp;</translation>
-        </message>
-        <message>
-            <source>user name can not contain &lt;&gt;.[ ] %</source>
-            <translation>имя пользователя не может содержать &lt;&gt;.[ ] %</translation>
-        </message>
-        <message>
-            <source>\ /|:*'?</source>
-            <translation>\ /|:*'?</translation>
+            <translation>Имя пользователя не может начинаться с &amp;</translation>
         </message>
         <message>
             <source>Input username please!</source>
@@ -7868,15 +8195,23 @@
         </message>
         <message>
             <source>the user was exist</source>
-            <translation>пользователь уже существует</translation>
+            <translation>Пользователь уже существует</translation>
         </message>
         <message>
-            <source>User edit error!</source>
-            <translation>Ошибка изменения пользователя!</translation>
+            <source>user name can not contain &lt;&gt;.[ ] %"\ /|:*'?</source>
+            <translation>Имя пользователя не может содержать &lt;&gt;.[ ] %"\ /|:*'?</translation>
+        </message>
+        <message>
+            <source>User edit error!%1</source>
+            <translation>Ошибка изменения пользователя (%1)</translation>
         </message>
         <message>
             <source>Input password please!</source>
             <translation>Введите пароль!</translation>
+        </message>
+        <message>
+            <source>User edit error!</source>
+            <translation>Ошибка изменения пользователя!</translation>
         </message>
     </context>
     <context>
@@ -7894,18 +8229,70 @@
         <name>CUserManagerAddGroup</name>
         <message>
             <source>group name can not contain .[ ] %\   can not begin with &amp;, also can not be empty</source>
-            <translation>имя группы не может содержать .[ ] %\ , начинаться с &amp; или быть пустым</translation>
+            <translation>Имя группы не может содержать .[ ] %\, начинаться с &amp; или быть пустым</translation>
+        </message>
+        <message>
+            <source>GroupName</source>
+            <translation>Имя группы</translation>
+        </message>
+        <message>
+            <source>SelectAll</source>
+            <translation>Выбрать все</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Группа</translation>
+        </message>
+        <message>
+            <source>Memo</source>
+            <translation>Примечание</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
         </message>
     </context>
     <context>
         <name>CUserManagerAddUser</name>
         <message>
             <source>user name can not contain .[ ] %\  can not begin with &amp;, also can not be empty</source>
-            <translation>имя пользователя не может содержать .[ ] %\ , начинаться с &amp; или быть пустым</translation>
+            <translation>Имя пользователя не может содержать .[ ] %\, начинаться с &amp; или быть пустым</translation>
         </message>
         <message>
             <source>The Password is not the same with the Confirm Password !</source>
             <translation>Пароль и подтверждение не совпадают!</translation>
+        </message>
+        <message>
+            <source>Sharable</source>
+            <translation>Общий доступ</translation>
+        </message>
+        <message>
+            <source>SelectAll</source>
+            <translation>Выбрать все</translation>
+        </message>
+        <message>
+            <source>UserName</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>UserPassword</source>
+            <translation>Пароль</translation>
+        </message>
+        <message>
+            <source>ConfirmPassword</source>
+            <translation>Подтверждение пароля</translation>
+        </message>
+        <message>
+            <source>Memo</source>
+            <translation>Примечание</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Группа</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
         </message>
     </context>
     <context>
@@ -7996,7 +8383,7 @@
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Are you sure to delete this User?</source>
@@ -8010,6 +8397,177 @@
             <source>No</source>
             <translation>Нет</translation>
         </message>
+        <message>
+            <source>Account</source>
+            <translation>Учётные записи</translation>
+        </message>
+        <message>
+            <source>AlarmConfig</source>
+            <translation>Настройка тревог</translation>
+        </message>
+        <message>
+            <source>AlarmIO</source>
+            <translation>Тревожные входы и выходы</translation>
+        </message>
+        <message>
+            <source>AutoMaintain</source>
+            <translation>Автообслуживание</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>Резервное копирование</translation>
+        </message>
+        <message>
+            <source>ChannelTitle</source>
+            <translation>Названия каналов</translation>
+        </message>
+        <message>
+            <source>CommConfig</source>
+            <translation>Настройка COM-портов</translation>
+        </message>
+        <message>
+            <source>CtrlPanel</source>
+            <translation>Панель управления</translation>
+        </message>
+        <message>
+            <source>DefaultConfig</source>
+            <translation>Сброс настроек</translation>
+        </message>
+        <message>
+            <source>DelLog</source>
+            <translation>Удаление журнала</translation>
+        </message>
+        <message>
+            <source>EncodeConfig</source>
+            <translation>Настройка кодирования</translation>
+        </message>
+        <message>
+            <source>GeneralConfig</source>
+            <translation>Общие настройки</translation>
+        </message>
+        <message>
+            <source>ModifyLanguage</source>
+            <translation>Смена языка</translation>
+        </message>
+        <message>
+            <source>ModifyVideoMode</source>
+            <translation>Смена видеостандарта</translation>
+        </message>
+        <message>
+            <source>Monitor_%1</source>
+            <translation>Просмотр, канал %1</translation>
+        </message>
+        <message>
+            <source>NetConfig</source>
+            <translation>Настройка сети</translation>
+        </message>
+        <message>
+            <source>OutputConfig</source>
+            <translation>Настройка вывода</translation>
+        </message>
+        <message>
+            <source>PTZControl</source>
+            <translation>Управление PTZ</translation>
+        </message>
+        <message>
+            <source>PtzConfig</source>
+            <translation>Настройка PTZ</translation>
+        </message>
+        <message>
+            <source>QueryLog</source>
+            <translation>Просмотр журнала</translation>
+        </message>
+        <message>
+            <source>TourConfig</source>
+            <translation>Настройка туров</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>Запись</translation>
+        </message>
+        <message>
+            <source>RecordConfig</source>
+            <translation>Настройка записи</translation>
+        </message>
+        <message>
+            <source>Replay_%1</source>
+            <translation>Воспроизведение, канал %1</translation>
+        </message>
+        <message>
+            <source>ShutDown</source>
+            <translation>Выключение</translation>
+        </message>
+        <message>
+            <source>StorageManager</source>
+            <translation>Управление хранилищем</translation>
+        </message>
+        <message>
+            <source>SysInfo</source>
+            <translation>Сведения о системе</translation>
+        </message>
+        <message>
+            <source>SysUpgrade</source>
+            <translation>Обновление системы</translation>
+        </message>
+        <message>
+            <source>Talk_01</source>
+            <translation>Двусторонняя связь</translation>
+        </message>
+        <message>
+            <source>VideoConfig</source>
+            <translation>Настройка видео</translation>
+        </message>
+        <message>
+            <source>IPCCamera</source>
+            <translation>IP-камеры</translation>
+        </message>
+        <message>
+            <source>DigitalManager</source>
+            <translation>Управление IP-каналами</translation>
+        </message>
+        <message>
+            <source>ColorConfig</source>
+            <translation>Настройка цвета</translation>
+        </message>
+        <message>
+            <source>TVadjustConfig</source>
+            <translation>Настройка ТВ-выхода</translation>
+        </message>
+        <message>
+            <source>AlarmOutConfig</source>
+            <translation>Настройка тревожных выходов</translation>
+        </message>
+        <message>
+            <source>Monitor</source>
+            <translation>Просмотр</translation>
+        </message>
+        <message>
+            <source>Replay</source>
+            <translation>Воспроизведение</translation>
+        </message>
+        <message>
+            <source>ImExport</source>
+            <translation>Импорт и экспорт</translation>
+        </message>
+    </context>
+    <context>
+        <name>CUserManagerDeleteGroup</name>
+        <message>
+            <source>Memo</source>
+            <translation>Примечание</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Группа</translation>
+        </message>
+        <message>
+            <source>GroupName</source>
+            <translation>Имя группы</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerModifyPassword</name>
@@ -8017,12 +8575,60 @@
             <source>The New Password is not the same with the Confirm Password !</source>
             <translation>Новый пароль и подтверждение не совпадают!</translation>
         </message>
+        <message>
+            <source>UserName</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>Old Password</source>
+            <translation>Старый пароль</translation>
+        </message>
+        <message>
+            <source>New Password</source>
+            <translation>Новый пароль</translation>
+        </message>
+        <message>
+            <source>Confirm Password</source>
+            <translation>Подтверждение пароля</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerModifyUser</name>
         <message>
             <source>user name can not contain .[ ] %\  can not begin with &amp;, also can not be empty</source>
-            <translation>имя пользователя не может содержать .[ ] %\ , начинаться с &amp; или быть пустым</translation>
+            <translation>Имя пользователя не может содержать .[ ] %\, начинаться с &amp; или быть пустым</translation>
+        </message>
+        <message>
+            <source>Sharable</source>
+            <translation>Общий доступ</translation>
+        </message>
+        <message>
+            <source>SelectAll</source>
+            <translation>Выбрать все</translation>
+        </message>
+        <message>
+            <source>UserName</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>User</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>Memo</source>
+            <translation>Примечание</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Группа</translation>
+        </message>
+        <message>
+            <source>Modify</source>
+            <translation>Изменить</translation>
         </message>
     </context>
     <context>
@@ -8034,6 +8640,13 @@
         <message>
             <source>Sensitivity</source>
             <translation>Чувствительность</translation>
+        </message>
+    </context>
+    <context>
+        <name>CVDDetectPage</name>
+        <message>
+            <source>Enable</source>
+            <translation>Включить</translation>
         </message>
     </context>
     <context>
@@ -8065,10 +8678,6 @@
     <context>
         <name>CVToolBtnPanel</name>
         <message>
-            <source>Split</source>
-            <translation>Разбиение</translation>
-        </message>
-        <message>
             <source>Maximize Window</source>
             <translation>Развернуть окно</translation>
         </message>
@@ -8079,6 +8688,14 @@
         <message>
             <source>Tour</source>
             <translation>Тур</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n Split</source>
+            <translation>
+                <numerusform>%n окно</numerusform>
+                <numerusform>%n окна</numerusform>
+                <numerusform>%n окон</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -8103,12 +8720,12 @@
             <translation>10 (с)</translation>
         </message>
         <message>
-            <source>Seconds</source>
-            <translation>с</translation>
-        </message>
-        <message>
             <source>Cancel</source>
             <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>%1(Seconds)</source>
+            <translation>%1 с</translation>
         </message>
     </context>
     <context>
@@ -8147,7 +8764,7 @@
         </message>
         <message>
             <source>Prompt</source>
-            <translation>Подсказка</translation>
+            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>This operation may modify the device's IP address,whether to continue?</source>
@@ -8163,6 +8780,21 @@
         </message>
     </context>
     <context>
+        <name>ConfigPageHelpers</name>
+        <message>
+            <source>Apply</source>
+            <translation>Применить</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+    </context>
+    <context>
         <name>DamagedFile</name>
         <message>
             <source>%1 could not be read completely</source>
@@ -8174,6 +8806,33 @@
         </message>
     </context>
     <context>
+        <name>DetectionPage</name>
+        <message>
+            <source>Lowest</source>
+            <translation>Самая низкая</translation>
+        </message>
+        <message>
+            <source>Lower</source>
+            <translation>Низкая</translation>
+        </message>
+        <message>
+            <source>Middle</source>
+            <translation>Средняя</translation>
+        </message>
+        <message>
+            <source>Higher</source>
+            <translation>Высокая</translation>
+        </message>
+        <message>
+            <source>Very High</source>
+            <translation>Очень высокая</translation>
+        </message>
+        <message>
+            <source>Highest</source>
+            <translation>Самая высокая</translation>
+        </message>
+    </context>
+    <context>
         <name>FilterWidget</name>
         <message>
             <source>Filter</source>
@@ -8182,6 +8841,55 @@
         <message>
             <source>Clear text</source>
             <translation>Очистить текст</translation>
+        </message>
+    </context>
+    <context>
+        <name>GroupList</name>
+        <message>
+            <source>Default Group</source>
+            <translation>Группа по умолчанию</translation>
+        </message>
+    </context>
+    <context>
+        <name>LocaleTexts</name>
+        <message>
+            <source>%1 GB</source>
+            <translation>%1 ГБ</translation>
+        </message>
+        <message>
+            <source>%1 MB</source>
+            <translation>%1 МБ</translation>
+        </message>
+        <message>
+            <source>%1 KB</source>
+            <translation>%1 КБ</translation>
+        </message>
+        <message>
+            <source>%1 Hours</source>
+            <translation>%1 ч</translation>
+        </message>
+        <message>
+            <source>%1 Minutes</source>
+            <translation>%1 мин</translation>
+        </message>
+        <message>
+            <source>%1 Seconds</source>
+            <translation>%1 с</translation>
+        </message>
+    </context>
+    <context>
+        <name>LogPageParts</name>
+        <message>
+            <source>Search</source>
+            <translation>Поиск</translation>
+        </message>
+        <message>
+            <source>Previous Page</source>
+            <translation>Предыдущая</translation>
+        </message>
+        <message>
+            <source>Next Page</source>
+            <translation>Следующая</translation>
         </message>
     </context>
     <context>
@@ -8223,11 +8931,11 @@ Click Cancel to exit.</source>
         </message>
         <message>
             <source>Odd</source>
-            <translation>Нечётность</translation>
+            <translation>Нечётный</translation>
         </message>
         <message>
             <source>Even</source>
-            <translation>Чётность</translation>
+            <translation>Чётный</translation>
         </message>
         <message>
             <source>Mark</source>
@@ -8250,14 +8958,152 @@ Click Cancel to exit.</source>
         </message>
     </context>
     <context>
-        <name>Ui_CColorControl</name>
+        <name>TileIcon</name>
         <message>
-            <source>Reset</source>
-            <translation>Сбросить</translation>
+            <source>AC</source>
+            <comment>Alarm Config</comment>
+            <translation>Настр.
+тревог</translation>
         </message>
         <message>
-            <source>SetDefault</source>
-            <translation>По умолчанию</translation>
+            <source>IO</source>
+            <comment>Alarm Input and Output</comment>
+            <translation>Входы</translation>
+        </message>
+        <message>
+            <source>AI</source>
+            <comment>Alarm Info</comment>
+            <translation>Трев.</translation>
+        </message>
+        <message>
+            <source>BK</source>
+            <comment>Backup</comment>
+            <translation>Копия</translation>
+        </message>
+        <message>
+            <source>BU</source>
+            <comment>Batch Upgrade</comment>
+            <translation>Обнов.</translation>
+        </message>
+        <message>
+            <source>CP</source>
+            <comment>Camera Param</comment>
+            <translation>Камера</translation>
+        </message>
+        <message>
+            <source>CM</source>
+            <comment>Channel Manager</comment>
+            <translation>Каналы</translation>
+        </message>
+        <message>
+            <source>DC</source>
+            <comment>Device Config</comment>
+            <translation>Настр.</translation>
+        </message>
+        <message>
+            <source>DM</source>
+            <comment>Device Manager</comment>
+            <translation>Устр.</translation>
+        </message>
+        <message>
+            <source>DM</source>
+            <comment>Disk Manager</comment>
+            <translation>Диски</translation>
+        </message>
+        <message>
+            <source>EC</source>
+            <comment>Encode Config</comment>
+            <translation>Код.</translation>
+        </message>
+        <message>
+            <source>EX</source>
+            <comment>Exception Handling</comment>
+            <translation>Сбои</translation>
+        </message>
+        <message>
+            <source>H</source>
+            <comment>Home</comment>
+            <translation>Гл.</translation>
+        </message>
+        <message>
+            <source>Log</source>
+            <comment>Log</comment>
+            <translation>Журн.</translation>
+        </message>
+        <message>
+            <source>Map</source>
+            <comment>Map</comment>
+            <translation>Карта</translation>
+        </message>
+        <message>
+            <source>M</source>
+            <comment>Monitor</comment>
+            <translation>Вид</translation>
+        </message>
+        <message>
+            <source>NW</source>
+            <comment>Network</comment>
+            <translation>Сеть</translation>
+        </message>
+        <message>
+            <source>OV</source>
+            <comment>Overlay</comment>
+            <translation>OSD</translation>
+        </message>
+        <message>
+            <source>PT</source>
+            <comment>PTZ Config</comment>
+            <translation>PTZ</translation>
+        </message>
+        <message>
+            <source>PB</source>
+            <comment>Playback</comment>
+            <translation>Архив</translation>
+        </message>
+        <message>
+            <source>SN</source>
+            <comment>Snap Config</comment>
+            <translation>Снимки</translation>
+        </message>
+        <message>
+            <source>RS</source>
+            <comment>Record Settings</comment>
+            <translation>Запись</translation>
+        </message>
+        <message>
+            <source>SC</source>
+            <comment>System Config</comment>
+            <translation>Сист.</translation>
+        </message>
+        <message>
+            <source>TC</source>
+            <comment>Tour Config</comment>
+            <translation>Туры</translation>
+        </message>
+        <message>
+            <source>UM</source>
+            <comment>User Manager</comment>
+            <translation>Польз.</translation>
+        </message>
+        <message>
+            <source>VI</source>
+            <comment>Version Info</comment>
+            <translation>Версия</translation>
+        </message>
+        <message>
+            <source>VD</source>
+            <comment>Video Detect</comment>
+            <translation>Детек.</translation>
+        </message>
+        <message>
+            <source>TM</source>
+            <comment>Tool Manager</comment>
+            <translation>Сервис</translation>
+        </message>
+        <message>
+            <source>Dec</source>
+            <comment>Decoder</comment>
+            <translation>Декод.</translation>
         </message>
     </context>
     <context>
@@ -8326,6 +9172,30 @@ Click Cancel to exit.</source>
             <source>This Group is not existing!</source>
             <translation>Группа не существует!</translation>
         </message>
+        <message>
+            <source>Unknown Error!</source>
+            <translation>Неизвестная ошибка!</translation>
+        </message>
+        <message>
+            <source>The User is Existing!</source>
+            <translation>Такой пользователь уже существует!</translation>
+        </message>
+        <message>
+            <source>This Group is Existing!</source>
+            <translation>Такая группа уже существует!</translation>
+        </message>
+        <message>
+            <source>The User is not Existing!</source>
+            <translation>Пользователь не существует!</translation>
+        </message>
+        <message>
+            <source>The Password is Error!</source>
+            <translation>Неверный пароль!</translation>
+        </message>
+        <message>
+            <source>The User is Reserved!</source>
+            <translation>Это зарезервированный пользователь!</translation>
+        </message>
     </context>
     <context>
         <name>cuartconfig</name>
@@ -8373,8 +9243,8 @@ Click Cancel to exit.</source>
     <context>
         <name>main</name>
         <message>
-            <source>is running</source>
-            <translation>уже запущена</translation>
+            <source>%1 is running</source>
+            <translation>%1 уже запущена</translation>
         </message>
     </context>
 </TS>

@@ -2,634 +2,10 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
     <context>
-        <name>AnyContext</name>
+        <name>AccountForm</name>
         <message>
-            <source>AlarmOut</source>
-            <translation>报警输出</translation>
-        </message>
-        <message>
-            <source>Delay</source>
-            <translation>延时</translation>
-        </message>
-        <message>
-            <source>Interval</source>
-            <translation>间隔</translation>
-        </message>
-        <message>
-            <source>MobileMsg</source>
-            <translation>手机短信</translation>
-        </message>
-        <message>
-            <source>MultiMedia</source>
-            <translation>彩信</translation>
-        </message>
-        <message>
-            <source>PTZ Activation</source>
-            <translation>云台联动</translation>
-        </message>
-        <message>
-            <source>Period</source>
-            <translation>时间段</translation>
-        </message>
-        <message>
-            <source>Show Message</source>
-            <translation>显示消息</translation>
-        </message>
-        <message>
-            <source>Tour</source>
-            <translation>轮巡</translation>
-        </message>
-        <message>
-            <source>Write Log</source>
-            <translation>写日志</translation>
-        </message>
-        <message>
-            <source>(Default 50)</source>
-            <translation>(默认50)</translation>
-        </message>
-        <message>
-            <source>AE Reference</source>
-            <translation>曝光参考值</translation>
-        </message>
-        <message>
-            <source>AE Sensitivity</source>
-            <translation>曝光灵敏度</translation>
-        </message>
-        <message>
-            <source>AGC</source>
-            <translation>自动增益</translation>
-        </message>
-        <message>
-            <source>Clear Fog</source>
-            <translation>去雾</translation>
-        </message>
-        <message>
-            <source>DNC Threshold</source>
-            <translation>日夜转换阈值</translation>
-        </message>
-        <message>
-            <source>Day NT Level</source>
-            <translation>白天降噪等级</translation>
-        </message>
-        <message>
-            <source>Day/Night Mode</source>
-            <translation>日夜模式</translation>
-        </message>
-        <message>
-            <source>Exposure Mode</source>
-            <translation>曝光模式</translation>
-        </message>
-        <message>
-            <source>Fisheye App</source>
-            <translation>鱼眼应用</translation>
-        </message>
-        <message>
-            <source>Fisheye Secene</source>
-            <translation>鱼眼场景</translation>
-        </message>
-        <message>
-            <source>IR_CUT</source>
-            <translation>IR_CUT</translation>
-        </message>
-        <message>
-            <source>Level</source>
-            <translation>等级</translation>
-        </message>
-        <message>
-            <source>Night NT Level</source>
-            <translation>夜晚降噪等级</translation>
-        </message>
-        <message>
-            <source>Scene Mode</source>
-            <translation>场景模式</translation>
-        </message>
-        <message>
-            <source>Slow shutter</source>
-            <translation>慢快门</translation>
-        </message>
-        <message>
-            <source>Upper</source>
-            <translation>上限</translation>
-        </message>
-        <message>
-            <source>Video Profile</source>
-            <translation>视频配置</translation>
-        </message>
-        <message>
-            <source>Wide Dynamic</source>
-            <translation>宽动态</translation>
-        </message>
-        <message>
-            <source>ms</source>
-            <translation>毫秒</translation>
-        </message>
-        <message>
-            <source>Brightness</source>
-            <translation>亮度</translation>
-        </message>
-        <message>
-            <source>Contrast</source>
-            <translation>对比度</translation>
-        </message>
-        <message>
-            <source>Hue</source>
-            <translation>色调</translation>
-        </message>
-        <message>
-            <source>Saturation</source>
-            <translation>饱和度</translation>
-        </message>
-        <message>
-            <source>Abnormality</source>
-            <translation>异常</translation>
-        </message>
-        <message>
-            <source>Camera Param</source>
-            <translation>摄像机参数</translation>
-        </message>
-        <message>
-            <source>Channel Manager</source>
-            <translation>通道管理</translation>
-        </message>
-        <message>
-            <source>Disk Manager</source>
-            <translation>硬盘管理</translation>
-        </message>
-        <message>
-            <source>Exception Handling</source>
-            <translation>异常处理</translation>
-        </message>
-        <message>
-            <source>Network</source>
-            <translation>网络</translation>
-        </message>
-        <message>
-            <source>Overlay</source>
-            <translation>叠加</translation>
-        </message>
-        <message>
-            <source>PTZ Config</source>
-            <translation>云台配置</translation>
-        </message>
-        <message>
-            <source>Snap Config</source>
-            <translation>抓图配置</translation>
-        </message>
-        <message>
-            <source>Tool Manager</source>
-            <translation>工具管理</translation>
-        </message>
-        <message>
-            <source>Version Info</source>
-            <translation>版本信息</translation>
-        </message>
-        <message>
-            <source>Video Detect</source>
-            <translation>视频侦测</translation>
-        </message>
-        <message>
-            <source>Alarm Status</source>
-            <translation>报警状态</translation>
-        </message>
-        <message>
-            <source>Anti Shake</source>
-            <translation>防抖</translation>
-        </message>
-        <message>
-            <source>Channel Display</source>
-            <translation>通道显示</translation>
-        </message>
-        <message>
-            <source>Record Status</source>
-            <translation>录像状态</translation>
-        </message>
-        <message>
-            <source>Region Mask Overlay</source>
-            <translation>区域遮挡叠加</translation>
-        </message>
-        <message>
-            <source>Time Display</source>
-            <translation>时间显示</translation>
-        </message>
-        <message>
-            <source>Transparency</source>
-            <translation>透明度</translation>
-        </message>
-        <message>
-            <source>Next Page</source>
-            <translation>下一页</translation>
-        </message>
-        <message>
-            <source>Previous Page</source>
-            <translation>上一页</translation>
-        </message>
-        <message>
-            <source>Focus</source>
-            <translation>聚焦</translation>
-        </message>
-        <message>
-            <source>FocusAdd</source>
-            <translation>聚焦+</translation>
-        </message>
-        <message>
-            <source>FocusReduce</source>
-            <translation>聚焦-</translation>
-        </message>
-        <message>
-            <source>Iris</source>
-            <translation>光圈</translation>
-        </message>
-        <message>
-            <source>IrisAdd</source>
-            <translation>光圈+</translation>
-        </message>
-        <message>
-            <source>IrisReduce</source>
-            <translation>光圈-</translation>
-        </message>
-        <message>
-            <source>Zoom</source>
-            <translation>变倍</translation>
-        </message>
-        <message>
-            <source>ZoomAdd</source>
-            <translation>变倍+</translation>
-        </message>
-        <message>
-            <source>ZoomReduce</source>
-            <translation>变倍-</translation>
-        </message>
-        <message>
-            <source>Maximize Window</source>
-            <translation>最大化窗口</translation>
-        </message>
-        <message>
-            <source>Italian</source>
-            <translation>意大利语</translation>
-        </message>
-        <message>
-            <source>Spanish</source>
-            <translation>西班牙语</translation>
-        </message>
-        <message>
-            <source>Japanese</source>
-            <translation>日语</translation>
-        </message>
-        <message>
-            <source>French</source>
-            <translation>法语</translation>
-        </message>
-        <message>
-            <source>German</source>
-            <translation>德语</translation>
-        </message>
-        <message>
-            <source>Portugal</source>
-            <translation>葡萄牙语</translation>
-        </message>
-        <message>
-            <source>Turkey</source>
-            <translation>土耳其语</translation>
-        </message>
-        <message>
-            <source>Poland</source>
-            <translation>波兰语</translation>
-        </message>
-        <message>
-            <source>Romanian</source>
-            <translation>罗马尼亚语</translation>
-        </message>
-        <message>
-            <source>Hungarian</source>
-            <translation>匈牙利语</translation>
-        </message>
-        <message>
-            <source>Finnish</source>
-            <translation>芬兰语</translation>
-        </message>
-        <message>
-            <source>Estonian</source>
-            <translation>爱沙尼亚语</translation>
-        </message>
-        <message>
-            <source>Korean</source>
-            <translation>韩语</translation>
-        </message>
-        <message>
-            <source>Farsi</source>
-            <translation>波斯语</translation>
-        </message>
-        <message>
-            <source>Dansk</source>
-            <translation>丹麦语</translation>
-        </message>
-        <message>
-            <source>Thai</source>
-            <translation>泰语</translation>
-        </message>
-        <message>
-            <source>Greek</source>
-            <translation>希腊语</translation>
-        </message>
-        <message>
-            <source>Vietnamese</source>
-            <translation>越南语</translation>
-        </message>
-        <message>
-            <source>Ukrainian</source>
-            <translation>乌克兰语</translation>
-        </message>
-        <message>
-            <source>Brazilian</source>
-            <translation>巴西葡萄牙语</translation>
-        </message>
-        <message>
-            <source>Hebrew</source>
-            <translation>希伯来语</translation>
-        </message>
-        <message>
-            <source>Indonesian</source>
-            <translation>印尼语</translation>
-        </message>
-        <message>
-            <source>Arabic</source>
-            <translation>阿拉伯语</translation>
-        </message>
-        <message>
-            <source>Swedish</source>
-            <translation>瑞典语</translation>
-        </message>
-        <message>
-            <source>Czech</source>
-            <translation>捷克语</translation>
-        </message>
-        <message>
-            <source>Bulgarian</source>
-            <translation>保加利亚语</translation>
-        </message>
-        <message>
-            <source>Slovakia</source>
-            <translation>斯洛伐克语</translation>
-        </message>
-        <message>
-            <source>Dutch</source>
-            <translation>荷兰语</translation>
-        </message>
-        <message>
-            <source>Confirm Password</source>
-            <translation>确认密码</translation>
-        </message>
-        <message>
-            <source>Old Password</source>
-            <translation>旧密码</translation>
-        </message>
-        <message>
-            <source>New Password</source>
-            <translation>新密码</translation>
-        </message>
-        <message>
-            <source>Primary DNS</source>
-            <translation>首选DNS</translation>
-        </message>
-        <message>
-            <source>Secondary DNS</source>
-            <translation>备用DNS</translation>
-        </message>
-        <message>
-            <source>MAC Address</source>
-            <translation>MAC地址</translation>
-        </message>
-        <message>
-            <source>Network Transmission Policy</source>
-            <translation>网络传输策略</translation>
-        </message>
-        <message>
-            <source>FileName Error or File is Exist!</source>
-            <translation>文件名错误或文件已存在！</translation>
-        </message>
-        <message>
-            <source>Channel Has Linked!</source>
-            <translation>通道已联动！</translation>
-        </message>
-        <message>
-            <source>The time of alarmout delay must be less than the 3000!</source>
-            <translation>报警输出延时必须小于3000！</translation>
-        </message>
-        <message>
-            <source>The time of alarmout delay must be more than the 10!</source>
-            <translation>报警输出延时必须大于10！</translation>
-        </message>
-        <message>
-            <source>The time of record delay must be less than the 300!</source>
-            <translation>录像延时必须小于300！</translation>
-        </message>
-        <message>
-            <source>The time of record delay must be more than the 10!</source>
-            <translation>录像延时必须大于10！</translation>
-        </message>
-        <message>
-            <source>This Group is Existing!</source>
-            <translation>该分组已存在！</translation>
-        </message>
-        <message>
-            <source>The Password is Error!</source>
-            <translation>密码错误！</translation>
-        </message>
-        <message>
-            <source>The User is Existing!</source>
-            <translation>该用户已存在！</translation>
-        </message>
-        <message>
-            <source>The User is Reserved!</source>
-            <translation>该用户为保留用户！</translation>
-        </message>
-        <message>
-            <source>Unknown Error!</source>
-            <translation>未知错误！</translation>
-        </message>
-        <message>
-            <source>Video Loss Detect</source>
-            <translation>视频丢失检测</translation>
-        </message>
-        <message>
-            <source>Lowest</source>
-            <translation>最低</translation>
-        </message>
-        <message>
-            <source>Lower</source>
-            <translation>较低</translation>
-        </message>
-        <message>
-            <source>Higher</source>
-            <translation>较高</translation>
-        </message>
-        <message>
-            <source>Very High</source>
-            <translation>很高</translation>
-        </message>
-        <message>
-            <source>Highest</source>
-            <translation>最高</translation>
-        </message>
-        <message>
-            <source>Cruise</source>
-            <translation>巡航</translation>
-        </message>
-        <message>
-            <source>Pattern</source>
-            <translation>巡迹</translation>
-        </message>
-        <message>
-            <source>Memo</source>
-            <translation>备注</translation>
-        </message>
-        <message>
-            <source>Sharable</source>
-            <translation>可共享</translation>
-        </message>
-        <message>
-            <source>Month</source>
-            <translation>月</translation>
-        </message>
-        <message>
-            <source>Index</source>
-            <translation>序号</translation>
-        </message>
-        <message>
-            <source>Interface</source>
-            <translation>接口</translation>
-        </message>
-        <message>
-            <source>[UTC+00:00]</source>
-            <translation>[UTC+00:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+01:00]</source>
-            <translation>[UTC+01:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+02:00]</source>
-            <translation>[UTC+02:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+03:00]</source>
-            <translation>[UTC+03:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+03:30]</source>
-            <translation>[UTC+03:30]</translation>
-        </message>
-        <message>
-            <source>[UTC+04:00]</source>
-            <translation>[UTC+04:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+04:30]</source>
-            <translation>[UTC+04:30]</translation>
-        </message>
-        <message>
-            <source>[UTC+05:00]</source>
-            <translation>[UTC+05:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+05:30]</source>
-            <translation>[UTC+05:30]</translation>
-        </message>
-        <message>
-            <source>[UTC+05:45]</source>
-            <translation>[UTC+05:45]</translation>
-        </message>
-        <message>
-            <source>[UTC+06:00]</source>
-            <translation>[UTC+06:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+06:30]</source>
-            <translation>[UTC+06:30]</translation>
-        </message>
-        <message>
-            <source>[UTC+07:00]</source>
-            <translation>[UTC+07:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+08:00]</source>
-            <translation>[UTC+08:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+09:00]</source>
-            <translation>[UTC+09:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+09:30]</source>
-            <translation>[UTC+09:30]</translation>
-        </message>
-        <message>
-            <source>[UTC+10:00]</source>
-            <translation>[UTC+10:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+11:00]</source>
-            <translation>[UTC+11:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+12:00]</source>
-            <translation>[UTC+12:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+13:00]</source>
-            <translation>[UTC+13:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-01:00]</source>
-            <translation>[UTC-01:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-02:00]</source>
-            <translation>[UTC-02:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-03:00]</source>
-            <translation>[UTC-03:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-03:30]</source>
-            <translation>[UTC-03:30]</translation>
-        </message>
-        <message>
-            <source>[UTC-04:00]</source>
-            <translation>[UTC-04:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-05:00]</source>
-            <translation>[UTC-05:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-06:00]</source>
-            <translation>[UTC-06:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-07:00]</source>
-            <translation>[UTC-07:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-08:00]</source>
-            <translation>[UTC-08:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-09:00]</source>
-            <translation>[UTC-09:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-10:00]</source>
-            <translation>[UTC-10:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-11:00]</source>
-            <translation>[UTC-11:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-12:00]</source>
-            <translation>[UTC-12:00]</translation>
+            <source>Cancel</source>
+            <translation>取消</translation>
         </message>
     </context>
     <context>
@@ -705,14 +81,6 @@
             <translation>请输入分组名称！</translation>
         </message>
         <message>
-            <source>Group name</source>
-            <translation>分组名称</translation>
-        </message>
-        <message>
-            <source>Maximum character limit is</source>
-            <translation>最大字符数为</translation>
-        </message>
-        <message>
             <source>Group name can't contains American single quotes!</source>
             <translation>分组名称不能包含英文单引号！</translation>
         </message>
@@ -723,6 +91,10 @@
         <message>
             <source>Added Success!</source>
             <translation>添加成功！</translation>
+        </message>
+        <message>
+            <source>Group name Maximum character limit is %1</source>
+            <translation>分组名称最多%1个字符</translation>
         </message>
         <message>
             <source>Rename Group</source>
@@ -752,16 +124,12 @@
             <translation>请输入视图名称！</translation>
         </message>
         <message>
-            <source>View name</source>
-            <translation>视图名称</translation>
-        </message>
-        <message>
-            <source>Maximum character limit is</source>
-            <translation>最大字符数为</translation>
-        </message>
-        <message>
             <source>Group name can't contains American single quotes!</source>
             <translation>分组名称不能包含英文单引号！</translation>
+        </message>
+        <message>
+            <source>View name Maximum character limit is %1</source>
+            <translation>视图名称最多%1个字符</translation>
         </message>
     </context>
     <context>
@@ -778,16 +146,12 @@
     <context>
         <name>CAlarmChnlDefinedUint</name>
         <message>
-            <source>Video</source>
-            <translation>视频</translation>
+            <source>Video Channel %1</source>
+            <translation>视频 通道%1</translation>
         </message>
         <message>
-            <source>IO Alarm</source>
-            <translation>IO报警</translation>
-        </message>
-        <message>
-            <source>Channel</source>
-            <translation>通道</translation>
+            <source>IO Alarm Channel %1</source>
+            <translation>IO报警 通道%1</translation>
         </message>
     </context>
     <context>
@@ -901,8 +265,8 @@
             <translation>IO报警</translation>
         </message>
         <message>
-            <source>Alarm</source>
-            <translation>报警</translation>
+            <source>Alarm:%1</source>
+            <translation>报警：%1</translation>
         </message>
     </context>
     <context>
@@ -978,20 +342,16 @@
     <context>
         <name>CAlarmInfoWidget</name>
         <message>
-            <source>Untreated</source>
-            <translation>未处理</translation>
-        </message>
-        <message>
-            <source>All</source>
-            <translation>全部</translation>
-        </message>
-        <message>
             <source>Clear List</source>
             <translation>清空列表</translation>
         </message>
         <message>
             <source>Log Number</source>
             <translation>日志数量</translation>
+        </message>
+        <message>
+            <source>Untreated/All</source>
+            <translation>未处理/全部</translation>
         </message>
     </context>
     <context>
@@ -1136,6 +496,38 @@
         <message>
             <source>begin time bigger than the end time</source>
             <translation>开始时间大于结束时间</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>星期日</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>星期一</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>星期二</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>星期三</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>星期四</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>星期五</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>星期六</translation>
+        </message>
+        <message>
+            <source>All days</source>
+            <translation>每天</translation>
         </message>
     </context>
     <context>
@@ -1481,8 +873,8 @@
             <translation>请选择一个设备</translation>
         </message>
         <message>
-            <source>Device:</source>
-            <translation>设备：</translation>
+            <source>Device:%1 %2</source>
+            <translation>设备：%1 %2</translation>
         </message>
     </context>
     <context>
@@ -1627,8 +1019,92 @@
             <translation>RRRR_R</translation>
         </message>
         <message>
-            <source>HandOper</source>
-            <translation>手动操作</translation>
+            <source>Exposure Mode</source>
+            <translation>曝光模式</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>时间</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>毫秒</translation>
+        </message>
+        <message>
+            <source>Clear Fog</source>
+            <translation>去雾</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>等级</translation>
+        </message>
+        <message>
+            <source>Fisheye Secene</source>
+            <translation>鱼眼场景</translation>
+        </message>
+        <message>
+            <source>Fisheye App</source>
+            <translation>鱼眼应用</translation>
+        </message>
+        <message>
+            <source>Day/Night Mode</source>
+            <translation>日夜模式</translation>
+        </message>
+        <message>
+            <source>Scene Mode</source>
+            <translation>场景模式</translation>
+        </message>
+        <message>
+            <source>Video Profile</source>
+            <translation>视频配置</translation>
+        </message>
+        <message>
+            <source>Slow shutter</source>
+            <translation>慢快门</translation>
+        </message>
+        <message>
+            <source>Day NT Level</source>
+            <translation>白天降噪等级</translation>
+        </message>
+        <message>
+            <source>Night NT Level</source>
+            <translation>夜晚降噪等级</translation>
+        </message>
+        <message>
+            <source>AGC</source>
+            <translation>自动增益</translation>
+        </message>
+        <message>
+            <source>Upper</source>
+            <translation>上限</translation>
+        </message>
+        <message>
+            <source>Wide Dynamic</source>
+            <translation>宽动态</translation>
+        </message>
+        <message>
+            <source>AE Reference</source>
+            <translation>曝光参考值</translation>
+        </message>
+        <message>
+            <source>(Default 50)</source>
+            <translation>(默认50)</translation>
+        </message>
+        <message>
+            <source>DNC Threshold</source>
+            <translation>日夜转换阈值</translation>
+        </message>
+        <message>
+            <source>AE Sensitivity</source>
+            <translation>曝光灵敏度</translation>
+        </message>
+        <message>
+            <source>IR_CUT</source>
+            <translation>IR_CUT</translation>
+        </message>
+        <message>
+            <source>HandOper_%1</source>
+            <translation>手动_%1</translation>
         </message>
     </context>
     <context>
@@ -1723,10 +1199,6 @@
             <translation>通道名称设置</translation>
         </message>
         <message>
-            <source>ChannelName</source>
-            <translation>通道名称</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>确定</translation>
         </message>
@@ -1737,6 +1209,37 @@
         <message>
             <source>The channel name is too long!</source>
             <translation>通道名称过长！</translation>
+        </message>
+        <message>
+            <source>Channel Name %1</source>
+            <translation>通道名称%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>CColorControl</name>
+        <message>
+            <source>Brightness</source>
+            <translation>亮度</translation>
+        </message>
+        <message>
+            <source>Hue</source>
+            <translation>色调</translation>
+        </message>
+        <message>
+            <source>Contrast</source>
+            <translation>对比度</translation>
+        </message>
+        <message>
+            <source>Saturation</source>
+            <translation>饱和度</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>重置</translation>
+        </message>
+        <message>
+            <source>SetDefault</source>
+            <translation>恢复默认</translation>
         </message>
     </context>
     <context>
@@ -1749,16 +1252,123 @@
     <context>
         <name>CConfigPageBase</name>
         <message>
-            <source>Get Config</source>
-            <translation>获取配置</translation>
-        </message>
-        <message>
             <source>this time  must be greater than 0 seconds</source>
             <translation>该时间必须大于0秒</translation>
         </message>
         <message>
-            <source>Save Config</source>
-            <translation>保存配置</translation>
+            <source>%1 Get Config %2</source>
+            <translation>%1获取配置%2</translation>
+        </message>
+        <message>
+            <source>Get Config %1</source>
+            <translation>获取配置%1</translation>
+        </message>
+        <message>
+            <source>%1 Save Config %2</source>
+            <translation>%1保存配置%2</translation>
+        </message>
+        <message>
+            <source>Save Config %1</source>
+            <translation>保存配置%1</translation>
+        </message>
+        <message>
+            <source>TCP/IP</source>
+            <translation>TCP/IP</translation>
+        </message>
+        <message>
+            <source>DAS</source>
+            <translation>DAS</translation>
+        </message>
+        <message>
+            <source>Cloud</source>
+            <translation>云</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>邮件</translation>
+        </message>
+        <message>
+            <source>FTP</source>
+            <translation>FTP</translation>
+        </message>
+        <message>
+            <source>DDNS</source>
+            <translation>DDNS</translation>
+        </message>
+        <message>
+            <source>PPPOE</source>
+            <translation>PPPOE</translation>
+        </message>
+        <message>
+            <source>RTSP</source>
+            <translation>RTSP</translation>
+        </message>
+        <message>
+            <source>Record Config</source>
+            <translation>录像配置</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>系统</translation>
+        </message>
+        <message>
+            <source>Encode</source>
+            <translation>编码</translation>
+        </message>
+        <message>
+            <source>PTZ</source>
+            <translation>云台</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>摄像机</translation>
+        </message>
+        <message>
+            <source>Exception</source>
+            <translation>异常</translation>
+        </message>
+        <message>
+            <source>Motion Detect</source>
+            <translation>移动侦测</translation>
+        </message>
+        <message>
+            <source>Camera Masking</source>
+            <translation>视频遮挡</translation>
+        </message>
+        <message>
+            <source>Video Loss Detect</source>
+            <translation>视频丢失检测</translation>
+        </message>
+        <message>
+            <source>User Manager</source>
+            <translation>用户管理</translation>
+        </message>
+        <message>
+            <source>UART</source>
+            <translation>串口</translation>
+        </message>
+        <message>
+            <source>Config</source>
+            <translation>配置</translation>
+        </message>
+        <message>
+            <source>Auto Maintain</source>
+            <translation>自动维护</translation>
+        </message>
+    </context>
+    <context>
+        <name>CConfigTabWindow</name>
+        <message>
+            <source>Apply</source>
+            <translation>应用</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
         </message>
     </context>
     <context>
@@ -1946,6 +1556,10 @@
             <source>Preview</source>
             <translation>预览</translation>
         </message>
+        <message>
+            <source>New Scheme %1</source>
+            <translation>新方案%1</translation>
+        </message>
     </context>
     <context>
         <name>CDecoderDisplayBox</name>
@@ -2043,20 +1657,80 @@
             <source>Storage Config</source>
             <translation>存储配置</translation>
         </message>
+        <message>
+            <source>System Config</source>
+            <translation>系统配置</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>网络</translation>
+        </message>
+        <message>
+            <source>Encode Config</source>
+            <translation>编码配置</translation>
+        </message>
+        <message>
+            <source>Camera Param</source>
+            <translation>摄像机参数</translation>
+        </message>
+        <message>
+            <source>Overlay</source>
+            <translation>叠加</translation>
+        </message>
+        <message>
+            <source>PTZ Config</source>
+            <translation>云台配置</translation>
+        </message>
+        <message>
+            <source>Channel Manager</source>
+            <translation>通道管理</translation>
+        </message>
+        <message>
+            <source>Tool Manager</source>
+            <translation>工具管理</translation>
+        </message>
+        <message>
+            <source>Version Info</source>
+            <translation>版本信息</translation>
+        </message>
+        <message>
+            <source>Abnormality</source>
+            <translation>异常</translation>
+        </message>
+        <message>
+            <source>Exception Handling</source>
+            <translation>异常处理</translation>
+        </message>
+        <message>
+            <source>Video Detect</source>
+            <translation>视频侦测</translation>
+        </message>
+        <message>
+            <source>Alarm Input</source>
+            <translation>报警输入</translation>
+        </message>
+        <message>
+            <source>Alarm Output</source>
+            <translation>报警输出</translation>
+        </message>
+        <message>
+            <source>Disk Manager</source>
+            <translation>硬盘管理</translation>
+        </message>
+        <message>
+            <source>Record Config</source>
+            <translation>录像配置</translation>
+        </message>
+        <message>
+            <source>Snap Config</source>
+            <translation>抓图配置</translation>
+        </message>
     </context>
     <context>
         <name>CDeviceConfigWidget</name>
         <message>
             <source>channel name is too long</source>
             <translation>通道名称过长</translation>
-        </message>
-        <message>
-            <source>Save Config</source>
-            <translation>保存配置</translation>
-        </message>
-        <message>
-            <source>Whether to restart immediately?</source>
-            <translation>是否立即重启？</translation>
         </message>
         <message>
             <source>Prompt</source>
@@ -2069,6 +1743,10 @@
         <message>
             <source>No</source>
             <translation>否</translation>
+        </message>
+        <message>
+            <source>Save Config Success,Take effect affter reboot device,Whether to restart immediately?</source>
+            <translation>保存配置成功，重启设备后生效，是否立即重启？</translation>
         </message>
     </context>
     <context>
@@ -2154,14 +1832,6 @@
             <translation>设备名称为空！</translation>
         </message>
         <message>
-            <source>Device name</source>
-            <translation>设备名称</translation>
-        </message>
-        <message>
-            <source>Maximum character limit is</source>
-            <translation>最大字符数为</translation>
-        </message>
-        <message>
             <source>The limit of 1000 devices is reached!</source>
             <translation>已达到1000台设备的上限！</translation>
         </message>
@@ -2196,6 +1866,10 @@
         <message>
             <source>User name is Empty!</source>
             <translation>用户名为空！</translation>
+        </message>
+        <message>
+            <source>Device name Maximum character limit is %1</source>
+            <translation>设备名称最多%1个字符</translation>
         </message>
     </context>
     <context>
@@ -2347,11 +2021,11 @@
         <name>CDialogTitle</name>
         <message>
             <source>Max</source>
-            <translation>最大</translation>
+            <translation>最大化</translation>
         </message>
         <message>
             <source>Normal</source>
-            <translation>正常</translation>
+            <translation>还原</translation>
         </message>
     </context>
     <context>
@@ -2382,7 +2056,7 @@
         </message>
         <message>
             <source>Second</source>
-            <translation>第二个</translation>
+            <translation>秒</translation>
         </message>
         <message>
             <source>ConfigureList</source>
@@ -2939,6 +2613,10 @@
             <source>Add Map</source>
             <translation>添加地图</translation>
         </message>
+        <message>
+            <source>FileName Error or File is Exist!</source>
+            <translation>文件名错误或文件已存在！</translation>
+        </message>
     </context>
     <context>
         <name>CEditMapSources</name>
@@ -3169,6 +2847,141 @@
         </message>
     </context>
     <context>
+        <name>CEventLinkageWidget</name>
+        <message>
+            <source>Period</source>
+            <translation>时间段</translation>
+        </message>
+        <message>
+            <source>Setting</source>
+            <translation>设置</translation>
+        </message>
+        <message>
+            <source>Interval</source>
+            <translation>间隔</translation>
+        </message>
+        <message>
+            <source>Seconds</source>
+            <translation>秒</translation>
+        </message>
+        <message>
+            <source>Enable</source>
+            <translation>启用</translation>
+        </message>
+        <message>
+            <source>Delay</source>
+            <translation>延时</translation>
+        </message>
+        <message>
+            <source>AlarmOut</source>
+            <translation>报警输出</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>录像</translation>
+        </message>
+        <message>
+            <source>Snapshot</source>
+            <translation>快照</translation>
+        </message>
+        <message>
+            <source>Tour</source>
+            <translation>轮巡</translation>
+        </message>
+        <message>
+            <source>PTZ Activation</source>
+            <translation>云台联动</translation>
+        </message>
+        <message>
+            <source>Write Log</source>
+            <translation>写日志</translation>
+        </message>
+        <message>
+            <source>Show Message</source>
+            <translation>显示消息</translation>
+        </message>
+        <message>
+            <source>Send Email</source>
+            <translation>发送邮件</translation>
+        </message>
+        <message>
+            <source>Buzzer</source>
+            <translation>蜂鸣器</translation>
+        </message>
+        <message>
+            <source>FTP</source>
+            <translation>FTP</translation>
+        </message>
+        <message>
+            <source>MobileMsg</source>
+            <translation>手机短信</translation>
+        </message>
+        <message>
+            <source>Phone Report</source>
+            <translation>手机上报</translation>
+        </message>
+        <message>
+            <source>MultiMedia</source>
+            <translation>彩信</translation>
+        </message>
+        <message>
+            <source>OFF</source>
+            <translation>关</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>开</translation>
+        </message>
+        <message>
+            <source>Channel %1 Enable</source>
+            <translation>通道%1 启用</translation>
+        </message>
+        <message>
+            <source>Channel %1</source>
+            <translation>通道%1</translation>
+        </message>
+        <message>
+            <source>Preset</source>
+            <translation>预置点</translation>
+        </message>
+        <message>
+            <source>Cruise</source>
+            <translation>巡航</translation>
+        </message>
+        <message>
+            <source>Pattern</source>
+            <translation>巡迹</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>无</translation>
+        </message>
+        <message>
+            <source>Channel %1-%2</source>
+            <translation>通道%1-%2</translation>
+        </message>
+        <message>
+            <source>Channel %1-%2-%3</source>
+            <translation>通道%1-%2-%3</translation>
+        </message>
+        <message>
+            <source>The time of alarmout delay must be more than the 10!</source>
+            <translation>报警输出延时必须大于10！</translation>
+        </message>
+        <message>
+            <source>The time of alarmout delay must be less than the 3000!</source>
+            <translation>报警输出延时必须小于3000！</translation>
+        </message>
+        <message>
+            <source>The time of record delay must be more than the 10!</source>
+            <translation>录像延时必须大于10！</translation>
+        </message>
+        <message>
+            <source>The time of record delay must be less than the 300!</source>
+            <translation>录像延时必须小于300！</translation>
+        </message>
+    </context>
+    <context>
         <name>CExceptionHandling</name>
         <message>
             <source>CExceptionHandling</source>
@@ -3223,10 +3036,6 @@
             <translation>取消</translation>
         </message>
         <message>
-            <source>Channel</source>
-            <translation>通道</translation>
-        </message>
-        <message>
             <source>Storage Device Not Exist</source>
             <translation>存储设备不存在</translation>
         </message>
@@ -3245,6 +3054,14 @@
         <message>
             <source>Network Abort</source>
             <translation>网络断开</translation>
+        </message>
+        <message>
+            <source>Channel %1 Enable</source>
+            <translation>通道%1 启用</translation>
+        </message>
+        <message>
+            <source>Channel %1</source>
+            <translation>通道%1</translation>
         </message>
     </context>
     <context>
@@ -3271,10 +3088,6 @@
         <message>
             <source>Success</source>
             <translation>成功</translation>
-        </message>
-        <message>
-            <source>Take effect affter reboot device</source>
-            <translation>重启设备后生效</translation>
         </message>
         <message>
             <source>In BlackList</source>
@@ -3389,36 +3202,16 @@
             <translation>重启设备成功</translation>
         </message>
         <message>
-            <source>Reboot error</source>
-            <translation>重启错误</translation>
+            <source>Success,Take effect affter reboot device</source>
+            <translation>成功，重启设备后生效</translation>
         </message>
         <message>
-            <source>Local Playback</source>
-            <translation>本地回放</translation>
+            <source>Reboot error,%1</source>
+            <translation>重启失败，%1</translation>
         </message>
         <message>
-            <source>Device Playback</source>
-            <translation>设备回放</translation>
-        </message>
-        <message>
-            <source>Unknow</source>
-            <translation>未知</translation>
-        </message>
-        <message>
-            <source>View Name</source>
-            <translation>视图名称</translation>
-        </message>
-        <message>
-            <source>Stream Type:</source>
-            <translation>码流类型：</translation>
-        </message>
-        <message>
-            <source>Main Stream</source>
-            <translation>主码流</translation>
-        </message>
-        <message>
-            <source>Sub Stream</source>
-            <translation>子码流</translation>
+            <source>Device is exist!</source>
+            <translation>设备已存在！</translation>
         </message>
         <message>
             <source>No record disk is set or ready: nothing is recorded.</source>
@@ -3431,10 +3224,6 @@
         <message>
             <source>The record disks have no free space beyond the reserve: nothing is recorded.</source>
             <translation>录像磁盘除保留空间外已无可用空间：无法录像。</translation>
-        </message>
-        <message>
-            <source>Device is exist!</source>
-            <translation>设备已存在！</translation>
         </message>
     </context>
     <context>
@@ -3490,18 +3279,6 @@
             <translation>升级</translation>
         </message>
         <message>
-            <source>Device:</source>
-            <translation>设备：</translation>
-        </message>
-        <message>
-            <source>Upgrade Success</source>
-            <translation>升级成功</translation>
-        </message>
-        <message>
-            <source>Upgrade Failed</source>
-            <translation>升级失败</translation>
-        </message>
-        <message>
             <source>Downloading</source>
             <translation>下载中</translation>
         </message>
@@ -3512,6 +3289,14 @@
         <message>
             <source>Upgrading</source>
             <translation>升级中</translation>
+        </message>
+        <message>
+            <source>Device:%1 Upgrade Success</source>
+            <translation>设备：%1 升级成功</translation>
+        </message>
+        <message>
+            <source>Device:%1 Upgrade Failed</source>
+            <translation>设备：%1 升级失败</translation>
         </message>
     </context>
     <context>
@@ -3662,6 +3447,30 @@
         <message>
             <source>No logs</source>
             <translation>没有日志</translation>
+        </message>
+        <message>
+            <source>Stream Type:Main Stream</source>
+            <translation>码流类型：主码流</translation>
+        </message>
+        <message>
+            <source>Stream Type:Sub Stream</source>
+            <translation>码流类型：子码流</translation>
+        </message>
+        <message>
+            <source>Local Playback</source>
+            <translation>本地回放</translation>
+        </message>
+        <message>
+            <source>Device Playback</source>
+            <translation>设备回放</translation>
+        </message>
+        <message>
+            <source>Unknow</source>
+            <translation>未知</translation>
+        </message>
+        <message>
+            <source>View Name : %1</source>
+            <translation>视图名称：%1</translation>
         </message>
     </context>
     <context>
@@ -3975,10 +3784,6 @@
             <translation>保存配置</translation>
         </message>
         <message>
-            <source>Channel</source>
-            <translation>通道</translation>
-        </message>
-        <message>
             <source>Record</source>
             <translation>录像</translation>
         </message>
@@ -3993,6 +3798,274 @@
         <message>
             <source>No logs</source>
             <translation>没有日志</translation>
+        </message>
+        <message>
+            <source>NetCommon</source>
+            <translation>网络</translation>
+        </message>
+        <message>
+            <source>NetDNS</source>
+            <translation>DNS</translation>
+        </message>
+        <message>
+            <source>MotionDetect</source>
+            <translation>移动侦测</translation>
+        </message>
+        <message>
+            <source>NetDHCP</source>
+            <translation>DHCP</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>常规配置</translation>
+        </message>
+        <message>
+            <source>Location</source>
+            <translation>区域</translation>
+        </message>
+        <message>
+            <source>EncodeStaticParam</source>
+            <translation>编码静态参数</translation>
+        </message>
+        <message>
+            <source>EncodeStaticParamV2</source>
+            <translation>编码静态参数V2</translation>
+        </message>
+        <message>
+            <source>Encode</source>
+            <translation>编码</translation>
+        </message>
+        <message>
+            <source>NetDDNS</source>
+            <translation>DDNS</translation>
+        </message>
+        <message>
+            <source>NetEmail</source>
+            <translation>邮件</translation>
+        </message>
+        <message>
+            <source>NetNTP</source>
+            <translation>NTP</translation>
+        </message>
+        <message>
+            <source>NetPPPoE</source>
+            <translation>PPPoE</translation>
+        </message>
+        <message>
+            <source>Wifi</source>
+            <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>Nat</source>
+            <translation>NAT</translation>
+        </message>
+        <message>
+            <source>RS485</source>
+            <translation>RS485</translation>
+        </message>
+        <message>
+            <source>Param</source>
+            <translation>参数</translation>
+        </message>
+        <message>
+            <source>StorageNotExist</source>
+            <translation>无存储设备</translation>
+        </message>
+        <message>
+            <source>Snapshot</source>
+            <translation>快照</translation>
+        </message>
+        <message>
+            <source>RemoteDeviceV3</source>
+            <translation>远程设备</translation>
+        </message>
+        <message>
+            <source>Analyze</source>
+            <translation>智能分析</translation>
+        </message>
+        <message>
+            <source>Net3G</source>
+            <translation>3G网络</translation>
+        </message>
+        <message>
+            <source>AlarmServer</source>
+            <translation>报警服务器</translation>
+        </message>
+        <message>
+            <source>DecodeParam</source>
+            <translation>解码参数</translation>
+        </message>
+        <message>
+            <source>Correspondent</source>
+            <translation>通信</translation>
+        </message>
+        <message>
+            <source>NetAlarm</source>
+            <translation>网络报警</translation>
+        </message>
+        <message>
+            <source>PTZAlarmProtocol</source>
+            <translation>云台报警协议</translation>
+        </message>
+        <message>
+            <source>AccountManual</source>
+            <translation>手动恢复账户</translation>
+        </message>
+        <message>
+            <source>ExUserMap</source>
+            <translation>用户映射</translation>
+        </message>
+        <message>
+            <source>Guide</source>
+            <translation>开机向导</translation>
+        </message>
+        <message>
+            <source>TimeZone</source>
+            <translation>时区</translation>
+        </message>
+        <message>
+            <source>VideoOut</source>
+            <translation>视频输出</translation>
+        </message>
+        <message>
+            <source>CarPlate</source>
+            <translation>车牌识别</translation>
+        </message>
+        <message>
+            <source>ParameterEx</source>
+            <translation>扩展参数</translation>
+        </message>
+        <message>
+            <source>NetAbort</source>
+            <translation>网络断开</translation>
+        </message>
+        <message>
+            <source>ParamEx</source>
+            <translation>扩展参数</translation>
+        </message>
+        <message>
+            <source>FtpAutoUpload</source>
+            <translation>FTP自动上传</translation>
+        </message>
+        <message>
+            <source>TranCommData</source>
+            <translation>透明串口数据</translation>
+        </message>
+        <message>
+            <source>TimeChanged</source>
+            <translation>时间已修改</translation>
+        </message>
+        <message>
+            <source>RecoverTime</source>
+            <translation>恢复时间</translation>
+        </message>
+        <message>
+            <source>ServerError</source>
+            <translation>服务器错误</translation>
+        </message>
+        <message>
+            <source>UpdateFailed</source>
+            <translation>更新失败</translation>
+        </message>
+        <message>
+            <source>Abnormal</source>
+            <translation>异常</translation>
+        </message>
+        <message>
+            <source>DiskOver</source>
+            <translation>硬盘满</translation>
+        </message>
+        <message>
+            <source>DiskChanged</source>
+            <translation>硬盘变更</translation>
+        </message>
+        <message>
+            <source>StorageDeviceError</source>
+            <translation>存储设备错误</translation>
+        </message>
+        <message>
+            <source>Userislocked!</source>
+            <translation>用户已锁定！</translation>
+        </message>
+        <message>
+            <source>Ipaddressintheblacklist!</source>
+            <translation>IP地址在黑名单中！</translation>
+        </message>
+        <message>
+            <source>Userhaslanded!</source>
+            <translation>用户已登录！</translation>
+        </message>
+        <message>
+            <source>LogOut</source>
+            <translation>注销</translation>
+        </message>
+        <message>
+            <source>ReadFileFailed</source>
+            <translation>读文件失败</translation>
+        </message>
+        <message>
+            <source>IWriteFileFailed</source>
+            <translation>写文件失败</translation>
+        </message>
+        <message>
+            <source>DeleteFileFailed</source>
+            <translation>删除文件失败</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>备份</translation>
+        </message>
+        <message>
+            <source>PlayBack</source>
+            <translation>回放</translation>
+        </message>
+        <message>
+            <source>Download</source>
+            <translation>下载</translation>
+        </message>
+        <message>
+            <source>SearchAll</source>
+            <translation>查询全部录像</translation>
+        </message>
+        <message>
+            <source>SearchAlarm</source>
+            <translation>查询报警录像</translation>
+        </message>
+        <message>
+            <source>SearchHand</source>
+            <translation>查询手动录像</translation>
+        </message>
+        <message>
+            <source>SearchDetect</source>
+            <translation>查询侦测录像</translation>
+        </message>
+        <message>
+            <source>&amp;Reboot for update host ip</source>
+            <translation>更新主机IP后重启</translation>
+        </message>
+        <message>
+            <source>&amp;Update host ip</source>
+            <translation>更新主机IP</translation>
+        </message>
+        <message>
+            <source>&amp;Register Status switch</source>
+            <translation>注册状态切换</translation>
+        </message>
+        <message>
+            <source>[%1]%2</source>
+            <translation>[%1]%2</translation>
+        </message>
+        <message>
+            <source>[%1]%2%3 Channel</source>
+            <translation>[%1]%2 通道%3</translation>
+        </message>
+        <message>
+            <source>[%1]%2%3</source>
+            <translation>[%1]%2%3</translation>
+        </message>
+        <message>
+            <source>[Record]%1</source>
+            <translation>[录像]%1</translation>
         </message>
     </context>
     <context>
@@ -4101,25 +4174,33 @@
         </message>
         <message>
             <source>Max</source>
-            <translation>最大</translation>
+            <translation>最大化</translation>
         </message>
         <message>
             <source>Normal</source>
-            <translation>正常</translation>
+            <translation>还原</translation>
+        </message>
+        <message>
+            <source>default</source>
+            <translation>默认</translation>
+        </message>
+        <message>
+            <source>light</source>
+            <translation>浅色</translation>
         </message>
     </context>
     <context>
         <name>CMapImageItem</name>
         <message>
-            <source>Map</source>
-            <translation>地图</translation>
+            <source>Map:%1</source>
+            <translation>地图：%1</translation>
         </message>
     </context>
     <context>
         <name>CMapLabelItem</name>
         <message>
-            <source>Channel</source>
-            <translation>通道</translation>
+            <source>%1:Channel %2</source>
+            <translation>%1：通道%2</translation>
         </message>
     </context>
     <context>
@@ -4281,7 +4362,7 @@
         </message>
         <message>
             <source>Stop</source>
-            <translation>停止</translation>
+            <translation>结束</translation>
         </message>
         <message>
             <source>Happen</source>
@@ -4294,6 +4375,10 @@
         <message>
             <source>Processed</source>
             <translation>已处理</translation>
+        </message>
+        <message>
+            <source>Channel %1</source>
+            <translation>通道%1</translation>
         </message>
     </context>
     <context>
@@ -4337,6 +4422,13 @@
         <message>
             <source>Success!</source>
             <translation>成功！</translation>
+        </message>
+    </context>
+    <context>
+        <name>CMonitorToolBar</name>
+        <message>
+            <source>More</source>
+            <translation>更多</translation>
         </message>
     </context>
     <context>
@@ -4390,12 +4482,12 @@
             <translation>关闭</translation>
         </message>
         <message>
-            <source>Ceil</source>
-            <translation>吸顶</translation>
+            <source>Ceil_%1</source>
+            <translation>吸顶_%1</translation>
         </message>
         <message>
-            <source>Wall</source>
-            <translation>壁挂</translation>
+            <source>Wall_%1</source>
+            <translation>壁装_%1</translation>
         </message>
     </context>
     <context>
@@ -4782,6 +4874,10 @@
             <source>Please select one item!</source>
             <translation>请选择一项！</translation>
         </message>
+        <message>
+            <source>Please input IpAdress</source>
+            <translation>请输入IP地址</translation>
+        </message>
     </context>
     <context>
         <name>CNetKeyBoardConfig</name>
@@ -5055,7 +5151,7 @@
         </message>
         <message>
             <source>Min</source>
-            <translation>最小</translation>
+            <translation>分钟</translation>
         </message>
     </context>
     <context>
@@ -5303,12 +5399,40 @@
             <translation>端口冲突</translation>
         </message>
         <message>
-            <source> and </source>
-            <translation> 和 </translation>
+            <source>Interface</source>
+            <translation>接口</translation>
         </message>
         <message>
-            <source> Conflict</source>
-            <translation> 冲突</translation>
+            <source>IP</source>
+            <translation>IP</translation>
+        </message>
+        <message>
+            <source>Submask</source>
+            <translation>子网掩码</translation>
+        </message>
+        <message>
+            <source>Gateway</source>
+            <translation>网关</translation>
+        </message>
+        <message>
+            <source>Primary DNS</source>
+            <translation>首选DNS</translation>
+        </message>
+        <message>
+            <source>Secondary DNS</source>
+            <translation>备用DNS</translation>
+        </message>
+        <message>
+            <source>MAC Address</source>
+            <translation>MAC地址</translation>
+        </message>
+        <message>
+            <source>Network Transmission Policy</source>
+            <translation>网络传输策略</translation>
+        </message>
+        <message>
+            <source>%1 and %2 Conflict</source>
+            <translation>%1与%2冲突</translation>
         </message>
     </context>
     <context>
@@ -5897,6 +6021,46 @@
             <source>Unsupport character</source>
             <translation>不支持的字符</translation>
         </message>
+        <message>
+            <source>Video</source>
+            <translation>视频</translation>
+        </message>
+        <message>
+            <source>Channel Name</source>
+            <translation>通道名称</translation>
+        </message>
+        <message>
+            <source>Setting</source>
+            <translation>设置</translation>
+        </message>
+        <message>
+            <source>Channel Display</source>
+            <translation>通道显示</translation>
+        </message>
+        <message>
+            <source>Time Display</source>
+            <translation>时间显示</translation>
+        </message>
+        <message>
+            <source>Transparency</source>
+            <translation>透明度</translation>
+        </message>
+        <message>
+            <source>Record Status</source>
+            <translation>录像状态</translation>
+        </message>
+        <message>
+            <source>Alarm Status</source>
+            <translation>报警状态</translation>
+        </message>
+        <message>
+            <source>Anti Shake</source>
+            <translation>防抖</translation>
+        </message>
+        <message>
+            <source>Region Mask Overlay</source>
+            <translation>区域遮挡叠加</translation>
+        </message>
     </context>
     <context>
         <name>CPTZConfig</name>
@@ -5980,18 +6144,6 @@
             <translation>不支持该功能</translation>
         </message>
         <message>
-            <source>channel:</source>
-            <translation>通道：</translation>
-        </message>
-        <message>
-            <source>no record file</source>
-            <translation>没有录像文件</translation>
-        </message>
-        <message>
-            <source>Channel</source>
-            <translation>通道</translation>
-        </message>
-        <message>
             <source>the record is downloading, please wait a moment</source>
             <translation>录像正在下载，请稍候</translation>
         </message>
@@ -6020,16 +6172,16 @@
             <translation>请选择录像文件！</translation>
         </message>
         <message>
-            <source>%1 Hours</source>
-            <translation>%1小时</translation>
+            <source>%1 channel %2: no record file</source>
+            <translation>%1 通道%2：无录像文件</translation>
         </message>
         <message>
-            <source>%1 Minutes</source>
-            <translation>%1分钟</translation>
+            <source>Channel %1</source>
+            <translation>通道%1</translation>
         </message>
         <message>
-            <source>%1 Seconds</source>
-            <translation>%1秒</translation>
+            <source>Channel %1: no record file</source>
+            <translation>通道%1：无录像文件</translation>
         </message>
     </context>
     <context>
@@ -6175,6 +6327,14 @@
             <source>Pause</source>
             <translation>暂停</translation>
         </message>
+        <message>
+            <source>Slow %1</source>
+            <translation>慢放 %1</translation>
+        </message>
+        <message>
+            <source>Fast %1</source>
+            <translation>快放 %1</translation>
+        </message>
     </context>
     <context>
         <name>CPlaybackWidget</name>
@@ -6280,6 +6440,42 @@
             <source>Cruise:</source>
             <translation>巡航：</translation>
         </message>
+        <message>
+            <source>ZoomReduce</source>
+            <translation>变倍-</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>变倍</translation>
+        </message>
+        <message>
+            <source>ZoomAdd</source>
+            <translation>变倍+</translation>
+        </message>
+        <message>
+            <source>IrisReduce</source>
+            <translation>光圈-</translation>
+        </message>
+        <message>
+            <source>Iris</source>
+            <translation>光圈</translation>
+        </message>
+        <message>
+            <source>IrisAdd</source>
+            <translation>光圈+</translation>
+        </message>
+        <message>
+            <source>FocusReduce</source>
+            <translation>聚焦-</translation>
+        </message>
+        <message>
+            <source>Focus</source>
+            <translation>聚焦</translation>
+        </message>
+        <message>
+            <source>FocusAdd</source>
+            <translation>聚焦+</translation>
+        </message>
     </context>
     <context>
         <name>CRealPlayWidget</name>
@@ -6290,10 +6486,6 @@
         <message>
             <source>No Power!</source>
             <translation>没有权限！</translation>
-        </message>
-        <message>
-            <source>Are you sure to restart device:</source>
-            <translation>确定重启设备：</translation>
         </message>
         <message>
             <source>Prompt</source>
@@ -6328,6 +6520,10 @@
             <translation>没有轮巡方案</translation>
         </message>
         <message>
+            <source>Are you sure to restart device:%1 ?</source>
+            <translation>确定要重启设备“%1”吗？</translation>
+        </message>
+        <message>
             <source>%1 of the %2 channels opened: the view shows no more windows. Choose more windows to open them all.</source>
             <translation>已打开 %2 个通道中的 %1 个：视图中没有更多窗口。请选择更多窗口以全部打开。</translation>
         </message>
@@ -6360,7 +6556,7 @@
         </message>
         <message>
             <source>Second</source>
-            <translation>第二个</translation>
+            <translation>秒</translation>
         </message>
         <message>
             <source>record length can't empty</source>
@@ -6425,10 +6621,6 @@
             <translation>保存</translation>
         </message>
         <message>
-            <source>Plan Channel </source>
-            <translation>计划通道 </translation>
-        </message>
-        <message>
             <source>UnConfig</source>
             <translation>未配置</translation>
         </message>
@@ -6447,10 +6639,6 @@
         <message>
             <source>Prompt</source>
             <translation>提示</translation>
-        </message>
-        <message>
-            <source>Are you sure you override </source>
-            <translation>确定覆盖 </translation>
         </message>
         <message>
             <source>Yes</source>
@@ -6476,6 +6664,26 @@
             <source>Remove this Config</source>
             <translation>删除此配置</translation>
         </message>
+        <message>
+            <source>Plan Channel %1</source>
+            <translation>计划通道%1</translation>
+        </message>
+        <message>
+            <source>%1 does not exist</source>
+            <translation>%1 不存在</translation>
+        </message>
+        <message>
+            <source>Channel %1:%2</source>
+            <translation>通道%1：%2</translation>
+        </message>
+        <message>
+            <source>Channel %1</source>
+            <translation>通道%1</translation>
+        </message>
+        <message>
+            <source>Are you sure you override %1 Config</source>
+            <translation>确定要覆盖%1的配置吗？</translation>
+        </message>
     </context>
     <context>
         <name>CRecordPlanDiskSetWidget</name>
@@ -6493,7 +6701,7 @@
         </message>
         <message>
             <source>Min</source>
-            <translation>最小</translation>
+            <translation>分钟</translation>
         </message>
         <message>
             <source>Overwrite</source>
@@ -6556,7 +6764,7 @@
         </message>
         <message>
             <source>Normal</source>
-            <translation>正常</translation>
+            <translation>普通</translation>
         </message>
         <message>
             <source>Motion</source>
@@ -6623,7 +6831,7 @@
         </message>
         <message>
             <source>Normal</source>
-            <translation>正常</translation>
+            <translation>普通</translation>
         </message>
         <message>
             <source>Motion</source>
@@ -6682,20 +6890,8 @@
             <translation>保存</translation>
         </message>
         <message>
-            <source>Channel</source>
-            <translation>通道</translation>
-        </message>
-        <message>
             <source>Prompt</source>
             <translation>提示</translation>
-        </message>
-        <message>
-            <source>Time config has changed!</source>
-            <translation>时间配置已更改！</translation>
-        </message>
-        <message>
-            <source>Whether to save?</source>
-            <translation>是否保存？</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -6716,6 +6912,14 @@
         <message>
             <source>Default Success</source>
             <translation>恢复默认成功</translation>
+        </message>
+        <message>
+            <source>%1:Channel %2</source>
+            <translation>%1：通道%2</translation>
+        </message>
+        <message>
+            <source>Time config has changed!Whether to save?</source>
+            <translation>时间配置已修改！是否保存？</translation>
         </message>
     </context>
     <context>
@@ -6738,14 +6942,6 @@
         <message>
             <source>%1-%2(MB)</source>
             <translation>%1-%2(MB)</translation>
-        </message>
-        <message>
-            <source>%1-%2(%3)</source>
-            <translation>%1-%2(%3)</translation>
-        </message>
-        <message>
-            <source>minute</source>
-            <translation>分钟</translation>
         </message>
         <message>
             <source>Storage Setting</source>
@@ -6906,6 +7102,10 @@
         <message>
             <source>Saved, but no record disk is chosen: nothing can be recorded.</source>
             <translation>已保存，但未选择录像磁盘：无法录像。</translation>
+        </message>
+        <message>
+            <source>%1-%2(minute)</source>
+            <translation>%1-%2（分钟）</translation>
         </message>
     </context>
     <context>
@@ -7101,6 +7301,10 @@
             <source>Modify Device IP failed!</source>
             <translation>修改设备IP失败！</translation>
         </message>
+        <message>
+            <source>chConfig%1</source>
+            <translation>通道配置%1</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteNetSetDlg</name>
@@ -7197,6 +7401,17 @@
         </message>
     </context>
     <context>
+        <name>CRightsTableModel</name>
+        <message>
+            <source>No.</source>
+            <translation>序号</translation>
+        </message>
+        <message>
+            <source>Authority</source>
+            <translation>权限</translation>
+        </message>
+    </context>
+    <context>
         <name>CScheduleEditor</name>
         <message>
             <source>Sunday</source>
@@ -7252,7 +7467,7 @@
         </message>
         <message>
             <source>General</source>
-            <translation>一般</translation>
+            <translation>普通</translation>
         </message>
         <message>
             <source>Detect</source>
@@ -7389,10 +7604,6 @@
             <translation>繁體中文</translation>
         </message>
         <message>
-            <source>English</source>
-            <translation>English</translation>
-        </message>
-        <message>
             <source>Open Directory</source>
             <translation>打开目录</translation>
         </message>
@@ -7507,6 +7718,134 @@
             <source>Standby Time</source>
             <translation>待机时间</translation>
         </message>
+        <message>
+            <source>English</source>
+            <translation>英语</translation>
+        </message>
+        <message>
+            <source>SimpChinese</source>
+            <translation>简体中文</translation>
+        </message>
+        <message>
+            <source>TradChinese</source>
+            <translation>繁体中文</translation>
+        </message>
+        <message>
+            <source>Italian</source>
+            <translation>意大利语</translation>
+        </message>
+        <message>
+            <source>Spanish</source>
+            <translation>西班牙语</translation>
+        </message>
+        <message>
+            <source>Japanese</source>
+            <translation>日语</translation>
+        </message>
+        <message>
+            <source>Russian</source>
+            <translation>俄语</translation>
+        </message>
+        <message>
+            <source>French</source>
+            <translation>法语</translation>
+        </message>
+        <message>
+            <source>German</source>
+            <translation>德语</translation>
+        </message>
+        <message>
+            <source>Portugal</source>
+            <translation>葡萄牙语</translation>
+        </message>
+        <message>
+            <source>Turkey</source>
+            <translation>土耳其语</translation>
+        </message>
+        <message>
+            <source>Poland</source>
+            <translation>波兰语</translation>
+        </message>
+        <message>
+            <source>Romanian</source>
+            <translation>罗马尼亚语</translation>
+        </message>
+        <message>
+            <source>Hungarian</source>
+            <translation>匈牙利语</translation>
+        </message>
+        <message>
+            <source>Finnish</source>
+            <translation>芬兰语</translation>
+        </message>
+        <message>
+            <source>Estonian</source>
+            <translation>爱沙尼亚语</translation>
+        </message>
+        <message>
+            <source>Korean</source>
+            <translation>韩语</translation>
+        </message>
+        <message>
+            <source>Farsi</source>
+            <translation>波斯语</translation>
+        </message>
+        <message>
+            <source>Dansk</source>
+            <translation>丹麦语</translation>
+        </message>
+        <message>
+            <source>Thai</source>
+            <translation>泰语</translation>
+        </message>
+        <message>
+            <source>Greek</source>
+            <translation>希腊语</translation>
+        </message>
+        <message>
+            <source>Vietnamese</source>
+            <translation>越南语</translation>
+        </message>
+        <message>
+            <source>Ukrainian</source>
+            <translation>乌克兰语</translation>
+        </message>
+        <message>
+            <source>Brazilian</source>
+            <translation>巴西葡萄牙语</translation>
+        </message>
+        <message>
+            <source>Hebrew</source>
+            <translation>希伯来语</translation>
+        </message>
+        <message>
+            <source>Indonesian</source>
+            <translation>印尼语</translation>
+        </message>
+        <message>
+            <source>Arabic</source>
+            <translation>阿拉伯语</translation>
+        </message>
+        <message>
+            <source>Swedish</source>
+            <translation>瑞典语</translation>
+        </message>
+        <message>
+            <source>Czech</source>
+            <translation>捷克语</translation>
+        </message>
+        <message>
+            <source>Bulgarian</source>
+            <translation>保加利亚语</translation>
+        </message>
+        <message>
+            <source>Slovakia</source>
+            <translation>斯洛伐克语</translation>
+        </message>
+        <message>
+            <source>Dutch</source>
+            <translation>荷兰语</translation>
+        </message>
     </context>
     <context>
         <name>CSystemConfigWidget</name>
@@ -7518,16 +7857,16 @@
     <context>
         <name>CSystemState</name>
         <message>
-            <source>CPU State: </source>
-            <translation>CPU状态： </translation>
-        </message>
-        <message>
             <source>ALL CPU State: </source>
             <translation>总CPU状态： </translation>
         </message>
         <message>
             <source>Memory State: </source>
             <translation>内存状态： </translation>
+        </message>
+        <message>
+            <source>%1 CPU State: </source>
+            <translation>%1 CPU占用：</translation>
         </message>
     </context>
     <context>
@@ -7604,11 +7943,11 @@
         <name>CTitleBar</name>
         <message>
             <source>Min</source>
-            <translation>最小</translation>
+            <translation>最小化</translation>
         </message>
         <message>
             <source>Max</source>
-            <translation>最大</translation>
+            <translation>最大化</translation>
         </message>
         <message>
             <source>Close</source>
@@ -7616,7 +7955,7 @@
         </message>
         <message>
             <source>Normal</source>
-            <translation>正常</translation>
+            <translation>还原</translation>
         </message>
     </context>
     <context>
@@ -7656,12 +7995,8 @@
             <translation>方案1</translation>
         </message>
         <message>
-            <source>Stay</source>
-            <translation>停留</translation>
-        </message>
-        <message>
-            <source>S</source>
-            <translation>秒</translation>
+            <source>%1--Stay %2 S</source>
+            <translation>%1--停留 %2 秒</translation>
         </message>
     </context>
     <context>
@@ -7703,16 +8038,8 @@
             <translation>解除通道绑定</translation>
         </message>
         <message>
-            <source>Project</source>
-            <translation>方案</translation>
-        </message>
-        <message>
             <source>Channel has been binded!</source>
             <translation>通道已绑定！</translation>
-        </message>
-        <message>
-            <source>Max Window Num is</source>
-            <translation>最大窗口数为</translation>
         </message>
         <message>
             <source>stay time max more than 5 seconds</source>
@@ -7721,6 +8048,14 @@
         <message>
             <source>name can't contains American single quotes!</source>
             <translation>名称不能包含英文单引号！</translation>
+        </message>
+        <message>
+            <source>Project %1</source>
+            <translation>方案%1</translation>
+        </message>
+        <message>
+            <source>Max Window Num is %1</source>
+            <translation>窗口数最多为%1</translation>
         </message>
     </context>
     <context>
@@ -7851,14 +8186,6 @@
             <translation>用户名不能以&amp;开头</translation>
         </message>
         <message>
-            <source>user name can not contain &lt;&gt;.[ ] %</source>
-            <translation>用户名不能包含 &lt;&gt;.[ ] %</translation>
-        </message>
-        <message>
-            <source>\ /|:*'?</source>
-            <translation>\ /|:*'?</translation>
-        </message>
-        <message>
             <source>Input username please!</source>
             <translation>请输入用户名！</translation>
         </message>
@@ -7871,12 +8198,20 @@
             <translation>用户已存在</translation>
         </message>
         <message>
-            <source>User edit error!</source>
-            <translation>用户编辑错误！</translation>
+            <source>user name can not contain &lt;&gt;.[ ] %"\ /|:*'?</source>
+            <translation>用户名不能包含 &lt;&gt;.[ ] %"\ /|:*'?</translation>
+        </message>
+        <message>
+            <source>User edit error!%1</source>
+            <translation>用户编辑失败！%1</translation>
         </message>
         <message>
             <source>Input password please!</source>
             <translation>请输入密码！</translation>
+        </message>
+        <message>
+            <source>User edit error!</source>
+            <translation>用户编辑错误！</translation>
         </message>
     </context>
     <context>
@@ -7896,6 +8231,26 @@
             <source>group name can not contain .[ ] %\   can not begin with &amp;, also can not be empty</source>
             <translation>分组名称不能包含 .[ ] %\ ,不能以&amp;开头，也不能为空</translation>
         </message>
+        <message>
+            <source>GroupName</source>
+            <translation>组名</translation>
+        </message>
+        <message>
+            <source>SelectAll</source>
+            <translation>全选</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>分组</translation>
+        </message>
+        <message>
+            <source>Memo</source>
+            <translation>备注</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerAddUser</name>
@@ -7906,6 +8261,38 @@
         <message>
             <source>The Password is not the same with the Confirm Password !</source>
             <translation>密码与确认密码不一致！</translation>
+        </message>
+        <message>
+            <source>Sharable</source>
+            <translation>可共享</translation>
+        </message>
+        <message>
+            <source>SelectAll</source>
+            <translation>全选</translation>
+        </message>
+        <message>
+            <source>UserName</source>
+            <translation>用户名</translation>
+        </message>
+        <message>
+            <source>UserPassword</source>
+            <translation>密码</translation>
+        </message>
+        <message>
+            <source>ConfirmPassword</source>
+            <translation>确认密码</translation>
+        </message>
+        <message>
+            <source>Memo</source>
+            <translation>备注</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>分组</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
         </message>
     </context>
     <context>
@@ -8010,6 +8397,177 @@
             <source>No</source>
             <translation>否</translation>
         </message>
+        <message>
+            <source>Account</source>
+            <translation>账户管理</translation>
+        </message>
+        <message>
+            <source>AlarmConfig</source>
+            <translation>报警配置</translation>
+        </message>
+        <message>
+            <source>AlarmIO</source>
+            <translation>报警输入输出</translation>
+        </message>
+        <message>
+            <source>AutoMaintain</source>
+            <translation>自动维护</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>备份</translation>
+        </message>
+        <message>
+            <source>ChannelTitle</source>
+            <translation>通道名称</translation>
+        </message>
+        <message>
+            <source>CommConfig</source>
+            <translation>串口配置</translation>
+        </message>
+        <message>
+            <source>CtrlPanel</source>
+            <translation>控制面板</translation>
+        </message>
+        <message>
+            <source>DefaultConfig</source>
+            <translation>恢复默认配置</translation>
+        </message>
+        <message>
+            <source>DelLog</source>
+            <translation>删除日志</translation>
+        </message>
+        <message>
+            <source>EncodeConfig</source>
+            <translation>编码配置</translation>
+        </message>
+        <message>
+            <source>GeneralConfig</source>
+            <translation>常规配置</translation>
+        </message>
+        <message>
+            <source>ModifyLanguage</source>
+            <translation>修改语言</translation>
+        </message>
+        <message>
+            <source>ModifyVideoMode</source>
+            <translation>修改视频制式</translation>
+        </message>
+        <message>
+            <source>Monitor_%1</source>
+            <translation>预览 通道%1</translation>
+        </message>
+        <message>
+            <source>NetConfig</source>
+            <translation>网络配置</translation>
+        </message>
+        <message>
+            <source>OutputConfig</source>
+            <translation>输出配置</translation>
+        </message>
+        <message>
+            <source>PTZControl</source>
+            <translation>云台控制</translation>
+        </message>
+        <message>
+            <source>PtzConfig</source>
+            <translation>云台配置</translation>
+        </message>
+        <message>
+            <source>QueryLog</source>
+            <translation>查询日志</translation>
+        </message>
+        <message>
+            <source>TourConfig</source>
+            <translation>轮巡配置</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>录像</translation>
+        </message>
+        <message>
+            <source>RecordConfig</source>
+            <translation>录像配置</translation>
+        </message>
+        <message>
+            <source>Replay_%1</source>
+            <translation>回放 通道%1</translation>
+        </message>
+        <message>
+            <source>ShutDown</source>
+            <translation>关机</translation>
+        </message>
+        <message>
+            <source>StorageManager</source>
+            <translation>存储管理</translation>
+        </message>
+        <message>
+            <source>SysInfo</source>
+            <translation>系统信息</translation>
+        </message>
+        <message>
+            <source>SysUpgrade</source>
+            <translation>系统升级</translation>
+        </message>
+        <message>
+            <source>Talk_01</source>
+            <translation>对讲</translation>
+        </message>
+        <message>
+            <source>VideoConfig</source>
+            <translation>视频配置</translation>
+        </message>
+        <message>
+            <source>IPCCamera</source>
+            <translation>网络摄像机</translation>
+        </message>
+        <message>
+            <source>DigitalManager</source>
+            <translation>数字通道管理</translation>
+        </message>
+        <message>
+            <source>ColorConfig</source>
+            <translation>颜色配置</translation>
+        </message>
+        <message>
+            <source>TVadjustConfig</source>
+            <translation>TV调节</translation>
+        </message>
+        <message>
+            <source>AlarmOutConfig</source>
+            <translation>报警输出配置</translation>
+        </message>
+        <message>
+            <source>Monitor</source>
+            <translation>预览</translation>
+        </message>
+        <message>
+            <source>Replay</source>
+            <translation>回放</translation>
+        </message>
+        <message>
+            <source>ImExport</source>
+            <translation>导入导出</translation>
+        </message>
+    </context>
+    <context>
+        <name>CUserManagerDeleteGroup</name>
+        <message>
+            <source>Memo</source>
+            <translation>备注</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>分组</translation>
+        </message>
+        <message>
+            <source>GroupName</source>
+            <translation>组名</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerModifyPassword</name>
@@ -8017,12 +8575,60 @@
             <source>The New Password is not the same with the Confirm Password !</source>
             <translation>新密码与确认密码不一致！</translation>
         </message>
+        <message>
+            <source>UserName</source>
+            <translation>用户名</translation>
+        </message>
+        <message>
+            <source>Old Password</source>
+            <translation>旧密码</translation>
+        </message>
+        <message>
+            <source>New Password</source>
+            <translation>新密码</translation>
+        </message>
+        <message>
+            <source>Confirm Password</source>
+            <translation>确认密码</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerModifyUser</name>
         <message>
             <source>user name can not contain .[ ] %\  can not begin with &amp;, also can not be empty</source>
             <translation>用户名不能包含 .[ ] %\ ,不能以&amp;开头，也不能为空</translation>
+        </message>
+        <message>
+            <source>Sharable</source>
+            <translation>可共享</translation>
+        </message>
+        <message>
+            <source>SelectAll</source>
+            <translation>全选</translation>
+        </message>
+        <message>
+            <source>UserName</source>
+            <translation>用户名</translation>
+        </message>
+        <message>
+            <source>User</source>
+            <translation>用户</translation>
+        </message>
+        <message>
+            <source>Memo</source>
+            <translation>备注</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>分组</translation>
+        </message>
+        <message>
+            <source>Modify</source>
+            <translation>修改</translation>
         </message>
     </context>
     <context>
@@ -8034,6 +8640,13 @@
         <message>
             <source>Sensitivity</source>
             <translation>灵敏度</translation>
+        </message>
+    </context>
+    <context>
+        <name>CVDDetectPage</name>
+        <message>
+            <source>Enable</source>
+            <translation>启用</translation>
         </message>
     </context>
     <context>
@@ -8065,10 +8678,6 @@
     <context>
         <name>CVToolBtnPanel</name>
         <message>
-            <source>Split</source>
-            <translation>分屏</translation>
-        </message>
-        <message>
             <source>Maximize Window</source>
             <translation>最大化窗口</translation>
         </message>
@@ -8079,6 +8688,12 @@
         <message>
             <source>Tour</source>
             <translation>轮巡</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n Split</source>
+            <translation>
+                <numerusform>%n画面</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -8103,12 +8718,12 @@
             <translation>10(秒)</translation>
         </message>
         <message>
-            <source>Seconds</source>
-            <translation>秒</translation>
-        </message>
-        <message>
             <source>Cancel</source>
             <translation>取消</translation>
+        </message>
+        <message>
+            <source>%1(Seconds)</source>
+            <translation>%1（秒）</translation>
         </message>
     </context>
     <context>
@@ -8163,6 +8778,21 @@
         </message>
     </context>
     <context>
+        <name>ConfigPageHelpers</name>
+        <message>
+            <source>Apply</source>
+            <translation>应用</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
+    <context>
         <name>DamagedFile</name>
         <message>
             <source>%1 could not be read completely</source>
@@ -8174,6 +8804,33 @@
         </message>
     </context>
     <context>
+        <name>DetectionPage</name>
+        <message>
+            <source>Lowest</source>
+            <translation>最低</translation>
+        </message>
+        <message>
+            <source>Lower</source>
+            <translation>较低</translation>
+        </message>
+        <message>
+            <source>Middle</source>
+            <translation>中</translation>
+        </message>
+        <message>
+            <source>Higher</source>
+            <translation>较高</translation>
+        </message>
+        <message>
+            <source>Very High</source>
+            <translation>很高</translation>
+        </message>
+        <message>
+            <source>Highest</source>
+            <translation>最高</translation>
+        </message>
+    </context>
+    <context>
         <name>FilterWidget</name>
         <message>
             <source>Filter</source>
@@ -8182,6 +8839,55 @@
         <message>
             <source>Clear text</source>
             <translation>清除文本</translation>
+        </message>
+    </context>
+    <context>
+        <name>GroupList</name>
+        <message>
+            <source>Default Group</source>
+            <translation>默认分组</translation>
+        </message>
+    </context>
+    <context>
+        <name>LocaleTexts</name>
+        <message>
+            <source>%1 GB</source>
+            <translation>%1GB</translation>
+        </message>
+        <message>
+            <source>%1 MB</source>
+            <translation>%1MB</translation>
+        </message>
+        <message>
+            <source>%1 KB</source>
+            <translation>%1KB</translation>
+        </message>
+        <message>
+            <source>%1 Hours</source>
+            <translation>%1小时</translation>
+        </message>
+        <message>
+            <source>%1 Minutes</source>
+            <translation>%1分钟</translation>
+        </message>
+        <message>
+            <source>%1 Seconds</source>
+            <translation>%1秒</translation>
+        </message>
+    </context>
+    <context>
+        <name>LogPageParts</name>
+        <message>
+            <source>Search</source>
+            <translation>搜索</translation>
+        </message>
+        <message>
+            <source>Previous Page</source>
+            <translation>上一页</translation>
+        </message>
+        <message>
+            <source>Next Page</source>
+            <translation>下一页</translation>
         </message>
     </context>
     <context>
@@ -8250,14 +8956,151 @@ Click Cancel to exit.</source>
         </message>
     </context>
     <context>
-        <name>Ui_CColorControl</name>
+        <name>TileIcon</name>
         <message>
-            <source>Reset</source>
-            <translation>重置</translation>
+            <source>AC</source>
+            <comment>Alarm Config</comment>
+            <translation>报警</translation>
         </message>
         <message>
-            <source>SetDefault</source>
-            <translation>恢复默认</translation>
+            <source>IO</source>
+            <comment>Alarm Input and Output</comment>
+            <translation>IO</translation>
+        </message>
+        <message>
+            <source>AI</source>
+            <comment>Alarm Info</comment>
+            <translation>警情</translation>
+        </message>
+        <message>
+            <source>BK</source>
+            <comment>Backup</comment>
+            <translation>备份</translation>
+        </message>
+        <message>
+            <source>BU</source>
+            <comment>Batch Upgrade</comment>
+            <translation>升级</translation>
+        </message>
+        <message>
+            <source>CP</source>
+            <comment>Camera Param</comment>
+            <translation>图像</translation>
+        </message>
+        <message>
+            <source>CM</source>
+            <comment>Channel Manager</comment>
+            <translation>通道</translation>
+        </message>
+        <message>
+            <source>DC</source>
+            <comment>Device Config</comment>
+            <translation>配置</translation>
+        </message>
+        <message>
+            <source>DM</source>
+            <comment>Device Manager</comment>
+            <translation>设备</translation>
+        </message>
+        <message>
+            <source>DM</source>
+            <comment>Disk Manager</comment>
+            <translation>硬盘</translation>
+        </message>
+        <message>
+            <source>EC</source>
+            <comment>Encode Config</comment>
+            <translation>编码</translation>
+        </message>
+        <message>
+            <source>EX</source>
+            <comment>Exception Handling</comment>
+            <translation>异常</translation>
+        </message>
+        <message>
+            <source>H</source>
+            <comment>Home</comment>
+            <translation>首页</translation>
+        </message>
+        <message>
+            <source>Log</source>
+            <comment>Log</comment>
+            <translation>日志</translation>
+        </message>
+        <message>
+            <source>Map</source>
+            <comment>Map</comment>
+            <translation>地图</translation>
+        </message>
+        <message>
+            <source>M</source>
+            <comment>Monitor</comment>
+            <translation>预览</translation>
+        </message>
+        <message>
+            <source>NW</source>
+            <comment>Network</comment>
+            <translation>网络</translation>
+        </message>
+        <message>
+            <source>OV</source>
+            <comment>Overlay</comment>
+            <translation>叠加</translation>
+        </message>
+        <message>
+            <source>PT</source>
+            <comment>PTZ Config</comment>
+            <translation>云台</translation>
+        </message>
+        <message>
+            <source>PB</source>
+            <comment>Playback</comment>
+            <translation>回放</translation>
+        </message>
+        <message>
+            <source>SN</source>
+            <comment>Snap Config</comment>
+            <translation>抓图</translation>
+        </message>
+        <message>
+            <source>RS</source>
+            <comment>Record Settings</comment>
+            <translation>录像</translation>
+        </message>
+        <message>
+            <source>SC</source>
+            <comment>System Config</comment>
+            <translation>系统</translation>
+        </message>
+        <message>
+            <source>TC</source>
+            <comment>Tour Config</comment>
+            <translation>轮巡</translation>
+        </message>
+        <message>
+            <source>UM</source>
+            <comment>User Manager</comment>
+            <translation>用户</translation>
+        </message>
+        <message>
+            <source>VI</source>
+            <comment>Version Info</comment>
+            <translation>版本</translation>
+        </message>
+        <message>
+            <source>VD</source>
+            <comment>Video Detect</comment>
+            <translation>侦测</translation>
+        </message>
+        <message>
+            <source>TM</source>
+            <comment>Tool Manager</comment>
+            <translation>维护</translation>
+        </message>
+        <message>
+            <source>Dec</source>
+            <comment>Decoder</comment>
+            <translation>解码</translation>
         </message>
     </context>
     <context>
@@ -8326,6 +9169,30 @@ Click Cancel to exit.</source>
             <source>This Group is not existing!</source>
             <translation>该分组不存在！</translation>
         </message>
+        <message>
+            <source>Unknown Error!</source>
+            <translation>未知错误！</translation>
+        </message>
+        <message>
+            <source>The User is Existing!</source>
+            <translation>该用户已存在！</translation>
+        </message>
+        <message>
+            <source>This Group is Existing!</source>
+            <translation>该分组已存在！</translation>
+        </message>
+        <message>
+            <source>The User is not Existing!</source>
+            <translation>该用户不存在！</translation>
+        </message>
+        <message>
+            <source>The Password is Error!</source>
+            <translation>密码错误！</translation>
+        </message>
+        <message>
+            <source>The User is Reserved!</source>
+            <translation>该用户为保留用户！</translation>
+        </message>
     </context>
     <context>
         <name>cuartconfig</name>
@@ -8339,7 +9206,7 @@ Click Cancel to exit.</source>
         </message>
         <message>
             <source>General</source>
-            <translation>一般</translation>
+            <translation>通用</translation>
         </message>
         <message>
             <source>Ranging</source>
@@ -8373,8 +9240,8 @@ Click Cancel to exit.</source>
     <context>
         <name>main</name>
         <message>
-            <source>is running</source>
-            <translation>正在运行</translation>
+            <source>%1 is running</source>
+            <translation>%1 正在运行</translation>
         </message>
     </context>
 </TS>

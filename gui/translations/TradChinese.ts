@@ -2,634 +2,10 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
     <context>
-        <name>AnyContext</name>
+        <name>AccountForm</name>
         <message>
-            <source>AlarmOut</source>
-            <translation>報警輸出</translation>
-        </message>
-        <message>
-            <source>Delay</source>
-            <translation>延時</translation>
-        </message>
-        <message>
-            <source>Interval</source>
-            <translation>間隔</translation>
-        </message>
-        <message>
-            <source>MobileMsg</source>
-            <translation>手機簡訊</translation>
-        </message>
-        <message>
-            <source>MultiMedia</source>
-            <translation>彩信</translation>
-        </message>
-        <message>
-            <source>PTZ Activation</source>
-            <translation>雲臺聯動</translation>
-        </message>
-        <message>
-            <source>Period</source>
-            <translation>時間段</translation>
-        </message>
-        <message>
-            <source>Show Message</source>
-            <translation>顯示訊息</translation>
-        </message>
-        <message>
-            <source>Tour</source>
-            <translation>輪巡</translation>
-        </message>
-        <message>
-            <source>Write Log</source>
-            <translation>寫日誌</translation>
-        </message>
-        <message>
-            <source>(Default 50)</source>
-            <translation>(預設50)</translation>
-        </message>
-        <message>
-            <source>AE Reference</source>
-            <translation>曝光參考值</translation>
-        </message>
-        <message>
-            <source>AE Sensitivity</source>
-            <translation>曝光靈敏度</translation>
-        </message>
-        <message>
-            <source>AGC</source>
-            <translation>自動增益</translation>
-        </message>
-        <message>
-            <source>Clear Fog</source>
-            <translation>去霧</translation>
-        </message>
-        <message>
-            <source>DNC Threshold</source>
-            <translation>日夜轉換閾值</translation>
-        </message>
-        <message>
-            <source>Day NT Level</source>
-            <translation>白天降噪等級</translation>
-        </message>
-        <message>
-            <source>Day/Night Mode</source>
-            <translation>日夜模式</translation>
-        </message>
-        <message>
-            <source>Exposure Mode</source>
-            <translation>曝光模式</translation>
-        </message>
-        <message>
-            <source>Fisheye App</source>
-            <translation>魚眼應用</translation>
-        </message>
-        <message>
-            <source>Fisheye Secene</source>
-            <translation>魚眼場景</translation>
-        </message>
-        <message>
-            <source>IR_CUT</source>
-            <translation>IR_CUT</translation>
-        </message>
-        <message>
-            <source>Level</source>
-            <translation>等級</translation>
-        </message>
-        <message>
-            <source>Night NT Level</source>
-            <translation>夜晚降噪等級</translation>
-        </message>
-        <message>
-            <source>Scene Mode</source>
-            <translation>場景模式</translation>
-        </message>
-        <message>
-            <source>Slow shutter</source>
-            <translation>慢快門</translation>
-        </message>
-        <message>
-            <source>Upper</source>
-            <translation>上限</translation>
-        </message>
-        <message>
-            <source>Video Profile</source>
-            <translation>影像配置</translation>
-        </message>
-        <message>
-            <source>Wide Dynamic</source>
-            <translation>寬動態</translation>
-        </message>
-        <message>
-            <source>ms</source>
-            <translation>毫秒</translation>
-        </message>
-        <message>
-            <source>Brightness</source>
-            <translation>亮度</translation>
-        </message>
-        <message>
-            <source>Contrast</source>
-            <translation>對比度</translation>
-        </message>
-        <message>
-            <source>Hue</source>
-            <translation>色調</translation>
-        </message>
-        <message>
-            <source>Saturation</source>
-            <translation>飽和度</translation>
-        </message>
-        <message>
-            <source>Abnormality</source>
-            <translation>異常</translation>
-        </message>
-        <message>
-            <source>Camera Param</source>
-            <translation>攝像機引數</translation>
-        </message>
-        <message>
-            <source>Channel Manager</source>
-            <translation>通道管理</translation>
-        </message>
-        <message>
-            <source>Disk Manager</source>
-            <translation>硬碟管理</translation>
-        </message>
-        <message>
-            <source>Exception Handling</source>
-            <translation>異常處理</translation>
-        </message>
-        <message>
-            <source>Network</source>
-            <translation>網路</translation>
-        </message>
-        <message>
-            <source>Overlay</source>
-            <translation>疊加</translation>
-        </message>
-        <message>
-            <source>PTZ Config</source>
-            <translation>雲臺配置</translation>
-        </message>
-        <message>
-            <source>Snap Config</source>
-            <translation>抓圖配置</translation>
-        </message>
-        <message>
-            <source>Tool Manager</source>
-            <translation>工具管理</translation>
-        </message>
-        <message>
-            <source>Version Info</source>
-            <translation>版本資訊</translation>
-        </message>
-        <message>
-            <source>Video Detect</source>
-            <translation>影像偵測</translation>
-        </message>
-        <message>
-            <source>Alarm Status</source>
-            <translation>報警狀態</translation>
-        </message>
-        <message>
-            <source>Anti Shake</source>
-            <translation>防抖</translation>
-        </message>
-        <message>
-            <source>Channel Display</source>
-            <translation>通道顯示</translation>
-        </message>
-        <message>
-            <source>Record Status</source>
-            <translation>錄影狀態</translation>
-        </message>
-        <message>
-            <source>Region Mask Overlay</source>
-            <translation>區域遮擋疊加</translation>
-        </message>
-        <message>
-            <source>Time Display</source>
-            <translation>時間顯示</translation>
-        </message>
-        <message>
-            <source>Transparency</source>
-            <translation>透明度</translation>
-        </message>
-        <message>
-            <source>Next Page</source>
-            <translation>下一頁</translation>
-        </message>
-        <message>
-            <source>Previous Page</source>
-            <translation>上一頁</translation>
-        </message>
-        <message>
-            <source>Focus</source>
-            <translation>聚焦</translation>
-        </message>
-        <message>
-            <source>FocusAdd</source>
-            <translation>聚焦+</translation>
-        </message>
-        <message>
-            <source>FocusReduce</source>
-            <translation>聚焦-</translation>
-        </message>
-        <message>
-            <source>Iris</source>
-            <translation>光圈</translation>
-        </message>
-        <message>
-            <source>IrisAdd</source>
-            <translation>光圈+</translation>
-        </message>
-        <message>
-            <source>IrisReduce</source>
-            <translation>光圈-</translation>
-        </message>
-        <message>
-            <source>Zoom</source>
-            <translation>變倍</translation>
-        </message>
-        <message>
-            <source>ZoomAdd</source>
-            <translation>變倍+</translation>
-        </message>
-        <message>
-            <source>ZoomReduce</source>
-            <translation>變倍-</translation>
-        </message>
-        <message>
-            <source>Maximize Window</source>
-            <translation>最大化視窗</translation>
-        </message>
-        <message>
-            <source>Italian</source>
-            <translation>義大利語</translation>
-        </message>
-        <message>
-            <source>Spanish</source>
-            <translation>西班牙語</translation>
-        </message>
-        <message>
-            <source>Japanese</source>
-            <translation>日語</translation>
-        </message>
-        <message>
-            <source>French</source>
-            <translation>法語</translation>
-        </message>
-        <message>
-            <source>German</source>
-            <translation>德語</translation>
-        </message>
-        <message>
-            <source>Portugal</source>
-            <translation>葡萄牙語</translation>
-        </message>
-        <message>
-            <source>Turkey</source>
-            <translation>土耳其語</translation>
-        </message>
-        <message>
-            <source>Poland</source>
-            <translation>波蘭語</translation>
-        </message>
-        <message>
-            <source>Romanian</source>
-            <translation>羅馬尼亞語</translation>
-        </message>
-        <message>
-            <source>Hungarian</source>
-            <translation>匈牙利語</translation>
-        </message>
-        <message>
-            <source>Finnish</source>
-            <translation>芬蘭語</translation>
-        </message>
-        <message>
-            <source>Estonian</source>
-            <translation>愛沙尼亞語</translation>
-        </message>
-        <message>
-            <source>Korean</source>
-            <translation>韓語</translation>
-        </message>
-        <message>
-            <source>Farsi</source>
-            <translation>波斯語</translation>
-        </message>
-        <message>
-            <source>Dansk</source>
-            <translation>丹麥語</translation>
-        </message>
-        <message>
-            <source>Thai</source>
-            <translation>泰語</translation>
-        </message>
-        <message>
-            <source>Greek</source>
-            <translation>希臘語</translation>
-        </message>
-        <message>
-            <source>Vietnamese</source>
-            <translation>越南語</translation>
-        </message>
-        <message>
-            <source>Ukrainian</source>
-            <translation>烏克蘭語</translation>
-        </message>
-        <message>
-            <source>Brazilian</source>
-            <translation>巴西葡萄牙語</translation>
-        </message>
-        <message>
-            <source>Hebrew</source>
-            <translation>希伯來語</translation>
-        </message>
-        <message>
-            <source>Indonesian</source>
-            <translation>印尼語</translation>
-        </message>
-        <message>
-            <source>Arabic</source>
-            <translation>阿拉伯語</translation>
-        </message>
-        <message>
-            <source>Swedish</source>
-            <translation>瑞典語</translation>
-        </message>
-        <message>
-            <source>Czech</source>
-            <translation>捷克語</translation>
-        </message>
-        <message>
-            <source>Bulgarian</source>
-            <translation>保加利亞語</translation>
-        </message>
-        <message>
-            <source>Slovakia</source>
-            <translation>斯洛伐克語</translation>
-        </message>
-        <message>
-            <source>Dutch</source>
-            <translation>荷蘭語</translation>
-        </message>
-        <message>
-            <source>Confirm Password</source>
-            <translation>確認密碼</translation>
-        </message>
-        <message>
-            <source>Old Password</source>
-            <translation>舊密碼</translation>
-        </message>
-        <message>
-            <source>New Password</source>
-            <translation>新密碼</translation>
-        </message>
-        <message>
-            <source>Primary DNS</source>
-            <translation>首選DNS</translation>
-        </message>
-        <message>
-            <source>Secondary DNS</source>
-            <translation>備用DNS</translation>
-        </message>
-        <message>
-            <source>MAC Address</source>
-            <translation>MAC地址</translation>
-        </message>
-        <message>
-            <source>Network Transmission Policy</source>
-            <translation>網路傳輸策略</translation>
-        </message>
-        <message>
-            <source>FileName Error or File is Exist!</source>
-            <translation>檔名錯誤或檔案已存在！</translation>
-        </message>
-        <message>
-            <source>Channel Has Linked!</source>
-            <translation>通道已聯動！</translation>
-        </message>
-        <message>
-            <source>The time of alarmout delay must be less than the 3000!</source>
-            <translation>報警輸出延時必須小於3000！</translation>
-        </message>
-        <message>
-            <source>The time of alarmout delay must be more than the 10!</source>
-            <translation>報警輸出延時必須大於10！</translation>
-        </message>
-        <message>
-            <source>The time of record delay must be less than the 300!</source>
-            <translation>錄影延時必須小於300！</translation>
-        </message>
-        <message>
-            <source>The time of record delay must be more than the 10!</source>
-            <translation>錄影延時必須大於10！</translation>
-        </message>
-        <message>
-            <source>This Group is Existing!</source>
-            <translation>該分組已存在！</translation>
-        </message>
-        <message>
-            <source>The Password is Error!</source>
-            <translation>密碼錯誤！</translation>
-        </message>
-        <message>
-            <source>The User is Existing!</source>
-            <translation>該使用者已存在！</translation>
-        </message>
-        <message>
-            <source>The User is Reserved!</source>
-            <translation>該使用者為保留使用者！</translation>
-        </message>
-        <message>
-            <source>Unknown Error!</source>
-            <translation>未知錯誤！</translation>
-        </message>
-        <message>
-            <source>Video Loss Detect</source>
-            <translation>影像丟失檢測</translation>
-        </message>
-        <message>
-            <source>Lowest</source>
-            <translation>最低</translation>
-        </message>
-        <message>
-            <source>Lower</source>
-            <translation>較低</translation>
-        </message>
-        <message>
-            <source>Higher</source>
-            <translation>較高</translation>
-        </message>
-        <message>
-            <source>Very High</source>
-            <translation>很高</translation>
-        </message>
-        <message>
-            <source>Highest</source>
-            <translation>最高</translation>
-        </message>
-        <message>
-            <source>Cruise</source>
-            <translation>巡航</translation>
-        </message>
-        <message>
-            <source>Pattern</source>
-            <translation>巡跡</translation>
-        </message>
-        <message>
-            <source>Memo</source>
-            <translation>備註</translation>
-        </message>
-        <message>
-            <source>Sharable</source>
-            <translation>可共享</translation>
-        </message>
-        <message>
-            <source>Month</source>
-            <translation>月</translation>
-        </message>
-        <message>
-            <source>Index</source>
-            <translation>序號</translation>
-        </message>
-        <message>
-            <source>Interface</source>
-            <translation>介面</translation>
-        </message>
-        <message>
-            <source>[UTC+00:00]</source>
-            <translation>[UTC+00:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+01:00]</source>
-            <translation>[UTC+01:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+02:00]</source>
-            <translation>[UTC+02:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+03:00]</source>
-            <translation>[UTC+03:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+03:30]</source>
-            <translation>[UTC+03:30]</translation>
-        </message>
-        <message>
-            <source>[UTC+04:00]</source>
-            <translation>[UTC+04:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+04:30]</source>
-            <translation>[UTC+04:30]</translation>
-        </message>
-        <message>
-            <source>[UTC+05:00]</source>
-            <translation>[UTC+05:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+05:30]</source>
-            <translation>[UTC+05:30]</translation>
-        </message>
-        <message>
-            <source>[UTC+05:45]</source>
-            <translation>[UTC+05:45]</translation>
-        </message>
-        <message>
-            <source>[UTC+06:00]</source>
-            <translation>[UTC+06:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+06:30]</source>
-            <translation>[UTC+06:30]</translation>
-        </message>
-        <message>
-            <source>[UTC+07:00]</source>
-            <translation>[UTC+07:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+08:00]</source>
-            <translation>[UTC+08:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+09:00]</source>
-            <translation>[UTC+09:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+09:30]</source>
-            <translation>[UTC+09:30]</translation>
-        </message>
-        <message>
-            <source>[UTC+10:00]</source>
-            <translation>[UTC+10:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+11:00]</source>
-            <translation>[UTC+11:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+12:00]</source>
-            <translation>[UTC+12:00]</translation>
-        </message>
-        <message>
-            <source>[UTC+13:00]</source>
-            <translation>[UTC+13:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-01:00]</source>
-            <translation>[UTC-01:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-02:00]</source>
-            <translation>[UTC-02:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-03:00]</source>
-            <translation>[UTC-03:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-03:30]</source>
-            <translation>[UTC-03:30]</translation>
-        </message>
-        <message>
-            <source>[UTC-04:00]</source>
-            <translation>[UTC-04:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-05:00]</source>
-            <translation>[UTC-05:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-06:00]</source>
-            <translation>[UTC-06:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-07:00]</source>
-            <translation>[UTC-07:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-08:00]</source>
-            <translation>[UTC-08:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-09:00]</source>
-            <translation>[UTC-09:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-10:00]</source>
-            <translation>[UTC-10:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-11:00]</source>
-            <translation>[UTC-11:00]</translation>
-        </message>
-        <message>
-            <source>[UTC-12:00]</source>
-            <translation>[UTC-12:00]</translation>
+            <source>Cancel</source>
+            <translation>取消</translation>
         </message>
     </context>
     <context>
@@ -667,22 +43,22 @@
         </message>
         <message>
             <source>Release Date:</source>
-            <translation>釋出日期：</translation>
+            <translation>發行日期：</translation>
         </message>
         <message>
             <source>Email:</source>
-            <translation>郵箱：</translation>
+            <translation>電子郵件：</translation>
         </message>
         <message>
             <source>HomePage:</source>
-            <translation>主頁：</translation>
+            <translation>網站：</translation>
         </message>
     </context>
     <context>
         <name>CAddGroupDlg</name>
         <message>
             <source>Add Group</source>
-            <translation>新增分組</translation>
+            <translation>新增群組</translation>
         </message>
         <message>
             <source>Name:</source>
@@ -690,7 +66,7 @@
         </message>
         <message>
             <source>Input group name please</source>
-            <translation>請輸入分組名稱</translation>
+            <translation>請輸入群組名稱</translation>
         </message>
         <message>
             <source>Save</source>
@@ -702,27 +78,23 @@
         </message>
         <message>
             <source>Input group name!</source>
-            <translation>請輸入分組名稱！</translation>
-        </message>
-        <message>
-            <source>Group name</source>
-            <translation>分組名稱</translation>
-        </message>
-        <message>
-            <source>Maximum character limit is</source>
-            <translation>最大字元數為</translation>
+            <translation>請輸入群組名稱！</translation>
         </message>
         <message>
             <source>Group name can't contains American single quotes!</source>
-            <translation>分組名稱不能包含英文單引號！</translation>
+            <translation>群組名稱不能包含英文單引號！</translation>
         </message>
         <message>
             <source>Group name exist!</source>
-            <translation>分組名稱已存在！</translation>
+            <translation>群組名稱已存在！</translation>
         </message>
         <message>
             <source>Added Success!</source>
             <translation>新增成功！</translation>
+        </message>
+        <message>
+            <source>Group name Maximum character limit is %1</source>
+            <translation>群組名稱最多 %1 個字元</translation>
         </message>
         <message>
             <source>Rename Group</source>
@@ -752,16 +124,12 @@
             <translation>請輸入檢視名稱！</translation>
         </message>
         <message>
-            <source>View name</source>
-            <translation>檢視名稱</translation>
-        </message>
-        <message>
-            <source>Maximum character limit is</source>
-            <translation>最大字元數為</translation>
-        </message>
-        <message>
             <source>Group name can't contains American single quotes!</source>
-            <translation>分組名稱不能包含英文單引號！</translation>
+            <translation>群組名稱不能包含英文單引號！</translation>
+        </message>
+        <message>
+            <source>View name Maximum character limit is %1</source>
+            <translation>檢視名稱最多 %1 個字元</translation>
         </message>
     </context>
     <context>
@@ -778,16 +146,12 @@
     <context>
         <name>CAlarmChnlDefinedUint</name>
         <message>
-            <source>Video</source>
-            <translation>影像</translation>
+            <source>Video Channel %1</source>
+            <translation>影像 通道 %1</translation>
         </message>
         <message>
-            <source>IO Alarm</source>
-            <translation>IO報警</translation>
-        </message>
-        <message>
-            <source>Channel</source>
-            <translation>通道</translation>
+            <source>IO Alarm Channel %1</source>
+            <translation>I/O 警報 通道 %1</translation>
         </message>
     </context>
     <context>
@@ -810,7 +174,7 @@
         </message>
         <message>
             <source>Linkage</source>
-            <translation>聯動</translation>
+            <translation>連動</translation>
         </message>
         <message>
             <source>Time</source>
@@ -837,15 +201,15 @@
         <name>CAlarmConfigPanel</name>
         <message>
             <source>cAlarmConfigPanel</source>
-            <translation>報警配置</translation>
+            <translation>警報設定</translation>
         </message>
         <message>
             <source>Arm or Disarm</source>
-            <translation>佈防/撤防</translation>
+            <translation>設防/解除設防</translation>
         </message>
         <message>
             <source>Apply</source>
-            <translation>應用</translation>
+            <translation>套用</translation>
         </message>
         <message>
             <source>Success!</source>
@@ -853,14 +217,14 @@
         </message>
         <message>
             <source>Apply Failed!</source>
-            <translation>應用失敗！</translation>
+            <translation>套用失敗！</translation>
         </message>
     </context>
     <context>
         <name>CAlarmConfigWidget</name>
         <message>
             <source>Global Config</source>
-            <translation>全域性配置</translation>
+            <translation>全域設定</translation>
         </message>
     </context>
     <context>
@@ -871,18 +235,18 @@
         </message>
         <message>
             <source>Arm Settings</source>
-            <translation>佈防設定</translation>
+            <translation>設防設定</translation>
         </message>
     </context>
     <context>
         <name>CAlarmDefinedUnit</name>
         <message>
             <source>Disarm</source>
-            <translation>撤防</translation>
+            <translation>解除設防</translation>
         </message>
         <message>
             <source>Arm</source>
-            <translation>佈防</translation>
+            <translation>設防</translation>
         </message>
         <message>
             <source>Motion Detect</source>
@@ -890,19 +254,19 @@
         </message>
         <message>
             <source>Camera Masking</source>
-            <translation>影像遮擋</translation>
+            <translation>遮蔽偵測</translation>
         </message>
         <message>
             <source>Video Loss</source>
-            <translation>影像丟失</translation>
+            <translation>視訊遺失</translation>
         </message>
         <message>
             <source>IO Alarm</source>
-            <translation>IO報警</translation>
+            <translation>I/O 警報</translation>
         </message>
         <message>
-            <source>Alarm</source>
-            <translation>報警</translation>
+            <source>Alarm:%1</source>
+            <translation>警報：%1</translation>
         </message>
     </context>
     <context>
@@ -921,19 +285,19 @@
         </message>
         <message>
             <source>Camera Masking</source>
-            <translation>影像遮擋</translation>
+            <translation>遮蔽偵測</translation>
         </message>
         <message>
             <source>Video Loss</source>
-            <translation>影像丟失</translation>
+            <translation>視訊遺失</translation>
         </message>
         <message>
             <source>IO Alarm</source>
-            <translation>IO報警</translation>
+            <translation>I/O 警報</translation>
         </message>
         <message>
             <source>Alarm occurs, start the video record</source>
-            <translation>報警發生時開始錄影</translation>
+            <translation>警報發生時開始錄影</translation>
         </message>
         <message>
             <source>PreRecord:</source>
@@ -945,11 +309,11 @@
         </message>
         <message>
             <source>Apply</source>
-            <translation>應用</translation>
+            <translation>套用</translation>
         </message>
         <message>
             <source>Apply Failed!</source>
-            <translation>應用失敗！</translation>
+            <translation>套用失敗！</translation>
         </message>
         <message>
             <source>Success!</source>
@@ -957,52 +321,48 @@
         </message>
         <message>
             <source>Select Sound File</source>
-            <translation>選擇聲音檔案</translation>
+            <translation>選擇音效檔</translation>
         </message>
         <message>
             <source>Sound File</source>
-            <translation>聲音檔案</translation>
+            <translation>音效檔</translation>
         </message>
     </context>
     <context>
         <name>CAlarmIOConfig</name>
         <message>
             <source>Alarm Input</source>
-            <translation>報警輸入</translation>
+            <translation>警報輸入</translation>
         </message>
         <message>
             <source>Alarm Output</source>
-            <translation>報警輸出</translation>
+            <translation>警報輸出</translation>
         </message>
     </context>
     <context>
         <name>CAlarmInfoWidget</name>
         <message>
-            <source>Untreated</source>
-            <translation>未處理</translation>
-        </message>
-        <message>
-            <source>All</source>
-            <translation>全部</translation>
-        </message>
-        <message>
             <source>Clear List</source>
-            <translation>清空列表</translation>
+            <translation>清除清單</translation>
         </message>
         <message>
             <source>Log Number</source>
-            <translation>日誌數量</translation>
+            <translation>記錄數量</translation>
+        </message>
+        <message>
+            <source>Untreated/All</source>
+            <translation>未處理/全部</translation>
         </message>
     </context>
     <context>
         <name>CAlarmInputConfig</name>
         <message>
             <source>CAlarmInputConfig</source>
-            <translation>報警輸入配置</translation>
+            <translation>警報輸入設定</translation>
         </message>
         <message>
             <source>AlarmType</source>
-            <translation>報警型別</translation>
+            <translation>警報類型</translation>
         </message>
         <message>
             <source>Enable</source>
@@ -1010,7 +370,7 @@
         </message>
         <message>
             <source>Type</source>
-            <translation>型別</translation>
+            <translation>類型</translation>
         </message>
         <message>
             <source>Normal Close</source>
@@ -1022,11 +382,11 @@
         </message>
         <message>
             <source>Local Alarm</source>
-            <translation>本地報警</translation>
+            <translation>本機警報</translation>
         </message>
         <message>
             <source>IPC Alarm</source>
-            <translation>IPC報警</translation>
+            <translation>IPC 警報</translation>
         </message>
     </context>
     <context>
@@ -1037,19 +397,19 @@
         </message>
         <message>
             <source>Link Config</source>
-            <translation>聯動配置</translation>
+            <translation>連動設定</translation>
         </message>
         <message>
             <source>Link List</source>
-            <translation>聯動列表</translation>
+            <translation>連動清單</translation>
         </message>
         <message>
             <source>Link Device</source>
-            <translation>聯動裝置</translation>
+            <translation>連動裝置</translation>
         </message>
         <message>
             <source>Alarm Type</source>
-            <translation>報警型別</translation>
+            <translation>警報類型</translation>
         </message>
         <message>
             <source>Device</source>
@@ -1065,7 +425,7 @@
         </message>
         <message>
             <source>Preset Point</source>
-            <translation>預置點</translation>
+            <translation>預設點</translation>
         </message>
         <message>
             <source>Stay Time</source>
@@ -1073,7 +433,7 @@
         </message>
         <message>
             <source>IO Alarm</source>
-            <translation>IO報警</translation>
+            <translation>I/O 警報</translation>
         </message>
         <message>
             <source>Motion Detect</source>
@@ -1081,18 +441,18 @@
         </message>
         <message>
             <source>Camera Masking</source>
-            <translation>影像遮擋</translation>
+            <translation>遮蔽偵測</translation>
         </message>
         <message>
             <source>Video Loss</source>
-            <translation>影像丟失</translation>
+            <translation>視訊遺失</translation>
         </message>
     </context>
     <context>
         <name>CAlarmOutputConfig</name>
         <message>
             <source>AlarmMode</source>
-            <translation>報警模式</translation>
+            <translation>警報模式</translation>
         </message>
         <message>
             <source>All</source>
@@ -1119,7 +479,7 @@
         <name>CAlarmPeriod</name>
         <message>
             <source>CAlarmPeriod</source>
-            <translation>報警時間段</translation>
+            <translation>警報時段</translation>
         </message>
         <message>
             <source>Week</source>
@@ -1135,18 +495,50 @@
         </message>
         <message>
             <source>begin time bigger than the end time</source>
-            <translation>開始時間大於結束時間</translation>
+            <translation>開始時間晚於結束時間</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>星期日</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>星期一</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>星期二</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>星期三</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>星期四</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>星期五</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>星期六</translation>
+        </message>
+        <message>
+            <source>All days</source>
+            <translation>每天</translation>
         </message>
     </context>
     <context>
         <name>CAlarmPromptConfig</name>
         <message>
             <source>Camera Masking:</source>
-            <translation>影像遮擋：</translation>
+            <translation>遮蔽偵測：</translation>
         </message>
         <message>
             <source>Camera Masking File</source>
-            <translation>影像遮擋聲音檔案</translation>
+            <translation>遮蔽偵測音效檔</translation>
         </message>
         <message>
             <source>Motion Detect:</source>
@@ -1154,23 +546,23 @@
         </message>
         <message>
             <source>Motion Detect File</source>
-            <translation>移動偵測聲音檔案</translation>
+            <translation>移動偵測音效檔</translation>
         </message>
         <message>
             <source>Video Loss:</source>
-            <translation>影像丟失：</translation>
+            <translation>視訊遺失：</translation>
         </message>
         <message>
             <source>Video Loss File</source>
-            <translation>影像丟失聲音檔案</translation>
+            <translation>視訊遺失音效檔</translation>
         </message>
         <message>
             <source>Disk Full:</source>
-            <translation>硬碟滿：</translation>
+            <translation>硬碟已滿：</translation>
         </message>
         <message>
             <source>Disk Full File</source>
-            <translation>硬碟滿聲音檔案</translation>
+            <translation>硬碟已滿音效檔</translation>
         </message>
         <message>
             <source>Disk Error:</source>
@@ -1178,27 +570,27 @@
         </message>
         <message>
             <source>Disk Error File</source>
-            <translation>硬碟錯誤聲音檔案</translation>
+            <translation>硬碟錯誤音效檔</translation>
         </message>
         <message>
             <source>External:</source>
-            <translation>外部報警：</translation>
+            <translation>外部警報：</translation>
         </message>
         <message>
             <source>External File</source>
-            <translation>外部報警聲音檔案</translation>
+            <translation>外部警報音效檔</translation>
         </message>
         <message>
             <source>Link video type:</source>
-            <translation>聯動影像型別：</translation>
+            <translation>連動影像類型：</translation>
         </message>
         <message>
             <source>Main Stream</source>
-            <translation>主碼流</translation>
+            <translation>主串流</translation>
         </message>
         <message>
             <source>Sub Stream</source>
-            <translation>子碼流</translation>
+            <translation>子串流</translation>
         </message>
         <message>
             <source>Open Video</source>
@@ -1206,7 +598,7 @@
         </message>
         <message>
             <source>Loop Play</source>
-            <translation>迴圈播放</translation>
+            <translation>重複播放</translation>
         </message>
         <message>
             <source>Browse</source>
@@ -1218,7 +610,7 @@
         </message>
         <message>
             <source>Apply</source>
-            <translation>應用</translation>
+            <translation>套用</translation>
         </message>
         <message>
             <source>Default</source>
@@ -1233,7 +625,7 @@
         <name>CAppVersionInfo</name>
         <message>
             <source>The updater AppUpdate is not installed beside the program</source>
-            <translation>程式目錄下未安裝升級程式 AppUpdate</translation>
+            <translation>程式資料夾中未安裝更新程式 AppUpdate</translation>
         </message>
     </context>
     <context>
@@ -1279,11 +671,11 @@
         </message>
         <message>
             <source>Recovery data path:</source>
-            <translation>恢復資料路徑：</translation>
+            <translation>還原資料路徑：</translation>
         </message>
         <message>
             <source>Recovery</source>
-            <translation>恢復</translation>
+            <translation>還原</translation>
         </message>
         <message>
             <source>Record Backup</source>
@@ -1291,19 +683,19 @@
         </message>
         <message>
             <source>H264 Record file:</source>
-            <translation>H264錄影檔案：</translation>
+            <translation>H264 錄影檔：</translation>
         </message>
         <message>
             <source>Save avi File path:</source>
-            <translation>AVI檔案儲存路徑：</translation>
+            <translation>AVI 檔案儲存路徑：</translation>
         </message>
         <message>
             <source>H264 to avi Convert</source>
-            <translation>H264轉AVI</translation>
+            <translation>H264 轉 AVI</translation>
         </message>
         <message>
             <source>path name can't contains American single quotes!</source>
-            <translation>路徑名不能包含英文單引號！</translation>
+            <translation>路徑名稱不能包含英文單引號！</translation>
         </message>
         <message>
             <source>browse folder</source>
@@ -1311,11 +703,11 @@
         </message>
         <message>
             <source>Look up File</source>
-            <translation>查詢檔案</translation>
+            <translation>尋找檔案</translation>
         </message>
         <message>
             <source>H264 Record File</source>
-            <translation>H264錄影檔案</translation>
+            <translation>H264 錄影檔</translation>
         </message>
         <message>
             <source>please select file path</source>
@@ -1327,11 +719,11 @@
         </message>
         <message>
             <source>Backup data failed: %1 files</source>
-            <translation>備份資料失敗： %1 個檔案</translation>
+            <translation>備份資料失敗：%1 個檔案</translation>
         </message>
         <message>
             <source>Backup data succeed</source>
-            <translation>備份資料成功</translation>
+            <translation>資料備份成功</translation>
         </message>
         <message>
             <source>Prompt</source>
@@ -1339,7 +731,7 @@
         </message>
         <message>
             <source>Recovery data need reboot the application, do you reboot application now?</source>
-            <translation>恢復資料需要重啟程式，是否立即重啟？</translation>
+            <translation>還原資料需要重新啟動程式，是否立即重新啟動？</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -1351,15 +743,15 @@
         </message>
         <message>
             <source>The restore program is missing!</source>
-            <translation>缺少恢復程式！</translation>
+            <translation>找不到還原程式！</translation>
         </message>
         <message>
             <source>Please select record file format in h264</source>
-            <translation>請選擇H264格式的錄影檔案</translation>
+            <translation>請選擇 H264 格式的錄影檔</translation>
         </message>
         <message>
             <source>Directory does not exist</source>
-            <translation>目錄不存在</translation>
+            <translation>資料夾不存在</translation>
         </message>
         <message>
             <source>The user data folder is not valid</source>
@@ -1406,7 +798,7 @@
         </message>
         <message>
             <source>Note:During the upgrade, do not modify the device, remove the device, or restart the device!</source>
-            <translation>注意：升級期間請勿修改、刪除或重啟裝置！</translation>
+            <translation>注意：升級期間請勿修改、刪除或重新啟動裝置！</translation>
         </message>
         <message>
             <source>Upgrade File</source>
@@ -1422,19 +814,19 @@
         </message>
         <message>
             <source>Select All IPC</source>
-            <translation>全選IPC</translation>
+            <translation>全選 IPC</translation>
         </message>
         <message>
             <source>Select All DVR</source>
-            <translation>全選DVR</translation>
+            <translation>全選 DVR</translation>
         </message>
         <message>
             <source>Select All NVR</source>
-            <translation>全選NVR</translation>
+            <translation>全選 NVR</translation>
         </message>
         <message>
             <source>(The default selection, online devices)</source>
-            <translation>(預設選擇線上裝置)</translation>
+            <translation>（預設選取線上裝置）</translation>
         </message>
         <message>
             <source>Upgrade</source>
@@ -1478,11 +870,11 @@
         </message>
         <message>
             <source>Please select one device</source>
-            <translation>請選擇一個裝置</translation>
+            <translation>請選擇一台裝置</translation>
         </message>
         <message>
-            <source>Device:</source>
-            <translation>裝置：</translation>
+            <source>Device:%1 %2</source>
+            <translation>裝置：%1 %2</translation>
         </message>
     </context>
     <context>
@@ -1532,15 +924,15 @@
         </message>
         <message>
             <source>Style1</source>
-            <translation>風格1</translation>
+            <translation>風格 1</translation>
         </message>
         <message>
             <source>Style2</source>
-            <translation>風格2</translation>
+            <translation>風格 2</translation>
         </message>
         <message>
             <source>Style3</source>
-            <translation>風格3</translation>
+            <translation>風格 3</translation>
         </message>
         <message>
             <source>None</source>
@@ -1580,7 +972,7 @@
         </message>
         <message>
             <source>Tabl</source>
-            <translation>桌面</translation>
+            <translation>桌上</translation>
         </message>
         <message>
             <source>Wall</source>
@@ -1608,7 +1000,7 @@
         </message>
         <message>
             <source>IR Swap</source>
-            <translation>紅外切換</translation>
+            <translation>紅外線切換</translation>
         </message>
         <message>
             <source>ORIG</source>
@@ -1627,15 +1019,99 @@
             <translation>RRRR_R</translation>
         </message>
         <message>
-            <source>HandOper</source>
-            <translation>手動操作</translation>
+            <source>Exposure Mode</source>
+            <translation>曝光模式</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>時間</translation>
+        </message>
+        <message>
+            <source>ms</source>
+            <translation>毫秒</translation>
+        </message>
+        <message>
+            <source>Clear Fog</source>
+            <translation>除霧</translation>
+        </message>
+        <message>
+            <source>Level</source>
+            <translation>等級</translation>
+        </message>
+        <message>
+            <source>Fisheye Secene</source>
+            <translation>魚眼場景</translation>
+        </message>
+        <message>
+            <source>Fisheye App</source>
+            <translation>魚眼應用</translation>
+        </message>
+        <message>
+            <source>Day/Night Mode</source>
+            <translation>日夜模式</translation>
+        </message>
+        <message>
+            <source>Scene Mode</source>
+            <translation>場景模式</translation>
+        </message>
+        <message>
+            <source>Video Profile</source>
+            <translation>影像設定檔</translation>
+        </message>
+        <message>
+            <source>Slow shutter</source>
+            <translation>慢速快門</translation>
+        </message>
+        <message>
+            <source>Day NT Level</source>
+            <translation>白天降噪等級</translation>
+        </message>
+        <message>
+            <source>Night NT Level</source>
+            <translation>夜間降噪等級</translation>
+        </message>
+        <message>
+            <source>AGC</source>
+            <translation>自動增益</translation>
+        </message>
+        <message>
+            <source>Upper</source>
+            <translation>上限</translation>
+        </message>
+        <message>
+            <source>Wide Dynamic</source>
+            <translation>寬動態</translation>
+        </message>
+        <message>
+            <source>AE Reference</source>
+            <translation>曝光參考值</translation>
+        </message>
+        <message>
+            <source>(Default 50)</source>
+            <translation>（預設 50）</translation>
+        </message>
+        <message>
+            <source>DNC Threshold</source>
+            <translation>日夜切換臨界值</translation>
+        </message>
+        <message>
+            <source>AE Sensitivity</source>
+            <translation>曝光靈敏度</translation>
+        </message>
+        <message>
+            <source>IR_CUT</source>
+            <translation>IR_CUT</translation>
+        </message>
+        <message>
+            <source>HandOper_%1</source>
+            <translation>手動_%1</translation>
         </message>
     </context>
     <context>
         <name>CCaptureDialog</name>
         <message>
             <source>Capture Infomation</source>
-            <translation>抓圖資訊</translation>
+            <translation>快照資訊</translation>
         </message>
         <message>
             <source>Device:</source>
@@ -1679,14 +1155,14 @@
         </message>
         <message>
             <source>Open Directory</source>
-            <translation>開啟目錄</translation>
+            <translation>開啟資料夾</translation>
         </message>
     </context>
     <context>
         <name>CChannelManagerConfig</name>
         <message>
             <source>Digital Channel</source>
-            <translation>數字通道</translation>
+            <translation>數位通道</translation>
         </message>
         <message>
             <source>Channel Status</source>
@@ -1723,10 +1199,6 @@
             <translation>通道名稱設定</translation>
         </message>
         <message>
-            <source>ChannelName</source>
-            <translation>通道名稱</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>確定</translation>
         </message>
@@ -1738,34 +1210,172 @@
             <source>The channel name is too long!</source>
             <translation>通道名稱過長！</translation>
         </message>
+        <message>
+            <source>Channel Name %1</source>
+            <translation>通道名稱 %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>CColorControl</name>
+        <message>
+            <source>Brightness</source>
+            <translation>亮度</translation>
+        </message>
+        <message>
+            <source>Hue</source>
+            <translation>色調</translation>
+        </message>
+        <message>
+            <source>Contrast</source>
+            <translation>對比</translation>
+        </message>
+        <message>
+            <source>Saturation</source>
+            <translation>飽和度</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>重設</translation>
+        </message>
+        <message>
+            <source>SetDefault</source>
+            <translation>還原預設值</translation>
+        </message>
     </context>
     <context>
         <name>CColorControlWidget</name>
         <message>
             <source>VideoColor</source>
-            <translation>影像顏色</translation>
+            <translation>影像色彩</translation>
         </message>
     </context>
     <context>
         <name>CConfigPageBase</name>
         <message>
-            <source>Get Config</source>
-            <translation>獲取配置</translation>
-        </message>
-        <message>
             <source>this time  must be greater than 0 seconds</source>
-            <translation>該時間必須大於0秒</translation>
+            <translation>時間必須大於 0 秒</translation>
         </message>
         <message>
-            <source>Save Config</source>
-            <translation>儲存配置</translation>
+            <source>%1 Get Config %2</source>
+            <translation>%1 讀取設定%2</translation>
+        </message>
+        <message>
+            <source>Get Config %1</source>
+            <translation>讀取設定%1</translation>
+        </message>
+        <message>
+            <source>%1 Save Config %2</source>
+            <translation>%1 儲存設定%2</translation>
+        </message>
+        <message>
+            <source>Save Config %1</source>
+            <translation>儲存設定%1</translation>
+        </message>
+        <message>
+            <source>TCP/IP</source>
+            <translation>TCP/IP</translation>
+        </message>
+        <message>
+            <source>DAS</source>
+            <translation>DAS</translation>
+        </message>
+        <message>
+            <source>Cloud</source>
+            <translation>雲端</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>電子郵件</translation>
+        </message>
+        <message>
+            <source>FTP</source>
+            <translation>FTP</translation>
+        </message>
+        <message>
+            <source>DDNS</source>
+            <translation>DDNS</translation>
+        </message>
+        <message>
+            <source>PPPOE</source>
+            <translation>PPPoE</translation>
+        </message>
+        <message>
+            <source>RTSP</source>
+            <translation>RTSP</translation>
+        </message>
+        <message>
+            <source>Record Config</source>
+            <translation>錄影設定</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>系統</translation>
+        </message>
+        <message>
+            <source>Encode</source>
+            <translation>編碼</translation>
+        </message>
+        <message>
+            <source>PTZ</source>
+            <translation>PTZ</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>攝影機</translation>
+        </message>
+        <message>
+            <source>Exception</source>
+            <translation>異常</translation>
+        </message>
+        <message>
+            <source>Motion Detect</source>
+            <translation>移動偵測</translation>
+        </message>
+        <message>
+            <source>Camera Masking</source>
+            <translation>遮蔽偵測</translation>
+        </message>
+        <message>
+            <source>Video Loss Detect</source>
+            <translation>視訊遺失偵測</translation>
+        </message>
+        <message>
+            <source>User Manager</source>
+            <translation>使用者管理</translation>
+        </message>
+        <message>
+            <source>UART</source>
+            <translation>序列埠</translation>
+        </message>
+        <message>
+            <source>Config</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Auto Maintain</source>
+            <translation>自動維護</translation>
+        </message>
+    </context>
+    <context>
+        <name>CConfigTabWindow</name>
+        <message>
+            <source>Apply</source>
+            <translation>套用</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>確定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
         </message>
     </context>
     <context>
         <name>CDSTSettingDlg</name>
         <message>
             <source>DST Setting</source>
-            <translation>夏令時設定</translation>
+            <translation>夏令時間設定</translation>
         </message>
         <message>
             <source>Week</source>
@@ -1896,7 +1506,7 @@
         </message>
         <message>
             <source>Cameras</source>
-            <translation>攝像機</translation>
+            <translation>攝影機</translation>
         </message>
         <message>
             <source>Scheme</source>
@@ -1908,7 +1518,7 @@
         </message>
         <message>
             <source>New</source>
-            <translation>新建</translation>
+            <translation>新增</translation>
         </message>
         <message>
             <source>Modify</source>
@@ -1924,7 +1534,7 @@
         </message>
         <message>
             <source>Current Scheme has not been saved, do you want to save it or not?</source>
-            <translation>當前方案尚未儲存，是否儲存？</translation>
+            <translation>目前的方案尚未儲存，是否儲存？</translation>
         </message>
         <message>
             <source>OK</source>
@@ -1936,7 +1546,7 @@
         </message>
         <message>
             <source>New Scheme</source>
-            <translation>新建方案</translation>
+            <translation>新增方案</translation>
         </message>
         <message>
             <source>Scheme Name:</source>
@@ -1945,6 +1555,10 @@
         <message>
             <source>Preview</source>
             <translation>預覽</translation>
+        </message>
+        <message>
+            <source>New Scheme %1</source>
+            <translation>新方案 %1</translation>
         </message>
     </context>
     <context>
@@ -1955,23 +1569,23 @@
         </message>
         <message>
             <source>The device's id is not existing!Please delete this PreProgram and add the device again!</source>
-            <translation>裝置ID不存在！請刪除此預案並重新新增裝置！</translation>
+            <translation>裝置 ID 不存在！請刪除此預案並重新新增裝置！</translation>
         </message>
         <message>
             <source>Get digital channel config failed.</source>
-            <translation>獲取數字通道配置失敗。</translation>
+            <translation>讀取數位通道設定失敗。</translation>
         </message>
         <message>
             <source>Analog Channel</source>
-            <translation>模擬通道</translation>
+            <translation>類比通道</translation>
         </message>
         <message>
             <source>Not Configured</source>
-            <translation>未配置</translation>
+            <translation>未設定</translation>
         </message>
         <message>
             <source>Tour Configured</source>
-            <translation>已配置輪巡</translation>
+            <translation>已設定輪巡</translation>
         </message>
         <message>
             <source>UnEnable</source>
@@ -1979,11 +1593,11 @@
         </message>
         <message>
             <source>Set channel failed, check channel is exist.</source>
-            <translation>設定通道失敗，請檢查通道是否存在。</translation>
+            <translation>設定通道失敗，請確認通道是否存在。</translation>
         </message>
         <message>
             <source>This channel is an analog channel.</source>
-            <translation>該通道為模擬通道。</translation>
+            <translation>此通道為類比通道。</translation>
         </message>
         <message>
             <source>set channel failed</source>
@@ -1991,15 +1605,15 @@
         </message>
         <message>
             <source>The device is not Online.</source>
-            <translation>裝置不線上。</translation>
+            <translation>裝置不在線上。</translation>
         </message>
         <message>
             <source>Digital channel can not set.</source>
-            <translation>數字通道不能設定。</translation>
+            <translation>數位通道無法設定。</translation>
         </message>
         <message>
             <source>The configuration failed! May the device not support this split.</source>
-            <translation>配置失敗！裝置可能不支援此分屏。</translation>
+            <translation>設定失敗！裝置可能不支援此分割畫面。</translation>
         </message>
     </context>
     <context>
@@ -2014,15 +1628,15 @@
         </message>
         <message>
             <source>Double click to see the messages</source>
-            <translation>雙擊檢視訊息</translation>
+            <translation>按兩下以檢視訊息</translation>
         </message>
         <message>
             <source>Show alarm tip</source>
-            <translation>顯示報警提示</translation>
+            <translation>顯示警報提示</translation>
         </message>
         <message>
             <source>Hide alarm tip</source>
-            <translation>隱藏報警提示</translation>
+            <translation>隱藏警報提示</translation>
         </message>
         <message>
             <source>Hide</source>
@@ -2033,15 +1647,83 @@
         <name>CDeviceConfigPanel</name>
         <message>
             <source>General Config</source>
-            <translation>常規配置</translation>
+            <translation>一般設定</translation>
         </message>
         <message>
             <source>Alarm Config</source>
-            <translation>報警配置</translation>
+            <translation>警報設定</translation>
         </message>
         <message>
             <source>Storage Config</source>
-            <translation>儲存配置</translation>
+            <translation>儲存設定</translation>
+        </message>
+        <message>
+            <source>System Config</source>
+            <translation>系統設定</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>網路</translation>
+        </message>
+        <message>
+            <source>Encode Config</source>
+            <translation>編碼設定</translation>
+        </message>
+        <message>
+            <source>Camera Param</source>
+            <translation>攝影機參數</translation>
+        </message>
+        <message>
+            <source>Overlay</source>
+            <translation>疊加</translation>
+        </message>
+        <message>
+            <source>PTZ Config</source>
+            <translation>PTZ 設定</translation>
+        </message>
+        <message>
+            <source>Channel Manager</source>
+            <translation>通道管理</translation>
+        </message>
+        <message>
+            <source>Tool Manager</source>
+            <translation>工具管理</translation>
+        </message>
+        <message>
+            <source>Version Info</source>
+            <translation>版本資訊</translation>
+        </message>
+        <message>
+            <source>Abnormality</source>
+            <translation>異常</translation>
+        </message>
+        <message>
+            <source>Exception Handling</source>
+            <translation>異常處理</translation>
+        </message>
+        <message>
+            <source>Video Detect</source>
+            <translation>影像偵測</translation>
+        </message>
+        <message>
+            <source>Alarm Input</source>
+            <translation>警報輸入</translation>
+        </message>
+        <message>
+            <source>Alarm Output</source>
+            <translation>警報輸出</translation>
+        </message>
+        <message>
+            <source>Disk Manager</source>
+            <translation>硬碟管理</translation>
+        </message>
+        <message>
+            <source>Record Config</source>
+            <translation>錄影設定</translation>
+        </message>
+        <message>
+            <source>Snap Config</source>
+            <translation>快照設定</translation>
         </message>
     </context>
     <context>
@@ -2049,14 +1731,6 @@
         <message>
             <source>channel name is too long</source>
             <translation>通道名稱過長</translation>
-        </message>
-        <message>
-            <source>Save Config</source>
-            <translation>儲存配置</translation>
-        </message>
-        <message>
-            <source>Whether to restart immediately?</source>
-            <translation>是否立即重啟？</translation>
         </message>
         <message>
             <source>Prompt</source>
@@ -2069,6 +1743,10 @@
         <message>
             <source>No</source>
             <translation>否</translation>
+        </message>
+        <message>
+            <source>Save Config Success,Take effect affter reboot device,Whether to restart immediately?</source>
+            <translation>設定已儲存，裝置重新啟動後生效，是否立即重新啟動？</translation>
         </message>
     </context>
     <context>
@@ -2083,19 +1761,19 @@
         </message>
         <message>
             <source>Group:</source>
-            <translation>分組：</translation>
+            <translation>群組：</translation>
         </message>
         <message>
             <source>Login Type:</source>
-            <translation>登入型別：</translation>
+            <translation>登入類型：</translation>
         </message>
         <message>
             <source>IP/Domain:</source>
-            <translation>IP/域名：</translation>
+            <translation>IP/網域名稱：</translation>
         </message>
         <message>
             <source>Port:</source>
-            <translation>埠：</translation>
+            <translation>連接埠：</translation>
         </message>
         <message>
             <source>UUID</source>
@@ -2127,7 +1805,7 @@
         </message>
         <message>
             <source>IP/Domain</source>
-            <translation>IP/域名</translation>
+            <translation>IP/網域名稱</translation>
         </message>
         <message>
             <source>HK</source>
@@ -2151,19 +1829,11 @@
         </message>
         <message>
             <source>Device name is Empty!</source>
-            <translation>裝置名稱為空！</translation>
-        </message>
-        <message>
-            <source>Device name</source>
-            <translation>裝置名稱</translation>
-        </message>
-        <message>
-            <source>Maximum character limit is</source>
-            <translation>最大字元數為</translation>
+            <translation>裝置名稱不可為空！</translation>
         </message>
         <message>
             <source>The limit of 1000 devices is reached!</source>
-            <translation>已達到1000臺裝置的上限！</translation>
+            <translation>已達 1000 台裝置的上限！</translation>
         </message>
         <message>
             <source>Device is exist!</source>
@@ -2179,23 +1849,27 @@
         </message>
         <message>
             <source>Wrong serial format!</source>
-            <translation>序列號格式錯誤！</translation>
+            <translation>序號格式錯誤！</translation>
         </message>
         <message>
             <source>Input IP or Domain!</source>
-            <translation>請輸入IP或域名！</translation>
+            <translation>請輸入 IP 或網域名稱！</translation>
         </message>
         <message>
             <source>The port must be 1 to 65535!</source>
-            <translation>埠必須為1到65535!</translation>
+            <translation>連接埠必須為 1 到 65535！</translation>
         </message>
         <message>
             <source>Input UUID!</source>
-            <translation>請輸入UUID!</translation>
+            <translation>請輸入 UUID！</translation>
         </message>
         <message>
             <source>User name is Empty!</source>
-            <translation>使用者名稱為空！</translation>
+            <translation>使用者名稱不可為空！</translation>
+        </message>
+        <message>
+            <source>Device name Maximum character limit is %1</source>
+            <translation>裝置名稱最多 %1 個字元</translation>
         </message>
     </context>
     <context>
@@ -2206,7 +1880,7 @@
         </message>
         <message>
             <source>The following devices have been found:</source>
-            <translation>發現以下裝置：</translation>
+            <translation>找到以下裝置：</translation>
         </message>
         <message>
             <source>Show the devices had been added</source>
@@ -2226,7 +1900,7 @@
         </message>
         <message>
             <source>Remove</source>
-            <translation>刪除</translation>
+            <translation>移除</translation>
         </message>
         <message>
             <source>The following devices have been added:</source>
@@ -2234,7 +1908,7 @@
         </message>
         <message>
             <source>In order to login device,modify ip automatically</source>
-            <translation>為登入裝置，自動修改IP</translation>
+            <translation>為登入裝置，自動變更 IP</translation>
         </message>
         <message>
             <source>Manual Add</source>
@@ -2242,7 +1916,7 @@
         </message>
         <message>
             <source>Add Group</source>
-            <translation>新增分組</translation>
+            <translation>新增群組</translation>
         </message>
         <message>
             <source>Select All</source>
@@ -2254,7 +1928,7 @@
         </message>
         <message>
             <source>Device Has been Added to My Cloud</source>
-            <translation>裝置已新增到我的雲</translation>
+            <translation>裝置已新增到我的雲端</translation>
         </message>
         <message>
             <source>Please select one item in the left!</source>
@@ -2262,7 +1936,7 @@
         </message>
         <message>
             <source>remove device failed, please try again</source>
-            <translation>刪除裝置失敗，請重試</translation>
+            <translation>移除裝置失敗，請再試一次</translation>
         </message>
         <message>
             <source>Please select one item in the right!</source>
@@ -2273,7 +1947,7 @@
         <name>CDeviceTree</name>
         <message>
             <source>Remove</source>
-            <translation>刪除</translation>
+            <translation>移除</translation>
         </message>
         <message>
             <source>Sync all device System Time</source>
@@ -2281,11 +1955,11 @@
         </message>
         <message>
             <source>Main Stream</source>
-            <translation>主碼流</translation>
+            <translation>主串流</translation>
         </message>
         <message>
             <source>Extra Stream</source>
-            <translation>輔碼流</translation>
+            <translation>輔串流</translation>
         </message>
         <message>
             <source>Close</source>
@@ -2293,7 +1967,7 @@
         </message>
         <message>
             <source>Reboot Device</source>
-            <translation>重啟裝置</translation>
+            <translation>重新啟動裝置</translation>
         </message>
         <message>
             <source>Sync The System Time</source>
@@ -2305,15 +1979,15 @@
         </message>
         <message>
             <source>Config</source>
-            <translation>配置</translation>
+            <translation>設定</translation>
         </message>
         <message>
             <source>OpenAll By Main Stream</source>
-            <translation>全部以主碼流開啟</translation>
+            <translation>全部以主串流開啟</translation>
         </message>
         <message>
             <source>OpenAll By Sub Stream</source>
-            <translation>全部以子碼流開啟</translation>
+            <translation>全部以子串流開啟</translation>
         </message>
         <message>
             <source>CloseAll Channels</source>
@@ -2336,7 +2010,7 @@
         </message>
         <message>
             <source>Remove</source>
-            <translation>刪除</translation>
+            <translation>移除</translation>
         </message>
         <message>
             <source>Select Some Channels Please!</source>
@@ -2347,18 +2021,18 @@
         <name>CDialogTitle</name>
         <message>
             <source>Max</source>
-            <translation>最大</translation>
+            <translation>最大化</translation>
         </message>
         <message>
             <source>Normal</source>
-            <translation>正常</translation>
+            <translation>還原</translation>
         </message>
     </context>
     <context>
         <name>CDigiChannelCfgPanel</name>
         <message>
             <source>CDigiChannelCfgPanel</source>
-            <translation>數字通道配置</translation>
+            <translation>數位通道設定</translation>
         </message>
         <message>
             <source>Channel</source>
@@ -2382,11 +2056,11 @@
         </message>
         <message>
             <source>Second</source>
-            <translation>第二個</translation>
+            <translation>秒</translation>
         </message>
         <message>
             <source>ConfigureList</source>
-            <translation>配置列表</translation>
+            <translation>設定清單</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -2414,7 +2088,7 @@
         </message>
         <message>
             <source>ConfigureName</source>
-            <translation>配置名稱</translation>
+            <translation>設定名稱</translation>
         </message>
         <message>
             <source>RemoteChannel</source>
@@ -2422,15 +2096,15 @@
         </message>
         <message>
             <source>Single</source>
-            <translation>單連線</translation>
+            <translation>單一連線</translation>
         </message>
         <message>
             <source>Multiple</source>
-            <translation>多連線</translation>
+            <translation>多重連線</translation>
         </message>
         <message>
             <source>Digital Channel</source>
-            <translation>數字通道</translation>
+            <translation>數位通道</translation>
         </message>
     </context>
     <context>
@@ -2469,11 +2143,11 @@
         </message>
         <message>
             <source>UTC Date</source>
-            <translation>UTC日期</translation>
+            <translation>UTC 日期</translation>
         </message>
         <message>
             <source>Local Time</source>
-            <translation>本地時間</translation>
+            <translation>本機時間</translation>
         </message>
         <message>
             <source>Zone Time</source>
@@ -2497,7 +2171,7 @@
         </message>
         <message>
             <source>NetConfigList</source>
-            <translation>網路配置列表</translation>
+            <translation>網路設定清單</translation>
         </message>
         <message>
             <source>No.</source>
@@ -2505,15 +2179,15 @@
         </message>
         <message>
             <source>Config Name</source>
-            <translation>配置名稱</translation>
+            <translation>設定名稱</translation>
         </message>
         <message>
             <source>Device Type</source>
-            <translation>裝置型別</translation>
+            <translation>裝置類型</translation>
         </message>
         <message>
             <source>IP Address</source>
-            <translation>IP地址</translation>
+            <translation>IP 位址</translation>
         </message>
         <message>
             <source>Remote Channel</source>
@@ -2533,15 +2207,15 @@
         </message>
         <message>
             <source>SingleLink</source>
-            <translation>單連線</translation>
+            <translation>單一連線</translation>
         </message>
         <message>
             <source>MulLink</source>
-            <translation>多連線</translation>
+            <translation>多重連線</translation>
         </message>
         <message>
             <source>RealPriority</source>
-            <translation>實時優先</translation>
+            <translation>即時優先</translation>
         </message>
         <message>
             <source>FlowPriority</source>
@@ -2568,7 +2242,7 @@
         </message>
         <message>
             <source>NoConfig</source>
-            <translation>未配置</translation>
+            <translation>未設定</translation>
         </message>
         <message>
             <source>NoLogin</source>
@@ -2588,7 +2262,7 @@
         </message>
         <message>
             <source>ForbitLocalIP</source>
-            <translation>禁止本機IP</translation>
+            <translation>禁止本機 IP</translation>
         </message>
         <message>
             <source>LoginFailed</source>
@@ -2604,7 +2278,7 @@
         </message>
         <message>
             <source>Current Resolution</source>
-            <translation>當前解析度</translation>
+            <translation>目前解析度</translation>
         </message>
         <message>
             <source>Connect Status</source>
@@ -2619,11 +2293,11 @@
         </message>
         <message>
             <source>Read Only</source>
-            <translation>只讀</translation>
+            <translation>唯讀</translation>
         </message>
         <message>
             <source>Redundant</source>
-            <translation>冗餘</translation>
+            <translation>備援</translation>
         </message>
         <message>
             <source>Snapshot</source>
@@ -2635,19 +2309,19 @@
         </message>
         <message>
             <source>R/W Disk</source>
-            <translation>讀寫盤</translation>
+            <translation>讀寫磁碟</translation>
         </message>
         <message>
             <source>Snapshot Disk</source>
-            <translation>快照盤</translation>
+            <translation>快照磁碟</translation>
         </message>
         <message>
             <source>Read Only Disk</source>
-            <translation>只讀盤</translation>
+            <translation>唯讀磁碟</translation>
         </message>
         <message>
             <source>Redundant Disk</source>
-            <translation>冗餘盤</translation>
+            <translation>備援磁碟</translation>
         </message>
         <message>
             <source>Format</source>
@@ -2655,11 +2329,11 @@
         </message>
         <message>
             <source>Recover</source>
-            <translation>恢復</translation>
+            <translation>還原</translation>
         </message>
         <message>
             <source>Partition</source>
-            <translation>分割槽</translation>
+            <translation>分割</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -2671,7 +2345,7 @@
         </message>
         <message>
             <source>Type</source>
-            <translation>型別</translation>
+            <translation>類型</translation>
         </message>
         <message>
             <source>Status</source>
@@ -2723,31 +2397,31 @@
         </message>
         <message>
             <source>This Operation will Set the Storage Equipment As Work Disk ,can be read or written</source>
-            <translation>此操作將把儲存裝置設為工作盤，可讀可寫</translation>
+            <translation>此操作將把儲存裝置設為工作磁碟，可讀可寫</translation>
         </message>
         <message>
             <source>This Operation will Set the Storage Equipment As Snapshot Disk, and Store Snapshot Only, Are You Sure to Execute?</source>
-            <translation>此操作將把儲存裝置設為快照盤，僅儲存快照，確定執行嗎？</translation>
+            <translation>此操作將把儲存裝置設為快照磁碟，只儲存快照，確定要執行嗎？</translation>
         </message>
         <message>
             <source>This Operation will Set the Storage Equipment Read Only, All the Video Record will not be Covered, Are You Sure to Execute?</source>
-            <translation>此操作將把儲存裝置設為只讀，所有錄影將不會被覆蓋，確定執行嗎？</translation>
+            <translation>此操作將把儲存裝置設為唯讀，所有錄影都不會被覆寫，確定要執行嗎？</translation>
         </message>
         <message>
             <source>This Operation will Set the Storage Equipment As Redundant Disk, and Store Redundancy Only, Are You Sure to Execute?</source>
-            <translation>此操作將把儲存裝置設為冗餘盤，僅儲存冗餘錄影，確定執行嗎？</translation>
+            <translation>此操作將把儲存裝置設為備援磁碟，只儲存備援錄影，確定要執行嗎？</translation>
         </message>
         <message>
             <source>This Operation Will Clear All Video Record In the Storage Equipment, Click OK to Continue, Click Cancel to Suspend</source>
-            <translation>此操作將清除儲存裝置中的所有錄影，點選確定繼續，點選取消中止</translation>
+            <translation>此操作將清除儲存裝置中的所有錄影，按「確定」繼續，按「取消」中止</translation>
         </message>
         <message>
             <source>Are You Sure to Execute?</source>
-            <translation>確定執行嗎？</translation>
+            <translation>確定要執行嗎？</translation>
         </message>
         <message>
             <source>Just read the disk can not be partitioned</source>
-            <translation>只讀盤不能分割槽</translation>
+            <translation>唯讀磁碟無法分割</translation>
         </message>
         <message>
             <source>Save success</source>
@@ -2755,7 +2429,7 @@
         </message>
         <message>
             <source>Partition success,Need to reboot!</source>
-            <translation>分割槽成功，需要重啟！</translation>
+            <translation>分割成功，需要重新啟動！</translation>
         </message>
         <message>
             <source>Format has finished!</source>
@@ -2767,30 +2441,30 @@
         </message>
         <message>
             <source>No power</source>
-            <translation>沒有許可權</translation>
+            <translation>沒有權限</translation>
         </message>
         <message>
             <source>Timeout</source>
-            <translation>超時</translation>
+            <translation>逾時</translation>
         </message>
         <message>
             <source>Save config failed!</source>
-            <translation>儲存配置失敗！</translation>
+            <translation>儲存設定失敗！</translation>
         </message>
     </context>
     <context>
         <name>CDiskPartitionWidget</name>
         <message>
             <source>Record Partition</source>
-            <translation>錄影分割槽</translation>
+            <translation>錄影分割區</translation>
         </message>
         <message>
             <source>Picture Partition</source>
-            <translation>圖片分割槽</translation>
+            <translation>圖片分割區</translation>
         </message>
         <message>
             <source>M</source>
-            <translation>M</translation>
+            <translation>MB</translation>
         </message>
         <message>
             <source>OK</source>
@@ -2802,26 +2476,26 @@
         </message>
         <message>
             <source>Partiton</source>
-            <translation>分割槽</translation>
+            <translation>分割區</translation>
         </message>
         <message>
             <source>Record partition size can not be less than 1G</source>
-            <translation>錄影分割槽大小不能小於1G</translation>
+            <translation>錄影分割區不能小於 1 GB</translation>
         </message>
         <message>
             <source>Snap partition size can not be less than 1G</source>
-            <translation>快照分割槽大小不能小於1G</translation>
+            <translation>快照分割區不能小於 1 GB</translation>
         </message>
     </context>
     <context>
         <name>CDisplayWidget</name>
         <message>
             <source>Press the key 'ESC' to exit the full screen</source>
-            <translation>按'ESC'鍵退出全屏</translation>
+            <translation>按 ESC 鍵結束全螢幕</translation>
         </message>
         <message>
             <source>No Power!</source>
-            <translation>沒有許可權！</translation>
+            <translation>沒有權限！</translation>
         </message>
         <message>
             <source>Prompt</source>
@@ -2845,7 +2519,7 @@
         </message>
         <message>
             <source>Digital Zoom</source>
-            <translation>電子放大</translation>
+            <translation>數位放大</translation>
         </message>
         <message>
             <source>Audio</source>
@@ -2872,14 +2546,14 @@
         </message>
         <message>
             <source>The begin time should be earlier than the end time!</source>
-            <translation>開始時間應早於結束時間！</translation>
+            <translation>開始時間必須早於結束時間！</translation>
         </message>
     </context>
     <context>
         <name>CDownloadByTimeFinishedDialog</name>
         <message>
             <source>Open file path</source>
-            <translation>開啟檔案路徑</translation>
+            <translation>開啟檔案位置</translation>
         </message>
         <message>
             <source>Continue download</source>
@@ -2902,7 +2576,7 @@
         </message>
         <message>
             <source>Form</source>
-            <translation>窗體</translation>
+            <translation>表單</translation>
         </message>
         <message>
             <source>Cancel the editor</source>
@@ -2910,11 +2584,11 @@
         </message>
         <message>
             <source>Not edit mode are not allowed to drag and drop the device</source>
-            <translation>非編輯模式下不允許拖放裝置</translation>
+            <translation>非編輯模式下不能拖放裝置</translation>
         </message>
         <message>
             <source>Channel has been placed!</source>
-            <translation>通道已放置！</translation>
+            <translation>此通道已放置！</translation>
         </message>
     </context>
     <context>
@@ -2933,11 +2607,15 @@
         </message>
         <message>
             <source>Remove</source>
-            <translation>刪除</translation>
+            <translation>移除</translation>
         </message>
         <message>
             <source>Add Map</source>
             <translation>新增地圖</translation>
+        </message>
+        <message>
+            <source>FileName Error or File is Exist!</source>
+            <translation>檔名錯誤或檔案已存在！</translation>
         </message>
     </context>
     <context>
@@ -2964,11 +2642,11 @@
         </message>
         <message>
             <source>The path of picture is empty!</source>
-            <translation>圖片路徑為空！</translation>
+            <translation>圖片路徑不可為空！</translation>
         </message>
         <message>
             <source>The name of picture is empty!</source>
-            <translation>圖片名稱為空！</translation>
+            <translation>圖片名稱不可為空！</translation>
         </message>
     </context>
     <context>
@@ -2990,27 +2668,27 @@
         </message>
         <message>
             <source>General</source>
-            <translation>一般</translation>
+            <translation>普通</translation>
         </message>
         <message>
             <source>Good</source>
-            <translation>好</translation>
+            <translation>佳</translation>
         </message>
         <message>
             <source>Better</source>
-            <translation>較好</translation>
+            <translation>較佳</translation>
         </message>
         <message>
             <source>Best</source>
-            <translation>最好</translation>
+            <translation>最佳</translation>
         </message>
         <message>
             <source>Main Stream</source>
-            <translation>主碼流</translation>
+            <translation>主串流</translation>
         </message>
         <message>
             <source>Extra Stream</source>
-            <translation>輔碼流</translation>
+            <translation>輔串流</translation>
         </message>
         <message>
             <source>Compression</source>
@@ -3026,19 +2704,19 @@
         </message>
         <message>
             <source>FPS</source>
-            <translation>幀率</translation>
+            <translation>影格率</translation>
         </message>
         <message>
             <source>Stream Control</source>
-            <translation>碼流控制</translation>
+            <translation>位元率控制</translation>
         </message>
         <message>
             <source>BitRate(Kb/s)</source>
-            <translation>位元速率(Kb/s)</translation>
+            <translation>位元率 (Kb/s)</translation>
         </message>
         <message>
             <source>I Frame Interval</source>
-            <translation>I幀間隔</translation>
+            <translation>I 畫面間隔</translation>
         </message>
         <message>
             <source>Video/Audio</source>
@@ -3046,15 +2724,15 @@
         </message>
         <message>
             <source>CBR</source>
-            <translation>定位元速率</translation>
+            <translation>固定位元率</translation>
         </message>
         <message>
             <source>VBR</source>
-            <translation>變位元速率</translation>
+            <translation>可變位元率</translation>
         </message>
         <message>
             <source>Static Encode Config</source>
-            <translation>靜態編碼配置</translation>
+            <translation>靜態編碼設定</translation>
         </message>
         <message>
             <source>baseline</source>
@@ -3129,7 +2807,7 @@
         </message>
         <message>
             <source>Snap Interval</source>
-            <translation>抓圖間隔</translation>
+            <translation>快照間隔</translation>
         </message>
         <message>
             <source>S</source>
@@ -3145,19 +2823,19 @@
         </message>
         <message>
             <source>General</source>
-            <translation>一般</translation>
+            <translation>普通</translation>
         </message>
         <message>
             <source>Good</source>
-            <translation>好</translation>
+            <translation>佳</translation>
         </message>
         <message>
             <source>Better</source>
-            <translation>較好</translation>
+            <translation>較佳</translation>
         </message>
         <message>
             <source>Best</source>
-            <translation>最好</translation>
+            <translation>最佳</translation>
         </message>
         <message>
             <source>0.5</source>
@@ -3166,6 +2844,141 @@
         <message>
             <source>1</source>
             <translation>1</translation>
+        </message>
+    </context>
+    <context>
+        <name>CEventLinkageWidget</name>
+        <message>
+            <source>Period</source>
+            <translation>時段</translation>
+        </message>
+        <message>
+            <source>Setting</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Interval</source>
+            <translation>間隔</translation>
+        </message>
+        <message>
+            <source>Seconds</source>
+            <translation>秒</translation>
+        </message>
+        <message>
+            <source>Enable</source>
+            <translation>啟用</translation>
+        </message>
+        <message>
+            <source>Delay</source>
+            <translation>延遲</translation>
+        </message>
+        <message>
+            <source>AlarmOut</source>
+            <translation>警報輸出</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>錄影</translation>
+        </message>
+        <message>
+            <source>Snapshot</source>
+            <translation>快照</translation>
+        </message>
+        <message>
+            <source>Tour</source>
+            <translation>輪巡</translation>
+        </message>
+        <message>
+            <source>PTZ Activation</source>
+            <translation>PTZ 連動</translation>
+        </message>
+        <message>
+            <source>Write Log</source>
+            <translation>寫入日誌</translation>
+        </message>
+        <message>
+            <source>Show Message</source>
+            <translation>顯示訊息</translation>
+        </message>
+        <message>
+            <source>Send Email</source>
+            <translation>傳送電子郵件</translation>
+        </message>
+        <message>
+            <source>Buzzer</source>
+            <translation>蜂鳴器</translation>
+        </message>
+        <message>
+            <source>FTP</source>
+            <translation>FTP</translation>
+        </message>
+        <message>
+            <source>MobileMsg</source>
+            <translation>手機簡訊</translation>
+        </message>
+        <message>
+            <source>Phone Report</source>
+            <translation>手機通報</translation>
+        </message>
+        <message>
+            <source>MultiMedia</source>
+            <translation>多媒體簡訊</translation>
+        </message>
+        <message>
+            <source>OFF</source>
+            <translation>關</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>開</translation>
+        </message>
+        <message>
+            <source>Channel %1 Enable</source>
+            <translation>通道 %1 啟用</translation>
+        </message>
+        <message>
+            <source>Channel %1</source>
+            <translation>通道 %1</translation>
+        </message>
+        <message>
+            <source>Preset</source>
+            <translation>預設點</translation>
+        </message>
+        <message>
+            <source>Cruise</source>
+            <translation>巡航</translation>
+        </message>
+        <message>
+            <source>Pattern</source>
+            <translation>花樣掃描</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>無</translation>
+        </message>
+        <message>
+            <source>Channel %1-%2</source>
+            <translation>通道 %1-%2</translation>
+        </message>
+        <message>
+            <source>Channel %1-%2-%3</source>
+            <translation>通道 %1-%2-%3</translation>
+        </message>
+        <message>
+            <source>The time of alarmout delay must be more than the 10!</source>
+            <translation>警報輸出延遲必須大於 10！</translation>
+        </message>
+        <message>
+            <source>The time of alarmout delay must be less than the 3000!</source>
+            <translation>警報輸出延遲必須小於 3000！</translation>
+        </message>
+        <message>
+            <source>The time of record delay must be more than the 10!</source>
+            <translation>錄影延遲必須大於 10！</translation>
+        </message>
+        <message>
+            <source>The time of record delay must be less than the 300!</source>
+            <translation>錄影延遲必須小於 300！</translation>
         </message>
     </context>
     <context>
@@ -3196,15 +3009,15 @@
         </message>
         <message>
             <source>WriteLog</source>
-            <translation>寫日誌</translation>
+            <translation>寫入日誌</translation>
         </message>
         <message>
             <source>Send Email</source>
-            <translation>傳送郵件</translation>
+            <translation>傳送電子郵件</translation>
         </message>
         <message>
             <source>Phone Report</source>
-            <translation>手機上報</translation>
+            <translation>手機通報</translation>
         </message>
         <message>
             <source>Record</source>
@@ -3212,7 +3025,7 @@
         </message>
         <message>
             <source>Apply</source>
-            <translation>應用</translation>
+            <translation>套用</translation>
         </message>
         <message>
             <source>OK</source>
@@ -3223,16 +3036,12 @@
             <translation>取消</translation>
         </message>
         <message>
-            <source>Channel</source>
-            <translation>通道</translation>
-        </message>
-        <message>
             <source>Storage Device Not Exist</source>
             <translation>儲存裝置不存在</translation>
         </message>
         <message>
             <source>Storage Space Lack Alarm</source>
-            <translation>儲存空間不足報警</translation>
+            <translation>儲存空間不足警報</translation>
         </message>
         <message>
             <source>Storage Failure</source>
@@ -3240,26 +3049,34 @@
         </message>
         <message>
             <source>IP Conflict</source>
-            <translation>IP衝突</translation>
+            <translation>IP 衝突</translation>
         </message>
         <message>
             <source>Network Abort</source>
-            <translation>網路斷開</translation>
+            <translation>網路中斷</translation>
+        </message>
+        <message>
+            <source>Channel %1 Enable</source>
+            <translation>通道 %1 啟用</translation>
+        </message>
+        <message>
+            <source>Channel %1</source>
+            <translation>通道 %1</translation>
         </message>
     </context>
     <context>
         <name>CFuncWidgetManager</name>
         <message>
             <source>Hide alarm tip</source>
-            <translation>隱藏報警提示</translation>
+            <translation>隱藏警報提示</translation>
         </message>
         <message>
             <source>Quit</source>
-            <translation>退出</translation>
+            <translation>結束程式</translation>
         </message>
         <message>
             <source>No Power!</source>
-            <translation>沒有許可權！</translation>
+            <translation>沒有權限！</translation>
         </message>
         <message>
             <source>load picture failed</source>
@@ -3273,10 +3090,6 @@
             <translation>成功</translation>
         </message>
         <message>
-            <source>Take effect affter reboot device</source>
-            <translation>重啟裝置後生效</translation>
-        </message>
-        <message>
             <source>In BlackList</source>
             <translation>在黑名單中</translation>
         </message>
@@ -3286,11 +3099,11 @@
         </message>
         <message>
             <source>Function is not supported</source>
-            <translation>不支援該功能</translation>
+            <translation>不支援此功能</translation>
         </message>
         <message>
             <source>No power</source>
-            <translation>沒有許可權</translation>
+            <translation>沒有權限</translation>
         </message>
         <message>
             <source>Device Name Is Exist</source>
@@ -3306,7 +3119,7 @@
         </message>
         <message>
             <source>Group Not Exist</source>
-            <translation>分組不存在</translation>
+            <translation>群組不存在</translation>
         </message>
         <message>
             <source>Connect Server Error!</source>
@@ -3314,7 +3127,7 @@
         </message>
         <message>
             <source>Timeout</source>
-            <translation>超時</translation>
+            <translation>逾時</translation>
         </message>
         <message>
             <source>Offline</source>
@@ -3326,7 +3139,7 @@
         </message>
         <message>
             <source>Invalid Param</source>
-            <translation>引數無效</translation>
+            <translation>參數無效</translation>
         </message>
         <message>
             <source>Unknow Error</source>
@@ -3358,15 +3171,15 @@
         </message>
         <message>
             <source>Invalid hardware</source>
-            <translation>硬體不匹配</translation>
+            <translation>硬體不符</translation>
         </message>
         <message>
             <source>Invalid vendor</source>
-            <translation>廠商不匹配</translation>
+            <translation>廠商不符</translation>
         </message>
         <message>
             <source>Invalid compalible</source>
-            <translation>相容性不匹配</translation>
+            <translation>相容性不符</translation>
         </message>
         <message>
             <source>Invalid version</source>
@@ -3374,7 +3187,7 @@
         </message>
         <message>
             <source>Invalid wifi drive</source>
-            <translation>Wi-Fi驅動無效</translation>
+            <translation>Wi-Fi 驅動程式無效</translation>
         </message>
         <message>
             <source>Unkown error</source>
@@ -3382,43 +3195,23 @@
         </message>
         <message>
             <source>Capture Failed!</source>
-            <translation>抓圖失敗！</translation>
+            <translation>快照失敗！</translation>
         </message>
         <message>
             <source>Reboot device success</source>
-            <translation>重啟裝置成功</translation>
+            <translation>裝置重新啟動成功</translation>
         </message>
         <message>
-            <source>Reboot error</source>
-            <translation>重啟錯誤</translation>
+            <source>Success,Take effect affter reboot device</source>
+            <translation>成功，裝置重新啟動後生效</translation>
         </message>
         <message>
-            <source>Local Playback</source>
-            <translation>本地回放</translation>
+            <source>Reboot error,%1</source>
+            <translation>重新啟動失敗，%1</translation>
         </message>
         <message>
-            <source>Device Playback</source>
-            <translation>裝置回放</translation>
-        </message>
-        <message>
-            <source>Unknow</source>
-            <translation>未知</translation>
-        </message>
-        <message>
-            <source>View Name</source>
-            <translation>檢視名稱</translation>
-        </message>
-        <message>
-            <source>Stream Type:</source>
-            <translation>碼流型別：</translation>
-        </message>
-        <message>
-            <source>Main Stream</source>
-            <translation>主碼流</translation>
-        </message>
-        <message>
-            <source>Sub Stream</source>
-            <translation>子碼流</translation>
+            <source>Device is exist!</source>
+            <translation>裝置已存在！</translation>
         </message>
         <message>
             <source>No record disk is set or ready: nothing is recorded.</source>
@@ -3432,10 +3225,6 @@
             <source>The record disks have no free space beyond the reserve: nothing is recorded.</source>
             <translation>錄影磁碟除保留空間外已無可用空間：無法錄影。</translation>
         </message>
-        <message>
-            <source>Device is exist!</source>
-            <translation>裝置已存在！</translation>
-        </message>
     </context>
     <context>
         <name>CHomeWidget</name>
@@ -3445,7 +3234,7 @@
         </message>
         <message>
             <source>Config Manager</source>
-            <translation>配置管理</translation>
+            <translation>設定管理</translation>
         </message>
         <message>
             <source>Extensions</source>
@@ -3472,7 +3261,7 @@
         </message>
         <message>
             <source>Scheme name can't be empty</source>
-            <translation>方案名稱不能為空</translation>
+            <translation>方案名稱不可為空</translation>
         </message>
         <message>
             <source>Ok</source>
@@ -3490,18 +3279,6 @@
             <translation>升級</translation>
         </message>
         <message>
-            <source>Device:</source>
-            <translation>裝置：</translation>
-        </message>
-        <message>
-            <source>Upgrade Success</source>
-            <translation>升級成功</translation>
-        </message>
-        <message>
-            <source>Upgrade Failed</source>
-            <translation>升級失敗</translation>
-        </message>
-        <message>
             <source>Downloading</source>
             <translation>下載中</translation>
         </message>
@@ -3513,12 +3290,20 @@
             <source>Upgrading</source>
             <translation>升級中</translation>
         </message>
+        <message>
+            <source>Device:%1 Upgrade Success</source>
+            <translation>裝置：%1 升級成功</translation>
+        </message>
+        <message>
+            <source>Device:%1 Upgrade Failed</source>
+            <translation>裝置：%1 升級失敗</translation>
+        </message>
     </context>
     <context>
         <name>CLocalSettings</name>
         <message>
             <source>CloudID</source>
-            <translation>雲ID</translation>
+            <translation>雲端 ID</translation>
         </message>
     </context>
     <context>
@@ -3533,11 +3318,11 @@
         </message>
         <message>
             <source>Start Preview</source>
-            <translation>開始預覽</translation>
+            <translation>開始即時影像</translation>
         </message>
         <message>
             <source>Stop Preview</source>
-            <translation>停止預覽</translation>
+            <translation>停止即時影像</translation>
         </message>
         <message>
             <source>Start Record</source>
@@ -3577,11 +3362,11 @@
         </message>
         <message>
             <source>PTZ Control</source>
-            <translation>雲臺控制</translation>
+            <translation>PTZ 控制</translation>
         </message>
         <message>
             <source>Change Video Color</source>
-            <translation>修改影像顏色</translation>
+            <translation>變更影像色彩</translation>
         </message>
         <message>
             <source>Save View</source>
@@ -3593,7 +3378,7 @@
         </message>
         <message>
             <source>Call View</source>
-            <translation>呼叫檢視</translation>
+            <translation>開啟檢視</translation>
         </message>
         <message>
             <source>Save Tour Node</source>
@@ -3605,7 +3390,7 @@
         </message>
         <message>
             <source>Call Tour</source>
-            <translation>呼叫輪巡</translation>
+            <translation>開啟輪巡</translation>
         </message>
         <message>
             <source>BeginTime:</source>
@@ -3617,7 +3402,7 @@
         </message>
         <message>
             <source>Type:</source>
-            <translation>型別：</translation>
+            <translation>類型：</translation>
         </message>
         <message>
             <source>No.</source>
@@ -3633,7 +3418,7 @@
         </message>
         <message>
             <source>Type</source>
-            <translation>型別</translation>
+            <translation>類型</translation>
         </message>
         <message>
             <source>Device</source>
@@ -3657,11 +3442,35 @@
         </message>
         <message>
             <source>Begin time more than end time</source>
-            <translation>開始時間大於結束時間</translation>
+            <translation>開始時間晚於結束時間</translation>
         </message>
         <message>
             <source>No logs</source>
-            <translation>沒有日誌</translation>
+            <translation>沒有記錄</translation>
+        </message>
+        <message>
+            <source>Stream Type:Main Stream</source>
+            <translation>串流類型：主串流</translation>
+        </message>
+        <message>
+            <source>Stream Type:Sub Stream</source>
+            <translation>串流類型：子串流</translation>
+        </message>
+        <message>
+            <source>Local Playback</source>
+            <translation>本機回放</translation>
+        </message>
+        <message>
+            <source>Device Playback</source>
+            <translation>裝置回放</translation>
+        </message>
+        <message>
+            <source>Unknow</source>
+            <translation>未知</translation>
+        </message>
+        <message>
+            <source>View Name : %1</source>
+            <translation>檢視名稱：%1</translation>
         </message>
     </context>
     <context>
@@ -3672,7 +3481,7 @@
         </message>
         <message>
             <source>ConfigOperation</source>
-            <translation>配置操作</translation>
+            <translation>設定操作</translation>
         </message>
         <message>
             <source>StorageManager</source>
@@ -3680,7 +3489,7 @@
         </message>
         <message>
             <source>AlarmEvent</source>
-            <translation>報警事件</translation>
+            <translation>警報事件</translation>
         </message>
         <message>
             <source>RecordOperation</source>
@@ -3692,7 +3501,7 @@
         </message>
         <message>
             <source>FileAccess</source>
-            <translation>檔案訪問</translation>
+            <translation>檔案存取</translation>
         </message>
         <message>
             <source>Shut Down</source>
@@ -3700,7 +3509,7 @@
         </message>
         <message>
             <source>Time Changed</source>
-            <translation>時間已修改</translation>
+            <translation>時間已變更</translation>
         </message>
         <message>
             <source>Modify Time</source>
@@ -3708,7 +3517,7 @@
         </message>
         <message>
             <source>Recover Time</source>
-            <translation>恢復時間</translation>
+            <translation>時間還原</translation>
         </message>
         <message>
             <source>NTP</source>
@@ -3720,7 +3529,7 @@
         </message>
         <message>
             <source>Reboot</source>
-            <translation>重啟</translation>
+            <translation>重新啟動</translation>
         </message>
         <message>
             <source>Upgrade</source>
@@ -3736,7 +3545,7 @@
         </message>
         <message>
             <source>Nat Server</source>
-            <translation>NAT伺服器</translation>
+            <translation>NAT 伺服器</translation>
         </message>
         <message>
             <source>Save System State</source>
@@ -3752,7 +3561,7 @@
         </message>
         <message>
             <source>Disk Over</source>
-            <translation>硬碟滿</translation>
+            <translation>硬碟已滿</translation>
         </message>
         <message>
             <source>Disk Changed</source>
@@ -3772,7 +3581,7 @@
         </message>
         <message>
             <source>Restore</source>
-            <translation>恢復</translation>
+            <translation>還原</translation>
         </message>
         <message>
             <source>Add User</source>
@@ -3792,19 +3601,19 @@
         </message>
         <message>
             <source>Add Group</source>
-            <translation>新增分組</translation>
+            <translation>新增群組</translation>
         </message>
         <message>
             <source>Delete Group</source>
-            <translation>刪除分組</translation>
+            <translation>刪除群組</translation>
         </message>
         <message>
             <source>Modify Group</source>
-            <translation>修改分組</translation>
+            <translation>修改群組</translation>
         </message>
         <message>
             <source>File Access Error</source>
-            <translation>檔案訪問錯誤</translation>
+            <translation>檔案存取錯誤</translation>
         </message>
         <message>
             <source>File Search</source>
@@ -3812,7 +3621,7 @@
         </message>
         <message>
             <source>File Access</source>
-            <translation>檔案訪問</translation>
+            <translation>檔案存取</translation>
         </message>
         <message>
             <source>Manual Record</source>
@@ -3824,7 +3633,7 @@
         </message>
         <message>
             <source>Close Record</source>
-            <translation>關閉錄影</translation>
+            <translation>停止錄影</translation>
         </message>
         <message>
             <source>Unknow</source>
@@ -3840,19 +3649,19 @@
         </message>
         <message>
             <source>Event Latch</source>
-            <translation>事件鎖存</translation>
+            <translation>事件鎖定</translation>
         </message>
         <message>
             <source>Local Alarm</source>
-            <translation>本地報警</translation>
+            <translation>本機警報</translation>
         </message>
         <message>
             <source>Alarm Net</source>
-            <translation>網路報警</translation>
+            <translation>網路警報</translation>
         </message>
         <message>
             <source>Alarm Manual</source>
-            <translation>手動報警</translation>
+            <translation>手動警報</translation>
         </message>
         <message>
             <source>Motion Detect</source>
@@ -3860,11 +3669,11 @@
         </message>
         <message>
             <source>Loss Detect</source>
-            <translation>丟失檢測</translation>
+            <translation>視訊遺失偵測</translation>
         </message>
         <message>
             <source>Camera Masking</source>
-            <translation>影像遮擋</translation>
+            <translation>遮蔽偵測</translation>
         </message>
         <message>
             <source>Video Split</source>
@@ -3880,7 +3689,7 @@
         </message>
         <message>
             <source>Net Abort</source>
-            <translation>網路斷開</translation>
+            <translation>網路中斷</translation>
         </message>
         <message>
             <source>Storage Not Exist</source>
@@ -3888,7 +3697,7 @@
         </message>
         <message>
             <source>IP Conflict</source>
-            <translation>IP衝突</translation>
+            <translation>IP 衝突</translation>
         </message>
         <message>
             <source>GUI</source>
@@ -3904,15 +3713,15 @@
         </message>
         <message>
             <source>Video Color</source>
-            <translation>影像顏色</translation>
+            <translation>影像色彩</translation>
         </message>
         <message>
             <source>OSD Info</source>
-            <translation>OSD資訊</translation>
+            <translation>OSD 資訊</translation>
         </message>
         <message>
             <source>Alarm Out</source>
-            <translation>報警輸出</translation>
+            <translation>警報輸出</translation>
         </message>
         <message>
             <source>Clear Driver</source>
@@ -3920,7 +3729,7 @@
         </message>
         <message>
             <source>NetIP Conflict</source>
-            <translation>網路IP衝突</translation>
+            <translation>網路 IP 衝突</translation>
         </message>
         <message>
             <source>Begin Time:</source>
@@ -3936,7 +3745,7 @@
         </message>
         <message>
             <source>Type:</source>
-            <translation>型別：</translation>
+            <translation>類型：</translation>
         </message>
         <message>
             <source>Device Name:</source>
@@ -3956,7 +3765,7 @@
         </message>
         <message>
             <source>Type</source>
-            <translation>型別</translation>
+            <translation>類型</translation>
         </message>
         <message>
             <source>Remark</source>
@@ -3972,11 +3781,7 @@
         </message>
         <message>
             <source>Save Config</source>
-            <translation>儲存配置</translation>
-        </message>
-        <message>
-            <source>Channel</source>
-            <translation>通道</translation>
+            <translation>儲存設定</translation>
         </message>
         <message>
             <source>Record</source>
@@ -3984,7 +3789,7 @@
         </message>
         <message>
             <source>Begin time more than end time</source>
-            <translation>開始時間大於結束時間</translation>
+            <translation>開始時間晚於結束時間</translation>
         </message>
         <message>
             <source>There is no device!</source>
@@ -3992,14 +3797,282 @@
         </message>
         <message>
             <source>No logs</source>
-            <translation>沒有日誌</translation>
+            <translation>沒有記錄</translation>
+        </message>
+        <message>
+            <source>NetCommon</source>
+            <translation>網路</translation>
+        </message>
+        <message>
+            <source>NetDNS</source>
+            <translation>DNS</translation>
+        </message>
+        <message>
+            <source>MotionDetect</source>
+            <translation>移動偵測</translation>
+        </message>
+        <message>
+            <source>NetDHCP</source>
+            <translation>DHCP</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>一般設定</translation>
+        </message>
+        <message>
+            <source>Location</source>
+            <translation>地區</translation>
+        </message>
+        <message>
+            <source>EncodeStaticParam</source>
+            <translation>編碼靜態參數</translation>
+        </message>
+        <message>
+            <source>EncodeStaticParamV2</source>
+            <translation>編碼靜態參數 V2</translation>
+        </message>
+        <message>
+            <source>Encode</source>
+            <translation>編碼</translation>
+        </message>
+        <message>
+            <source>NetDDNS</source>
+            <translation>DDNS</translation>
+        </message>
+        <message>
+            <source>NetEmail</source>
+            <translation>電子郵件</translation>
+        </message>
+        <message>
+            <source>NetNTP</source>
+            <translation>NTP</translation>
+        </message>
+        <message>
+            <source>NetPPPoE</source>
+            <translation>PPPoE</translation>
+        </message>
+        <message>
+            <source>Wifi</source>
+            <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>Nat</source>
+            <translation>NAT</translation>
+        </message>
+        <message>
+            <source>RS485</source>
+            <translation>RS485</translation>
+        </message>
+        <message>
+            <source>Param</source>
+            <translation>參數</translation>
+        </message>
+        <message>
+            <source>StorageNotExist</source>
+            <translation>無儲存裝置</translation>
+        </message>
+        <message>
+            <source>Snapshot</source>
+            <translation>快照</translation>
+        </message>
+        <message>
+            <source>RemoteDeviceV3</source>
+            <translation>遠端裝置</translation>
+        </message>
+        <message>
+            <source>Analyze</source>
+            <translation>智慧分析</translation>
+        </message>
+        <message>
+            <source>Net3G</source>
+            <translation>3G 網路</translation>
+        </message>
+        <message>
+            <source>AlarmServer</source>
+            <translation>警報伺服器</translation>
+        </message>
+        <message>
+            <source>DecodeParam</source>
+            <translation>解碼參數</translation>
+        </message>
+        <message>
+            <source>Correspondent</source>
+            <translation>通訊</translation>
+        </message>
+        <message>
+            <source>NetAlarm</source>
+            <translation>網路警報</translation>
+        </message>
+        <message>
+            <source>PTZAlarmProtocol</source>
+            <translation>PTZ 警報協定</translation>
+        </message>
+        <message>
+            <source>AccountManual</source>
+            <translation>手動還原帳號</translation>
+        </message>
+        <message>
+            <source>ExUserMap</source>
+            <translation>使用者對應</translation>
+        </message>
+        <message>
+            <source>Guide</source>
+            <translation>開機精靈</translation>
+        </message>
+        <message>
+            <source>TimeZone</source>
+            <translation>時區</translation>
+        </message>
+        <message>
+            <source>VideoOut</source>
+            <translation>視訊輸出</translation>
+        </message>
+        <message>
+            <source>CarPlate</source>
+            <translation>車牌辨識</translation>
+        </message>
+        <message>
+            <source>ParameterEx</source>
+            <translation>擴充參數</translation>
+        </message>
+        <message>
+            <source>NetAbort</source>
+            <translation>網路中斷</translation>
+        </message>
+        <message>
+            <source>ParamEx</source>
+            <translation>擴充參數</translation>
+        </message>
+        <message>
+            <source>FtpAutoUpload</source>
+            <translation>FTP 自動上傳</translation>
+        </message>
+        <message>
+            <source>TranCommData</source>
+            <translation>透明序列埠資料</translation>
+        </message>
+        <message>
+            <source>TimeChanged</source>
+            <translation>時間已變更</translation>
+        </message>
+        <message>
+            <source>RecoverTime</source>
+            <translation>時間還原</translation>
+        </message>
+        <message>
+            <source>ServerError</source>
+            <translation>伺服器錯誤</translation>
+        </message>
+        <message>
+            <source>UpdateFailed</source>
+            <translation>更新失敗</translation>
+        </message>
+        <message>
+            <source>Abnormal</source>
+            <translation>異常</translation>
+        </message>
+        <message>
+            <source>DiskOver</source>
+            <translation>硬碟已滿</translation>
+        </message>
+        <message>
+            <source>DiskChanged</source>
+            <translation>硬碟變更</translation>
+        </message>
+        <message>
+            <source>StorageDeviceError</source>
+            <translation>儲存裝置錯誤</translation>
+        </message>
+        <message>
+            <source>Userislocked!</source>
+            <translation>使用者已鎖定！</translation>
+        </message>
+        <message>
+            <source>Ipaddressintheblacklist!</source>
+            <translation>IP 位址在黑名單中！</translation>
+        </message>
+        <message>
+            <source>Userhaslanded!</source>
+            <translation>使用者已登入！</translation>
+        </message>
+        <message>
+            <source>LogOut</source>
+            <translation>登出</translation>
+        </message>
+        <message>
+            <source>ReadFileFailed</source>
+            <translation>讀取檔案失敗</translation>
+        </message>
+        <message>
+            <source>IWriteFileFailed</source>
+            <translation>寫入檔案失敗</translation>
+        </message>
+        <message>
+            <source>DeleteFileFailed</source>
+            <translation>刪除檔案失敗</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>備份</translation>
+        </message>
+        <message>
+            <source>PlayBack</source>
+            <translation>回放</translation>
+        </message>
+        <message>
+            <source>Download</source>
+            <translation>下載</translation>
+        </message>
+        <message>
+            <source>SearchAll</source>
+            <translation>搜尋全部錄影</translation>
+        </message>
+        <message>
+            <source>SearchAlarm</source>
+            <translation>搜尋警報錄影</translation>
+        </message>
+        <message>
+            <source>SearchHand</source>
+            <translation>搜尋手動錄影</translation>
+        </message>
+        <message>
+            <source>SearchDetect</source>
+            <translation>搜尋偵測錄影</translation>
+        </message>
+        <message>
+            <source>&amp;Reboot for update host ip</source>
+            <translation>更新主機 IP 後重新啟動</translation>
+        </message>
+        <message>
+            <source>&amp;Update host ip</source>
+            <translation>更新主機 IP</translation>
+        </message>
+        <message>
+            <source>&amp;Register Status switch</source>
+            <translation>註冊狀態切換</translation>
+        </message>
+        <message>
+            <source>[%1]%2</source>
+            <translation>[%1]%2</translation>
+        </message>
+        <message>
+            <source>[%1]%2%3 Channel</source>
+            <translation>[%1]%2 通道 %3</translation>
+        </message>
+        <message>
+            <source>[%1]%2%3</source>
+            <translation>[%1]%2%3</translation>
+        </message>
+        <message>
+            <source>[Record]%1</source>
+            <translation>[錄影]%1</translation>
         </message>
     </context>
     <context>
         <name>CLogInfoWidget</name>
         <message>
             <source>Client</source>
-            <translation>客戶端</translation>
+            <translation>用戶端</translation>
         </message>
         <message>
             <source>Device</source>
@@ -4010,15 +4083,15 @@
         <name>CLoginDlg</name>
         <message>
             <source>Local</source>
-            <translation>本地</translation>
+            <translation>本機</translation>
         </message>
         <message>
             <source>Cloud</source>
-            <translation>雲</translation>
+            <translation>雲端</translation>
         </message>
         <message>
             <source>Platform</source>
-            <translation>平臺</translation>
+            <translation>平台</translation>
         </message>
         <message>
             <source>ARSP</source>
@@ -4030,7 +4103,7 @@
         </message>
         <message>
             <source>Account Type:</source>
-            <translation>賬戶型別：</translation>
+            <translation>帳號類型：</translation>
         </message>
         <message>
             <source>UserName:</source>
@@ -4046,7 +4119,7 @@
         </message>
         <message>
             <source>Don't have an account?</source>
-            <translation>還沒有賬戶？</translation>
+            <translation>還沒有帳號？</translation>
         </message>
         <message>
             <source>Login</source>
@@ -4054,26 +4127,26 @@
         </message>
         <message>
             <source>Exit</source>
-            <translation>退出</translation>
+            <translation>離開</translation>
         </message>
         <message>
             <source>LICENSE</source>
-            <translation>許可協議</translation>
+            <translation>授權條款</translation>
         </message>
         <message>
             <source>Identification failed: user is empty!</source>
-            <translation>認證失敗：使用者名稱為空！</translation>
+            <translation>驗證失敗：使用者名稱為空！</translation>
         </message>
     </context>
     <context>
         <name>CMainTabBar</name>
         <message>
             <source>Application of a new version is released, click to download</source>
-            <translation>程式新版本已釋出，點選下載</translation>
+            <translation>程式已發布新版本，按一下即可下載</translation>
         </message>
         <message>
             <source>Change skin</source>
-            <translation>更換皮膚</translation>
+            <translation>更換面板</translation>
         </message>
         <message>
             <source>About</source>
@@ -4089,7 +4162,7 @@
         </message>
         <message>
             <source>Do you want to restart this application immediately?</source>
-            <translation>是否立即重啟本程式？</translation>
+            <translation>是否立即重新啟動程式？</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -4101,25 +4174,33 @@
         </message>
         <message>
             <source>Max</source>
-            <translation>最大</translation>
+            <translation>最大化</translation>
         </message>
         <message>
             <source>Normal</source>
-            <translation>正常</translation>
+            <translation>還原</translation>
+        </message>
+        <message>
+            <source>default</source>
+            <translation>預設</translation>
+        </message>
+        <message>
+            <source>light</source>
+            <translation>淺色</translation>
         </message>
     </context>
     <context>
         <name>CMapImageItem</name>
         <message>
-            <source>Map</source>
-            <translation>地圖</translation>
+            <source>Map:%1</source>
+            <translation>地圖：%1</translation>
         </message>
     </context>
     <context>
         <name>CMapLabelItem</name>
         <message>
-            <source>Channel</source>
-            <translation>通道</translation>
+            <source>%1:Channel %2</source>
+            <translation>%1：通道 %2</translation>
         </message>
     </context>
     <context>
@@ -4149,7 +4230,7 @@
         </message>
         <message>
             <source>IP/Port</source>
-            <translation>IP/埠</translation>
+            <translation>IP/連接埠</translation>
         </message>
         <message>
             <source>Vendor</source>
@@ -4157,7 +4238,7 @@
         </message>
         <message>
             <source>Group</source>
-            <translation>分組</translation>
+            <translation>群組</translation>
         </message>
         <message>
             <source>Status</source>
@@ -4177,7 +4258,7 @@
         </message>
         <message>
             <source>Alarm Type</source>
-            <translation>報警型別</translation>
+            <translation>警報類型</translation>
         </message>
         <message>
             <source>Time</source>
@@ -4205,7 +4286,7 @@
         </message>
         <message>
             <source>Device Type</source>
-            <translation>裝置型別</translation>
+            <translation>裝置類型</translation>
         </message>
         <message>
             <source>Upgrade Progress</source>
@@ -4221,11 +4302,11 @@
         </message>
         <message>
             <source>Default Group</source>
-            <translation>預設分組</translation>
+            <translation>預設群組</translation>
         </message>
         <message>
             <source>Not Available</source>
-            <translation>不可用</translation>
+            <translation>無法使用</translation>
         </message>
         <message>
             <source>Not Connected</source>
@@ -4249,7 +4330,7 @@
         </message>
         <message>
             <source>Video Loss</source>
-            <translation>影像丟失</translation>
+            <translation>視訊遺失</translation>
         </message>
         <message>
             <source>Exteranl</source>
@@ -4265,11 +4346,11 @@
         </message>
         <message>
             <source>Video Blind</source>
-            <translation>影像遮擋</translation>
+            <translation>遮蔽偵測</translation>
         </message>
         <message>
             <source>Disk  Full</source>
-            <translation>硬碟滿</translation>
+            <translation>硬碟已滿</translation>
         </message>
         <message>
             <source>Disk Error</source>
@@ -4281,7 +4362,7 @@
         </message>
         <message>
             <source>Stop</source>
-            <translation>停止</translation>
+            <translation>結束</translation>
         </message>
         <message>
             <source>Happen</source>
@@ -4295,6 +4376,10 @@
             <source>Processed</source>
             <translation>已處理</translation>
         </message>
+        <message>
+            <source>Channel %1</source>
+            <translation>通道 %1</translation>
+        </message>
     </context>
     <context>
         <name>CModifyIPWidget</name>
@@ -4304,15 +4389,15 @@
         </message>
         <message>
             <source>Port</source>
-            <translation>埠</translation>
+            <translation>連接埠</translation>
         </message>
         <message>
             <source>Submask</source>
-            <translation>子網掩碼</translation>
+            <translation>子網路遮罩</translation>
         </message>
         <message>
             <source>Gateway</source>
-            <translation>閘道器</translation>
+            <translation>閘道</translation>
         </message>
         <message>
             <source>UserName</source>
@@ -4332,11 +4417,18 @@
         </message>
         <message>
             <source>The port must be 1 to 65535!</source>
-            <translation>埠必須為1到65535!</translation>
+            <translation>連接埠必須為 1 到 65535！</translation>
         </message>
         <message>
             <source>Success!</source>
             <translation>成功！</translation>
+        </message>
+    </context>
+    <context>
+        <name>CMonitorToolBar</name>
+        <message>
+            <source>More</source>
+            <translation>更多</translation>
         </message>
     </context>
     <context>
@@ -4379,38 +4471,38 @@
         </message>
         <message>
             <source>PTZ</source>
-            <translation>雲臺</translation>
+            <translation>PTZ</translation>
         </message>
         <message>
             <source>Video Color</source>
-            <translation>影像顏色</translation>
+            <translation>影像色彩</translation>
         </message>
         <message>
             <source>Close</source>
             <translation>關閉</translation>
         </message>
         <message>
-            <source>Ceil</source>
-            <translation>吸頂</translation>
+            <source>Ceil_%1</source>
+            <translation>吸頂_%1</translation>
         </message>
         <message>
-            <source>Wall</source>
-            <translation>壁掛</translation>
+            <source>Wall_%1</source>
+            <translation>壁掛_%1</translation>
         </message>
     </context>
     <context>
         <name>CMyCloudWidget</name>
         <message>
             <source>CMyCloudWidget</source>
-            <translation>我的雲</translation>
+            <translation>我的雲端</translation>
         </message>
         <message>
             <source>Server Address</source>
-            <translation>伺服器地址</translation>
+            <translation>伺服器位址</translation>
         </message>
         <message>
             <source>Server Port</source>
-            <translation>伺服器埠</translation>
+            <translation>伺服器連接埠</translation>
         </message>
         <message>
             <source>UserName</source>
@@ -4457,7 +4549,7 @@
         </message>
         <message>
             <source>Type</source>
-            <translation>型別</translation>
+            <translation>類型</translation>
         </message>
         <message>
             <source>AP</source>
@@ -4488,11 +4580,11 @@
         </message>
         <message>
             <source>DDNS Type</source>
-            <translation>DDNS型別</translation>
+            <translation>DDNS 類型</translation>
         </message>
         <message>
             <source>Domain</source>
-            <translation>域名</translation>
+            <translation>網域</translation>
         </message>
         <message>
             <source>Tip</source>
@@ -4500,11 +4592,11 @@
         </message>
         <message>
             <source>Server Address</source>
-            <translation>伺服器地址</translation>
+            <translation>伺服器位址</translation>
         </message>
         <message>
             <source>Server Port</source>
-            <translation>伺服器埠</translation>
+            <translation>伺服器連接埠</translation>
         </message>
         <message>
             <source>Update Interval</source>
@@ -4527,23 +4619,23 @@
         </message>
         <message>
             <source>Type</source>
-            <translation>型別</translation>
+            <translation>類型</translation>
         </message>
         <message>
             <source>Alarm Report</source>
-            <translation>報警上報</translation>
+            <translation>警報通報</translation>
         </message>
         <message>
             <source>Log Report</source>
-            <translation>日誌上報</translation>
+            <translation>日誌通報</translation>
         </message>
         <message>
             <source>Server Address</source>
-            <translation>伺服器地址</translation>
+            <translation>伺服器位址</translation>
         </message>
         <message>
             <source>Server Port</source>
-            <translation>伺服器埠</translation>
+            <translation>伺服器連接埠</translation>
         </message>
     </context>
     <context>
@@ -4554,15 +4646,15 @@
         </message>
         <message>
             <source>SerialNO</source>
-            <translation>序列號</translation>
+            <translation>序號</translation>
         </message>
         <message>
             <source>Server Address</source>
-            <translation>伺服器地址</translation>
+            <translation>伺服器位址</translation>
         </message>
         <message>
             <source>Server Port</source>
-            <translation>伺服器埠</translation>
+            <translation>伺服器連接埠</translation>
         </message>
         <message>
             <source>UserName</source>
@@ -4577,7 +4669,7 @@
         <name>CNetDDNSConfig</name>
         <message>
             <source>DDNS Type</source>
-            <translation>DDNS型別</translation>
+            <translation>DDNS 類型</translation>
         </message>
         <message>
             <source>Enable</source>
@@ -4585,7 +4677,7 @@
         </message>
         <message>
             <source>Domain</source>
-            <translation>域名</translation>
+            <translation>網域</translation>
         </message>
         <message>
             <source>UserName</source>
@@ -4600,7 +4692,7 @@
         <name>CNetDHCPConfig</name>
         <message>
             <source>CNetDHCPConfig</source>
-            <translation>DHCP配置</translation>
+            <translation>DHCP 設定</translation>
         </message>
     </context>
     <context>
@@ -4615,7 +4707,7 @@
         </message>
         <message>
             <source>Server Port</source>
-            <translation>伺服器埠</translation>
+            <translation>伺服器連接埠</translation>
         </message>
         <message>
             <source>Heart</source>
@@ -4642,15 +4734,15 @@
         </message>
         <message>
             <source>SMTP Server</source>
-            <translation>SMTP伺服器</translation>
+            <translation>SMTP 伺服器</translation>
         </message>
         <message>
             <source>Port</source>
-            <translation>埠</translation>
+            <translation>連接埠</translation>
         </message>
         <message>
             <source>This Server Need Safe Connection</source>
-            <translation>該伺服器需要安全連線</translation>
+            <translation>此伺服器需要安全連線</translation>
         </message>
         <message>
             <source>UserName</source>
@@ -4662,7 +4754,7 @@
         </message>
         <message>
             <source>Sender</source>
-            <translation>發件人</translation>
+            <translation>寄件人</translation>
         </message>
         <message>
             <source>Recipient</source>
@@ -4670,11 +4762,11 @@
         </message>
         <message>
             <source>Subject</source>
-            <translation>主題</translation>
+            <translation>主旨</translation>
         </message>
         <message>
             <source>Checking...</source>
-            <translation>檢測中...</translation>
+            <translation>檢查中...</translation>
         </message>
         <message>
             <source>Test Success!</source>
@@ -4686,7 +4778,7 @@
         </message>
         <message>
             <source>Checking Failed!</source>
-            <translation>檢測失敗！</translation>
+            <translation>檢查失敗！</translation>
         </message>
     </context>
     <context>
@@ -4697,11 +4789,11 @@
         </message>
         <message>
             <source>Server Address</source>
-            <translation>伺服器地址</translation>
+            <translation>伺服器位址</translation>
         </message>
         <message>
             <source>Server Port</source>
-            <translation>伺服器埠</translation>
+            <translation>伺服器連接埠</translation>
         </message>
         <message>
             <source>Anonymous</source>
@@ -4717,7 +4809,7 @@
         </message>
         <message>
             <source>Max File Len</source>
-            <translation>最大檔案長度</translation>
+            <translation>檔案大小上限</translation>
         </message>
         <message>
             <source>MB</source>
@@ -4764,23 +4856,27 @@
         </message>
         <message>
             <source>IP is HostIP!</source>
-            <translation>該IP為本機IP!</translation>
+            <translation>此 IP 為本機 IP！</translation>
         </message>
         <message>
             <source>IP is existed in BannedList !</source>
-            <translation>IP已在黑名單中！</translation>
+            <translation>此 IP 已在黑名單中！</translation>
         </message>
         <message>
             <source>IP is existed in TrustList !</source>
-            <translation>IP已在白名單中！</translation>
+            <translation>此 IP 已在白名單中！</translation>
         </message>
         <message>
             <source>The list is full!</source>
-            <translation>列表已滿！</translation>
+            <translation>清單已滿！</translation>
         </message>
         <message>
             <source>Please select one item!</source>
             <translation>請選擇一項！</translation>
+        </message>
+        <message>
+            <source>Please input IpAdress</source>
+            <translation>請輸入 IP 位址</translation>
         </message>
     </context>
     <context>
@@ -4791,19 +4887,19 @@
         </message>
         <message>
             <source>TransferPro</source>
-            <translation>傳輸協議</translation>
+            <translation>傳輸協定</translation>
         </message>
         <message>
             <source>Port</source>
-            <translation>埠</translation>
+            <translation>連接埠</translation>
         </message>
         <message>
             <source>Protocol</source>
-            <translation>協議</translation>
+            <translation>通訊協定</translation>
         </message>
         <message>
             <source>Address</source>
-            <translation>地址</translation>
+            <translation>位址</translation>
         </message>
     </context>
     <context>
@@ -4834,11 +4930,11 @@
         </message>
         <message>
             <source>ISP_USER</source>
-            <translation>自定義</translation>
+            <translation>自訂</translation>
         </message>
         <message>
             <source>NetISP</source>
-            <translation>網路運營商</translation>
+            <translation>網路業者</translation>
         </message>
         <message>
             <source>DeviceName</source>
@@ -4846,11 +4942,11 @@
         </message>
         <message>
             <source>Port</source>
-            <translation>埠</translation>
+            <translation>連接埠</translation>
         </message>
         <message>
             <source>DomionID</source>
-            <translation>域ID</translation>
+            <translation>網域 ID</translation>
         </message>
         <message>
             <source>ID</source>
@@ -4889,14 +4985,14 @@
         </message>
         <message>
             <source>Port</source>
-            <translation>埠</translation>
+            <translation>連接埠</translation>
         </message>
     </context>
     <context>
         <name>CNetMultiCast</name>
         <message>
             <source>CNetMultiCast</source>
-            <translation>組播配置</translation>
+            <translation>群播設定</translation>
         </message>
     </context>
     <context>
@@ -5039,11 +5135,11 @@
         </message>
         <message>
             <source>Address</source>
-            <translation>地址</translation>
+            <translation>位址</translation>
         </message>
         <message>
             <source>Port</source>
-            <translation>埠</translation>
+            <translation>連接埠</translation>
         </message>
         <message>
             <source>Time Zone</source>
@@ -5055,7 +5151,7 @@
         </message>
         <message>
             <source>Min</source>
-            <translation>最小</translation>
+            <translation>分鐘</translation>
         </message>
     </context>
     <context>
@@ -5066,15 +5162,15 @@
         </message>
         <message>
             <source>Server Address</source>
-            <translation>伺服器地址</translation>
+            <translation>伺服器位址</translation>
         </message>
         <message>
             <source>Server Port</source>
-            <translation>伺服器埠</translation>
+            <translation>伺服器連接埠</translation>
         </message>
         <message>
             <source>BoxID</source>
-            <translation>盒子ID</translation>
+            <translation>盒子 ID</translation>
         </message>
         <message>
             <source>MaxSub</source>
@@ -5112,15 +5208,15 @@
         </message>
         <message>
             <source>PhoneNum1</source>
-            <translation>電話號碼1</translation>
+            <translation>電話號碼 1</translation>
         </message>
         <message>
             <source>PhoneNum2</source>
-            <translation>電話號碼2</translation>
+            <translation>電話號碼 2</translation>
         </message>
         <message>
             <source>PhoneNum3</source>
-            <translation>電話號碼3</translation>
+            <translation>電話號碼 3</translation>
         </message>
         <message>
             <source>SendTimes</source>
@@ -5135,31 +5231,31 @@
         </message>
         <message>
             <source>PhoneNum1</source>
-            <translation>電話號碼1</translation>
+            <translation>電話號碼 1</translation>
         </message>
         <message>
             <source>PhoneNum2</source>
-            <translation>電話號碼2</translation>
+            <translation>電話號碼 2</translation>
         </message>
         <message>
             <source>PhoneNum3</source>
-            <translation>電話號碼3</translation>
+            <translation>電話號碼 3</translation>
         </message>
         <message>
             <source>GateWayDomain</source>
-            <translation>閘道器域名</translation>
+            <translation>閘道網域</translation>
         </message>
         <message>
             <source>GateWayPort</source>
-            <translation>閘道器埠</translation>
+            <translation>閘道連接埠</translation>
         </message>
         <message>
             <source>MmscDomain</source>
-            <translation>彩信中心域名</translation>
+            <translation>多媒體簡訊中心網域</translation>
         </message>
         <message>
             <source>MmscPort</source>
-            <translation>彩信中心埠</translation>
+            <translation>多媒體簡訊中心連接埠</translation>
         </message>
     </context>
     <context>
@@ -5170,7 +5266,7 @@
         </message>
         <message>
             <source>Port</source>
-            <translation>埠</translation>
+            <translation>連接埠</translation>
         </message>
     </context>
     <context>
@@ -5181,19 +5277,19 @@
         </message>
         <message>
             <source>SerSerialNo</source>
-            <translation>伺服器序列號</translation>
+            <translation>伺服器序號</translation>
         </message>
         <message>
             <source>SerDNS</source>
-            <translation>伺服器DNS</translation>
+            <translation>伺服器 DNS</translation>
         </message>
         <message>
             <source>SerIP</source>
-            <translation>伺服器IP</translation>
+            <translation>伺服器 IP</translation>
         </message>
         <message>
             <source>SerPort</source>
-            <translation>伺服器埠</translation>
+            <translation>伺服器連接埠</translation>
         </message>
         <message>
             <source>DevNo</source>
@@ -5205,7 +5301,7 @@
         </message>
         <message>
             <source>LocalSer</source>
-            <translation>本地服務</translation>
+            <translation>本機服務</translation>
         </message>
         <message>
             <source>RegEffect</source>
@@ -5221,38 +5317,38 @@
         </message>
         <message>
             <source>ChanSerialNo</source>
-            <translation>通道序列號</translation>
+            <translation>通道序號</translation>
         </message>
         <message>
             <source>AlarmLevel</source>
-            <translation>報警級別</translation>
+            <translation>警報等級</translation>
         </message>
         <message>
             <source>Alarm</source>
-            <translation>報警</translation>
+            <translation>警報</translation>
         </message>
         <message>
             <source>AlarmSerialNo</source>
-            <translation>報警序列號</translation>
+            <translation>警報序號</translation>
         </message>
     </context>
     <context>
         <name>CNetTCPIPConfig</name>
         <message>
             <source>Enable DHCP</source>
-            <translation>啟用DHCP</translation>
+            <translation>啟用 DHCP</translation>
         </message>
         <message>
             <source>Onvif Port</source>
-            <translation>Onvif埠</translation>
+            <translation>Onvif 連接埠</translation>
         </message>
         <message>
             <source>TCP Port</source>
-            <translation>TCP埠</translation>
+            <translation>TCP 連接埠</translation>
         </message>
         <message>
             <source>Http Port</source>
-            <translation>HTTP埠</translation>
+            <translation>HTTP 連接埠</translation>
         </message>
         <message>
             <source>Enable High Speed Download</source>
@@ -5264,7 +5360,7 @@
         </message>
         <message>
             <source>Adaptive</source>
-            <translation>自適應</translation>
+            <translation>自動調適</translation>
         </message>
         <message>
             <source>QualityPre</source>
@@ -5280,35 +5376,63 @@
         </message>
         <message>
             <source>IP address error</source>
-            <translation>IP地址錯誤</translation>
+            <translation>IP 位址錯誤</translation>
         </message>
         <message>
             <source>Submask address error</source>
-            <translation>子網掩碼錯誤</translation>
+            <translation>子網路遮罩錯誤</translation>
         </message>
         <message>
             <source>Gateway address error</source>
-            <translation>閘道器地址錯誤</translation>
+            <translation>閘道位址錯誤</translation>
         </message>
         <message>
             <source>DNS address error</source>
-            <translation>DNS地址錯誤</translation>
+            <translation>DNS 位址錯誤</translation>
         </message>
         <message>
             <source>RTSP Port</source>
-            <translation>RTSP埠</translation>
+            <translation>RTSP 連接埠</translation>
         </message>
         <message>
             <source>Port Conflict</source>
-            <translation>埠衝突</translation>
+            <translation>連接埠衝突</translation>
         </message>
         <message>
-            <source> and </source>
-            <translation> 和 </translation>
+            <source>Interface</source>
+            <translation>介面</translation>
         </message>
         <message>
-            <source> Conflict</source>
-            <translation> 衝突</translation>
+            <source>IP</source>
+            <translation>IP</translation>
+        </message>
+        <message>
+            <source>Submask</source>
+            <translation>子網路遮罩</translation>
+        </message>
+        <message>
+            <source>Gateway</source>
+            <translation>閘道</translation>
+        </message>
+        <message>
+            <source>Primary DNS</source>
+            <translation>主要 DNS</translation>
+        </message>
+        <message>
+            <source>Secondary DNS</source>
+            <translation>次要 DNS</translation>
+        </message>
+        <message>
+            <source>MAC Address</source>
+            <translation>MAC 位址</translation>
+        </message>
+        <message>
+            <source>Network Transmission Policy</source>
+            <translation>網路傳輸策略</translation>
+        </message>
+        <message>
+            <source>%1 and %2 Conflict</source>
+            <translation>%1與%2衝突</translation>
         </message>
     </context>
     <context>
@@ -5319,23 +5443,23 @@
         </message>
         <message>
             <source>Http Port</source>
-            <translation>HTTP埠</translation>
+            <translation>HTTP 連接埠</translation>
         </message>
         <message>
             <source>Tcp Port</source>
-            <translation>TCP埠</translation>
+            <translation>TCP 連接埠</translation>
         </message>
         <message>
             <source>Mobile Port</source>
-            <translation>手機埠</translation>
+            <translation>行動連接埠</translation>
         </message>
         <message>
             <source>Make sure UPNP is running on rounter,before using this.</source>
-            <translation>使用前請確認路由器已開啟UPNP。</translation>
+            <translation>使用前請確認路由器已啟用 UPnP。</translation>
         </message>
         <message>
             <source>UPNP Tip</source>
-            <translation>UPNP提示</translation>
+            <translation>UPnP 提示</translation>
         </message>
     </context>
     <context>
@@ -5350,7 +5474,7 @@
         </message>
         <message>
             <source>Port</source>
-            <translation>埠</translation>
+            <translation>連接埠</translation>
         </message>
         <message>
             <source>IP</source>
@@ -5366,7 +5490,7 @@
         </message>
         <message>
             <source>Address</source>
-            <translation>地址</translation>
+            <translation>位址</translation>
         </message>
     </context>
     <context>
@@ -5377,7 +5501,7 @@
         </message>
         <message>
             <source>AuthMode</source>
-            <translation>認證模式</translation>
+            <translation>驗證模式</translation>
         </message>
         <message>
             <source>Signal</source>
@@ -5397,7 +5521,7 @@
         </message>
         <message>
             <source>Hex</source>
-            <translation>十六進位制</translation>
+            <translation>十六進位</translation>
         </message>
         <message>
             <source>ASCII</source>
@@ -5405,15 +5529,15 @@
         </message>
         <message>
             <source>Encryp Type</source>
-            <translation>加密型別</translation>
+            <translation>加密類型</translation>
         </message>
         <message>
             <source>Key Type</source>
-            <translation>金鑰型別</translation>
+            <translation>金鑰類型</translation>
         </message>
         <message>
             <source>PPPoE Password</source>
-            <translation>PPPoE密碼</translation>
+            <translation>PPPoE 密碼</translation>
         </message>
         <message>
             <source>IP</source>
@@ -5421,11 +5545,11 @@
         </message>
         <message>
             <source>SubMask</source>
-            <translation>子網掩碼</translation>
+            <translation>子網路遮罩</translation>
         </message>
         <message>
             <source>Default GateWay</source>
-            <translation>預設閘道器</translation>
+            <translation>預設閘道</translation>
         </message>
         <message>
             <source>VeryLow</source>
@@ -5437,7 +5561,7 @@
         </message>
         <message>
             <source>Good</source>
-            <translation>好</translation>
+            <translation>佳</translation>
         </message>
         <message>
             <source>VeryGood</source>
@@ -5445,7 +5569,7 @@
         </message>
         <message>
             <source>Excellent</source>
-            <translation>極好</translation>
+            <translation>極佳</translation>
         </message>
         <message>
             <source>NoSignal</source>
@@ -5453,14 +5577,14 @@
         </message>
         <message>
             <source>SetGatewayFailed!</source>
-            <translation>設定閘道器失敗！</translation>
+            <translation>設定閘道失敗！</translation>
         </message>
     </context>
     <context>
         <name>CNetZarnCloudConfig</name>
         <message>
             <source>CZarnCloudConfig</source>
-            <translation>雲配置</translation>
+            <translation>雲端設定</translation>
         </message>
         <message>
             <source>Enable</source>
@@ -5483,27 +5607,27 @@
         </message>
         <message>
             <source>MainAddress</source>
-            <translation>主地址</translation>
+            <translation>主要位址</translation>
         </message>
         <message>
             <source>MainPort</source>
-            <translation>主埠</translation>
+            <translation>主要連接埠</translation>
         </message>
         <message>
             <source>ExtraAddress</source>
-            <translation>備用地址</translation>
+            <translation>備用位址</translation>
         </message>
         <message>
             <source>ExtraPort</source>
-            <translation>備用埠</translation>
+            <translation>備用連接埠</translation>
         </message>
         <message>
             <source>AddressTips</source>
-            <translation>地址提示</translation>
+            <translation>位址提示</translation>
         </message>
         <message>
             <source>PortTips</source>
-            <translation>埠提示</translation>
+            <translation>連接埠提示</translation>
         </message>
     </context>
     <context>
@@ -5518,11 +5642,11 @@
         </message>
         <message>
             <source>Cloud</source>
-            <translation>雲</translation>
+            <translation>雲端</translation>
         </message>
         <message>
             <source>Email</source>
-            <translation>郵件</translation>
+            <translation>電子郵件</translation>
         </message>
         <message>
             <source>FTP</source>
@@ -5534,7 +5658,7 @@
         </message>
         <message>
             <source>PPPOE</source>
-            <translation>PPPOE</translation>
+            <translation>PPPoE</translation>
         </message>
         <message>
             <source>RTSP</source>
@@ -5549,14 +5673,14 @@
         </message>
         <message>
             <source>Alarm Output</source>
-            <translation>報警輸出</translation>
+            <translation>警報輸出</translation>
         </message>
     </context>
     <context>
         <name>CNewPlanLinkageChannel</name>
         <message>
             <source>Linkage Channel</source>
-            <translation>聯動通道</translation>
+            <translation>連動通道</translation>
         </message>
         <message>
             <source>Video</source>
@@ -5568,11 +5692,11 @@
         </message>
         <message>
             <source>Preset</source>
-            <translation>預置點</translation>
+            <translation>預設點</translation>
         </message>
         <message>
             <source>Remaining time(s)</source>
-            <translation>剩餘時間(秒)</translation>
+            <translation>剩餘時間（秒）</translation>
         </message>
         <message>
             <source>Operation</source>
@@ -5583,7 +5707,7 @@
         <name>CNewPlanSource</name>
         <message>
             <source>Alarm Type</source>
-            <translation>報警型別</translation>
+            <translation>警報類型</translation>
         </message>
         <message>
             <source>Null</source>
@@ -5591,7 +5715,7 @@
         </message>
         <message>
             <source>Cameca Masking</source>
-            <translation>影像遮擋</translation>
+            <translation>遮蔽偵測</translation>
         </message>
         <message>
             <source>Motion Detect</source>
@@ -5599,11 +5723,11 @@
         </message>
         <message>
             <source>Vdieo Loss</source>
-            <translation>影像丟失</translation>
+            <translation>視訊遺失</translation>
         </message>
         <message>
             <source>Disk Full</source>
-            <translation>硬碟滿</translation>
+            <translation>硬碟已滿</translation>
         </message>
         <message>
             <source>Disk Error</source>
@@ -5611,7 +5735,7 @@
         </message>
         <message>
             <source>External</source>
-            <translation>外部報警</translation>
+            <translation>外部警報</translation>
         </message>
         <message>
             <source>No.</source>
@@ -5627,11 +5751,11 @@
         </message>
         <message>
             <source>Camera Masking</source>
-            <translation>影像遮擋</translation>
+            <translation>遮蔽偵測</translation>
         </message>
         <message>
             <source>Video Loss</source>
-            <translation>影像丟失</translation>
+            <translation>視訊遺失</translation>
         </message>
         <message>
             <source>/</source>
@@ -5642,7 +5766,7 @@
         <name>CNewTitle</name>
         <message>
             <source>Change skin</source>
-            <translation>更換皮膚</translation>
+            <translation>更換面板</translation>
         </message>
         <message>
             <source>About</source>
@@ -5653,7 +5777,7 @@
         <name>COstrelMainWidget</name>
         <message>
             <source>Monitor</source>
-            <translation>監視</translation>
+            <translation>即時監看</translation>
         </message>
         <message>
             <source>Device Manager</source>
@@ -5673,19 +5797,19 @@
         </message>
         <message>
             <source>Alarm Info</source>
-            <translation>報警資訊</translation>
+            <translation>警報資訊</translation>
         </message>
         <message>
             <source>Device Config</source>
-            <translation>裝置配置</translation>
+            <translation>裝置設定</translation>
         </message>
         <message>
             <source>Alarm Config</source>
-            <translation>報警配置</translation>
+            <translation>警報設定</translation>
         </message>
         <message>
             <source>Tour Config</source>
-            <translation>輪巡配置</translation>
+            <translation>輪巡設定</translation>
         </message>
         <message>
             <source>User Manager</source>
@@ -5693,7 +5817,7 @@
         </message>
         <message>
             <source>System Config</source>
-            <translation>系統配置</translation>
+            <translation>系統設定</translation>
         </message>
         <message>
             <source>Map</source>
@@ -5717,7 +5841,7 @@
         </message>
         <message>
             <source>No Power!</source>
-            <translation>沒有許可權！</translation>
+            <translation>沒有權限！</translation>
         </message>
     </context>
     <context>
@@ -5728,7 +5852,7 @@
         </message>
         <message>
             <source>Local Upgrade:</source>
-            <translation>本地升級：</translation>
+            <translation>本機升級：</translation>
         </message>
         <message>
             <source>FileName</source>
@@ -5748,7 +5872,7 @@
         </message>
         <message>
             <source>Never</source>
-            <translation>從不</translation>
+            <translation>永不</translation>
         </message>
         <message>
             <source>Everyday</source>
@@ -5788,11 +5912,11 @@
         </message>
         <message>
             <source>DeleteNever</source>
-            <translation>從不刪除</translation>
+            <translation>永不刪除</translation>
         </message>
         <message>
             <source>DeleteCustom</source>
-            <translation>自定義刪除</translation>
+            <translation>自訂刪除</translation>
         </message>
         <message>
             <source>DaysAgo</source>
@@ -5808,7 +5932,7 @@
         </message>
         <message>
             <source>AutoReboot</source>
-            <translation>自動重啟</translation>
+            <translation>自動重新啟動</translation>
         </message>
         <message>
             <source>AutoDelete</source>
@@ -5816,15 +5940,15 @@
         </message>
         <message>
             <source>Import and Export</source>
-            <translation>匯入匯出</translation>
+            <translation>匯入與匯出</translation>
         </message>
         <message>
             <source>ImportConfig</source>
-            <translation>匯入配置</translation>
+            <translation>匯入設定</translation>
         </message>
         <message>
             <source>ExportConfig</source>
-            <translation>匯出配置</translation>
+            <translation>匯出設定</translation>
         </message>
         <message>
             <source>ImportLog</source>
@@ -5836,15 +5960,15 @@
         </message>
         <message>
             <source>Export Config File</source>
-            <translation>匯出配置檔案</translation>
+            <translation>匯出設定檔</translation>
         </message>
         <message>
             <source>Import Config File</source>
-            <translation>匯入配置檔案</translation>
+            <translation>匯入設定檔</translation>
         </message>
         <message>
             <source>Cfg (*.cfg)</source>
-            <translation>配置檔案 (*.cfg)</translation>
+            <translation>設定檔 (*.cfg)</translation>
         </message>
         <message>
             <source>Upgrade File</source>
@@ -5856,19 +5980,19 @@
         </message>
         <message>
             <source>Export Config Failed!</source>
-            <translation>匯出配置失敗！</translation>
+            <translation>匯出設定失敗！</translation>
         </message>
         <message>
             <source>Export Config Success!</source>
-            <translation>匯出配置成功！</translation>
+            <translation>匯出設定成功！</translation>
         </message>
         <message>
             <source>Import Config Failed!</source>
-            <translation>匯入配置失敗！</translation>
+            <translation>匯入設定失敗！</translation>
         </message>
         <message>
             <source>Import Config Success!</source>
-            <translation>匯入配置成功！</translation>
+            <translation>匯入設定成功！</translation>
         </message>
         <message>
             <source>Online Failed</source>
@@ -5897,32 +6021,72 @@
             <source>Unsupport character</source>
             <translation>不支援的字元</translation>
         </message>
+        <message>
+            <source>Video</source>
+            <translation>影像</translation>
+        </message>
+        <message>
+            <source>Channel Name</source>
+            <translation>通道名稱</translation>
+        </message>
+        <message>
+            <source>Setting</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Channel Display</source>
+            <translation>顯示通道</translation>
+        </message>
+        <message>
+            <source>Time Display</source>
+            <translation>顯示時間</translation>
+        </message>
+        <message>
+            <source>Transparency</source>
+            <translation>透明度</translation>
+        </message>
+        <message>
+            <source>Record Status</source>
+            <translation>錄影狀態</translation>
+        </message>
+        <message>
+            <source>Alarm Status</source>
+            <translation>警報狀態</translation>
+        </message>
+        <message>
+            <source>Anti Shake</source>
+            <translation>防手震</translation>
+        </message>
+        <message>
+            <source>Region Mask Overlay</source>
+            <translation>區域遮蔽疊加</translation>
+        </message>
     </context>
     <context>
         <name>CPTZConfig</name>
         <message>
             <source>Protocol</source>
-            <translation>協議</translation>
+            <translation>通訊協定</translation>
         </message>
         <message>
             <source>Address</source>
-            <translation>地址</translation>
+            <translation>位址</translation>
         </message>
         <message>
             <source>Baud Rate</source>
-            <translation>波特率</translation>
+            <translation>鮑率</translation>
         </message>
         <message>
             <source>Data Bits</source>
-            <translation>資料位</translation>
+            <translation>資料位元</translation>
         </message>
         <message>
             <source>Stop Bits</source>
-            <translation>停止位</translation>
+            <translation>停止位元</translation>
         </message>
         <message>
             <source>Parity</source>
-            <translation>校驗位</translation>
+            <translation>同位檢查</translation>
         </message>
     </context>
     <context>
@@ -5937,7 +6101,7 @@
         </message>
         <message>
             <source>Record Type</source>
-            <translation>錄影型別</translation>
+            <translation>錄影類型</translation>
         </message>
         <message>
             <source>Begin Time</source>
@@ -5961,15 +6125,15 @@
         </message>
         <message>
             <source>IOAlarm</source>
-            <translation>IO報警</translation>
+            <translation>I/O 警報</translation>
         </message>
         <message>
             <source>MotionAlarm</source>
-            <translation>移動偵測報警</translation>
+            <translation>移動偵測警報</translation>
         </message>
         <message>
             <source>Regular</source>
-            <translation>常規</translation>
+            <translation>一般</translation>
         </message>
         <message>
             <source>Manual</source>
@@ -5977,19 +6141,7 @@
         </message>
         <message>
             <source>Function does not support</source>
-            <translation>不支援該功能</translation>
-        </message>
-        <message>
-            <source>channel:</source>
-            <translation>通道：</translation>
-        </message>
-        <message>
-            <source>no record file</source>
-            <translation>沒有錄影檔案</translation>
-        </message>
-        <message>
-            <source>Channel</source>
-            <translation>通道</translation>
+            <translation>不支援此功能</translation>
         </message>
         <message>
             <source>the record is downloading, please wait a moment</source>
@@ -6001,7 +6153,7 @@
         </message>
         <message>
             <source>Sure to cancel download?</source>
-            <translation>確定取消下載嗎？</translation>
+            <translation>確定要取消下載嗎？</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -6013,30 +6165,30 @@
         </message>
         <message>
             <source>The current channel is being downloaded, please waiting!</source>
-            <translation>當前通道正在下載，請稍候！</translation>
+            <translation>目前的通道正在下載，請稍候！</translation>
         </message>
         <message>
             <source>Please select a record file!</source>
-            <translation>請選擇錄影檔案！</translation>
+            <translation>請選擇錄影檔！</translation>
         </message>
         <message>
-            <source>%1 Hours</source>
-            <translation>%1小時</translation>
+            <source>%1 channel %2: no record file</source>
+            <translation>%1 通道 %2：沒有錄影檔</translation>
         </message>
         <message>
-            <source>%1 Minutes</source>
-            <translation>%1分鐘</translation>
+            <source>Channel %1</source>
+            <translation>通道 %1</translation>
         </message>
         <message>
-            <source>%1 Seconds</source>
-            <translation>%1秒</translation>
+            <source>Channel %1: no record file</source>
+            <translation>通道 %1：沒有錄影檔</translation>
         </message>
     </context>
     <context>
         <name>CPlaybackRecordTime</name>
         <message>
             <source>This channel has not record!</source>
-            <translation>該通道沒有錄影！</translation>
+            <translation>此通道沒有錄影！</translation>
         </message>
     </context>
     <context>
@@ -6047,7 +6199,7 @@
         </message>
         <message>
             <source>The begin time should be earlier than the end time!</source>
-            <translation>開始時間應早於結束時間！</translation>
+            <translation>開始時間必須早於結束時間！</translation>
         </message>
         <message>
             <source>Time mode can only search a day of record!</source>
@@ -6059,15 +6211,15 @@
         </message>
         <message>
             <source>IOAlarm</source>
-            <translation>IO報警</translation>
+            <translation>I/O 警報</translation>
         </message>
         <message>
             <source>MotionAlarm</source>
-            <translation>移動偵測報警</translation>
+            <translation>移動偵測警報</translation>
         </message>
         <message>
             <source>Regular</source>
-            <translation>常規</translation>
+            <translation>一般</translation>
         </message>
         <message>
             <source>Manual</source>
@@ -6075,7 +6227,7 @@
         </message>
         <message>
             <source>Type</source>
-            <translation>型別</translation>
+            <translation>類型</translation>
         </message>
         <message>
             <source>Begin</source>
@@ -6091,7 +6243,7 @@
         </message>
         <message>
             <source>the selected channel is too much, the selected channel cann't more the 32</source>
-            <translation>選擇的通道過多，最多隻能選擇32個通道</translation>
+            <translation>選擇的通道過多，最多只能選擇 32 個通道</translation>
         </message>
         <message>
             <source>Select Some Channels Please!</source>
@@ -6102,7 +6254,7 @@
         <name>CPlaybackSearchLocal</name>
         <message>
             <source>Type</source>
-            <translation>型別</translation>
+            <translation>類型</translation>
         </message>
         <message>
             <source>Begin</source>
@@ -6121,7 +6273,7 @@
         </message>
         <message>
             <source>Record File</source>
-            <translation>錄影檔案</translation>
+            <translation>錄影檔</translation>
         </message>
         <message>
             <source>Sync Play</source>
@@ -6137,7 +6289,7 @@
         </message>
         <message>
             <source>Slow</source>
-            <translation>慢放</translation>
+            <translation>慢速</translation>
         </message>
         <message>
             <source>Play</source>
@@ -6145,7 +6297,7 @@
         </message>
         <message>
             <source>Fast</source>
-            <translation>快放</translation>
+            <translation>快轉</translation>
         </message>
         <message>
             <source>Stop</source>
@@ -6153,27 +6305,35 @@
         </message>
         <message>
             <source>Split 1</source>
-            <translation>1畫面</translation>
+            <translation>1 分割</translation>
         </message>
         <message>
             <source>Split 4</source>
-            <translation>4畫面</translation>
+            <translation>4 分割</translation>
         </message>
         <message>
             <source>Split 9</source>
-            <translation>9畫面</translation>
+            <translation>9 分割</translation>
         </message>
         <message>
             <source>Full Screen</source>
-            <translation>全屏</translation>
+            <translation>全螢幕</translation>
         </message>
         <message>
             <source>Open file failed, the record file path was too long</source>
-            <translation>開啟檔案失敗，錄影檔案路徑過長</translation>
+            <translation>開啟檔案失敗，錄影檔路徑過長</translation>
         </message>
         <message>
             <source>Pause</source>
             <translation>暫停</translation>
+        </message>
+        <message>
+            <source>Slow %1</source>
+            <translation>慢速 %1</translation>
+        </message>
+        <message>
+            <source>Fast %1</source>
+            <translation>快轉 %1</translation>
         </message>
     </context>
     <context>
@@ -6184,7 +6344,7 @@
         </message>
         <message>
             <source>Record File</source>
-            <translation>錄影檔案</translation>
+            <translation>錄影檔</translation>
         </message>
         <message>
             <source>Toggle</source>
@@ -6192,7 +6352,7 @@
         </message>
         <message>
             <source>Local</source>
-            <translation>本地</translation>
+            <translation>本機</translation>
         </message>
         <message>
             <source>Device</source>
@@ -6200,19 +6360,19 @@
         </message>
         <message>
             <source>this window is playing, please close video first</source>
-            <translation>該視窗正在播放，請先關閉影像</translation>
+            <translation>此視窗正在播放，請先關閉影像</translation>
         </message>
         <message>
             <source>Open file failed, the record file path was too long</source>
-            <translation>開啟檔案失敗，錄影檔案路徑過長</translation>
+            <translation>開啟檔案失敗，錄影檔路徑過長</translation>
         </message>
         <message>
             <source>Device %1 channel %2 is playing, close this channel first please</source>
-            <translation>裝置 %1 通道 %2 正在播放，請先關閉該通道</translation>
+            <translation>裝置 %1 通道 %2 正在播放，請先關閉此通道</translation>
         </message>
         <message>
             <source>Function does not support</source>
-            <translation>不支援該功能</translation>
+            <translation>不支援此功能</translation>
         </message>
         <message>
             <source>Cannot play %1: the file holds no video that this program reads</source>
@@ -6227,7 +6387,7 @@
         </message>
         <message>
             <source>Preset:</source>
-            <translation>預置點：</translation>
+            <translation>預設點：</translation>
         </message>
         <message>
             <source>Stay Time</source>
@@ -6239,7 +6399,7 @@
         </message>
         <message>
             <source>Remove</source>
-            <translation>刪除</translation>
+            <translation>移除</translation>
         </message>
         <message>
             <source>Clear</source>
@@ -6247,38 +6407,74 @@
         </message>
         <message>
             <source>Add preset succeed</source>
-            <translation>新增預置點成功</translation>
+            <translation>新增預設點成功</translation>
         </message>
         <message>
             <source>Stay time must be more than 5 seconds</source>
-            <translation>停留時間必須大於5秒</translation>
+            <translation>停留時間必須大於 5 秒</translation>
         </message>
         <message>
             <source>Delete preset succeed</source>
-            <translation>刪除預置點成功</translation>
+            <translation>刪除預設點成功</translation>
         </message>
         <message>
             <source>Clear preset succeed</source>
-            <translation>清除預置點成功</translation>
+            <translation>清除預設點成功</translation>
         </message>
     </context>
     <context>
         <name>CPtzCtrlPanel</name>
         <message>
             <source>PTZ</source>
-            <translation>雲臺</translation>
+            <translation>PTZ</translation>
         </message>
         <message>
             <source>Step</source>
-            <translation>步長</translation>
+            <translation>步距</translation>
         </message>
         <message>
             <source>Preset:</source>
-            <translation>預置點：</translation>
+            <translation>預設點：</translation>
         </message>
         <message>
             <source>Cruise:</source>
             <translation>巡航：</translation>
+        </message>
+        <message>
+            <source>ZoomReduce</source>
+            <translation>變焦-</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>變焦</translation>
+        </message>
+        <message>
+            <source>ZoomAdd</source>
+            <translation>變焦+</translation>
+        </message>
+        <message>
+            <source>IrisReduce</source>
+            <translation>光圈-</translation>
+        </message>
+        <message>
+            <source>Iris</source>
+            <translation>光圈</translation>
+        </message>
+        <message>
+            <source>IrisAdd</source>
+            <translation>光圈+</translation>
+        </message>
+        <message>
+            <source>FocusReduce</source>
+            <translation>對焦-</translation>
+        </message>
+        <message>
+            <source>Focus</source>
+            <translation>對焦</translation>
+        </message>
+        <message>
+            <source>FocusAdd</source>
+            <translation>對焦+</translation>
         </message>
     </context>
     <context>
@@ -6289,11 +6485,7 @@
         </message>
         <message>
             <source>No Power!</source>
-            <translation>沒有許可權！</translation>
-        </message>
-        <message>
-            <source>Are you sure to restart device:</source>
-            <translation>確定重啟裝置：</translation>
+            <translation>沒有權限！</translation>
         </message>
         <message>
             <source>Prompt</source>
@@ -6328,6 +6520,10 @@
             <translation>沒有輪巡方案</translation>
         </message>
         <message>
+            <source>Are you sure to restart device:%1 ?</source>
+            <translation>確定要重新啟動裝置「%1」嗎？</translation>
+        </message>
+        <message>
             <source>%1 of the %2 channels opened: the view shows no more windows. Choose more windows to open them all.</source>
             <translation>已開啟 %2 個通道中的 %1 個：畫面中沒有更多視窗。請選擇更多視窗以全部開啟。</translation>
         </message>
@@ -6336,7 +6532,7 @@
         <name>CRecordConfig</name>
         <message>
             <source>Redundancy</source>
-            <translation>冗餘</translation>
+            <translation>備援</translation>
         </message>
         <message>
             <source>SD</source>
@@ -6360,7 +6556,7 @@
         </message>
         <message>
             <source>Second</source>
-            <translation>第二個</translation>
+            <translation>秒</translation>
         </message>
         <message>
             <source>record length can't empty</source>
@@ -6372,14 +6568,14 @@
         </message>
         <message>
             <source>begin time bigger than or equal to the end time</source>
-            <translation>開始時間大於或等於結束時間</translation>
+            <translation>開始時間不能晚於或等於結束時間</translation>
         </message>
     </context>
     <context>
         <name>CRecordOperationDelegate</name>
         <message>
             <source>Go to File</source>
-            <translation>轉到檔案</translation>
+            <translation>前往檔案</translation>
         </message>
         <message>
             <source>Cancel Download</source>
@@ -6391,14 +6587,14 @@
         </message>
         <message>
             <source>Time Download</source>
-            <translation>按時間下載</translation>
+            <translation>依時間下載</translation>
         </message>
     </context>
     <context>
         <name>CRecordPlanDeviceSetWidget</name>
         <message>
             <source>Plan Channel No.</source>
-            <translation>計劃通道號</translation>
+            <translation>排程通道編號</translation>
         </message>
         <message>
             <source>Device Name</source>
@@ -6414,43 +6610,35 @@
         </message>
         <message>
             <source>CloudID</source>
-            <translation>雲ID</translation>
+            <translation>雲端 ID</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation>刪除</translation>
+            <translation>移除</translation>
         </message>
         <message>
             <source>Save</source>
             <translation>儲存</translation>
         </message>
         <message>
-            <source>Plan Channel </source>
-            <translation>計劃通道 </translation>
-        </message>
-        <message>
             <source>UnConfig</source>
-            <translation>未配置</translation>
+            <translation>未設定</translation>
         </message>
         <message>
             <source>Device is  not login,.And can not add.</source>
-            <translation>裝置未登入，不能新增。</translation>
+            <translation>裝置未登入，無法新增。</translation>
         </message>
         <message>
             <source>Please Select a Record Plan Channel.</source>
-            <translation>請選擇一個錄影計劃通道。</translation>
+            <translation>請選擇一個錄影排程通道。</translation>
         </message>
         <message>
             <source>This device's id has added.</source>
-            <translation>該裝置已新增。</translation>
+            <translation>此裝置已新增。</translation>
         </message>
         <message>
             <source>Prompt</source>
             <translation>提示</translation>
-        </message>
-        <message>
-            <source>Are you sure you override </source>
-            <translation>確定覆蓋 </translation>
         </message>
         <message>
             <source>Yes</source>
@@ -6470,18 +6658,38 @@
         </message>
         <message>
             <source>Save config failed!</source>
-            <translation>儲存配置失敗！</translation>
+            <translation>儲存設定失敗！</translation>
         </message>
         <message>
             <source>Remove this Config</source>
-            <translation>刪除此配置</translation>
+            <translation>移除此設定</translation>
+        </message>
+        <message>
+            <source>Plan Channel %1</source>
+            <translation>排程通道 %1</translation>
+        </message>
+        <message>
+            <source>%1 does not exist</source>
+            <translation>%1 不存在</translation>
+        </message>
+        <message>
+            <source>Channel %1:%2</source>
+            <translation>通道 %1：%2</translation>
+        </message>
+        <message>
+            <source>Channel %1</source>
+            <translation>通道 %1</translation>
+        </message>
+        <message>
+            <source>Are you sure you override %1 Config</source>
+            <translation>確定要覆寫%1的設定嗎？</translation>
         </message>
     </context>
     <context>
         <name>CRecordPlanDiskSetWidget</name>
         <message>
             <source>Disk Reserve Space:</source>
-            <translation>硬碟預留空間：</translation>
+            <translation>硬碟保留空間：</translation>
         </message>
         <message>
             <source>GB</source>
@@ -6489,19 +6697,19 @@
         </message>
         <message>
             <source>File Packet Time:</source>
-            <translation>檔案打包時間：</translation>
+            <translation>檔案封裝時間：</translation>
         </message>
         <message>
             <source>Min</source>
-            <translation>最小</translation>
+            <translation>分鐘</translation>
         </message>
         <message>
             <source>Overwrite</source>
-            <translation>覆蓋</translation>
+            <translation>覆寫</translation>
         </message>
         <message>
             <source>Alarm Record Time</source>
-            <translation>報警錄影時間</translation>
+            <translation>警報錄影時間</translation>
         </message>
         <message>
             <source>s</source>
@@ -6509,23 +6717,23 @@
         </message>
         <message>
             <source>Disk No.</source>
-            <translation>硬碟號</translation>
+            <translation>硬碟編號</translation>
         </message>
         <message>
             <source>Total Capacity(GB)</source>
-            <translation>總容量(GB)</translation>
+            <translation>總容量 (GB)</translation>
         </message>
         <message>
             <source>Used Capacity(GB)</source>
-            <translation>已用容量(GB)</translation>
+            <translation>已用容量 (GB)</translation>
         </message>
         <message>
             <source>Remaining Capacity(GB)</source>
-            <translation>剩餘容量(GB)</translation>
+            <translation>剩餘容量 (GB)</translation>
         </message>
         <message>
             <source>Remaining Percentage(%)</source>
-            <translation>剩餘百分比(%)</translation>
+            <translation>剩餘百分比 (%)</translation>
         </message>
         <message>
             <source>OK</source>
@@ -6537,7 +6745,7 @@
         </message>
         <message>
             <source>The space is more than every disk space!Sure to Save?</source>
-            <translation>預留空間超過了各硬碟的空間！確定儲存嗎？</translation>
+            <translation>保留空間超過每顆硬碟的空間！確定要儲存嗎？</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -6552,11 +6760,11 @@
         <name>CRecordPlanPeriodWidget</name>
         <message>
             <source>Record Plan Time</source>
-            <translation>錄影計劃時間</translation>
+            <translation>錄影排程時間</translation>
         </message>
         <message>
             <source>Normal</source>
-            <translation>正常</translation>
+            <translation>一般</translation>
         </message>
         <message>
             <source>Motion</source>
@@ -6564,11 +6772,11 @@
         </message>
         <message>
             <source>Alarm</source>
-            <translation>報警</translation>
+            <translation>警報</translation>
         </message>
         <message>
             <source>Period%1</source>
-            <translation>時間段%1</translation>
+            <translation>時段 %1</translation>
         </message>
         <message>
             <source>Week Day</source>
@@ -6623,7 +6831,7 @@
         </message>
         <message>
             <source>Normal</source>
-            <translation>正常</translation>
+            <translation>一般</translation>
         </message>
         <message>
             <source>Motion</source>
@@ -6631,15 +6839,15 @@
         </message>
         <message>
             <source>Alarm</source>
-            <translation>報警</translation>
+            <translation>警報</translation>
         </message>
         <message>
             <source>MotionAlarm</source>
-            <translation>移動偵測報警</translation>
+            <translation>移動偵測警報</translation>
         </message>
         <message>
             <source>Week Plan</source>
-            <translation>周計劃</translation>
+            <translation>週排程</translation>
         </message>
         <message>
             <source>Sunday</source>
@@ -6682,20 +6890,8 @@
             <translation>儲存</translation>
         </message>
         <message>
-            <source>Channel</source>
-            <translation>通道</translation>
-        </message>
-        <message>
             <source>Prompt</source>
             <translation>提示</translation>
-        </message>
-        <message>
-            <source>Time config has changed!</source>
-            <translation>時間配置已更改！</translation>
-        </message>
-        <message>
-            <source>Whether to save?</source>
-            <translation>是否儲存？</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -6711,11 +6907,19 @@
         </message>
         <message>
             <source>Save config failed!</source>
-            <translation>儲存配置失敗！</translation>
+            <translation>儲存設定失敗！</translation>
         </message>
         <message>
             <source>Default Success</source>
-            <translation>恢復預設成功</translation>
+            <translation>已還原預設值</translation>
+        </message>
+        <message>
+            <source>%1:Channel %2</source>
+            <translation>%1：通道 %2</translation>
+        </message>
+        <message>
+            <source>Time config has changed!Whether to save?</source>
+            <translation>時間設定已變更！是否儲存？</translation>
         </message>
     </context>
     <context>
@@ -6737,15 +6941,7 @@
         <name>CRecordSettings</name>
         <message>
             <source>%1-%2(MB)</source>
-            <translation>%1-%2(MB)</translation>
-        </message>
-        <message>
-            <source>%1-%2(%3)</source>
-            <translation>%1-%2(%3)</translation>
-        </message>
-        <message>
-            <source>minute</source>
-            <translation>分鐘</translation>
+            <translation>%1-%2 (MB)</translation>
         </message>
         <message>
             <source>Storage Setting</source>
@@ -6761,19 +6957,19 @@
         </message>
         <message>
             <source>Goto</source>
-            <translation>轉到</translation>
+            <translation>前往</translation>
         </message>
         <message>
             <source>Disk Reserve Space:</source>
-            <translation>硬碟預留空間：</translation>
+            <translation>硬碟保留空間：</translation>
         </message>
         <message>
             <source>File Packet Time:</source>
-            <translation>檔案打包時間：</translation>
+            <translation>檔案封裝時間：</translation>
         </message>
         <message>
             <source>When the storage space is full</source>
-            <translation>儲存空間滿時</translation>
+            <translation>儲存空間已滿時</translation>
         </message>
         <message>
             <source>Stop recording</source>
@@ -6781,11 +6977,11 @@
         </message>
         <message>
             <source>Overwrite</source>
-            <translation>覆蓋</translation>
+            <translation>覆寫</translation>
         </message>
         <message>
             <source>Record Planing</source>
-            <translation>錄影計劃</translation>
+            <translation>錄影排程</translation>
         </message>
         <message>
             <source>RePlanEveryday</source>
@@ -6833,7 +7029,7 @@
         </message>
         <message>
             <source>Time Span:</source>
-            <translation>時間段：</translation>
+            <translation>時段：</translation>
         </message>
         <message>
             <source>To</source>
@@ -6841,11 +7037,11 @@
         </message>
         <message>
             <source>Copy Plan</source>
-            <translation>複製計劃</translation>
+            <translation>複製排程</translation>
         </message>
         <message>
             <source>Paste Plan</source>
-            <translation>貼上計劃</translation>
+            <translation>貼上排程</translation>
         </message>
         <message>
             <source>Copy To Others</source>
@@ -6853,11 +7049,11 @@
         </message>
         <message>
             <source>Apply</source>
-            <translation>應用</translation>
+            <translation>套用</translation>
         </message>
         <message>
             <source>Restore Default</source>
-            <translation>恢復預設</translation>
+            <translation>還原預設值</translation>
         </message>
         <message>
             <source>All</source>
@@ -6869,11 +7065,11 @@
         </message>
         <message>
             <source>the start time is larger than or equal to the end time,please select the right time!</source>
-            <translation>開始時間大於或等於結束時間，請選擇正確的時間！</translation>
+            <translation>開始時間晚於或等於結束時間，請選擇正確的時間！</translation>
         </message>
         <message>
             <source>disk %1 was not enough free space, the free space must be more than 5GB</source>
-            <translation>硬碟 %1 空閒空間不足，空閒空間必須大於5GB</translation>
+            <translation>硬碟 %1 的可用空間不足，可用空間必須大於 5GB</translation>
         </message>
         <message>
             <source>Success!</source>
@@ -6881,11 +7077,11 @@
         </message>
         <message>
             <source>Save config failed!</source>
-            <translation>儲存配置失敗！</translation>
+            <translation>儲存設定失敗！</translation>
         </message>
         <message>
             <source>Please select a plan to copy first!</source>
-            <translation>請先選擇要複製的計劃！</translation>
+            <translation>請先選擇要複製的排程！</translation>
         </message>
         <message>
             <source>Prompt</source>
@@ -6893,7 +7089,7 @@
         </message>
         <message>
             <source>Do you want to delete the record plan?</source>
-            <translation>確定刪除錄影計劃嗎？</translation>
+            <translation>確定要刪除錄影排程嗎？</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -6905,26 +7101,30 @@
         </message>
         <message>
             <source>Saved, but no record disk is chosen: nothing can be recorded.</source>
-            <translation>已儲存，但未選擇錄影磁碟：無法錄影。</translation>
+            <translation>已儲存，但尚未選擇錄影磁碟：無法錄影。</translation>
+        </message>
+        <message>
+            <source>%1-%2(minute)</source>
+            <translation>%1-%2（分鐘）</translation>
         </message>
     </context>
     <context>
         <name>CRemoteChannelCfgPanel</name>
         <message>
             <source>CRemoteChannelCfgPanel</source>
-            <translation>遠端通道配置</translation>
+            <translation>遠端通道設定</translation>
         </message>
         <message>
             <source>CofigureName</source>
-            <translation>配置名稱</translation>
+            <translation>設定名稱</translation>
         </message>
         <message>
             <source>DeviceType</source>
-            <translation>裝置型別</translation>
+            <translation>裝置類型</translation>
         </message>
         <message>
             <source>Protocal</source>
-            <translation>協議</translation>
+            <translation>通訊協定</translation>
         </message>
         <message>
             <source>RemoteChannel</source>
@@ -6932,7 +7132,7 @@
         </message>
         <message>
             <source>Stream</source>
-            <translation>碼流</translation>
+            <translation>串流</translation>
         </message>
         <message>
             <source>IP</source>
@@ -6940,7 +7140,7 @@
         </message>
         <message>
             <source>Port</source>
-            <translation>埠</translation>
+            <translation>連接埠</translation>
         </message>
         <message>
             <source>UserName</source>
@@ -6960,34 +7160,34 @@
         </message>
         <message>
             <source>Main Stream</source>
-            <translation>主碼流</translation>
+            <translation>主串流</translation>
         </message>
         <message>
             <source>Extern Stream</source>
-            <translation>輔碼流</translation>
+            <translation>輔串流</translation>
         </message>
         <message>
             <source>Remote Channel Config</source>
-            <translation>遠端通道配置</translation>
+            <translation>遠端通道設定</translation>
         </message>
     </context>
     <context>
         <name>CRemoteChannelDlg</name>
         <message>
             <source>Remote Channel Config</source>
-            <translation>遠端通道配置</translation>
+            <translation>遠端通道設定</translation>
         </message>
         <message>
             <source>CfgName</source>
-            <translation>配置名稱</translation>
+            <translation>設定名稱</translation>
         </message>
         <message>
             <source>DevType</source>
-            <translation>裝置型別</translation>
+            <translation>裝置類型</translation>
         </message>
         <message>
             <source>Protocol</source>
-            <translation>協議</translation>
+            <translation>通訊協定</translation>
         </message>
         <message>
             <source>RemoteChannel</source>
@@ -6995,19 +7195,19 @@
         </message>
         <message>
             <source>Stream</source>
-            <translation>碼流</translation>
+            <translation>串流</translation>
         </message>
         <message>
             <source>IPAddress</source>
-            <translation>IP地址</translation>
+            <translation>IP 位址</translation>
         </message>
         <message>
             <source>NetConfig</source>
-            <translation>網路配置</translation>
+            <translation>網路設定</translation>
         </message>
         <message>
             <source>PortNum</source>
-            <translation>埠號</translation>
+            <translation>連接埠</translation>
         </message>
         <message>
             <source>UserName</source>
@@ -7035,7 +7235,7 @@
         </message>
         <message>
             <source>IP Address</source>
-            <translation>IP地址</translation>
+            <translation>IP 位址</translation>
         </message>
         <message>
             <source>OK</source>
@@ -7075,11 +7275,11 @@
         </message>
         <message>
             <source>MainStream</source>
-            <translation>主碼流</translation>
+            <translation>主串流</translation>
         </message>
         <message>
             <source>ExtStream</source>
-            <translation>輔碼流</translation>
+            <translation>輔串流</translation>
         </message>
         <message>
             <source>All</source>
@@ -7087,19 +7287,23 @@
         </message>
         <message>
             <source>SeriesID</source>
-            <translation>序列號</translation>
+            <translation>序號</translation>
         </message>
         <message>
             <source>MACAddress</source>
-            <translation>MAC地址</translation>
+            <translation>MAC 位址</translation>
         </message>
         <message>
             <source>Modify Device IP Success!</source>
-            <translation>修改裝置IP成功！</translation>
+            <translation>修改裝置 IP 成功！</translation>
         </message>
         <message>
             <source>Modify Device IP failed!</source>
-            <translation>修改裝置IP失敗！</translation>
+            <translation>修改裝置 IP 失敗！</translation>
+        </message>
+        <message>
+            <source>chConfig%1</source>
+            <translation>通道設定 %1</translation>
         </message>
     </context>
     <context>
@@ -7110,15 +7314,15 @@
         </message>
         <message>
             <source>IPAddress</source>
-            <translation>IP地址</translation>
+            <translation>IP 位址</translation>
         </message>
         <message>
             <source>NetMask</source>
-            <translation>子網掩碼</translation>
+            <translation>子網路遮罩</translation>
         </message>
         <message>
             <source>DefaultGateWay</source>
-            <translation>預設閘道器</translation>
+            <translation>預設閘道</translation>
         </message>
         <message>
             <source>Auto</source>
@@ -7134,46 +7338,46 @@
         </message>
         <message>
             <source>IP address error</source>
-            <translation>IP地址錯誤</translation>
+            <translation>IP 位址錯誤</translation>
         </message>
         <message>
             <source>Submask address error</source>
-            <translation>子網掩碼錯誤</translation>
+            <translation>子網路遮罩錯誤</translation>
         </message>
         <message>
             <source>Gateway address error</source>
-            <translation>閘道器地址錯誤</translation>
+            <translation>閘道位址錯誤</translation>
         </message>
     </context>
     <context>
         <name>CResumeDefaultConfig</name>
         <message>
             <source>Please select the items you want to restore default!</source>
-            <translation>請選擇要恢復預設的專案！</translation>
+            <translation>請選擇要還原預設值的項目！</translation>
         </message>
         <message>
             <source>All Default</source>
-            <translation>全部預設</translation>
+            <translation>全部還原預設值</translation>
         </message>
         <message>
             <source>General Config</source>
-            <translation>常規配置</translation>
+            <translation>一般設定</translation>
         </message>
         <message>
             <source>Encode Config</source>
-            <translation>編碼配置</translation>
+            <translation>編碼設定</translation>
         </message>
         <message>
             <source>Record Config</source>
-            <translation>錄影配置</translation>
+            <translation>錄影設定</translation>
         </message>
         <message>
             <source>Alarm Config</source>
-            <translation>報警配置</translation>
+            <translation>警報設定</translation>
         </message>
         <message>
             <source>Network Config</source>
-            <translation>網路配置</translation>
+            <translation>網路設定</translation>
         </message>
         <message>
             <source>Network Service</source>
@@ -7181,7 +7385,7 @@
         </message>
         <message>
             <source>Display Config</source>
-            <translation>顯示配置</translation>
+            <translation>顯示設定</translation>
         </message>
         <message>
             <source>User Manager</source>
@@ -7189,11 +7393,22 @@
         </message>
         <message>
             <source>Common Config</source>
-            <translation>通用配置</translation>
+            <translation>一般設定</translation>
         </message>
         <message>
             <source>Camera Parameter</source>
-            <translation>攝像機引數</translation>
+            <translation>攝影機參數</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRightsTableModel</name>
+        <message>
+            <source>No.</source>
+            <translation>序號</translation>
+        </message>
+        <message>
+            <source>Authority</source>
+            <translation>權限</translation>
         </message>
     </context>
     <context>
@@ -7228,7 +7443,7 @@
         </message>
         <message>
             <source>All days</source>
-            <translation>所有天</translation>
+            <translation>每天</translation>
         </message>
         <message>
             <source>Mode</source>
@@ -7260,18 +7475,18 @@
         </message>
         <message>
             <source>Alarm</source>
-            <translation>報警</translation>
+            <translation>警報</translation>
         </message>
         <message>
             <source>TimeSection%1</source>
-            <translation>時間段%1</translation>
+            <translation>時段 %1</translation>
         </message>
     </context>
     <context>
         <name>CSnapConfig</name>
         <message>
             <source>Pre Snap</source>
-            <translation>預抓拍</translation>
+            <translation>預先快照</translation>
         </message>
         <message>
             <source>Pictures</source>
@@ -7279,22 +7494,22 @@
         </message>
         <message>
             <source>begin time bigger than or equal to the end time</source>
-            <translation>開始時間大於或等於結束時間</translation>
+            <translation>開始時間不能晚於或等於結束時間</translation>
         </message>
     </context>
     <context>
         <name>CSysBaseConfig</name>
         <message>
             <source>30days</source>
-            <translation>30天</translation>
+            <translation>30 天</translation>
         </message>
         <message>
             <source>60days</source>
-            <translation>60天</translation>
+            <translation>60 天</translation>
         </message>
         <message>
             <source>90days</source>
-            <translation>90天</translation>
+            <translation>90 天</translation>
         </message>
         <message>
             <source>30000</source>
@@ -7310,11 +7525,11 @@
         </message>
         <message>
             <source>Log Saved Time</source>
-            <translation>日誌儲存時間</translation>
+            <translation>日誌保留時間</translation>
         </message>
         <message>
             <source>Alarm infomation number</source>
-            <translation>報警資訊數量</translation>
+            <translation>警報資訊數量</translation>
         </message>
         <message>
             <source>Language</source>
@@ -7334,7 +7549,7 @@
         </message>
         <message>
             <source>Auto capture</source>
-            <translation>自動抓圖</translation>
+            <translation>自動快照</translation>
         </message>
         <message>
             <source>second</source>
@@ -7350,27 +7565,27 @@
         </message>
         <message>
             <source>Auto start application</source>
-            <translation>開機自動啟動</translation>
+            <translation>開機時自動啟動</translation>
         </message>
         <message>
             <source>Auto Switching between Sub Stream and Main Stream</source>
-            <translation>主子碼流自動切換</translation>
+            <translation>主、子串流自動切換</translation>
         </message>
         <message>
             <source>Resume the last preview status</source>
-            <translation>恢復上次預覽狀態</translation>
+            <translation>還原上次的即時影像狀態</translation>
         </message>
         <message>
             <source>Show Start Up Wizard</source>
-            <translation>顯示開機嚮導</translation>
+            <translation>顯示開機精靈</translation>
         </message>
         <message>
             <source>Show Wizard</source>
-            <translation>顯示嚮導</translation>
+            <translation>顯示精靈</translation>
         </message>
         <message>
             <source>Apply</source>
-            <translation>應用</translation>
+            <translation>套用</translation>
         </message>
         <message>
             <source>Default</source>
@@ -7389,12 +7604,8 @@
             <translation>繁體中文</translation>
         </message>
         <message>
-            <source>English</source>
-            <translation>English</translation>
-        </message>
-        <message>
             <source>Open Directory</source>
-            <translation>開啟目錄</translation>
+            <translation>開啟資料夾</translation>
         </message>
         <message>
             <source>Download path is too long, please reset the download path</source>
@@ -7402,7 +7613,7 @@
         </message>
         <message>
             <source>Auto capture time interval must be more than 30 seconds</source>
-            <translation>自動抓圖時間間隔必須大於30秒</translation>
+            <translation>自動快照的間隔必須大於 30 秒</translation>
         </message>
         <message>
             <source>Success!</source>
@@ -7410,7 +7621,7 @@
         </message>
         <message>
             <source>The autostart entry %1 could not be saved: %2</source>
-            <translation>無法儲存自動啟動項 %1:%2</translation>
+            <translation>無法儲存自動啟動項目 %1：%2</translation>
         </message>
         <message>
             <source>Prompt</source>
@@ -7418,7 +7629,7 @@
         </message>
         <message>
             <source>Do you want to restart this application immediately?</source>
-            <translation>是否立即重啟本程式？</translation>
+            <translation>是否立即重新啟動程式？</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -7437,7 +7648,7 @@
         </message>
         <message>
             <source>DST</source>
-            <translation>夏令時</translation>
+            <translation>夏令時間</translation>
         </message>
         <message>
             <source>Setting</source>
@@ -7461,11 +7672,11 @@
         </message>
         <message>
             <source>24H</source>
-            <translation>24小時</translation>
+            <translation>24 小時制</translation>
         </message>
         <message>
             <source>12H</source>
-            <translation>12小時</translation>
+            <translation>12 小時制</translation>
         </message>
         <message>
             <source>StopRecord</source>
@@ -7473,7 +7684,7 @@
         </message>
         <message>
             <source>OverWrite</source>
-            <translation>覆蓋</translation>
+            <translation>覆寫</translation>
         </message>
         <message>
             <source>Minutes</source>
@@ -7485,7 +7696,7 @@
         </message>
         <message>
             <source>Date Separator</source>
-            <translation>日期分隔符</translation>
+            <translation>日期分隔符號</translation>
         </message>
         <message>
             <source>Time Format</source>
@@ -7497,37 +7708,165 @@
         </message>
         <message>
             <source>Operation When Disk Full</source>
-            <translation>硬碟滿時操作</translation>
+            <translation>硬碟已滿時</translation>
         </message>
         <message>
             <source>Video Standard</source>
-            <translation>影像制式</translation>
+            <translation>視訊格式</translation>
         </message>
         <message>
             <source>Standby Time</source>
             <translation>待機時間</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>英語</translation>
+        </message>
+        <message>
+            <source>SimpChinese</source>
+            <translation>簡體中文</translation>
+        </message>
+        <message>
+            <source>TradChinese</source>
+            <translation>繁體中文</translation>
+        </message>
+        <message>
+            <source>Italian</source>
+            <translation>義大利語</translation>
+        </message>
+        <message>
+            <source>Spanish</source>
+            <translation>西班牙語</translation>
+        </message>
+        <message>
+            <source>Japanese</source>
+            <translation>日語</translation>
+        </message>
+        <message>
+            <source>Russian</source>
+            <translation>俄語</translation>
+        </message>
+        <message>
+            <source>French</source>
+            <translation>法語</translation>
+        </message>
+        <message>
+            <source>German</source>
+            <translation>德語</translation>
+        </message>
+        <message>
+            <source>Portugal</source>
+            <translation>葡萄牙語</translation>
+        </message>
+        <message>
+            <source>Turkey</source>
+            <translation>土耳其語</translation>
+        </message>
+        <message>
+            <source>Poland</source>
+            <translation>波蘭語</translation>
+        </message>
+        <message>
+            <source>Romanian</source>
+            <translation>羅馬尼亞語</translation>
+        </message>
+        <message>
+            <source>Hungarian</source>
+            <translation>匈牙利語</translation>
+        </message>
+        <message>
+            <source>Finnish</source>
+            <translation>芬蘭語</translation>
+        </message>
+        <message>
+            <source>Estonian</source>
+            <translation>愛沙尼亞語</translation>
+        </message>
+        <message>
+            <source>Korean</source>
+            <translation>韓語</translation>
+        </message>
+        <message>
+            <source>Farsi</source>
+            <translation>波斯語</translation>
+        </message>
+        <message>
+            <source>Dansk</source>
+            <translation>丹麥語</translation>
+        </message>
+        <message>
+            <source>Thai</source>
+            <translation>泰語</translation>
+        </message>
+        <message>
+            <source>Greek</source>
+            <translation>希臘語</translation>
+        </message>
+        <message>
+            <source>Vietnamese</source>
+            <translation>越南語</translation>
+        </message>
+        <message>
+            <source>Ukrainian</source>
+            <translation>烏克蘭語</translation>
+        </message>
+        <message>
+            <source>Brazilian</source>
+            <translation>巴西葡萄牙語</translation>
+        </message>
+        <message>
+            <source>Hebrew</source>
+            <translation>希伯來語</translation>
+        </message>
+        <message>
+            <source>Indonesian</source>
+            <translation>印尼語</translation>
+        </message>
+        <message>
+            <source>Arabic</source>
+            <translation>阿拉伯語</translation>
+        </message>
+        <message>
+            <source>Swedish</source>
+            <translation>瑞典語</translation>
+        </message>
+        <message>
+            <source>Czech</source>
+            <translation>捷克語</translation>
+        </message>
+        <message>
+            <source>Bulgarian</source>
+            <translation>保加利亞語</translation>
+        </message>
+        <message>
+            <source>Slovakia</source>
+            <translation>斯洛伐克語</translation>
+        </message>
+        <message>
+            <source>Dutch</source>
+            <translation>荷蘭語</translation>
         </message>
     </context>
     <context>
         <name>CSystemConfigWidget</name>
         <message>
             <source>Basic Config</source>
-            <translation>基本配置</translation>
+            <translation>基本設定</translation>
         </message>
     </context>
     <context>
         <name>CSystemState</name>
         <message>
-            <source>CPU State: </source>
-            <translation>CPU狀態： </translation>
-        </message>
-        <message>
             <source>ALL CPU State: </source>
-            <translation>總CPU狀態： </translation>
+            <translation>整體 CPU 使用率：</translation>
         </message>
         <message>
             <source>Memory State: </source>
-            <translation>記憶體狀態： </translation>
+            <translation>記憶體使用率：</translation>
+        </message>
+        <message>
+            <source>%1 CPU State: </source>
+            <translation>%1 CPU 使用率：</translation>
         </message>
     </context>
     <context>
@@ -7538,11 +7877,11 @@
         </message>
         <message>
             <source>Cloud ID</source>
-            <translation>雲ID</translation>
+            <translation>雲端 ID</translation>
         </message>
         <message>
             <source>Build Time</source>
-            <translation>編譯時間</translation>
+            <translation>建置時間</translation>
         </message>
         <message>
             <source>Run Status</source>
@@ -7558,15 +7897,15 @@
         </message>
         <message>
             <source>Alarm In Channels</source>
-            <translation>報警輸入數</translation>
+            <translation>警報輸入數</translation>
         </message>
         <message>
             <source>Alarm Out Channels</source>
-            <translation>報警輸出數</translation>
+            <translation>警報輸出數</translation>
         </message>
         <message>
             <source>Nat Status</source>
-            <translation>NAT狀態</translation>
+            <translation>NAT 狀態</translation>
         </message>
         <message>
             <source>OK</source>
@@ -7578,7 +7917,7 @@
         </message>
         <message>
             <source>Detecting DNS</source>
-            <translation>正在檢測DNS</translation>
+            <translation>正在偵測 DNS</translation>
         </message>
         <message>
             <source>Connecting</source>
@@ -7604,11 +7943,11 @@
         <name>CTitleBar</name>
         <message>
             <source>Min</source>
-            <translation>最小</translation>
+            <translation>最小化</translation>
         </message>
         <message>
             <source>Max</source>
-            <translation>最大</translation>
+            <translation>最大化</translation>
         </message>
         <message>
             <source>Close</source>
@@ -7616,14 +7955,14 @@
         </message>
         <message>
             <source>Normal</source>
-            <translation>正常</translation>
+            <translation>還原</translation>
         </message>
     </context>
     <context>
         <name>CToolManagerConfig</name>
         <message>
             <source>Resume Default</source>
-            <translation>恢復預設</translation>
+            <translation>還原預設值</translation>
         </message>
         <message>
             <source>User Manager</source>
@@ -7638,7 +7977,7 @@
         <name>CTourConfigWidget</name>
         <message>
             <source>Config Tour List</source>
-            <translation>配置輪巡列表</translation>
+            <translation>設定輪巡清單</translation>
         </message>
         <message>
             <source>Add</source>
@@ -7653,15 +7992,11 @@
         <name>CTourNodeWidget</name>
         <message>
             <source>Project 1</source>
-            <translation>方案1</translation>
+            <translation>方案 1</translation>
         </message>
         <message>
-            <source>Stay</source>
-            <translation>停留</translation>
-        </message>
-        <message>
-            <source>S</source>
-            <translation>秒</translation>
+            <source>%1--Stay %2 S</source>
+            <translation>%1--停留 %2 秒</translation>
         </message>
     </context>
     <context>
@@ -7676,7 +8011,7 @@
         </message>
         <message>
             <source>(Seconds)</source>
-            <translation>(秒)</translation>
+            <translation>（秒）</translation>
         </message>
         <message>
             <source>Save And Continue</source>
@@ -7692,35 +8027,35 @@
         </message>
         <message>
             <source>Main Stream</source>
-            <translation>主碼流</translation>
+            <translation>主串流</translation>
         </message>
         <message>
             <source>Sub Stream</source>
-            <translation>子碼流</translation>
+            <translation>子串流</translation>
         </message>
         <message>
             <source>Unbinding Channel</source>
-            <translation>解除通道繫結</translation>
-        </message>
-        <message>
-            <source>Project</source>
-            <translation>方案</translation>
+            <translation>解除綁定通道</translation>
         </message>
         <message>
             <source>Channel has been binded!</source>
-            <translation>通道已繫結！</translation>
-        </message>
-        <message>
-            <source>Max Window Num is</source>
-            <translation>最大視窗數為</translation>
+            <translation>此通道已綁定！</translation>
         </message>
         <message>
             <source>stay time max more than 5 seconds</source>
-            <translation>停留時間必須大於5秒</translation>
+            <translation>停留時間必須大於 5 秒</translation>
         </message>
         <message>
             <source>name can't contains American single quotes!</source>
             <translation>名稱不能包含英文單引號！</translation>
+        </message>
+        <message>
+            <source>Project %1</source>
+            <translation>方案 %1</translation>
+        </message>
+        <message>
+            <source>Max Window Num is %1</source>
+            <translation>視窗數最多為 %1</translation>
         </message>
     </context>
     <context>
@@ -7757,7 +8092,7 @@
         <name>CUserAuthorityWidget</name>
         <message>
             <source>MonitorProj</source>
-            <translation>監視方案</translation>
+            <translation>即時監看方案</translation>
         </message>
         <message>
             <source>Playback</source>
@@ -7765,11 +8100,11 @@
         </message>
         <message>
             <source>PTZ</source>
-            <translation>雲臺</translation>
+            <translation>PTZ</translation>
         </message>
         <message>
             <source>DeviceConfig</source>
-            <translation>裝置配置</translation>
+            <translation>裝置設定</translation>
         </message>
         <message>
             <source>DeviceManger</source>
@@ -7777,11 +8112,11 @@
         </message>
         <message>
             <source>ClientLog</source>
-            <translation>客戶端日誌</translation>
+            <translation>用戶端日誌</translation>
         </message>
         <message>
             <source>AlarmConfig</source>
-            <translation>報警配置</translation>
+            <translation>警報設定</translation>
         </message>
         <message>
             <source>Emap</source>
@@ -7789,7 +8124,7 @@
         </message>
         <message>
             <source>ClientConfig</source>
-            <translation>客戶端配置</translation>
+            <translation>用戶端設定</translation>
         </message>
         <message>
             <source>Record</source>
@@ -7797,7 +8132,7 @@
         </message>
         <message>
             <source>User Rights</source>
-            <translation>使用者許可權</translation>
+            <translation>使用者權限</translation>
         </message>
         <message>
             <source>Select All</source>
@@ -7817,7 +8152,7 @@
         </message>
         <message>
             <source>Authority</source>
-            <translation>許可權</translation>
+            <translation>權限</translation>
         </message>
     </context>
     <context>
@@ -7848,15 +8183,7 @@
         </message>
         <message>
             <source>user name an not begin with &amp;</source>
-            <translation>使用者名稱不能以&amp;開頭</translation>
-        </message>
-        <message>
-            <source>user name can not contain &lt;&gt;.[ ] %</source>
-            <translation>使用者名稱不能包含 &lt;&gt;.[ ] %</translation>
-        </message>
-        <message>
-            <source>\ /|:*'?</source>
-            <translation>\ /|:*'?</translation>
+            <translation>使用者名稱不能以 &amp; 開頭</translation>
         </message>
         <message>
             <source>Input username please!</source>
@@ -7871,19 +8198,27 @@
             <translation>使用者已存在</translation>
         </message>
         <message>
-            <source>User edit error!</source>
-            <translation>使用者編輯錯誤！</translation>
+            <source>user name can not contain &lt;&gt;.[ ] %"\ /|:*'?</source>
+            <translation>使用者名稱不能包含 &lt;&gt;.[ ] %"\ /|:*'?</translation>
+        </message>
+        <message>
+            <source>User edit error!%1</source>
+            <translation>使用者編輯失敗！%1</translation>
         </message>
         <message>
             <source>Input password please!</source>
             <translation>請輸入密碼！</translation>
+        </message>
+        <message>
+            <source>User edit error!</source>
+            <translation>使用者編輯錯誤！</translation>
         </message>
     </context>
     <context>
         <name>CUserListWidget</name>
         <message>
             <source>User List</source>
-            <translation>使用者列表</translation>
+            <translation>使用者清單</translation>
         </message>
         <message>
             <source>Add</source>
@@ -7894,18 +8229,70 @@
         <name>CUserManagerAddGroup</name>
         <message>
             <source>group name can not contain .[ ] %\   can not begin with &amp;, also can not be empty</source>
-            <translation>分組名稱不能包含 .[ ] %\ ,不能以&amp;開頭，也不能為空</translation>
+            <translation>群組名稱不能包含 .[ ] %\，不能以 &amp; 開頭，也不可為空</translation>
+        </message>
+        <message>
+            <source>GroupName</source>
+            <translation>群組名稱</translation>
+        </message>
+        <message>
+            <source>SelectAll</source>
+            <translation>全選</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>群組</translation>
+        </message>
+        <message>
+            <source>Memo</source>
+            <translation>備註</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>確定</translation>
         </message>
     </context>
     <context>
         <name>CUserManagerAddUser</name>
         <message>
             <source>user name can not contain .[ ] %\  can not begin with &amp;, also can not be empty</source>
-            <translation>使用者名稱不能包含 .[ ] %\ ,不能以&amp;開頭，也不能為空</translation>
+            <translation>使用者名稱不能包含 .[ ] %\，不能以 &amp; 開頭，也不可為空</translation>
         </message>
         <message>
             <source>The Password is not the same with the Confirm Password !</source>
             <translation>密碼與確認密碼不一致！</translation>
+        </message>
+        <message>
+            <source>Sharable</source>
+            <translation>可共用</translation>
+        </message>
+        <message>
+            <source>SelectAll</source>
+            <translation>全選</translation>
+        </message>
+        <message>
+            <source>UserName</source>
+            <translation>使用者名稱</translation>
+        </message>
+        <message>
+            <source>UserPassword</source>
+            <translation>密碼</translation>
+        </message>
+        <message>
+            <source>ConfirmPassword</source>
+            <translation>確認密碼</translation>
+        </message>
+        <message>
+            <source>Memo</source>
+            <translation>備註</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>群組</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>確定</translation>
         </message>
     </context>
     <context>
@@ -7916,7 +8303,7 @@
         </message>
         <message>
             <source>ModGroup</source>
-            <translation>修改分組</translation>
+            <translation>修改群組</translation>
         </message>
         <message>
             <source>ModPassword</source>
@@ -7928,7 +8315,7 @@
         </message>
         <message>
             <source>AddGroup</source>
-            <translation>新增分組</translation>
+            <translation>新增群組</translation>
         </message>
         <message>
             <source>DeleteUser</source>
@@ -7936,7 +8323,7 @@
         </message>
         <message>
             <source>DeleteGroup</source>
-            <translation>刪除分組</translation>
+            <translation>刪除群組</translation>
         </message>
         <message>
             <source>Refresh</source>
@@ -7952,11 +8339,11 @@
         </message>
         <message>
             <source>Group</source>
-            <translation>分組</translation>
+            <translation>群組</translation>
         </message>
         <message>
             <source>The number of users isn't more than 60 !</source>
-            <translation>使用者數量不能超過60個！</translation>
+            <translation>使用者數量不能超過 60 個！</translation>
         </message>
         <message>
             <source>Add User Dlg</source>
@@ -7964,11 +8351,11 @@
         </message>
         <message>
             <source>The number of groups isn't more than 50 !</source>
-            <translation>分組數量不能超過50個！</translation>
+            <translation>群組數量不能超過 50 個！</translation>
         </message>
         <message>
             <source>Add Group Dlg</source>
-            <translation>新增分組</translation>
+            <translation>新增群組</translation>
         </message>
         <message>
             <source>Modify User Dlg</source>
@@ -7976,7 +8363,7 @@
         </message>
         <message>
             <source>Modify Group Dlg</source>
-            <translation>修改分組</translation>
+            <translation>修改群組</translation>
         </message>
         <message>
             <source>Modify Password Dlg</source>
@@ -7984,7 +8371,7 @@
         </message>
         <message>
             <source>Delete Group Dlg</source>
-            <translation>刪除分組</translation>
+            <translation>刪除群組</translation>
         </message>
         <message>
             <source>Please Select One User!</source>
@@ -7992,7 +8379,7 @@
         </message>
         <message>
             <source>The User is not Existing!</source>
-            <translation>該使用者不存在！</translation>
+            <translation>此使用者不存在！</translation>
         </message>
         <message>
             <source>Prompt</source>
@@ -8000,7 +8387,7 @@
         </message>
         <message>
             <source>Are you sure to delete this User?</source>
-            <translation>確定刪除該使用者嗎？</translation>
+            <translation>確定要刪除此使用者嗎？</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -8010,6 +8397,177 @@
             <source>No</source>
             <translation>否</translation>
         </message>
+        <message>
+            <source>Account</source>
+            <translation>帳號管理</translation>
+        </message>
+        <message>
+            <source>AlarmConfig</source>
+            <translation>警報設定</translation>
+        </message>
+        <message>
+            <source>AlarmIO</source>
+            <translation>警報輸入輸出</translation>
+        </message>
+        <message>
+            <source>AutoMaintain</source>
+            <translation>自動維護</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>備份</translation>
+        </message>
+        <message>
+            <source>ChannelTitle</source>
+            <translation>通道名稱</translation>
+        </message>
+        <message>
+            <source>CommConfig</source>
+            <translation>序列埠設定</translation>
+        </message>
+        <message>
+            <source>CtrlPanel</source>
+            <translation>控制面板</translation>
+        </message>
+        <message>
+            <source>DefaultConfig</source>
+            <translation>還原預設值</translation>
+        </message>
+        <message>
+            <source>DelLog</source>
+            <translation>刪除日誌</translation>
+        </message>
+        <message>
+            <source>EncodeConfig</source>
+            <translation>編碼設定</translation>
+        </message>
+        <message>
+            <source>GeneralConfig</source>
+            <translation>一般設定</translation>
+        </message>
+        <message>
+            <source>ModifyLanguage</source>
+            <translation>變更語言</translation>
+        </message>
+        <message>
+            <source>ModifyVideoMode</source>
+            <translation>變更視訊格式</translation>
+        </message>
+        <message>
+            <source>Monitor_%1</source>
+            <translation>即時影像 通道 %1</translation>
+        </message>
+        <message>
+            <source>NetConfig</source>
+            <translation>網路設定</translation>
+        </message>
+        <message>
+            <source>OutputConfig</source>
+            <translation>輸出設定</translation>
+        </message>
+        <message>
+            <source>PTZControl</source>
+            <translation>PTZ 控制</translation>
+        </message>
+        <message>
+            <source>PtzConfig</source>
+            <translation>PTZ 設定</translation>
+        </message>
+        <message>
+            <source>QueryLog</source>
+            <translation>查詢日誌</translation>
+        </message>
+        <message>
+            <source>TourConfig</source>
+            <translation>輪巡設定</translation>
+        </message>
+        <message>
+            <source>Record</source>
+            <translation>錄影</translation>
+        </message>
+        <message>
+            <source>RecordConfig</source>
+            <translation>錄影設定</translation>
+        </message>
+        <message>
+            <source>Replay_%1</source>
+            <translation>回放 通道 %1</translation>
+        </message>
+        <message>
+            <source>ShutDown</source>
+            <translation>關機</translation>
+        </message>
+        <message>
+            <source>StorageManager</source>
+            <translation>儲存管理</translation>
+        </message>
+        <message>
+            <source>SysInfo</source>
+            <translation>系統資訊</translation>
+        </message>
+        <message>
+            <source>SysUpgrade</source>
+            <translation>系統升級</translation>
+        </message>
+        <message>
+            <source>Talk_01</source>
+            <translation>對講</translation>
+        </message>
+        <message>
+            <source>VideoConfig</source>
+            <translation>視訊設定</translation>
+        </message>
+        <message>
+            <source>IPCCamera</source>
+            <translation>網路攝影機</translation>
+        </message>
+        <message>
+            <source>DigitalManager</source>
+            <translation>數位通道管理</translation>
+        </message>
+        <message>
+            <source>ColorConfig</source>
+            <translation>色彩設定</translation>
+        </message>
+        <message>
+            <source>TVadjustConfig</source>
+            <translation>TV 調整</translation>
+        </message>
+        <message>
+            <source>AlarmOutConfig</source>
+            <translation>警報輸出設定</translation>
+        </message>
+        <message>
+            <source>Monitor</source>
+            <translation>即時監看</translation>
+        </message>
+        <message>
+            <source>Replay</source>
+            <translation>回放</translation>
+        </message>
+        <message>
+            <source>ImExport</source>
+            <translation>匯入匯出</translation>
+        </message>
+    </context>
+    <context>
+        <name>CUserManagerDeleteGroup</name>
+        <message>
+            <source>Memo</source>
+            <translation>備註</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>群組</translation>
+        </message>
+        <message>
+            <source>GroupName</source>
+            <translation>群組名稱</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>確定</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerModifyPassword</name>
@@ -8017,23 +8575,78 @@
             <source>The New Password is not the same with the Confirm Password !</source>
             <translation>新密碼與確認密碼不一致！</translation>
         </message>
+        <message>
+            <source>UserName</source>
+            <translation>使用者名稱</translation>
+        </message>
+        <message>
+            <source>Old Password</source>
+            <translation>舊密碼</translation>
+        </message>
+        <message>
+            <source>New Password</source>
+            <translation>新密碼</translation>
+        </message>
+        <message>
+            <source>Confirm Password</source>
+            <translation>確認密碼</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>確定</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerModifyUser</name>
         <message>
             <source>user name can not contain .[ ] %\  can not begin with &amp;, also can not be empty</source>
-            <translation>使用者名稱不能包含 .[ ] %\ ,不能以&amp;開頭，也不能為空</translation>
+            <translation>使用者名稱不能包含 .[ ] %\，不能以 &amp; 開頭，也不可為空</translation>
+        </message>
+        <message>
+            <source>Sharable</source>
+            <translation>可共用</translation>
+        </message>
+        <message>
+            <source>SelectAll</source>
+            <translation>全選</translation>
+        </message>
+        <message>
+            <source>UserName</source>
+            <translation>使用者名稱</translation>
+        </message>
+        <message>
+            <source>User</source>
+            <translation>使用者</translation>
+        </message>
+        <message>
+            <source>Memo</source>
+            <translation>備註</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>群組</translation>
+        </message>
+        <message>
+            <source>Modify</source>
+            <translation>修改</translation>
         </message>
     </context>
     <context>
         <name>CVDBlindDetect</name>
         <message>
             <source>CVDBlindDetect</source>
-            <translation>影像遮擋</translation>
+            <translation>遮蔽偵測</translation>
         </message>
         <message>
             <source>Sensitivity</source>
             <translation>靈敏度</translation>
+        </message>
+    </context>
+    <context>
+        <name>CVDDetectPage</name>
+        <message>
+            <source>Enable</source>
+            <translation>啟用</translation>
         </message>
     </context>
     <context>
@@ -8059,15 +8672,11 @@
         <name>CVDVideoLoss</name>
         <message>
             <source>CVDVideoLoss</source>
-            <translation>影像丟失</translation>
+            <translation>視訊遺失</translation>
         </message>
     </context>
     <context>
         <name>CVToolBtnPanel</name>
-        <message>
-            <source>Split</source>
-            <translation>分屏</translation>
-        </message>
         <message>
             <source>Maximize Window</source>
             <translation>最大化視窗</translation>
@@ -8080,6 +8689,12 @@
             <source>Tour</source>
             <translation>輪巡</translation>
         </message>
+        <message numerus="yes">
+            <source>%n Split</source>
+            <translation>
+                <numerusform>%n 分割</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>CVideoDetectConfig</name>
@@ -8089,37 +8704,37 @@
         </message>
         <message>
             <source>Camera Masking</source>
-            <translation>影像遮擋</translation>
+            <translation>遮蔽偵測</translation>
         </message>
         <message>
             <source>Video Loss</source>
-            <translation>影像丟失</translation>
+            <translation>視訊遺失</translation>
         </message>
     </context>
     <context>
         <name>CWaitingWidget</name>
         <message>
             <source>10(s)</source>
-            <translation>10(秒)</translation>
-        </message>
-        <message>
-            <source>Seconds</source>
-            <translation>秒</translation>
+            <translation>10（秒）</translation>
         </message>
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
+        </message>
+        <message>
+            <source>%1(Seconds)</source>
+            <translation>%1（秒）</translation>
         </message>
     </context>
     <context>
         <name>CWizardDlg</name>
         <message>
             <source>Wizard</source>
-            <translation>嚮導</translation>
+            <translation>精靈</translation>
         </message>
         <message>
             <source>Select a way to add some devices.</source>
-            <translation>選擇新增裝置的方式。</translation>
+            <translation>請選擇新增裝置的方式。</translation>
         </message>
         <message>
             <source>Add devices automatically</source>
@@ -8143,7 +8758,7 @@
         </message>
         <message>
             <source>Please wait for the program to automatically add nearby devices</source>
-            <translation>請等待程式自動新增附近的裝置</translation>
+            <translation>請稍候，程式正在自動新增附近的裝置</translation>
         </message>
         <message>
             <source>Prompt</source>
@@ -8151,7 +8766,7 @@
         </message>
         <message>
             <source>This operation may modify the device's IP address,whether to continue?</source>
-            <translation>此操作可能修改裝置的IP地址，是否繼續？</translation>
+            <translation>此操作可能變更裝置的 IP 位址，是否繼續？</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -8163,25 +8778,116 @@
         </message>
     </context>
     <context>
+        <name>ConfigPageHelpers</name>
+        <message>
+            <source>Apply</source>
+            <translation>套用</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>確定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
+    <context>
         <name>DamagedFile</name>
         <message>
             <source>%1 could not be read completely</source>
-            <translation>%1 未能完整讀取</translation>
+            <translation>無法完整讀取 %1</translation>
         </message>
         <message>
             <source>%1 could not be read completely; the file as it was is kept as %2</source>
-            <translation>%1 未能完整讀取；原檔案已保存為 %2</translation>
+            <translation>無法完整讀取 %1；原檔案已保留為 %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>DetectionPage</name>
+        <message>
+            <source>Lowest</source>
+            <translation>最低</translation>
+        </message>
+        <message>
+            <source>Lower</source>
+            <translation>較低</translation>
+        </message>
+        <message>
+            <source>Middle</source>
+            <translation>中</translation>
+        </message>
+        <message>
+            <source>Higher</source>
+            <translation>較高</translation>
+        </message>
+        <message>
+            <source>Very High</source>
+            <translation>很高</translation>
+        </message>
+        <message>
+            <source>Highest</source>
+            <translation>最高</translation>
         </message>
     </context>
     <context>
         <name>FilterWidget</name>
         <message>
             <source>Filter</source>
-            <translation>過濾</translation>
+            <translation>篩選</translation>
         </message>
         <message>
             <source>Clear text</source>
             <translation>清除文字</translation>
+        </message>
+    </context>
+    <context>
+        <name>GroupList</name>
+        <message>
+            <source>Default Group</source>
+            <translation>預設群組</translation>
+        </message>
+    </context>
+    <context>
+        <name>LocaleTexts</name>
+        <message>
+            <source>%1 GB</source>
+            <translation>%1 GB</translation>
+        </message>
+        <message>
+            <source>%1 MB</source>
+            <translation>%1 MB</translation>
+        </message>
+        <message>
+            <source>%1 KB</source>
+            <translation>%1 KB</translation>
+        </message>
+        <message>
+            <source>%1 Hours</source>
+            <translation>%1 小時</translation>
+        </message>
+        <message>
+            <source>%1 Minutes</source>
+            <translation>%1 分鐘</translation>
+        </message>
+        <message>
+            <source>%1 Seconds</source>
+            <translation>%1 秒</translation>
+        </message>
+    </context>
+    <context>
+        <name>LogPageParts</name>
+        <message>
+            <source>Search</source>
+            <translation>搜尋</translation>
+        </message>
+        <message>
+            <source>Previous Page</source>
+            <translation>上一頁</translation>
+        </message>
+        <message>
+            <source>Next Page</source>
+            <translation>下一頁</translation>
         </message>
     </context>
     <context>
@@ -8203,9 +8909,9 @@ This example needs SQLite support. Please read the Qt SQL driver documentation f
 
 Click Cancel to exit.</source>
             <translation>無法建立資料庫連線。
-本程式需要SQLite支援。有關如何構建SQLite支援，請閱讀Qt SQL驅動文件。
+本程式需要 SQLite 支援。有關如何建置 SQLite 支援，請參閱 Qt SQL 驅動程式文件。
 
-點選取消退出。</translation>
+按「取消」結束。</translation>
         </message>
     </context>
     <context>
@@ -8223,41 +8929,178 @@ Click Cancel to exit.</source>
         </message>
         <message>
             <source>Odd</source>
-            <translation>奇校驗</translation>
+            <translation>奇同位</translation>
         </message>
         <message>
             <source>Even</source>
-            <translation>偶校驗</translation>
+            <translation>偶同位</translation>
         </message>
         <message>
             <source>Mark</source>
-            <translation>標記</translation>
+            <translation>標記同位</translation>
         </message>
         <message>
             <source>Space</source>
-            <translation>空格</translation>
+            <translation>空白同位</translation>
         </message>
     </context>
     <context>
         <name>SideBar</name>
         <message>
             <source>PTZ</source>
-            <translation>雲臺</translation>
+            <translation>PTZ</translation>
         </message>
         <message>
             <source>VideoColor</source>
-            <translation>影像顏色</translation>
+            <translation>影像色彩</translation>
         </message>
     </context>
     <context>
-        <name>Ui_CColorControl</name>
+        <name>TileIcon</name>
         <message>
-            <source>Reset</source>
-            <translation>重置</translation>
+            <source>AC</source>
+            <comment>Alarm Config</comment>
+            <translation>警報</translation>
         </message>
         <message>
-            <source>SetDefault</source>
-            <translation>恢復預設</translation>
+            <source>IO</source>
+            <comment>Alarm Input and Output</comment>
+            <translation>I/O</translation>
+        </message>
+        <message>
+            <source>AI</source>
+            <comment>Alarm Info</comment>
+            <translation>警訊</translation>
+        </message>
+        <message>
+            <source>BK</source>
+            <comment>Backup</comment>
+            <translation>備份</translation>
+        </message>
+        <message>
+            <source>BU</source>
+            <comment>Batch Upgrade</comment>
+            <translation>升級</translation>
+        </message>
+        <message>
+            <source>CP</source>
+            <comment>Camera Param</comment>
+            <translation>影像</translation>
+        </message>
+        <message>
+            <source>CM</source>
+            <comment>Channel Manager</comment>
+            <translation>通道</translation>
+        </message>
+        <message>
+            <source>DC</source>
+            <comment>Device Config</comment>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>DM</source>
+            <comment>Device Manager</comment>
+            <translation>裝置</translation>
+        </message>
+        <message>
+            <source>DM</source>
+            <comment>Disk Manager</comment>
+            <translation>硬碟</translation>
+        </message>
+        <message>
+            <source>EC</source>
+            <comment>Encode Config</comment>
+            <translation>編碼</translation>
+        </message>
+        <message>
+            <source>EX</source>
+            <comment>Exception Handling</comment>
+            <translation>異常</translation>
+        </message>
+        <message>
+            <source>H</source>
+            <comment>Home</comment>
+            <translation>首頁</translation>
+        </message>
+        <message>
+            <source>Log</source>
+            <comment>Log</comment>
+            <translation>日誌</translation>
+        </message>
+        <message>
+            <source>Map</source>
+            <comment>Map</comment>
+            <translation>地圖</translation>
+        </message>
+        <message>
+            <source>M</source>
+            <comment>Monitor</comment>
+            <translation>監看</translation>
+        </message>
+        <message>
+            <source>NW</source>
+            <comment>Network</comment>
+            <translation>網路</translation>
+        </message>
+        <message>
+            <source>OV</source>
+            <comment>Overlay</comment>
+            <translation>疊加</translation>
+        </message>
+        <message>
+            <source>PT</source>
+            <comment>PTZ Config</comment>
+            <translation>PTZ</translation>
+        </message>
+        <message>
+            <source>PB</source>
+            <comment>Playback</comment>
+            <translation>回放</translation>
+        </message>
+        <message>
+            <source>SN</source>
+            <comment>Snap Config</comment>
+            <translation>快照</translation>
+        </message>
+        <message>
+            <source>RS</source>
+            <comment>Record Settings</comment>
+            <translation>錄影</translation>
+        </message>
+        <message>
+            <source>SC</source>
+            <comment>System Config</comment>
+            <translation>系統</translation>
+        </message>
+        <message>
+            <source>TC</source>
+            <comment>Tour Config</comment>
+            <translation>輪巡</translation>
+        </message>
+        <message>
+            <source>UM</source>
+            <comment>User Manager</comment>
+            <translation>帳號</translation>
+        </message>
+        <message>
+            <source>VI</source>
+            <comment>Version Info</comment>
+            <translation>版本</translation>
+        </message>
+        <message>
+            <source>VD</source>
+            <comment>Video Detect</comment>
+            <translation>偵測</translation>
+        </message>
+        <message>
+            <source>TM</source>
+            <comment>Tool Manager</comment>
+            <translation>維護</translation>
+        </message>
+        <message>
+            <source>Dec</source>
+            <comment>Decoder</comment>
+            <translation>解碼</translation>
         </message>
     </context>
     <context>
@@ -8272,11 +9115,11 @@ Click Cancel to exit.</source>
         </message>
         <message>
             <source>Add Group Success!</source>
-            <translation>新增分組成功！</translation>
+            <translation>新增群組成功！</translation>
         </message>
         <message>
             <source>Add Group Failed!</source>
-            <translation>新增分組失敗！</translation>
+            <translation>新增群組失敗！</translation>
         </message>
         <message>
             <source>Modify User Success!</source>
@@ -8288,11 +9131,11 @@ Click Cancel to exit.</source>
         </message>
         <message>
             <source>Modify Group Success!</source>
-            <translation>修改分組成功！</translation>
+            <translation>修改群組成功！</translation>
         </message>
         <message>
             <source>Modify Group Failed!</source>
-            <translation>修改分組失敗！</translation>
+            <translation>修改群組失敗！</translation>
         </message>
         <message>
             <source>Modify Password Success!</source>
@@ -8312,19 +9155,43 @@ Click Cancel to exit.</source>
         </message>
         <message>
             <source>Delete Group Success!</source>
-            <translation>刪除分組成功！</translation>
+            <translation>刪除群組成功！</translation>
         </message>
         <message>
             <source>Delete Group Failed!</source>
-            <translation>刪除分組失敗！</translation>
+            <translation>刪除群組失敗！</translation>
         </message>
         <message>
             <source>It exists Users in this Group!</source>
-            <translation>該分組中存在使用者！</translation>
+            <translation>此群組中仍有使用者！</translation>
         </message>
         <message>
             <source>This Group is not existing!</source>
-            <translation>該分組不存在！</translation>
+            <translation>此群組不存在！</translation>
+        </message>
+        <message>
+            <source>Unknown Error!</source>
+            <translation>未知錯誤！</translation>
+        </message>
+        <message>
+            <source>The User is Existing!</source>
+            <translation>此使用者已存在！</translation>
+        </message>
+        <message>
+            <source>This Group is Existing!</source>
+            <translation>此群組已存在！</translation>
+        </message>
+        <message>
+            <source>The User is not Existing!</source>
+            <translation>此使用者不存在！</translation>
+        </message>
+        <message>
+            <source>The Password is Error!</source>
+            <translation>密碼錯誤！</translation>
+        </message>
+        <message>
+            <source>The User is Reserved!</source>
+            <translation>此使用者為保留使用者！</translation>
         </message>
     </context>
     <context>
@@ -8339,7 +9206,7 @@ Click Cancel to exit.</source>
         </message>
         <message>
             <source>General</source>
-            <translation>一般</translation>
+            <translation>通用</translation>
         </message>
         <message>
             <source>Ranging</source>
@@ -8355,26 +9222,26 @@ Click Cancel to exit.</source>
         </message>
         <message>
             <source>Baudrate</source>
-            <translation>波特率</translation>
+            <translation>鮑率</translation>
         </message>
         <message>
             <source>Data Bits</source>
-            <translation>資料位</translation>
+            <translation>資料位元</translation>
         </message>
         <message>
             <source>Stop Bits</source>
-            <translation>停止位</translation>
+            <translation>停止位元</translation>
         </message>
         <message>
             <source>Parity</source>
-            <translation>校驗位</translation>
+            <translation>同位檢查</translation>
         </message>
     </context>
     <context>
         <name>main</name>
         <message>
-            <source>is running</source>
-            <translation>正在執行</translation>
+            <source>%1 is running</source>
+            <translation>%1 正在執行</translation>
         </message>
     </context>
 </TS>

@@ -42,7 +42,6 @@ CAlarmInputConfig::CAlarmInputConfig(QWidget* parent)
 
     // The entry's own rows stand above the linkage's, in its columns.
     CEventLinkageWidget::Options options;
-    options.context = "CAlarmInputConfig";
     options.periodButtonName = "toolButtoPeriodSetting";
     options.interval = true;
     options.mobileAndMultiMedia = true;
@@ -57,7 +56,7 @@ CAlarmInputConfig::CAlarmInputConfig(QWidget* parent)
     grid->setRowStretch(1, 1);
 
     PageButtons buttons;
-    grid->addLayout(makePageButtons("CAlarmInputConfig", this, &buttons), 2, 0, 1, 7);
+    grid->addLayout(makePageButtons(this, &buttons), 2, 0, 1, 7);
     QToolButton* apply = buttons.apply;
     QToolButton* ok = buttons.ok;
     QToolButton* cancel = buttons.cancel;

@@ -59,7 +59,7 @@ CAlarmOutputConfig::CAlarmOutputConfig(QWidget* parent)
     grid->setColumnStretch(11, 1);
     grid->setRowStretch(5, 1);
     PageButtons buttons;
-    grid->addLayout(makePageButtons("CAlarmOutputConfig", this, &buttons), 6, 0, 1, 12);
+    grid->addLayout(makePageButtons(this, &buttons), 6, 0, 1, 12);
     QToolButton* apply = buttons.apply;
     QToolButton* ok = buttons.ok;
     QToolButton* cancel = buttons.cancel;

@@ -38,12 +38,14 @@ CAlarmPeriod::CAlarmPeriod(QWidget* parent)
 
     auto* week = new QLabel(tr("Week"), this);
     week->setObjectName(QStringLiteral("labelWeek"));
-    week->setGeometry(40, 80, 61, 21);
+    week->setGeometry(40, 80, 78, 21);
     m_week = new QComboBox(this);
     m_week->setObjectName(QStringLiteral("comboBoxWeek"));
     m_week->setGeometry(120, 80, 161, 22);
     m_week->setStyleSheet(QStringLiteral("QComboBox::drop-list{height:30}"));
-    const char* days[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "All days"};
+    const char* days[] = {QT_TR_NOOP("Sunday"),   QT_TR_NOOP("Monday"), QT_TR_NOOP("Tuesday"),
+                          QT_TR_NOOP("Wednesday"), QT_TR_NOOP("Thursday"), QT_TR_NOOP("Friday"),
+                          QT_TR_NOOP("Saturday"), QT_TR_NOOP("All days")};
     for (int i = 0; i < 8; ++i)
         m_week->addItem(tr(days[i]), i);
 

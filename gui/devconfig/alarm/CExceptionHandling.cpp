@@ -140,10 +140,7 @@ QList<CFieldBinding> CExceptionHandling::bindingsOf(int event) const
 
 QString CExceptionHandling::channelText(int index, bool enabled) const
 {
-    QString text = QStringLiteral("%1%2").arg(tr("Channel")).arg(index + 1);
-    if (enabled)
-        text += QLatin1Char(' ') + tr("Enable");
-    return text;
+    return enabled ? tr("Channel %1 Enable").arg(index + 1) : tr("Channel %1").arg(index + 1);
 }
 
 void CExceptionHandling::fillConfig()

@@ -9,7 +9,7 @@ CVDBlindDetect::CVDBlindDetect(QWidget* parent)
     : CVDDetectPage({44, 20, 28, "CVDBlindDetect", "toolButtonPeriodSetting", false}, parent)
 {
     setWindowTitle(tr("CVDBlindDetect"));
-    m_sensitivity = DetectionPage::makeSensitivityCombo("CVDBlindDetect", this);
+    m_sensitivity = DetectionPage::makeSensitivityCombo(this);
     addRowWidget(new QLabel(tr("Sensitivity"), this), 1, 0);
     addRowWidget(m_sensitivity, 1, 1);
     setFields({DetectionPage::sensitivityBinding(24, m_sensitivity)});

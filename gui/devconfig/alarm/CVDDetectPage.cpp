@@ -20,14 +20,13 @@ CVDDetectPage::CVDDetectPage(const Layout& layout, QWidget* parent)
     m_period = new CAlarmPeriod(this);
     initConfig(layout.type);
     CEventLinkageWidget::Options options;
-    options.context = layout.context;
     options.periodButtonName = layout.periodButtonName;
     options.interval = layout.interval;
     options.firstRow = kOwnRows;
     m_linkage = new CEventLinkageWidget(options, this);
     m_grid->addWidget(m_linkage, 0, 0);
     m_grid->setRowStretch(1, 1);
-    m_enable = new QCheckBox(QCoreApplication::translate(layout.context, "Enable"), this);
+    m_enable = new QCheckBox(tr("Enable"), this);
     m_enable->setObjectName(QStringLiteral("checkBoxEnable"));
     addRowWidget(m_enable, 0, 0, 2);
     m_excluded.append(m_enable);

@@ -11,7 +11,7 @@ CVDMotionDetect::CVDMotionDetect(QWidget* parent)
     : CVDDetectPage({43, 28, 164, "CVDMotionDetect", "toolButtonPeriodSetting", true}, parent)
 {
     setWindowTitle(tr("CVDMotionDetect"));
-    m_sensitivity = DetectionPage::makeSensitivityCombo("CVDMotionDetect", this);
+    m_sensitivity = DetectionPage::makeSensitivityCombo(this);
     auto* label = new QLabel(tr("Sensitivity"), this);
     label->setObjectName(QStringLiteral("label"));
     auto* regionLabel = new QLabel(tr("Region"), this);

@@ -5,13 +5,17 @@
 
 namespace DetectionPage {
 
-QComboBox* makeSensitivityCombo(const char* context, QWidget* parent)
+QComboBox* makeSensitivityCombo(QWidget* parent)
 {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QStringLiteral("comboBoxSensitivity"));
     combo->setMinimumWidth(130);
-    for (const char* text : {"Lowest", "Lower", "Middle", "Higher", "Very High", "Highest"})
-        combo->addItem(QCoreApplication::translate(context, text));
+    // The levels of a detection's sensitivity (words that agree with it).
+    for (const char* text :
+         {QT_TRANSLATE_NOOP("DetectionPage", "Lowest"), QT_TRANSLATE_NOOP("DetectionPage", "Lower"),
+          QT_TRANSLATE_NOOP("DetectionPage", "Middle"), QT_TRANSLATE_NOOP("DetectionPage", "Higher"),
+          QT_TRANSLATE_NOOP("DetectionPage", "Very High"), QT_TRANSLATE_NOOP("DetectionPage", "Highest")})
+        combo->addItem(QCoreApplication::translate("DetectionPage", text));
     return combo;
 }
 

@@ -9,7 +9,7 @@ class QWidget;
 
 namespace DetectionPage {
 
-QComboBox* makeSensitivityCombo(const char* context, QWidget* parent);
+QComboBox* makeSensitivityCombo(QWidget* parent);
 CFieldBinding sensitivityBinding(int offset, QComboBox* combo);
 
 } // namespace DetectionPage

@@ -12,9 +12,15 @@
 
 namespace {
 
-QString pageName(const char* name)
+// "<page> <what> <result>" as one sentence, or "<what> <result>" for a
+// configuration without a tip name.
+QString tip(const char* page, const char* withPage, const char* withoutPage, int result)
 {
-    return name ? QCoreApplication::translate("CConfigPageBase", name) : QString();
+    const QString outcome = CGlobalLogic::errorText(result);
+    if (!page)
+        return QCoreApplication::translate("CConfigPageBase", withoutPage).arg(outcome);
+    return QCoreApplication::translate("CConfigPageBase", withPage)
+        .arg(QCoreApplication::translate("CConfigPageBase", page), outcome);
 }
 
 } // namespace
@@ -39,18 +45,16 @@ bool CConfigPageBase::holdsCurrentTarget() const
 
 QString CConfigPageBase::readTip(int type, int result)
 {
-    return pageName(DeviceConfig::configTypeInfo(type).readName) + QLatin1Char(' ') +
-           QCoreApplication::translate("CConfigPageBase", "Get Config") + QLatin1Char(' ') +
-           CGlobalLogic::errorText(result);
+    return tip(DeviceConfig::configTypeInfo(type).readName, QT_TRANSLATE_NOOP("CConfigPageBase", "%1 Get Config %2"),
+               QT_TRANSLATE_NOOP("CConfigPageBase", "Get Config %1"), result);
 }
 
 QString CConfigPageBase::saveTip(int type, int result)
 {
     if (type == 33 && result == -40)
         return QCoreApplication::translate("CConfigPageBase", "this time  must be greater than 0 seconds");
-    return pageName(DeviceConfig::configTypeInfo(type).saveName) + QLatin1Char(' ') +
-           QCoreApplication::translate("CConfigPageBase", "Save Config") + QLatin1Char(' ') +
-           CGlobalLogic::errorText(result);
+    return tip(DeviceConfig::configTypeInfo(type).saveName, QT_TRANSLATE_NOOP("CConfigPageBase", "%1 Save Config %2"),
+               QT_TRANSLATE_NOOP("CConfigPageBase", "Save Config %1"), result);
 }
 
 void CConfigPageBase::showEvent(QShowEvent* event)

@@ -23,10 +23,9 @@ CConfigTabWindow::CConfigTabWindow(const char* context, QList<Tab> tabs, PageLif
     auto* filler = new QFrame(this);
     filler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     grid->addWidget(filler, 1, 0);
-    const QByteArray ctx = m_context.toLatin1();
-    m_apply = makeCommonToolButton(QCoreApplication::translate(ctx.constData(), "Apply"), this);
-    m_ok = makeCommonToolButton(QCoreApplication::translate(ctx.constData(), "OK"), this);
-    m_cancel = makeCommonToolButton(QCoreApplication::translate(ctx.constData(), "Cancel"), this);
+    m_apply = makeCommonToolButton(tr("Apply"), this);
+    m_ok = makeCommonToolButton(tr("OK"), this);
+    m_cancel = makeCommonToolButton(tr("Cancel"), this);
     // 80 wide (the common buttons' width), or as wide as a longer
     // translation needs.
     for (QToolButton* b : {m_apply, m_ok, m_cancel}) {

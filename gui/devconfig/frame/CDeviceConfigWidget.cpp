@@ -25,6 +25,7 @@
 #include "devices/CDeviceTreeWidget.h"
 #include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
+#include "shell/TileIcon.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -196,22 +197,38 @@ struct ButtonRow {
 };
 
 const ButtonRow kButtons[] = {
-    {CDeviceConfigPanel::GeneralGroup, 29, "System Config", "System Config", "/buttons/SystemConfig.png"},
-    {CDeviceConfigPanel::GeneralGroup, 17, "Network", "Network", "/buttons/Network.png"},
-    {CDeviceConfigPanel::GeneralGroup, 18, "Encode Config", "Encode Config", "/buttons/EncodeConfig.png"},
-    {CDeviceConfigPanel::GeneralGroup, 20, "Camera Param", "Camera Param", "/buttons/CameraParam.png"},
-    {CDeviceConfigPanel::GeneralGroup, 33, "Overlay", "Overlay", "/buttons/OutputMode.png"},
-    {CDeviceConfigPanel::GeneralGroup, 19, "PTZ Config", "PTZ Config", "/buttons/PTZConfig.png"},
-    {CDeviceConfigPanel::GeneralGroup, 32, "Channel Manager", "Channel Manager", "/buttons/ChannelManager.png"},
-    {CDeviceConfigPanel::GeneralGroup, 31, "Tool Manager", "Tool Manager", "/buttons/ToolManager.png"},
-    {CDeviceConfigPanel::GeneralGroup, 30, "Version Info", "Version Info", "/buttons/VersionInfo.png"},
-    {CDeviceConfigPanel::AlarmGroup, 22, "Abnormality", "Exception Handling", "/buttons/ExceptionHandling.png"},
-    {CDeviceConfigPanel::AlarmGroup, 23, "Video Detect", "Video Detect", "/buttons/VideoDetect.png"},
-    {CDeviceConfigPanel::AlarmGroup, 24, "Alarm Input", "Alarm Input", "/buttons/AlarmInOut.png"},
-    {CDeviceConfigPanel::AlarmGroup, 25, "Alarm Output", "Alarm Output", "/buttons/AlarmInOut.png"},
-    {CDeviceConfigPanel::StorageGroup, 26, "Disk Manager", "Disk Manager", "/buttons/DiskManager.png"},
-    {CDeviceConfigPanel::StorageGroup, 27, "Record Config", "Record Config", "/buttons/RecordSettings.png"},
-    {CDeviceConfigPanel::StorageGroup, 28, "Snap Config", "Snap Config", "/buttons/Pictures.png"},
+    {CDeviceConfigPanel::GeneralGroup, 29, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "System Config"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "System Config"), "/buttons/SystemConfig.png"},
+    {CDeviceConfigPanel::GeneralGroup, 17, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Network"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Network"), "/buttons/Network.png"},
+    {CDeviceConfigPanel::GeneralGroup, 18, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Encode Config"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Encode Config"), "/buttons/EncodeConfig.png"},
+    {CDeviceConfigPanel::GeneralGroup, 20, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Camera Param"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Camera Param"), "/buttons/CameraParam.png"},
+    {CDeviceConfigPanel::GeneralGroup, 33, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Overlay"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Overlay"), "/buttons/OutputMode.png"},
+    {CDeviceConfigPanel::GeneralGroup, 19, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "PTZ Config"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "PTZ Config"), "/buttons/PTZConfig.png"},
+    {CDeviceConfigPanel::GeneralGroup, 32, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Channel Manager"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Channel Manager"), "/buttons/ChannelManager.png"},
+    {CDeviceConfigPanel::GeneralGroup, 31, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Tool Manager"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Tool Manager"), "/buttons/ToolManager.png"},
+    {CDeviceConfigPanel::GeneralGroup, 30, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Version Info"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Version Info"), "/buttons/VersionInfo.png"},
+    {CDeviceConfigPanel::AlarmGroup, 22, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Abnormality"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Exception Handling"), "/buttons/ExceptionHandling.png"},
+    {CDeviceConfigPanel::AlarmGroup, 23, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Video Detect"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Video Detect"), "/buttons/VideoDetect.png"},
+    {CDeviceConfigPanel::AlarmGroup, 24, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Alarm Input"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Alarm Input"), "/buttons/AlarmInOut.png"},
+    {CDeviceConfigPanel::AlarmGroup, 25, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Alarm Output"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Alarm Output"), "/buttons/AlarmInOut.png"},
+    {CDeviceConfigPanel::StorageGroup, 26, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Disk Manager"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Disk Manager"), "/buttons/DiskManager.png"},
+    {CDeviceConfigPanel::StorageGroup, 27, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Record Config"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Record Config"), "/buttons/RecordSettings.png"},
+    {CDeviceConfigPanel::StorageGroup, 28, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Snap Config"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Snap Config"), "/buttons/Pictures.png"},
 };
 
 } // namespace
@@ -283,10 +300,9 @@ void CDeviceConfigWidget::addPages()
 
 void CDeviceConfigWidget::addButtons()
 {
-    const QString skin = skinPath();
     for (const ButtonRow& row : kButtons) {
         m_panel->addFunctionButton(row.group, CDeviceConfigPanel::tr(row.text), CDeviceConfigPanel::tr(row.hint),
-                                   QIcon(skin + QLatin1String(row.icon)), row.functionId);
+                                   TileIcon::icon(QLatin1String(row.icon)), row.functionId);
     }
 }
 
@@ -414,8 +430,7 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int type
         emit updateDeviceImportConfigResult(device, channel, type, result);
         return;
     }
-    const QString text = tr("Save Config") + CGlobalLogic::errorText(result) + QLatin1Char(',') +
-                         tr("Whether to restart immediately?");
+    const QString text = tr("Save Config Success,Take effect affter reboot device,Whether to restart immediately?");
     // Closing the question without a button answers "No".
     if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), text, tr("Yes"), tr("No"), QString(), 0,
                               -1) == 0)

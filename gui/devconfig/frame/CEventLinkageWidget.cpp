@@ -63,28 +63,28 @@ CEventLinkageWidget::CEventLinkageWidget(const Options& options, QWidget* parent
     m_grid->setVerticalSpacing(15);
     int row = options.firstRow;
 
-    m_grid->addWidget(makeLabel(this, tr2("Period"), "labelPeriod"), row, 0);
+    m_grid->addWidget(makeLabel(this, tr("Period"), "labelPeriod"), row, 0);
     m_period = new QToolButton(this);
     m_period->setObjectName(QLatin1String(options.periodButtonName));
-    m_period->setText(tr2("Setting"));
+    m_period->setText(tr("Setting"));
     m_period->setMinimumSize(80, 25);
     m_grid->addWidget(m_period, row, 1);
     ++row;
 
     if (options.interval) {
-        m_grid->addWidget(makeLabel(this, tr2("Interval"), "labelInterval"), row, 0);
+        m_grid->addWidget(makeLabel(this, tr("Interval"), "labelInterval"), row, 0);
         m_interval = makeEdit(this, "lineEditInterval", 0, 600);
         m_grid->addWidget(m_interval, row, 1);
-        m_grid->addWidget(makeLabel(this, tr2("Seconds"), "labelSecondsInterval"), row, 2);
+        m_grid->addWidget(makeLabel(this, tr("Seconds"), "labelSecondsInterval"), row, 2);
         ++row;
     }
 
     auto channelRow = [this, &row](const char* title, const char* labelName, const char* listName,
                                    const char* checkName, QComboBox*& list, QCheckBox*& check,
                                    QList<QWidget*>& widgets) {
-        QLabel* label = makeLabel(this, tr2(title), labelName);
+        QLabel* label = makeLabel(this, tr(title), labelName);
         list = makeCombo(this, listName, 130);
-        check = makeRowCheck(this, tr2("Enable"), checkName);
+        check = makeRowCheck(this, tr("Enable"), checkName);
         m_grid->addWidget(label, row, 0);
         m_grid->addWidget(list, row, 1);
         m_grid->addWidget(check, row, 2);
@@ -92,32 +92,33 @@ CEventLinkageWidget::CEventLinkageWidget(const Options& options, QWidget* parent
     };
     auto delayColumns = [this, &row](const char* delayLabel, const char* editName, const char* secondsName, int top,
                                      QLineEdit*& edit, QList<QWidget*>& widgets) {
-        QLabel* delay = makeLabel(this, tr2("Delay"), delayLabel);
+        QLabel* delay = makeLabel(this, tr("Delay"), delayLabel);
         delay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         edit = makeEdit(this, editName, 0, top);
-        QLabel* seconds = makeLabel(this, tr2("Seconds"), secondsName);
+        QLabel* seconds = makeLabel(this, tr("Seconds"), secondsName);
         m_grid->addWidget(delay, row, 3);
         m_grid->addWidget(edit, row, 4);
         m_grid->addWidget(seconds, row, 5);
         widgets << delay << edit << seconds;
     };
 
-    channelRow("AlarmOut", "labelAlarmOut", "comboBoxAlarmOutChannel", "checkBoxEnableAlarmOut", m_alarmOutList,
-               m_alarmOutEnable, m_alarmOutRow);
+    channelRow(QT_TR_NOOP("AlarmOut"), "labelAlarmOut", "comboBoxAlarmOutChannel", "checkBoxEnableAlarmOut",
+               m_alarmOutList, m_alarmOutEnable, m_alarmOutRow);
     delayColumns("labelDelayAlarmOut", "lineEditAlarmOutDelay", "labelSecondAlarmOut", 3000, m_alarmOutDelay,
                  m_alarmOutRow);
     ++row;
-    channelRow("Record", "labelRecord", "comboBoxRecordChannel", "checkBoxEnableRecord", m_recordList, m_recordEnable,
-               m_recordRow);
+    channelRow(QT_TR_NOOP("Record"), "labelRecord", "comboBoxRecordChannel", "checkBoxEnableRecord", m_recordList,
+               m_recordEnable, m_recordRow);
     delayColumns("labelDelayRecord", "lineEditRecordDelay", "labelSecondRecord", 300, m_recordDelay, m_recordRow);
     ++row;
-    channelRow("Snapshot", "labelSnapshot", "comboBoxSnapshotChannel", "checkBoxEnableSnapshot", m_snapshotList,
-               m_snapshotEnable, m_snapshotRow);
+    channelRow(QT_TR_NOOP("Snapshot"), "labelSnapshot", "comboBoxSnapshotChannel", "checkBoxEnableSnapshot",
+               m_snapshotList, m_snapshotEnable, m_snapshotRow);
     ++row;
-    channelRow("Tour", "labelTour", "comboBoxTourChannel", "checkBoxEnableTour", m_tourList, m_tourEnable, m_tourRow);
+    channelRow(QT_TR_NOOP("Tour"), "labelTour", "comboBoxTourChannel", "checkBoxEnableTour", m_tourList, m_tourEnable,
+               m_tourRow);
     ++row;
 
-    QLabel* ptzLabel = makeLabel(this, tr2("PTZ Activation"), "labelPTZLink");
+    QLabel* ptzLabel = makeLabel(this, tr("PTZ Activation"), "labelPTZLink");
     m_ptzList = makeCombo(this, "comboBoxPTZActivitionChannel", 130);
     m_ptzAction = makeCombo(this, "comboBoxPTZActionOpr", 80);
     m_ptzParam = makeEdit(this, "lineEditPTZActivitionParam", 0, 255);
@@ -135,16 +136,16 @@ CEventLinkageWidget::CEventLinkageWidget(const Options& options, QWidget* parent
         r->setSpacing(6);
         m_grid->addLayout(r, row++, 0, 1, 6);
     }
-    addSwitch("Write Log", "labelWriteLog", "comboBoxWriteLog", rows[0]);
-    addSwitch("Show Message", "labelShowMessage", "comboBoxShowMessage", rows[0]);
-    addSwitch("Send Email", "labelSendEmail", "comboBoxSendEmail", rows[0]);
-    addSwitch("Buzzer", "labelBuzzer", "comboBoxBuzzer", rows[1]);
-    addSwitch("FTP", "labelFTP", "comboBoxFTP", rows[1]);
+    addSwitch(QT_TR_NOOP("Write Log"), "labelWriteLog", "comboBoxWriteLog", rows[0]);
+    addSwitch(QT_TR_NOOP("Show Message"), "labelShowMessage", "comboBoxShowMessage", rows[0]);
+    addSwitch(QT_TR_NOOP("Send Email"), "labelSendEmail", "comboBoxSendEmail", rows[0]);
+    addSwitch(QT_TR_NOOP("Buzzer"), "labelBuzzer", "comboBoxBuzzer", rows[1]);
+    addSwitch(QT_TR_NOOP("FTP"), "labelFTP", "comboBoxFTP", rows[1]);
     if (options.mobileAndMultiMedia)
-        addSwitch("MobileMsg", "labelMobileMsg", "comboBoxMobileMsg", rows[1]);
-    addSwitch("Phone Report", "labelPMS", "comboBoxPhoneReport", rows[2]);
+        addSwitch(QT_TR_NOOP("MobileMsg"), "labelMobileMsg", "comboBoxMobileMsg", rows[1]);
+    addSwitch(QT_TR_NOOP("Phone Report"), "labelPMS", "comboBoxPhoneReport", rows[2]);
     if (options.mobileAndMultiMedia)
-        addSwitch("MultiMedia", "labelMultiMedia", "comboBoxMultiMedia", rows[2]);
+        addSwitch(QT_TR_NOOP("MultiMedia"), "labelMultiMedia", "comboBoxMultiMedia", rows[2]);
     for (QHBoxLayout* r : rows)
         r->addStretch(1);
     m_grid->setColumnStretch(7, 1);
@@ -177,11 +178,11 @@ void CEventLinkageWidget::addPageWidget(QWidget* widget, int row, int column, in
 QComboBox* CEventLinkageWidget::addSwitch(const char* label, const char* labelName, const char* comboName,
                                           QBoxLayout* row)
 {
-    QLabel* l = makeLabel(this, tr2(label), labelName);
+    QLabel* l = makeLabel(this, tr(label), labelName);
     l->setMinimumWidth(80);
     QComboBox* combo = makeCombo(this, comboName, 80);
-    combo->addItem(tr2("OFF"));
-    combo->addItem(tr2("ON"));
+    combo->addItem(tr("OFF"));
+    combo->addItem(tr("ON"));
     row->addWidget(l);
     row->addWidget(combo);
     row->addSpacing(12);
@@ -226,17 +227,9 @@ QLabel* CEventLinkageWidget::switchLabel(Offset which) const
     return nullptr;
 }
 
-QString CEventLinkageWidget::tr2(const char* text) const
-{
-    return QCoreApplication::translate(m_options.context, text);
-}
-
 QString CEventLinkageWidget::channelText(int index, bool linked) const
 {
-    QString text = QStringLiteral("%1%2").arg(tr2("Channel")).arg(index + 1);
-    if (linked)
-        text += QLatin1Char(' ') + tr2("Enable");
-    return text;
+    return linked ? tr("Channel %1 Enable").arg(index + 1) : tr("Channel %1").arg(index + 1);
 }
 
 qint64 CEventLinkageWidget::ptzData(qint64 action, int number)
@@ -248,21 +241,21 @@ QString CEventLinkageWidget::actionName(int action) const
 {
     switch (action) {
     case 1:
-        return tr2("Preset");
+        return tr("Preset");
     case 2:
-        return tr2("Cruise");
+        return tr("Cruise");
     case 3:
-        return tr2("Pattern");
+        return tr("Pattern");
     default:
-        return tr2("None");
+        return tr("None");
     }
 }
 
 QString CEventLinkageWidget::ptzText(int index, int action, const QString& number) const
 {
     if (action == 0)
-        return QStringLiteral("%1%2-%3").arg(tr2("Channel")).arg(index + 1).arg(actionName(action));
-    return QStringLiteral("%1%2-%3-%4").arg(tr2("Channel")).arg(index + 1).arg(actionName(action)).arg(number);
+        return tr("Channel %1-%2").arg(index + 1).arg(actionName(action));
+    return tr("Channel %1-%2-%3").arg(index + 1).arg(actionName(action), number);
 }
 
 void CEventLinkageWidget::fillList(QComboBox* list, const CBlockView& mask, int count)
@@ -308,7 +301,7 @@ void CEventLinkageWidget::fill(const CBlockView& linkage, const Rows& rows)
     for (QWidget* w : qAsConst(m_ptzRow))
         w->setVisible(rows.ptz);
     m_ptzAction->clear();
-    m_ptzAction->addItems({tr2("None"), tr2("Preset"), tr2("Cruise"), tr2("Pattern")});
+    m_ptzAction->addItems({tr("None"), tr("Preset"), tr("Cruise"), tr("Pattern")});
     m_ptzParam->setVisible(false);
     m_ptzList->clear();
     const int ptzCount = qMin(channels, kMaxPtz);
@@ -356,16 +349,16 @@ QString CEventLinkageWidget::delayProblem() const
     if (m_alarmOutShown) {
         const int delay = m_alarmOutDelay->text().toInt();
         if (delay < 10)
-            return tr2("The time of alarmout delay must be more than the 10!");
+            return tr("The time of alarmout delay must be more than the 10!");
         if (delay > 3000)
-            return tr2("The time of alarmout delay must be less than the 3000!");
+            return tr("The time of alarmout delay must be less than the 3000!");
     }
     if (m_recordShown) {
         const int delay = m_recordDelay->text().toInt();
         if (delay < 10)
-            return tr2("The time of record delay must be more than the 10!");
+            return tr("The time of record delay must be more than the 10!");
         if (delay > 300)
-            return tr2("The time of record delay must be less than the 300!");
+            return tr("The time of record delay must be less than the 300!");
     }
     return QString();
 }
@@ -512,10 +505,6 @@ void CEventLinkageWidget::onPTZActivitionParamEdit(const QString& text)
     const int action = m_ptzAction->currentIndex();
     if (index < 0 || action < 0)
         return;
-    m_ptzList->setItemText(index, QStringLiteral("%1%2-%3-%4")
-                                      .arg(tr2("Channel"))
-                                      .arg(index + 1)
-                                      .arg(actionName(action))
-                                      .arg(text));
+    m_ptzList->setItemText(index, tr("Channel %1-%2-%3").arg(index + 1).arg(actionName(action), text));
     m_ptzList->setItemData(index, ptzData(action, text.toInt()));
 }

@@ -62,7 +62,6 @@ public:
     static constexpr int kMaxPtz = 64;
 
     struct Options {
-        const char* context = "CEventLinkageWidget"; // translation context (the page's class)
         const char* periodButtonName = "toolButtonPeriodSetting";
         bool interval = false;            // an Interval field (alarm input, motion)
         bool mobileAndMultiMedia = false; // hidden switches read from 2547, 2548 (alarm input)
@@ -133,7 +132,6 @@ public slots:
     void onPTZActivitionParamEdit(const QString& text);
 
 private:
-    QString tr2(const char* text) const;
     QString channelText(int index, bool linked) const;
     QString ptzText(int index, int action, const QString& number) const;
     QString actionName(int action) const;

@@ -52,15 +52,15 @@ QToolButton* makeCommonToolButton(const QString& text, QWidget* parent)
     return button;
 }
 
-QHBoxLayout* makePageButtons(const char* context, QWidget* parent, PageButtons* out)
+QHBoxLayout* makePageButtons(QWidget* parent, PageButtons* out)
 {
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
     row->addStretch(1);
     PageButtons buttons;
-    buttons.apply = makeCommonToolButton(QCoreApplication::translate(context, "Apply"), parent);
-    buttons.ok = makeCommonToolButton(QCoreApplication::translate(context, "OK"), parent);
-    buttons.cancel = makeCommonToolButton(QCoreApplication::translate(context, "Cancel"), parent);
+    buttons.apply = makeCommonToolButton(QCoreApplication::translate("ConfigPageHelpers", "Apply"), parent);
+    buttons.ok = makeCommonToolButton(QCoreApplication::translate("ConfigPageHelpers", "OK"), parent);
+    buttons.cancel = makeCommonToolButton(QCoreApplication::translate("ConfigPageHelpers", "Cancel"), parent);
     row->addWidget(buttons.apply);
     row->addWidget(buttons.ok);
     row->addWidget(buttons.cancel);

@@ -33,14 +33,14 @@ bool gatherEditedChannelMask(CBlockView mask, const QComboBox* combo, quint8* li
 // "CommonToolButton", at least 80 x 35).
 QToolButton* makeCommonToolButton(const QString& text, QWidget* parent);
 
-// The row of "Apply", "OK" and "Cancel" behind a stretch, texts translated
-// in the page's context.
+// The row of "Apply", "OK" and "Cancel" behind a stretch (texts in the
+// context "ConfigPageHelpers").
 struct PageButtons {
     QToolButton* apply = nullptr;
     QToolButton* ok = nullptr;
     QToolButton* cancel = nullptr;
 };
-QHBoxLayout* makePageButtons(const char* context, QWidget* parent, PageButtons* out);
+QHBoxLayout* makePageButtons(QWidget* parent, PageButtons* out);
 
 // A port field: digits only (0 to 65535) and corrected as it changes: a
 // value under 1 (an empty field counts as 0) becomes "1", one over 65535

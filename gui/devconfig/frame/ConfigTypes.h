@@ -15,8 +15,8 @@ struct ConfigTypeInfo {
     bool read = false;     // read with the asynchronous read export
     bool write = false;    // written with the asynchronous write export
     SizeTest sizeTest = SizeNone;
-    const char* readName = nullptr; // tip name of a failed read (untranslated)
-    const char* saveName = nullptr; // tip name of a save result (untranslated)
+    const char* readName = nullptr; // tip name of a failed read (source text, context CConfigPageBase)
+    const char* saveName = nullptr; // tip name of a save result (source text, context CConfigPageBase)
 };
 
 // The row of a type; an unknown type gives a row with type -1 and size 0.

@@ -89,12 +89,13 @@ CCameraParamConfig::CCameraParamConfig(QWidget* parent)
     m_exposure = combo("comboBoxExposureMode", {});
     m_exposure->setMinimumWidth(100);
     m_exposure->setMaximumWidth(150);
-    grid->addWidget(label("Exposure Mode"), 0, 0);
+    grid->addWidget(label(QT_TR_NOOP("Exposure Mode")), 0, 0);
     grid->addWidget(m_exposure, 0, 1);
     m_timeLower = edit("lineEditExposureModeTimeLower");
     m_timeUpper = edit("lineEditExposureModeTimeUpper");
     auto* timeBox = new QHBoxLayout;
-    m_timeRow = {label("Time", "label_5"), m_timeLower, label("--", "label_3"), m_timeUpper, label("ms", "label_4")};
+    m_timeRow = {label(QT_TR_NOOP("Time"), "label_5"), m_timeLower, label("--", "label_3"), m_timeUpper,
+                 label(QT_TR_NOOP("ms"), "label_4")};
     for (QWidget* w : m_timeRow)
         timeBox->addWidget(w);
     timeBox->addStretch(1);
@@ -134,14 +135,14 @@ CCameraParamConfig::CCameraParamConfig(QWidget* parent)
     m_clearFog = combo("comboBoxClearFog", {tr("OFF"), tr("ON")});
     m_clearFog->setCurrentIndex(-1);
     m_clearFogLevel = edit("lineEditClearFogLevel");
-    auto* clearFogLabel = label("Clear Fog", "labelClearFog");
-    auto* clearFogLevelLabel = label("Level", "labelClearFogLevel");
+    auto* clearFogLabel = label(QT_TR_NOOP("Clear Fog"), "labelClearFog");
+    auto* clearFogLevelLabel = label(QT_TR_NOOP("Level"), "labelClearFogLevel");
     m_fisheyeScene = combo("comboBoxFisheyeSecene", {});
     m_fisheyeApp = combo("comboBoxFisheyeApp", {tr("Ceil"), tr("Tabl"), tr("Wall")});
     m_fisheyeApp->setEnabled(false);
     fillFisheyeScenes(0);
-    auto* fisheyeSceneLabel = label("Fisheye Secene", "labelFisheyeSecene");
-    auto* fisheyeAppLabel = label("Fisheye App", "labelFisheyeApp");
+    auto* fisheyeSceneLabel = label(QT_TR_NOOP("Fisheye Secene"), "labelFisheyeSecene");
+    auto* fisheyeAppLabel = label(QT_TR_NOOP("Fisheye App"), "labelFisheyeApp");
     QComboBox* switches[6];
     const char* switchNames[6] = {"comboBoxBlacklight", "comboBoxMirror", "comboBoxAntiFlashing",
                                   "comboBoxAutoIris",   "comboBoxFlip",   "comboBoxIRSwap"};
@@ -156,15 +157,15 @@ CCameraParamConfig::CCameraParamConfig(QWidget* parent)
         QWidget* widget;
     };
     const Cell cells[] = {
-        {1, 0, label("Day/Night Mode"), dayNight}, {1, 2, label("Scene Mode"), scene},
-        {2, 0, label("Video Profile"), profile},   {2, 2, label("Slow shutter"), m_slowShutter},
-        {3, 0, label("Day NT Level"), dayNT},      {3, 2, label("Night NT Level"), nightNT},
-        {4, 0, label("AGC"), m_agc},               {4, 2, label("Upper"), m_agcUpper},
-        {5, 0, label("Wide Dynamic"), m_wide},     {5, 2, label("Upper"), m_wideUpper},
-        {6, 0, label("AE Reference"), aeReference}, {6, 2, label("(Default 50)"), nullptr},
-        {7, 0, label("DNC Threshold"), m_dnc},     {7, 2, m_dncValue, nullptr},
-        {8, 0, label("AE Sensitivity"), m_ae},     {8, 2, m_aeValue, nullptr},
-        {9, 0, label("IR_CUT"), irCut},
+        {1, 0, label(QT_TR_NOOP("Day/Night Mode")), dayNight}, {1, 2, label(QT_TR_NOOP("Scene Mode")), scene},
+        {2, 0, label(QT_TR_NOOP("Video Profile")), profile},   {2, 2, label(QT_TR_NOOP("Slow shutter")), m_slowShutter},
+        {3, 0, label(QT_TR_NOOP("Day NT Level")), dayNT},      {3, 2, label(QT_TR_NOOP("Night NT Level")), nightNT},
+        {4, 0, label(QT_TR_NOOP("AGC")), m_agc},               {4, 2, label(QT_TR_NOOP("Upper")), m_agcUpper},
+        {5, 0, label(QT_TR_NOOP("Wide Dynamic")), m_wide},     {5, 2, label(QT_TR_NOOP("Upper")), m_wideUpper},
+        {6, 0, label(QT_TR_NOOP("AE Reference")), aeReference}, {6, 2, label(QT_TR_NOOP("(Default 50)")), nullptr},
+        {7, 0, label(QT_TR_NOOP("DNC Threshold")), m_dnc},     {7, 2, m_dncValue, nullptr},
+        {8, 0, label(QT_TR_NOOP("AE Sensitivity")), m_ae},     {8, 2, m_aeValue, nullptr},
+        {9, 0, label(QT_TR_NOOP("IR_CUT")), irCut},
         {10, 0, clearFogLabel, m_clearFog},        {10, 2, clearFogLevelLabel, m_clearFogLevel},
         {11, 0, fisheyeSceneLabel, m_fisheyeScene}, {11, 2, fisheyeAppLabel, m_fisheyeApp},
     };
@@ -184,7 +185,7 @@ CCameraParamConfig::CCameraParamConfig(QWidget* parent)
     grid->setColumnStretch(4, 1);
     grid->setRowStretch(14, 1);
     PageButtons buttons;
-    grid->addLayout(makePageButtons("CCameraParamConfig", this, &buttons), 15, 0, 1, 5);
+    grid->addLayout(makePageButtons(this, &buttons), 15, 0, 1, 5);
 
     using B = CFieldBinding;
     auto row = [](int offset, B::Kind kind, QWidget* w) {
@@ -271,7 +272,7 @@ void CCameraParamConfig::fillConfig()
     for (quint32 t : times) {
         const QString fraction = t == 0 ? QStringLiteral("0")
                                         : QStringLiteral("%1%2").arg(QStringLiteral("1/")).arg(qint32(1000000.0 / t));
-        m_exposure->addItem(tr("HandOper") + QLatin1Char('_') + fraction);
+        m_exposure->addItem(tr("HandOper_%1").arg(fraction));
     }
     const int mode = b.i32(ExposureMode);
     m_exposure->setCurrentIndex(mode >= 0 && mode < m_exposure->count() ? mode : -1);

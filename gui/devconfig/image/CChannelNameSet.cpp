@@ -33,7 +33,7 @@ bool CChannelNameSet::setChannelNames(const QByteArray& table, int count)
     grid->setSpacing(10);
     const CBlockView view = CBlockView::reader(m_table);
     for (int i = 0; i < m_count; ++i) {
-        auto* label = new QLabel(tr("ChannelName") + QString::number(i + 1), this);
+        auto* label = new QLabel(tr("Channel Name %1").arg(i + 1), this);
         label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         label->setFixedSize(120, 25);
         auto* edit = new QLineEdit(view.text(i * kEntrySize, kEntrySize), this);

@@ -3,6 +3,7 @@
 #include "CChannelNameSet.h"
 
 #include "devconfig/frame/CBlockView.h"
+#include "shell/LocaleTexts.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -64,6 +65,7 @@ CDSTSettingDlg::CDSTSettingDlg(QWidget* parent)
         row.weekday = combo("Week", weekdays, 0);
         row.date = new QDateEdit(this);
         row.date->setObjectName(QStringLiteral("dateEdit%1").arg(suffix[p]));
+        row.date->setDisplayFormat(LocaleTexts::dateFormat());
         row.time = new QTimeEdit(this);
         row.time->setObjectName(QStringLiteral("timeEdit%1").arg(suffix[p]));
         row.time->setDisplayFormat(QStringLiteral("hh:mm"));

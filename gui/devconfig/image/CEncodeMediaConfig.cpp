@@ -167,7 +167,7 @@ void CEncodeMediaConfig::fillConfig()
         st.compression->clear();
         for (int i = 0; i < kCompressions; ++i) {
             if (b.i32(kCompressionFlags[s] + 4 * i) != 0)
-                st.compression->addItem(tr(compressions.at(i).toLatin1().constData()), i);
+                st.compression->addItem(compressions.at(i), i); // codec names, as they stand
         }
         const int c = st.compression->findData(b.i32(rec + Compression));
         if (c >= 0)
@@ -177,7 +177,7 @@ void CEncodeMediaConfig::fillConfig()
         for (int i = 0; i < kResolutions; ++i) {
             if (b.i32(kResolutionFlags[s] + 4 * i) == 0)
                 continue;
-            st.resolution->addItem(tr(resolutionEntry(i).name));
+            st.resolution->addItem(QLatin1String(resolutionEntry(i).name)); // format names, as they stand
             if (i == b.i32(rec + Resolution))
                 st.resolution->setCurrentIndex(st.resolution->count() - 1);
         }

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPixmap>
 #include <QShowEvent>
 #include <QSlider>
@@ -68,15 +69,14 @@ COutputModeConfig::COutputModeConfig(QWidget* parent)
     form->setSpacing(10);
     form->setContentsMargins(50, 50, 20, 20);
     page->addLayout(form, 0, 0, 4, 12);
-    auto tr2 = [](const char* text) { return QCoreApplication::translate("CEncodeOverlayConfig", text); };
-    m_video = new QLabel(tr2("Video"), this);
+    m_video = new QLabel(tr("Video"), this);
     m_video->setObjectName(QStringLiteral("Video"));
     m_video->setFixedSize(500, 350);
     m_video->setFrameStyle(QFrame::Box | QFrame::Raised);
     m_video->setAlignment(Qt::AlignCenter);
     form->addWidget(m_video, 0, 0, 10, 1);
 
-    auto* nameLabel = new QLabel(tr2("Channel Name"), this);
+    auto* nameLabel = new QLabel(tr("Channel Name"), this);
     nameLabel->setObjectName(QStringLiteral("label"));
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("lineEditChannelName"));
@@ -87,24 +87,24 @@ COutputModeConfig::COutputModeConfig(QWidget* parent)
     m_name->setMaxLength(kMaxName);
     form->addWidget(nameLabel, 0, 1);
     form->addWidget(m_name, 0, 2);
-    m_nameLabel2 = new QLabel(tr2("Channel Name"), this);
+    m_nameLabel2 = new QLabel(tr("Channel Name"), this);
     m_nameLabel2->setObjectName(QStringLiteral("label_2"));
     m_nameSetting = new QToolButton(this);
     m_nameSetting->setObjectName(QStringLiteral("toolButtonChannelNameSetting"));
-    m_nameSetting->setText(tr2("Setting"));
+    m_nameSetting->setText(tr("Setting"));
     m_nameSetting->setFixedSize(75, 25);
     form->addWidget(m_nameLabel2, 1, 1);
     form->addWidget(m_nameSetting, 1, 2);
     auto check = [&](const char* name, const char* text, int row) {
-        auto* box = new QCheckBox(tr2(text), this);
+        auto* box = new QCheckBox(tr(text), this);
         box->setObjectName(QLatin1String(name));
         form->addWidget(box, row, 1, 1, 2);
         return box;
     };
-    m_enableChannel = check("checkBoxEnableChannel", "Channel Display", 2);
-    m_enableTime = check("checkBoxEnableTime", "Time Display", 3);
+    m_enableChannel = check("checkBoxEnableChannel", QT_TR_NOOP("Channel Display"), 2);
+    m_enableTime = check("checkBoxEnableTime", QT_TR_NOOP("Time Display"), 3);
     auto* row4 = new QHBoxLayout;
-    row4->addWidget(new QLabel(tr2("Transparency"), this));
+    row4->addWidget(new QLabel(tr("Transparency"), this));
     m_transparency = new QSlider(Qt::Horizontal, this);
     m_transparency->setObjectName(QStringLiteral("horizontalSliderTransparency"));
     m_transparency->setRange(128, 255);
@@ -114,10 +114,10 @@ COutputModeConfig::COutputModeConfig(QWidget* parent)
     m_transparencyValue->setObjectName(QStringLiteral("label_5"));
     row4->addWidget(m_transparencyValue);
     form->addLayout(row4, 4, 1, 1, 2);
-    m_record = check("checkBoxRecordStatus", "Record Status", 5);
-    m_alarm = check("checkBoxAlarmStatus", "Alarm Status", 6);
-    m_antiShake = check("checkBoxAntiShake", "Anti Shake", 7);
-    m_maskOverlay = new QCheckBox(tr2("Region Mask Overlay"), this);
+    m_record = check("checkBoxRecordStatus", QT_TR_NOOP("Record Status"), 5);
+    m_alarm = check("checkBoxAlarmStatus", QT_TR_NOOP("Alarm Status"), 6);
+    m_antiShake = check("checkBoxAntiShake", QT_TR_NOOP("Anti Shake"), 7);
+    m_maskOverlay = new QCheckBox(tr("Region Mask Overlay"), this);
     m_maskOverlay->setObjectName(QStringLiteral("checkBoxReginMaskOverLay"));
     m_addMask = new QToolButton(this);
     m_addMask->setObjectName(QStringLiteral("toolButtonAddReginMask"));
@@ -128,7 +128,7 @@ COutputModeConfig::COutputModeConfig(QWidget* parent)
     form->setRowStretch(9, 1);
     form->setColumnStretch(3, 1);
     PageButtons buttons;
-    page->addLayout(makePageButtons("COutputModeConfig", this, &buttons), 7, 0, 1, 12);
+    page->addLayout(makePageButtons(this, &buttons), 7, 0, 1, 12);
     page->setRowStretch(5, 1);
 
     connect(buttons.apply, &QToolButton::clicked, this, &COutputModeConfig::onApply);
@@ -153,6 +153,10 @@ QString COutputModeConfig::timeText(int year, int month, int day, int hour, int 
                         : separator == 1 ? QStringLiteral("-")
                         : separator == 2 ? QStringLiteral("/")
                                          : QString();
+    // Months, days, minutes and seconds in two digits, as a clock shows them;
+    // the 12-hour clock runs 12, 1, ... 11 with the language's own marks for
+    // morning and afternoon.
+    const auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
     QString date;
     if (order == 0)
         date = QString::number(year) + sep + two(month) + sep + two(day);
@@ -167,7 +171,7 @@ QString COutputModeConfig::timeText(int year, int month, int day, int hour, int 
         // Midnight is 12 AM, noon 12 PM.
         const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
         time = QStringLiteral("%1:%2:%3 %4")
-                   .arg(two(hour12), two(minute), two(second), hour >= 12 ? QStringLiteral("PM") : QStringLiteral("AM"));
+                   .arg(two(hour12), two(minute), two(second), hour >= 12 ? QLocale().pmText() : QLocale().amText());
     }
     return date + QLatin1Char(' ') + time;
 }

@@ -46,7 +46,7 @@ CPTZConfig::CPTZConfig(QWidget* parent)
     m_address->setFixedWidth(100);
     m_address->setMaxLength(4);
     m_baud = combo("comboBoxBaudRate", SerialLine::baudItems());
-    const SerialLine::Combos line = SerialLine::makeCombos(this, "CPTZConfig");
+    const SerialLine::Combos line = SerialLine::makeCombos(this);
     const char* labels[] = {QT_TR_NOOP("Protocol"),  QT_TR_NOOP("Address"),   QT_TR_NOOP("Baud Rate"),
                             QT_TR_NOOP("Data Bits"), QT_TR_NOOP("Stop Bits"), QT_TR_NOOP("Parity")};
     QWidget* fields[] = {m_protocol, m_address, m_baud, line.dataBits, line.stopBits, line.parity};
@@ -57,7 +57,7 @@ CPTZConfig::CPTZConfig(QWidget* parent)
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(7, 1);
     PageButtons buttons;
-    grid->addLayout(makePageButtons("CPTZConfig", this, &buttons), 8, 0, 1, 9);
+    grid->addLayout(makePageButtons(this, &buttons), 8, 0, 1, 9);
     connect(buttons.ok, &QToolButton::clicked, this, &CPTZConfig::onOK);
     connect(buttons.apply, &QToolButton::clicked, this, &CPTZConfig::onApply);
     connect(buttons.cancel, &QToolButton::clicked, this, &CPTZConfig::returnToMainPanel);

@@ -278,7 +278,7 @@ void CRemoteChannelDlg::applyInfo()
     m_stream->addItems({tr("MainStream"), tr("ExtStream")});
     m_remoteChannel->setText(QStringLiteral("1"));
     if (m_index >= 0)
-        m_name->setText(QStringLiteral("chConfig") + QString::number(m_index + 1));
+        m_name->setText(tr("chConfig%1").arg(m_index + 1));
     m_user->setText(QStringLiteral("admin"));
     m_port->setText(QString::number(kNatPort));
     m_searchByProtocol = info.u8(kSearchByProtocolByte) != 0;

@@ -27,7 +27,7 @@ int baudIndex(int baud)
     return -1;
 }
 
-Combos makeCombos(QWidget* parent, const char* context)
+Combos makeCombos(QWidget* parent)
 {
     auto combo = [parent](const char* name, const QStringList& items) {
         auto* c = new QComboBox(parent);
@@ -36,11 +36,18 @@ Combos makeCombos(QWidget* parent, const char* context)
         c->addItems(items);
         return c;
     };
-    auto tr = [context](const char* text) { return QCoreApplication::translate(context, text); };
     Combos c;
     c.dataBits = combo("comboBoxDataBits", {"5", "6", "7", "8"});
     c.stopBits = combo("comboBoxStopBits", {"1", "2"});
-    c.parity = combo("comboBoxPartity", {tr("None"), tr("Odd"), tr("Even"), tr("Mark"), tr("Space")});
+    // The parity of a serial line.
+    static const char* const parities[] = {
+        QT_TRANSLATE_NOOP("SerialLine", "None"), QT_TRANSLATE_NOOP("SerialLine", "Odd"),
+        QT_TRANSLATE_NOOP("SerialLine", "Even"), QT_TRANSLATE_NOOP("SerialLine", "Mark"),
+        QT_TRANSLATE_NOOP("SerialLine", "Space")};
+    QStringList parityItems;
+    for (const char* parity : parities)
+        parityItems << QCoreApplication::translate("SerialLine", parity);
+    c.parity = combo("comboBoxPartity", parityItems);
     return c;
 }
 

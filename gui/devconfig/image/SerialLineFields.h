@@ -20,7 +20,7 @@ struct Combos {
     QComboBox* stopBits = nullptr;
     QComboBox* parity = nullptr;
 };
-Combos makeCombos(QWidget* parent, const char* context);
+Combos makeCombos(QWidget* parent);
 // Field rows of the three combos at their offsets.
 QList<CFieldBinding> rows(const Combos& combos, int dataBits, int stopBits, int parity, int channelStride = 0);
 

@@ -35,7 +35,7 @@ cuartconfig::cuartconfig(QWidget* parent)
     m_baud->setObjectName(QStringLiteral("comboBoxBaudRate"));
     m_baud->setFixedWidth(100);
     m_baud->addItems(SerialLine::baudItems());
-    const SerialLine::Combos line = SerialLine::makeCombos(this, "cuartconfig");
+    const SerialLine::Combos line = SerialLine::makeCombos(this);
     const char* labels[] = {QT_TR_NOOP("Function"), QT_TR_NOOP("Baudrate"), QT_TR_NOOP("Data Bits"),
                             QT_TR_NOOP("Stop Bits"), QT_TR_NOOP("Parity")};
     QWidget* fields[] = {m_function, m_baud, line.dataBits, line.stopBits, line.parity};
@@ -46,7 +46,7 @@ cuartconfig::cuartconfig(QWidget* parent)
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(6, 1);
     PageButtons buttons;
-    grid->addLayout(makePageButtons("cuartconfig", this, &buttons), 7, 0, 1, 4);
+    grid->addLayout(makePageButtons(this, &buttons), 7, 0, 1, 4);
     connect(buttons.ok, &QToolButton::clicked, this, &cuartconfig::onOK);
     connect(buttons.apply, &QToolButton::clicked, this, &cuartconfig::onApply);
     connect(buttons.cancel, &QToolButton::clicked, this, &cuartconfig::returnToMainPanel);

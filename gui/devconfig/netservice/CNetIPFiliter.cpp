@@ -176,7 +176,7 @@ void CNetIPFiliter::onAddIPAddress()
     const int list = chosenList();
     const QString entered = m_address->text();
     if (entered == QLatin1String("...")) {
-        FancyMessageBox::showMessage(QStringLiteral("Please input IpAdress"));
+        FancyMessageBox::showMessage(tr("Please input IpAdress"));
         return;
     }
     const quint32 address = parseAddress(entered);

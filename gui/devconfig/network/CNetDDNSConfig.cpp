@@ -25,11 +25,9 @@ constexpr int kTextWidth = 64;
 CNetDDNSConfig::CNetDDNSConfig(QWidget* parent)
     : CConfigPageBase(parent)
 {
-    // The form's texts are translated in the context of its designer name.
     setObjectName(QStringLiteral("CNETDDNSConfig"));
     setWindowTitle(QStringLiteral("CDDNSConfig"));
     initConfig(8);
-    auto tr = [](const char* text) { return QCoreApplication::translate("CNETDDNSConfig", text); };
     auto* grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setContentsMargins(40, 30, 40, 20);
@@ -68,7 +66,7 @@ void CNetDDNSConfig::fillConfig()
     QList<QPair<QString, int>> items;
     for (int i = 0; i < count; ++i) {
         const QByteArray name = b.text(TypeNames + kNameWidth * i, kNameWidth).toUtf8();
-        items.append({QCoreApplication::translate("CNetDDNSConfig", name.constData()), i});
+        items.append({QString::fromUtf8(name), i}); // the providers' names, as the device gives them
     }
     m_selector->setEntries(items);
 }

@@ -51,7 +51,7 @@ CNetTCPIPConfig::CNetTCPIPConfig(QWidget* parent)
     m_interfaces = new QComboBox(this);
     m_interfaces->setObjectName(QStringLiteral("comboBoxInterfaces"));
     m_interfaces->setEnabled(false);
-    addRow("Interface", m_interfaces);
+    addRow(QT_TR_NOOP("Interface"), m_interfaces);
     m_dhcp = new QCheckBox(tr("Enable DHCP"), this);
     m_dhcp->setObjectName(QStringLiteral("checkBoxEnableDHCP"));
     grid->addWidget(m_dhcp, row++, 1, 1, 5);
@@ -62,11 +62,11 @@ CNetTCPIPConfig::CNetTCPIPConfig(QWidget* parent)
     m_dns2 = edit("lineEditSecDNS");
     for (QLineEdit* e : {m_ip, m_mask, m_gateway, m_dns1, m_dns2})
         makeAddressField(e);
-    addRow("IP", m_ip);
-    addRow("Submask", m_mask);
-    addRow("Gateway", m_gateway);
-    addRow("Primary DNS", m_dns1);
-    addRow("Secondary DNS", m_dns2);
+    addRow(QT_TR_NOOP("IP"), m_ip);
+    addRow(QT_TR_NOOP("Submask"), m_mask);
+    addRow(QT_TR_NOOP("Gateway"), m_gateway);
+    addRow(QT_TR_NOOP("Primary DNS"), m_dns1);
+    addRow(QT_TR_NOOP("Secondary DNS"), m_dns2);
 
     auto* tcp = edit("lineEditTCPPort");
     auto* http = edit("lineEditHttpPort");
@@ -87,13 +87,13 @@ CNetTCPIPConfig::CNetTCPIPConfig(QWidget* parent)
     m_mac = edit("lineEditMAC");
     m_mac->setReadOnly(true);
     m_mac->setContextMenuPolicy(Qt::NoContextMenu);
-    addRow("MAC Address", m_mac);
+    addRow(QT_TR_NOOP("MAC Address"), m_mac);
     auto* hsd = new QCheckBox(tr("Enable High Speed Download"), this);
     hsd->setObjectName(QStringLiteral("checkBoxEnableHSD"));
     grid->addWidget(hsd, row++, 1, 1, 5);
     m_policy = new QComboBox(this);
     m_policy->setObjectName(QStringLiteral("comboBoxTransPolicy"));
-    addRow("Network Transmission Policy", m_policy);
+    addRow(QT_TR_NOOP("Network Transmission Policy"), m_policy);
     grid->setRowStretch(row, 1);
 
     // Addresses are bound too, but the save checks them first (with a tip
@@ -180,7 +180,7 @@ bool CNetTCPIPConfig::checkPortConflict(const CBlockView& block)
             if (!onvif && (ports[i].onvif || ports[j].onvif))
                 continue;
             if (ports[i].value == ports[j].value) {
-                FancyMessageBox::showMessage(tr(ports[i].name) + tr(" and ") + tr(ports[j].name) + tr(" Conflict"));
+                FancyMessageBox::showMessage(tr("%1 and %2 Conflict").arg(tr(ports[i].name), tr(ports[j].name)));
                 return false;
             }
         }

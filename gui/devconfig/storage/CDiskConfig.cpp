@@ -7,6 +7,7 @@
 #include "devices/ColumnWidth.h"
 #include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
+#include "shell/LocaleTexts.h"
 #include "shell/CentredItem.h"
 
 #include <QApplication>
@@ -135,9 +136,7 @@ CDiskConfig::CDiskConfig(QWidget* parent)
 
 QString CDiskConfig::sizeText(int megabytes)
 {
-    if (megabytes < 1024)
-        return QStringLiteral("%1MB").arg(megabytes);
-    return QString::asprintf("%0.2fGB", megabytes / 1024.0);
+    return LocaleTexts::megabytes(megabytes, 2);
 }
 
 int CDiskConfig::diskCount() const

@@ -15,8 +15,6 @@
 
 namespace {
 
-const char* const kContext = "CRecordConfig";
-
 QLineEdit* numberEdit(const char* name, int top, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
@@ -68,11 +66,11 @@ CRecordConfig::CRecordConfig(QWidget* parent)
     numbers->setColumnStretch(3, 1);
     column->addLayout(numbers);
 
-    m_schedule = new CScheduleEditor(kContext, {20, 24, 1200}, &block(), this);
+    m_schedule = new CScheduleEditor({20, 24, 1200}, &block(), this);
     column->addWidget(m_schedule);
     column->addStretch(1);
     PageButtons buttons;
-    column->addLayout(makePageButtons(kContext, this, &buttons));
+    column->addLayout(makePageButtons(this, &buttons));
     connect(buttons.apply, &QToolButton::clicked, this, &CRecordConfig::onApply);
     connect(buttons.ok, &QToolButton::clicked, this, &CRecordConfig::onOK);
     connect(buttons.cancel, &QToolButton::clicked, this, &CRecordConfig::returnToMainPanel);

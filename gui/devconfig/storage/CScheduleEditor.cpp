@@ -39,10 +39,9 @@ bool validTime(int hour, int minute)
 
 } // namespace
 
-CScheduleEditor::CScheduleEditor(const char* context, Offsets offsets, QByteArray* block, QWidget* parent)
+CScheduleEditor::CScheduleEditor(Offsets offsets, QByteArray* block, QWidget* parent)
     : QWidget(parent), m_block(block), m_at(offsets)
 {
-    auto tr = [context](const char* text) { return QCoreApplication::translate(context, text); };
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(15);

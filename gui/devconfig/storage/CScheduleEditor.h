@@ -42,7 +42,7 @@ public:
     };
 
     // block: the page's block, which outlives the editor.
-    CScheduleEditor(const char* context, Offsets offsets, QByteArray* block, QWidget* parent = nullptr);
+    CScheduleEditor(Offsets offsets, QByteArray* block, QWidget* parent = nullptr);
 
     // Widgets from the block: "All days" when every day is the same, else
     // today; today's sections; the mode.

@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const char* const kContext = "CSnapConfig";
 constexpr int kPreSnapAt = 0;
 } // namespace
 
@@ -40,11 +39,11 @@ CSnapConfig::CSnapConfig(QWidget* parent)
     row->addWidget(unit);
     row->addStretch(1);
     column->addLayout(row);
-    m_schedule = new CScheduleEditor(kContext, {8, 12, 1188}, &block(), this);
+    m_schedule = new CScheduleEditor({8, 12, 1188}, &block(), this);
     column->addWidget(m_schedule);
     column->addStretch(1);
     PageButtons buttons;
-    column->addLayout(makePageButtons(kContext, this, &buttons));
+    column->addLayout(makePageButtons(this, &buttons));
     connect(buttons.apply, &QToolButton::clicked, this, &CSnapConfig::onApply);
     connect(buttons.ok, &QToolButton::clicked, this, &CSnapConfig::onOK);
     connect(buttons.cancel, &QToolButton::clicked, this, &CSnapConfig::returnToMainPanel);

@@ -4,6 +4,7 @@
 
 #include "devconfig/frame/ConfigPageHelpers.h"
 #include "devconfig/image/CDSTSettingDlg.h"
+#include "shell/LocaleTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,11 +49,24 @@ enum Offset {
 };
 constexpr int kNameWidth = 64;
 
+// The device's menu languages, by code.
 const char* const kLanguages[] = {
-    "English", "SimpChinese", "TradChinese", "Italian", "Spanish",   "Japanese",   "Russian",   "French",
-    "German",  "Portugal",    "Turkey",      "Poland",  "Romanian",  "Hungarian",  "Finnish",   "Estonian",
-    "Korean",  "Farsi",       "Dansk",       "Thai",    "Greek",     "Vietnamese", "Ukrainian", "Brazilian",
-    "Hebrew",  "Indonesian",  "Arabic",      "Swedish", "Czech",     "Bulgarian",  "Slovakia",  "Dutch",
+    QT_TRANSLATE_NOOP("CSystemConfig", "English"), QT_TRANSLATE_NOOP("CSystemConfig", "SimpChinese"),
+    QT_TRANSLATE_NOOP("CSystemConfig", "TradChinese"), QT_TRANSLATE_NOOP("CSystemConfig", "Italian"),
+    QT_TRANSLATE_NOOP("CSystemConfig", "Spanish"), QT_TRANSLATE_NOOP("CSystemConfig", "Japanese"),
+    QT_TRANSLATE_NOOP("CSystemConfig", "Russian"), QT_TRANSLATE_NOOP("CSystemConfig", "French"),
+    QT_TRANSLATE_NOOP("CSystemConfig", "German"), QT_TRANSLATE_NOOP("CSystemConfig", "Portugal"),
+    QT_TRANSLATE_NOOP("CSystemConfig", "Turkey"), QT_TRANSLATE_NOOP("CSystemConfig", "Poland"),
+    QT_TRANSLATE_NOOP("CSystemConfig", "Romanian"), QT_TRANSLATE_NOOP("CSystemConfig", "Hungarian"),
+    QT_TRANSLATE_NOOP("CSystemConfig", "Finnish"), QT_TRANSLATE_NOOP("CSystemConfig", "Estonian"),
+    QT_TRANSLATE_NOOP("CSystemConfig", "Korean"), QT_TRANSLATE_NOOP("CSystemConfig", "Farsi"),
+    QT_TRANSLATE_NOOP("CSystemConfig", "Dansk"), QT_TRANSLATE_NOOP("CSystemConfig", "Thai"),
+    QT_TRANSLATE_NOOP("CSystemConfig", "Greek"), QT_TRANSLATE_NOOP("CSystemConfig", "Vietnamese"),
+    QT_TRANSLATE_NOOP("CSystemConfig", "Ukrainian"), QT_TRANSLATE_NOOP("CSystemConfig", "Brazilian"),
+    QT_TRANSLATE_NOOP("CSystemConfig", "Hebrew"), QT_TRANSLATE_NOOP("CSystemConfig", "Indonesian"),
+    QT_TRANSLATE_NOOP("CSystemConfig", "Arabic"), QT_TRANSLATE_NOOP("CSystemConfig", "Swedish"),
+    QT_TRANSLATE_NOOP("CSystemConfig", "Czech"), QT_TRANSLATE_NOOP("CSystemConfig", "Bulgarian"),
+    QT_TRANSLATE_NOOP("CSystemConfig", "Slovakia"), QT_TRANSLATE_NOOP("CSystemConfig", "Dutch"),
 };
 
 // The zones of the list, as values (hours * 100 + minutes, with the sign).
@@ -124,14 +138,16 @@ CSystemConfig::CSystemConfig(QWidget* parent)
     m_zoneLabel = label("labelTimeZone", tr("TimeZone"));
     m_zone = combo("comboBoxTimeZone", {});
     for (int value : kZones)
-        m_zone->addItem(tr(zoneText(value).toLatin1().constData()), value);
+        m_zone->addItem(zoneText(value), value);
     grid->addWidget(m_zoneLabel, 0, 0);
     grid->addWidget(m_zone, 0, 1);
 
     m_date = new QDateEdit(this);
     m_date->setObjectName(QStringLiteral("dateEditDate"));
+    m_date->setDisplayFormat(LocaleTexts::dateFormat());
     m_time = new QTimeEdit(this);
     m_time->setObjectName(QStringLiteral("timeEditTime"));
+    m_time->setDisplayFormat(LocaleTexts::timeFormat(true));
     m_dst = new QCheckBox(tr("DST"), this);
     m_dst->setObjectName(QStringLiteral("checkBoxDST"));
     m_dstSetting = new QToolButton(this);
@@ -176,7 +192,7 @@ CSystemConfig::CSystemConfig(QWidget* parent)
     grid->setRowStretch(9, 1);
     grid->setColumnStretch(2, 1);
     PageButtons buttons;
-    grid->addLayout(makePageButtons("CSystemConfig", this, &buttons), 10, 0, 1, 3);
+    grid->addLayout(makePageButtons(this, &buttons), 10, 0, 1, 3);
 
     using B = CFieldBinding;
     m_rows = {
@@ -241,7 +257,7 @@ void CSystemConfig::fillConfig()
     m_videoStandard->clear();
     const int standards = qBound(0, int(b.i32(StandardCount)), kMaxVideoStandards);
     for (int i = 0; i < standards; ++i)
-        m_videoStandard->addItem(tr(b.text(StandardNames + kNameWidth * i, kNameWidth).toUtf8().constData()));
+        m_videoStandard->addItem(b.text(StandardNames + kNameWidth * i, kNameWidth)); // PAL, NTSC: names
     CFieldBinding::fill(b, m_rows);
     CFieldBinding::markFilled(m_zone);
     CFieldBinding::markFilled(m_dst);

@@ -135,5 +135,14 @@ void CSystemVersion::fillConfig()
                                   QT_TR_NOOP("Connected")};
     const int state = b.i32(NatState);
     const QString word = state >= 0 && state < 4 ? tr(states[state]) : QString();
-    m_nat->setText(QStringLiteral("%1/%2").arg(latin1At(b, NatText, 256), word));
+    // A device whose information text only names a state (in English, such
+    // as "connected") shows the state in the present language, once.
+    const QString text = latin1At(b, NatText, 256);
+    for (const char* name : states) {
+        if (text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
+            m_nat->setText(word.isEmpty() ? tr(name) : word);
+            return;
+        }
+    }
+    m_nat->setText(QStringLiteral("%1/%2").arg(text, word));
 }

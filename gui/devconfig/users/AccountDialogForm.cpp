@@ -59,7 +59,7 @@ QHBoxLayout* buttonRow(const char* context, const char* okText, QWidget* parent,
 {
     auto* row = new QHBoxLayout;
     *ok = button(context, okText, parent);
-    *cancel = button(context, "Cancel", parent);
+    *cancel = button("AccountForm", QT_TRANSLATE_NOOP("AccountForm", "Cancel"), parent);
     row->addStretch(1);
     row->addWidget(*ok);
     row->addWidget(*cancel);

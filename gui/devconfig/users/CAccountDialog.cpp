@@ -64,9 +64,9 @@ void CAccountDialog::setOkButton(QAbstractButton* button)
     m_ok = button;
 }
 
-void CAccountDialog::showResult(const char* context, int type, int result)
+void CAccountDialog::showResult(int type, int result)
 {
-    FancyMessageBox::showMessage(UserAccount::resultText(context, type, result));
+    FancyMessageBox::showMessage(UserAccount::resultText(type, result));
     if (result > 0)
         accept();
 }

@@ -45,7 +45,7 @@ protected:
     bool send(const QByteArray& record);
     void setOkButton(QAbstractButton* button);
     // Shows the tip of a command's result; a success closes the dialog.
-    void showResult(const char* context, int type, int result);
+    void showResult(int type, int result);
     // Resizes to the designed size and centres on the desktop.
     void finishForm(int width, int height);
     // Clears what the dialog shows of secrets (password fields).

@@ -4,11 +4,10 @@
 #include <QHeaderView>
 #include <QTableView>
 
-CRightsTableModel::CRightsTableModel(const char* context, QObject* parent)
+CRightsTableModel::CRightsTableModel(QObject* parent)
     : QStandardItemModel(0, 2, parent)
 {
-    setHorizontalHeaderLabels(
-        {QCoreApplication::translate(context, "No."), QCoreApplication::translate(context, "Authority")});
+    setHorizontalHeaderLabels({tr("No."), tr("Authority")});
 }
 
 void CRightsTableModel::setupView(QTableView* view)

@@ -15,7 +15,7 @@ class CRightsTableModel : public QStandardItemModel {
     Q_OBJECT
 
 public:
-    CRightsTableModel(const char* context, QObject* parent = nullptr);
+    explicit CRightsTableModel(QObject* parent = nullptr);
 
     // Gives the view this model and the table's look.
     void setupView(QTableView* view);

@@ -30,19 +30,23 @@ CUserManagerAddGroup::CUserManagerAddGroup(QWidget* parent)
     outer->setSpacing(10);
     auto* fields = new QGridLayout;
     fields->setSpacing(6);
-    m_groupLabel = AccountForm::label(kContext, "GroupName", "labelGroupName", this);
+    m_groupLabel =
+        AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerAddGroup", "GroupName"), "labelGroupName", this);
     m_groups = new QComboBox(this);
     m_groups->setObjectName(QStringLiteral("comboBoxGroupName"));
     m_groups->setMinimumSize(110, 25);
     m_name = AccountForm::textEdit("lineEditGroup", 15, this);
     m_memo = AccountForm::textEdit("lineEditDescribe", 25, this);
     m_memo->setMinimumWidth(170);
-    m_selectAll = AccountForm::checkBox(kContext, "SelectAll", "checkBoxSelectAll", this);
+    m_selectAll = AccountForm::checkBox(kContext, QT_TRANSLATE_NOOP("CUserManagerAddGroup", "SelectAll"),
+                                        "checkBoxSelectAll", this);
     fields->addWidget(m_groupLabel, 0, 0);
     fields->addWidget(m_groups, 0, 1);
-    fields->addWidget(AccountForm::label(kContext, "Group", "labelGroup", this), 1, 0);
+    fields->addWidget(
+        AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerAddGroup", "Group"), "labelGroup", this), 1, 0);
     fields->addWidget(m_name, 1, 1);
-    fields->addWidget(AccountForm::label(kContext, "Memo", "labelDescribe", this), 2, 0);
+    fields->addWidget(
+        AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerAddGroup", "Memo"), "labelDescribe", this), 2, 0);
     fields->addWidget(m_memo, 2, 1);
     fields->addWidget(m_selectAll, 3, 0);
     fields->setColumnStretch(2, 1);
@@ -50,10 +54,12 @@ CUserManagerAddGroup::CUserManagerAddGroup(QWidget* parent)
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("tableViewRight"));
     outer->addWidget(m_table, 1, 0);
-    outer->addLayout(AccountForm::buttonRow(kContext, "OK", this, &m_ok, &m_cancel), 2, 0);
+    outer->addLayout(
+        AccountForm::buttonRow(kContext, QT_TRANSLATE_NOOP("CUserManagerAddGroup", "OK"), this, &m_ok, &m_cancel), 2,
+        0);
     finishForm(522, 647);
 
-    m_rights = new CRightsTableModel(kContext, this);
+    m_rights = new CRightsTableModel(this);
     m_rights->setupView(m_table);
     setOkButton(m_ok);
     connect(m_ok, &QToolButton::clicked, this, &CUserManagerAddGroup::onbtnOK);
@@ -138,10 +144,10 @@ void CUserManagerAddGroup::onbtnCancel()
 
 void CUserManagerAddGroup::onUpdateAddGroupResult(int result)
 {
-    showResult(kContext, AddGroup, result);
+    showResult(AddGroup, result);
 }
 
 void CUserManagerAddGroup::onUpdateModifyGroupResult(int result)
 {
-    showResult(kContext, ModifyGroup, result);
+    showResult(ModifyGroup, result);
 }

@@ -31,24 +31,34 @@ CUserManagerAddUser::CUserManagerAddUser(QWidget* parent)
     auto* fields = new QGridLayout;
     fields->setSpacing(6);
     m_name = AccountForm::textEdit("lineEditUserName", 15, this);
-    m_sharable = AccountForm::checkBox(kContext, "Sharable", "checkBoxSharable", this);
+    m_sharable =
+        AccountForm::checkBox(kContext, QT_TRANSLATE_NOOP("CUserManagerAddUser", "Sharable"), "checkBoxSharable", this);
     m_password = AccountForm::passwordEdit("lineEditUserPassword", this);
     m_confirm = AccountForm::passwordEdit("lineEditConfirmPassword", this);
     m_memo = AccountForm::textEdit("lineEditDescribe", 25, this);
     m_group = new QComboBox(this);
     m_group->setObjectName(QStringLiteral("comboBoxGroup"));
     m_group->setMinimumSize(120, 25);
-    m_selectAll = AccountForm::checkBox(kContext, "SelectAll", "checkBoxSelectAll", this);
-    fields->addWidget(AccountForm::label(kContext, "UserName", "labelUserName", this), 0, 0);
+    m_selectAll = AccountForm::checkBox(kContext, QT_TRANSLATE_NOOP("CUserManagerAddUser", "SelectAll"),
+                                        "checkBoxSelectAll", this);
+    fields->addWidget(
+        AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerAddUser", "UserName"), "labelUserName", this), 0,
+        0);
     fields->addWidget(m_name, 0, 1);
     fields->addWidget(m_sharable, 0, 2);
-    fields->addWidget(AccountForm::label(kContext, "UserPassword", "labelUserPassword", this), 1, 0);
+    fields->addWidget(AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerAddUser", "UserPassword"),
+                                         "labelUserPassword", this),
+                      1, 0);
     fields->addWidget(m_password, 1, 1);
-    fields->addWidget(AccountForm::label(kContext, "ConfirmPassword", "labelConfirmPassword", this), 1, 2);
+    fields->addWidget(AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerAddUser", "ConfirmPassword"),
+                                         "labelConfirmPassword", this),
+                      1, 2);
     fields->addWidget(m_confirm, 1, 3);
-    fields->addWidget(AccountForm::label(kContext, "Memo", "labelDescribe", this), 2, 0);
+    fields->addWidget(
+        AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerAddUser", "Memo"), "labelDescribe", this), 2, 0);
     fields->addWidget(m_memo, 2, 1);
-    fields->addWidget(AccountForm::label(kContext, "Group", "labelGroup", this), 3, 0);
+    fields->addWidget(
+        AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerAddUser", "Group"), "labelGroup", this), 3, 0);
     fields->addWidget(m_group, 3, 1);
     fields->addWidget(m_selectAll, 4, 0);
     fields->setColumnStretch(4, 1);
@@ -56,12 +66,14 @@ CUserManagerAddUser::CUserManagerAddUser(QWidget* parent)
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("tableViewRight"));
     outer->addWidget(m_table, 1, 0, 1, 2);
-    outer->addLayout(AccountForm::buttonRow(kContext, "OK", this, &m_ok, &m_cancel), 2, 0, 1, 2);
+    outer->addLayout(
+        AccountForm::buttonRow(kContext, QT_TRANSLATE_NOOP("CUserManagerAddUser", "OK"), this, &m_ok, &m_cancel), 2, 0,
+        1, 2);
     finishForm(549, 679);
 
     m_selectAll->setChecked(false);
     m_sharable->setChecked(true);
-    m_rights = new CRightsTableModel(kContext, this);
+    m_rights = new CRightsTableModel(this);
     m_rights->setupView(m_table);
     setOkButton(m_ok);
     connect(m_ok, &QToolButton::clicked, this, &CUserManagerAddUser::onbtnOK);
@@ -144,7 +156,7 @@ void CUserManagerAddUser::onbtnCancel()
 
 void CUserManagerAddUser::onUpdateAddUserResult(int result)
 {
-    showResult(kContext, AddUser, result);
+    showResult(AddUser, result);
 }
 
 void CUserManagerAddUser::clearSecrets()

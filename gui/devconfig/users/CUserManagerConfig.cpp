@@ -275,7 +275,7 @@ void CUserManagerConfig::onUpdateUserManagerResult(long device, int channel, int
             }
         }
         if (taken)
-            FancyMessageBox::showMessage(resultText("CUserManagerConfig", DeleteUser, result));
+            FancyMessageBox::showMessage(resultText(DeleteUser, result));
         break;
     case AddUser:
         if ((taken = m_addUser->takeResult(device, channel, type)))

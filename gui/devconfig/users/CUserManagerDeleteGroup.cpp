@@ -32,16 +32,22 @@ CUserManagerDeleteGroup::CUserManagerDeleteGroup(QWidget* parent)
     m_name = AccountForm::textEdit("lineEditGroupName", 16, this);
     m_memo = AccountForm::textEdit("lineEditDescribe", 25, this);
     m_memo->setMinimumWidth(200);
-    QLabel* memoLabel = AccountForm::label(kContext, "Memo", "labelDescribe", this);
-    grid->addWidget(AccountForm::label(kContext, "Group", "labelGroup", this), 0, 0);
+    QLabel* memoLabel =
+        AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerDeleteGroup", "Memo"), "labelDescribe", this);
+    grid->addWidget(
+        AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerDeleteGroup", "Group"), "labelGroup", this), 0, 0);
     grid->addWidget(m_groups, 0, 1);
-    grid->addWidget(AccountForm::label(kContext, "GroupName", "labelGroupName", this), 1, 0);
+    grid->addWidget(
+        AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerDeleteGroup", "GroupName"), "labelGroupName", this),
+        1, 0);
     grid->addWidget(m_name, 1, 1);
     grid->addWidget(memoLabel, 2, 0);
     grid->addWidget(m_memo, 2, 1);
     memoLabel->hide();
     m_memo->hide();
-    grid->addLayout(AccountForm::buttonRow(kContext, "OK", this, &m_ok, &m_cancel), 3, 0, 1, 3);
+    grid->addLayout(
+        AccountForm::buttonRow(kContext, QT_TRANSLATE_NOOP("CUserManagerDeleteGroup", "OK"), this, &m_ok, &m_cancel), 3,
+        0, 1, 3);
     finishForm(484, 267);
 
     setOkButton(m_ok);
@@ -94,7 +100,7 @@ void CUserManagerDeleteGroup::onbtnCancel()
 
 void CUserManagerDeleteGroup::onUpdateDeleteGroupResult(int result)
 {
-    FancyMessageBox::showMessage(resultText(kContext, DeleteGroup, result));
+    FancyMessageBox::showMessage(resultText(DeleteGroup, result));
     const int d = m_sentIndex;
     m_sentIndex = -1;
     if (result <= 0 || d < 0)

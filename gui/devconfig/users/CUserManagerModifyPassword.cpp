@@ -39,16 +39,26 @@ CUserManagerModifyPassword::CUserManagerModifyPassword(QWidget* parent)
     m_user->setMinimumSize(120, 25);
     for (QLineEdit* e : {m_new, m_old, m_confirm})
         e->setMinimumWidth(150);
-    fields->addWidget(AccountForm::label(kContext, "UserName", "labelUserName", this), 0, 0);
+    fields->addWidget(AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerModifyPassword", "UserName"),
+                                         "labelUserName", this),
+                      0, 0);
     fields->addWidget(m_user, 0, 1);
-    fields->addWidget(AccountForm::label(kContext, "Old Password", "labelOldPassword", this), 1, 0);
+    fields->addWidget(AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerModifyPassword", "Old Password"),
+                                         "labelOldPassword", this),
+                      1, 0);
     fields->addWidget(m_old, 1, 1);
-    fields->addWidget(AccountForm::label(kContext, "New Password", "labelNewPassword", this), 2, 0);
+    fields->addWidget(AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerModifyPassword", "New Password"),
+                                         "labelNewPassword", this),
+                      2, 0);
     fields->addWidget(m_new, 2, 1);
-    fields->addWidget(AccountForm::label(kContext, "Confirm Password", "labelConfirmPassword", this), 3, 0);
+    fields->addWidget(AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerModifyPassword", "Confirm Password"),
+                                         "labelConfirmPassword", this),
+                      3, 0);
     fields->addWidget(m_confirm, 3, 1);
     outer->addLayout(fields, 0, 0);
-    outer->addLayout(AccountForm::buttonRow(kContext, "OK", this, &m_ok, &m_cancel), 1, 0);
+    outer->addLayout(
+        AccountForm::buttonRow(kContext, QT_TRANSLATE_NOOP("CUserManagerModifyPassword", "OK"), this, &m_ok, &m_cancel),
+        1, 0);
     finishForm(448, 314);
 
     setOkButton(m_ok);
@@ -94,7 +104,7 @@ void CUserManagerModifyPassword::onbtnCancel()
 
 void CUserManagerModifyPassword::onUpdateModifyPasswordResult(int result)
 {
-    showResult(kContext, ModifyPassword, result);
+    showResult(ModifyPassword, result);
 }
 
 void CUserManagerModifyPassword::clearSecrets()

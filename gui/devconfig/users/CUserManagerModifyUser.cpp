@@ -33,19 +33,26 @@ CUserManagerModifyUser::CUserManagerModifyUser(QWidget* parent)
     m_user = new QComboBox(this);
     m_user->setObjectName(QStringLiteral("comboBoxUserName"));
     m_newName = AccountForm::textEdit("lineEditUser", 16, this);
-    m_sharable = AccountForm::checkBox(kContext, "Sharable", "checkBoxSharable", this);
+    m_sharable = AccountForm::checkBox(kContext, QT_TRANSLATE_NOOP("CUserManagerModifyUser", "Sharable"),
+                                       "checkBoxSharable", this);
     m_memo = AccountForm::textEdit("lineEditDescribe", 25, this);
     m_group = new QComboBox(this);
     m_group->setObjectName(QStringLiteral("comboBoxGroup"));
-    m_selectAll = AccountForm::checkBox(kContext, "SelectAll", "checkBoxSelectAll", this);
-    fields->addWidget(AccountForm::label(kContext, "UserName", "labelUserName", this), 0, 0);
+    m_selectAll = AccountForm::checkBox(kContext, QT_TRANSLATE_NOOP("CUserManagerModifyUser", "SelectAll"),
+                                        "checkBoxSelectAll", this);
+    fields->addWidget(
+        AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerModifyUser", "UserName"), "labelUserName", this), 0,
+        0);
     fields->addWidget(m_user, 0, 1, 1, 2);
-    fields->addWidget(AccountForm::label(kContext, "User", "labelUser", this), 1, 0);
+    fields->addWidget(
+        AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerModifyUser", "User"), "labelUser", this), 1, 0);
     fields->addWidget(m_newName, 1, 1, 1, 3);
     fields->addWidget(m_sharable, 1, 4);
-    fields->addWidget(AccountForm::label(kContext, "Memo", "labelDescribe", this), 2, 0);
+    fields->addWidget(
+        AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerModifyUser", "Memo"), "labelDescribe", this), 2, 0);
     fields->addWidget(m_memo, 2, 1, 1, 4);
-    fields->addWidget(AccountForm::label(kContext, "Group", "labelGroup", this), 3, 0);
+    fields->addWidget(
+        AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerModifyUser", "Group"), "labelGroup", this), 3, 0);
     fields->addWidget(m_group, 3, 1, 2, 2);
     fields->addWidget(m_selectAll, 5, 0);
     fields->setColumnStretch(5, 1);
@@ -53,12 +60,14 @@ CUserManagerModifyUser::CUserManagerModifyUser(QWidget* parent)
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("tableViewRight"));
     outer->addWidget(m_table, 1, 0);
-    outer->addLayout(AccountForm::buttonRow(kContext, "Modify", this, &m_ok, &m_cancel), 2, 0);
+    outer->addLayout(
+        AccountForm::buttonRow(kContext, QT_TRANSLATE_NOOP("CUserManagerModifyUser", "Modify"), this, &m_ok, &m_cancel),
+        2, 0);
     finishForm(590, 677);
 
     m_selectAll->setChecked(false);
     m_sharable->setChecked(true);
-    m_rights = new CRightsTableModel(kContext, this);
+    m_rights = new CRightsTableModel(this);
     m_rights->setupView(m_table);
     setOkButton(m_ok);
     connect(m_ok, &QToolButton::clicked, this, &CUserManagerModifyUser::onbtnOK);
@@ -181,5 +190,5 @@ void CUserManagerModifyUser::onbtnCancel()
 
 void CUserManagerModifyUser::onUpdateModifyUserResult(int result)
 {
-    showResult(kContext, ModifyUser, result);
+    showResult(ModifyUser, result);
 }

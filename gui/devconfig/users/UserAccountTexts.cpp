@@ -12,24 +12,53 @@ QString RightNameLists::textFor(const QString& name) const
 
 RightNameLists RightNameLists::known()
 {
-    QStringList names = {"Account",        "AlarmConfig",   "AlarmIO",         "AutoMaintain", "Backup",
-                         "ChannelTitle",   "CommConfig",    "CtrlPanel",       "DefaultConfig", "DelLog",
-                         "EncodeConfig",   "GeneralConfig", "ModifyLanguage",  "ModifyVideoMode"};
+    // Each right's text is the translation of its name; the channel rights
+    // "Monitor_01" to "Monitor_32" and "Replay_01" to "Replay_32" are
+    // translated as one text with the channel's number.
+    RightNameLists lists;
+    const auto add = [&lists](const char* name) {
+        lists.keys << QString::fromLatin1(name);
+        lists.texts << QCoreApplication::translate("CUserManagerConfig", name);
+    };
+    const auto addChannel = [&lists](const char* pattern, int channel) {
+        const QString number = QStringLiteral("%1").arg(channel, 2, 10, QLatin1Char('0'));
+        lists.keys << QString::fromLatin1(pattern).arg(number);
+        lists.texts << QCoreApplication::translate("CUserManagerConfig", pattern).arg(number);
+    };
+    for (const char* name :
+         {QT_TRANSLATE_NOOP("CUserManagerConfig", "Account"), QT_TRANSLATE_NOOP("CUserManagerConfig", "AlarmConfig"),
+          QT_TRANSLATE_NOOP("CUserManagerConfig", "AlarmIO"), QT_TRANSLATE_NOOP("CUserManagerConfig", "AutoMaintain"),
+          QT_TRANSLATE_NOOP("CUserManagerConfig", "Backup"), QT_TRANSLATE_NOOP("CUserManagerConfig", "ChannelTitle"),
+          QT_TRANSLATE_NOOP("CUserManagerConfig", "CommConfig"), QT_TRANSLATE_NOOP("CUserManagerConfig", "CtrlPanel"),
+          QT_TRANSLATE_NOOP("CUserManagerConfig", "DefaultConfig"), QT_TRANSLATE_NOOP("CUserManagerConfig", "DelLog"),
+          QT_TRANSLATE_NOOP("CUserManagerConfig", "EncodeConfig"),
+          QT_TRANSLATE_NOOP("CUserManagerConfig", "GeneralConfig"),
+          QT_TRANSLATE_NOOP("CUserManagerConfig", "ModifyLanguage"),
+          QT_TRANSLATE_NOOP("CUserManagerConfig", "ModifyVideoMode")})
+        add(name);
     for (int i = 1; i <= 32; ++i)
-        names << QStringLiteral("Monitor_%1").arg(i, 2, 10, QLatin1Char('0'));
-    names << "NetConfig" << "OutputConfig" << "PTZControl" << "PtzConfig" << "QueryLog" << "TourConfig"
-          << "Record" << "RecordConfig";
+        addChannel(QT_TRANSLATE_NOOP("CUserManagerConfig", "Monitor_%1"), i);
+    for (const char* name :
+         {QT_TRANSLATE_NOOP("CUserManagerConfig", "NetConfig"), QT_TRANSLATE_NOOP("CUserManagerConfig", "OutputConfig"),
+          QT_TRANSLATE_NOOP("CUserManagerConfig", "PTZControl"), QT_TRANSLATE_NOOP("CUserManagerConfig", "PtzConfig"),
+          QT_TRANSLATE_NOOP("CUserManagerConfig", "QueryLog"), QT_TRANSLATE_NOOP("CUserManagerConfig", "TourConfig"),
+          QT_TRANSLATE_NOOP("CUserManagerConfig", "Record"), QT_TRANSLATE_NOOP("CUserManagerConfig", "RecordConfig")})
+        add(name);
     for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20, 16, 21, 22, 23, 24, 25, 26,
                   27, 28, 29, 30, 31, 32})
-        names << QStringLiteral("Replay_%1").arg(i, 2, 10, QLatin1Char('0'));
-    names << "ShutDown" << "StorageManager" << "SysInfo" << "SysUpgrade" << "Talk_01" << "VideoConfig"
-          << "IPCCamera" << "DigitalManager" << "ColorConfig" << "TVadjustConfig" << "AlarmOutConfig" << "Monitor"
-          << "Replay" << "ImExport";
-    RightNameLists lists;
-    for (const QString& name : qAsConst(names)) {
-        lists.keys << name;
-        lists.texts << QCoreApplication::translate("CUserManagerConfig", name.toUtf8().constData());
-    }
+        addChannel(QT_TRANSLATE_NOOP("CUserManagerConfig", "Replay_%1"), i);
+    for (const char* name :
+         {QT_TRANSLATE_NOOP("CUserManagerConfig", "ShutDown"),
+          QT_TRANSLATE_NOOP("CUserManagerConfig", "StorageManager"),
+          QT_TRANSLATE_NOOP("CUserManagerConfig", "SysInfo"), QT_TRANSLATE_NOOP("CUserManagerConfig", "SysUpgrade"),
+          QT_TRANSLATE_NOOP("CUserManagerConfig", "Talk_01"), QT_TRANSLATE_NOOP("CUserManagerConfig", "VideoConfig"),
+          QT_TRANSLATE_NOOP("CUserManagerConfig", "IPCCamera"),
+          QT_TRANSLATE_NOOP("CUserManagerConfig", "DigitalManager"),
+          QT_TRANSLATE_NOOP("CUserManagerConfig", "ColorConfig"),
+          QT_TRANSLATE_NOOP("CUserManagerConfig", "TVadjustConfig"),
+          QT_TRANSLATE_NOOP("CUserManagerConfig", "AlarmOutConfig"), QT_TRANSLATE_NOOP("CUserManagerConfig", "Monitor"),
+          QT_TRANSLATE_NOOP("CUserManagerConfig", "Replay"), QT_TRANSLATE_NOOP("CUserManagerConfig", "ImExport")})
+        add(name);
     return lists;
 }
 
@@ -64,17 +93,17 @@ const char* commonCodeText(int result)
 {
     switch (result) {
     case -1:
-        return "Unknown Error!";
+        return QT_TRANSLATE_NOOP("UserAccount", "Unknown Error!");
     case -1006:
-        return "The User is Existing!";
+        return QT_TRANSLATE_NOOP("UserAccount", "The User is Existing!");
     case -1007:
-        return "This Group is Existing!";
+        return QT_TRANSLATE_NOOP("UserAccount", "This Group is Existing!");
     case -1008:
-        return "The User is not Existing!";
+        return QT_TRANSLATE_NOOP("UserAccount", "The User is not Existing!");
     case -1009:
-        return "The Password is Error!";
+        return QT_TRANSLATE_NOOP("UserAccount", "The Password is Error!");
     case -1011:
-        return "The User is Reserved!";
+        return QT_TRANSLATE_NOOP("UserAccount", "The User is Reserved!");
     default:
         return nullptr;
     }
@@ -82,7 +111,7 @@ const char* commonCodeText(int result)
 
 } // namespace
 
-QString resultText(const char* context, int type, int result)
+QString resultText(int type, int result)
 {
     const Outcome* outcome = nullptr;
     for (const Outcome& o : kOutcomes) {
@@ -91,21 +120,21 @@ QString resultText(const char* context, int type, int result)
     }
     if (!outcome)
         return QString();
-    auto tr = [context](const char* text) { return QCoreApplication::translate(context, text); };
+    auto translated = [](const char* text) { return QCoreApplication::translate("UserAccount", text); };
     if (result > 0)
-        return tr(outcome->success);
+        return translated(outcome->success);
     if (type == DeleteUser)
-        return tr(outcome->failure);
+        return translated(outcome->failure);
     if (type == DeleteGroup) {
         if (result == -1013)
-            return tr("It exists Users in this Group!");
+            return translated(QT_TRANSLATE_NOOP("UserAccount", "It exists Users in this Group!"));
         if (result == -1010)
-            return tr("This Group is not existing!");
-        return tr(outcome->failure);
+            return translated(QT_TRANSLATE_NOOP("UserAccount", "This Group is not existing!"));
+        return translated(outcome->failure);
     }
     if (const char* text = commonCodeText(result))
-        return tr(text);
-    return tr(outcome->failure);
+        return translated(text);
+    return translated(outcome->failure);
 }
 
 bool nameAllowed(const QString& name)

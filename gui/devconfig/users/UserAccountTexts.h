@@ -23,9 +23,8 @@ struct RightNameLists {
 
 namespace UserAccount {
 
-// The tip for the result of an account command (types 51 to 57), in the
-// translation context of the class that shows it.
-QString resultText(const char* context, int type, int result);
+// The tip for the result of an account command (types 51 to 57).
+QString resultText(int type, int result);
 
 // A user or group name as typed may be sent: trimmed, not empty, not
 // beginning with "&", without ". [ ] % \" or a double quote.

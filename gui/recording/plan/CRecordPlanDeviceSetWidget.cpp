@@ -155,7 +155,7 @@ void CRecordPlanDeviceSetWidget::setUnconfiguredRow(int row)
     if (QStandardItem* old = m_model->item(row, 0))
         check->setCheckState(old->checkState());
     m_model->setItem(row, 0, check);
-    m_model->setItem(row, 1, centredItem(tr("Plan Channel ") + QString::number(row + 1)));
+    m_model->setItem(row, 1, centredItem(tr("Plan Channel %1").arg(row + 1)));
     m_model->setItem(row, 2, centredItem(tr("UnConfig")));
     for (int c = 3; c < 6; ++c)
         m_model->setItem(row, c, centredItem(QString()));
@@ -171,7 +171,7 @@ void CRecordPlanDeviceSetWidget::setConfiguredRow(int row, long deviceId, int ch
     if (QStandardItem* old = m_model->item(row, 0))
         check->setCheckState(old->checkState());
     m_model->setItem(row, 0, check);
-    m_model->setItem(row, 1, centredItem(tr("Plan Channel ") + QString::number(row + 1)));
+    m_model->setItem(row, 1, centredItem(tr("Plan Channel %1").arg(row + 1)));
     m_model->setItem(row, 2, centredItem(deviceName));
     auto* channelCell = centredItem(channelText);
     channelCell->setData(channelName, ChannelNameRole);
@@ -195,11 +195,11 @@ void CRecordPlanDeviceSetWidget::fillPlanDevices(const RecordPlanDeviceInfo* rec
                 device.DeviceType = 2;
             QString name = fromLocal(r.Name, sizeof r.Name);
             if (!found)
-                name += QStringLiteral(" does not exist");
+                name = tr("%1 does not exist").arg(name);
             const QString channelName = fromLocal(r.ChannelName, sizeof r.ChannelName);
-            QString channelText = tr("Channel") + QString::number(r.RecordChannel + 1);
-            if (device.DeviceType != 2)
-                channelText += QStringLiteral(":") + channelName;
+            const QString channelText = device.DeviceType != 2
+                                            ? tr("Channel %1:%2").arg(r.RecordChannel + 1).arg(channelName)
+                                            : tr("Channel %1").arg(r.RecordChannel + 1);
             setConfiguredRow(row, r.DeviceID, r.RecordChannel, name, channelText, channelName,
                              fromLocal(r.MAC, sizeof r.MAC), fromLocal(r.CloudID, sizeof r.CloudID));
             ++k;
@@ -245,15 +245,14 @@ void CRecordPlanDeviceSetWidget::onAddDeviceToRecordPlan(long deviceId, int chan
         if (CGlobalLogic::instance()->getDeviceInfo(oldDevice, &old) == 1) {
             const QString rowText = m_model->item(m_currentRow, 1)->text();
             if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
-                                      tr("Are you sure you override ") + rowText + QStringLiteral(" Config"),
+                                      tr("Are you sure you override %1 Config").arg(rowText),
                                       tr("Yes"), tr("No"))
                 != 0)
                 return;
         }
     }
-    QString channelText = tr("Channel") + QString::number(channel + 1);
-    if (device.DeviceType != 2)
-        channelText += QStringLiteral(":") + channelName;
+    const QString channelText = device.DeviceType != 2 ? tr("Channel %1:%2").arg(channel + 1).arg(channelName)
+                                                       : tr("Channel %1").arg(channel + 1);
     setConfiguredRow(m_currentRow, deviceId, channel, fromLocal(device.Name, sizeof device.Name), channelText,
                      channelName, fromLocal(device.MAC, sizeof device.MAC),
                      fromLocal(device.CloudID, sizeof device.CloudID));
@@ -313,7 +312,7 @@ void CRecordPlanDeviceSetWidget::onBtnSave()
             const QStandardItem* channelCell = m_model->item(row, 3);
             QString channelName = channelCell ? channelCell->data(ChannelNameRole).toString() : QString();
             if (device.DeviceType == 2 || channelName.isEmpty())
-                channelName = tr("Channel") + QString::number(channel + 1);
+                channelName = tr("Channel %1").arg(channel + 1);
             copyBounded(record.ChannelName, channelName);
             record.DeviceType = device.DeviceType;
             record.LoginType = device.LoginType;

@@ -157,7 +157,7 @@ bool CRecordPlanTimeSetWidget::loadChannels(const RecordPlanDeviceInfo* records,
     for (int i = 0; i < count; ++i) {
         const RecordPlanDeviceInfo& r = records[i];
         const QString name = QString::fromLocal8Bit(r.Name, int(strnlen(r.Name, sizeof r.Name)));
-        m_channels->addItem(QStringLiteral("%1:%2%3").arg(name, tr("Channel")).arg(r.RecordChannel + 1),
+        m_channels->addItem(tr("%1:Channel %2").arg(name).arg(r.RecordChannel + 1),
                             QStringLiteral("%1:%2").arg(r.DeviceID).arg(r.RecordChannel));
     }
     m_ready = true;
@@ -209,7 +209,7 @@ void CRecordPlanTimeSetWidget::onRecordChannelChanged(int index)
         return;
     if (m_currentIndex != -1 && isPlanChanged()) {
         if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
-                                  tr("Time config has changed!") + tr("Whether to save?"), tr("Yes"), tr("No"))
+                                  tr("Time config has changed!Whether to save?"), tr("Yes"), tr("No"))
             == 0)
             onBtnSave();
     }

@@ -4,10 +4,13 @@
 
 #include "BridgeFixture.h"
 #include "ChooserAnswers.h"
+#include "GuiResources.h"
+#include "ModalAnswer.h"
 
 #include "admin/AutoStartEntry.h"
 #include "admin/CSysBaseConfig.h"
 #include "admin/CSystemConfigWidget.h"
+#include "app/AppStartup.h"
 #include "alarms/CAlarmInfoWidget.h"
 #include "app/CFuncWidgetManager.h"
 #include "app/CGlobalData.h"
@@ -106,6 +109,39 @@ TEST_F(SystemConfigTest, LanguagesComeFromTheTranslationsThenEnglish)
         names << tab->comboBoxLanguage->itemData(i).toString();
     EXPECT_EQ(names, QStringList({"Russian", "SimpChinese", "TradChinese", "English"}));
     EXPECT_EQ(tab->comboBoxLanguage->currentIndex(), 3); // the stored language
+}
+
+TEST_F(SystemConfigTest, AStoredNameWithoutTranslationShowsTheLanguageInUseAndApplyKeepsIt)
+{
+    // A first start: the system locale's name is stored, which has no
+    // translation, so the program runs in English.
+    AppStartup::installTranslations(GuiResources::builtFolder(), QStringLiteral("en_US"));
+    ASSERT_EQ(AppStartup::languageInUse(), QStringLiteral("English"));
+    CLocalSettings::setLanguage(QStringLiteral("en_US"));
+    page->hide();
+    page->show();
+    EXPECT_EQ(tab->comboBoxLanguage->currentData().toString(), QStringLiteral("English"));
+
+    // An Apply for another setting keeps the program in English: no restart
+    // is asked for, and the language in use is stored.
+    QString question;
+    answerNextModal(page.get(), 1, &question, 2000);
+    tab->lineEditAutoCapture->setText(QStringLiteral("45"));
+    tab->toolButtonApply->click();
+    EXPECT_EQ(tip(), QStringLiteral("Success!"));
+    EXPECT_TRUE(question.isEmpty()) << question.toStdString();
+    EXPECT_EQ(CLocalSettings::getLanguage(), QStringLiteral("English"));
+
+    // Another language still asks for the restart ("No": kept for the next
+    // start, and shown as chosen).
+    tab->comboBoxLanguage->setCurrentIndex(tab->comboBoxLanguage->findData(QStringLiteral("SimpChinese")));
+    answerNextModal(page.get(), 1, &question);
+    tab->toolButtonApply->click();
+    EXPECT_EQ(question, QStringLiteral("Prompt|Do you want to restart this application immediately?"));
+    EXPECT_EQ(CLocalSettings::getLanguage(), QStringLiteral("SimpChinese"));
+    page->hide();
+    page->show();
+    EXPECT_EQ(tab->comboBoxLanguage->currentData().toString(), QStringLiteral("SimpChinese"));
 }
 
 TEST_F(SystemConfigTest, AnIntervalBelowThirtyStoresNothing)

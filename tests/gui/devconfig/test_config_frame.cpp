@@ -301,7 +301,6 @@ namespace {
 struct LinkageFixture {
     LinkageFixture()
     {
-        options.context = "CVDBlindDetect";
         options.interval = true;
     }
     CEventLinkageWidget::Options options;
@@ -332,12 +331,12 @@ TEST(CEventLinkageWidget, ListsPtzAndSwitches)
 
     QComboBox* record = w.recordList();
     ASSERT_EQ(record->count(), 4);
-    EXPECT_EQ(record->itemText(0), "Channel1");
-    EXPECT_EQ(record->itemText(2), "Channel3 Enable");
+    EXPECT_EQ(record->itemText(0), "Channel 1");
+    EXPECT_EQ(record->itemText(2), "Channel 3 Enable");
     EXPECT_TRUE(w.findChild<QComboBox*>("comboBoxAlarmOutChannel")->isHidden());
     EXPECT_EQ(w.alarmOutList()->count(), 0);
-    EXPECT_EQ(w.ptzList()->itemText(0), "Channel1-None");
-    EXPECT_EQ(w.ptzList()->itemText(1), "Channel2-Preset-9");
+    EXPECT_EQ(w.ptzList()->itemText(0), "Channel 1-None");
+    EXPECT_EQ(w.ptzList()->itemText(1), "Channel 2-Preset-9");
     EXPECT_TRUE(w.ptzParam()->isHidden()); // item 0 has no action
     EXPECT_EQ(w.switchCombo(CEventLinkageWidget::Buzzer)->currentIndex(), 1);
     EXPECT_EQ(w.switchCombo(CEventLinkageWidget::SendEmail)->currentIndex(), -1);
@@ -346,7 +345,7 @@ TEST(CEventLinkageWidget, ListsPtzAndSwitches)
     // Record item 2 ticked; PTZ item 2 preset 5 typed.
     record->setCurrentIndex(1);
     w.recordEnable()->setChecked(true);
-    EXPECT_EQ(record->itemText(1), "Channel2 Enable");
+    EXPECT_EQ(record->itemText(1), "Channel 2 Enable");
     record->setCurrentIndex(2);
     w.recordEnable()->setChecked(false);
     w.ptzList()->setCurrentIndex(1);
@@ -354,11 +353,11 @@ TEST(CEventLinkageWidget, ListsPtzAndSwitches)
     EXPECT_EQ(w.ptzParam()->text(), "9");
     w.ptzParam()->setText("");
     w.onPTZActivitionParamEdit("5");
-    EXPECT_EQ(w.ptzList()->itemText(1), "Channel2-Preset-5");
+    EXPECT_EQ(w.ptzList()->itemText(1), "Channel 2-Preset-5");
     // Action 0 hides the number but keeps it in the item.
     w.ptzList()->setCurrentIndex(0);
     w.ptzAction()->setCurrentIndex(3);
-    EXPECT_EQ(w.ptzList()->itemText(0), "Channel1-Pattern-0");
+    EXPECT_EQ(w.ptzList()->itemText(0), "Channel 1-Pattern-0");
     w.ptzAction()->setCurrentIndex(0);
     EXPECT_TRUE(w.ptzParam()->isHidden());
 
@@ -394,15 +393,15 @@ TEST(CEventLinkageWidget, UnknownPtzOperationIsShownAsNoneAndKeptUnlessEdited)
     rows.channels = 4;
     rows.outputs = 0;
     w.fill(v, rows);
-    EXPECT_EQ(w.ptzList()->itemText(1), "Channel2-None-7");
+    EXPECT_EQ(w.ptzList()->itemText(1), "Channel 2-None-7");
     w.ptzList()->setCurrentIndex(1);
     EXPECT_EQ(w.ptzAction()->currentIndex(), -1) << "no operation selected";
-    EXPECT_EQ(w.ptzList()->itemText(1), "Channel2-None-7");
+    EXPECT_EQ(w.ptzList()->itemText(1), "Channel 2-None-7");
     // Channel 3: "Preset" chosen replaces its code.
     w.ptzList()->setCurrentIndex(2);
     EXPECT_EQ(w.ptzAction()->currentIndex(), -1);
     w.ptzAction()->setCurrentIndex(1);
-    EXPECT_EQ(w.ptzList()->itemText(2), "Channel3-Preset-3");
+    EXPECT_EQ(w.ptzList()->itemText(2), "Channel 3-Preset-3");
     ASSERT_TRUE(w.gather(v));
     EXPECT_EQ(v.i32(CEventLinkageWidget::PtzTable + 8 * 1), 9);
     EXPECT_EQ(v.i32(CEventLinkageWidget::PtzTable + 8 * 1 + 4), 7);

@@ -149,10 +149,10 @@ TEST_F(ExceptionTest, DeviceClickReadsAbilityThenExceptionRoundTrip)
     QComboBox* channels = page->recordChannels();
     ASSERT_FALSE(channels->isHidden());
     ASSERT_EQ(channels->count(), 4);
-    EXPECT_EQ(channels->itemText(2), "Channel3 Enable");
+    EXPECT_EQ(channels->itemText(2), "Channel 3 Enable");
     channels->setCurrentIndex(1);
     page->findChild<QCheckBox*>("checkBoxEnableRecord")->setChecked(true);
-    EXPECT_EQ(channels->itemText(1), "Channel2 Enable");
+    EXPECT_EQ(channels->itemText(1), "Channel 2 Enable");
     clearTip();
     press(page, "Apply");
     ASSERT_TRUE(waitFor([] { return tip() == "Exception Save Config Success"; }));
@@ -239,7 +239,7 @@ TEST_F(ExceptionTest, SaveResultsTipsAndTheRebootQuestion)
     QSignalSpy results(window, &CDeviceConfigWidget::notifySaveConfigResult);
     QSignalSpy imports(window, &CDeviceConfigWidget::updateDeviceImportConfigResult);
     EXPECT_EQ(CConfigPageBase::saveTip(33, -40), "this time  must be greater than 0 seconds");
-    EXPECT_EQ(CConfigPageBase::readTip(33, -40).left(11), " Get Config");
+    EXPECT_EQ(CConfigPageBase::readTip(33, -40).left(10), "Get Config");
 
     clearTip();
     emit logic->deviceConfigSaved(box, 0, 38, -40);
@@ -265,7 +265,7 @@ TEST_F(ExceptionTest, SaveResultsTipsAndTheRebootQuestion)
     window->onSaveDeviceConfig(35, zeroBlock(8812));
     ASSERT_TRUE(waitFor([&] { return asked->seen; }, 15000)) << saved.size() << " "
                                                         << (saved.isEmpty() ? 0 : saved.at(0).at(3).toInt());
-    EXPECT_EQ(question, "Save ConfigSuccess,Take effect affter reboot device,Whether to restart immediately?");
+    EXPECT_EQ(question, "Save Config Success,Take effect affter reboot device,Whether to restart immediately?");
     EXPECT_TRUE(waitFor([&] { return sim.stat("Box", "reboots") == 1; }, 15000));
 
     // "No" and Escape do nothing further.
@@ -355,7 +355,7 @@ TEST_F(DevConfigTest, PanelWithoutAUsableTarget)
     clearTip();
     click(mute, 0, false);
     ASSERT_TRUE(waitFor([&] { return panel->state() == CConfigPageBase::State::Failed; }, 15000));
-    EXPECT_TRUE(tip().startsWith(" Get Config ")) << tip().toStdString();
+    EXPECT_TRUE(tip().startsWith("Get Config ")) << tip().toStdString();
     EXPECT_FALSE(panel->isFunctionShown(23));
     EXPECT_EQ(DeviceConfig::systemFunctionByte(7), 0);
     EXPECT_EQ(panel->configBlock(), QByteArray(148, '\0'));
@@ -432,15 +432,15 @@ TEST_F(AlarmInputTest, LinkageChecksAndSavesTheShownEntry)
     l->recordDelay()->setText("10");
     l->recordList()->setCurrentIndex(1);
     l->recordEnable()->setChecked(true);
-    EXPECT_EQ(l->recordList()->itemText(1), "Channel2 Enable");
+    EXPECT_EQ(l->recordList()->itemText(1), "Channel 2 Enable");
     l->ptzList()->setCurrentIndex(1);
     l->ptzAction()->setCurrentIndex(1);
     l->ptzParam()->clear();
     QTest::keyClicks(l->ptzParam(), "5");
-    EXPECT_EQ(l->ptzList()->itemText(1), "Channel2-Preset-5");
+    EXPECT_EQ(l->ptzList()->itemText(1), "Channel 2-Preset-5");
     clearTip();
     press(page, "Apply");
-    ASSERT_TRUE(waitFor([] { return tip() == " Save Config Success"; })) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Save Config Success"; })) << tip().toStdString();
 
     const QByteArray stored = readBack(box, 46, 0, 0);
     ASSERT_EQ(stored.size(), 166432);
@@ -470,7 +470,7 @@ TEST_F(AlarmInputTest, TypeFortySixArgumentAndResults)
     clearTip();
     emit logic->deviceConfigUpdated(box, 0, 46, QByteArray(), 0, 0);
     QCoreApplication::processEvents();
-    EXPECT_EQ(tip(), " Get Config Unknow Error");
+    EXPECT_EQ(tip(), "Get Config Unknow Error");
     page->requestConfig();
     emit logic->deviceConfigUpdated(box, 0, 46, other, other.size(), 1);
     QCoreApplication::processEvents();
@@ -572,7 +572,7 @@ TEST_F(AlarmOutputTest, ModesAllManualAndCounts)
         EXPECT_TRUE(page->modeButton(1, i)->isChecked()) << i;
     clearTip();
     press(page, "Apply");
-    ASSERT_TRUE(waitFor([] { return tip() == " Save Config Success"; })) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Save Config Success"; })) << tip().toStdString();
     const QByteArray stored = readBack(box, 47, -1);
     const CBlockView v = CBlockView::reader(stored);
     for (int at : {16, 24, 32})

@@ -498,7 +498,7 @@ TEST_F(RemoteDialogTest, AFailedReadShowsTheRecordNeverTheLastUse)
     dlg->setRemoteConfig(&record, 0, 7, 1);
     FancyMessageBox::instance()->setText(QString());
     dlg->onUpdateConfigFailed(60, -25);
-    EXPECT_EQ(tip(), " Get Config Function is not supported");
+    EXPECT_EQ(tip(), "Get Config Function is not supported");
     EXPECT_EQ(edit("lineEditCfgName")->text(), "Gate cam");
     EXPECT_EQ(edit("lineEditIPAddress")->text(), "127.0.0.71");
     EXPECT_EQ(edit("lineEditPortNum")->text(), "1000");
@@ -582,7 +582,7 @@ TEST_F(RemoteDialogTest, LocalAnswerKeepsEveryDeviceAndOneSearchRuns)
     dlg->onUpdateConfigFailed(61, -4);
     EXPECT_FALSE(dlg->searchRunning());
     EXPECT_TRUE(dlg->deviceTable()->isEnabled());
-    EXPECT_EQ(tip(), " Get Config Timeout");
+    EXPECT_EQ(tip(), "Get Config Timeout");
 }
 
 TEST_F(RemoteDialogTest, AddressChangeAnswers)

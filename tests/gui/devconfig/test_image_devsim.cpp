@@ -1042,7 +1042,7 @@ TEST_F(ChannelDevsimTest, TabsByTargetAndStatusApply)
     EXPECT_GT(status->model()->rowCount(), 0);
     clearTip();
     container->applyButton()->click();
-    EXPECT_TRUE(waitFor([] { return tip() == " Save Config Function is not supported"; }, 15000))
+    EXPECT_TRUE(waitFor([] { return tip() == "Save Config Function is not supported"; }, 15000))
         << tip().toStdString();
 
     container->tabWidget()->setCurrentIndex(2);

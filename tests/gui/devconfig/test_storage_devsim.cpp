@@ -339,7 +339,7 @@ TEST_F(StorageTest, SnapshotPreCountKeptWithinOneToThree)
         EXPECT_TRUE(page->schedule()->kindBox(0, CScheduleEditor::Detect)->isChecked());
         clearTip();
         press(page, "Apply");
-        ASSERT_TRUE(waitFor([] { return tip() == " Save Config Success"; })) << tip().toStdString();
+        ASSERT_TRUE(waitFor([] { return tip() == "Save Config Success"; })) << tip().toStdString();
         const QByteArray read3 = readBack(box, 34, c.channel);
         const CBlockView v = CBlockView::reader(read3);
         EXPECT_EQ(v.i32(0), c.stored);
@@ -393,9 +393,9 @@ TEST_F(StorageTest, DiskRowsFormatAndRebootResult)
             cells << m->item(r, c)->text();
         return cells;
     };
-    EXPECT_EQ(row(0), QStringList({"All", "--", "", "2.50GB", "2.00GB"}));
-    EXPECT_EQ(row(1), QStringList({"1-1", "Read/Wirte", "Normal", "1.50GB", "1.00GB"}));
-    EXPECT_EQ(row(2), QStringList({"1-2", "Snapshot", "Error", "1023MB", "1023MB"}));
+    EXPECT_EQ(row(0), QStringList({"All", "--", "", "2.50 GB", "2.00 GB"}));
+    EXPECT_EQ(row(1), QStringList({"1-1", "Read/Wirte", "Normal", "1.50 GB", "1.00 GB"}));
+    EXPECT_EQ(row(2), QStringList({"1-2", "Snapshot", "Error", "1023 MB", "1023 MB"}));
     EXPECT_EQ(m->item(1, 5)->text(), "2015-06-01 08:05:09");
     EXPECT_EQ(m->item(1, 6)->text(), "0000-00-00 00:00:00");
 
@@ -500,7 +500,7 @@ TEST_F(StorageTest, DiskCountsBeyondTheBlockAreClamped)
     ASSERT_TRUE(ready(page));
     ASSERT_EQ(page->model()->rowCount(), 5);
     EXPECT_EQ(page->model()->item(4, 0)->text(), "1-4");
-    EXPECT_EQ(page->model()->item(0, 3)->text(), "1000MB");
+    EXPECT_EQ(page->model()->item(0, 3)->text(), "1000 MB");
 }
 
 TEST_F(StorageTest, PartitionDialogSplitsTheDisk)
@@ -664,7 +664,7 @@ TEST_F(StorageTest, RestoreAllDefaultSetsEveryFlag)
     EXPECT_TRUE(page->box(9)->isChecked());
     clearTip();
     tabs->applyButton()->click();
-    ASSERT_TRUE(waitFor([] { return tip() == " Save Config Success"; })) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Save Config Success"; })) << tip().toStdString();
     const QByteArray stored = readBack(box, 36, -1);
     ASSERT_EQ(stored.size(), 13);
     EXPECT_EQ(stored, QByteArray(3, '\0') + QByteArray(10, '\1'));

@@ -542,7 +542,7 @@ TEST(UserAccountTexts, ResultTextsAndNames)
         {DeleteUser, -1006, "Delete User Failed!"},   {DeleteUser, 1, "Delete User Success!"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(resultText("CUserManagerConfig", c.type, c.result), QString::fromLatin1(c.text))
+        EXPECT_EQ(resultText(c.type, c.result), QString::fromLatin1(c.text))
             << c.type << " " << c.result;
 
     for (const char* good : {" op ", "a&b", "a:b", "x"})

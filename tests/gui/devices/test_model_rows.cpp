@@ -74,7 +74,7 @@ TEST_F(ModelRowsTest, GroupAndDeviceRowsInEveryModel)
     EXPECT_EQ(rec->parent(), models->findGroupItem(ModelCheckableTree, 7));
     QStringList twelve;
     for (int n = 1; n <= 12; ++n)
-        twelve << QStringLiteral("Channel%1").arg(n);
+        twelve << QStringLiteral("Channel %1").arg(n);
     EXPECT_EQ(childTexts(rec), twelve);
     EXPECT_EQ(rec->child(11)->data(RoleChannelDeviceId).toInt(), 2);
     EXPECT_EQ(rec->child(11)->data(RoleId).toInt(), 11);

@@ -89,7 +89,7 @@ TEST_F(DevsimModelsTest, ChannelNamesComeFromTheDevicesBlock)
     QStringList expected{QString::fromLatin1(full), "", "Back", "Porch"};
     while (expected.size() < 64)
         expected << QString();
-    expected << "Channel65" << "Channel66";
+    expected << "Channel 65" << "Channel 66";
     EXPECT_TRUE(waitFor([&] { return childTexts(models->findDeviceItem(ModelDeviceTree, hall)) == expected; }))
         << childTexts(models->findDeviceItem(ModelDeviceTree, hall)).mid(0, 6).join(",").toStdString() << "..."
         << childTexts(models->findDeviceItem(ModelDeviceTree, hall)).mid(60).join(",").toStdString() << "; answers "

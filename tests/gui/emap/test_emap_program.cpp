@@ -109,7 +109,7 @@ TEST(EMapProgram, AMotionAlarmMakesThePlacedCameraBlink)
     };
 
     // "Map", then the map "Lobby" chosen in the page's tree: its picture
-    // with the camera's label "Door:Channel3" in white.
+    // with the camera's label "Door:Channel 3" in white.
     const QColor fill = kFill;
     ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(2, 0), QRect(origin, Program::mainWindowSize())))
         << "no map page";

@@ -15,7 +15,7 @@
 TEST(RecordTexts, SizesDurationsAndTypes)
 {
     const std::pair<qint64, const char*> sizes[] = {
-        {0, ""}, {1024, "1024KB"}, {1025, "1.0MB"}, {1048576, "1024.0MB"}, {1048577, "1.0GB"}};
+        {0, ""}, {1024, "1024 KB"}, {1025, "1.0 MB"}, {1048576, "1024.0 MB"}, {1048577, "1.0 GB"}};
     for (const auto& s : sizes)
         EXPECT_EQ(CPlaybackRecordList::sizeText(s.first), QLatin1String(s.second)) << s.first;
     const std::pair<qint64, const char*> durations[] = {
@@ -33,9 +33,9 @@ TEST_F(RecordListTest, RowShowsAndKeepsTheRecord)
     fill(record(0, 3, 300, 12595, 1, "ch01_x.h264"));
     ASSERT_TRUE(settled());
     ASSERT_EQ(list.model()->rowCount(), 1);
-    EXPECT_EQ(cell(0, CPlaybackRecordList::ColChannel), QStringLiteral("Channel1"));
+    EXPECT_EQ(cell(0, CPlaybackRecordList::ColChannel), QStringLiteral("Channel 1"));
     EXPECT_EQ(cell(0, CPlaybackRecordList::ColType), QStringLiteral("Regular"));
-    EXPECT_EQ(cell(0, CPlaybackRecordList::ColLength), QStringLiteral("5 Minutes 12.3MB"));
+    EXPECT_EQ(cell(0, CPlaybackRecordList::ColLength), QStringLiteral("5 Minutes 12.3 MB"));
     EXPECT_EQ(cell(0, CPlaybackRecordList::ColBegin),
               QDateTime::fromSecsSinceEpoch(1700000000).toString(QStringLiteral("yyyy-MM-dd,hh:mm:ss")));
     const Tamber_RecordInfo back = list.recordOfRow(0);
@@ -104,11 +104,11 @@ TEST_F(RecordListTest, FailureTips)
     list.onRecordSearched(7, 2, none, -1);
     EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("marker"));
     list.onRecordSearched(7, 3, none, -1);
-    EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("channel:4no record file"));
+    EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("Channel 4: no record file"));
     // After a clear the channel's -1 is a failure again.
     list.onClearRecordList();
     list.onRecordSearched(7, 2, none, -1);
-    EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("channel:3no record file"));
+    EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("Channel 3: no record file"));
     ASSERT_TRUE(settled());
     EXPECT_EQ(list.model()->rowCount(), 0);
 }
@@ -172,7 +172,7 @@ TEST_F(RecordListTest, LengthCellShowsTheDownloadProgress)
     list.onUpdateDownloadFilesPos(7, 0, 3, QStringLiteral("f.h264"), QString(), 455);
     const QModelIndex cell = list.model()->index(0, CPlaybackRecordList::ColLength);
     EXPECT_EQ(cell.data(RoleProgress).toInt(), 455);
-    EXPECT_EQ(CItemProcessbarDelegate::cellText(cell.data().toString(), 455), QStringLiteral("5 Minutes 12.3MB(45%)"));
+    EXPECT_EQ(CItemProcessbarDelegate::cellText(cell.data().toString(), 455), QStringLiteral("5 Minutes 12.3 MB(45%)"));
     // The bar is green over 45 % of the cell.
     QImage image(400, 20, QImage::Format_ARGB32);
     image.fill(Qt::white);

@@ -138,7 +138,7 @@ TEST_F(PlaybackTest, FailedSearches)
     check(hall, 0);
     setRange(yesterday(0), yesterday(23));
     panel->searchButton()->click();
-    EXPECT_TRUE(waitFor([] { return tip() == QStringLiteral("Hallchannel:1no record file"); }, 20000)) << tip().toStdString();
+    EXPECT_TRUE(waitFor([] { return tip() == QStringLiteral("Hall channel 1: no record file"); }, 20000)) << tip().toStdString();
     deviceRow(hall)->child(0)->setCheckState(Qt::Unchecked);
 
     const long hik = addVendor("Hik", "hik1", 2);
@@ -154,7 +154,7 @@ TEST_F(PlaybackTest, FailedSearches)
     sim.command("drop Rec");
     ASSERT_TRUE(waitFor([&] { return deviceRow(rec)->data(RoleOnline).toInt() == 0; }, 20000));
     panel->searchButton()->click();
-    EXPECT_EQ(tip(), QStringLiteral("Recchannel:2no record file"));
+    EXPECT_EQ(tip(), QStringLiteral("Rec channel 2: no record file"));
     EXPECT_EQ(list->model()->rowCount(), 0);
 }
 
@@ -171,7 +171,7 @@ TEST_F(PlaybackTest, LocalSearchWithoutRecordingsTellsSoPerChannel)
     local->searchButton()->click();
     ASSERT_EQ(queries.count(), 1);
     EXPECT_EQ(queries.at(0).at(1).toInt(), 2);
-    EXPECT_EQ(tip(), QStringLiteral("Recchannel:3no record file"));
+    EXPECT_EQ(tip(), QStringLiteral("Rec channel 3: no record file"));
     local->endEdit()->setDateTime(yesterday(0).addSecs(-1));
     local->searchButton()->click();
     EXPECT_EQ(tip(), QStringLiteral("The begin time should be earlier than the end time!"));

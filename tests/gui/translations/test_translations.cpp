@@ -5,15 +5,19 @@
 // translation, helpers that translate in their caller's context included.
 
 #include "BridgeFixture.h"
+#include "GuiResources.h"
+#include "UntranslatedTexts.h"
 
 #include "admin/CSysBaseConfig.h"
 #include "admin/CSystemConfigWidget.h"
+#include "app/AppStartup.h"
 #include "app/CFuncWidgetManager.h"
 #include "app/FunctionId.h"
 #include "app/ProgramTranslator.h"
 #include "shell/CHomeWidget.h"
 #include "shell/CLoginDlg.h"
 #include "shell/FancyMessageBox.h"
+#include "shell/LocaleTexts.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -48,10 +52,42 @@ QString translationFile(const QString& name)
     return QCoreApplication::applicationDirPath() + QLatin1String("/translations/") + name;
 }
 
+// The English texts of the translation table (gui/translations/texts.tsv)
+// that the language, the n-th of languages.txt, writes otherwise somewhere.
+QSet<QString> translatedSources(const QString& language)
+{
+    QStringList languages;
+    QFile list(QStringLiteral(OSTREL_TRANSLATION_FOLDER "/languages.txt"));
+    if (list.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        for (const QString& line : QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'))) {
+            const QString name = line.section(QLatin1Char(' '), 0, 0).trimmed();
+            if (!name.isEmpty() && !name.startsWith(QLatin1Char('#')))
+                languages << name;
+        }
+    }
+    const int column = 3 + int(languages.indexOf(language));
+    QSet<QString> sources;
+    QFile table(QStringLiteral(OSTREL_TRANSLATION_FOLDER "/texts.tsv"));
+    if (column < 3 || !table.open(QIODevice::ReadOnly | QIODevice::Text))
+        return sources;
+    const auto unescape = [](QString t) {
+        return t.replace(QLatin1String("\\n"), QLatin1String("\n")).replace(QLatin1String("\\t"), QLatin1String("\t"))
+            .replace(QLatin1String("\\\\"), QLatin1String("\\"));
+    };
+    for (const QString& line : QString::fromUtf8(table.readAll()).split(QLatin1Char('\n'))) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (line.startsWith(QLatin1Char('#')) || fields.size() <= column)
+            continue;
+        if (fields.at(column) != fields.at(1))
+            sources.insert(unescape(fields.at(1)));
+    }
+    return sources;
+}
+
 // Installs a language's two translators for the object's life.
 class InstalledLanguage {
 public:
-    explicit InstalledLanguage(const QString& name)
+    explicit InstalledLanguage(const QString& name) : m_translated(translatedSources(name))
     {
         m_ok = m_program.load(translationFile(name + QLatin1String(".qm"))) &&
                m_qt.load(translationFile(name + QLatin1String("_Qt.qm")));
@@ -63,17 +99,13 @@ public:
         QCoreApplication::removeTranslator(&m_qt);
         QCoreApplication::removeTranslator(&m_program);
     }
-    bool ok() const { return m_ok; }
+    bool ok() const { return m_ok && !m_translated.isEmpty(); }
     // True when text is one of the program's English texts that this
-    // language translates to something else: shown so, it was left English.
-    bool leftEnglish(const QString& text) const
-    {
-        const QByteArray source = text.toUtf8();
-        const QString translated = m_program.QTranslator::translate(ProgramTranslator::kAnyContext, source.constData());
-        return !translated.isNull() && translated != text;
-    }
+    // language writes otherwise somewhere: shown so, it was left English.
+    bool leftEnglish(const QString& text) const { return m_translated.contains(text); }
 
 private:
+    QSet<QString> m_translated;
     ProgramTranslator m_program;
     QTranslator m_qt;
     bool m_ok = false;
@@ -113,38 +145,12 @@ QStringList shownTexts(QWidget* root)
     return texts;
 }
 
-// Installed before the language's translators, it is asked only for what
-// none of them translates, and keeps those texts (in their contexts). Texts
-// without a letter (numbers, separators) and Qt's own contexts are not kept.
-class UntranslatedTexts : public QTranslator {
-public:
-    UntranslatedTexts() { QCoreApplication::installTranslator(this); }
-    ~UntranslatedTexts() override { QCoreApplication::removeTranslator(this); }
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char*, int) const override
-    {
-        const QString text = QString::fromUtf8(sourceText);
-        const QString where = QString::fromUtf8(context);
-        if (text.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))) && !where.startsWith(QLatin1Char('Q')))
-            m_texts.insert(QStringLiteral("%1: \"%2\"").arg(where, text));
-        return QString();
-    }
-    QStringList texts() const
-    {
-        QStringList list = m_texts.values();
-        list.sort();
-        return list;
-    }
-
-private:
-    mutable QSet<QString> m_texts;
-};
-
 QStringList leftEnglish(const InstalledLanguage& language, QWidget* root)
 {
     QStringList out;
     for (const QString& text : shownTexts(root)) {
-        if (language.leftEnglish(text))
+        // The language list names English in English.
+        if (text != QLatin1String("English") && language.leftEnglish(text))
             out << text;
     }
     out.removeDuplicates();
@@ -161,11 +167,71 @@ TEST(Translations, EachLanguageLoadsWithQtsOwnTexts)
         ASSERT_TRUE(language.ok()) << "missing " << translationFile(QString::fromLatin1(l.name)).toStdString();
         EXPECT_EQ(QCoreApplication::translate("CSysBaseConfig", "Language"), QString::fromUtf8(l.language));
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(l.qtCancel));
-        // A text asked for in a context that only a caller names at run time.
-        EXPECT_EQ(QCoreApplication::translate("SomeCallersContext", "Language"), QString::fromUtf8(l.language));
+        // A text asked for in a context where the program has no translation
+        // of it stays as it is: nothing falls back on another place's text.
+        EXPECT_EQ(QCoreApplication::translate("SomeCallersContext", "Language"), QStringLiteral("Language"));
     }
     // No translator: the English source.
     EXPECT_EQ(QCoreApplication::translate("CSysBaseConfig", "Language"), QStringLiteral("Language"));
+}
+
+TEST(Translations, EachTextReadsAsItStands)
+{
+    // One English word, two places, two meanings: a unit and a window
+    // button, a unit and an ordinal, a state and a command.
+    struct Case {
+        const char* context;
+        const char* source;
+        const char* texts[3]; // SimpChinese, TradChinese, Russian
+    };
+    const Case cases[] = {
+        {"CNetNTPConfig", "Min", {"分钟", "分鐘", "мин"}},
+        {"CTitleBar", "Min", {"最小化", "最小化", "Свернуть"}},
+        {"CRecordConfig", "Second", {"秒", "秒", "с"}},
+        {"CDSTSettingDlg", "Second", {"第二个", "第二個", "2-я неделя"}},
+        {"CMainTabBar", "Normal", {"还原", "還原", "Восстановить"}},
+        {"CDiskConfig", "Normal", {"正常", "正常", "Исправен"}},
+        {"CModelManager", "Stop", {"结束", "結束", "Закончилась"}},
+        {"CPlaybackToolBtnPanel", "Stop", {"停止", "停止", "Стоп"}},
+    };
+    for (int l = 0; l < 3; ++l) {
+        SCOPED_TRACE(kLanguages[l].name);
+        InstalledLanguage language(QString::fromLatin1(kLanguages[l].name));
+        ASSERT_TRUE(language.ok());
+        for (const Case& c : cases)
+            EXPECT_EQ(QCoreApplication::translate(c.context, c.source), QString::fromUtf8(c.texts[l]))
+                << c.context << ": " << c.source;
+        // A count takes the language's plural form.
+        if (QLatin1String(kLanguages[l].name) == QLatin1String("Russian")) {
+            EXPECT_EQ(QCoreApplication::translate("CVToolBtnPanel", "%n Split", nullptr, 1), QStringLiteral("1 окно"));
+            EXPECT_EQ(QCoreApplication::translate("CVToolBtnPanel", "%n Split", nullptr, 4), QStringLiteral("4 окна"));
+            EXPECT_EQ(QCoreApplication::translate("CVToolBtnPanel", "%n Split", nullptr, 9), QStringLiteral("9 окон"));
+        }
+    }
+}
+
+TEST(Translations, NumbersDatesAndSizesTakeTheLanguagesForm)
+{
+    struct Case {
+        const char* language;
+        const char* size;       // 1.5 GB
+        const char* dateFormat; // of a date edit
+    };
+    const Case cases[] = {
+        {"Russian", "1,5 ГБ", "dd.MM.yyyy"},
+        {"SimpChinese", "1.5GB", "yyyy/M/d"},
+        {"TradChinese", "1.5 GB", "yyyy/M/d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_EQ(AppStartup::installTranslations(GuiResources::builtFolder(), QString::fromLatin1(c.language)), 2);
+        EXPECT_EQ(LocaleTexts::kilobytes(3 * 512 * 1024), QString::fromUtf8(c.size));
+        EXPECT_EQ(LocaleTexts::dateFormat(), QString::fromLatin1(c.dateFormat));
+        EXPECT_FALSE(LocaleTexts::timeFormat(true).contains(QLatin1Char('t')));
+        EXPECT_TRUE(LocaleTexts::timeFormat(true).contains(QLatin1String("ss")));
+    }
+    AppStartup::installTranslations(GuiResources::builtFolder(), QStringLiteral("English"));
+    EXPECT_EQ(LocaleTexts::kilobytes(3 * 512 * 1024), QStringLiteral("1.5 GB"));
 }
 
 class TranslatedPagesTest : public BridgeTest {
@@ -185,20 +251,26 @@ protected:
 
 TEST_F(TranslatedPagesTest, TheLanguageListNamesEachLanguageInItsOwnAndDefaultPicksSimplifiedChinese)
 {
-    InstalledLanguage russian(QStringLiteral("Russian"));
-    CSystemConfigWidget page;
-    CSysBaseConfig* tab = page.baseConfig();
-    page.show();
-    // Each language under its own name, whatever the language of the page
-    // (the order of the entries is the system settings test's).
-    QStringList texts;
-    for (int i = 0; i < tab->comboBoxLanguage->count(); ++i)
-        texts << tab->comboBoxLanguage->itemText(i);
-    EXPECT_EQ(texts, QStringList({"Русский", "简体中文", "繁體中文", "English"}));
-    EXPECT_EQ(tab->comboBoxLanguage->currentData().toString(), QStringLiteral("English"));
+    // Each language under its own name, whatever the language of the page,
+    // English (no translation file) included (the order of the entries is
+    // the system settings test's).
+    for (const char* pageLanguage : {"Russian", "English"}) {
+        SCOPED_TRACE(pageLanguage);
+        std::unique_ptr<InstalledLanguage> language;
+        if (QLatin1String(pageLanguage) != QLatin1String("English"))
+            language = std::make_unique<InstalledLanguage>(QString::fromLatin1(pageLanguage));
+        CSystemConfigWidget page;
+        CSysBaseConfig* tab = page.baseConfig();
+        page.show();
+        QStringList texts;
+        for (int i = 0; i < tab->comboBoxLanguage->count(); ++i)
+            texts << tab->comboBoxLanguage->itemText(i);
+        EXPECT_EQ(texts, QStringList({"Русский", "简体中文", "繁體中文", "English"}));
+        EXPECT_EQ(tab->comboBoxLanguage->currentData().toString(), QStringLiteral("English"));
 
-    QMetaObject::invokeMethod(tab, "onSettingDefault");
-    EXPECT_EQ(tab->comboBoxLanguage->currentData().toString(), QStringLiteral("SimpChinese"));
+        QMetaObject::invokeMethod(tab, "onSettingDefault");
+        EXPECT_EQ(tab->comboBoxLanguage->currentData().toString(), QStringLiteral("SimpChinese"));
+    }
 }
 
 TEST_F(TranslatedPagesTest, EveryPageShowsItsTextsTranslated)

@@ -11,7 +11,8 @@
 // each page's picture is kept (screenshots/legibility/<skin>-<language>/),
 // with the findings outlined on the pictures of failing pages; the test fails
 // for any finding that the allow-list beside this file does not name with
-// its reason.
+// its reason, and in another language than English for any text a window
+// asks for that the language does not translate where it stands.
 //
 // OSTREL_LEGIBILITY_LANGUAGES names the languages walked (comma-separated,
 // or "all"; English when unset), OSTREL_LEGIBILITY_SKINS the skins (both
@@ -27,6 +28,7 @@
 #include "DevSimProcess.h"
 #include "OnDisplay.h"
 #include "QueuedSpy.h"
+#include "UntranslatedTexts.h"
 
 #include "alarms/CAlarmConfigNewPlanWidget.h"
 #include "app/AppSession.h"
@@ -370,6 +372,12 @@ protected:
 
     void walk(const QString& skin, const QString& language, const QStringList& parts)
     {
+        // Every text a window asks for in another language has its
+        // translation where it stands (installed before the language's
+        // translators, the recorder hears only of texts none of them has).
+        std::unique_ptr<UntranslatedTexts> untranslated;
+        if (language != QLatin1String("English"))
+            untranslated = std::make_unique<UntranslatedTexts>();
         applySkinAndLanguage(skin, language);
         key = skin + QLatin1Char('/') + language;
         shots = folder + QLatin1Char('/') + skin + QLatin1Char('-') + language;
@@ -390,6 +398,13 @@ protected:
             walkDialogs();
         if (parts.contains(QLatin1String("config")))
             walkDeviceConfig();
+        if (untranslated) {
+            for (const QString& text : untranslated->texts())
+                report << QStringLiteral("UNTRANSLATED\t%1/%2").arg(key, text);
+            EXPECT_TRUE(untranslated->texts().isEmpty())
+                << key.toStdString() << " asks for texts translated nowhere: "
+                << untranslated->texts().join(QStringLiteral(", ")).toStdString();
+        }
     }
 
     QString pageName(const QString& part, const QString& what) const
