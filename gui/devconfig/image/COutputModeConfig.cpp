@@ -146,16 +146,13 @@ COutputModeConfig::COutputModeConfig(QWidget* parent)
 QString COutputModeConfig::timeText(int year, int month, int day, int hour, int minute, int second, int order,
                                     int separator, int format)
 {
-    // A clock's fields below the year in two digits, as the device draws
-    // them: 09:33:09, not 9:33:9.
-    const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
     const QString sep = separator == 0 ? QStringLiteral(".")
                         : separator == 1 ? QStringLiteral("-")
                         : separator == 2 ? QStringLiteral("/")
                                          : QString();
-    // Months, days, minutes and seconds in two digits, as a clock shows them;
-    // the 12-hour clock runs 12, 1, ... 11 with the language's own marks for
-    // morning and afternoon.
+    // A clock's fields below the year in two digits, as the device draws
+    // them (09:33:09, not 9:33:9); the 12-hour clock runs 12, 01, ... 11
+    // with the language's own marks for morning and afternoon.
     const auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
     QString date;
     if (order == 0)
