@@ -58,6 +58,7 @@ CPlaybackRecordList::CPlaybackRecordList(int firstWindow, QWidget* parent)
     // texts need in the language.
     ColumnWidth::fit(m_table, ColLength, widths[ColLength], {durationText(1800) + QLatin1Char(' ') + sizeText(112537)});
     ColumnWidth::fit(m_table, ColOperation, widths[ColOperation]);
+    ColumnWidth::fit(m_table, ColType, widths[ColType], {typeText(1), typeText(2), typeText(3), typeText(4)});
     m_progress = new CItemProcessbarDelegate(this);
     m_table->setItemDelegateForColumn(ColLength, m_progress);
     m_operation = new CRecordOperationDelegate(this);
@@ -123,8 +124,8 @@ QString CPlaybackRecordList::durationText(qint64 d)
 
 QString CPlaybackRecordList::typeText(int type)
 {
-    // Translated once, when the first row is filled.
-    static const QStringList texts = {tr("All"), tr("IOAlarm"), tr("MotionAlarm"), tr("Regular"), tr("Manual")};
+    // In the language of the moment.
+    const QStringList texts = {tr("All"), tr("IOAlarm"), tr("MotionAlarm"), tr("Regular"), tr("Manual")};
     if (type < 0 || type >= texts.size())
         return QString::number(type);
     return texts.at(type);

@@ -19,7 +19,6 @@ namespace {
 // The corners are rounded at this radius; the image and the count keep
 // clear of the rounding.
 constexpr int kCornerRadius = 27;
-constexpr int kSideMargin = 14;
 } // namespace
 
 CDesktopInfoTipWidget::CDesktopInfoTipWidget(QWidget* parent)

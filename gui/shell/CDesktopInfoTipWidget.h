@@ -30,7 +30,7 @@ class CDesktopInfoTipWidget : public QWidget {
 
 public:
     // Room left and right inside the rounded ends.
-    static constexpr int kSideMargin = 12;
+    static constexpr int kSideMargin = 14;
     // The count's colour while alarms wait.
     static QColor alarmColour() { return QColor(200, 0, 0); }
 

@@ -2,6 +2,7 @@
 
 #include "UserAccountTexts.h"
 #include "devconfig/frame/CByteLengthValidator.h"
+#include "shell/FitToText.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -16,7 +17,7 @@ QLabel* label(const char* context, const char* text, const char* objectName, QWi
 {
     auto* l = new QLabel(QCoreApplication::translate(context, text), parent);
     l->setObjectName(QString::fromLatin1(objectName));
-    l->setMinimumSize(75, 25);
+    setMinimumSizeForText(l, QSize(75, 25));
     return l;
 }
 
@@ -41,7 +42,7 @@ QCheckBox* checkBox(const char* context, const char* text, const char* objectNam
 {
     auto* b = new QCheckBox(QCoreApplication::translate(context, text), parent);
     b->setObjectName(QString::fromLatin1(objectName));
-    b->setMinimumSize(75, 25);
+    setMinimumSizeForText(b, QSize(75, 25));
     return b;
 }
 

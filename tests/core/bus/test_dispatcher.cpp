@@ -175,7 +175,8 @@ TEST_F(DispatchTest, HandleNoticesReachTheirHandles)
         // A connection lost of a device the library does not know, and a
         // notice the live-view handle takes without a reaction.
         {1, CAppThread::MonitorHandle, {{10, 8}, {11, 3}}, {}},
-        {12, CAppThread::MonitorHandle, {{10, 8}}, {}},
+        // The record disks ran out of room: every window is told once.
+        {12, CAppThread::MonitorHandle, {{10, 8}}, {{3, 4, {-1, -1, -1, 1, -2, 0}}}},
         // Download progress: 500 per mille of task 77.
         {7, CAppThread::PlaybackHandle, {{4, 3}, {5, 2}, {10, 77}, {11, 500}, {12, 8}, {6, 1}},
          {{3, 10, {8, 1, 77, -1, -1, 500}}}},

@@ -311,6 +311,8 @@ TEST_F(LoginDevicesTest, VendorWithoutConnectorTouchesNoSdk)
         EXPECT_EQ(loginMdl()->loginDevice(id, &changed), 0) << vendor;
         EXPECT_FALSE(changed);
         EXPECT_EQ(loginMdl()->logoutDevice(id, 0), -1);
+        // The next maker's device at the same address is not a duplicate.
+        EXPECT_GE(Tamber_Client_RemoveDevice(id), 0);
     }
     // A device of the maker added after them logs in through the same queue:
     // once its result is there, any attempt for them would have been made.

@@ -56,7 +56,8 @@ protected:
     // new user's list.
     void switchUser()
     {
-        ASSERT_GT(Tamber_Client_AddUser("bob", "b", 1), 0);
+        // Bob may manage devices (right 4): he keeps a device list of his own.
+        ASSERT_GT(Tamber_Client_AddUser("bob", "b", 1 | 1 << 4), 0);
         login("bob", "b");
         if (HasFatalFailure())
             return;

@@ -95,7 +95,7 @@ TEST(FirstRun, AnEditedPasswordBringsTheDeviceOnlineAndItsChannelPlays)
         program.click(corner + QPoint(1040, 624));
     ASSERT_TRUE(program.stillScreenshot("device_password_scrolled.png"));
     const QList<ProgramUnderXvfb::Geometry> before = program.windows();
-    program.click(corner + QPoint(1047, 137));
+    program.click(corner + QPoint(1034, 137));
     const auto dialog = program.waitForNewWindow(before);
     ASSERT_NE(dialog.window, WId(0)) << "no edit dialog";
     ASSERT_TRUE(program.stillScreenshot("device_password_dialog.png"));

@@ -433,7 +433,7 @@ TEST_F(StorageTest, DiskRowsFormatAndRebootResult)
     EXPECT_EQ(op.i32(10376), 3);
     EXPECT_EQ(op.i32(10380), 0);
     EXPECT_EQ(op.i32(10384), 0);
-    EXPECT_EQ(row(1), QStringList({"1-1", "Read/Wirte", "Normal", "1.50GB", "1.50GB"}));
+    EXPECT_EQ(row(1), QStringList({"1-1", "Read/Wirte", "Normal", "1.50 GB", "1.50 GB"}));
     EXPECT_EQ(m->item(1, 5)->text(), "0000-00-00 00:00:00");
     const QByteArray stored = readBack(box, 32, -1);
     ASSERT_EQ(stored.size(), 10408);
