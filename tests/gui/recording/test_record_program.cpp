@@ -317,11 +317,13 @@ TEST_F(RecordProgram, WithoutADiskOrRoomThePressRecordsNothingAndThePersonIsTold
     program = std::make_unique<Program>(home.path());
     ASSERT_TRUE(start(*program, openbox));
     ASSERT_TRUE(playTwoWindows(*program, "told"));
-    before = program->windows();
+    // The tip names its window after its text, which stays when the tip has
+    // faded: a busy machine's slow grab cannot miss it. Only a tip's window
+    // (not a box) is read.
     program->click(recordButton(1));
-    const Program::Geometry tip = program->waitForNewWindow(before);
-    ASSERT_NE(tip.window, WId(0)) << "nothing tells that the disk has no room";
-    EXPECT_LT(tip.rect.height(), 100) << "a tip, not a box";
+    ASSERT_TRUE(program->waitForTip(
+        QStringLiteral("The record disks have no free space beyond the reserve: nothing is recorded.")))
+        << "nothing tells that the disk has no room";
     program->screenshot(name("told", "noroom"));
     EXPECT_TRUE(showsIdle(Program::screenshotImage(name("told", "noroom")), 1));
     EXPECT_TRUE(files(0).isEmpty() && files(1).isEmpty()) << "something was recorded";
