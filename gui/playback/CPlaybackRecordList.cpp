@@ -124,11 +124,21 @@ QString CPlaybackRecordList::durationText(qint64 d)
 
 QString CPlaybackRecordList::typeText(int type)
 {
-    // In the language of the moment.
-    const QStringList texts = {tr("All"), tr("IOAlarm"), tr("MotionAlarm"), tr("Regular"), tr("Manual")};
-    if (type < 0 || type >= texts.size())
+    // In the language of the moment; only the row's own text is looked up.
+    switch (type) {
+    case 0:
+        return tr("All");
+    case 1:
+        return tr("IOAlarm");
+    case 2:
+        return tr("MotionAlarm");
+    case 3:
+        return tr("Regular");
+    case 4:
+        return tr("Manual");
+    default:
         return QString::number(type);
-    return texts.at(type);
+    }
 }
 
 quint64 CPlaybackRecordList::channelKey(long device, int channel)

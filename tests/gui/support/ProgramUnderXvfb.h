@@ -345,7 +345,7 @@ public:
     Geometry noticeWindow() const
     {
         for (const Geometry& g : windows()) {
-            if (g.rect.height() == 50 && g.rect.width() > 40 && g.rect.width() < 800)
+            if (g.rect.height() == FancyMessageBox::kHeight && g.rect.width() > 40 && g.rect.width() < 800)
                 return g;
         }
         return Geometry();
