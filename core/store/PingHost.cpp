@@ -69,6 +69,13 @@ bool resolve(const char* host, in_addr* out)
     return true;
 }
 
+// The address of a host the check can be made for within the time-out;
+// false when there is none (no host, no time, a name without an address).
+bool checkTarget(const char* host, int timeoutMs, in_addr* out)
+{
+    return host && *host && timeoutMs >= 0 && resolve(host, out);
+}
+
 struct Socket {
     int fd = -1;
     bool raw = false;
@@ -87,13 +94,10 @@ Reach icmpEcho(const char* host, int timeoutMs)
         noteNoEcho(EACCES, EPERM);
         return Reach::Unknown;
     }
-    if (!host || !*host || timeoutMs < 0)
-        return Reach::Silent;
     QElapsedTimer clock;
     clock.start();
-
     in_addr target{};
-    if (!resolve(host, &target))
+    if (!checkTarget(host, timeoutMs, &target))
         return Reach::Silent;
 
     Socket s;
@@ -192,12 +196,10 @@ Reach tcpProbe(const char* host, int port, int timeoutMs)
                                  .arg(reason(EACCES)));
         return Reach::Unknown;
     }
-    if (!host || !*host || timeoutMs < 0)
-        return Reach::Silent;
     QElapsedTimer clock;
     clock.start();
     in_addr target{};
-    if (!resolve(host, &target))
+    if (!checkTarget(host, timeoutMs, &target))
         return Reach::Silent;
 
     Socket s;

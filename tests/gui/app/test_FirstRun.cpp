@@ -20,6 +20,37 @@
 #include <map>
 #include <string>
 
+namespace {
+// Starts the program and logs in as the first start offers it ("admin" and
+// the initial password); in the wizard, "Add devices automatically" is
+// chosen: "Ok", then "Yes". The wizard is kept in shot.
+::testing::AssertionResult startAndAddAutomatically(ProgramUnderXvfb& program, const QProcessEnvironment& env,
+                                                    const QString& shot)
+{
+    if (!program.start(env))
+        return ::testing::AssertionFailure() << "the program did not start";
+    const auto login = program.waitForWindow(QSize(500, 300));
+    if (!login.window)
+        return ::testing::AssertionFailure() << "no login dialog";
+    program.key(login.window, "Tab");
+    program.type("tuvek");
+    program.key(login.window, "Return");
+    if (!program.waitForWindow(ProgramUnderXvfb::mainWindowSize()).window)
+        return ::testing::AssertionFailure() << "no main window";
+    const auto wizard = program.waitForWindow(QSize(400, 179));
+    if (!wizard.window)
+        return ::testing::AssertionFailure() << "no wizard";
+    if (!program.screenshot(shot))
+        return ::testing::AssertionFailure() << "no screenshot";
+    const auto beforeQuestion = program.windows();
+    program.click(wizard.rect.topLeft() + QPoint(242, 150));
+    if (!program.waitForNewWindow(beforeQuestion).window)
+        return ::testing::AssertionFailure() << "no question";
+    program.onDisplay("xdotool", {"key", "Return"});
+    return ::testing::AssertionSuccess();
+}
+} // namespace
+
 TEST(FirstRun, TheWizardsAutomaticAddBringsGateAndYardOnlineAndHallAndDepotRefuse)
 {
     TempHome home;
@@ -39,23 +70,7 @@ TEST(FirstRun, TheWizardsAutomaticAddBringsGateAndYardOnlineAndHallAndDepotRefus
         QSettings s(home.file("config.ini"), QSettings::IniFormat);
         s.setValue("GUI/wizardwaittime", 5);
     }
-    ASSERT_TRUE(program.start(env));
-    // Log in as the first start offers it: "admin" and the initial password.
-    const auto login = program.waitForWindow(QSize(500, 300));
-    ASSERT_NE(login.window, WId(0)) << "no login dialog";
-    program.key(login.window, "Tab");
-    program.type("tuvek");
-    program.key(login.window, "Return");
-    ASSERT_NE(program.waitForWindow(ProgramUnderXvfb::mainWindowSize()).window, WId(0)) << "no main window";
-
-    // The wizard: "Add devices automatically" is chosen; "Ok", then "Yes".
-    const auto wizard = program.waitForWindow(QSize(400, 179));
-    ASSERT_NE(wizard.window, WId(0)) << "no wizard";
-    ASSERT_TRUE(program.screenshot("first_run_wizard.png"));
-    const auto beforeQuestion = program.windows();
-    program.click(wizard.rect.topLeft() + QPoint(242, 150));
-    ASSERT_NE(program.waitForNewWindow(beforeQuestion).window, WId(0)) << "no question";
-    program.onDisplay("xdotool", {"key", "Return"});
+    ASSERT_TRUE(startAndAddAutomatically(program, env, "first_run_wizard.png"));
 
     // Gate and Yard log in with the default account; Hall and Depot refuse it.
     const bool done = pollUntil(
@@ -171,20 +186,7 @@ TEST(FirstRunAsUser, TheWizardsAutomaticAddLeavesEveryDeviceWhereItStandsAndLogs
     QProcessEnvironment env = program.environment();
     env.insert("OSTREL_DEVSIM_CONTROL",
                QString::fromStdString(sim.control().ip + ":" + std::to_string(sim.control().port)));
-    ASSERT_TRUE(program.start(env));
-    const auto login = program.waitForWindow(QSize(500, 300));
-    ASSERT_NE(login.window, WId(0)) << "no login dialog";
-    program.key(login.window, "Tab");
-    program.type("tuvek");
-    program.key(login.window, "Return");
-    ASSERT_NE(program.waitForWindow(ProgramUnderXvfb::mainWindowSize()).window, WId(0)) << "no main window";
-
-    const auto wizard = program.waitForWindow(QSize(400, 179));
-    ASSERT_NE(wizard.window, WId(0)) << "no wizard";
-    const auto beforeQuestion = program.windows();
-    program.click(wizard.rect.topLeft() + QPoint(242, 150)); // "Ok", automatic
-    ASSERT_NE(program.waitForNewWindow(beforeQuestion).window, WId(0)) << "no question";
-    program.onDisplay("xdotool", {"key", "Return"}); // "Yes"
+    ASSERT_TRUE(startAndAddAutomatically(program, env, "first_run_user_wizard.png"));
 
     const auto attempts = [&](const char* name) {
         return sim.stat(name, "logins") + sim.stat(name, "login_failures");
