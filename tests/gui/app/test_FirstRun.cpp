@@ -3,16 +3,53 @@
 // automatically" adds the four found devices with the default account; Gate
 // and Yard keep it and come online, Hall and Depot refuse it; a refused
 // device given its password on the device manager comes online and plays.
-// The whole program under Xvfb.
+// The whole program under Xvfb; the same first run as an ordinary account.
 #include "DevSimProcess.h"
 #include "GuiResources.h"
 #include "PollUntil.h"
 #include "ProgramUnderXvfb.h"
 #include "TempHome.h"
+#include "UnprivilegedUser.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+// Starts the program and logs in as the first start offers it ("admin" and
+// the initial password); in the wizard, "Add devices automatically" is
+// chosen: "Ok", then "Yes". The wizard is kept in shot.
+::testing::AssertionResult startAndAddAutomatically(ProgramUnderXvfb& program, const QProcessEnvironment& env,
+                                                    const QString& shot)
+{
+    if (!program.start(env))
+        return ::testing::AssertionFailure() << "the program did not start";
+    const auto login = program.waitForWindow(QSize(500, 300));
+    if (!login.window)
+        return ::testing::AssertionFailure() << "no login dialog";
+    program.key(login.window, "Tab");
+    program.type("tuvek");
+    program.key(login.window, "Return");
+    if (!program.waitForWindow(ProgramUnderXvfb::mainWindowSize()).window)
+        return ::testing::AssertionFailure() << "no main window";
+    const auto wizard = program.waitForWindow(QSize(400, 179));
+    if (!wizard.window)
+        return ::testing::AssertionFailure() << "no wizard";
+    if (!program.screenshot(shot))
+        return ::testing::AssertionFailure() << "no screenshot";
+    const auto beforeQuestion = program.windows();
+    program.click(wizard.rect.topLeft() + QPoint(242, 150));
+    if (!program.waitForNewWindow(beforeQuestion).window)
+        return ::testing::AssertionFailure() << "no question";
+    program.onDisplay("xdotool", {"key", "Return"});
+    return ::testing::AssertionSuccess();
+}
+} // namespace
 
 TEST(FirstRun, TheWizardsAutomaticAddBringsGateAndYardOnlineAndHallAndDepotRefuse)
 {
@@ -33,23 +70,7 @@ TEST(FirstRun, TheWizardsAutomaticAddBringsGateAndYardOnlineAndHallAndDepotRefus
         QSettings s(home.file("config.ini"), QSettings::IniFormat);
         s.setValue("GUI/wizardwaittime", 5);
     }
-    ASSERT_TRUE(program.start(env));
-    // Log in as the first start offers it: "admin" and the initial password.
-    const auto login = program.waitForWindow(QSize(500, 300));
-    ASSERT_NE(login.window, WId(0)) << "no login dialog";
-    program.key(login.window, "Tab");
-    program.type("tuvek");
-    program.key(login.window, "Return");
-    ASSERT_NE(program.waitForWindow(ProgramUnderXvfb::mainWindowSize()).window, WId(0)) << "no main window";
-
-    // The wizard: "Add devices automatically" is chosen; "Ok", then "Yes".
-    const auto wizard = program.waitForWindow(QSize(400, 179));
-    ASSERT_NE(wizard.window, WId(0)) << "no wizard";
-    ASSERT_TRUE(program.screenshot("first_run_wizard.png"));
-    const auto beforeQuestion = program.windows();
-    program.click(wizard.rect.topLeft() + QPoint(242, 150));
-    ASSERT_NE(program.waitForNewWindow(beforeQuestion).window, WId(0)) << "no question";
-    program.onDisplay("xdotool", {"key", "Return"});
+    ASSERT_TRUE(startAndAddAutomatically(program, env, "first_run_wizard.png"));
 
     // Gate and Yard log in with the default account; Hall and Depot refuse it.
     const bool done = pollUntil(
@@ -131,4 +152,85 @@ TEST(FirstRun, AnEditedPasswordBringsTheDeviceOnlineAndItsChannelPlays)
         "device_password_plays.png", playing, 60000))
         << "the channel never showed in the window";
     EXPECT_GE(sim.stat("Hall", "streams_started"), 1);
+}
+
+// The first run as a person's own account: not root, with a home of its own
+// and, where the system refuses ICMP echo sockets to such an account (the
+// Linux default), no ping. The wizard's automatic add ("Ok", "Yes", with the
+// automatic address change on) leaves every device where it stands: each
+// answers at its address, so none is moved; each is logged in once, and the
+// error log tells of each add once.
+TEST(FirstRunAsUser, TheWizardsAutomaticAddLeavesEveryDeviceWhereItStandsAndLogsEachInOnce)
+{
+    UnprivilegedUser user;
+    ASSERT_TRUE(user.isReady()) << user.why().toStdString();
+    ASSERT_TRUE(user.canRead(ProgramUnderXvfb::program())) << "the build tree is not readable by others";
+    const QString dataRoot = user.homeFile("ostrel");
+    ASSERT_TRUE(QDir().mkpath(dataRoot));
+    ASSERT_TRUE(GuiResources::installInto(dataRoot));
+    {
+        QSettings s(dataRoot + "/config.ini", QSettings::IniFormat);
+        s.setValue("GUI/wizardwaittime", 5);
+    }
+    DevSimProcess sim;
+    std::string error;
+    ASSERT_TRUE(sim.start(DevSimProcess::exampleIni(), &error)) << error;
+    const char* names[] = {"Gate", "Hall", "Yard", "Depot"};
+    std::map<std::string, std::string> where;
+    for (const char* name : names)
+        where[name] = sim.device(name).ip;
+
+    ProgramUnderXvfb program(dataRoot);
+    ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
+    program.runAs(user);
+    QProcessEnvironment env = program.environment();
+    env.insert("OSTREL_DEVSIM_CONTROL",
+               QString::fromStdString(sim.control().ip + ":" + std::to_string(sim.control().port)));
+    ASSERT_TRUE(startAndAddAutomatically(program, env, "first_run_user_wizard.png"));
+
+    const auto attempts = [&](const char* name) {
+        return sim.stat(name, "logins") + sim.stat(name, "login_failures");
+    };
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            return sim.stat("Gate", "logins") >= 1 && sim.stat("Yard", "logins") >= 1
+                   && sim.stat("Hall", "login_failures") >= 1 && sim.stat("Depot", "login_failures") >= 1;
+        },
+        90000))
+        << "Gate " << attempts("Gate") << ", Yard " << attempts("Yard") << ", Hall " << attempts("Hall")
+        << ", Depot " << attempts("Depot");
+    // The device manager that the wizard opens lists the four devices as the
+    // program keeps them: at the addresses the devices have.
+    const QString devices = dataRoot + "/data/users/admin/devices.db";
+    ASSERT_TRUE(pollUntil(
+        [&] { return ProgramUnderXvfb::sqlite(devices, "select count(*) from Devices") == QLatin1String("4"); },
+        30000));
+    ASSERT_TRUE(program.stillScreenshot("first_run_user_devices.png"));
+    for (const char* name : names) {
+        const std::string stats = sim.command(std::string("stats ") + name);
+        EXPECT_NE(stats.find("\"ip\":\"" + where[name] + "\""), std::string::npos) << stats;
+        EXPECT_EQ(attempts(name), 1) << name << ": " << stats;
+    }
+    QStringList addresses;
+    for (const auto& w : where)
+        addresses << QString::fromStdString(w.second);
+    addresses.sort();
+    EXPECT_EQ(ProgramUnderXvfb::sqlite(devices, "select Address from Devices order by Address")
+                  .split('\n', Qt::SkipEmptyParts)
+                  .join(' ')
+                  .toStdString(),
+              addresses.join(' ').toStdString());
+    program.stop();
+
+    const QStringList logs = QDir(dataRoot + "/ErrorLog").entryList({"Ostrel_Error_Log_*.txt"}, QDir::Files);
+    ASSERT_EQ(logs.size(), 1);
+    QFile f(dataRoot + "/ErrorLog/" + logs.first());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray log = f.readAll();
+    EXPECT_EQ(log.count("Add device succeed, ping result = true"), 4) << log.toStdString();
+    EXPECT_EQ(log.count("Add device succeed"), 4);
+    EXPECT_EQ(log.count("Automatic address change"), 0);
+    // Said once where the system refuses the echo to this account.
+    EXPECT_EQ(log.count("may not send ICMP echo requests"), user.mayPing() ? 0 : 1);
+    EXPECT_LT(log.count('\n'), 200) << "no flood";
 }
