@@ -5,6 +5,7 @@
 // starts the program again, which says so and logs the device in again with
 // its stored password. The screens are kept as "backup_*.png".
 
+#include "AdoptedProcess.h"
 #include "DevSimProcess.h"
 #include "GuiResources.h"
 #include "PollUntil.h"
@@ -15,14 +16,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <sys/prctl.h>
-#include <sys/wait.h>
 
 namespace {
 
@@ -36,30 +34,6 @@ const QPoint kRecoveryButton(697, 222);
 // The device manager's first added device: its tick, and "Remove".
 const QPoint kFirstAddedTick(594, 135);
 const QPoint kRemove(540, 473);
-
-// The process id that holds the data root's single-instance lock.
-qint64 lockHolder(const QString& root)
-{
-    QFile lock(root + QStringLiteral("/Ostrel.lock"));
-    if (!lock.open(QIODevice::ReadOnly))
-        return 0;
-    return lock.readLine().trimmed().toLongLong();
-}
-
-// Ends a process that the test adopted (it became this process's child when
-// its parent ended): terminated, and reaped.
-void endAdopted(qint64 pid)
-{
-    if (pid <= 0)
-        return;
-    ::kill(pid_t(pid), SIGTERM);
-    for (QDeadlineTimer deadline(generousDeadline(20000)); !deadline.hasExpired(); QThread::msleep(50)) {
-        if (::waitpid(pid_t(pid), nullptr, WNOHANG) != 0)
-            return;
-    }
-    ::kill(pid_t(pid), SIGKILL);
-    ::waitpid(pid_t(pid), nullptr, 0);
-}
 
 std::string query(const QString& database, const char* sql)
 {
@@ -93,7 +67,7 @@ TEST(BackupProgram, BackUpDeleteADeviceAndRecoverIt)
         qint64* pid;
         ~Cleanup()
         {
-            endAdopted(*pid);
+            adopted::end(*pid);
             ::prctl(PR_SET_CHILD_SUBREAPER, 0);
         }
     } cleanup{&restarted};
@@ -154,7 +128,7 @@ TEST(BackupProgram, BackUpDeleteADeviceAndRecoverIt)
 
     ASSERT_TRUE(pollUntil(
         [&] {
-            restarted = lockHolder(home.path());
+            restarted = adopted::lockHolder(home.path());
             return restarted > 0 && restarted != ended;
         },
         60000))
