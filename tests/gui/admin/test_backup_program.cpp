@@ -5,11 +5,11 @@
 // starts the program again, which says so and logs the device in again with
 // its stored password. The screens are kept as "backup_*.png".
 
-#include "AdoptedProcess.h"
 #include "DevSimProcess.h"
 #include "GuiResources.h"
 #include "PollUntil.h"
 #include "ProgramUnderXvfb.h"
+#include "RecoveryRun.h"
 #include "Sqlite3Cli.h"
 #include "TempHome.h"
 
@@ -26,11 +26,7 @@ namespace {
 
 using Program = ProgramUnderXvfb;
 
-// The page's buttons, relative to the main window.
-const QPoint kBackupBrowse(610, 166);
-const QPoint kBackupButton(692, 166);
-const QPoint kRecoveryBrowse(610, 222);
-const QPoint kRecoveryButton(697, 222);
+using namespace backuppage;
 // The device manager's first added device: its tick, and "Remove".
 const QPoint kFirstAddedTick(594, 135);
 const QPoint kRemove(540, 473);
@@ -112,30 +108,10 @@ TEST(BackupProgram, BackUpDeleteADeviceAndRecoverIt)
     // back and becomes the program again.
     ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeTab(), window)) << "no home page";
     ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(2, 2), window)) << "no backup page";
-    ASSERT_TRUE(program.chooseInFileDialog(origin + kRecoveryBrowse, saved)) << "no folder chosen";
-    const QList<Program::Geometry> beforeQuestion = program.windows();
-    Program::Geometry question;
-    for (int i = 0; i < 4 && !question.window; ++i) {
-        program.click(origin + kRecoveryButton);
-        question = program.waitForNewWindow(beforeQuestion, 15000);
-    }
-    ASSERT_NE(question.window, WId(0)) << "no question";
-    program.screenshot(QStringLiteral("backup_recovery_question.png"));
-    const qint64 ended = program.pid();
-    program.key(question.window, QStringLiteral("Return"));
-    ASSERT_TRUE(program.process().waitForFinished(generousDeadline(60000))) << "the program did not end";
-    EXPECT_EQ(program.process().exitCode(), 0);
-
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            restarted = adopted::lockHolder(home.path());
-            return restarted > 0 && restarted != ended;
-        },
-        60000))
-        << "nothing took the data root again";
-    program.follow(restarted);
-    const auto again = program.waitForWindow(Program::mainWindowSize());
-    ASSERT_NE(again.window, WId(0)) << "the program did not come back";
+    QString failure;
+    const auto again = recover(program, origin, saved, home.path(), &restarted, &failure,
+                               QStringLiteral("backup_recovery_question.png"));
+    ASSERT_NE(again.window, WId(0)) << failure.toStdString();
     EXPECT_TRUE(program.waitForTip(QStringLiteral("Data recovered from %1").arg(saved)))
         << program.tipTexts().join('|').toStdString();
     program.screenshot(QStringLiteral("backup_recovered.png"));

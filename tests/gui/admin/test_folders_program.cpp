@@ -10,10 +10,10 @@
 // "locked" is a folder of root's beside the account's home: the account can
 // look into it but make nothing there.
 
-#include "AdoptedProcess.h"
 #include "DevSimProcess.h"
 #include "PollUntil.h"
 #include "ProgramUnderXvfb.h"
+#include "RecoveryRun.h"
 #include "UnprivilegedUser.h"
 
 #include <QDir>
@@ -36,11 +36,6 @@ const QPoint kPictureBrowse(626, 207);
 const QPoint kApply(497, 646);
 // The live page's device tree: the camera's row (it has no channel rows).
 const QPoint kCameraRow(985, 140);
-// The backup page.
-const QPoint kBackupBrowse(610, 166);
-const QPoint kBackupButton(692, 166);
-const QPoint kRecoveryBrowse(610, 222);
-const QPoint kRecoveryButton(697, 222);
 // The alarm settings page: "Motion Detect" and "Apply".
 const QPoint kMotionDetect(55, 151);
 const QPoint kAlarmApply(354, 646);
@@ -214,15 +209,15 @@ TEST_F(FoldersProgram, ABackupBringsBackAnAlarmSettingChangedSince)
     // Root's folder as the backup folder: refused before anything is
     // copied, with the folder and why.
     ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(2, 2), window)) << "no backup page";
-    ASSERT_TRUE(program.chooseInFileDialog(origin + kBackupBrowse, locked)) << "no folder chosen";
-    EXPECT_TRUE(program.actUntilTip([&] { program.click(origin + kBackupButton); },
+    ASSERT_TRUE(program.chooseInFileDialog(origin + backuppage::kBackupBrowse, locked)) << "no folder chosen";
+    EXPECT_TRUE(program.actUntilTip([&] { program.click(origin + backuppage::kBackupButton); },
                                     QStringLiteral("Backup data failed! The folder %1 cannot be written.").arg(locked)))
         << program.tipTexts().join('|').toStdString();
     EXPECT_EQ(QDir(locked).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 
     // A folder of the account's: the backup holds the alarm setting.
-    ASSERT_TRUE(program.chooseInFileDialog(origin + kBackupBrowse, saved)) << "no folder chosen";
-    EXPECT_TRUE(program.actUntilTip([&] { program.click(origin + kBackupButton); }, QStringLiteral("Backup data succeed")))
+    ASSERT_TRUE(program.chooseInFileDialog(origin + backuppage::kBackupBrowse, saved)) << "no folder chosen";
+    EXPECT_TRUE(program.actUntilTip([&] { program.click(origin + backuppage::kBackupButton); }, QStringLiteral("Backup data succeed")))
         << program.tipTexts().join('|').toStdString();
     EXPECT_TRUE(QSettings(saved + "/client/config.ini", QSettings::IniFormat).value("AlarmGlobal/MotionDetect").toBool());
 
@@ -244,28 +239,9 @@ TEST_F(FoldersProgram, ABackupBringsBackAnAlarmSettingChangedSince)
     // the data back and starts it again.
     ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeTab(), window)) << "no home page";
     ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(2, 2), window)) << "no backup page";
-    ASSERT_TRUE(program.chooseInFileDialog(origin + kRecoveryBrowse, saved)) << "no folder chosen";
-    const QList<Program::Geometry> beforeQuestion = program.windows();
-    Program::Geometry question;
-    for (int i = 0; i < 4 && !question.window; ++i) {
-        program.click(origin + kRecoveryButton);
-        question = program.waitForNewWindow(beforeQuestion, 15000);
-    }
-    ASSERT_NE(question.window, WId(0)) << "no question";
-    const qint64 ended = program.pid();
-    program.key(question.window, QStringLiteral("Return"));
-    ASSERT_TRUE(program.process().waitForFinished(generousDeadline(60000))) << "the program did not end";
-    EXPECT_EQ(program.process().exitCode(), 0);
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            restarted = adopted::lockHolder(root);
-            return restarted > 0 && restarted != ended;
-        },
-        60000))
-        << "nothing took the data root again";
-    program.follow(restarted);
-    const auto again = program.waitForWindow(Program::mainWindowSize());
-    ASSERT_NE(again.window, WId(0)) << "the program did not come back";
+    QString failure;
+    const auto again = backuppage::recover(program, origin, saved, root, &restarted, &failure);
+    ASSERT_NE(again.window, WId(0)) << failure.toStdString();
     EXPECT_TRUE(program.waitForTip(QStringLiteral("Data recovered from %1").arg(saved)))
         << program.tipTexts().join('|').toStdString();
 
