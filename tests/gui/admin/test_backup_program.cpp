@@ -20,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <sys/prctl.h>
 
 namespace {
 
@@ -40,12 +39,6 @@ std::string query(const QString& database, const char* sql)
 
 TEST(BackupProgram, BackUpDeleteADeviceAndRecoverIt)
 {
-    // The restore program and the program it starts again are grandchildren
-    // of this test: they become its children when their parents end, so the
-    // test can end them.
-    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
-    qint64 restarted = 0;
-
     TempHome home;
     ASSERT_TRUE(GuiResources::installInto(home.path()));
     DevSimProcess sim;
@@ -58,15 +51,10 @@ TEST(BackupProgram, BackUpDeleteADeviceAndRecoverIt)
     QDir().mkpath(saved);
 
     Program program(home.path());
-    // The program started again ends before its X server.
-    struct Cleanup {
-        qint64* pid;
-        ~Cleanup()
-        {
-            adopted::end(*pid);
-            ::prctl(PR_SET_CHILD_SUBREAPER, 0);
-        }
-    } cleanup{&restarted};
+    // The restore program and the program it starts again become this
+    // test's children when their parents end: the test ends them.
+    adopted::Parent adopter;
+    ASSERT_TRUE(adopter.isSet());
     ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
     const auto main = program.startLoggedIn();
     ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
@@ -109,7 +97,7 @@ TEST(BackupProgram, BackUpDeleteADeviceAndRecoverIt)
     ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeTab(), window)) << "no home page";
     ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(2, 2), window)) << "no backup page";
     QString failure;
-    const auto again = recover(program, origin, saved, home.path(), &restarted, &failure,
+    const auto again = recover(program, origin, saved, home.path(), &adopter.pid, &failure,
                                QStringLiteral("backup_recovery_question.png"));
     ASSERT_NE(again.window, WId(0)) << failure.toStdString();
     EXPECT_TRUE(program.waitForTip(QStringLiteral("Data recovered from %1").arg(saved)))

@@ -23,7 +23,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -180,11 +179,6 @@ TEST_F(FoldersProgram, APictureFolderThatTakesNoFileIsRefusedOrNamed)
 
 TEST_F(FoldersProgram, ABackupBringsBackAnAlarmSettingChangedSince)
 {
-    // The restore program and the program it starts again are grandchildren
-    // of this test: they become its children when their parents end, so the
-    // test can end them.
-    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
-    qint64 restarted = 0;
     // Motion detection alarms on, as set on "Alarm Config" in an earlier run.
     clientSettings().setValue("AlarmGlobal/MotionDetect", true);
     const QString saved = user.homeFile(QStringLiteral("saved"));
@@ -192,14 +186,10 @@ TEST_F(FoldersProgram, ABackupBringsBackAnAlarmSettingChangedSince)
 
     Program program(root);
     program.runAs(user);
-    struct Cleanup {
-        qint64* pid;
-        ~Cleanup()
-        {
-            adopted::end(*pid);
-            ::prctl(PR_SET_CHILD_SUBREAPER, 0);
-        }
-    } cleanup{&restarted};
+    // The restore program and the program it starts again become this
+    // test's children when their parents end: the test ends them.
+    adopted::Parent adopter;
+    ASSERT_TRUE(adopter.isSet());
     ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
     const auto main = program.startLoggedIn();
     ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
@@ -240,7 +230,7 @@ TEST_F(FoldersProgram, ABackupBringsBackAnAlarmSettingChangedSince)
     ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeTab(), window)) << "no home page";
     ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(2, 2), window)) << "no backup page";
     QString failure;
-    const auto again = backuppage::recover(program, origin, saved, root, &restarted, &failure);
+    const auto again = backuppage::recover(program, origin, saved, root, &adopter.pid, &failure);
     ASSERT_NE(again.window, WId(0)) << failure.toStdString();
     EXPECT_TRUE(program.waitForTip(QStringLiteral("Data recovered from %1").arg(saved)))
         << program.tipTexts().join('|').toStdString();
@@ -259,6 +249,6 @@ TEST_F(FoldersProgram, ABackupBringsBackAnAlarmSettingChangedSince)
         << "the page shows motion detection on";
     // The restarted program runs as the account too.
     struct stat st;
-    ASSERT_EQ(::stat(QFile::encodeName(QStringLiteral("/proc/%1").arg(restarted)).constData(), &st), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(QStringLiteral("/proc/%1").arg(adopter.pid)).constData(), &st), 0);
     EXPECT_EQ(st.st_uid, user.uid());
 }

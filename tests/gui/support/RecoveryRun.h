@@ -2,9 +2,9 @@
 // A recovery in the whole program: the backup page's buttons, and the run
 // of "Recovery" to the program that comes back. The program ends, the
 // restore program writes the data back and becomes the program again: a
-// grandchild of the test, which becomes its child when its parents end (the
-// test sets PR_SET_CHILD_SUBREAPER first), is found by the data root's
-// single-instance lock and is ended with the test (adopted::end).
+// grandchild of the test, which becomes its child when its parents end
+// (while an adopted::Parent lives), is found by the data root's
+// single-instance lock and is ended with the test.
 
 #include "Deadline.h"
 #include "PollUntil.h"
@@ -16,6 +16,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 
@@ -44,6 +45,28 @@ inline void end(qint64 pid)
     ::kill(pid_t(pid), SIGKILL);
     ::waitpid(pid_t(pid), nullptr, 0);
 }
+
+// While it lives, this process adopts the orphans among its descendants;
+// the one it names in `pid` is ended when it goes. Declared after the
+// program object, it goes first: the program started again ends before its
+// X server.
+class Parent {
+public:
+    Parent() : m_set(::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0) {}
+    ~Parent()
+    {
+        end(pid);
+        ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+    }
+    Parent(const Parent&) = delete;
+    Parent& operator=(const Parent&) = delete;
+    bool isSet() const { return m_set; }
+
+    qint64 pid = 0;
+
+private:
+    bool m_set;
+};
 
 } // namespace adopted
 
