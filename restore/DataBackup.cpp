@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <QPair>
 #include <QSettings>
 #include <QXmlStreamReader>
 
@@ -13,6 +15,7 @@
 namespace DataBackup {
 
 const char* const kMapsFolder = "maps";
+const char* const kClientSettings = "client/config.ini";
 
 namespace {
 
@@ -234,8 +237,83 @@ Check checkBackup(const QString& folder)
             return check;
         }
     }
+    const QString client = QDir(folder).filePath(QLatin1String(kClientSettings));
+    const QFileInfo clientInfo(client);
+    if ((clientInfo.exists() || clientInfo.isSymLink()) && (!clientInfo.isFile() || clientInfo.isSymLink() || !isSoundSettings(client))) {
+        check.verdict = Verdict::Damaged;
+        check.file = QLatin1String(kClientSettings);
+        return check;
+    }
     check.verdict = anyDatabase ? Verdict::Sound : Verdict::Empty;
     return check;
+}
+
+bool isBackedUpClientKey(const QString& key)
+{
+    if (!key.contains(QLatin1Char('/')))
+        return true;
+    const QString group = key.section(QLatin1Char('/'), 0, 0);
+    return group.compare(QLatin1String("Login"), Qt::CaseInsensitive) != 0 &&
+           group.compare(QLatin1String("Security"), Qt::CaseInsensitive) != 0;
+}
+
+namespace {
+
+// Writes the keys into a settings file under a temporary name beside target,
+// then puts it in place.
+bool writeSettings(const QList<QPair<QString, QVariant>>& values, const QString& target,
+                   QFileDevice::Permissions permissions)
+{
+    const QString temporary = temporaryBeside(target);
+    QFile::remove(temporary);
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+        return false;
+    {
+        // Made with its rights before a value goes in.
+        QFile file(temporary);
+        if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(permissions)) {
+            QFile::remove(temporary);
+            return false;
+        }
+    }
+    QSettings out(temporary, QSettings::IniFormat);
+    for (const auto& value : values)
+        out.setValue(value.first, value.second);
+    out.sync();
+    if (out.status() != QSettings::NoError) {
+        QFile::remove(temporary);
+        return false;
+    }
+    return moveInPlace(temporary, target);
+}
+
+QList<QPair<QString, QVariant>> settingsValues(const QString& file, bool backedUp)
+{
+    QList<QPair<QString, QVariant>> values;
+    if (!QFileInfo(file).isFile())
+        return values;
+    const QSettings in(file, QSettings::IniFormat);
+    for (const QString& key : in.allKeys())
+        if (isBackedUpClientKey(key) == backedUp)
+            values.append({key, in.value(key)});
+    return values;
+}
+
+} // namespace
+
+bool copyClientSettings(const QString& settingsFile, const QString& target)
+{
+    return writeSettings(settingsValues(settingsFile, true), target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+bool mergeClientSettings(const QString& backupFile, const QString& current, const QString& target)
+{
+    QList<QPair<QString, QVariant>> values = settingsValues(current, false);
+    values += settingsValues(backupFile, true);
+    const QFileDevice::Permissions permissions = QFileInfo(current).isFile()
+                                                     ? QFile::permissions(current)
+                                                     : QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    return writeSettings(values, target, permissions);
 }
 
 bool isSameOrInside(const QString& path, const QString& folder)

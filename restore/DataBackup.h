@@ -2,7 +2,11 @@
 // What a backup of a user's data folder holds, and copying it: the
 // databases ("*.db"), settings ("*.ini") and XML files ("*.xml") directly in
 // the folder and the pictures ("*.jpg", "*.png", "*.bmp") of its "maps"
-// folder; regular files only, never a symbolic link or a hidden file.
+// folder; regular files only, never a symbolic link or a hidden file. Beside
+// them, "client/config.ini": the client settings the person made, which the
+// program keeps in the data root's "config.ini" (the alarm settings, the
+// language, automatic snapshots, the wizard, the window), all but the
+// remembered login and the "Security" keys of the stores.
 //
 // A database is copied through SQLite's online backup, so a copy taken while
 // the program writes it (the client log keeps a write-ahead log beside its
@@ -18,6 +22,22 @@ namespace DataBackup {
 
 // The folder of the map pictures, in a data folder and in a backup.
 extern const char* const kMapsFolder;
+// The client settings in a backup: "client/config.ini".
+extern const char* const kClientSettings;
+
+// Whether a key of the client settings ("Group/key") goes into a backup and
+// comes back with it: every key but those of the groups "Login" (the
+// remembered account and its password) and "Security" (the stores' cipher
+// keys and the first administrator's password), in any letter case.
+bool isBackedUpClientKey(const QString& key);
+// Writes the backed-up keys of the client settings file (none when it does
+// not exist) into target, under a temporary name and then in its place.
+bool copyClientSettings(const QString& settingsFile, const QString& target);
+// Writes into target the settings file as it is to be after a recovery:
+// current (which may not exist) with every backed-up key as the backup
+// holds it, a backed-up key the backup does not hold removed, the other
+// keys kept. target keeps the access rights of current.
+bool mergeClientSettings(const QString& backupFile, const QString& current, const QString& target);
 
 // The names of the files a backup holds: data files directly in the folder
 // and the pictures of its maps folder, each sorted.

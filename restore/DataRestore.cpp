@@ -163,6 +163,7 @@ Result restore(const QString& backup, const QString& userFolder, const QString& 
         result.reason = Reason::WriteFailed;
         result.file = file;
         result.files = 0;
+        result.clientSettings = false;
         return result;
     };
 
@@ -180,6 +181,16 @@ Result restore(const QString& backup, const QString& userFolder, const QString& 
     for (const Item& item : items) {
         if (!DataBackup::copyDataFile(QDir(backup).filePath(item.name), item.staged))
             return fail(item.name);
+    }
+    // The client settings, merged into a copy of the data root's file.
+    const QString clientBackup = QDir(backup).filePath(QLatin1String(DataBackup::kClientSettings));
+    if (QFileInfo(clientBackup).isFile()) {
+        const QString settings = QFileInfo(dataRoot).canonicalFilePath() + QStringLiteral("/config.ini");
+        const Item client{QStringLiteral("config.ini"), staging + QStringLiteral("/client-config.ini"), settings};
+        if (!DataBackup::mergeClientSettings(clientBackup, settings, client.staged))
+            return fail(client.name);
+        items.append(client);
+        result.clientSettings = true;
     }
 
     // Then each takes its place; what it replaces becomes "<name>.bak", an
@@ -215,6 +226,7 @@ bool writeResult(const QString& dataRoot, const Result& result)
     s.setValue(QStringLiteral("Restore/File"), result.file);
     s.setValue(QStringLiteral("Restore/Backup"), result.backup);
     s.setValue(QStringLiteral("Restore/Files"), result.files);
+    s.setValue(QStringLiteral("Restore/ClientSettings"), result.clientSettings);
     s.sync();
     return s.status() == QSettings::NoError;
 }
@@ -240,6 +252,7 @@ bool takeResult(const QString& dataRoot, Result* result)
         r.file = s.value(QStringLiteral("Restore/File")).toString();
         r.backup = s.value(QStringLiteral("Restore/Backup")).toString();
         r.files = s.value(QStringLiteral("Restore/Files")).toInt();
+        r.clientSettings = s.value(QStringLiteral("Restore/ClientSettings")).toBool();
     }
     QFile::remove(path);
     if (result)
@@ -251,9 +264,12 @@ QString describe(const Result& result)
 {
     switch (result.reason) {
     case Reason::None:
-        return result.outcome == Outcome::Restored
-                   ? QStringLiteral("restored %1 files from %2").arg(QString::number(result.files), result.backup)
-                   : QStringLiteral("failed");
+        if (result.outcome != Outcome::Restored)
+            return QStringLiteral("failed");
+        return QStringLiteral("restored %1 files from %2%3")
+            .arg(QString::number(result.files), result.backup,
+                 result.clientSettings ? QStringLiteral(", the client settings among them")
+                                       : QStringLiteral("; the backup holds no client settings"));
     case Reason::Arguments:
         return QStringLiteral("usage: RestoreData <backup folder> <user data folder>");
     case Reason::UserFolder:

@@ -10,6 +10,12 @@
 // name goes). A rename that fails puts back what was already moved. Files of
 // the data folder that the backup does not hold stay as they are.
 //
+// The client settings that the backup holds ("client/config.ini") go back
+// into the data root's "config.ini" the same way, in the same step: its
+// backed-up keys become what the backup holds, the remembered login and the
+// stores' keys stay (DataBackup::isBackedUpClientKey). A backup without them
+// leaves the client settings as they are, and the result says so.
+//
 // The outcome is left in the data root for the client that starts next,
 // which tells the person.
 
@@ -39,6 +45,7 @@ struct Result {
     QString file;   // the file concerned, by name
     QString backup; // the backup folder
     int files = 0;  // files put back
+    bool clientSettings = false; // the client settings came back too
 };
 
 // The name of the client's single-instance lock in the data root, which the

@@ -47,6 +47,8 @@ enum TamberClientError {
     TAMBER_ERR_VIEW_EXISTS = -33,  /* view name exists */
     TAMBER_ERR_NO_WINDOW = -37,    /* no such window */
     TAMBER_ERR_USER_EXISTS = -38,  /* user exists */
+    TAMBER_ERR_FOLDER = -40,       /* no file could be made in the folder (download folder missing or
+                                      not writable) */
     TAMBER_ERR_REBOOT_OR_LIMIT = -100 /* saved, takes effect after a device reboot;
                                          when adding a device: 1000 devices reached */
 };
@@ -463,7 +465,8 @@ enum ClientWindowEvent {
     TAMBER_WND_OPENED = 0,          /* p1 device, p2 channel, p3 window, p6 open result */
     TAMBER_WND_CLOSED = 1,          /* p1 device, p2 channel, p3 window */
     TAMBER_WND_SNAPSHOT = 2,        /* p1 device, p2 channel, p3 window (-1 for a channel snapshot),
-                                       p4 picture path (0 when not written), p6 0 written / -1 failed */
+                                       p4 picture path (0 when not written), p5 the path a picture that was
+                                       not written was to have (0 when written), p6 0 written / -1 failed */
     TAMBER_WND_RECORD_STATE = 3,    /* p1 device, p2 channel, p3 window, p4 1 recording started, 0 stopped */
     TAMBER_WND_RECORD_STOPPED = 4,  /* p1 device, p2 channel, p3 window, p4 1: a recording ended (its file was
                                        closed) or could not start; p5 why (TAMBER_RECORD_ codes) */
@@ -476,11 +479,12 @@ enum ClientWindowEvent {
     TAMBER_WND_DOWNLOAD_FILE_ENDED = 12,    /* p3 -1 refused: the channel is busy (a download by time runs on
                                                it, or this download runs already; nothing is stopped) /
                                                -2 stopped / -3 not started (p6 the reason,
-                                               -25 the device cannot download) / -4 stalled (no data within
+                                               -25 the device cannot download, TAMBER_ERR_FOLDER the
+                                               download folder takes no file) / -4 stalled (no data within
                                                the stall limit; the stop follows), p4 file record */
     TAMBER_WND_DOWNLOAD_TIME_ENDED = 13,    /* p3 -1 refused: the channel is busy (a download runs on it; nothing
                                                is stopped), p4 the running download's position / -3 not started,
-                                               p6 the reason /
+                                               p6 the reason (as for 12) /
                                                -4 stalled */
     TAMBER_WND_PLAY_PAUSED = 14,    /* p3 1 paused, 0 resumed */
     TAMBER_WND_PLAY_STATE = 15,     /* p3 0 started, 1 stopped; p4 0, or the reason a device playback could

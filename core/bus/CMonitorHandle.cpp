@@ -325,12 +325,16 @@ void CMonitorHandle::onAnswer(const RequestMsg& request, const RequestMsg& answe
             post(m);
         }
         break;
-    case 168:
-        // p6 carries the outcome: 0 written, -1 failed.
-        // A picture that was not written has no path to report.
+    case 168: {
+        // p6 carries the outcome: 0 written, -1 failed. A picture that was
+        // written is reported by its path (p4); one that was not, by the path
+        // it was to have (p5), so that the client can tell why.
+        const intptr_t path = reinterpret_cast<intptr_t>(answer.text());
+        const bool written = answer.w[3] == 0;
         router()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_SNAPSHOT, answer.w[10], answer.w[4], answer.w[5],
-                               answer.w[3] == 0 ? reinterpret_cast<intptr_t>(answer.text()) : 0, 0, answer.w[3]);
+                               written ? path : 0, written ? 0 : path, answer.w[3]);
         break;
+    }
     case 157:
     case 158:
         copyManualFlag(request);

@@ -842,9 +842,10 @@ bool CPlaybackHandle::capturePicture(int window, const char* path)
                    .toLocal8Bit();
     CDecodeChannel* ch = channelOf(window);
     const bool ok = ch && ch->CapturePicture(0, file.constData());
-    // A picture that was not written has no path to report.
-    notify(TAMBER_WND_SNAPSHOT, f.deviceId, f.channel, window, ok ? reinterpret_cast<intptr_t>(file.constData()) : 0,
-           0, ok ? 0 : -1);
+    // A picture that was not written is reported by the path it was to have
+    // (p5), not as a picture (p4).
+    const intptr_t where = reinterpret_cast<intptr_t>(file.constData());
+    notify(TAMBER_WND_SNAPSHOT, f.deviceId, f.channel, window, ok ? where : 0, ok ? 0 : where, ok ? 0 : -1);
     return true;
 }
 

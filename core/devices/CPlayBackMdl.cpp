@@ -272,6 +272,19 @@ void CPlayBackMdl::onRecordFilesFound(int32_t, RecordFileEntry* entries, int32_t
 
 // ------------------------------------------------------------------ open
 
+namespace {
+
+// The answer to an open: 0 started; the reasons the client can tell apart
+// (the device cannot do it, the download folder takes no file); else -1.
+int startResult(int32_t handle)
+{
+    if (handle > 0)
+        return 0;
+    return handle == CWorkerModule::kNotSupported || handle == TAMBER_ERR_FOLDER ? handle : -1;
+}
+
+} // namespace
+
 int CPlayBackMdl::openByFile(ModuleMsg& msg)
 {
     const int kind = msg.w[5];
@@ -304,7 +317,7 @@ int CPlayBackMdl::openByFile(ModuleMsg& msg)
     if (!s)
         s = findOrCreate(key);
     const int32_t h = s->startByFile(kind == DownloadByFile, task, 0, QByteArray(msg.textAt(RequestMsg::kTextWord)));
-    const int result = h > 0 ? 0 : h == CWorkerModule::kNotSupported ? CWorkerModule::kNotSupported : -1;
+    const int result = startResult(h);
     if (result != 0 && kind == DownloadByFile) {
         // Nobody waits for the answer of a download: the event tells the
         // client that this one never started.
@@ -342,7 +355,7 @@ int CPlayBackMdl::openByTime(ModuleMsg& msg)
         s = findOrCreate(key);
     const int32_t h = s->startByTime(kind == DownloadByTime, task, 0, QByteArray(msg.textAt(RequestMsg::kTextWord)),
                                      label);
-    const int result = h > 0 ? 0 : h == CWorkerModule::kNotSupported ? CWorkerModule::kNotSupported : -1;
+    const int result = startResult(h);
     if (result != 0 && kind == DownloadByTime)
         notify(TAMBER_WND_DOWNLOAD_TIME_ENDED, task.deviceId, task.channel, kDownloadNotStarted, 0, result);
     return result;

@@ -285,7 +285,7 @@ int32_t CPlaybackSession::startByFile(bool download, const PlaybackFileTask& tas
         m_fileDownload = true;
         const QByteArray path = reserveDownloadPath(folder, downloadName(devName, task.channel, recorded, ".h264"));
         if (path.isEmpty())
-            return 0;
+            return TAMBER_ERR_FOLDER;
         {
             QMutexLocker l(&m_textMutex);
             m_target = path;
@@ -301,7 +301,7 @@ int32_t CPlaybackSession::startByFile(bool download, const PlaybackFileTask& tas
         m_fileDownload = false;
         const QByteArray path = reserveDownloadPath(folder, downloadName(devName, task.channel, recorded, ".bmp"));
         if (path.isEmpty())
-            return 0;
+            return TAMBER_ERR_FOLDER;
         {
             QMutexLocker l(&m_textMutex);
             m_target = path;
@@ -355,7 +355,7 @@ int32_t CPlaybackSession::startByTime(bool download, const PlaybackTimeTask& tas
             if (!path.isEmpty())
                 QFile::remove(QString::fromLocal8Bit(path));
             m_state.store(PlaybackByTime);
-            return 0;
+            return path.isEmpty() ? TAMBER_ERR_FOLDER : 0;
         }
         char target[256] = {};
         std::memcpy(target, path.constData(), static_cast<size_t>(path.size()));

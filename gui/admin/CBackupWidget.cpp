@@ -2,10 +2,12 @@
 
 #include "DataBackup.h"
 #include "app/CGlobalLogic.h"
+#include "app/CLocalSettings.h"
 #include "app/DataRoot.h"
 #include "shell/CFileChooser.h"
 #include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
+#include "shell/FolderCheck.h"
 
 #include <QApplication>
 #include <QDir>
@@ -88,6 +90,7 @@ CBackupWidget::CBackupWidget(QWidget* parent)
            {QT_TR_NOOP("Save avi File path:"), &aviPath, &CBackupWidget::onbtnAviBrowseClicked,
             QT_TR_NOOP("H264 to avi Convert"), &CBackupWidget::onbtnConvertClicked}});
     aviPath->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(CGlobalLogic::instance(), &CGlobalLogic::recordFormatChanged, this, &CBackupWidget::onConversionEnded);
 }
 
 CBackupWidget::~CBackupWidget() = default;
@@ -103,7 +106,7 @@ bool CBackupWidget::refuseQuote(const QString& path)
 void CBackupWidget::chooseFolder(QLineEdit* field)
 {
     const QString folder =
-        CFileChooser::existingFolder(this, tr("browse folder"), QStringLiteral("/"), QFileDialog::ShowDirsOnly);
+        CFileChooser::existingFolder(this, tr("browse folder"), field->text(), QFileDialog::ShowDirsOnly);
     if (!refuseQuote(folder))
         field->setText(folder);
 }
@@ -125,33 +128,44 @@ void CBackupWidget::onbtnAviBrowseClicked()
 
 void CBackupWidget::onbtnH264BackClicked()
 {
-    const QString file = CFileChooser::openFile(this, tr("Look up File"), QStringLiteral("/"),
+    // Recordings of devices are downloaded into the download folder.
+    const QString current =
+        h264File->text().isEmpty() ? CGlobalLogic::instance()->getDownloadPath() : h264File->text();
+    const QString file = CFileChooser::openFile(this, tr("Look up File"), current,
                                                 tr("H264 Record File") + QStringLiteral("(*.h264)"));
     if (!refuseQuote(file))
         h264File->setText(file);
 }
 
-int CBackupWidget::backupInto(const QString& target)
+int CBackupWidget::backupInto(const QString& target, QStringList* failed)
 {
     const QString source = DataRoot::currentUserFolder();
     if (source.isEmpty() || !QFileInfo(source).isDir())
         return -1;
-    int failed = 0;
+    QStringList notCopied;
     const DataBackup::Files files = DataBackup::listFiles(source);
     const QDir from(source);
     for (const QString& name : files.data) {
         if (!DataBackup::copyDataFile(from.filePath(name), target + QLatin1Char('/') + name))
-            ++failed;
+            notCopied << name;
     }
-    const QString maps = target + QLatin1Char('/') + QLatin1String(DataBackup::kMapsFolder);
-    if (!QDir().mkpath(maps))
-        return failed + 1;
-    const QDir pictures(from.filePath(QLatin1String(DataBackup::kMapsFolder)));
+    const QString mapsName = QLatin1String(DataBackup::kMapsFolder);
+    const QString maps = target + QLatin1Char('/') + mapsName;
+    const QDir pictures(from.filePath(mapsName));
+    const bool mapsMade = QDir().mkpath(maps);
     for (const QString& name : files.pictures) {
-        if (!DataBackup::copyFile(pictures.filePath(name), maps + QLatin1Char('/') + name))
-            ++failed;
+        if (!mapsMade || !DataBackup::copyFile(pictures.filePath(name), maps + QLatin1Char('/') + name))
+            notCopied << mapsName + QLatin1Char('/') + name;
     }
-    return failed;
+    // The client settings the person made (the alarm settings among them),
+    // as the program holds them now.
+    CLocalSettings::saveAll();
+    const QString client = QLatin1String(DataBackup::kClientSettings);
+    if (!DataBackup::copyClientSettings(CLocalSettings::filePath(), target + QLatin1Char('/') + client))
+        notCopied << client;
+    if (failed)
+        *failed = notCopied;
+    return notCopied.size();
 }
 
 void CBackupWidget::onDevicesExportClicked()
@@ -172,11 +186,23 @@ void CBackupWidget::onDevicesExportClicked()
         FancyMessageBox::showMessage(tr("The backup folder can not be the user data folder"));
         return;
     }
-    const int failed = backupInto(target);
-    if (failed > 0)
-        FancyMessageBox::showMessage(tr("Backup data failed: %1 files").arg(failed));
-    else
+    // A folder that takes no file is refused before anything is copied.
+    const FolderCheck::Finding finding = FolderCheck::check(target);
+    if (finding.problem != FolderCheck::Problem::None) {
+        FancyMessageBox::showMessage(tr("Backup data failed! %1").arg(FolderCheck::sentence(finding)));
+        return;
+    }
+    QStringList failed;
+    if (backupInto(target, &failed) <= 0) {
         FancyMessageBox::showMessage(tr("Backup data succeed"));
+        return;
+    }
+    // The folder's own problem (a full disk) when it has one, else the files
+    // that were not copied.
+    const QString why = FolderCheck::sentence(FolderCheck::diagnose(target));
+    FancyMessageBox::showMessage(why.isEmpty() ? tr("Backup data failed: %1 could not be written into %2")
+                                                     .arg(failed.join(QStringLiteral(", ")), target)
+                                               : tr("Backup data failed! %1").arg(why));
 }
 
 QString CBackupWidget::restoreProgram()
@@ -257,7 +283,13 @@ void CBackupWidget::reportRecovery(QWidget* parent)
     if (!DataRestore::takeResult(DataRoot::path(), &result))
         return;
     if (result.outcome == DataRestore::Outcome::Restored) {
-        FancyMessageBox::showMessage(tr("Data recovered from %1").arg(result.backup));
+        // A backup made before the client settings were backed up brings
+        // none back: the person hears that they stay as they were.
+        FancyMessageBox::showMessage(
+            result.clientSettings
+                ? tr("Data recovered from %1").arg(result.backup)
+                : tr("Data recovered from %1; the client settings stay as they were (the backup holds none)")
+                      .arg(result.backup));
         return;
     }
     CMessageBox::warning(parent, tr("Prompt"),
@@ -287,5 +319,30 @@ void CBackupWidget::onbtnConvertClicked()
         FancyMessageBox::showMessage(tr("Directory does not exist"));
         return;
     }
-    CGlobalLogic::instance()->changedRecordFormatFromH264ToAVI(source, aviTarget(source, folder));
+    const FolderCheck::Finding finding = FolderCheck::check(folder);
+    if (finding.problem != FolderCheck::Problem::None) {
+        FancyMessageBox::showMessage(tr("Conversion failed! %1").arg(FolderCheck::sentence(finding)));
+        return;
+    }
+    const QString target = aviTarget(source, folder);
+    m_converting.append(target);
+    CGlobalLogic::instance()->changedRecordFormatFromH264ToAVI(source, target);
+}
+
+void CBackupWidget::onConversionEnded(bool done, const QString& source, const QString& target)
+{
+    // Only the conversions this page started.
+    if (!m_converting.removeOne(target))
+        return;
+    if (done) {
+        FancyMessageBox::showMessage(tr("Conversion done: %1").arg(QDir::toNativeSeparators(target)));
+        return;
+    }
+    const QString why = FolderCheck::sentence(FolderCheck::diagnose(FolderCheck::folderOf(target)));
+    if (!why.isEmpty())
+        FancyMessageBox::showMessage(tr("Conversion failed! %1").arg(why));
+    else if (!QFileInfo(source).isReadable())
+        FancyMessageBox::showMessage(tr("Conversion failed! The file %1 cannot be read.").arg(source));
+    else
+        FancyMessageBox::showMessage(tr("Conversion of %1 failed!").arg(source));
 }

@@ -5,8 +5,10 @@
 //
 // A backup copies each file under a temporary name beside its target and
 // then puts it in place, so a failed copy keeps the old backup file; the
-// failures are counted and reported. The user folder itself (or a folder in
-// it) is refused as a target.
+// files not copied are named. The user folder itself (or a folder in it) and
+// a folder that takes no file are refused as a target; so is an AVI folder
+// that takes no file. A conversion tells where its AVI file is, or why it
+// failed.
 
 #include "DataRestore.h"
 
@@ -22,10 +24,10 @@ public:
     explicit CBackupWidget(QWidget* parent = nullptr);
     ~CBackupWidget() override;
 
-    // Copies the user's "*.db", "*.ini", "*.xml" and map pictures into the
-    // folder; the number of files that could not be copied, or -1 when
-    // nothing was tried.
-    int backupInto(const QString& target);
+    // Copies the user's "*.db", "*.ini", "*.xml", map pictures and the
+    // client settings into the folder; the number of files that could not
+    // be copied (their names in *failed), or -1 when nothing was tried.
+    int backupInto(const QString& target, QStringList* failed = nullptr);
     // The conversion's target for a source and a folder.
     static QString aviTarget(const QString& source, const QString& folder);
 
@@ -57,4 +59,8 @@ public slots:
 private:
     void chooseFolder(QLineEdit* field);
     bool refuseQuote(const QString& path);
+    // The end of a conversion: where the AVI file is, or why there is none.
+    void onConversionEnded(bool done, const QString& source, const QString& target);
+
+    QStringList m_converting; // targets of the conversions started here
 };

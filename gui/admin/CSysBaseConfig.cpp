@@ -15,6 +15,7 @@
 #include "shell/CMainTabBar.h"
 #include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
+#include "shell/FolderCheck.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -312,19 +313,18 @@ void CSysBaseConfig::onShowWizard() {}
 
 void CSysBaseConfig::onOpenFilePath()
 {
-    const QString start = lineEditPicturePath->text().isEmpty() ? QStringLiteral("/home") : lineEditPicturePath->text();
-    const QString folder = CFileChooser::existingFolder(
-        this, tr("Open Directory"), start, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder =
+        CFileChooser::existingFolder(this, tr("Open Directory"), lineEditPicturePath->text(),
+                                     QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (!folder.isEmpty())
         lineEditPicturePath->setText(folder);
 }
 
 void CSysBaseConfig::onOpenDownloadFilePath()
 {
-    const QString start =
-        lineEditDownloadPath->text().isEmpty() ? QStringLiteral("/home") : lineEditDownloadPath->text();
-    const QString folder = CFileChooser::existingFolder(
-        this, tr("Open Directory"), start, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder =
+        CFileChooser::existingFolder(this, tr("Open Directory"), lineEditDownloadPath->text(),
+                                     QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (!folder.isEmpty())
         acceptDownloadFolder(folder);
 }
@@ -351,6 +351,15 @@ void CSysBaseConfig::onApply()
     if (seconds < 30) {
         password.fill(QLatin1Char('\0'));
         FancyMessageBox::showMessage(tr("Auto capture time interval must be more than 30 seconds"));
+        return;
+    }
+    // A folder the program cannot write into is refused here, with the
+    // reason, before anything is stored: snapshots and downloads would only
+    // fail later.
+    const QString refused = refusedFolder();
+    if (!refused.isEmpty()) {
+        password.fill(QLatin1Char('\0'));
+        FancyMessageBox::showMessage(refused);
         return;
     }
     CLocalSettings::setAutoCapture(capture);
@@ -415,6 +424,17 @@ void CSysBaseConfig::onApply()
         restartForLanguage();
 }
 
+QString CSysBaseConfig::refusedFolder() const
+{
+    FolderCheck::Finding finding = FolderCheck::check(lineEditPicturePath->text());
+    if (finding.problem != FolderCheck::Problem::None)
+        return tr("Picture Path: %1").arg(FolderCheck::sentence(finding));
+    finding = FolderCheck::check(lineEditDownloadPath->text());
+    if (finding.problem != FolderCheck::Problem::None)
+        return tr("Download Path: %1").arg(FolderCheck::sentence(finding));
+    return QString();
+}
+
 void CSysBaseConfig::restartForLanguage()
 {
     // The open live-view pages with their split counts, for the next start.
@@ -443,9 +463,15 @@ void CSysBaseConfig::onSettingDefault()
     }
     CSqlLogManager::instance()->setLogSavingDays(30);
     alarmInfoWidget->setMaxAlarmInfoNum(alarms);
+    // The folders the core uses when none is set, made as the core makes
+    // them, so that Apply finds them.
     const QString folder = DataRoot::userFolder(user.name, user.accountType);
-    lineEditPicturePath->setText(folder + QStringLiteral("/pictures"));
-    lineEditDownloadPath->setText(folder + QStringLiteral("/downloads"));
+    const QString pictures = folder + QStringLiteral("/pictures");
+    const QString downloads = folder + QStringLiteral("/downloads");
+    QDir().mkpath(pictures);
+    QDir().mkpath(downloads);
+    lineEditPicturePath->setText(pictures);
+    lineEditDownloadPath->setText(downloads);
     const int chinese = comboBoxLanguage->findData(QStringLiteral("SimpChinese"));
     comboBoxLanguage->setCurrentIndex(chinese >= 0 ? chinese : 0);
     for (QCheckBox* c : {checkBoxAutoStartApp, checkBoxResumeLastPreviewStatus, checkBoxAutoSelectStream,

@@ -72,4 +72,7 @@ private:
     void buildForm();
     void fillLanguages();
     void restartForLanguage();
+    // The tip that refuses the picture or download folder (the field's name,
+    // the folder and why it cannot be used); empty when both can be written.
+    QString refusedFolder() const;
 };

@@ -150,7 +150,7 @@ void CAlarmGlobalConfigWidget::onPlaySoundIOAlarm()
 void CAlarmGlobalConfigWidget::browseInto(QLineEdit* field)
 {
     const QString path =
-        CFileChooser::openFile(this, tr("Select Sound File"), QString(), tr("Sound File") + "(*.wav)");
+        CFileChooser::openFile(this, tr("Select Sound File"), field->text(), tr("Sound File") + "(*.wav)");
     if (!path.isEmpty())
         CFileChooser::showPath(field, path);
 }

@@ -138,7 +138,7 @@ CAlarmPromptConfig::~CAlarmPromptConfig() = default;
 
 void CAlarmPromptConfig::browse(Kind kind)
 {
-    const QString path = CFileChooser::openFile(this, tr("Open File"), QString(),
+    const QString path = CFileChooser::openFile(this, tr("Open File"), m_files[kind]->text(),
                                                 tr(kRows[kind].filter) + QStringLiteral("(*.wav)"));
     if (!path.isEmpty())
         CFileChooser::showPath(m_files[kind], path);

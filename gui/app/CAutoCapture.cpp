@@ -59,6 +59,10 @@ void CAutoCapture::onAutoCapture(bool enable, int seconds)
         killTimer(m_timerId);
     m_timerId = -1;
     m_intervalSeconds = 0;
+    {
+        QMutexLocker lock(&m_pathsMutex);
+        m_failing = false;
+    }
     if (!enable)
         return;
     m_intervalSeconds = seconds < 1 ? 1 : seconds;
@@ -122,5 +126,23 @@ bool CAutoCapture::takeTimed(const QString& path)
 bool CAutoCapture::takeTimedSnapshot(const QString& path)
 {
     QMutexLocker lock(&m_pathsMutex);
-    return m_paths.remove(path);
+    if (!m_paths.remove(path))
+        return false;
+    m_failing = false;
+    return true;
+}
+
+bool CAutoCapture::takeTimedFailure(const QString& path, bool* tell)
+{
+    if (tell)
+        *tell = true;
+    if (!g_instance)
+        return false;
+    QMutexLocker lock(&g_instance->m_pathsMutex);
+    if (!g_instance->m_paths.remove(path))
+        return false;
+    if (tell)
+        *tell = !g_instance->m_failing;
+    g_instance->m_failing = true;
+    return true;
 }

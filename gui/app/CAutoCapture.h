@@ -3,7 +3,9 @@
 // interval into "<capture folder>/<device name>_<channel + 1>/<yyyyMMddhhmmsszzz>.bmp".
 // Device names are made safe as folder names. The pictures are the user's:
 // the snapshot handler asks takeTimed to show no dialog for them and never
-// deletes them.
+// deletes them. Snapshots that fail are told once per run of failures (the
+// first of them), not at every interval: a picture saved again, or the
+// setting applied again, starts a new run.
 //
 // A test outside the program drives the interval's clock: when
 // OSTREL_CAPTURE_CLOCK names a file at the program's start, the whole
@@ -28,6 +30,10 @@ public:
     bool takeTimedSnapshot(const QString& path);
     // The same for the running instance; false when there is none.
     static bool takeTimed(const QString& path);
+    // For a picture that was not saved: true (once per path) when the timer
+    // asked for it; *tell then says whether it is the first failure of a run
+    // (to be told to the person). Any thread.
+    static bool takeTimedFailure(const QString& path, bool* tell);
     // The snapshots asked so far (tests).
     int requestedCount() const { return m_requested; }
     // Captures every playing window now, as the timer does.
@@ -54,4 +60,5 @@ private:
     int m_requested = 0;
     mutable QMutex m_pathsMutex;
     QSet<QString> m_paths;
+    bool m_failing = false; // a failure of this run was told
 };

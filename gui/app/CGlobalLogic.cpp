@@ -1,11 +1,13 @@
 #include "CGlobalLogic.h"
 
 #include "AlarmSound.h"
+#include "CAutoCapture.h"
 #include "CGlobalData.h"
 #include "CLocalSettings.h"
 #include "CSqlLogManager.h"
 #include "DataRoot.h"
 #include "FixedText.h"
+#include "shell/FolderCheck.h"
 
 #include <QDebug>
 #include <QFile>
@@ -251,6 +253,22 @@ void CGlobalLogic::dispatch(int category, int code, intptr_t p1, intptr_t p2, in
     }
 }
 
+// A snapshot that was not saved, told in the GUI thread: with the folder and
+// why it takes no file, when that is the cause. A timed snapshot is told once
+// per run of failures.
+void CGlobalLogic::reportCaptureFailure(const QString& path)
+{
+    bool tell = true;
+    const bool timed = CAutoCapture::takeTimedFailure(path, &tell);
+    if (!tell)
+        return;
+    const QString why = FolderCheck::sentence(FolderCheck::diagnose(FolderCheck::folderOf(path)));
+    if (timed)
+        emit tipMessage(why.isEmpty() ? tr("Auto capture failed!") : tr("Auto capture failed! %1").arg(why));
+    else
+        emit tipMessage(why.isEmpty() ? tr("Capture Failed!") : tr("Capture Failed! %1").arg(why));
+}
+
 // A live window whose open failed plays nothing: it leaves the list of playing
 // windows (in the GUI thread, which owns the list). Windows of the channel that
 // play or are still opening stay.
@@ -347,7 +365,12 @@ void CGlobalLogic::dispatchWindow(int code, intptr_t p1, intptr_t p2, intptr_t p
         break;
     case TAMBER_WND_SNAPSHOT: {
         if (!p4) {
-            emit tipMessage(tr("Capture Failed!"));
+            // The path the picture was to have (p5) tells where it failed.
+            const QString path = textOf(p5);
+            if (path.isEmpty())
+                emit tipMessage(tr("Capture Failed!"));
+            else
+                QMetaObject::invokeMethod(this, [this, path] { reportCaptureFailure(path); });
             break;
         }
         const QString path = textOf(p4);

@@ -152,7 +152,7 @@ bool CBatchUpgradeWidget::setUpgradeFile(const QString& path)
 
 void CBatchUpgradeWidget::onBtnUpgradeFileBroswe()
 {
-    const QString path = CFileChooser::openFile(this, tr("Upgrade File"), QStringLiteral("/"), tr("Bin (*.bin)"));
+    const QString path = CFileChooser::openFile(this, tr("Upgrade File"), m_path->text(), tr("Bin (*.bin)"));
     if (path.isEmpty())
         return;
     setUpgradeFile(path);

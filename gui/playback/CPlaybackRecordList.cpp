@@ -10,6 +10,7 @@
 #include "playback/ShowInFolder.h"
 #include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
+#include "shell/FolderCheck.h"
 #include "shell/LocaleTexts.h"
 
 #include <QApplication>
@@ -370,6 +371,20 @@ void CPlaybackRecordList::onUpdateDownloadFilesPos(long device, int channel, int
     m_table->viewport()->update();
 }
 
+QString CPlaybackRecordList::downloadFailedText(int reason)
+{
+    if (reason == TAMBER_ERR_NOT_SUPPORTED)
+        return tr("Function does not support");
+    if (reason == TAMBER_ERR_FOLDER) {
+        // No file could be made in the download folder: the folder and why.
+        const QString folder = CGlobalLogic::instance()->getDownloadPath();
+        const QString why = FolderCheck::sentence(FolderCheck::diagnose(folder));
+        return tr("Download failed! %1")
+            .arg(why.isEmpty() ? FolderCheck::sentence({FolderCheck::Problem::NotWritable, folder}) : why);
+    }
+    return CGlobalLogic::errorText(reason);
+}
+
 void CPlaybackRecordList::onDownloadFileEnded(long device, int channel, QString fileName, int state, int reason)
 {
     if (state > -1 || state < -4)
@@ -395,8 +410,7 @@ void CPlaybackRecordList::onDownloadFileEnded(long device, int channel, QString 
             first->setData(-1, RoleDownloadState);
             setProgress(row, 0);
         }
-        FancyMessageBox::showMessage(reason == -25 ? tr("Function does not support")
-                                                   : CGlobalLogic::errorText(reason));
+        FancyMessageBox::showMessage(downloadFailedText(reason));
         break;
     }
     m_table->viewport()->update();
@@ -531,8 +545,7 @@ void CPlaybackRecordList::onDownloadByTimeState(long device, int channel, int st
         break;
     case -3:
     case -4:
-        FancyMessageBox::showMessage(reason == -25 ? tr("Function does not support")
-                                                   : CGlobalLogic::errorText(reason));
+        FancyMessageBox::showMessage(downloadFailedText(reason));
         break;
     default:
         break;

@@ -51,6 +51,9 @@ public:
     // The request of a download by time: the record's device, channel and
     // type, the range at offsets 16 and 24, at most 108 bytes of file name.
     static Tamber_RecordInfo timeRangeRequest(const Tamber_RecordInfo& record, qint64 begin, qint64 end);
+    // What a download that did not start says, by the core's reason; for a
+    // download folder that takes no file, the folder and why.
+    static QString downloadFailedText(int reason);
 
     // The range dialog and the finished dialog of downloads by time (seams
     // for tests). The range asker returns false when cancelled.

@@ -1,13 +1,13 @@
 #include "CPlaybackToolBtnPanel.h"
 
+#include "app/CGlobalLogic.h"
 #include "app/SkinLoader.h"
+#include "shell/CFileChooser.h"
 #include "shell/FancyMessageBox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,8 +19,10 @@ namespace {
 
 QString pickRecordFile(QWidget* parent)
 {
-    return QFileDialog::getOpenFileName(parent, CPlaybackToolBtnPanel::tr("Open File"), QDir::currentPath(),
-                                        CPlaybackToolBtnPanel::tr("Record File") + QStringLiteral("(*.h264 *.avi)"));
+    // Recordings of devices are downloaded into the download folder.
+    return CFileChooser::openFile(parent, CPlaybackToolBtnPanel::tr("Open File"),
+                                  CGlobalLogic::instance()->getDownloadPath(),
+                                  CPlaybackToolBtnPanel::tr("Record File") + QStringLiteral("(*.h264 *.avi)"));
 }
 
 QFrame* spacer(QWidget* parent)

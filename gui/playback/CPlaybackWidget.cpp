@@ -10,10 +10,10 @@
 #include "playback/CPlaybackToolBtnPanel.h"
 #include "playback/CPlaybackSearchDevice.h"
 #include "playback/CPlaybackSearchLocal.h"
+#include "shell/CFileChooser.h"
 #include "shell/FancyMessageBox.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QIcon>
 #include <QMouseEvent>
@@ -35,8 +35,9 @@ constexpr int kNormalSpeed = 1024;
 
 QString pickRecordFile(QWidget* parent)
 {
-    return QFileDialog::getOpenFileName(parent, CPlaybackWidget::tr("Open File"), QString(),
-                                        CPlaybackWidget::tr("Record File") + QStringLiteral("(*.h264 *.avi)"));
+    // Recordings of devices are downloaded into the download folder.
+    return CFileChooser::openFile(parent, CPlaybackWidget::tr("Open File"), CGlobalLogic::instance()->getDownloadPath(),
+                                  CPlaybackWidget::tr("Record File") + QStringLiteral("(*.h264 *.avi)"));
 }
 
 QToolButton* toggleButton(QWidget* parent, bool vertical)

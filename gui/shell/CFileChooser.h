@@ -3,6 +3,11 @@
 // dialogs, or, when a hook is set (tests), the hook's answer in their place,
 // so that no modal dialog is left open. An empty answer means cancelled.
 // GUI thread only.
+//
+// Every dialog opens where the person is likely to look: at the current
+// choice the page passes (a folder, or a file's folder; the nearest folder of
+// it that exists), else where the same question was last answered in this
+// run, else the home folder; never at the file system's root.
 
 #include <QFileDialog>
 #include <QString>
@@ -20,16 +25,24 @@ public:
         Kind kind = Kind::ExistingFolder;
         QWidget* parent = nullptr;
         QString caption;
-        QString start;
+        QString start; // the folder the dialog opens at
         QString filter;
         QFileDialog::Options options;
     };
     using Hook = std::function<QString(const Request&)>;
 
-    static QString existingFolder(QWidget* parent, const QString& caption, const QString& start,
+    // current: the page's current choice (a folder or a file), or empty.
+    static QString existingFolder(QWidget* parent, const QString& caption, const QString& current,
                                   QFileDialog::Options options = QFileDialog::ShowDirsOnly);
-    static QString openFile(QWidget* parent, const QString& caption, const QString& start, const QString& filter,
+    static QString openFile(QWidget* parent, const QString& caption, const QString& current, const QString& filter,
                             QFileDialog::Options options = QFileDialog::Options());
+
+    // The folder a dialog opens at for a current choice: the choice when it
+    // is a folder, a file's folder, the nearest existing folder above it;
+    // the home folder when that would be the root or nothing is given.
+    static QString startFolder(const QString& current);
+    // Forgets the answers remembered in this run (tests).
+    static void forgetAnswers();
 
     // Answers every later request in place of the dialogs; an empty hook
     // brings the dialogs back.
@@ -41,5 +54,5 @@ public:
     static void showPath(QLineEdit* field, const QString& path, int maxWidth = 640);
 
 private:
-    static QString ask(const Request& request);
+    static QString ask(Request request, const QString& current);
 };

@@ -718,10 +718,6 @@
             <translation>Папка копии не может быть папкой данных пользователя</translation>
         </message>
         <message>
-            <source>Backup data failed: %1 files</source>
-            <translation>Не удалось скопировать файлов: %1</translation>
-        </message>
-        <message>
             <source>Backup data succeed</source>
             <translation>Резервная копия создана</translation>
         </message>
@@ -788,6 +784,34 @@
         <message>
             <source>OK</source>
             <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Backup data failed! %1</source>
+            <translation>Не удалось создать резервную копию! %1</translation>
+        </message>
+        <message>
+            <source>Backup data failed: %1 could not be written into %2</source>
+            <translation>Не удалось создать резервную копию: в папку %2 не записаны: %1</translation>
+        </message>
+        <message>
+            <source>Data recovered from %1; the client settings stay as they were (the backup holds none)</source>
+            <translation>Данные восстановлены из %1; настройки клиента не изменены (в копии их нет)</translation>
+        </message>
+        <message>
+            <source>Conversion failed! %1</source>
+            <translation>Не удалось преобразовать! %1</translation>
+        </message>
+        <message>
+            <source>Conversion done: %1</source>
+            <translation>Преобразование завершено: %1</translation>
+        </message>
+        <message>
+            <source>Conversion failed! The file %1 cannot be read.</source>
+            <translation>Не удалось преобразовать! Не удаётся прочитать файл %1.</translation>
+        </message>
+        <message>
+            <source>Conversion of %1 failed!</source>
+            <translation>Не удалось преобразовать %1!</translation>
         </message>
     </context>
     <context>
@@ -3224,6 +3248,18 @@
         <message>
             <source>The record disks have no free space beyond the reserve: nothing is recorded.</source>
             <translation>На дисках для записи нет свободного места сверх резерва: запись не ведётся.</translation>
+        </message>
+        <message>
+            <source>Auto capture failed!</source>
+            <translation>Не удалось сделать автоснимок!</translation>
+        </message>
+        <message>
+            <source>Auto capture failed! %1</source>
+            <translation>Не удалось сделать автоснимок! %1</translation>
+        </message>
+        <message>
+            <source>Capture Failed! %1</source>
+            <translation>Не удалось сделать снимок! %1</translation>
         </message>
     </context>
     <context>
@@ -6014,6 +6050,10 @@
             <source>The upgrade file does not exist!</source>
             <translation>Файл обновления не существует!</translation>
         </message>
+        <message>
+            <source>Export Config Failed! %1</source>
+            <translation>Не удалось экспортировать настройки! %1</translation>
+        </message>
     </context>
     <context>
         <name>COutputModeConfig</name>
@@ -6182,6 +6222,10 @@
         <message>
             <source>Channel %1: no record file</source>
             <translation>Канал %1: записей нет</translation>
+        </message>
+        <message>
+            <source>Download failed! %1</source>
+            <translation>Не удалось загрузить! %1</translation>
         </message>
     </context>
     <context>
@@ -7639,6 +7683,14 @@
             <source>No</source>
             <translation>Нет</translation>
         </message>
+        <message>
+            <source>Picture Path: %1</source>
+            <translation>Папка снимков: %1</translation>
+        </message>
+        <message>
+            <source>Download Path: %1</source>
+            <translation>Папка загрузок: %1</translation>
+        </message>
     </context>
     <context>
         <name>CSystemConfig</name>
@@ -8841,6 +8893,25 @@
         <message>
             <source>Clear text</source>
             <translation>Очистить текст</translation>
+        </message>
+    </context>
+    <context>
+        <name>FolderCheck</name>
+        <message>
+            <source>The folder %1 does not exist.</source>
+            <translation>Папка %1 не существует.</translation>
+        </message>
+        <message>
+            <source>%1 is not a folder.</source>
+            <translation>%1 — не папка.</translation>
+        </message>
+        <message>
+            <source>The folder %1 cannot be written.</source>
+            <translation>Запись в папку %1 невозможна.</translation>
+        </message>
+        <message>
+            <source>The disk of the folder %1 is full.</source>
+            <translation>Диск с папкой %1 заполнен.</translation>
         </message>
     </context>
     <context>

@@ -718,10 +718,6 @@
             <translation>备份文件夹不能是用户数据文件夹</translation>
         </message>
         <message>
-            <source>Backup data failed: %1 files</source>
-            <translation>备份数据失败： %1 个文件</translation>
-        </message>
-        <message>
             <source>Backup data succeed</source>
             <translation>备份数据成功</translation>
         </message>
@@ -788,6 +784,34 @@
         <message>
             <source>OK</source>
             <translation>确定</translation>
+        </message>
+        <message>
+            <source>Backup data failed! %1</source>
+            <translation>备份数据失败！%1</translation>
+        </message>
+        <message>
+            <source>Backup data failed: %1 could not be written into %2</source>
+            <translation>备份数据失败：无法将 %1 写入 %2</translation>
+        </message>
+        <message>
+            <source>Data recovered from %1; the client settings stay as they were (the backup holds none)</source>
+            <translation>已从 %1 恢复数据；客户端设置保持不变（备份中没有客户端设置）</translation>
+        </message>
+        <message>
+            <source>Conversion failed! %1</source>
+            <translation>转换失败！%1</translation>
+        </message>
+        <message>
+            <source>Conversion done: %1</source>
+            <translation>转换完成：%1</translation>
+        </message>
+        <message>
+            <source>Conversion failed! The file %1 cannot be read.</source>
+            <translation>转换失败！无法读取文件 %1。</translation>
+        </message>
+        <message>
+            <source>Conversion of %1 failed!</source>
+            <translation>%1 转换失败！</translation>
         </message>
     </context>
     <context>
@@ -3224,6 +3248,18 @@
         <message>
             <source>The record disks have no free space beyond the reserve: nothing is recorded.</source>
             <translation>录像磁盘除保留空间外已无可用空间：无法录像。</translation>
+        </message>
+        <message>
+            <source>Auto capture failed!</source>
+            <translation>自动抓图失败！</translation>
+        </message>
+        <message>
+            <source>Auto capture failed! %1</source>
+            <translation>自动抓图失败！%1</translation>
+        </message>
+        <message>
+            <source>Capture Failed! %1</source>
+            <translation>抓图失败！%1</translation>
         </message>
     </context>
     <context>
@@ -6014,6 +6050,10 @@
             <source>The upgrade file does not exist!</source>
             <translation>升级文件不存在！</translation>
         </message>
+        <message>
+            <source>Export Config Failed! %1</source>
+            <translation>导出配置失败！%1</translation>
+        </message>
     </context>
     <context>
         <name>COutputModeConfig</name>
@@ -6182,6 +6222,10 @@
         <message>
             <source>Channel %1: no record file</source>
             <translation>通道%1：无录像文件</translation>
+        </message>
+        <message>
+            <source>Download failed! %1</source>
+            <translation>下载失败！%1</translation>
         </message>
     </context>
     <context>
@@ -7639,6 +7683,14 @@
             <source>No</source>
             <translation>否</translation>
         </message>
+        <message>
+            <source>Picture Path: %1</source>
+            <translation>图片路径：%1</translation>
+        </message>
+        <message>
+            <source>Download Path: %1</source>
+            <translation>下载路径：%1</translation>
+        </message>
     </context>
     <context>
         <name>CSystemConfig</name>
@@ -8839,6 +8891,25 @@
         <message>
             <source>Clear text</source>
             <translation>清除文本</translation>
+        </message>
+    </context>
+    <context>
+        <name>FolderCheck</name>
+        <message>
+            <source>The folder %1 does not exist.</source>
+            <translation>文件夹 %1 不存在。</translation>
+        </message>
+        <message>
+            <source>%1 is not a folder.</source>
+            <translation>%1 不是文件夹。</translation>
+        </message>
+        <message>
+            <source>The folder %1 cannot be written.</source>
+            <translation>无法写入文件夹 %1。</translation>
+        </message>
+        <message>
+            <source>The disk of the folder %1 is full.</source>
+            <translation>文件夹 %1 所在的磁盘已满。</translation>
         </message>
     </context>
     <context>

@@ -718,10 +718,6 @@
             <translation>備份資料夾不能是使用者資料資料夾</translation>
         </message>
         <message>
-            <source>Backup data failed: %1 files</source>
-            <translation>備份資料失敗：%1 個檔案</translation>
-        </message>
-        <message>
             <source>Backup data succeed</source>
             <translation>資料備份成功</translation>
         </message>
@@ -788,6 +784,34 @@
         <message>
             <source>OK</source>
             <translation>確定</translation>
+        </message>
+        <message>
+            <source>Backup data failed! %1</source>
+            <translation>備份資料失敗！%1</translation>
+        </message>
+        <message>
+            <source>Backup data failed: %1 could not be written into %2</source>
+            <translation>備份資料失敗：無法將 %1 寫入 %2</translation>
+        </message>
+        <message>
+            <source>Data recovered from %1; the client settings stay as they were (the backup holds none)</source>
+            <translation>已從 %1 恢復資料；用戶端設定維持不變（備份中沒有用戶端設定）</translation>
+        </message>
+        <message>
+            <source>Conversion failed! %1</source>
+            <translation>轉換失敗！%1</translation>
+        </message>
+        <message>
+            <source>Conversion done: %1</source>
+            <translation>轉換完成：%1</translation>
+        </message>
+        <message>
+            <source>Conversion failed! The file %1 cannot be read.</source>
+            <translation>轉換失敗！無法讀取檔案 %1。</translation>
+        </message>
+        <message>
+            <source>Conversion of %1 failed!</source>
+            <translation>%1 轉換失敗！</translation>
         </message>
     </context>
     <context>
@@ -3224,6 +3248,18 @@
         <message>
             <source>The record disks have no free space beyond the reserve: nothing is recorded.</source>
             <translation>錄影磁碟除保留空間外已無可用空間：無法錄影。</translation>
+        </message>
+        <message>
+            <source>Auto capture failed!</source>
+            <translation>自動快照失敗！</translation>
+        </message>
+        <message>
+            <source>Auto capture failed! %1</source>
+            <translation>自動快照失敗！%1</translation>
+        </message>
+        <message>
+            <source>Capture Failed! %1</source>
+            <translation>快照失敗！%1</translation>
         </message>
     </context>
     <context>
@@ -6014,6 +6050,10 @@
             <source>The upgrade file does not exist!</source>
             <translation>升級檔案不存在！</translation>
         </message>
+        <message>
+            <source>Export Config Failed! %1</source>
+            <translation>匯出設定失敗！%1</translation>
+        </message>
     </context>
     <context>
         <name>COutputModeConfig</name>
@@ -6182,6 +6222,10 @@
         <message>
             <source>Channel %1: no record file</source>
             <translation>通道 %1：沒有錄影檔</translation>
+        </message>
+        <message>
+            <source>Download failed! %1</source>
+            <translation>下載失敗！%1</translation>
         </message>
     </context>
     <context>
@@ -7639,6 +7683,14 @@
             <source>No</source>
             <translation>否</translation>
         </message>
+        <message>
+            <source>Picture Path: %1</source>
+            <translation>圖片路徑：%1</translation>
+        </message>
+        <message>
+            <source>Download Path: %1</source>
+            <translation>下載路徑：%1</translation>
+        </message>
     </context>
     <context>
         <name>CSystemConfig</name>
@@ -8839,6 +8891,25 @@
         <message>
             <source>Clear text</source>
             <translation>清除文字</translation>
+        </message>
+    </context>
+    <context>
+        <name>FolderCheck</name>
+        <message>
+            <source>The folder %1 does not exist.</source>
+            <translation>資料夾 %1 不存在。</translation>
+        </message>
+        <message>
+            <source>%1 is not a folder.</source>
+            <translation>%1 不是資料夾。</translation>
+        </message>
+        <message>
+            <source>The folder %1 cannot be written.</source>
+            <translation>無法寫入資料夾 %1。</translation>
+        </message>
+        <message>
+            <source>The disk of the folder %1 is full.</source>
+            <translation>資料夾 %1 所在的磁碟已滿。</translation>
         </message>
     </context>
     <context>

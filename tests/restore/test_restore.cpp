@@ -1,8 +1,10 @@
 // Backups and their way back into a user's data folder, with SQLite's shell
 // as the judge of every database: a database copied while a writer holds
 // rows in its write-ahead log, the check of a backup folder, a restore that
-// keeps what it replaces as ".bak", refused inputs and failed writes that
-// change nothing, and the outcome left for the next client.
+// keeps what it replaces as ".bak" and brings the client settings back into
+// the data root's "config.ini" (but not the remembered login), refused inputs
+// and failed writes that change nothing, and the outcome left for the next
+// client.
 
 #include "DataBackup.h"
 #include "DataRestore.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -94,6 +97,23 @@ protected:
                 "create table Devices(ID int, Name text); insert into Devices values(1, 'Gate'), (2, 'Hall');");
         writeFile(backup + "/config.ini", "[System]\nLogSavingdays=30\n");
         writeFile(backup + "/maps/floor.png", "png");
+        // The client settings now: an alarm switched off since the backup,
+        // a sound switched on, the remembered login and the stores' keys.
+        writeFile(root + "/config.ini", "[AlarmGlobal]\nMotionDetect=false\nSoundMD=true\n"
+                                        "[Login]\nusername=admin\npassword=0011AABB\n"
+                                        "[Security]\nPasswordKey1=0123456789ABCDEF\n");
+        // ... and as the backup holds them.
+        writeFile(backup + "/client/config.ini", "[AlarmGlobal]\nMotionDetect=true\n[Local]\nlanguage=Russian\n");
+    }
+    // The data root's client settings as key=value lines, sorted.
+    QString clientSettings(const QString& file) const
+    {
+        const QSettings s(file, QSettings::IniFormat);
+        QStringList lines;
+        for (const QString& key : s.allKeys())
+            lines << key + QLatin1Char('=') + s.value(key).toString();
+        lines.sort();
+        return lines.join(QLatin1Char(' '));
     }
     void TearDown() override { DataRestore::setRenameForTests({}); }
 
@@ -183,6 +203,11 @@ TEST_F(RestoreTest, ABackupFolderIsCheckedWhole)
     ASSERT_TRUE(QFile::link(home.file("damaged_0/devices.db"), backup + "/linked.db"));
     writeFile(backup + "/empty.xml", "");
     EXPECT_EQ(DataBackup::checkBackup(backup).verdict, V::Sound);
+    // Client settings that are no file are damaged too.
+    QDir().mkpath(home.file("damaged_0/client/config.ini"));
+    ASSERT_TRUE(QFile::copy(backup + "/devices.db", home.file("damaged_0/fine.db")));
+    QFile::remove(home.file("damaged_0/devices.db"));
+    EXPECT_EQ(DataBackup::checkBackup(home.file("damaged_0")).file, QStringLiteral("client/config.ini"));
     EXPECT_EQ(DataBackup::listFiles(backup).data.join(' ').toStdString(), "config.ini devices.db empty.xml");
 }
 
@@ -194,7 +219,8 @@ TEST_F(RestoreTest, RestoreWritesTheBackupBackAndKeepsWhatItReplaced)
     const DataRestore::Result r = DataRestore::restore(backup, user, root);
     EXPECT_EQ(r.outcome, DataRestore::Outcome::Restored);
     EXPECT_EQ(r.reason, DataRestore::Reason::None);
-    EXPECT_EQ(r.files, 3);
+    EXPECT_EQ(r.files, 4);
+    EXPECT_TRUE(r.clientSettings);
     EXPECT_EQ(rows(user + "/devices.db", "select Name from Devices order by ID"), "Gate\nHall");
     EXPECT_EQ(rows(user + "/devices.db.bak", "select Name from Devices order by ID"), "Now");
     EXPECT_EQ(readFile(user + "/config.ini"), "[System]\nLogSavingdays=30\n");
@@ -206,6 +232,57 @@ TEST_F(RestoreTest, RestoreWritesTheBackupBackAndKeepsWhatItReplaced)
               "config.ini config.ini.bak devices.db devices.db.bak map.xml maps");
     // The backup itself is read, never changed.
     EXPECT_EQ(rows(backup + "/devices.db", "select count(*) from Devices"), "2");
+
+    // The client settings are the backup's; what was set since goes, the
+    // remembered login and the stores' keys stay as they are.
+    EXPECT_EQ(clientSettings(root + "/config.ini").toStdString(),
+              "AlarmGlobal/MotionDetect=true Local/language=Russian Login/password=0011AABB Login/username=admin "
+              "Security/PasswordKey1=0123456789ABCDEF");
+    EXPECT_EQ(clientSettings(root + "/config.ini.bak").toStdString(),
+              "AlarmGlobal/MotionDetect=false AlarmGlobal/SoundMD=true Login/password=0011AABB Login/username=admin "
+              "Security/PasswordKey1=0123456789ABCDEF");
+    EXPECT_EQ(QFile::permissions(root + "/config.ini"), QFile::permissions(root + "/config.ini.bak"));
+}
+
+// What a backup takes of the client settings: all but the remembered login
+// and the stores' keys, in any letter case; a client without settings gives
+// an empty file, which brings back the defaults.
+TEST_F(RestoreTest, TheClientSettingsGoIntoABackupWithoutTheRememberedLogin)
+{
+    writeFile(root + "/config.ini", "[AlarmGlobal]\nIOAlarm=true\nSoundFileMD=/home/x/m.wav\n[GUI]\nAutoCapture=true\n"
+                                    "[login]\npassword=0011AABB\n[Login]\nautologin=true\n"
+                                    "[SECURITY]\nUserPasswordKey=0123456789ABCDEF\n[Cloud]\nUrl=127.0.0.1\n");
+    const QString copy = home.file("out/client/config.ini");
+    ASSERT_TRUE(DataBackup::copyClientSettings(root + "/config.ini", copy));
+    EXPECT_EQ(clientSettings(copy).toStdString(),
+              "AlarmGlobal/IOAlarm=true AlarmGlobal/SoundFileMD=/home/x/m.wav Cloud/Url=127.0.0.1 GUI/AutoCapture=true");
+    EXPECT_FALSE(readFile(copy).contains("0011AABB"));
+    EXPECT_TRUE(DataBackup::isBackedUpClientKey("General"));
+    EXPECT_FALSE(DataBackup::isBackedUpClientKey("LOGIN/username"));
+
+    ASSERT_TRUE(DataBackup::copyClientSettings(home.file("nowhere/config.ini"), copy));
+    EXPECT_EQ(clientSettings(copy), QString());
+    // Into a folder that takes no file: false, and no temporary file left.
+    EXPECT_FALSE(DataBackup::copyClientSettings(root + "/config.ini", "/sys/client/config.ini"));
+}
+
+// A backup made before the client settings were backed up leaves them as
+// they are, and the outcome says so.
+TEST_F(RestoreTest, ABackupWithoutClientSettingsLeavesThemAsTheyAre)
+{
+    QDir(backup + "/client").removeRecursively();
+    const QByteArray before = readFile(root + "/config.ini");
+    const DataRestore::Result r = DataRestore::restore(backup, user, root);
+    EXPECT_EQ(r.outcome, DataRestore::Outcome::Restored);
+    EXPECT_EQ(r.files, 3);
+    EXPECT_FALSE(r.clientSettings);
+    EXPECT_EQ(readFile(root + "/config.ini"), before);
+    EXPECT_FALSE(QFile::exists(root + "/config.ini.bak"));
+    ASSERT_TRUE(DataRestore::writeResult(root, r));
+    DataRestore::Result taken;
+    ASSERT_TRUE(DataRestore::takeResult(root, &taken));
+    EXPECT_FALSE(taken.clientSettings);
+    EXPECT_NE(DataRestore::describe(r).indexOf("no client settings"), -1) << DataRestore::describe(r).toStdString();
 }
 
 // A database the program left with a write-ahead log: the log goes with the
@@ -313,8 +390,10 @@ TEST_F(RestoreTest, AFailedWriteChangesNothing)
         ASSERT_EQ(snapshot(root), before);
     }
     // devices.db (its older ".bak", itself, its copy), config.ini (itself,
-    // its copy) and the picture (its copy): every one of them was tried.
-    EXPECT_EQ(failAt, 7);
+    // its copy), the picture (its copy) and the client settings (the data
+    // root's file, its copy): every one of them was tried.
+    EXPECT_EQ(failAt, 9);
+    EXPECT_NE(readFile(root + "/config.ini").indexOf("MotionDetect=true"), -1);
     EXPECT_EQ(rows(user + "/devices.db", "select count(*) from Devices"), "2");
 }
 

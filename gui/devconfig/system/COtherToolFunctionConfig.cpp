@@ -4,13 +4,14 @@
 #include "app/DataRoot.h"
 #include "devconfig/frame/ConfigContext.h"
 #include "devconfig/frame/ConfigPageHelpers.h"
+#include "shell/CFileChooser.h"
 #include "shell/FancyMessageBox.h"
+#include "shell/FolderCheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -244,12 +245,11 @@ QString COtherToolFunctionConfig::choose(Choice choice)
         return m_chooser(choice);
     switch (choice) {
     case Choice::ExportFolder:
-        return QFileDialog::getExistingDirectory(this, tr("Export Config File"), QStringLiteral("/"),
-                                                 QFileDialog::ShowDirsOnly);
+        return CFileChooser::existingFolder(this, tr("Export Config File"), QString());
     case Choice::ImportFile:
-        return QFileDialog::getOpenFileName(this, tr("Import Config File"), QStringLiteral("/"), tr("Cfg (*.cfg)"));
+        return CFileChooser::openFile(this, tr("Import Config File"), QString(), tr("Cfg (*.cfg)"));
     case Choice::UpgradeFile:
-        return QFileDialog::getOpenFileName(this, tr("Upgrade File"), QStringLiteral("/"), tr("Bin (*.bin)"));
+        return CFileChooser::openFile(this, tr("Upgrade File"), m_filePath->text(), tr("Bin (*.bin)"));
     }
     return QString();
 }
@@ -297,6 +297,12 @@ void COtherToolFunctionConfig::onBtnExportConfig()
     const QString folder = choose(Choice::ExportFolder);
     if (folder.isEmpty() || g_lCurrentDeviceID < 1)
         return;
+    // A folder that takes no file is refused before the device is asked.
+    const FolderCheck::Finding finding = FolderCheck::check(folder);
+    if (finding.problem != FolderCheck::Problem::None) {
+        FancyMessageBox::showMessage(tr("Export Config Failed! %1").arg(FolderCheck::sentence(finding)));
+        return;
+    }
     m_exportFolder = folder;
     m_exportDevice = g_lCurrentDeviceID;
     m_exportChannel = g_nCurrentChannel;
@@ -325,7 +331,9 @@ void COtherToolFunctionConfig::onUpdateExportDeviceConfig(long device, int chann
     const QString path = m_exportFolder + QLatin1Char('/') +
                          exportFileName(r.text(kNameAt, kNameWidth), QDateTime::currentDateTime());
     if (!writeConfigFile(path, r.bytes(kBytesAt, length))) {
-        FancyMessageBox::showMessage(tr("Export Config Failed!"));
+        const QString why = FolderCheck::sentence(FolderCheck::diagnose(m_exportFolder));
+        FancyMessageBox::showMessage(why.isEmpty() ? tr("Export Config Failed!")
+                                                   : tr("Export Config Failed! %1").arg(why));
         return;
     }
     FancyMessageBox::showMessage(tr("Export Config Success!"));

@@ -54,6 +54,8 @@ using playertest::readBmp;
 // Snapshot events carry the picture's path only during the call: keep a copy.
 QMutex g_pathMutex;
 std::vector<std::string> g_snapshotPaths;
+// The paths that pictures not written were to have (p5).
+std::vector<std::string> g_unwrittenPaths;
 
 int liveCallback(int category, int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4, intptr_t p5, intptr_t p6,
                  intptr_t user)
@@ -61,6 +63,7 @@ int liveCallback(int category, int code, intptr_t p1, intptr_t p2, intptr_t p3, 
     if (category == TAMBER_CAT_WINDOW && code == TAMBER_WND_SNAPSHOT) {
         QMutexLocker l(&g_pathMutex);
         g_snapshotPaths.push_back(p4 ? reinterpret_cast<const char*>(p4) : "");
+        g_unwrittenPaths.push_back(p5 ? reinterpret_cast<const char*>(p5) : "");
     }
     return EventRecorder::callback(category, code, p1, p2, p3, p4, p5, p6, user);
 }
@@ -96,6 +99,7 @@ protected:
         {
             QMutexLocker l(&g_pathMutex);
             g_snapshotPaths.clear();
+            g_unwrittenPaths.clear();
         }
         std::string error;
         ASSERT_TRUE(sim.start(kIni, &error)) << error;
@@ -150,6 +154,11 @@ protected:
     {
         QMutexLocker l(&g_pathMutex);
         return g_snapshotPaths;
+    }
+    std::vector<std::string> unwrittenPaths()
+    {
+        QMutexLocker l(&g_pathMutex);
+        return g_unwrittenPaths;
     }
 
     std::vector<Window> windows_;
@@ -399,10 +408,14 @@ TEST_F(LiveViewTest, SnapshotsOfWindowsAndOfChannelsNobodyWatches)
         const char* what;
         int channel;      // -1: the window's
         bool ok;
-    } cases[] = {{"playing window", -1, true}, {"channel nobody watches", 3, true}, {"refused channel", 9, false}};
+        const char* path; // the picture's path, when not one in the test's folder
+    } cases[] = {{"playing window", -1, true, nullptr},
+                 {"channel nobody watches", 3, true, nullptr},
+                 {"refused channel", 9, false, nullptr},
+                 {"a folder that takes no file", -1, false, "/sys/shots/pic.bmp"}};
     int n = 0;
     for (const Case& c : cases) {
-        const std::string path = home.file(QString("shots/%1/pic.bmp").arg(n)).toStdString();
+        const std::string path = c.path ? std::string(c.path) : home.file(QString("shots/%1/pic.bmp").arg(n)).toStdString();
         if (c.channel < 0)
             ASSERT_EQ(Tamber_Client_CaptureByWnd(30, 0, path.c_str()), 1);
         else
@@ -421,8 +434,10 @@ TEST_F(LiveViewTest, SnapshotsOfWindowsAndOfChannelsNobodyWatches)
         const RecordedEvent& e = shots.back();
         EXPECT_EQ(e.p[0], gate) << c.what;
         EXPECT_EQ(e.p[5], c.ok ? 0 : -1) << c.what;
-        // A picture that was not written is reported without a path.
+        // A picture that was not written is reported without a path, with
+        // the path it was to have beside it.
         EXPECT_EQ(snapshotPaths().back(), c.ok ? path : std::string()) << c.what;
+        EXPECT_EQ(unwrittenPaths().back(), c.ok ? std::string() : path) << c.what;
         if (!c.ok) {
             EXPECT_FALSE(QFile::exists(QString::fromStdString(path))) << c.what;
             continue;

@@ -740,6 +740,29 @@ TEST_F(PlaybackTest, DownloadsByFileAndByTimeWriteTheStreamWithProgressAndConver
     EXPECT_EQ(countWith(TAMBER_WND_PLAY_STATE, 1), 0u) << "a conversion never stops a window";
 }
 
+// A download folder that takes no file: neither download starts, and the end
+// event's reason says that it is the folder.
+TEST_F(PlaybackTest, ADownloadIntoAFolderThatTakesNoFileSaysWhy)
+{
+    const int yard = addOnline("Yard", "yard1");
+    const auto files = yardFiles(yard);
+    ASSERT_GE(files.size(), 2u);
+    ASSERT_EQ(Tamber_Client_SetDownloadPath("/sys/downloads"), 1);
+    Tamber_RecordInfo file = files.back();
+    ASSERT_EQ(Tamber_Client_StartDownloadRecordFile(&file, nullptr, 0), 1);
+    ASSERT_TRUE(waitWith(TAMBER_WND_DOWNLOAD_FILE_ENDED, -3));
+    const int64_t from = files[files.size() - 2].EndTime - 2;
+    Tamber_RecordInfo range = timeRange(yard, 0, from, from + 4);
+    ASSERT_EQ(Tamber_Client_DownloadByTime(&range, nullptr, 0), 1);
+    ASSERT_TRUE(waitWith(TAMBER_WND_DOWNLOAD_TIME_ENDED, -3));
+    for (const RecordedEvent& e : events.events())
+        if (e.category == TAMBER_CAT_WINDOW &&
+            (e.code == TAMBER_WND_DOWNLOAD_FILE_ENDED || e.code == TAMBER_WND_DOWNLOAD_TIME_ENDED))
+            EXPECT_EQ(e.p[5], TAMBER_ERR_FOLDER) << "event code " << e.code;
+    EXPECT_EQ(events.countOf(TAMBER_CAT_WINDOW, TAMBER_WND_DOWNLOAD_FILE_PROGRESS), 0u);
+    EXPECT_EQ(sim.stat("Yard", "open_streams"), 0);
+}
+
 TEST_F(PlaybackTest, LocalFilesPlayInOrderWithSpeedSeekAndFrameSteps)
 {
     const int yard = addOnline("Yard", "yard1");

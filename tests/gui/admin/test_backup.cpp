@@ -1,9 +1,11 @@
 // The data backup page: what a backup copies (the client log, which the
-// logged-in session writes, with its rows as sqlite3 reads them), a target
-// file that cannot be replaced, the user folder refused as target, a
-// recovery refused before the client ends (no backup, a damaged one, no
-// restore program), the restore program started, the outcome told at the
-// next start, and the conversion's checks.
+// logged-in session writes, with its rows as sqlite3 reads them; the client
+// settings without the remembered login), a target file that cannot be
+// replaced (named), the user folder and a folder that takes no file refused
+// as target, a recovery refused before the client ends (no backup, a damaged
+// one, no restore program), the restore program started, the outcome told at
+// the next start, the conversion's checks, and where the folder dialogs
+// open.
 
 #include "BridgeFixture.h"
 #include "ChooserAnswers.h"
@@ -12,6 +14,7 @@
 #include "Sqlite3Cli.h"
 #include "admin/CBackupWidget.h"
 #include "app/CFuncWidgetManager.h"
+#include "app/CLocalSettings.h"
 #include "app/FunctionId.h"
 #include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
@@ -20,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTimer>
 #include <QToolButton>
 
@@ -143,6 +147,7 @@ TEST_F(BackupPageTest, FunctionThirtyFiveIsThisPage)
 
 TEST_F(BackupPageTest, BrowseFillsEachFieldAndRefusesAQuote)
 {
+    CFileChooser::forgetAnswers();
     ChooserAnswers chooser;
     QList<QToolButton*> browse;
     for (QToolButton* b : page->findChildren<QToolButton*>())
@@ -169,13 +174,16 @@ TEST_F(BackupPageTest, BrowseFillsEachFieldAndRefusesAQuote)
         SCOPED_TRACE(i);
         chooser.requests.clear();
         chooser.answers = QStringList{QStringLiteral("/chosen/%1").arg(i), QStringLiteral("/it's"), QString()};
+        // The dialog opens at the field's choice (a file's at its folder).
+        cases[i].field->setText(cases[i].kind == CFileChooser::Kind::OpenFile ? target + QStringLiteral("/a.h264")
+                                                                                : target);
         browse.at(i)->click();
         ASSERT_EQ(chooser.requests.size(), 1);
         const CFileChooser::Request& r = chooser.requests.at(0);
         EXPECT_EQ(r.kind, cases[i].kind);
         EXPECT_EQ(r.parent, page.get());
         EXPECT_EQ(r.caption, QString::fromLatin1(cases[i].caption));
-        EXPECT_EQ(r.start, QStringLiteral("/"));
+        EXPECT_EQ(r.start, target);
         EXPECT_EQ(r.filter, QString::fromLatin1(cases[i].filter));
         for (int j = 0; j < 4; ++j)
             EXPECT_EQ(fields.at(j)->text(), j == i ? QStringLiteral("/chosen/%1").arg(i) : QString()) << j;
@@ -190,8 +198,26 @@ TEST_F(BackupPageTest, BrowseFillsEachFieldAndRefusesAQuote)
     }
 }
 
+// With nothing chosen yet, a folder dialog opens at the home folder, the
+// recording's at the download folder; never at the root.
+TEST_F(BackupPageTest, DialogsWithoutAChoiceOpenAtHomeOrTheDownloads)
+{
+    CFileChooser::forgetAnswers();
+    ChooserAnswers chooser;
+    page->onDevicesExportPathBtnClicked();
+    page->onbtnH264BackClicked();
+    ASSERT_EQ(chooser.requests.size(), 2);
+    EXPECT_EQ(chooser.requests.at(0).start, QDir::homePath());
+    EXPECT_EQ(chooser.requests.at(1).start, logic->getDownloadPath());
+}
+
 TEST_F(BackupPageTest, BackupCopiesTheUsersFiles)
 {
+    // Alarm settings (kept in the data root's "config.ini") and a remembered
+    // login.
+    CLocalSettings::setMotionDetect(true);
+    CLocalSettings::setPreRecordTime(7);
+    CLocalSettings::setLoginInfo(QStringLiteral("admin"), QStringLiteral("00112233AABBCCDD"), 0);
     writeFile(target + QStringLiteral("/config.ini"), "old");
     page->backupPath->setText(target);
     button(page.get(), QStringLiteral("Backup"))->click();
@@ -211,6 +237,12 @@ TEST_F(BackupPageTest, BackupCopiesTheUsersFiles)
     EXPECT_FALSE(QFile::exists(target + QStringLiteral("/maps/readme.txt")));
     // No temporary file is left behind.
     EXPECT_EQ(QDir(target).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".part")), QStringList());
+    // The client settings come along, the remembered login does not.
+    const QSettings client(target + QStringLiteral("/client/config.ini"), QSettings::IniFormat);
+    EXPECT_TRUE(client.value(QStringLiteral("AlarmGlobal/MotionDetect")).toBool());
+    EXPECT_EQ(client.value(QStringLiteral("AlarmGlobal/PreRecordTime")).toInt(), 7);
+    EXPECT_FALSE(client.contains(QStringLiteral("Login/password")));
+    EXPECT_FALSE(readFile(target + QStringLiteral("/client/config.ini")).contains("00112233AABBCCDD"));
 }
 
 TEST_F(BackupPageTest, AFileThatCannotBeReplacedIsReportedAndKept)
@@ -220,7 +252,7 @@ TEST_F(BackupPageTest, AFileThatCannotBeReplacedIsReportedAndKept)
     writeFile(target + QStringLiteral("/preview.xml/kept.txt"), "kept");
     page->backupPath->setText(target);
     button(page.get(), QStringLiteral("Backup"))->click();
-    EXPECT_EQ(tip(), QStringLiteral("Backup data failed: 1 files"));
+    EXPECT_EQ(tip(), QStringLiteral("Backup data failed: preview.xml could not be written into %1").arg(target));
     EXPECT_EQ(readFile(target + QStringLiteral("/preview.xml/kept.txt")), QByteArray("kept"));
     EXPECT_TRUE(QFile::exists(target + QStringLiteral("/config.ini"))); // the others still copied
 }
@@ -239,6 +271,7 @@ TEST_F(BackupPageTest, TheUserFolderIsRefusedAsTarget)
         {QString(), "please select file path"},
         {home.file(QStringLiteral("missing")), "please select file path"},
         {home.file(QStringLiteral("it's")), "path name can't contains American single quotes!"},
+        {QStringLiteral("/sys"), "Backup data failed! The folder /sys cannot be written."},
     };
     for (const Case& c : cases) {
         FancyMessageBox::instance()->setText(QString());
@@ -334,9 +367,17 @@ TEST_F(BackupPageTest, TheNextStartTellsHowTheRecoveryWent)
     restored.outcome = DataRestore::Outcome::Restored;
     restored.backup = target;
     restored.files = 4;
+    restored.clientSettings = true;
     ASSERT_TRUE(DataRestore::writeResult(home.path(), restored));
     CBackupWidget::reportRecovery(page.get());
     EXPECT_EQ(tip(), QStringLiteral("Data recovered from %1").arg(target));
+    // A backup without the client settings: they stay, and the tip says so.
+    restored.clientSettings = false;
+    ASSERT_TRUE(DataRestore::writeResult(home.path(), restored));
+    CBackupWidget::reportRecovery(page.get());
+    EXPECT_EQ(tip(), QStringLiteral("Data recovered from %1; the client settings stay as they were (the backup "
+                                    "holds none)")
+                         .arg(target));
 
     DataRestore::Result refused;
     refused.outcome = DataRestore::Outcome::Refused;
@@ -371,6 +412,7 @@ TEST_F(BackupPageTest, ConversionChecksItsInputs)
         {QString(), target, "Please select record file format in h264"},
         {QStringLiteral("/x/a.h264"), QString(), "please select file path"},
         {QStringLiteral("/x/a.h264"), home.file(QStringLiteral("nowhere")), "Directory does not exist"},
+        {QStringLiteral("/x/a.h264"), QStringLiteral("/sys"), "Conversion failed! The folder /sys cannot be written."},
     };
     for (const Case& c : cases) {
         page->h264File->setText(c.file);

@@ -9,57 +9,26 @@
 #include "GuiResources.h"
 #include "PollUntil.h"
 #include "ProgramUnderXvfb.h"
+#include "RecoveryRun.h"
 #include "Sqlite3Cli.h"
 #include "TempHome.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdlib>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 
 namespace {
 
 using Program = ProgramUnderXvfb;
 
-// The page's buttons, relative to the main window.
-const QPoint kBackupBrowse(610, 166);
-const QPoint kBackupButton(692, 166);
-const QPoint kRecoveryBrowse(610, 222);
-const QPoint kRecoveryButton(697, 222);
+using namespace backuppage;
 // The device manager's first added device: its tick, and "Remove".
 const QPoint kFirstAddedTick(594, 135);
 const QPoint kRemove(540, 473);
-
-// The process id that holds the data root's single-instance lock.
-qint64 lockHolder(const QString& root)
-{
-    QFile lock(root + QStringLiteral("/Ostrel.lock"));
-    if (!lock.open(QIODevice::ReadOnly))
-        return 0;
-    return lock.readLine().trimmed().toLongLong();
-}
-
-// Ends a process that the test adopted (it became this process's child when
-// its parent ended): terminated, and reaped.
-void endAdopted(qint64 pid)
-{
-    if (pid <= 0)
-        return;
-    ::kill(pid_t(pid), SIGTERM);
-    for (QDeadlineTimer deadline(generousDeadline(20000)); !deadline.hasExpired(); QThread::msleep(50)) {
-        if (::waitpid(pid_t(pid), nullptr, WNOHANG) != 0)
-            return;
-    }
-    ::kill(pid_t(pid), SIGKILL);
-    ::waitpid(pid_t(pid), nullptr, 0);
-}
 
 std::string query(const QString& database, const char* sql)
 {
@@ -70,12 +39,6 @@ std::string query(const QString& database, const char* sql)
 
 TEST(BackupProgram, BackUpDeleteADeviceAndRecoverIt)
 {
-    // The restore program and the program it starts again are grandchildren
-    // of this test: they become its children when their parents end, so the
-    // test can end them.
-    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
-    qint64 restarted = 0;
-
     TempHome home;
     ASSERT_TRUE(GuiResources::installInto(home.path()));
     DevSimProcess sim;
@@ -88,15 +51,10 @@ TEST(BackupProgram, BackUpDeleteADeviceAndRecoverIt)
     QDir().mkpath(saved);
 
     Program program(home.path());
-    // The program started again ends before its X server.
-    struct Cleanup {
-        qint64* pid;
-        ~Cleanup()
-        {
-            endAdopted(*pid);
-            ::prctl(PR_SET_CHILD_SUBREAPER, 0);
-        }
-    } cleanup{&restarted};
+    // The restore program and the program it starts again become this
+    // test's children when their parents end: the test ends them.
+    adopted::Parent adopter;
+    ASSERT_TRUE(adopter.isSet());
     ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
     const auto main = program.startLoggedIn();
     ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
@@ -138,30 +96,10 @@ TEST(BackupProgram, BackUpDeleteADeviceAndRecoverIt)
     // back and becomes the program again.
     ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeTab(), window)) << "no home page";
     ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(2, 2), window)) << "no backup page";
-    ASSERT_TRUE(program.chooseInFileDialog(origin + kRecoveryBrowse, saved)) << "no folder chosen";
-    const QList<Program::Geometry> beforeQuestion = program.windows();
-    Program::Geometry question;
-    for (int i = 0; i < 4 && !question.window; ++i) {
-        program.click(origin + kRecoveryButton);
-        question = program.waitForNewWindow(beforeQuestion, 15000);
-    }
-    ASSERT_NE(question.window, WId(0)) << "no question";
-    program.screenshot(QStringLiteral("backup_recovery_question.png"));
-    const qint64 ended = program.pid();
-    program.key(question.window, QStringLiteral("Return"));
-    ASSERT_TRUE(program.process().waitForFinished(generousDeadline(60000))) << "the program did not end";
-    EXPECT_EQ(program.process().exitCode(), 0);
-
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            restarted = lockHolder(home.path());
-            return restarted > 0 && restarted != ended;
-        },
-        60000))
-        << "nothing took the data root again";
-    program.follow(restarted);
-    const auto again = program.waitForWindow(Program::mainWindowSize());
-    ASSERT_NE(again.window, WId(0)) << "the program did not come back";
+    QString failure;
+    const auto again = recover(program, origin, saved, home.path(), &adopter.pid, &failure,
+                               QStringLiteral("backup_recovery_question.png"));
+    ASSERT_NE(again.window, WId(0)) << failure.toStdString();
     EXPECT_TRUE(program.waitForTip(QStringLiteral("Data recovered from %1").arg(saved)))
         << program.tipTexts().join('|').toStdString();
     program.screenshot(QStringLiteral("backup_recovered.png"));

@@ -1,6 +1,6 @@
 // The backup page's conversion against a simulated device: a recording
-// downloaded from the device converts into folder + "/" + name + ".avi" and
-// the core reports the end.
+// downloaded from the device converts into folder + "/" + name + ".avi", the
+// core reports the end and the page tells where the file is.
 
 #include "BridgeFixture.h"
 
@@ -101,4 +101,14 @@ TEST_F(ConversionTest, ADownloadedRecordingBecomesAnAvi)
     EXPECT_EQ(converted.first().at(2).toString(), expected);
     EXPECT_GT(QFileInfo(expected).size(), 0);
     EXPECT_EQ(QDir(out).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("Conversion done: %1").arg(expected));
+
+    // A source that cannot be read: the end says so by the file's name.
+    converted.clear();
+    page.h264File->setText(downloads + QStringLiteral("/gone.h264"));
+    convert->click();
+    ASSERT_TRUE(waitFor([&] { return !converted.isEmpty(); }, 30000));
+    EXPECT_FALSE(converted.first().at(0).toBool());
+    EXPECT_EQ(FancyMessageBox::instance()->text(),
+              QStringLiteral("Conversion failed! The file %1/gone.h264 cannot be read.").arg(downloads));
 }

@@ -1,6 +1,7 @@
 // The system configuration page: the interval check, what Apply stores where,
-// the download folder's length, the autostart entry, the remembered password
-// and the language restart.
+// the download folder's length, picture and download folders that take no
+// file refused on Apply, the folder dialogs' start, the autostart entry, the
+// remembered password and the language restart.
 
 #include "BridgeFixture.h"
 #include "ChooserAnswers.h"
@@ -25,6 +26,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTimer>
@@ -201,10 +203,17 @@ TEST_F(SystemConfigTest, DefaultHandsTheAlarmPageTheFirstLimit)
 
 TEST_F(SystemConfigTest, BrowseFillsTheFoldersAndACancelChangesNothing)
 {
+    CFileChooser::forgetAnswers();
     ChooserAnswers chooser;
-    const QString tooLong = QStringLiteral("/") + QString(170, QLatin1Char('d'));
-    const QString longest = QStringLiteral("/") + QString(169, QLatin1Char('e'));
-    chooser.answers << QStringLiteral("/srv/pictures") << QString() << tooLong << longest << QString();
+    const QString pictures = home.file(QStringLiteral("pictures"));
+    QDir().mkpath(pictures);
+    // Folders of 171 and 170 characters (the second one exists).
+    const QString stem = home.file(QStringLiteral("x"));
+    const QString tooLong = stem + QString(171 - stem.size(), QLatin1Char('d'));
+    const QString longest = stem + QString(170 - stem.size(), QLatin1Char('e'));
+    ASSERT_EQ(longest.size(), 170);
+    QDir().mkpath(longest);
+    chooser.answers << pictures << QString() << tooLong << longest << QString();
 
     tab->lineEditPicturePath->clear();
     tab->toolButtonBrowse->click();
@@ -213,16 +222,17 @@ TEST_F(SystemConfigTest, BrowseFillsTheFoldersAndACancelChangesNothing)
     EXPECT_EQ(first.kind, CFileChooser::Kind::ExistingFolder);
     EXPECT_EQ(first.parent, tab);
     EXPECT_EQ(first.caption, QStringLiteral("Open Directory"));
-    EXPECT_EQ(first.start, QStringLiteral("/home")); // the empty field starts there
+    EXPECT_EQ(first.start, QDir::homePath()); // the empty field starts at home
     EXPECT_EQ(first.options, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    EXPECT_EQ(tab->lineEditPicturePath->text(), QStringLiteral("/srv/pictures"));
+    EXPECT_EQ(tab->lineEditPicturePath->text(), pictures);
     tab->toolButtonBrowse->click(); // cancelled
-    EXPECT_EQ(chooser.requests.at(1).start, QStringLiteral("/srv/pictures"));
-    EXPECT_EQ(tab->lineEditPicturePath->text(), QStringLiteral("/srv/pictures"));
+    EXPECT_EQ(chooser.requests.at(1).start, pictures);
+    EXPECT_EQ(tab->lineEditPicturePath->text(), pictures);
 
     const QString downloads = tab->lineEditDownloadPath->text();
+    ASSERT_TRUE(QFileInfo(downloads).isDir()) << "the core's own folder";
     tab->toolButtonDownloadBrowse->click(); // 171 characters: refused
-    EXPECT_EQ(chooser.requests.at(2).start, downloads.isEmpty() ? QStringLiteral("/home") : downloads);
+    EXPECT_EQ(chooser.requests.at(2).start, downloads);
     EXPECT_EQ(tip(), QStringLiteral("Download path is too long, please reset the download path"));
     EXPECT_EQ(tab->lineEditDownloadPath->text(), downloads);
     tab->toolButtonDownloadBrowse->click(); // 170 characters
@@ -235,7 +245,58 @@ TEST_F(SystemConfigTest, BrowseFillsTheFoldersAndACancelChangesNothing)
     tab->lineEditAutoCapture->setText(QStringLiteral("45"));
     tab->toolButtonApply->click();
     EXPECT_EQ(logic->getDownloadPath(), longest);
-    EXPECT_EQ(logic->getCapturePath(), QStringLiteral("/srv/pictures"));
+    EXPECT_EQ(logic->getCapturePath(), pictures);
+}
+
+// A folder that takes no file is refused on Apply, naming the field, the
+// folder and why, and nothing of the form is stored; the folders that
+// "Default" brings are made, so that Apply takes them.
+TEST_F(SystemConfigTest, AFolderThatTakesNoFileIsRefusedOnApply)
+{
+    const QString capture = logic->getCapturePath();
+    const QString download = logic->getDownloadPath();
+    const QString plain = home.file(QStringLiteral("plain"));
+    QFile file(plain);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString missing = home.file(QStringLiteral("gone"));
+    struct Case {
+        QString pictures;
+        QString downloads;
+        QString expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("/sys"), download, QStringLiteral("Picture Path: The folder /sys cannot be written.")},
+        {missing, download, QStringLiteral("Picture Path: The folder %1 does not exist.").arg(missing)},
+        {capture, plain, QStringLiteral("Download Path: %1 is not a folder.").arg(plain)},
+        {capture, QStringLiteral("/sys"), QStringLiteral("Download Path: The folder /sys cannot be written.")},
+        {QString(), download, QStringLiteral("Picture Path: The folder  does not exist.")},
+    };
+    const QString intervalBefore = programSettings().value(QStringLiteral("GUI/AutoCaptureTime")).toString();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        FancyMessageBox::instance()->setText(QString());
+        tab->lineEditPicturePath->setText(c.pictures);
+        tab->lineEditDownloadPath->setText(c.downloads);
+        tab->lineEditAutoCapture->setText(QStringLiteral("77"));
+        tab->comboBoxLogRetentionTime->setCurrentIndex(2);
+        tab->toolButtonApply->click();
+        EXPECT_EQ(tip(), c.expected);
+        EXPECT_EQ(logic->getCapturePath(), capture);
+        EXPECT_EQ(logic->getDownloadPath(), download);
+        EXPECT_EQ(programSettings().value(QStringLiteral("GUI/AutoCaptureTime")).toString(), intervalBefore);
+        EXPECT_FALSE(userSettings().contains(QStringLiteral("System/LogSavingdays")));
+    }
+
+    QDir(capture).removeRecursively();
+    tab->toolButtonDefault->click();
+    EXPECT_EQ(tab->lineEditPicturePath->text(), capture);
+    EXPECT_TRUE(QFileInfo(capture).isDir());
+    // (Default also picks Simplified Chinese, which would ask for a restart.)
+    tab->comboBoxLanguage->setCurrentIndex(tab->comboBoxLanguage->findData(QStringLiteral("English")));
+    tab->toolButtonApply->click();
+    EXPECT_EQ(tip(), QStringLiteral("Success!"));
+    EXPECT_EQ(logic->getCapturePath(), capture);
 }
 
 TEST_F(SystemConfigTest, ADownloadFolderOf171CharactersIsRefused)

@@ -349,7 +349,8 @@ TEST_F(AlarmPagesTest, AlarmPromptStoresInTheUsersFileAndListens)
                 const CFileChooser::Request& r = chooser.requests.at(2 * k);
                 EXPECT_EQ(r.kind, CFileChooser::Kind::OpenFile);
                 EXPECT_EQ(r.caption, "Open File");
-                EXPECT_TRUE(r.start.isEmpty());
+                // At the shown sound's folder, else at home.
+                EXPECT_EQ(r.start, CFileChooser::startFolder(before.at(k)));
                 EXPECT_EQ(r.filter, filters[k]);
                 EXPECT_EQ(page.soundField(CAlarmPromptConfig::Kind(k))->text(), QStringLiteral("/sounds/%1.wav").arg(k));
             }

@@ -96,6 +96,8 @@ TEST_F(DispatchTest, EveryEventGivesItsSignalsAndNothingElse)
     static const char kSource[] = "/rec/1/a.h264";
     static const char kTarget[] = "/rec/1/a.avi";
     static const char kTip[] = "Device is busy";
+    // A snapshot into a folder to be made where no file can be made.
+    static const char kNotWritten[] = "/sys/Gate_1/20240506101010000.bmp";
     Tamber_RecordInfo record;
     std::memset(&record, 0, sizeof record);
     std::strcpy(record.FileName, "rec_0001.h264");
@@ -137,6 +139,8 @@ TEST_F(DispatchTest, EveryEventGivesItsSignalsAndNothingElse)
         {"3/2 channel snapshot", 3, 2, {5, 0, -1, text(kPath), 0, 0},
          {{"capturePictureByDeviceConfig", {5, 0, -1, QString::fromLatin1(kPath)}}}},
         {"3/2 snapshot failed", 3, 2, {5, 0, 3, 0, 0, -1}, {{"tipMessage", {QStringLiteral("Capture Failed!")}}}},
+        {"3/2 snapshot not written", 3, 2, {5, 0, 3, 0, text(kNotWritten), -1},
+         {{"tipMessage", {QStringLiteral("Capture Failed! The folder /sys cannot be written.")}}}},
         {"3/2 window snapshot", 3, 2, {5, 0, 3, text(kPath), 0, 0},
          {{"capturePicture", {5, 0, 3, QString::fromLatin1(kPath)}}}},
         {"3/3 recording started", 3, 3, {5, 1, 7, 1, 0, 0}, {{"updateRecordStatus", {5, 1, 7, true}}}},

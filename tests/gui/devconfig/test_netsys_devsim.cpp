@@ -40,6 +40,7 @@
 #include <QToolButton>
 
 #include <cstring>
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -748,14 +749,18 @@ TEST_F(MaintainTest, ExportWritesTheAnswersBytesOwnerOnlyInsideTheFolder)
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
     // Answers fed before the device's own: a name with separators stays a
-    // file of the folder; a length out of range and an unwritable folder fail.
-    auto feed = [&](const QByteArray& deviceName, int length) {
+    // file of the folder; a length out of range fails; a folder that takes
+    // no file is refused before the device is asked, one gone meanwhile is
+    // named when the file cannot be written.
+    auto feed = [&](const QByteArray& deviceName, int length, const std::function<void()>& meanwhile = {}) {
         QByteArray record = zeroBlock(COtherToolFunctionConfig::kRecordSize);
         CBlockView r(&record);
         r.setI32(0, length);
         r.setBytes(4, deviceName);
         child<QToolButton>(page, "toolButtonExportConfig")->click();
         ASSERT_TRUE(page->exportPending());
+        if (meanwhile)
+            meanwhile();
         emit window->updateDeviceExportConfig(box, -1, 65, record, 1);
         EXPECT_FALSE(page->exportPending());
     };
@@ -770,13 +775,23 @@ TEST_F(MaintainTest, ExportWritesTheAnswersBytesOwnerOnlyInsideTheFolder)
     QFile plain(dir.filePath("plain"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
-    folder = dir.filePath("plain/sub");
+    for (const QString& refused : {dir.filePath("plain/sub"), QStringLiteral("/sys")}) {
+        folder = refused;
+        clearTip();
+        child<QToolButton>(page, "toolButtonExportConfig")->click();
+        EXPECT_FALSE(page->exportPending());
+        EXPECT_EQ(tip(), refused == "/sys" ? QStringLiteral("Export Config Failed! The folder /sys cannot be written.")
+                                           : "Export Config Failed! The folder " + refused + " does not exist.");
+    }
+    folder = dir.filePath("gone");
+    ASSERT_TRUE(QDir().mkpath(folder));
     clearTip();
-    feed("NVR01", 5);
-    EXPECT_EQ(tip(), "Export Config Failed!");
+    feed("NVR01", 5, [&] { QDir(folder).removeRecursively(); });
+    const QString gone = "Export Config Failed! The folder " + folder + " does not exist.";
+    EXPECT_EQ(tip(), gone);
     // The device's own answers, arriving later, are no longer waited for.
     settleConfiguration(box);
-    EXPECT_EQ(tip(), "Export Config Failed!");
+    EXPECT_EQ(tip(), gone);
 }
 
 // A device as reset exports its configuration under its own name: the

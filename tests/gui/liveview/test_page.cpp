@@ -31,6 +31,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -811,7 +812,8 @@ TEST_F(PageTest, SnapshotDialogShowsTheFileAndKeepsItOnlyWhenSaved)
         EXPECT_EQ(QFile::exists(seen.path), k) << (k ? "Save keeps" : "Cancel deletes");
     }
 
-    // The capture folder below a regular file: "Capture Failed!".
+    // The capture folder below a regular file: the snapshot fails, and the
+    // tip names the file in the way.
     const QString blocker = home.file(QStringLiteral("plain"));
     QFile f(blocker);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -822,7 +824,7 @@ TEST_F(PageTest, SnapshotDialogShowsTheFileAndKeepsItOnlyWhenSaved)
     cell->snapshotButton()->click();
     EXPECT_TRUE(waitFor([&] {
         for (const auto& t : tips)
-            if (t.at(0).toString() == QStringLiteral("Capture Failed!"))
+            if (t.at(0).toString() == QStringLiteral("Capture Failed! %1 is not a folder.").arg(blocker))
                 return true;
         return false;
     }, 15000));
@@ -835,12 +837,14 @@ TEST_F(PageTest, SnapshotDialogShowsTheFileAndKeepsItOnlyWhenSaved)
 // cancelled choice keeps it, a chosen one takes its place.
 TEST(CaptureDialog, BrowseChoosesTheSaveFolder)
 {
+    QTemporaryDir shots;
+    ASSERT_TRUE(shots.isValid());
     CCaptureDialog dialog;
-    dialog.lineEditSavePath->setText(QStringLiteral("/shots"));
+    dialog.lineEditSavePath->setText(shots.path());
     ChooserAnswers chooser;
     chooser.answers = QStringList{QString(), QStringLiteral("/pictures/door")};
     dialog.onBrowseSavePath();
-    EXPECT_EQ(dialog.lineEditSavePath->text(), QStringLiteral("/shots"));
+    EXPECT_EQ(dialog.lineEditSavePath->text(), shots.path());
     dialog.onBrowseSavePath();
     EXPECT_EQ(dialog.lineEditSavePath->text(), QStringLiteral("/pictures/door"));
     ASSERT_EQ(chooser.requests.size(), 2);
@@ -848,10 +852,10 @@ TEST(CaptureDialog, BrowseChoosesTheSaveFolder)
     EXPECT_EQ(asked.kind, CFileChooser::Kind::ExistingFolder);
     EXPECT_EQ(asked.parent, &dialog);
     EXPECT_EQ(asked.caption, QStringLiteral("Open Directory"));
-    EXPECT_EQ(asked.start, QStringLiteral("/shots"));
+    EXPECT_EQ(asked.start, shots.path());
     EXPECT_TRUE(asked.options.testFlag(QFileDialog::ShowDirsOnly));
     EXPECT_TRUE(asked.options.testFlag(QFileDialog::DontResolveSymlinks));
-    EXPECT_EQ(chooser.requests[1].start, QStringLiteral("/shots"));
+    EXPECT_EQ(chooser.requests[1].start, shots.path());
 }
 
 } // namespace

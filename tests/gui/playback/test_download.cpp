@@ -1,5 +1,6 @@
 // Downloads of device files from the file list: the button's faces, the one
-// download at a time, the file in the download folder, refused downloads.
+// download at a time, the file in the download folder, refused downloads, a
+// download folder that takes no file.
 
 #include "PlaybackFixture.h"
 
@@ -86,4 +87,23 @@ TEST_F(PlaybackTest, RefusedAndStalledDownloadsGoBackToTheStart)
     list->model()->item(0, 0)->setData(1, RoleDownloadState);
     list->onDownloadFileEnded(hik, 1, QStringLiteral("ch01_x.h264"), -2, 0);
     EXPECT_EQ(list->model()->item(0, 0)->data(RoleDownloadState).toInt(), 1);
+}
+
+// A download folder that takes no file: the download does not start, the
+// row goes back to its start and the tip names the folder and why.
+TEST_F(PlaybackTest, ADownloadFolderThatTakesNoFileIsNamed)
+{
+    const long rec = addOnline("Rec", "rec1");
+    check(rec, 0);
+    setRange(yesterday(10), yesterday(10, 59, 59));
+    panel->searchButton()->click();
+    ASSERT_TRUE(rowsReach(2));
+    ASSERT_EQ(logic->setDownloadPath(QStringLiteral("/sys/downloads")), 1);
+    list->onOperation(0, CRecordOperationDelegate::Download);
+    const QString expected = QStringLiteral("Download failed! The folder /sys cannot be written.");
+    EXPECT_TRUE(waitFor([&] { return tip() == expected; }, 20000)) << tip().toStdString();
+    EXPECT_EQ(operationFace(list, 0, CRecordOperationDelegate::Download), QStringLiteral("/icons/download.png Download"));
+    bool downloading = true;
+    list->onIsDownloading(downloading);
+    EXPECT_FALSE(downloading);
 }

@@ -1,0 +1,254 @@
+// Folders the person chooses, in the whole program run as an ordinary
+// account (its own user id and home) under a private X server with openbox:
+// a picture folder the account cannot write is refused on Apply with the
+// folder and the reason; a picture folder that stops being writable is named
+// when the automatic snapshots fail; a backup folder it cannot write is
+// refused the same way; and a backup taken before an alarm setting was
+// changed brings the setting back with the recovery. The screens are kept as
+// "folders_*.png".
+//
+// "locked" is a folder of root's beside the account's home: the account can
+// look into it but make nothing there.
+
+#include "DevSimProcess.h"
+#include "PollUntil.h"
+#include "ProgramUnderXvfb.h"
+#include "RecoveryRun.h"
+#include "UnprivilegedUser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Program = ProgramUnderXvfb;
+
+// The system settings page: "Browse" of "Picture Path" and "Apply".
+const QPoint kPictureBrowse(626, 207);
+const QPoint kApply(497, 646);
+// The live page's device tree: the camera's row (it has no channel rows).
+const QPoint kCameraRow(985, 140);
+// The alarm settings page: "Motion Detect" and "Apply".
+const QPoint kMotionDetect(55, 151);
+const QPoint kAlarmApply(354, 646);
+
+// OSTREL_HOME for this process while it lives (the devices are stored into
+// the account's data root from here).
+class DataRootHere {
+public:
+    explicit DataRootHere(const QString& root) : m_had(qEnvironmentVariableIsSet("OSTREL_HOME")), m_old(qgetenv("OSTREL_HOME"))
+    {
+        qputenv("OSTREL_HOME", QFile::encodeName(root));
+    }
+    ~DataRootHere()
+    {
+        if (m_had)
+            qputenv("OSTREL_HOME", m_old);
+        else
+            qunsetenv("OSTREL_HOME");
+    }
+
+private:
+    bool m_had;
+    QByteArray m_old;
+};
+
+// The account, its data root and root's folder beside its home; one camera
+// of the simulator stored for the administrator, who logs in by himself.
+class FoldersProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(user.isReady()) << user.why().toStdString();
+        ASSERT_TRUE(user.canRead(Program::program())) << "the build tree is not readable by others";
+        // The data root: a folder of the account, named by OSTREL_HOME.
+        root = user.homeFile(QStringLiteral("data"));
+        ASSERT_TRUE(QDir().mkpath(root));
+        locked = QFileInfo(user.home()).absolutePath() + QStringLiteral("/locked");
+        ASSERT_TRUE(QDir().mkpath(locked));
+        ::chmod(QFile::encodeName(locked).constData(), 0755);
+        ASSERT_FALSE(user.canWrite(locked)) << "the account can write into root's folder";
+        std::string error;
+        ASSERT_TRUE(sim.start("[device.Yard]\naddress = 127.0.0.237\nserial = YARD0237\nanalog = 1\n", &error))
+            << error;
+        const auto yard = sim.device("Yard");
+        DataRootHere here(root);
+        ASSERT_TRUE(Program::storeAdminDevices({{"Yard", QString::fromStdString(yard.ip), yard.port, QString()}}));
+    }
+    QSettings userSettings() const
+    {
+        return QSettings(root + QStringLiteral("/data/users/admin/config.ini"), QSettings::IniFormat);
+    }
+    QSettings clientSettings() const { return QSettings(root + QStringLiteral("/config.ini"), QSettings::IniFormat); }
+
+    UnprivilegedUser user;
+    DevSimProcess sim;
+    QString root;
+    QString locked;
+};
+
+} // namespace
+
+TEST_F(FoldersProgram, APictureFolderThatTakesNoFileIsRefusedOrNamed)
+{
+    // Automatic snapshots every 30 s of the test's clock.
+    const QString clock = user.homeFile(QStringLiteral("capture-clock"));
+    {
+        QFile f(clock);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("0");
+    }
+    {
+        QSettings s = clientSettings();
+        s.setValue("GUI/AutoCapture", true);
+        s.setValue("GUI/AutoCaptureTime", 30);
+    }
+    const QString shots = user.homeFile(QStringLiteral("shots"));
+    ASSERT_TRUE(QDir().mkpath(shots));
+
+    Program program(root);
+    program.runAs(user);
+    ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
+    program.rememberAdminLogin();
+    QProcessEnvironment env = program.environment();
+    env.insert(QStringLiteral("OSTREL_CAPTURE_CLOCK"), clock);
+    ASSERT_TRUE(program.start(env));
+    const auto main = program.waitForWindow(Program::mainWindowSize());
+    ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
+    const QPoint origin = main.rect.topLeft();
+    const QRect window(origin, Program::mainWindowSize());
+    const QString before = userSettings().value("Path/CapturePath").toString();
+    ASSERT_FALSE(before.isEmpty());
+
+    // Root's folder chosen as the picture folder: Apply refuses it, names
+    // it and says why; the folder in use stays.
+    ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(1, 4), window)) << "no settings page";
+    ASSERT_TRUE(program.chooseInFileDialog(origin + kPictureBrowse, locked)) << "no folder chosen";
+    EXPECT_TRUE(program.actUntilTip([&] { program.click(origin + kApply); },
+                                    QStringLiteral("Picture Path: The folder %1 cannot be written.").arg(locked)))
+        << program.tipTexts().join('|').toStdString();
+    program.screenshot(QStringLiteral("folders_refused.png"));
+    EXPECT_EQ(userSettings().value("Path/CapturePath").toString(), before);
+
+    // A folder of the account's is taken.
+    ASSERT_TRUE(program.chooseInFileDialog(origin + kPictureBrowse, shots)) << "no folder chosen";
+    EXPECT_TRUE(program.actUntilTip([&] { program.click(origin + kApply); }, QStringLiteral("Success!")))
+        << program.tipTexts().join('|').toStdString();
+    EXPECT_EQ(userSettings().value("Path/CapturePath").toString(), shots);
+
+    // The folder stops being the account's (another account took it over):
+    // the automatic snapshot of the playing camera fails, and the tip names
+    // the folder and why.
+    ASSERT_EQ(::chown(QFile::encodeName(shots).constData(), 0, 0), 0);
+    ASSERT_FALSE(user.canWrite(shots));
+    ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeTab(), window)) << "no home page";
+    ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(0, 0), window)) << "no live page";
+    ASSERT_TRUE(pollUntil([&] { return sim.stat("Yard", "logins") >= 1; }, 60000)) << "the camera never logged in";
+    const QPoint row = origin + kCameraRow;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            program.onDisplay("xdotool", {"mousemove", "--sync", QString::number(row.x()), QString::number(row.y()),
+                                          "click", "--repeat", "2", "--delay", "100", "1"});
+            return pollUntil([&] { return sim.stat("Yard", "streams_started") >= 1; }, 5000);
+        },
+        60000))
+        << "the camera never played";
+    const QString expected = QStringLiteral("Auto capture failed! The folder %1 cannot be written.").arg(shots);
+    int seconds = 0;
+    EXPECT_TRUE(pollUntil(
+        [&] {
+            seconds += 30;
+            QFile f(clock);
+            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                f.write(QByteArray::number(seconds));
+            f.close();
+            return program.waitForTip(expected, 3000);
+        },
+        60000))
+        << program.tipTexts().join('|').toStdString();
+    program.screenshot(QStringLiteral("folders_auto_capture.png"));
+    EXPECT_EQ(QDir(shots).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+TEST_F(FoldersProgram, ABackupBringsBackAnAlarmSettingChangedSince)
+{
+    // Motion detection alarms on, as set on "Alarm Config" in an earlier run.
+    clientSettings().setValue("AlarmGlobal/MotionDetect", true);
+    const QString saved = user.homeFile(QStringLiteral("saved"));
+    ASSERT_TRUE(QDir().mkpath(saved));
+
+    Program program(root);
+    program.runAs(user);
+    // The restore program and the program it starts again become this
+    // test's children when their parents end: the test ends them.
+    adopted::Parent adopter;
+    ASSERT_TRUE(adopter.isSet());
+    ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
+    const auto main = program.startLoggedIn();
+    ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
+    const QPoint origin = main.rect.topLeft();
+    const QRect window(origin, Program::mainWindowSize());
+
+    // Root's folder as the backup folder: refused before anything is
+    // copied, with the folder and why.
+    ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(2, 2), window)) << "no backup page";
+    ASSERT_TRUE(program.chooseInFileDialog(origin + backuppage::kBackupBrowse, locked)) << "no folder chosen";
+    EXPECT_TRUE(program.actUntilTip([&] { program.click(origin + backuppage::kBackupButton); },
+                                    QStringLiteral("Backup data failed! The folder %1 cannot be written.").arg(locked)))
+        << program.tipTexts().join('|').toStdString();
+    EXPECT_EQ(QDir(locked).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+
+    // A folder of the account's: the backup holds the alarm setting.
+    ASSERT_TRUE(program.chooseInFileDialog(origin + backuppage::kBackupBrowse, saved)) << "no folder chosen";
+    EXPECT_TRUE(program.actUntilTip([&] { program.click(origin + backuppage::kBackupButton); }, QStringLiteral("Backup data succeed")))
+        << program.tipTexts().join('|').toStdString();
+    EXPECT_TRUE(QSettings(saved + "/client/config.ini", QSettings::IniFormat).value("AlarmGlobal/MotionDetect").toBool());
+
+    // Motion detection switched off on "Alarm Config" after the backup.
+    ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeTab(), window)) << "no home page";
+    ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(1, 1), window)) << "no alarm settings page";
+    const QRect box(origin + kMotionDetect - QPoint(8, 8), QSize(16, 16));
+    ASSERT_TRUE(program.stillScreenshot(QStringLiteral("folders_alarm_settings.png")));
+    const QImage checked = Program::screenshotImage(QStringLiteral("folders_alarm_settings.png")).copy(box);
+    program.click(origin + kMotionDetect);
+    EXPECT_TRUE(program.actUntilTip([&] { program.click(origin + kAlarmApply); }, QStringLiteral("Success!")))
+        << program.tipTexts().join('|').toStdString();
+    ASSERT_TRUE(pollUntil([&] { return !clientSettings().value("AlarmGlobal/MotionDetect").toBool(); }, 20000))
+        << "motion detection is still on";
+    ASSERT_TRUE(program.stillScreenshot(QStringLiteral("folders_alarm_settings_off.png")));
+    EXPECT_NE(Program::screenshotImage(QStringLiteral("folders_alarm_settings_off.png")).copy(box), checked);
+
+    // Recovery from the backup: the program ends, the restore program puts
+    // the data back and starts it again.
+    ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeTab(), window)) << "no home page";
+    ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(2, 2), window)) << "no backup page";
+    QString failure;
+    const auto again = backuppage::recover(program, origin, saved, root, &adopter.pid, &failure);
+    ASSERT_NE(again.window, WId(0)) << failure.toStdString();
+    EXPECT_TRUE(program.waitForTip(QStringLiteral("Data recovered from %1").arg(saved)))
+        << program.tipTexts().join('|').toStdString();
+
+    // Motion detection is on again, in the file and on the page.
+    EXPECT_TRUE(clientSettings().value("AlarmGlobal/MotionDetect").toBool());
+    EXPECT_TRUE(clientSettings().contains("Login/password")) << "the remembered login stays";
+    const QPoint againOrigin = again.rect.topLeft();
+    const QRect againWindow(againOrigin, Program::mainWindowSize());
+    ASSERT_TRUE(program.clickUntilChanged(againOrigin + Program::homeButton(1, 1), againWindow))
+        << "no alarm settings page";
+    ASSERT_TRUE(program.stillScreenshot(QStringLiteral("folders_alarm_settings_recovered.png")));
+    EXPECT_EQ(Program::screenshotImage(QStringLiteral("folders_alarm_settings_recovered.png"))
+                  .copy(box.translated(againOrigin - origin)),
+              checked)
+        << "the page shows motion detection on";
+    // The restarted program runs as the account too.
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(QStringLiteral("/proc/%1").arg(adopter.pid)).constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, user.uid());
+}

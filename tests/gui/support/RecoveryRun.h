@@ -1,0 +1,131 @@
+#pragma once
+// A recovery in the whole program: the backup page's buttons, and the run
+// of "Recovery" to the program that comes back. The program ends, the
+// restore program writes the data back and becomes the program again: a
+// grandchild of the test, which becomes its child when its parents end
+// (while an adopted::Parent lives), is found by the data root's
+// single-instance lock and is ended with the test.
+
+#include "Deadline.h"
+#include "PollUntil.h"
+#include "ProgramUnderXvfb.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QString>
+#include <QThread>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+
+namespace adopted {
+
+// The process id that holds the data root's single-instance lock; 0 when
+// none does.
+inline qint64 lockHolder(const QString& dataRoot)
+{
+    QFile lock(dataRoot + QStringLiteral("/Ostrel.lock"));
+    if (!lock.open(QIODevice::ReadOnly))
+        return 0;
+    return lock.readLine().trimmed().toLongLong();
+}
+
+// Ends a process that the test adopted: terminated, and reaped.
+inline void end(qint64 pid)
+{
+    if (pid <= 0)
+        return;
+    ::kill(pid_t(pid), SIGTERM);
+    for (QDeadlineTimer deadline(generousDeadline(20000)); !deadline.hasExpired(); QThread::msleep(50)) {
+        if (::waitpid(pid_t(pid), nullptr, WNOHANG) != 0)
+            return;
+    }
+    ::kill(pid_t(pid), SIGKILL);
+    ::waitpid(pid_t(pid), nullptr, 0);
+}
+
+// While it lives, this process adopts the orphans among its descendants;
+// the one it names in `pid` is ended when it goes. Declared after the
+// program object, it goes first: the program started again ends before its
+// X server.
+class Parent {
+public:
+    Parent() : m_set(::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0) {}
+    ~Parent()
+    {
+        end(pid);
+        ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+    }
+    Parent(const Parent&) = delete;
+    Parent& operator=(const Parent&) = delete;
+    bool isSet() const { return m_set; }
+
+    qint64 pid = 0;
+
+private:
+    bool m_set;
+};
+
+} // namespace adopted
+
+namespace backuppage {
+
+// The page's buttons, relative to the main window.
+const QPoint kBackupBrowse(610, 166);
+const QPoint kBackupButton(692, 166);
+const QPoint kRecoveryBrowse(610, 222);
+const QPoint kRecoveryButton(697, 222);
+
+// On the backup page of the main window at origin: the folder chosen for
+// the recovery, "Recovery", "Yes" (Return) to the question; then the wait
+// for the program to end and for another to take the data root, which the
+// program object follows from then on. The main window of the program that
+// came back, or a null window with *failure saying what did not happen.
+// *restarted gets the new process as soon as it is known (to be ended with
+// the test); the question is kept as the screenshot `questionShot` when
+// given.
+inline ProgramUnderXvfb::Geometry recover(ProgramUnderXvfb& program, const QPoint& origin, const QString& folder,
+                                          const QString& dataRoot, qint64* restarted, QString* failure,
+                                          const QString& questionShot = QString())
+{
+    using Program = ProgramUnderXvfb;
+    const auto fail = [failure](const char* what) {
+        *failure = QString::fromLatin1(what);
+        return Program::Geometry();
+    };
+    if (!program.chooseInFileDialog(origin + kRecoveryBrowse, folder))
+        return fail("no folder chosen");
+    const QList<Program::Geometry> beforeQuestion = program.windows();
+    Program::Geometry question;
+    for (int i = 0; i < 4 && !question.window; ++i) {
+        program.click(origin + kRecoveryButton);
+        question = program.waitForNewWindow(beforeQuestion, 15000);
+    }
+    if (!question.window)
+        return fail("no question");
+    if (!questionShot.isEmpty())
+        program.screenshot(questionShot);
+    const qint64 ended = program.pid();
+    program.key(question.window, QStringLiteral("Return"));
+    if (!program.process().waitForFinished(generousDeadline(60000)))
+        return fail("the program did not end");
+    if (program.process().exitCode() != 0)
+        return fail("the program ended with an exit code other than 0");
+    const bool taken = pollUntil(
+        [&] {
+            *restarted = adopted::lockHolder(dataRoot);
+            return *restarted > 0 && *restarted != ended;
+        },
+        60000);
+    if (!taken)
+        return fail("nothing took the data root again");
+    program.follow(*restarted);
+    const Program::Geometry again = program.waitForWindow(Program::mainWindowSize());
+    if (!again.window)
+        return fail("the program did not come back");
+    return again;
+}
+
+} // namespace backuppage
