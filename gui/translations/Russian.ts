@@ -3225,6 +3225,18 @@
             <source>The record disks have no free space beyond the reserve: nothing is recorded.</source>
             <translation>На дисках для записи нет свободного места сверх резерва: запись не ведётся.</translation>
         </message>
+        <message>
+            <source>%1 channel %2</source>
+            <translation>%1, канал %2</translation>
+        </message>
+        <message>
+            <source>%1: the connection to the device was lost; the recording goes on when the device is back.</source>
+            <translation>%1: связь с устройством потеряна; запись продолжится, когда устройство снова будет доступно.</translation>
+        </message>
+        <message>
+            <source>%1: the connection to the device was lost; the recording stopped.</source>
+            <translation>%1: связь с устройством потеряна; запись остановлена.</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>
@@ -3471,6 +3483,14 @@
         <message>
             <source>View Name : %1</source>
             <translation>Вид: %1</translation>
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation>Вручную</translation>
+        </message>
+        <message>
+            <source>Regular</source>
+            <translation>Обычная</translation>
         </message>
     </context>
     <context>
@@ -6120,10 +6140,6 @@
             <translation>Действие</translation>
         </message>
         <message>
-            <source>All</source>
-            <translation>Все</translation>
-        </message>
-        <message>
             <source>IOAlarm</source>
             <translation>Тревога по входу</translation>
         </message>
@@ -6263,6 +6279,18 @@
         <message>
             <source>End</source>
             <translation>Конец</translation>
+        </message>
+        <message>
+            <source>Removed devices</source>
+            <translation>Удалённые устройства</translation>
+        </message>
+        <message>
+            <source>Device %1</source>
+            <translation>Устройство %1</translation>
+        </message>
+        <message>
+            <source>Channel %1</source>
+            <translation>Канал %1</translation>
         </message>
     </context>
     <context>
@@ -7106,6 +7134,14 @@
         <message>
             <source>%1-%2(minute)</source>
             <translation>%1–%2 (мин)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Recordings started by hand are cut every %n minute(s).</source>
+            <translation>
+                <numerusform>Запись, начатая вручную, делится на файлы каждые %n минуту.</numerusform>
+                <numerusform>Запись, начатая вручную, делится на файлы каждые %n минуты.</numerusform>
+                <numerusform>Запись, начатая вручную, делится на файлы каждые %n минут.</numerusform>
+            </translation>
         </message>
     </context>
     <context>

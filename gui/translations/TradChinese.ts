@@ -3225,6 +3225,18 @@
             <source>The record disks have no free space beyond the reserve: nothing is recorded.</source>
             <translation>錄影磁碟除保留空間外已無可用空間：無法錄影。</translation>
         </message>
+        <message>
+            <source>%1 channel %2</source>
+            <translation>%1 通道 %2</translation>
+        </message>
+        <message>
+            <source>%1: the connection to the device was lost; the recording goes on when the device is back.</source>
+            <translation>%1：與裝置的連線已中斷；裝置恢復後繼續錄影。</translation>
+        </message>
+        <message>
+            <source>%1: the connection to the device was lost; the recording stopped.</source>
+            <translation>%1：與裝置的連線已中斷；錄影已停止。</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>
@@ -3471,6 +3483,14 @@
         <message>
             <source>View Name : %1</source>
             <translation>檢視名稱：%1</translation>
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation>手動</translation>
+        </message>
+        <message>
+            <source>Regular</source>
+            <translation>一般錄影</translation>
         </message>
     </context>
     <context>
@@ -6120,10 +6140,6 @@
             <translation>操作</translation>
         </message>
         <message>
-            <source>All</source>
-            <translation>全部</translation>
-        </message>
-        <message>
             <source>IOAlarm</source>
             <translation>I/O 警報</translation>
         </message>
@@ -6263,6 +6279,18 @@
         <message>
             <source>End</source>
             <translation>結束</translation>
+        </message>
+        <message>
+            <source>Removed devices</source>
+            <translation>已刪除的裝置</translation>
+        </message>
+        <message>
+            <source>Device %1</source>
+            <translation>裝置 %1</translation>
+        </message>
+        <message>
+            <source>Channel %1</source>
+            <translation>通道 %1</translation>
         </message>
     </context>
     <context>
@@ -7106,6 +7134,12 @@
         <message>
             <source>%1-%2(minute)</source>
             <translation>%1-%2（分鐘）</translation>
+        </message>
+        <message numerus="yes">
+            <source>Recordings started by hand are cut every %n minute(s).</source>
+            <translation>
+                <numerusform>手動錄影每 %n 分鐘分割為一個檔案。</numerusform>
+            </translation>
         </message>
     </context>
     <context>
