@@ -1037,6 +1037,9 @@ TEST_F(RecordingTest, RecordingsACrashLeftOpenAreMendedAndIndexedAtTheNextStart)
     ASSERT_TRUE(eventually([&] { return QFileInfo(planned).size() > 150000; }, 60000));
     const QByteArray image = fileBytes(planned);
     ASSERT_EQ(image.left(4), "RIFF") << "the format is on the disk from the first picture on";
+    // The open file is noted with its kind.
+    EXPECT_EQ(sqliteAnswer(storageDb(), QString("SELECT Type FROM OpenRecord WHERE FilePath='%1'").arg(planned)),
+              QString::number(TAMBER_LOCAL_RECORD_PLAN));
     Tamber_Client_UnInit();
 
     // Three files left open, as the stopped library noted them: one cut in
@@ -1055,10 +1058,11 @@ TEST_F(RecordingTest, RecordingsACrashLeftOpenAreMendedAndIndexedAtTheNextStart)
     for (const Left& l : left) {
         ASSERT_TRUE(writeFile(l.path, l.bytes));
         sqliteAnswer(storageDb(), QString("INSERT INTO OpenRecord (FilePath,Wnd,DevID,Channel,StartTime,Type,Provider) "
-                                    "VALUES('%1',5,%2,1,%3,0,0)")
+                                    "VALUES('%1',5,%2,1,%3,%4,0)")
                                 .arg(l.path)
                                 .arg(yard)
-                                .arg(start));
+                                .arg(start)
+                                .arg(TAMBER_LOCAL_RECORD_MANUAL));
     }
     ASSERT_EQ(sqliteAnswer(storageDb(), "SELECT count(*) FROM OpenRecord"), "3");
 
@@ -1073,6 +1077,7 @@ TEST_F(RecordingTest, RecordingsACrashLeftOpenAreMendedAndIndexedAtTheNextStart)
     CStorageManager::getInstance()->queryRecords(yard, 1, start, start, found);
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(QString::fromUtf8(found.at(0).FilePath), cut);
+    EXPECT_EQ(found.at(0).Type, TAMBER_LOCAL_RECORD_MANUAL) << "the mended recording keeps its kind";
     const ProbedMedia m = probeMedia(cut);
     EXPECT_NEAR(double(found.at(0).EndTime - found.at(0).StartTime), m.duration, 1.0);
     // The one that cannot be read is kept aside and named; the empty one goes.

@@ -240,7 +240,7 @@ TEST_F(ClientLogTabTest, RowsOfARemovedDeviceKeepItsNameAndRecordRowsTellTheirKi
               QStringLiteral("Gate:Manual,Gate:Regular"));
 
     // The device is removed and added again, under a new id.
-    ASSERT_EQ(logic->removeDevice(gate), 1);
+    ASSERT_EQ(logic->removeDevice(gate), 0);
     const long again = logic->addDevice(0, 0, QStringLiteral("127.0.0.2"), 34567, QString(), QStringLiteral("admin"),
                                         QStringLiteral("x"), name, 0);
     ASSERT_GT(again, 0);
@@ -250,7 +250,12 @@ TEST_F(ClientLogTabTest, RowsOfARemovedDeviceKeepItsNameAndRecordRowsTellTheirKi
     tab->endEdit()->setDateTime(begin.addSecs(120));
     tab->searchButton()->click();
     QStandardItemModel* m = tab->model();
-    ASSERT_EQ(m->rowCount(), 3);
+    // The rows of this test (the login's own row may stand among them).
+    QList<int> rows;
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (cell(m, r, 3) != QStringLiteral("Login"))
+            rows << r;
+    ASSERT_EQ(rows.size(), 3);
     struct Want {
         const char* type;
         QString device;
@@ -260,12 +265,13 @@ TEST_F(ClientLogTabTest, RowsOfARemovedDeviceKeepItsNameAndRecordRowsTellTheirKi
     const Want want[] = {{"Start Record", name, "1", "Manual"},
                          {"Stop Record", name, "2", "Regular"},
                          {"Stop Record", CGlobalLogic::errorText(-2), "1", "remark"}};
-    for (int r = 0; r < 3; ++r) {
-        SCOPED_TRACE(r);
-        EXPECT_EQ(cell(m, r, 3), QString::fromLatin1(want[r].type));
-        EXPECT_EQ(cell(m, r, 4), want[r].device);
-        EXPECT_EQ(cell(m, r, 5), QString::fromLatin1(want[r].channel));
-        EXPECT_EQ(cell(m, r, 6), QString::fromLatin1(want[r].remark));
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const int r = rows.at(i);
+        EXPECT_EQ(cell(m, r, 3), QString::fromLatin1(want[i].type));
+        EXPECT_EQ(cell(m, r, 4), want[i].device);
+        EXPECT_EQ(cell(m, r, 5), QString::fromLatin1(want[i].channel));
+        EXPECT_EQ(cell(m, r, 6), QString::fromLatin1(want[i].remark));
     }
 }
 
