@@ -138,7 +138,7 @@ void CRecordSettings::buildForm()
     // The packet time is that of the plan's recordings; a recording started
     // by hand is cut into files of its own fixed length.
     auto* manualPacket = new QLabel(
-        tr("Recordings started by hand are cut every %n minute(s).", nullptr, TAMBER_MANUAL_RECORD_MINUTES), storage);
+        tr("Recordings started by hand are cut every %1 minutes.").arg(TAMBER_MANUAL_RECORD_MINUTES), storage);
     manualPacket->setObjectName(QStringLiteral("labelManualPacketTime"));
     manualPacket->setWordWrap(true);
     sg->addWidget(manualPacket, 3, 3, 1, 5);

@@ -7135,13 +7135,9 @@
             <source>%1-%2(minute)</source>
             <translation>%1–%2 (мин)</translation>
         </message>
-        <message numerus="yes">
-            <source>Recordings started by hand are cut every %n minute(s).</source>
-            <translation>
-                <numerusform>Запись, начатая вручную, делится на файлы каждые %n минуту.</numerusform>
-                <numerusform>Запись, начатая вручную, делится на файлы каждые %n минуты.</numerusform>
-                <numerusform>Запись, начатая вручную, делится на файлы каждые %n минут.</numerusform>
-            </translation>
+        <message>
+            <source>Recordings started by hand are cut every %1 minutes.</source>
+            <translation>Запись, начатая вручную, делится на файлы каждые %1 минуты.</translation>
         </message>
     </context>
     <context>

@@ -7135,11 +7135,9 @@
             <source>%1-%2(minute)</source>
             <translation>%1-%2（分钟）</translation>
         </message>
-        <message numerus="yes">
-            <source>Recordings started by hand are cut every %n minute(s).</source>
-            <translation>
-                <numerusform>手动录像每%n分钟分割为一个文件。</numerusform>
-            </translation>
+        <message>
+            <source>Recordings started by hand are cut every %1 minutes.</source>
+            <translation>手动录像每%1分钟分割为一个文件。</translation>
         </message>
     </context>
     <context>

@@ -7135,11 +7135,9 @@
             <source>%1-%2(minute)</source>
             <translation>%1-%2（分鐘）</translation>
         </message>
-        <message numerus="yes">
-            <source>Recordings started by hand are cut every %n minute(s).</source>
-            <translation>
-                <numerusform>手動錄影每 %n 分鐘分割為一個檔案。</numerusform>
-            </translation>
+        <message>
+            <source>Recordings started by hand are cut every %1 minutes.</source>
+            <translation>手動錄影每 %1 分鐘分割為一個檔案。</translation>
         </message>
     </context>
     <context>
