@@ -3,6 +3,7 @@
 #include "TamberClient.h"
 
 #include "bus/CAppThread.h"
+#include "bus/CLogicMdl.h"
 #include "bus/CNetManager.h"
 #include "bus/CRequestRouter.h"
 #include "store/CDataCenter.h"
@@ -32,10 +33,15 @@ int Tamber_Client_UnInit(void)
     CAppThread* t = CAppThread::current();
     if (!t)
         return 0;
-    // No event reaches a caller that is shutting down: the callback goes first,
-    // and clearCallback() returns only once no callback call is running.
-    if (CRequestRouter* r = CRequestRouter::instanceIfAny())
+    // The recordings end while the caller still hears of it (its client log
+    // notes each end); then no event reaches a caller that is shutting down:
+    // the callback goes, and clearCallback() returns only once no callback
+    // call is running.
+    if (CRequestRouter* r = CRequestRouter::instanceIfAny()) {
+        if (CLogicMdl* logic = r->logicMdlIfAny())
+            logic->endRecordings();
         r->clearCallback();
+    }
     t->stop();
     CAppThread::setCurrent(nullptr);
     delete t;

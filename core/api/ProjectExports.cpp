@@ -8,6 +8,7 @@
 #include "bus/CRequestRouter.h"
 #include "store/CAlarmManager.h"
 #include "store/CDataCenter.h"
+#include "store/CDeviceInfoManager.h"
 #include "store/CRecordPlanManager.h"
 #include "store/CRecordSettingCache.h"
 #include "store/CStorageManager.h"
@@ -283,6 +284,33 @@ int Tamber_Client_QureyLocalRecordByChannel(int deviceId, int channel, int64_t f
         setField(out.FileName, r.FilePath);
         out.StartTime = r.StartTime;
         out.EndTime = r.EndTime;
+    }
+    *count = written;
+    return found.size();
+}
+
+int Tamber_Client_GetLocalRecordChannels(Tamber_LocalRecordChannel* list, int* count)
+{
+    if (!list || !count)
+        return TAMBER_ERR_PARAM;
+    const int capacity = *count;
+    const QList<RecordedChannel> found = CStorageManager::getInstance()->recordedChannels();
+    CDeviceInfoManager* devices = CDeviceInfoManager::getInstance();
+    int written = 0;
+    for (const RecordedChannel& c : found) {
+        if (written >= capacity)
+            break;
+        Tamber_LocalRecordChannel& out = list[written++];
+        std::memset(&out, 0, sizeof out);
+        out.DeviceID = c.DevID;
+        out.Channel = c.Channel;
+        Tamber_DeviceInfo d;
+        if (devices->copyDevice(c.DevID, &d)) {
+            setField(out.DeviceName, fieldBytes(d.Name));
+        } else {
+            out.Removed = 1;
+            setField(out.DeviceName, c.DeviceName.toLocal8Bit());
+        }
     }
     *count = written;
     return found.size();

@@ -445,8 +445,10 @@ enum ClientDeviceEvent {
     TAMBER_DEV_RECORD_FOUND = 12,   /* a record query on a device: p3 >= 0: one recording found, p2 0,
                                        p4 Tamber_RecordInfo*; p3 < 0: the query failed or found nothing,
                                        p2 the channel, p4 0 */
-    TAMBER_DEV_RECORD_STARTED = 13, /* p2 channel, p3 window */
-    TAMBER_DEV_RECORD_STOPPED = 14  /* p2 channel, p3 -1 */
+    TAMBER_DEV_RECORD_STARTED = 13, /* a local recording started: p2 channel, p3 window, p4 its kind
+                                       (TAMBER_LOCAL_RECORD_ codes). Once per recording, however many
+                                       files it is cut into */
+    TAMBER_DEV_RECORD_STOPPED = 14  /* that recording ended: p2 channel, p3 -1, p4 its kind */
 };
 
 /* Category 2: p1 device id, p2 channel. */
@@ -505,7 +507,9 @@ enum {
     TAMBER_RECORD_ASKED = 0,         /* stopped as asked, or cut into a new file */
     TAMBER_RECORD_NO_DISK = -1,      /* no record disk is set, or none is ready */
     TAMBER_RECORD_NO_ROOM = -2,      /* the record disks have no room beyond their reserve */
-    TAMBER_RECORD_NOT_WRITTEN = -3   /* the file could not be made or written */
+    TAMBER_RECORD_NOT_WRITTEN = -3,  /* the file could not be made or written */
+    TAMBER_RECORD_CONNECTION_LOST = -4 /* the device's connection was lost (a recording by hand; the
+                                          caller may start it again once the window plays again) */
 };
 
 /* Category 4: p1 device id. */
@@ -752,9 +756,12 @@ TAMBER_API int Tamber_Client_DisplayRegion(int window, int x1, int y1, int x2, i
  * decoded yet, -1 on a null output. */
 TAMBER_API int Tamber_Client_GetVideoSize(int window, int* width, int* height);
 
+/* The length of the files a manual recording is cut into, in minutes (the
+ * record settings' PackageTime is that of the planned recordings). */
+enum { TAMBER_MANUAL_RECORD_MINUTES = 3 };
 /* Manual recording of a live window's channel into folder/(window+1)/ as AVI
  * files (a stream that cannot be written as AVI: ".h264" files) cut every
- * three minutes. A null or empty folder is the record path
+ * TAMBER_MANUAL_RECORD_MINUTES minutes. A null or empty folder is the record path
  * (Tamber_Client_RecordPath), or else the record folder of the chosen record
  * disk ("<disk>/Records") while it has room; with neither, 0 and nothing
  * starts. Event (3, 3) with p4 1 when it started, (3, 4) with p4 1 when it
@@ -935,6 +942,14 @@ typedef struct Tamber_RecordInfo {
     int64_t EndTime;
 } Tamber_RecordInfo;
 TAMBER_STATIC_ASSERT(sizeof(Tamber_RecordInfo) == 160, "Tamber_RecordInfo is 160 bytes");
+
+/* RecordType of the local recordings, as the record search's types name
+ * them: a recording of a window's record plan, or one started by hand.
+ * Recordings indexed by older versions have 0. */
+enum Tamber_LocalRecordKind {
+    TAMBER_LOCAL_RECORD_PLAN = 3,
+    TAMBER_LOCAL_RECORD_MANUAL = 4
+};
 TAMBER_STATIC_ASSERT(offsetof(Tamber_RecordInfo, StartTime) == 144, "StartTime at 144");
 
 /* Playback speed codes of a playback window. */
@@ -970,6 +985,21 @@ TAMBER_API int Tamber_Client_QureyDeviceRecordByChannel(int deviceId, int channe
  * when records or count is null. */
 TAMBER_API int Tamber_Client_QureyLocalRecordByChannel(int deviceId, int channel, int64_t from, int64_t to, int kind,
                                                        Tamber_RecordInfo* records, int* count);
+/* A device channel that the recording index holds recordings of. */
+typedef struct Tamber_LocalRecordChannel {
+    int32_t DeviceID;
+    int32_t Channel;      /* 0-based */
+    int32_t Removed;      /* 1: the device is no longer in the device list */
+    int32_t Reserved;
+    char DeviceName[64];  /* the device's name; of a removed device the name it had when it last
+                             recorded (NUL-terminated; empty when the index does not know it) */
+} Tamber_LocalRecordChannel;
+TAMBER_STATIC_ASSERT(sizeof(Tamber_LocalRecordChannel) == 80, "Tamber_LocalRecordChannel is 80 bytes");
+/* The channels of the recording index, by device id and channel, so that the
+ * recordings of a device since removed stay findable. *count: in the
+ * capacity of list, out the number copied. Returns the number found; -1 when
+ * list or count is null. */
+TAMBER_API int Tamber_Client_GetLocalRecordChannels(Tamber_LocalRecordChannel* list, int* count);
 /* Kept for callers of older versions: 0, nothing is searched. */
 TAMBER_API int Tamber_Client_QureyLocalRecordByWnd(int window, int64_t from, int64_t to, int kind,
                                                    Tamber_RecordInfo* records, int* count, void* reserved,

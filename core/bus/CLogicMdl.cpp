@@ -197,4 +197,11 @@ void CLogicMdl::startReloginThread() { m_logDevMdl->startCheckAllDevLinkStatus()
 int CLogicMdl::isRecording(int deviceId, int channel) { return m_monitorMdl->isRecording(deviceId, channel); }
 
 int CLogicMdl::closeAllRecordings() { return m_monitorMdl ? m_monitorMdl->closeAllRecordings(true) : 0; }
+
+int CLogicMdl::endRecordings()
+{
+    if (m_recordMdl)
+        m_recordMdl->stopRecordThread();
+    return m_monitorMdl ? m_monitorMdl->closeAllRecordings(false, true) : 0;
+}
 void CLogicMdl::setAutoModifyIP(bool on) { m_logDevMdl->setAutoModifyIP(on); }

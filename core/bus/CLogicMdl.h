@@ -44,6 +44,9 @@ public:
     int isRecording(int deviceId, int channel);
     // Closes and indexes every running recording now (another user logs in).
     int closeAllRecordings();
+    // The library stops: the record plans start nothing more, every running
+    // recording is closed and indexed, and the client is told that each ended.
+    int endRecordings();
     void setAutoModifyIP(bool on);
 
     CMonitorMdl* monitorMdl() const { return m_monitorMdl; }

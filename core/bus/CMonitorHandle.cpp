@@ -127,6 +127,8 @@ void CMonitorHandle::stopWindow(int window, int callerFlag, bool sendManualFlag)
         m.w[4] = f.channel;
         m.w[5] = window;
         m.w[6] = sendManualFlag ? f.manualRecord : 0;
+        // The window waits for its lost device: what it records ends for that.
+        m.w[7] = f.reconnectFlag;
         m.setPtr(8, f.handle);
         m.w[10] = f.deviceId;
         m.w[12] = f.playHandle;

@@ -116,6 +116,9 @@ void CMonitorMdl::remove(const QByteArray& key)
         gone = std::move(it->second);
         m_sessions.erase(it);
     }
+    // Whatever closed the session ended its recordings.
+    logRecordingEnded(gone.get(), true);
+    logRecordingEnded(gone.get(), false);
 }
 
 int CMonitorMdl::isRecording(int deviceId, int channel) const
@@ -179,6 +182,7 @@ ModuleMsg CMonitorMdl::recordFileNotice(CRealPlaySession* s, bool manual, int st
     n.w[4] = s->channel();
     n.w[5] = state;
     n.w[6] = s->recordWindow();
+    n.w[7] = manual ? TAMBER_LOCAL_RECORD_MANUAL : TAMBER_LOCAL_RECORD_PLAN;
     n.w[CMonitorHandle::kRecordFileManualWord] = manual ? 1 : 0;
     n.w[CMonitorHandle::kRecordFileVendorWord] = s->recordVendor();
     n.w[10] = s->deviceId();
@@ -189,17 +193,43 @@ ModuleMsg CMonitorMdl::recordFileNotice(CRealPlaySession* s, bool manual, int st
     return n;
 }
 
-void CMonitorMdl::stopRecordings(CRealPlaySession* s, bool manual)
+void CMonitorMdl::stopRecordings(CRealPlaySession* s, bool manual, int why)
 {
     if (manual && s->isManualRecording()) {
         s->StopManualRecord();
-        notifyManualRecording(s, false);
+        notifyManualRecording(s, false, why);
         postRecordFileNotice(s, true);
+        logRecordingEnded(s, true);
     }
     if (s->IsPlanRecording()) {
         s->StopPlanRecord();
         postRecordFileNotice(s, false);
     }
+    logRecordingEnded(s, false);
+}
+
+void CMonitorMdl::logRecordingStarted(CRealPlaySession* s, bool manual)
+{
+    if (m_recordingClosed || s->recordingLogged(manual))
+        return;
+    s->setRecordingLogged(manual, true);
+    router()->notifyClient(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_STARTED, s->deviceId(), s->channel(),
+                           s->recordWindow(), manual ? TAMBER_LOCAL_RECORD_MANUAL : TAMBER_LOCAL_RECORD_PLAN);
+}
+
+void CMonitorMdl::logRecordingEnded(CRealPlaySession* s, bool manual)
+{
+    if (!s->recordingLogged(manual))
+        return;
+    s->setRecordingLogged(manual, false);
+    router()->notifyClient(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_STOPPED, s->deviceId(), s->channel(), -1,
+                           manual ? TAMBER_LOCAL_RECORD_MANUAL : TAMBER_LOCAL_RECORD_PLAN);
+}
+
+void CMonitorMdl::endWaitingPlanRecording(CRealPlaySession* s)
+{
+    if (!s->IsPlanRecording())
+        logRecordingEnded(s, false);
 }
 
 void CMonitorMdl::notifyManualRecording(CRealPlaySession* s, bool on, int reason)
@@ -222,9 +252,12 @@ void CMonitorMdl::indexClosedFile(CRealPlaySession* s, bool manual, bool post)
     postNotice(n);
 }
 
-int CMonitorMdl::closeAllRecordings(bool post)
+int CMonitorMdl::closeAllRecordings(bool post, bool final)
 {
     QMutexLocker work(&m_workLock);
+    // The end of each recording is told while the client still listens (a
+    // stopping library has not let its callback go yet).
+    const bool tell = post || final;
     std::vector<CRealPlaySession*> all;
     {
         QMutexLocker l(&m_tableLock);
@@ -246,7 +279,13 @@ int CMonitorMdl::closeAllRecordings(bool post)
             indexClosedFile(s, false, post);
             ++closed;
         }
+        if (tell) {
+            logRecordingEnded(s, true);
+            logRecordingEnded(s, false);
+        }
     }
+    if (final)
+        m_recordingClosed = true;
     return closed;
 }
 
@@ -463,7 +502,12 @@ int CMonitorMdl::HandleStopVideo(ModuleMsg& msg, bool byWindow)
     // A device that has left the data store (another user's login) still has
     // its stream stopped and its session removed; only the answer says -1.
     const bool known = deviceExists(deviceId);
-    stopRecordings(s, byWindow ? msg.w[6] != 0 : true);
+    // A stop of a window that lost its device's connection (word 7) ends the
+    // recording for that reason: the window may take it up again.
+    const bool lost = (byWindow && msg.w[7] != 0)
+                      || CDataCenter::getInstance()->getDeviceState(deviceId) != DeviceStateOnline;
+    const int why = lost ? TAMBER_RECORD_CONNECTION_LOST : TAMBER_RECORD_ASKED;
+    stopRecordings(s, byWindow ? msg.w[6] != 0 : true, why);
     s->CloseVideo();
     remove(key);
     CDataCenter::getInstance()->setChannelPlayState(key, 0, 0);
@@ -506,7 +550,7 @@ void CMonitorMdl::HandleDeviceDisconnect(ModuleMsg& msg)
         CRealPlaySession* s = find(key);
         if (!s)
             continue;
-        stopRecordings(s, true);
+        stopRecordings(s, true, TAMBER_RECORD_CONNECTION_LOST);
         s->CloseVideo();
         remove(key);
         // The channel no longer plays: a later stop of its window reports the
@@ -609,7 +653,7 @@ int CMonitorMdl::HandleStartManualRecord(ModuleMsg& msg)
     if (s->isManualRecording())
         return -1;
     const QByteArray root(msg.text());
-    const bool ok = !root.isEmpty() && s->StartManualRecord(0, root);
+    const bool ok = !m_recordingClosed && !root.isEmpty() && s->StartManualRecord(0, root);
     CDataCenter::getInstance()->setManualRecording(key, ok);
     if (!ok) {
         // The window asked for it: it learns that nothing records.
@@ -617,6 +661,7 @@ int CMonitorMdl::HandleStartManualRecord(ModuleMsg& msg)
         return -1;
     }
     notifyManualRecording(s, true);
+    logRecordingStarted(s, true);
     startRotationThread();
     answer(msg, 0);
     return 0;
@@ -631,6 +676,7 @@ int CMonitorMdl::HandleStopManualRecord(ModuleMsg& msg)
     notifyManualRecording(s, false);
     answer(msg, 0);
     postRecordFileNotice(s, true);
+    logRecordingEnded(s, true);
     // The window's plan records again when its time says so.
     CRecordSettingCache::getInstance()->resetPlanState(s->recordWindow());
     return 0;
@@ -657,14 +703,21 @@ int CMonitorMdl::HandleStartRecordToFile(ModuleMsg& msg)
     const int deviceId = msg.w[10];
     const int channel = msg.w[4];
     const int window = msg.w[5];
-    if (!recordDiskHasRoom())
+    if (m_recordingClosed)
         return -1;
+    if (!recordDiskHasRoom()) {
+        if (CRealPlaySession* s = find(sessionKey(deviceId, channel)))
+            endWaitingPlanRecording(s);
+        return -1;
+    }
     CRealPlaySession* s = find(sessionKey(deviceId, channel));
     if (!s)
         return -1;
     // A recording the person started covers the plan's time: one file at a time.
-    if (s->isManualRecording())
+    if (s->isManualRecording()) {
+        endWaitingPlanRecording(s);
         return -1;
+    }
     if (s->IsPlanRecording()) {
         if (s->recordWindow() == window)
             return -1;
@@ -676,9 +729,12 @@ int CMonitorMdl::HandleStartRecordToFile(ModuleMsg& msg)
     s->SetRecordWindow(window);
     // A refused start (a stream that cannot be written as AVI, a folder that
     // cannot be made) writes nothing and is not reported as started.
-    if (!s->StartPlanRecord(QByteArray(msg.text())))
+    if (!s->StartPlanRecord(QByteArray(msg.text()))) {
+        logRecordingEnded(s, false);
         return -1;
-    router()->notifyClient(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_STARTED, deviceId, channel, window);
+    }
+    // A file after a cut goes on with the recording the log knows of.
+    logRecordingStarted(s, false);
     startRotationThread();
     answer(msg, 0);
     return 0;
@@ -689,10 +745,15 @@ int CMonitorMdl::HandleStopRecordToFile(ModuleMsg& msg)
     const int deviceId = msg.w[10];
     const int channel = msg.w[4];
     CRealPlaySession* s = find(sessionKey(deviceId, channel));
-    if (!s || !s->IsPlanRecording())
+    if (!s)
         return -1;
+    if (!s->IsPlanRecording()) {
+        // Outside the plan's time after a cut: the recording ended with that file.
+        logRecordingEnded(s, false);
+        return -1;
+    }
     s->StopPlanRecord();
-    router()->notifyClient(TAMBER_CAT_DEVICE, TAMBER_DEV_RECORD_STOPPED, deviceId, channel, -1);
+    logRecordingEnded(s, false);
     answer(msg, 0);
     postRecordFileNotice(s, false);
     return 0;
@@ -714,11 +775,13 @@ int CMonitorMdl::HandleStopAllRecord()
     for (CRealPlaySession* s : all) {
         if (s->IsPlanRecording() && s->StopPlanRecord())
             postRecordFileNotice(s, false);
+        logRecordingEnded(s, false);
         if (s->isManualRecording()
             && (disks.isEmpty() || !RecordDisks::diskOf(QString::fromLocal8Bit(s->manualRoot()), disks).isEmpty())) {
             s->StopManualRecord();
             notifyManualRecording(s, false, disks.isEmpty() ? TAMBER_RECORD_NO_DISK : TAMBER_RECORD_NO_ROOM);
             postRecordFileNotice(s, true);
+            logRecordingEnded(s, true);
         }
     }
     return 1;
@@ -747,6 +810,7 @@ void CMonitorMdl::rotateRecordFiles(uint32_t now)
             if (!s->StartManualRecord(0, root)) {
                 closed.w[5] = 0;
                 notifyManualRecording(s, false, TAMBER_RECORD_NOT_WRITTEN);
+                logRecordingEnded(s, true);
             }
             postNotice(closed);
         }

@@ -10,6 +10,7 @@
 // under a short table lock, which is all that callers from other threads
 // (isRecording) take: they never wait for a device call.
 
+#include "api/TamberClient.h"
 #include "bus/CWorkerModule.h"
 
 #include <QByteArray>
@@ -40,16 +41,17 @@ public:
     int isRecording(int deviceId, int channel) const;
     // Closes every running recording and enters its file in the index at
     // once, on the caller's thread (the library stops, another user logs
-    // in). With post, the application side is told as for any stop. The
-    // number of files closed.
-    int closeAllRecordings(bool post);
+    // in). With post, the application side is told as for any stop. With
+    // final (the library stops), the client is told that each recording
+    // ended, and no recording starts any more. The number of files closed.
+    int closeAllRecordings(bool post, bool final = false);
     // Number of sessions in the table (diagnostics and tests).
     size_t sessionCount() const;
 
     static QByteArray sessionKey(int deviceId, int channel);
 
     // Minutes after which a manual recording file is cut.
-    static constexpr int kManualPeriodMinutes = 3;
+    static constexpr int kManualPeriodMinutes = TAMBER_MANUAL_RECORD_MINUTES;
     // Cuts the record files that reached their length (manual: 3 minutes,
     // planned: the record settings' file length) at `now` (seconds since 1970).
     void rotateRecordFiles(uint32_t now);
@@ -90,8 +92,15 @@ private:
     void postNotice(ModuleMsg& n);
     void answer(const ModuleMsg& request, int result);
     // Stops a running manual (when asked) and planned recording and reports
-    // each closed file.
-    void stopRecordings(CRealPlaySession* s, bool manual);
+    // each closed file; why: the manual recording's TAMBER_RECORD_ code.
+    void stopRecordings(CRealPlaySession* s, bool manual, int why = 0);
+    // Events (1, 13) and (1, 14): once at a recording's start and once at its
+    // end, whatever cuts it into files in between.
+    void logRecordingStarted(CRealPlaySession* s, bool manual);
+    void logRecordingEnded(CRealPlaySession* s, bool manual);
+    // A planned recording that a cut left waiting for its next file, and
+    // that gets none, has ended.
+    void endWaitingPlanRecording(CRealPlaySession* s);
     // Event of a manual recording that started or ended; reason (when it
     // ended or did not start): 0 asked for, else a TAMBER_RECORD_ code.
     void notifyManualRecording(CRealPlaySession* s, bool on, int reason = 0);
@@ -117,4 +126,6 @@ private:
     bool m_rotationStop = false;
     QThread* m_rotation = nullptr;
     std::map<QByteArray, std::unique_ptr<CRealPlaySession>> m_sessions;
+    // The library is stopping: its recordings were closed, none starts again.
+    bool m_recordingClosed = false;
 };

@@ -229,10 +229,11 @@ CDecodeChannel* CRealPlaySession::recordChannel(const QByteArray& folder)
     return currentChannel();
 }
 
-void CRealPlaySession::noteOpenFile(const QByteArray& folder, const QByteArray& name, uint32_t start) const
+void CRealPlaySession::noteOpenFile(const QByteArray& folder, const QByteArray& name, uint32_t start, int kind) const
 {
     LocalRecordInfo r;
     r.DevID = m_deviceId;
+    r.Type = kind;
     r.Channel = m_channel;
     r.Wnd = m_recordWindow;
     r.StartTime = start;
@@ -256,7 +257,7 @@ bool CRealPlaySession::StartManualRecord(int type, const QByteArray& root)
     if (ok) {
         m_manualFile = name;
         m_manualStart = static_cast<uint32_t>(now.toSecsSinceEpoch());
-        noteOpenFile(folder, name, m_manualStart);
+        noteOpenFile(folder, name, m_manualStart, TAMBER_LOCAL_RECORD_MANUAL);
     }
     return ok;
 }
@@ -294,7 +295,7 @@ bool CRealPlaySession::StartPlanRecord(const QByteArray& root)
         if (ok) {
             m_planFile = name;
             m_planStart = static_cast<uint32_t>(now.toSecsSinceEpoch());
-            noteOpenFile(folder, name, m_planStart);
+            noteOpenFile(folder, name, m_planStart, TAMBER_LOCAL_RECORD_PLAN);
         }
     }
     if (ok != m_planRecording.load())

@@ -66,6 +66,12 @@ public:
     const QByteArray& planFileName() const { return m_planFile; }
     const QByteArray& planRoot() const { return m_planRoot; }
 
+    // The client was told that a recording of this kind started and not yet
+    // that it ended: a recording is one start and one end however many files
+    // it is cut into.
+    bool recordingLogged(bool manual) const { return manual ? m_manualLogged : m_planLogged; }
+    void setRecordingLogged(bool manual, bool on) { (manual ? m_manualLogged : m_planLogged) = on; }
+
     bool hasStream() const { return m_realHandle != 0; }
     int32_t realHandle() const { return m_realHandle; }
     int deviceId() const { return m_deviceId; }
@@ -94,7 +100,7 @@ private:
     CDecodeChannel* recordChannel(const QByteArray& folder);
     // Notes the file just opened in the index's list of open recordings, so
     // that a crash before its close leaves it to be mended at the next start.
-    void noteOpenFile(const QByteArray& folder, const QByteArray& name, uint32_t start) const;
+    void noteOpenFile(const QByteArray& folder, const QByteArray& name, uint32_t start, int kind) const;
 
     const int m_deviceId;
     const int m_channel;
@@ -116,4 +122,6 @@ private:
     QByteArray m_planFile, m_planRoot;
     std::atomic<int> m_lastWidth{0}, m_lastHeight{0};
     bool m_tourFlag = false;
+    bool m_manualLogged = false;
+    bool m_planLogged = false;
 };

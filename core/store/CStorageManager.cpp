@@ -1,6 +1,8 @@
 #include "CStorageManager.h"
 
+#include "CDeviceInfoManager.h"
 #include "CRecordSettingCache.h"
+#include "TextField.h"
 #include "CWriteLogThread.h"
 
 #include "decode/CAviWriter.h"
@@ -28,6 +30,9 @@ const char* const kCreateOpenRecord =
     "CREATE TABLE IF NOT EXISTS OpenRecord (FilePath VARCHAR(256) PRIMARY KEY NOT NULL, Wnd INTEGER NOT NULL, DevID "
     "INTEGER NOT NULL, Channel INTEGER NOT NULL, StartTime INTEGER NOT NULL, Type INTEGER NOT NULL, Provider INTEGER "
     "NOT NULL)";
+// The last name of each device whose recordings are indexed.
+const char* const kCreateRecordDevice =
+    "CREATE TABLE IF NOT EXISTS RecordDevice (DevID INTEGER PRIMARY KEY NOT NULL, Name VARCHAR(64) NOT NULL)";
 // The searches and the recycling go by these columns.
 const char* const kIndexes[] = {
     "CREATE INDEX IF NOT EXISTS ManualRecordChannel ON ManualRecord (DevID, Channel, StartTime)",
@@ -39,7 +44,8 @@ const char* const kIndexes[] = {
 QStringList schema()
 {
     QStringList s{QString::fromLatin1(kCreateRecords).arg(QStringLiteral("ManualRecord")),
-                  QString::fromLatin1(kCreatePlan), QString::fromLatin1(kCreateOpenRecord)};
+                  QString::fromLatin1(kCreatePlan), QString::fromLatin1(kCreateOpenRecord),
+                  QString::fromLatin1(kCreateRecordDevice)};
     for (const char* i : kIndexes)
         s << QString::fromLatin1(i);
     return s;
@@ -112,10 +118,19 @@ bool CStorageManager::insertRecord(const LocalRecordInfo& rec, const QString& di
 bool CStorageManager::addRecord(const LocalRecordInfo& rec, const QString& diskRoot)
 {
     const QString disk = diskRoot.isEmpty() ? guessDisk(rec.FilePath) : RecordDisks::normalize(diskRoot);
+    // Looked up before the index's lock: the device list has a lock of its own.
+    Tamber_DeviceInfo device;
+    const CDeviceInfoManager* devices = CDeviceInfoManager::instanceIfAny();
+    const QString name = devices && devices->copyDevice(rec.DevID, &device) ? fieldText(device.Name) : QString();
     retryPending();
     QMutexLocker l(&m_mutex);
-    if (insertRecord(rec, disk))
+    if (insertRecord(rec, disk)) {
+        // The device's name as it recorded; a device that is gone keeps the one noted before.
+        if (!name.isEmpty())
+            m_db.exec(QStringLiteral("INSERT OR REPLACE INTO RecordDevice (DevID,Name)VALUES(?,?)"),
+                      {static_cast<qlonglong>(static_cast<uint32_t>(rec.DevID)), name});
         return true;
+    }
     errorLog(QStringLiteral("local record not indexed, will retry: %1, last error = %2")
                  .arg(QString::fromUtf8(rec.FilePath), m_db.lastError()));
     m_pending.append(qMakePair(rec, disk));
@@ -326,6 +341,26 @@ int CStorageManager::queryRecordsByWindow(int window, int64_t from, int64_t to, 
             list.append(r);
     }
     return list.size();
+}
+
+QList<RecordedChannel> CStorageManager::recordedChannels()
+{
+    QMutexLocker l(&m_mutex);
+    QList<RecordedChannel> out;
+    QSqlQuery q;
+    if (!m_db.exec(QStringLiteral("SELECT r.DevID,r.Channel,d.Name FROM (SELECT DISTINCT DevID,Channel FROM "
+                                  "ManualRecord) r LEFT JOIN RecordDevice d ON d.DevID = r.DevID ORDER BY "
+                                  "r.DevID,r.Channel"),
+                   {}, &q))
+        return out;
+    while (q.next()) {
+        RecordedChannel c;
+        c.DevID = static_cast<int32_t>(q.value(0).toLongLong());
+        c.Channel = q.value(1).toInt();
+        c.DeviceName = q.value(2).toString();
+        out.append(c);
+    }
+    return out;
 }
 
 bool CStorageManager::queryRecordSpans(int devId, int channel, int64_t start, int64_t* outStart, int64_t* outEnd)

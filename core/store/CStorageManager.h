@@ -8,7 +8,9 @@
 // names the recording files that are open: a file is entered when recording
 // into it starts and leaves when it is closed and indexed, so what is left
 // there at a start was left open by a crash or a power loss, and is mended
-// and indexed then.
+// and indexed then. Table RecordDevice keeps the name each device had when
+// its last recording was indexed, so that the recordings of a device since
+// removed can still be named and found.
 
 #include "UserDatabase.h"
 #include "api/TamberClient.h"
@@ -33,6 +35,13 @@ struct LocalRecordInfo {
     int32_t FileSize = 0;  // KiB
     QByteArray DeviceAddress; // filled by the recorder; not kept in the index
     int32_t Provider = 0;  // vendor code of the device
+};
+
+// A device channel the index holds recordings of.
+struct RecordedChannel {
+    int32_t DevID = 0;
+    int32_t Channel = 0;
+    QString DeviceName; // as RecordDevice keeps it; empty when unknown
 };
 
 class CStorageManager {
@@ -85,6 +94,8 @@ public:
     // kind 0 any. Rows whose file is gone are left out unless of kind 2.
     int queryRecords(int devId, int channel, int64_t from, int64_t to, QList<LocalRecordInfo>& list, int kind = 0);
     int queryRecordsByWindow(int window, int64_t from, int64_t to, QList<LocalRecordInfo>& list);
+    // Every device channel with rows in the index, by device id and channel.
+    QList<RecordedChannel> recordedChannels();
     // The recording of a channel that starts at `start`; false when none.
     bool queryRecordSpans(int devId, int channel, int64_t start, int64_t* outStart, int64_t* outEnd);
     // The oldest entries on the given record disks (at most 10, fewer with

@@ -62,6 +62,9 @@ const char* const kRemarks[] = {
     QT_TRANSLATE_NOOP("CLogInfoClient", "Local Playback"),
     QT_TRANSLATE_NOOP("CLogInfoClient", "Device Playback"),
     QT_TRANSLATE_NOOP("CLogInfoClient", "Unknow"),
+    // The kind of a recording that started or ended.
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Manual"),
+    QT_TRANSLATE_NOOP("CLogInfoClient", "Regular"),
 };
 const char* const kViewNamePrefix = "View Name : ";
 
@@ -194,7 +197,12 @@ void CLogInfoClient::onQueryLogInfoResult(Tamber_LogInfo log)
         Tamber_DeviceInfo d;
         std::memset(&d, 0, sizeof d);
         const int result = logic->getDeviceInfo(log.DeviceID, &d);
-        m_model->setItem(r, 4, centredItem(result > 0 ? FixedText::read(d.Name) : CGlobalLogic::errorText(result)));
+        // A device no longer in the list (removed, perhaps added again under
+        // a new id) is named as the row noted it.
+        const QString noted = FixedText::read(log.DeviceName);
+        m_model->setItem(r, 4, centredItem(result > 0         ? FixedText::read(d.Name)
+                                           : !noted.isEmpty() ? noted
+                                                              : CGlobalLogic::errorText(result)));
     }
     if (log.ChannelID >= 0)
         m_model->setItem(r, 5, centredItem(QString::number(qint64(log.ChannelID) + 1)));

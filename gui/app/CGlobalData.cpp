@@ -119,7 +119,7 @@ void CGlobalData::addReconnectWindow(const PreviewWndInfo& record)
     m_reconnectWindows.append(r);
 }
 
-bool CGlobalData::findReconnectWindow(int device, int channel, int* window, int* stream) const
+bool CGlobalData::findReconnectWindow(int device, int channel, int* window, int* stream, bool* record) const
 {
     for (const PreviewWndInfo& r : m_reconnectWindows) {
         if (r.DeviceID == device && r.Channel == channel) {
@@ -127,6 +127,19 @@ bool CGlobalData::findReconnectWindow(int device, int channel, int* window, int*
                 *window = r.WndNo;
             if (stream)
                 *stream = r.Stream;
+            if (record)
+                *record = r.Record;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CGlobalData::markReconnectRecording(int device, int channel, int window)
+{
+    for (PreviewWndInfo& r : m_reconnectWindows) {
+        if (r.DeviceID == device && r.Channel == channel && r.WndNo == window) {
+            r.Record = true;
             return true;
         }
     }

@@ -68,7 +68,12 @@ public:
     QList<PreviewWndInfo> savedWindows() const { return m_savedWindows; }
 
     void addReconnectWindow(const PreviewWndInfo& record);
-    bool findReconnectWindow(int device, int channel, int* window, int* stream) const;
+    // record (when given): the window recorded by hand when the connection
+    // was lost, and records again once it reopens.
+    bool findReconnectWindow(int device, int channel, int* window, int* stream, bool* record = nullptr) const;
+    // Marks the window waiting for its device as recording by hand; false
+    // when no window waits for that channel there.
+    bool markReconnectRecording(int device, int channel, int window);
     void removeReconnectWindow(int device, int channel);
 
     // Writes userFolder + "/preview.xml" whole (a failed write leaves the old

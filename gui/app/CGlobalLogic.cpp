@@ -280,7 +280,49 @@ void CGlobalLogic::forgetFailedWindows(long device, int channel)
             if (r.DeviceID == device && r.Channel == channel && !isWindowPlaying(r.WndNo))
                 data->removePreviewWindow(r.WndNo);
         }
+        resumeLostRecording(device, channel, -1, false);
     });
+}
+
+QString CGlobalLogic::channelText(long device, int channel)
+{
+    Tamber_DeviceInfo record;
+    Tamber_DeviceInfo_SetDefault(&record);
+    const QString name = getDeviceInfo(device, &record) > 0 ? FixedText::read(record.Name) : QString();
+    return tr("%1 channel %2").arg(name).arg(channel + 1).trimmed();
+}
+
+void CGlobalLogic::onRecordingLostWithConnection(long device, int channel, int window)
+{
+    // The window waits for its device (it reopens when the device is back):
+    // its recording goes on then, in a new file.
+    if (CGlobalData::instance()->markReconnectRecording(static_cast<int>(device), channel, window)) {
+        emit tipMessage(tr("%1: the connection to the device was lost; the recording goes on when the device is "
+                           "back.")
+                            .arg(channelText(device, channel)));
+        return;
+    }
+    emit tipMessage(
+        tr("%1: the connection to the device was lost; the recording stopped.").arg(channelText(device, channel)));
+}
+
+void CGlobalLogic::resumeLostRecording(long device, int channel, int window, bool opened)
+{
+    const long videoId = packWindow(device, channel);
+    for (auto it = m_resumeRecording.begin(); it != m_resumeRecording.end();) {
+        if (it.value() != videoId || (window >= 0 && it.key() != window)
+            || (!opened && isWindowPlaying(it.key()))) {
+            ++it;
+            continue;
+        }
+        const int w = it.key();
+        it = m_resumeRecording.erase(it);
+        if (opened && startManualRecord(w, QString()) > 0)
+            continue; // the window's button shows it when it has started (event (3, 3))
+        if (!opened)
+            emit tipMessage(tr("%1: the connection to the device was lost; the recording stopped.")
+                                .arg(channelText(device, channel)));
+    }
 }
 
 void CGlobalLogic::dispatchDevice(int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4, intptr_t, intptr_t)
@@ -332,10 +374,10 @@ void CGlobalLogic::dispatchDevice(int code, intptr_t p1, intptr_t p2, intptr_t p
         break;
     }
     case TAMBER_DEV_RECORD_STARTED:
-        writeRecordLog(p1, static_cast<int>(p2), 5, static_cast<int>(p3));
+        writeRecordLog(p1, static_cast<int>(p2), 5, static_cast<int>(p4));
         break;
     case TAMBER_DEV_RECORD_STOPPED:
-        writeRecordLog(p1, static_cast<int>(p2), 6, static_cast<int>(p3));
+        writeRecordLog(p1, static_cast<int>(p2), 6, static_cast<int>(p4));
         break;
     default:
         break;
@@ -358,6 +400,9 @@ void CGlobalLogic::dispatchWindow(int code, intptr_t p1, intptr_t p2, intptr_t p
     case TAMBER_WND_OPENED:
         emit showVideoRsp(window, packWindow(p1, p2));
         emit showFishEyeEnable(window, p1, static_cast<int>(p2));
+        QMetaObject::invokeMethod(this, [this, p1, p2, window] {
+            resumeLostRecording(p1, static_cast<int>(p2), window, true);
+        });
         break;
     case TAMBER_WND_CLOSED:
         emit closeVideoRsp(window);
@@ -385,6 +430,12 @@ void CGlobalLogic::dispatchWindow(int code, intptr_t p1, intptr_t p2, intptr_t p
         break;
     case TAMBER_WND_RECORD_STOPPED:
         emit updateRecordStatus(p1, static_cast<int>(p2), window, p4 == 0);
+        if (p5 == TAMBER_RECORD_CONNECTION_LOST) {
+            QMetaObject::invokeMethod(this, [this, p1, p2, window] {
+                onRecordingLostWithConnection(p1, static_cast<int>(p2), window);
+            });
+            break;
+        }
         // Something keeps the window (p3 -1: every window) from recording:
         // the person is told, wherever the program shows.
         if (p5 < 0) {
@@ -624,14 +675,29 @@ void CGlobalLogic::writeOperateLog(int subType, long device, int channel, const 
     CSqlLogManager::setLogTime(&log, QDateTime::currentDateTime());
     log.DeviceID = static_cast<int32_t>(device);
     log.ChannelID = channel;
+    // The row keeps the device's name of the moment: it still names the
+    // device once the device is removed (and perhaps added again).
+    if (device > 0) {
+        Tamber_DeviceInfo record;
+        Tamber_DeviceInfo_SetDefault(&record);
+        if (getDeviceInfo(device, &record) > 0)
+            FixedText::write(log.DeviceName, FixedText::read(record.Name), FixedText::Overflow::Cut);
+    }
     if (!info.isEmpty())
         FixedText::write(log.Info, info, FixedText::Overflow::Cut, static_cast<std::size_t>(maxInfoBytes));
     CSqlLogManager::instance()->addLog(log);
 }
 
-void CGlobalLogic::writeRecordLog(long device, int channel, int subType, int)
+void CGlobalLogic::writeRecordLog(long device, int channel, int subType, int kind)
 {
-    writeOperateLog(subType, device, channel);
+    // The log keeps the English remark (shown translated by the log page):
+    // the record types of the playback page.
+    QString info;
+    if (kind == TAMBER_LOCAL_RECORD_MANUAL)
+        info = QStringLiteral("Manual");
+    else if (kind == TAMBER_LOCAL_RECORD_PLAN)
+        info = QStringLiteral("Regular");
+    writeOperateLog(subType, device, channel, info);
 }
 
 void CGlobalLogic::writePlaybackLog(long device, int channel, int kind, int source)
@@ -885,7 +951,8 @@ void CGlobalLogic::reconnectPreview(long device)
                 startPreview(device, i, window, stream);
             continue;
         }
-        const bool found = data->findReconnectWindow(static_cast<int>(device), i, &window, &stream);
+        bool record = false;
+        const bool found = data->findReconnectWindow(static_cast<int>(device), i, &window, &stream, &record);
         qDebug() << "device " << device << "channel " << i << "WndNo " << window
                  << "need reconnect real play = " << found;
         if (!found)
@@ -896,6 +963,10 @@ void CGlobalLogic::reconnectPreview(long device)
         } else {
             startPreview(device, i, window, stream);
             qDebug() << "start real play window no = " << window;
+            // Its recording by hand, ended with the connection, starts again
+            // once the window plays.
+            if (record)
+                m_resumeRecording.insert(window, packWindow(device, i));
         }
     }
 }
@@ -971,6 +1042,33 @@ QString CGlobalLogic::recordingPreventedText(int reason)
     default:
         return tr("The record disks have no free space beyond the reserve: nothing is recorded.");
     }
+}
+
+QList<Tamber_LocalRecordChannel> CGlobalLogic::localRecordChannels()
+{
+    std::vector<Tamber_LocalRecordChannel> list(256);
+    for (;;) {
+        int count = static_cast<int>(list.size());
+        const int found = Tamber_Client_GetLocalRecordChannels(list.data(), &count);
+        if (found < 0)
+            return {};
+        if (found <= count) {
+            QList<Tamber_LocalRecordChannel> out;
+            for (int i = 0; i < count; ++i)
+                out.append(list[static_cast<size_t>(i)]);
+            return out;
+        }
+        list.resize(static_cast<size_t>(found));
+    }
+}
+
+QString CGlobalLogic::recordedDeviceName(long device)
+{
+    for (const Tamber_LocalRecordChannel& c : localRecordChannels()) {
+        if (c.DeviceID == device)
+            return FixedText::read(c.DeviceName);
+    }
+    return QString();
 }
 
 static int setRecordPlanEnabled(int window, bool enable)

@@ -17,6 +17,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QMutex>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -129,6 +130,12 @@ public:
     // What the person is told when a recording ends or cannot start for a
     // TAMBER_RECORD_ reason (no record disk, no room, not written).
     static QString recordingPreventedText(int reason);
+    // The channels the index of local recordings holds recordings of
+    // (Tamber_Client_GetLocalRecordChannels), with the devices since removed.
+    QList<Tamber_LocalRecordChannel> localRecordChannels();
+    // The name the index of local recordings keeps for a device; empty when
+    // it keeps none.
+    QString recordedDeviceName(long device);
     int startManualRecord(int window, const QString& folder);
     int stopManualRecord(int window);
     int startAlarmRecord(long device, int channel, int window);
@@ -242,7 +249,8 @@ public:
     int removeViewProject(int index);
 
     // ---- Client log writers (any thread) ------------------------------------
-    void writeRecordLog(long device, int channel, int subType, int unused);
+    // kind: the recording's TAMBER_LOCAL_RECORD_ code, written as the remark.
+    void writeRecordLog(long device, int channel, int subType, int kind);
     void writePlaybackLog(long device, int channel, int kind, int source);
     void writePtzLog(long device, int channel, int unused1, int unused2);
     void writeSoundLog(long device, int channel, int state, int unused);
@@ -393,11 +401,23 @@ private:
     void updatePendingStopLog(intptr_t p6);
     void forgetFailedWindows(long device, int channel);
     void reportCaptureFailure(const QString& path);
+    // A window's recording by hand ended because its device's connection was
+    // lost (GUI thread): it is taken up again when the window reopens with
+    // the device, and the person is told either way.
+    void onRecordingLostWithConnection(long device, int channel, int window);
+    // A window opened (GUI thread): a recording lost with the connection
+    // starts again in it.
+    void resumeLostRecording(long device, int channel, int window, bool opened);
+    // "<device name> channel <n>" for the person's notices.
+    QString channelText(long device, int channel);
     void writeOperateLog(int subType, long device, int channel, const QString& info = QString(),
                          int maxInfoBytes = 64);
     void recordCall(const QString& call);
 
     std::atomic<QObject*> m_tourOwner{nullptr};
+    // Windows reopened after their device came back whose recording by hand
+    // starts again once they play: window -> device | channel << 24 (GUI thread).
+    QHash<int, long> m_resumeRecording;
     std::atomic<int> m_playbackLogDevice{0};
     std::atomic<int> m_playbackLogChannel{0};
     std::atomic<int> m_pendingStopLog{0};

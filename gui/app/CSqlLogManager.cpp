@@ -109,8 +109,9 @@ const char* tableOf(int logType)
     return nullptr;
 }
 
-// A row (id, time, DeviceID, ChannelID, LogType, SubLogType, Info, Status)
-// as a cleared record; Info at most 64 bytes, cut on a character boundary.
+// A row (id, time, DeviceID, ChannelID, LogType, SubLogType, Info, Status,
+// DeviceName) as a cleared record; Info at most 64 bytes, cut on a character
+// boundary.
 Tamber_LogInfo rowRecord(const QSqlQuery& q, bool withStatus)
 {
     Tamber_LogInfo r;
@@ -124,6 +125,7 @@ Tamber_LogInfo rowRecord(const QSqlQuery& q, bool withStatus)
     FixedText::write(r.Info, q.value(6).toString(), FixedText::Overflow::Cut, 64);
     if (withStatus)
         r.Status = q.value(7).toInt();
+    FixedText::write(r.DeviceName, q.value(8).toString(), FixedText::Overflow::Cut);
     return r;
 }
 
@@ -444,7 +446,9 @@ bool CSqlLogManager::insert(QSqlQuery& q, const Tamber_LogInfo& log)
     q.bindValue(QStringLiteral(":ChannelID"), log.ChannelID);
     q.bindValue(QStringLiteral(":LogType"), log.LogType);
     q.bindValue(QStringLiteral(":SubLogType"), log.SubLogType);
-    q.bindValue(QStringLiteral(":DeviceName"), QVariant(QVariant::String));
+    // The device's name when the row was written (NULL when none was given).
+    const QString deviceName = FixedText::read(log.DeviceName);
+    q.bindValue(QStringLiteral(":DeviceName"), deviceName.isEmpty() ? QVariant(QVariant::String) : QVariant(deviceName));
     if (log.LogType == 0) {
         q.bindValue(QStringLiteral(":Info"), FixedText::read(log.Info));
         q.bindValue(QStringLiteral(":Status"), 0);
@@ -592,7 +596,7 @@ bool CSqlLogManager::selectRows(QSqlQuery& query, int logType, int subTypeFilter
     const char* table = tableOf(logType);
     if (!table)
         return false;
-    QString sql = QStringLiteral("SELECT id,time,DeviceID,ChannelID,LogType,SubLogType,Info,Status FROM %1 "
+    QString sql = QStringLiteral("SELECT id,time,DeviceID,ChannelID,LogType,SubLogType,Info,Status,DeviceName FROM %1 "
                                  "WHERE id > :after AND time >= :begin AND time <= :end AND LogType = :type")
                       .arg(QLatin1String(table));
     if (subTypeFilter != 0)

@@ -15,8 +15,10 @@ QString CPlaybackRecordBase::deviceNameOf(long device)
 {
     Tamber_DeviceInfo info;
     std::memset(&info, 0, sizeof info);
-    CGlobalLogic::instance()->getDeviceInfo(device, &info);
-    return FixedText::read(info.Name);
+    if (CGlobalLogic::instance()->getDeviceInfo(device, &info) > 0)
+        return FixedText::read(info.Name);
+    // A device since removed: the name its local recordings were made under.
+    return CGlobalLogic::instance()->recordedDeviceName(device);
 }
 
 void CPlaybackRecordBase::onPlayOrPause(int) {}

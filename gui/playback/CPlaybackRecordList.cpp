@@ -126,9 +126,11 @@ QString CPlaybackRecordList::durationText(qint64 d)
 QString CPlaybackRecordList::typeText(int type)
 {
     // In the language of the moment; only the row's own text is looked up.
+    // A local recording indexed before its kind was kept has 0: no kind is
+    // known ("All" names the search filter, never a recording).
     switch (type) {
     case 0:
-        return tr("All");
+        return QString();
     case 1:
         return tr("IOAlarm");
     case 2:

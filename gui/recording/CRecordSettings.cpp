@@ -135,6 +135,13 @@ void CRecordSettings::buildForm()
     labelPacketTime = new QLabel(storage);
     labelPacketTime->setObjectName(QStringLiteral("labelPacketTime"));
     sg->addWidget(labelPacketTime, 2, 5);
+    // The packet time is that of the plan's recordings; a recording started
+    // by hand is cut into files of its own fixed length.
+    auto* manualPacket = new QLabel(
+        tr("Recordings started by hand are cut every %1 minutes.").arg(TAMBER_MANUAL_RECORD_MINUTES), storage);
+    manualPacket->setObjectName(QStringLiteral("labelManualPacketTime"));
+    manualPacket->setWordWrap(true);
+    sg->addWidget(manualPacket, 3, 3, 1, 5);
     sg->addWidget(new QLabel(tr("When the storage space is full"), storage), 3, 0);
     m_rbStopRec = new QRadioButton(tr("Stop recording"), storage);
     m_rbStopRec->setObjectName(QStringLiteral("m_rbStopRec"));

@@ -3250,6 +3250,18 @@
             <translation>На дисках для записи нет свободного места сверх резерва: запись не ведётся.</translation>
         </message>
         <message>
+            <source>%1 channel %2</source>
+            <translation>%1, канал %2</translation>
+        </message>
+        <message>
+            <source>%1: the connection to the device was lost; the recording goes on when the device is back.</source>
+            <translation>%1: связь с устройством потеряна; запись продолжится, когда устройство снова будет доступно.</translation>
+        </message>
+        <message>
+            <source>%1: the connection to the device was lost; the recording stopped.</source>
+            <translation>%1: связь с устройством потеряна; запись остановлена.</translation>
+        </message>
+        <message>
             <source>Auto capture failed!</source>
             <translation>Не удалось сделать автоснимок!</translation>
         </message>
@@ -3507,6 +3519,14 @@
         <message>
             <source>View Name : %1</source>
             <translation>Вид: %1</translation>
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation>Вручную</translation>
+        </message>
+        <message>
+            <source>Regular</source>
+            <translation>Обычная</translation>
         </message>
     </context>
     <context>
@@ -6160,10 +6180,6 @@
             <translation>Действие</translation>
         </message>
         <message>
-            <source>All</source>
-            <translation>Все</translation>
-        </message>
-        <message>
             <source>IOAlarm</source>
             <translation>Тревога по входу</translation>
         </message>
@@ -6307,6 +6323,18 @@
         <message>
             <source>End</source>
             <translation>Конец</translation>
+        </message>
+        <message>
+            <source>Removed devices</source>
+            <translation>Удалённые устройства</translation>
+        </message>
+        <message>
+            <source>Device %1</source>
+            <translation>Устройство %1</translation>
+        </message>
+        <message>
+            <source>Channel %1</source>
+            <translation>Канал %1</translation>
         </message>
     </context>
     <context>
@@ -7150,6 +7178,10 @@
         <message>
             <source>%1-%2(minute)</source>
             <translation>%1–%2 (мин)</translation>
+        </message>
+        <message>
+            <source>Recordings started by hand are cut every %1 minutes.</source>
+            <translation>Запись, начатая вручную, делится на файлы каждые %1 минуты.</translation>
         </message>
     </context>
     <context>

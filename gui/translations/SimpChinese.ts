@@ -3250,6 +3250,18 @@
             <translation>录像磁盘除保留空间外已无可用空间：无法录像。</translation>
         </message>
         <message>
+            <source>%1 channel %2</source>
+            <translation>%1 通道%2</translation>
+        </message>
+        <message>
+            <source>%1: the connection to the device was lost; the recording goes on when the device is back.</source>
+            <translation>%1：与设备的连接已断开；设备恢复后继续录像。</translation>
+        </message>
+        <message>
+            <source>%1: the connection to the device was lost; the recording stopped.</source>
+            <translation>%1：与设备的连接已断开；录像已停止。</translation>
+        </message>
+        <message>
             <source>Auto capture failed!</source>
             <translation>自动抓图失败！</translation>
         </message>
@@ -3507,6 +3519,14 @@
         <message>
             <source>View Name : %1</source>
             <translation>视图名称：%1</translation>
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation>手动</translation>
+        </message>
+        <message>
+            <source>Regular</source>
+            <translation>普通</translation>
         </message>
     </context>
     <context>
@@ -6160,10 +6180,6 @@
             <translation>操作</translation>
         </message>
         <message>
-            <source>All</source>
-            <translation>全部</translation>
-        </message>
-        <message>
             <source>IOAlarm</source>
             <translation>IO报警</translation>
         </message>
@@ -6307,6 +6323,18 @@
         <message>
             <source>End</source>
             <translation>结束</translation>
+        </message>
+        <message>
+            <source>Removed devices</source>
+            <translation>已删除的设备</translation>
+        </message>
+        <message>
+            <source>Device %1</source>
+            <translation>设备%1</translation>
+        </message>
+        <message>
+            <source>Channel %1</source>
+            <translation>通道%1</translation>
         </message>
     </context>
     <context>
@@ -7150,6 +7178,10 @@
         <message>
             <source>%1-%2(minute)</source>
             <translation>%1-%2（分钟）</translation>
+        </message>
+        <message>
+            <source>Recordings started by hand are cut every %1 minutes.</source>
+            <translation>手动录像每%1分钟分割为一个文件。</translation>
         </message>
     </context>
     <context>

@@ -3250,6 +3250,18 @@
             <translation>錄影磁碟除保留空間外已無可用空間：無法錄影。</translation>
         </message>
         <message>
+            <source>%1 channel %2</source>
+            <translation>%1 通道 %2</translation>
+        </message>
+        <message>
+            <source>%1: the connection to the device was lost; the recording goes on when the device is back.</source>
+            <translation>%1：與裝置的連線已中斷；裝置恢復後繼續錄影。</translation>
+        </message>
+        <message>
+            <source>%1: the connection to the device was lost; the recording stopped.</source>
+            <translation>%1：與裝置的連線已中斷；錄影已停止。</translation>
+        </message>
+        <message>
             <source>Auto capture failed!</source>
             <translation>自動快照失敗！</translation>
         </message>
@@ -3507,6 +3519,14 @@
         <message>
             <source>View Name : %1</source>
             <translation>檢視名稱：%1</translation>
+        </message>
+        <message>
+            <source>Manual</source>
+            <translation>手動</translation>
+        </message>
+        <message>
+            <source>Regular</source>
+            <translation>一般錄影</translation>
         </message>
     </context>
     <context>
@@ -6160,10 +6180,6 @@
             <translation>操作</translation>
         </message>
         <message>
-            <source>All</source>
-            <translation>全部</translation>
-        </message>
-        <message>
             <source>IOAlarm</source>
             <translation>I/O 警報</translation>
         </message>
@@ -6307,6 +6323,18 @@
         <message>
             <source>End</source>
             <translation>結束</translation>
+        </message>
+        <message>
+            <source>Removed devices</source>
+            <translation>已刪除的裝置</translation>
+        </message>
+        <message>
+            <source>Device %1</source>
+            <translation>裝置 %1</translation>
+        </message>
+        <message>
+            <source>Channel %1</source>
+            <translation>通道 %1</translation>
         </message>
     </context>
     <context>
@@ -7150,6 +7178,10 @@
         <message>
             <source>%1-%2(minute)</source>
             <translation>%1-%2（分鐘）</translation>
+        </message>
+        <message>
+            <source>Recordings started by hand are cut every %1 minutes.</source>
+            <translation>手動錄影每 %1 分鐘分割為一個檔案。</translation>
         </message>
     </context>
     <context>

@@ -189,6 +189,7 @@ TEST_F(BadArgumentsTest, NullPointers)
         CALL(TAMBER_FAILED, Tamber_Client_GetAllRecordPlanDevices, nullptr, nullptr),
         CALL(TAMBER_FAILED, Tamber_Client_AddRecordPlanTime, nullptr),
         CALL(TAMBER_ERR_PARAM, Tamber_Client_QureyLocalRecordByChannel, bad, bad, INT64_MIN, INT64_MAX, bad, nullptr, nullptr),
+        CALL(TAMBER_ERR_PARAM, Tamber_Client_GetLocalRecordChannels, nullptr, nullptr),
         CALL(TAMBER_FAILED, Tamber_Client_QureyLocalRecordByWnd, bad, 0, 0, bad, nullptr, nullptr, nullptr, 0),
         CALL(TAMBER_FAILED, Tamber_Client_QureyDeviceRecordByWnd, bad, 0, 0, bad, nullptr, nullptr, nullptr, 0),
         CALL(TAMBER_ERR_PARAM, Tamber_Client_QureyDeviceRecordByChannel, bad, bad, 0, 0, bad, bad, bad, nullptr, nullptr),

@@ -4,6 +4,7 @@
 #include "ApiFixture.h"
 
 #include "DevSimProcess.h"
+#include "MediaProbe.h"
 
 #include "bus/CPlayWindowInfo.h"
 #include "bus/CRequestRouter.h"
@@ -269,6 +270,59 @@ TEST_F(ProjectExportsTest, LocalRecordSearchCopiesWhatFitsAndCountsAll)
     count = 0;
     EXPECT_EQ(Tamber_Client_QureyLocalRecordByChannel(6, 1, 0, 5000, 0, out, &count), 5);
     EXPECT_EQ(count, 0);
+}
+
+TEST_F(ProjectExportsTest, RecordedChannelsKeepTheNameOfADeviceSinceRemoved)
+{
+    const int gate = Tamber_Client_AddDeviceByIP("127.0.0.2", 34567, "admin", "x", 0, "GATE0001", 0);
+    const int hall = Tamber_Client_AddDeviceByIP("127.0.0.3", 34567, "admin", "x", 0, "HALL0002", 0);
+    ASSERT_GT(gate, 0);
+    ASSERT_GT(hall, 0);
+    // Recordings of two Gate channels and one of Hall, and one of a device
+    // the index never learnt a name of (its rows came from an older version).
+    const int rows[][2] = {{gate, 1}, {gate, 0}, {gate, 1}, {hall, 2}};
+    int n = 0;
+    for (const auto& row : rows) {
+        LocalRecordInfo r;
+        r.DevID = row[0];
+        r.Channel = row[1];
+        r.Type = 2; // the file need not be present
+        r.StartTime = 1000 + 100 * n;
+        r.EndTime = r.StartTime + 50;
+        r.FilePath = home.file("rec" + QString::number(n++) + ".avi").toUtf8();
+        ASSERT_TRUE(CStorageManager::getInstance()->addRecord(r, home.path()));
+    }
+    ASSERT_EQ(sqliteAnswer(home.file("data/users/admin/storage.db"),
+                           "INSERT INTO ManualRecord (Wnd,DevID,Channel,Date,StartTime,EndTime,Type,FileSize,FileDriver,"
+                           "FilePath,Provider) VALUES (0,77,3,20200101,5,6,2,1,'/','/old.avi',0); SELECT count(*) FROM "
+                           "ManualRecord"),
+              "5");
+    ASSERT_EQ(Tamber_Client_RemoveDevice(gate), 0);
+
+    Tamber_LocalRecordChannel list[8];
+    std::memset(list, 0x5a, sizeof list);
+    int count = 8;
+    ASSERT_EQ(Tamber_Client_GetLocalRecordChannels(list, &count), 4);
+    ASSERT_EQ(count, 4);
+    struct Want {
+        int device, channel, removed;
+        const char* name;
+    };
+    const Want want[] = {{gate, 0, 1, "GATE0001"}, {gate, 1, 1, "GATE0001"}, {hall, 2, 0, "HALL0002"}, {77, 3, 1, ""}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(list[i].DeviceID, want[i].device);
+        EXPECT_EQ(list[i].Channel, want[i].channel);
+        EXPECT_EQ(list[i].Removed, want[i].removed);
+        EXPECT_STREQ(list[i].DeviceName, want[i].name);
+    }
+
+    // Only what fits is copied; the number found is told all the same.
+    std::memset(list, 0x5a, sizeof list);
+    count = 1;
+    EXPECT_EQ(Tamber_Client_GetLocalRecordChannels(list, &count), 4);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(static_cast<unsigned char>(reinterpret_cast<const char*>(&list[1])[0]), 0x5a);
 }
 
 namespace {

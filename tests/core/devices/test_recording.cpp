@@ -335,6 +335,25 @@ protected:
             all += QString::fromLocal8Bit(fileBytes(dir.filePath(f)));
         return all;
     }
+    // Events (1, 13) or (1, 14) of the device channel: the client log's
+    // starts and ends of recordings of that kind.
+    int recordLogEvents(int code, int device, int channel, int kind) const
+    {
+        int n = 0;
+        for (const RecordedEvent& e : events.events())
+            if (e.category == TAMBER_CAT_DEVICE && e.code == code && e.p[0] == device && e.p[1] == channel
+                && e.p[3] == kind)
+                ++n;
+        return n;
+    }
+    // The kinds the index holds for the device channel's recordings.
+    QString indexedKinds(int device, int channel) const
+    {
+        return sqliteAnswer(storageDb(), QString("SELECT group_concat(DISTINCT Type) FROM ManualRecord WHERE DevID=%1 "
+                                                 "AND Channel=%2")
+                                             .arg(device)
+                                             .arg(channel));
+    }
     int eventsWithReason(int code, intptr_t window, intptr_t reason) const
     {
         int n = 0;
@@ -382,6 +401,9 @@ TEST_F(RecordingTest, WindowPlanRecordsRotatesStopsAndIndexesItsFiles)
     // The cut file's report went through (it is indexed) and left the
     // window's manual-recording flag alone: nothing records manually there.
     ASSERT_TRUE(eventually([&] { return indexedIn(yard, 1, disk + "/Records/6") == QStringList{firstPath}; }));
+    // The cut goes on with the recording: the log knows of one start and no end.
+    EXPECT_EQ(recordLogEvents(TAMBER_DEV_RECORD_STARTED, yard, 1, TAMBER_LOCAL_RECORD_PLAN), 1);
+    EXPECT_EQ(recordLogEvents(TAMBER_DEV_RECORD_STOPPED, yard, 1, TAMBER_LOCAL_RECORD_PLAN), 0);
     EXPECT_EQ(CRequestRouter::getInstance()->getPreviewWindow(5)->getManualRecord(), 0);
     EXPECT_FALSE(CDataCenter::getInstance()->isManualRecording(QByteArray::number(yard) + ":1"));
 
@@ -407,6 +429,9 @@ TEST_F(RecordingTest, WindowPlanRecordsRotatesStopsAndIndexesItsFiles)
     }
     paths.sort();
     EXPECT_EQ(paths, QStringList({firstPath, disk + "/Records/6/" + second}));
+    EXPECT_EQ(indexedKinds(yard, 1), QString::number(TAMBER_LOCAL_RECORD_PLAN));
+    EXPECT_EQ(recordLogEvents(TAMBER_DEV_RECORD_STARTED, yard, 1, TAMBER_LOCAL_RECORD_PLAN), 1);
+    EXPECT_EQ(recordLogEvents(TAMBER_DEV_RECORD_STOPPED, yard, 1, TAMBER_LOCAL_RECORD_PLAN), 1);
     found.clear();
     CStorageManager::getInstance()->queryRecords(yard, 0, 0, INT64_MAX, found);
     EXPECT_TRUE(found.isEmpty()) << "channel 0 recorded nothing";
@@ -880,6 +905,8 @@ TEST_F(RecordingTest, ManualRecordingFileIsCutEveryThreeMinutes)
     const QString second = filesIn(folder).at(1);
     EXPECT_EQ(m.rec->getManualRecord(), 1);
     EXPECT_TRUE(CDataCenter::getInstance()->isManualRecording(QByteArray::number(yard) + ":0"));
+    EXPECT_EQ(recordLogEvents(TAMBER_DEV_RECORD_STARTED, yard, 0, TAMBER_LOCAL_RECORD_MANUAL), 1);
+    EXPECT_EQ(recordLogEvents(TAMBER_DEV_RECORD_STOPPED, yard, 0, TAMBER_LOCAL_RECORD_MANUAL), 0);
 
     // Stopping closes the second file, which is indexed too.
     EXPECT_EQ(Tamber_Client_StopManualRecord(2), 1);
@@ -891,6 +918,10 @@ TEST_F(RecordingTest, ManualRecordingFileIsCutEveryThreeMinutes)
     EXPECT_TRUE(eventually(
         [&] { return bus.count(MsgKindNotice, 10, [](const RequestMsg& m) { return m.w[5] == 0; }) == 1; }));
     EXPECT_EQ(filesIn(folder).size(), 2);
+    // One recording by hand, in two files: one start and one end.
+    EXPECT_EQ(recordLogEvents(TAMBER_DEV_RECORD_STARTED, yard, 0, TAMBER_LOCAL_RECORD_MANUAL), 1);
+    EXPECT_EQ(recordLogEvents(TAMBER_DEV_RECORD_STOPPED, yard, 0, TAMBER_LOCAL_RECORD_MANUAL), 1);
+    EXPECT_EQ(indexedKinds(yard, 0), QString::number(TAMBER_LOCAL_RECORD_MANUAL));
 }
 
 TEST_F(RecordingTest, AManualRecordingWhoseNextFileCannotStartEndsAndCanBeStartedAgain)
@@ -933,6 +964,38 @@ TEST_F(RecordingTest, AManualRecordingWhoseNextFileCannotStartEndsAndCanBeStarte
     EXPECT_TRUE(eventually([&] { return indexedIn(yard, 1, folder).size() == 1; }));
 }
 
+TEST_F(RecordingTest, ADeviceThatDropsItsConnectionEndsTheManualRecordingForThatReason)
+{
+    openLive(4, 2);
+    ManualRun m;
+    startManual(4, home.file("manual"), &m);
+    if (HasFatalFailure())
+        return;
+    const QString first = m.folder + "/" + m.first;
+
+    // The device closes every connection: the window's recording by hand ends
+    // with the reason, whole and indexed, and the log hears of its end.
+    ASSERT_EQ(sim.command("drop Yard"), "OK");
+    ASSERT_TRUE(eventually([&] {
+        return eventsWithReason(TAMBER_WND_RECORD_STOPPED, 4, TAMBER_RECORD_CONNECTION_LOST) == 1;
+    }, 30000));
+    ASSERT_TRUE(eventually([&] { return indexedIn(yard, 2, m.folder) == QStringList{first}; }));
+    EXPECT_TRUE(isWholeAviRecording(first));
+    EXPECT_EQ(recordLogEvents(TAMBER_DEV_RECORD_STOPPED, yard, 2, TAMBER_LOCAL_RECORD_MANUAL), 1);
+    EXPECT_EQ(eventsWithReason(TAMBER_WND_RECORD_STOPPED, 4, TAMBER_RECORD_ASKED), 0);
+
+    // Once the device is back the window opens again and its recording can
+    // start again, in a new file.
+    ASSERT_TRUE(eventually([&] { return CDataCenter::getInstance()->getDeviceState(yard) == DeviceStateOnline; },
+                           30000));
+    events.clear();
+    ASSERT_EQ(Tamber_Client_StartPreview(yard, 4, 2, 0), 1);
+    ASSERT_TRUE(waitEvent(TAMBER_CAT_WINDOW, TAMBER_WND_OPENED, 4, 20000));
+    ASSERT_EQ(Tamber_Client_StartManualRecord(4, 0, home.file("manual").toLocal8Bit().constData()), 1);
+    ASSERT_TRUE(eventually([&] { return holdsGrowingFiles(m.folder, 2); }));
+    EXPECT_EQ(recordLogEvents(TAMBER_DEV_RECORD_STARTED, yard, 2, TAMBER_LOCAL_RECORD_MANUAL), 1);
+}
+
 TEST_F(RecordingTest, StoppingTheLibraryClosesAndIndexesEveryRunningRecording)
 {
     QString planned;
@@ -946,8 +1009,15 @@ TEST_F(RecordingTest, StoppingTheLibraryClosesAndIndexesEveryRunningRecording)
         return;
     const QString manualFile = manual.folder + "/" + manual.first;
     EXPECT_EQ(sqliteAnswer(storageDb(), "SELECT count(*) FROM OpenRecord"), "2") << "both files are noted as open";
+    EXPECT_EQ(recordLogEvents(TAMBER_DEV_RECORD_STOPPED, yard, 1, TAMBER_LOCAL_RECORD_PLAN), 0);
 
     Tamber_Client_UnInit();
+
+    // The caller heard of each end before the library let it go.
+    EXPECT_EQ(recordLogEvents(TAMBER_DEV_RECORD_STOPPED, yard, 1, TAMBER_LOCAL_RECORD_PLAN), 1);
+    EXPECT_EQ(recordLogEvents(TAMBER_DEV_RECORD_STOPPED, yard, 0, TAMBER_LOCAL_RECORD_MANUAL), 1);
+    EXPECT_EQ(sqliteAnswer(storageDb(), "SELECT group_concat(Type) FROM (SELECT Type FROM ManualRecord ORDER BY Type)"),
+              QString("%1,%2").arg(TAMBER_LOCAL_RECORD_PLAN).arg(TAMBER_LOCAL_RECORD_MANUAL));
 
     for (const QString& f : {planned, manualFile})
         EXPECT_TRUE(isWholeAviRecording(f));
@@ -967,6 +1037,9 @@ TEST_F(RecordingTest, RecordingsACrashLeftOpenAreMendedAndIndexedAtTheNextStart)
     ASSERT_TRUE(eventually([&] { return QFileInfo(planned).size() > 150000; }, 60000));
     const QByteArray image = fileBytes(planned);
     ASSERT_EQ(image.left(4), "RIFF") << "the format is on the disk from the first picture on";
+    // The open file is noted with its kind.
+    EXPECT_EQ(sqliteAnswer(storageDb(), QString("SELECT Type FROM OpenRecord WHERE FilePath='%1'").arg(planned)),
+              QString::number(TAMBER_LOCAL_RECORD_PLAN));
     Tamber_Client_UnInit();
 
     // Three files left open, as the stopped library noted them: one cut in
@@ -985,10 +1058,11 @@ TEST_F(RecordingTest, RecordingsACrashLeftOpenAreMendedAndIndexedAtTheNextStart)
     for (const Left& l : left) {
         ASSERT_TRUE(writeFile(l.path, l.bytes));
         sqliteAnswer(storageDb(), QString("INSERT INTO OpenRecord (FilePath,Wnd,DevID,Channel,StartTime,Type,Provider) "
-                                    "VALUES('%1',5,%2,1,%3,0,0)")
+                                    "VALUES('%1',5,%2,1,%3,%4,0)")
                                 .arg(l.path)
                                 .arg(yard)
-                                .arg(start));
+                                .arg(start)
+                                .arg(TAMBER_LOCAL_RECORD_MANUAL));
     }
     ASSERT_EQ(sqliteAnswer(storageDb(), "SELECT count(*) FROM OpenRecord"), "3");
 
@@ -1003,6 +1077,7 @@ TEST_F(RecordingTest, RecordingsACrashLeftOpenAreMendedAndIndexedAtTheNextStart)
     CStorageManager::getInstance()->queryRecords(yard, 1, start, start, found);
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(QString::fromUtf8(found.at(0).FilePath), cut);
+    EXPECT_EQ(found.at(0).Type, TAMBER_LOCAL_RECORD_MANUAL) << "the mended recording keeps its kind";
     const ProbedMedia m = probeMedia(cut);
     EXPECT_NEAR(double(found.at(0).EndTime - found.at(0).StartTime), m.duration, 1.0);
     // The one that cannot be read is kept aside and named; the empty one goes.

@@ -3,6 +3,8 @@
 
 #include "BridgeFixture.h"
 
+#include "MediaProbe.h"
+
 #include "DevSimProcess.h"
 #include "QueuedSpy.h"
 #include "admin/CLogInfoClient.h"
@@ -216,6 +218,61 @@ TEST_F(ClientLogTabTest, ThreeHundredRowsPageBy128AndAnEmptySubtypeSaysNoLogs)
     tab->searchButton()->click();
     EXPECT_EQ(tip(), QStringLiteral("Begin time more than end time"));
     EXPECT_EQ(m->rowCount(), 128);
+}
+
+TEST_F(ClientLogTabTest, RowsOfARemovedDeviceKeepItsNameAndRecordRowsTellTheirKind)
+{
+    const QString name = QStringLiteral("Gate");
+    const long gate = logic->addDevice(0, 0, QStringLiteral("127.0.0.2"), 34567, QString(), QStringLiteral("admin"),
+                                       QStringLiteral("x"), name, 0);
+    ASSERT_GT(gate, 0);
+    const QDateTime begin = QDateTime::currentDateTime().addSecs(-2);
+    logic->writeRecordLog(gate, 0, 5, TAMBER_LOCAL_RECORD_MANUAL);
+    logic->writeRecordLog(gate, 1, 6, TAMBER_LOCAL_RECORD_PLAN);
+    // A row of an older version: no name noted.
+    CSqlLogManager* log = CSqlLogManager::instance();
+    ASSERT_EQ(log->addLog(operation(6, QDateTime::currentDateTime(), 4242, 0)), 1);
+    ASSERT_TRUE(log->flush(10000));
+    EXPECT_EQ(sqliteAnswer(home.file("data/users/admin/logs.db"),
+                           QString("SELECT group_concat(DeviceName || ':' || Info) FROM operateLogInfo WHERE "
+                                   "DeviceID=%1")
+                               .arg(gate)),
+              QStringLiteral("Gate:Manual,Gate:Regular"));
+
+    // The device is removed and added again, under a new id.
+    ASSERT_EQ(logic->removeDevice(gate), 0);
+    const long again = logic->addDevice(0, 0, QStringLiteral("127.0.0.2"), 34567, QString(), QStringLiteral("admin"),
+                                        QStringLiteral("x"), name, 0);
+    ASSERT_GT(again, 0);
+    ASSERT_NE(again, gate);
+
+    tab->beginEdit()->setDateTime(begin);
+    tab->endEdit()->setDateTime(begin.addSecs(120));
+    tab->searchButton()->click();
+    QStandardItemModel* m = tab->model();
+    // The rows of this test (the login's own row may stand among them).
+    QList<int> rows;
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (cell(m, r, 3) != QStringLiteral("Login"))
+            rows << r;
+    ASSERT_EQ(rows.size(), 3);
+    struct Want {
+        const char* type;
+        QString device;
+        const char* channel;
+        const char* remark;
+    };
+    const Want want[] = {{"Start Record", name, "1", "Manual"},
+                         {"Stop Record", name, "2", "Regular"},
+                         {"Stop Record", CGlobalLogic::errorText(-2), "1", "remark"}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const int r = rows.at(i);
+        EXPECT_EQ(cell(m, r, 3), QString::fromLatin1(want[i].type));
+        EXPECT_EQ(cell(m, r, 4), want[i].device);
+        EXPECT_EQ(cell(m, r, 5), QString::fromLatin1(want[i].channel));
+        EXPECT_EQ(cell(m, r, 6), QString::fromLatin1(want[i].remark));
+    }
 }
 
 TEST_F(ClientLogTabTest, TheLogPageIsFunctionNine)

@@ -3,9 +3,13 @@
 
 #include "PlaybackFixture.h"
 
+#include "MediaProbe.h"
 #include "devices/CDeviceTreeWidget.h"
+#include "shell/FancyMessageBox.h"
 
+#include <QFile>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -176,4 +180,62 @@ TEST_F(PlaybackTest, LocalSearchWithoutRecordingsTellsSoPerChannel)
     local->searchButton()->click();
     EXPECT_EQ(tip(), QStringLiteral("The begin time should be earlier than the end time!"));
     EXPECT_EQ(queries.count(), 1);
+}
+
+TEST_F(PlaybackTest, RecordingsOfRemovedDevicesAreOfferedAndFoundUnderTheirName)
+{
+    // The index holds a recording by hand of a device since removed, whose
+    // name it noted, and one of a device whose name it never learnt (indexed
+    // by an older version).
+    const QString file = home.file("gone.avi");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, 'x'));
+    }
+    const qint64 start = yesterday(1).toSecsSinceEpoch();
+    const QString storage = home.file("data/users/admin/storage.db");
+    ASSERT_EQ(sqliteAnswer(storage, QString("INSERT INTO ManualRecord (Wnd,DevID,Channel,Date,StartTime,EndTime,Type,"
+                                            "FileSize,FileDriver,FilePath,Provider) VALUES "
+                                            "(0,4242,1,0,%1,%2,4,8,'%3','%4',0), (0,4343,0,0,%1,%2,0,8,'%3','%4',0); "
+                                            "INSERT INTO RecordDevice (DevID,Name) VALUES (4242,'Depot'); "
+                                            "SELECT count(*) FROM ManualRecord")
+                                        .arg(start)
+                                        .arg(start + 60)
+                                        .arg(home.path(), file)),
+              "2");
+
+    page->searchTabs()->setCurrentIndex(0);
+    CPlaybackSearchLocal* local = page->localPanel();
+    local->refreshRemovedDevices();
+    QTreeWidget* removed = local->removedDevices();
+    EXPECT_FALSE(removed->isHidden());
+    ASSERT_EQ(removed->topLevelItemCount(), 2);
+    QTreeWidgetItem* depot = removed->topLevelItem(0);
+    EXPECT_EQ(depot->text(0), QStringLiteral("Depot"));
+    ASSERT_EQ(depot->childCount(), 1);
+    EXPECT_EQ(depot->child(0)->text(0), QStringLiteral("Channel 2"));
+    EXPECT_EQ(removed->topLevelItem(1)->text(0), QStringLiteral("Device 4343"));
+
+    // Ticked alone (nothing in the tree), its channel is searched and its
+    // recording listed under the device's name, as a recording by hand.
+    depot->child(0)->setCheckState(0, Qt::Checked);
+    local->beginEdit()->setDateTime(yesterday(0));
+    local->endEdit()->setDateTime(yesterday(23));
+    FancyMessageBox::instance()->setText(QString());
+    local->searchButton()->click();
+    ASSERT_TRUE(rowsReach(1));
+    EXPECT_EQ(list->model()->rowCount(), 1);
+    EXPECT_EQ(list->model()->item(0, 0)->text(), QStringLiteral("Depot"));
+    EXPECT_EQ(list->model()->item(0, 1)->text(), QStringLiteral("Channel 2"));
+    EXPECT_EQ(list->model()->item(0, 2)->text(), QStringLiteral("Manual"));
+    EXPECT_NE(tip(), QStringLiteral("Select Some Channels Please!"));
+
+    // A tick stays when the list is read again; with nothing in the index of
+    // removed devices the list hides.
+    local->refreshRemovedDevices();
+    EXPECT_EQ(removed->topLevelItem(0)->child(0)->checkState(0), Qt::Checked);
+    ASSERT_EQ(sqliteAnswer(storage, "DELETE FROM ManualRecord; SELECT count(*) FROM ManualRecord"), "0");
+    local->refreshRemovedDevices();
+    EXPECT_TRUE(removed->isHidden());
 }

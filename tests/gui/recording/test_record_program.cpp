@@ -65,6 +65,9 @@ enum class Exit { Sigterm, CloseButton, Kill };
 const QPoint kLocalFirstChannel(921, 161);
 const QPoint kLocalSearch(966, 680);
 const QRect kFirstListRow(20, 622, 820, 16);
+// The box of the first channel of the first removed device, in the list
+// below the tree.
+const QPoint kRemovedFirstChannel(903, 529);
 
 bool lightIn(const QImage& shot, const QRect& area, int lightness, int atLeast)
 {
@@ -181,6 +184,25 @@ protected:
     }
 
     QString storageDb() const { return home.file("data/users/admin/storage.db"); }
+    // The window's record plan records all day (written before the start).
+    bool planAllDay(int window) const
+    {
+        return sqliteAnswer(storageDb(), QString("INSERT OR REPLACE INTO Plan (Wnd,Enable,DaysOfWeek,Begin,End,"
+                                                 "bDaysWeek,bMon,bTue,bWedn,bThur,bFri,bSat,bSun) VALUES "
+                                                 "(%1,1,1,0,0,1,0,0,0,0,0,0,0); SELECT count(*) FROM Plan WHERE Wnd=%1")
+                                             .arg(window))
+               == "1";
+    }
+    // Ends the program by SIGTERM and its window manager after it.
+    static ::testing::AssertionResult end(std::unique_ptr<Program>& program, QProcess& openbox)
+    {
+        program->process().terminate();
+        const bool ended = program->process().waitForFinished(generousDeadline(60000));
+        program.reset();
+        openbox.kill();
+        openbox.waitForFinished();
+        return ended ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "the program did not end";
+    }
     static QString name(const QString& tag, const char* what)
     {
         return QStringLiteral("record_%1_%2_program.png").arg(tag, what);
@@ -308,11 +330,7 @@ TEST_F(RecordProgram, WithoutADiskOrRoomThePressRecordsNothingAndThePersonIsTold
                                          [&](const QImage& shot) { return showsIdle(shot, 0); }));
 
     // A disk without room beyond its reserve: the press tells so.
-    program->process().terminate();
-    ASSERT_TRUE(program->process().waitForFinished(generousDeadline(60000)));
-    program.reset();
-    openbox.kill();
-    openbox.waitForFinished();
+    ASSERT_TRUE(end(program, openbox));
     useDisk(2000000000);
     program = std::make_unique<Program>(home.path());
     ASSERT_TRUE(start(*program, openbox));
@@ -337,20 +355,13 @@ TEST_F(RecordProgram, AResumedWindowThatRecordsShowsIt)
         QSettings s(home.file("data/users/admin/config.ini"), QSettings::IniFormat);
         s.setValue("Monitor/ResumePreview", true);
     }
-    ASSERT_EQ(sqliteAnswer(storageDb(), "INSERT OR REPLACE INTO Plan (Wnd,Enable,DaysOfWeek,Begin,End,bDaysWeek,bMon,bTue,"
-                                  "bWedn,bThur,bFri,bSat,bSun) VALUES (0,1,1,0,0,1,0,0,0,0,0,0,0); "
-                                  "SELECT count(*) FROM Plan"),
-              "1");
+    ASSERT_TRUE(planAllDay(0));
     auto program = std::make_unique<Program>(home.path());
     QProcess openbox;
     ASSERT_TRUE(start(*program, openbox));
     ASSERT_TRUE(playTwoWindows(*program, "resumed"));
     ASSERT_TRUE(pollUntil([&] { return recordsInto(0); }, generousDeadline(60000))) << "the plan records nothing";
-    program->process().terminate();
-    ASSERT_TRUE(program->process().waitForFinished(generousDeadline(60000)));
-    program.reset();
-    openbox.kill();
-    openbox.waitForFinished();
+    ASSERT_TRUE(end(program, openbox));
     const int before = files(0).size();
     EXPECT_TRUE(fileBytes(home.file("data/users/admin/preview.xml")).contains("WndNo=\"0\""))
         << "the end by SIGTERM kept no live view";
@@ -365,4 +376,105 @@ TEST_F(RecordProgram, AResumedWindowThatRecordsShowsIt)
         return pictureShare(shot, kCells[0].adjusted(0, 22, 0, 0).translated(origin)) > 70 && !showsIdle(shot, 0);
     })) << "the resumed window records, its button shows idle";
     EXPECT_TRUE(showsIdle(Program::screenshotImage(name("resumed", "again")), 1)) << "window 2 records nothing";
+}
+
+TEST_F(RecordProgram, ARecordingByHandGoesOnWhenItsDeviceComesBackAndTheLogHasEachStartAndEnd)
+{
+    // Window 2's plan records all day; window 1 records by hand.
+    useDisk(0);
+    ASSERT_TRUE(planAllDay(1));
+    auto program = std::make_unique<Program>(home.path());
+    QProcess openbox;
+    ASSERT_TRUE(start(*program, openbox));
+    ASSERT_TRUE(playTwoWindows(*program, "drop"));
+    ASSERT_TRUE(pressRecord(*program, 0, name("drop", "recording")));
+    ASSERT_TRUE(pollUntil([&] { return recordsInto(0) && recordsInto(1); }, generousDeadline(60000)))
+        << "the windows record nothing";
+
+    // The device closes every connection: the person is told that the
+    // recording goes on when it is back, and it does, in a new file, with
+    // its button showing it.
+    ASSERT_EQ(sim.command("drop Gate"), "OK");
+    EXPECT_TRUE(program->waitForTip(QStringLiteral(
+        "Gate channel 1: the connection to the device was lost; the recording goes on when the device is back.")))
+        << "nothing tells what became of the recording";
+    ASSERT_TRUE(pollUntil([&] { return files(0).size() == 2 && recordsInto(0); }, generousDeadline(60000)))
+        << "the recording by hand did not go on";
+    ASSERT_TRUE(pollUntil([&] { return files(1).size() >= 2 && recordsInto(1); }, generousDeadline(60000)))
+        << "the plan's recording did not go on";
+    EXPECT_TRUE(program->stillScreenshot(name("drop", "back"), [&](const QImage& shot) {
+        return pictureShare(shot, kCells[0].adjusted(0, 22, 0, 0).translated(origin)) > 70 && !showsIdle(shot, 0);
+    })) << "the window shows no picture or an idle button";
+
+    ASSERT_TRUE(end(program, openbox));
+
+    // Every file is whole and indexed with its kind.
+    for (int window = 0; window < 2; ++window) {
+        for (const QString& f : files(window)) {
+            EXPECT_TRUE(isWholeAviRecording(f));
+            EXPECT_EQ(sqliteAnswer(storageDb(), QString("SELECT Type FROM ManualRecord WHERE FilePath='%1'").arg(f)),
+                      QString::number(window == 0 ? TAMBER_LOCAL_RECORD_MANUAL : TAMBER_LOCAL_RECORD_PLAN))
+                << f.toStdString();
+        }
+    }
+    // The client log has a start and an end of each recording: the one by
+    // hand and the plan's, each ended by the drop and started again, then
+    // ended with the program; every row names the device.
+    const QString logs = home.file("data/users/admin/logs.db");
+    for (int channel = 0; channel < 2; ++channel) {
+        const QString kind = channel == 0 ? "Manual" : "Regular";
+        EXPECT_EQ(sqliteAnswer(logs, QString("SELECT group_concat(SubLogType || ' ' || Info || ' ' || DeviceName, ',') "
+                                             "FROM (SELECT * FROM operateLogInfo WHERE SubLogType IN (5,6) AND "
+                                             "ChannelID=%1 ORDER BY id)")
+                                         .arg(channel)),
+                  QString("5 %1 Gate,6 %1 Gate,5 %1 Gate,6 %1 Gate").arg(kind))
+            << "channel " << channel + 1;
+    }
+}
+
+TEST_F(RecordProgram, TheRecordingOfADeviceSinceRemovedIsFoundInLocalPlayback)
+{
+    useDisk(0);
+    auto program = std::make_unique<Program>(home.path());
+    QProcess openbox;
+    ASSERT_TRUE(start(*program, openbox));
+    ASSERT_TRUE(playTwoWindows(*program, "removed"));
+    ASSERT_TRUE(pressRecord(*program, 0, name("removed", "recording")));
+    ASSERT_TRUE(pollUntil([&] { return recordsInto(0); }, generousDeadline(60000))) << "the window records nothing";
+    ASSERT_TRUE(end(program, openbox));
+    ASSERT_EQ(sqliteAnswer(storageDb(), QString("SELECT count(*) FROM ManualRecord WHERE DevID=%1").arg(device)), "1");
+
+    // The device is removed and added again (a new id), as the device
+    // manager does it.
+    {
+        CLocalSettings::load();
+        CGlobalLogic* logic = CGlobalLogic::instance();
+        ASSERT_EQ(logic->userLogin(QStringLiteral("admin"), QStringLiteral("tuvek"), 0, QString()), 1);
+        // The login loads the user's devices after it returns.
+        Tamber_DeviceInfo d;
+        ASSERT_TRUE(pollUntil([&] { return logic->getDeviceInfo(device, &d) > 0; }, generousDeadline(20000)));
+        ASSERT_EQ(logic->removeDevice(device), 0);
+        const auto gate = sim.device("Gate");
+        const long again = logic->addDevice(0, 0, QString::fromStdString(gate.ip), gate.port, QString(),
+                                            QStringLiteral("admin"), QStringLiteral("gate1"), QStringLiteral("Gate"), 0);
+        CGlobalLogic::destroy();
+        ASSERT_GT(again, 0);
+        ASSERT_NE(again, device);
+    }
+
+    // Local playback offers the removed device's recorded channel below the
+    // tree; ticked and searched, its recording is listed.
+    program = std::make_unique<Program>(home.path());
+    ASSERT_TRUE(start(*program, openbox));
+    ASSERT_TRUE(program->clickUntilChanged(origin + Program::homeButton(0, 2), QRect(origin, Program::mainWindowSize())));
+    ASSERT_TRUE(program->actUntil([&] { program->click(origin + kRemovedFirstChannel); }, name("removed", "search"),
+                                  [&](const QImage& shot) {
+                                      return lightIn(shot, QRect(origin + kRemovedFirstChannel - QPoint(6, 6), QSize(13, 13)),
+                                                     200, 8);
+                                  }))
+        << "the removed device's channel is not offered or not ticked";
+    EXPECT_TRUE(program->clickUntil(origin + kLocalSearch, name("removed", "found"), [&](const QImage& shot) {
+        return lightIn(shot, kFirstListRow.translated(origin), 160, 100);
+    })) << "the search lists no recording";
+    EXPECT_TRUE(end(program, openbox));
 }
