@@ -501,7 +501,9 @@ enum {
     TAMBER_RECORD_ASKED = 0,         /* stopped as asked, or cut into a new file */
     TAMBER_RECORD_NO_DISK = -1,      /* no record disk is set, or none is ready */
     TAMBER_RECORD_NO_ROOM = -2,      /* the record disks have no room beyond their reserve */
-    TAMBER_RECORD_NOT_WRITTEN = -3   /* the file could not be made or written */
+    TAMBER_RECORD_NOT_WRITTEN = -3,  /* the file could not be made or written */
+    TAMBER_RECORD_WINDOW_CHANGED = -5 /* a recording by hand ended with its window, which closed or was given
+                                         another channel (the file is whole and indexed) */
 };
 
 /* Category 4: p1 device id. */
