@@ -251,6 +251,20 @@ void CGlobalLogic::dispatch(int category, int code, intptr_t p1, intptr_t p2, in
     }
 }
 
+// Said in the GUI thread, where the device record is read.
+void CGlobalLogic::tellRecordingEnded(long device, int channel)
+{
+    QMetaObject::invokeMethod(this, [this, device, channel] {
+        Tamber_DeviceInfo record;
+        Tamber_DeviceInfo_SetDefault(&record);
+        getDeviceInfo(device, &record);
+        emit tipMessage(tr("%1 channel %2: the recording ended with its window, which closed or shows another "
+                           "channel.")
+                            .arg(FixedText::read(record.Name))
+                            .arg(channel + 1));
+    });
+}
+
 // A live window whose open failed plays nothing: it leaves the list of playing
 // windows (in the GUI thread, which owns the list). Windows of the channel that
 // play or are still opening stay.
@@ -362,6 +376,13 @@ void CGlobalLogic::dispatchWindow(int code, intptr_t p1, intptr_t p2, intptr_t p
         break;
     case TAMBER_WND_RECORD_STOPPED:
         emit updateRecordStatus(p1, static_cast<int>(p2), window, p4 == 0);
+        // A recording by hand ended with its window (closed, or given
+        // another channel by a view, a tour, a double click): whole and
+        // indexed, and the person is told.
+        if (p5 == TAMBER_RECORD_WINDOW_CHANGED) {
+            tellRecordingEnded(p1, static_cast<int>(p2));
+            break;
+        }
         // Something keeps the window (p3 -1: every window) from recording:
         // the person is told, wherever the program shows.
         if (p5 < 0) {

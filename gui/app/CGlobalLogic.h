@@ -392,6 +392,8 @@ private:
     void dispatchAlarm(int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4);
     void updatePendingStopLog(intptr_t p6);
     void forgetFailedWindows(long device, int channel);
+    // The tip that the channel's recording by hand ended with its window.
+    void tellRecordingEnded(long device, int channel);
     void writeOperateLog(int subType, long device, int channel, const QString& info = QString(),
                          int maxInfoBytes = 64);
     void recordCall(const QString& call);

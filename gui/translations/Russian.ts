@@ -3225,6 +3225,10 @@
             <source>The record disks have no free space beyond the reserve: nothing is recorded.</source>
             <translation>На дисках для записи нет свободного места сверх резерва: запись не ведётся.</translation>
         </message>
+        <message>
+            <source>%1 channel %2: the recording ended with its window, which closed or shows another channel.</source>
+            <translation>%1, канал %2: запись остановлена вместе с окном — оно закрыто или показывает другой канал.</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>

@@ -3225,6 +3225,10 @@
             <source>The record disks have no free space beyond the reserve: nothing is recorded.</source>
             <translation>录像磁盘除保留空间外已无可用空间：无法录像。</translation>
         </message>
+        <message>
+            <source>%1 channel %2: the recording ended with its window, which closed or shows another channel.</source>
+            <translation>%1 通道%2：录像已随窗口结束，该窗口已关闭或改为显示其他通道。</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>

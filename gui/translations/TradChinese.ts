@@ -3225,6 +3225,10 @@
             <source>The record disks have no free space beyond the reserve: nothing is recorded.</source>
             <translation>錄影磁碟除保留空間外已無可用空間：無法錄影。</translation>
         </message>
+        <message>
+            <source>%1 channel %2: the recording ended with its window, which closed or shows another channel.</source>
+            <translation>%1 通道 %2：錄影已隨視窗結束，該視窗已關閉或改為顯示其他通道。</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>
