@@ -508,8 +508,10 @@ enum {
     TAMBER_RECORD_NO_DISK = -1,      /* no record disk is set, or none is ready */
     TAMBER_RECORD_NO_ROOM = -2,      /* the record disks have no room beyond their reserve */
     TAMBER_RECORD_NOT_WRITTEN = -3,  /* the file could not be made or written */
-    TAMBER_RECORD_CONNECTION_LOST = -4 /* the device's connection was lost (a recording by hand; the
+    TAMBER_RECORD_CONNECTION_LOST = -4, /* the device's connection was lost (a recording by hand; the
                                           caller may start it again once the window plays again) */
+    TAMBER_RECORD_WINDOW_CHANGED = -5 /* a recording by hand ended with its window, which closed or was given
+                                         another channel (the file is whole and indexed) */
 };
 
 /* Category 4: p1 device id. */

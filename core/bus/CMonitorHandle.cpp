@@ -263,8 +263,6 @@ void CMonitorHandle::onStopAnswer(const RequestMsg& request)
     const int deviceId = request.w[10];
     const int channel = request.w[4];
     const int window = request.w[5];
-    if (channelPlays(deviceId, channel))
-        return;
     if (CPlayWindowInfo* rec = router()->getPreviewWindow(window)) {
         rec->update([&](PlayWindowFields& f) {
             if (f.deviceId == deviceId && f.channel == channel && f.playHandle == request.w[12] && f.playState != 0) {
@@ -272,7 +270,12 @@ void CMonitorHandle::onStopAnswer(const RequestMsg& request)
             }
         });
     }
-    router()->notifyClient(TAMBER_CAT_LIVE, TAMBER_LIVE_CLOSED, deviceId, channel, window);
+    // The channel may play on in another window that was given it meanwhile
+    // (a view that moves it): the channel has not stopped then, but this
+    // window shows nothing of it all the same, and is told so. A window given
+    // something new after the stop hears of its open afterwards.
+    if (!channelPlays(deviceId, channel))
+        router()->notifyClient(TAMBER_CAT_LIVE, TAMBER_LIVE_CLOSED, deviceId, channel, window);
     router()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_CLOSED, deviceId, channel, window);
 }
 
@@ -681,6 +684,16 @@ int64_t tourNow()
 
 void CMonitorProcess::setClock(Clock clock) { g_tourClock.store(clock); }
 
+bool CMonitorProcess::showsAlready(int window, int deviceId, int channel, int stream)
+{
+    CPlayWindowInfo* rec = router()->getPreviewWindow(window);
+    if (!rec)
+        return false;
+    const PlayWindowFields f = rec->snapshot();
+    return f.playState == 1 && f.reconnectFlag == 0 && f.deviceId == deviceId && f.channel == channel
+           && f.streamType == stream;
+}
+
 CMonitorHandle::~CMonitorHandle()
 {
     m_tour.runFlag.store(false);
@@ -752,10 +765,13 @@ void CMonitorProcess::advance()
             if (t.Windows[i].isValid == 0)
                 handle->stopPreviewByWnd(first + i, 0);
         router()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_TOUR_SWITCHED, 0, 0, t.WindowMode);
-        for (int i = 0; i < kTourWindows; ++i)
-            if (t.Windows[i].isValid != 0)
-                handle->startPreview(t.Windows[i].DeviceID, t.Windows[i].Channel, first + i, t.Windows[i].Stream, 1,
-                                     1, 1);
+        for (int i = 0; i < kTourWindows; ++i) {
+            const Tamber_ProjectWindow& w = t.Windows[i];
+            // A window that shows the project's channel and stream already
+            // keeps it, and its recordings go on in their files.
+            if (w.isValid != 0 && !showsAlready(first + i, w.DeviceID, w.Channel, w.Stream))
+                handle->startPreview(w.DeviceID, w.Channel, first + i, w.Stream, 1, 1, 1);
+        }
         g_nextSwitch.store(now + t.StayTime);
         p = store->getNextProject();
         if (!p)

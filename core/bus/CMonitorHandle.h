@@ -43,6 +43,8 @@ private:
     void advance();
     // Sleeps one step, or less when the run flag is cleared meanwhile.
     void step();
+    // The live window shows the channel with that stream (or is opening it).
+    static bool showsAlready(int window, int deviceId, int channel, int stream);
 };
 
 class CMonitorHandle {

@@ -193,11 +193,11 @@ ModuleMsg CMonitorMdl::recordFileNotice(CRealPlaySession* s, bool manual, int st
     return n;
 }
 
-void CMonitorMdl::stopRecordings(CRealPlaySession* s, bool manual, int why)
+void CMonitorMdl::stopRecordings(CRealPlaySession* s, bool manual, int reason)
 {
     if (manual && s->isManualRecording()) {
         s->StopManualRecord();
-        notifyManualRecording(s, false, why);
+        notifyManualRecording(s, false, reason);
         postRecordFileNotice(s, true);
         logRecordingEnded(s, true);
     }
@@ -230,6 +230,47 @@ void CMonitorMdl::endWaitingPlanRecording(CRealPlaySession* s)
 {
     if (!s->IsPlanRecording())
         logRecordingEnded(s, false);
+}
+
+void CMonitorMdl::closeOthersIn(int window, const QByteArray& keep)
+{
+    std::vector<std::pair<QByteArray, CRealPlaySession*>> there;
+    {
+        QMutexLocker l(&m_tableLock);
+        for (const auto& kv : m_sessions)
+            if (kv.first != keep && kv.second->currentWindow() == window)
+                there.emplace_back(kv.first, kv.second.get());
+    }
+    // Sessions leave the table only under the work lock, which is held here.
+    for (const auto& [key, s] : there) {
+        const int deviceId = s->deviceId();
+        const int channel = s->channel();
+        const bool streamed = s->hasStream();
+        stopRecordings(s, true, TAMBER_RECORD_WINDOW_CHANGED);
+        s->CloseVideo();
+        remove(key);
+        CDataCenter::getInstance()->setChannelPlayState(key, 0, 0);
+        if (streamed)
+            router()->notifyClient(TAMBER_CAT_LIVE, TAMBER_LIVE_CLOSED, deviceId, channel, window);
+    }
+}
+
+void CMonitorMdl::reportWindowLeft(int window, int deviceId, int channel)
+{
+    if (window < 0 || window >= CRequestRouter::kPreviewWindows)
+        return;
+    CPlayWindowInfo* rec = router()->getPreviewWindow(window);
+    if (!rec)
+        return;
+    bool named = false;
+    rec->update([&](PlayWindowFields& f) {
+        if (f.deviceId != deviceId || f.channel != channel || f.playState == 0)
+            return;
+        named = true;
+        f = PlayWindowFields(); // handle and number stay (update keeps them)
+    });
+    if (named)
+        router()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_CLOSED, deviceId, channel, window);
 }
 
 void CMonitorMdl::notifyManualRecording(CRealPlaySession* s, bool on, int reason)
@@ -405,7 +446,7 @@ void CMonitorMdl::HandleOpenVideo(ModuleMsg& msg, bool replay)
 
     const QByteArray key = sessionKey(deviceId, channel);
     CRealPlaySession* s = findOrCreate(key, deviceId, channel, window, nullptr);
-    if (s->hasStream() && s->GetStreamType() == stream && s->recordWindow() == window) {
+    if (s->hasStream() && s->GetStreamType() == stream && s->currentWindow() == window) {
         // The channel already plays there: only the native window may change.
         s->SetWindowHandle(nativeWindow);
         if (snapshot && !path.isEmpty())
@@ -413,12 +454,22 @@ void CMonitorMdl::HandleOpenVideo(ModuleMsg& msg, bool replay)
         postOpenResult(deviceId, channel, window, stream, 0, token);
         return;
     }
-    if (s->hasStream() && s->currentWindow() != window) {
-        // The channel moves to another window: its recordings are closed in
-        // the old window's decoding channel, which they write through.
-        stopRecordings(s, true);
+    // A window shows one channel: whatever another session still shows in
+    // it ends here, its recordings closed whole, before this one draws there.
+    closeOthersIn(window, key);
+    if (s->hasStream() && (s->currentWindow() != window || s->GetStreamType() != stream)) {
+        // The channel moves to another window, or shows another stream: its
+        // recordings are closed in the decoding channel they write through (a
+        // recording holds the window and the pictures that made it), and a
+        // window it leaves shows nothing any more.
+        const int left = s->currentWindow();
+        stopRecordings(s, true, TAMBER_RECORD_WINDOW_CHANGED);
         CDataCenter::getInstance()->setManualRecording(key, false);
+        if (left != window)
+            reportWindowLeft(left, deviceId, channel);
     }
+    // The files of the window's recordings go to its own folder.
+    s->SetRecordWindow(window);
     s->SetStreamType(stream);
     s->SetTourFlag(tour);
     debugLine("pRealsession->OpenVideo()");
@@ -470,17 +521,14 @@ int CMonitorMdl::HandleCapture(ModuleMsg& msg, bool replay)
     bool openedHere = false;
     if (!s->hasStream()) {
         openedHere = s->OpenVideo(0, CRealPlaySession::kSnapshotWindow);
-        if (openedHere) {
-            // Wait (bounded) until the hidden channel has a picture.
-            CDecodeChannel* ch = CDecodeChannelPool::getInstance()->getChannel(CRealPlaySession::kSnapshotWindow);
-            QElapsedTimer t;
-            t.start();
-            int w = 0, h = 0;
-            while (t.elapsed() < kSnapshotWaitMs && !isStopping() && !(ch && ch->GetVideoSize(0, &w, &h)))
-                QThread::msleep(kSnapshotPollMs);
-            if (ch && ch->GetVideoSize(0, &w, &h))
-                QThread::msleep(kSnapshotSettleMs);
-        }
+        // Wait (bounded) until the hidden channel has a picture.
+        if (openedHere)
+            waitForPicture(CRealPlaySession::kSnapshotWindow, true);
+    } else {
+        // A window that has only just been given the channel (a tour's
+        // switch) shows its first picture shortly: the snapshot is that
+        // channel's picture, never an earlier one's.
+        waitForPicture(s->currentWindow(), false);
     }
     const int result = s->CapturePicture(path.constData()) ? 0 : -1;
     if (openedHere)
@@ -491,6 +539,22 @@ int CMonitorMdl::HandleCapture(ModuleMsg& msg, bool replay)
     return 0;
 }
 
+void CMonitorMdl::waitForPicture(int window, bool settle)
+{
+    CDecodeChannel* ch = CDecodeChannelPool::getInstance()->getChannel(window);
+    if (!ch)
+        return;
+    int w = 0, h = 0;
+    if (ch->GetVideoSize(0, &w, &h))
+        return;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < kSnapshotWaitMs && !isStopping() && !ch->GetVideoSize(0, &w, &h))
+        QThread::msleep(kSnapshotPollMs);
+    if (settle && ch->GetVideoSize(0, &w, &h))
+        QThread::msleep(kSnapshotSettleMs);
+}
+
 int CMonitorMdl::HandleStopVideo(ModuleMsg& msg, bool byWindow)
 {
     const int deviceId = msg.w[10];
@@ -499,15 +563,23 @@ int CMonitorMdl::HandleStopVideo(ModuleMsg& msg, bool byWindow)
     CRealPlaySession* s = find(key);
     if (!s)
         return -1;
+    if (byWindow && s->currentWindow() != msg.w[5]) {
+        // The channel left this window for another one since the stop was
+        // asked: it goes on there, and this window shows nothing already.
+        answer(msg, 0);
+        return 0;
+    }
     // A device that has left the data store (another user's login) still has
     // its stream stopped and its session removed; only the answer says -1.
     const bool known = deviceExists(deviceId);
     // A stop of a window that lost its device's connection (word 7) ends the
-    // recording for that reason: the window may take it up again.
+    // recording by hand for that reason: the window may take it up again.
+    // Any other stop ends every recording of the channel with its stream,
+    // whole and indexed: a stop by window (the person's, a view's, a tour's)
+    // closes the recording by hand too, which nothing could feed any more.
     const bool lost = (byWindow && msg.w[7] != 0)
                       || CDataCenter::getInstance()->getDeviceState(deviceId) != DeviceStateOnline;
-    const int why = lost ? TAMBER_RECORD_CONNECTION_LOST : TAMBER_RECORD_ASKED;
-    stopRecordings(s, byWindow ? msg.w[6] != 0 : true, why);
+    stopRecordings(s, true, lost ? TAMBER_RECORD_CONNECTION_LOST : TAMBER_RECORD_WINDOW_CHANGED);
     s->CloseVideo();
     remove(key);
     CDataCenter::getInstance()->setChannelPlayState(key, 0, 0);

@@ -62,6 +62,9 @@ private:
     void HandleOpenVideo(ModuleMsg& msg, bool replay);
     int HandleCapture(ModuleMsg& msg, bool replay);
     int HandleStopVideo(ModuleMsg& msg, bool byWindow);
+    // Waits (bounded) until the window's decoding channel has a picture; with
+    // settle a little longer, so that it is not the very first one.
+    void waitForPicture(int window, bool settle);
     int HandleCloseDevice(ModuleMsg& msg);
     void HandleDeviceDisconnect(ModuleMsg& msg);
     void HandleSound(ModuleMsg& msg, bool on);
@@ -101,6 +104,14 @@ private:
     // A planned recording that a cut left waiting for its next file, and
     // that gets none, has ended.
     void endWaitingPlanRecording(CRealPlaySession* s);
+    // Closes every session other than `keep` that still shows in the window:
+    // its recordings end whole and reported, its stream stops, and the
+    // client learns that the channel no longer plays.
+    void closeOthersIn(int window, const QByteArray& keep);
+    // The live window that a channel left for another one shows nothing: its
+    // record is cleared when it still names the channel, and the client is
+    // told that the window closed.
+    void reportWindowLeft(int window, int deviceId, int channel);
     // Event of a manual recording that started or ended; reason (when it
     // ended or did not start): 0 asked for, else a TAMBER_RECORD_ code.
     void notifyManualRecording(CRealPlaySession* s, bool on, int reason = 0);

@@ -55,6 +55,14 @@ CDecodeChannel* CRealPlaySession::channelOf(int window) const
 
 bool CRealPlaySession::OpenVideo(intptr_t nativeWindow, int window)
 {
+    const int previous = m_currentWindow.load();
+    if (m_realHandle != 0 && previous >= 0 && previous != window) {
+        // The stream moves to another window: the old window's channel gets
+        // none of it any more and shows nothing (its recordings were closed
+        // by the caller).
+        disconnectStream();
+        closeChannel(previous);
+    }
     m_currentWindow.store(window);
     Tamber_DeviceInfo d;
     if (!deviceRecord(m_deviceId, &d))
@@ -116,14 +124,21 @@ bool CRealPlaySession::disconnectStream()
     return stopped;
 }
 
+void CRealPlaySession::closeChannel(int window) const
+{
+    if (CDecodeChannel* ch = channelOf(window)) {
+        ch->SetDisplayRegion(0, nullptr, 0, 0, false);
+        ch->StopPreview(0, 0);
+        ch->close(0);
+    }
+}
+
 int CRealPlaySession::CloseVideo()
 {
     // The stop returns once no block of this stream is being delivered.
     const int result = disconnectStream() ? 0 : -100;
-    if (CDecodeChannel* ch = currentChannel()) {
-        ch->SetDisplayRegion(0, nullptr, 0, 0, false);
-        ch->StopPreview(0, 0);
-        ch->close(0);
+    if (currentChannel()) {
+        closeChannel(m_currentWindow.load());
         m_streamType = 0;
         m_manualRecording = false;
         m_currentWindow.store(-1);

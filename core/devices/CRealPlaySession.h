@@ -89,6 +89,8 @@ public:
 private:
     CDecodeChannel* channelOf(int window) const;
     CDecodeChannel* currentChannel() const { return channelOf(m_currentWindow.load()); }
+    // Stops the window's decoding channel drawing and closes it.
+    void closeChannel(int window) const;
     // Stops the open stream through the connector and login handle it was
     // opened with; without a stream, asks the device's current connector (a
     // stop of handle 0 that changes nothing). False when the connector refused.

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimerEvent>
 
 namespace {
@@ -88,20 +89,30 @@ void CAutoCapture::timerEvent(QTimerEvent* event)
     captureAll();
 }
 
+QString CAutoCapture::folderOf(const QString& captureFolder, long device, int channel)
+{
+    Tamber_DeviceInfo record;
+    Tamber_DeviceInfo_SetDefault(&record);
+    CGlobalLogic::instance()->getDeviceInfo(device, &record);
+    return QStringLiteral("%1/%2_%3")
+        .arg(captureFolder, DataRoot::safeFolderName(FixedText::read(record.Name)))
+        .arg(channel + 1);
+}
+
 void CAutoCapture::captureAll()
 {
     CGlobalLogic* logic = CGlobalLogic::instance();
     const QString folder = logic->getCapturePath();
     if (folder.isEmpty())
         return;
-    const QList<PreviewWndInfo> windows = CGlobalData::instance()->previewWindows();
-    for (const PreviewWndInfo& w : windows) {
-        Tamber_DeviceInfo device;
-        Tamber_DeviceInfo_SetDefault(&device);
-        logic->getDeviceInfo(w.DeviceID, &device);
-        const QString dir = QStringLiteral("%1/%2_%3")
-                                .arg(folder, DataRoot::safeFolderName(FixedText::read(device.Name)))
-                                .arg(w.Channel + 1);
+    // What every live window shows now, as the core shows it: a tour or a
+    // reopen changes windows without the program asking.
+    for (int window = 0; window < kLiveWindows; ++window) {
+        int device = 0;
+        int channel = 0;
+        if (logic->getWndChannelInfo(window, &device, &channel) != 1)
+            continue;
+        const QString dir = folderOf(folder, device, channel);
         QDir().mkpath(dir);
         const QString path = dir + QLatin1Char('/') +
                              QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")) +
@@ -114,21 +125,32 @@ void CAutoCapture::captureAll()
             m_paths.insert(path);
         }
         ++m_requested;
-        logic->captureByWnd(w.WndNo, 0, path);
+        logic->captureByWnd(window, 0, path);
     }
 }
 
-bool CAutoCapture::takeTimed(const QString& path)
+bool CAutoCapture::takeTimed(const QString& path, long device, int channel)
 {
-    return g_instance && g_instance->takeTimedSnapshot(path);
+    return g_instance && g_instance->takeTimedSnapshot(path, device, channel);
 }
 
-bool CAutoCapture::takeTimedSnapshot(const QString& path)
+bool CAutoCapture::takeTimedSnapshot(const QString& path, long device, int channel)
 {
-    QMutexLocker lock(&m_pathsMutex);
-    if (!m_paths.remove(path))
-        return false;
-    m_failing = false;
+    {
+        QMutexLocker lock(&m_pathsMutex);
+        if (!m_paths.remove(path))
+            return false;
+        m_failing = false;
+    }
+    // The picture is the channel's that the core took it of: when the
+    // window changed channel between the name and the picture (a tour's
+    // switch), the file goes into the folder of the channel it shows.
+    const QFileInfo taken(path);
+    const QString folder = folderOf(taken.dir().absolutePath().section(QLatin1Char('/'), 0, -2), device, channel);
+    if (taken.exists() && QDir(folder) != taken.dir()) {
+        QDir().mkpath(folder);
+        QFile::rename(path, folder + QLatin1Char('/') + taken.fileName());
+    }
     return true;
 }
 

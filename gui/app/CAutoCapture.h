@@ -1,6 +1,7 @@
 #pragma once
 // Timed snapshots: while on, every playing live window is captured at a fixed
-// interval into "<capture folder>/<device name>_<channel + 1>/<yyyyMMddhhmmsszzz>.bmp".
+// interval into "<capture folder>/<device name>_<channel + 1>/<yyyyMMddhhmmsszzz>.bmp",
+// named after the channel whose picture the file holds.
 // Device names are made safe as folder names. The pictures are the user's:
 // the snapshot handler asks takeTimed to show no dialog for them and never
 // deletes them. Snapshots that fail are told once per run of failures (the
@@ -26,10 +27,12 @@ public:
 
     bool isRunning() const { return m_timerId != -1; }
     int intervalSeconds() const { return m_intervalSeconds; }
-    // True (once per path) for a picture asked by the timer.
-    bool takeTimedSnapshot(const QString& path);
+    // True (once per path) for a picture asked by the timer; the core took it
+    // of the device channel given, and a file named after another channel is
+    // moved into that channel's folder.
+    bool takeTimedSnapshot(const QString& path, long device, int channel);
     // The same for the running instance; false when there is none.
-    static bool takeTimed(const QString& path);
+    static bool takeTimed(const QString& path, long device, int channel);
     // For a picture that was not saved: true (once per path) when the timer
     // asked for it; *tell then says whether it is the first failure of a run
     // (to be told to the person). Any thread.
@@ -53,6 +56,10 @@ private:
 
     // The seconds of the test's clock file, or -1 without one.
     static qint64 testClock();
+    // "<capture folder>/<device name>_<channel + 1>".
+    static QString folderOf(const QString& captureFolder, long device, int channel);
+
+    static constexpr int kLiveWindows = 256;
 
     int m_timerId = -1;
     int m_intervalSeconds = 0;

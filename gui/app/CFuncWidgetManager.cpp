@@ -306,7 +306,7 @@ void CFuncWidgetManager::onPictureCaptured(long device, int channel, int window,
 {
     // A timed snapshot is kept as it is, without a dialog: the preview
     // belongs to the snapshots the operator takes.
-    if (CAutoCapture::takeTimed(path) || !m_picturePreview)
+    if (CAutoCapture::takeTimed(path, device, channel) || !m_picturePreview)
         return;
     // Snapshots that come while a preview is open wait for their turn: the
     // dialog is one, and runs one picture at a time.

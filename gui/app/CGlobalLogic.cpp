@@ -269,6 +269,20 @@ void CGlobalLogic::reportCaptureFailure(const QString& path)
         emit tipMessage(why.isEmpty() ? tr("Capture Failed!") : tr("Capture Failed! %1").arg(why));
 }
 
+// Said in the GUI thread, where the device record is read.
+void CGlobalLogic::tellRecordingEnded(long device, int channel)
+{
+    QMetaObject::invokeMethod(this, [this, device, channel] {
+        Tamber_DeviceInfo record;
+        Tamber_DeviceInfo_SetDefault(&record);
+        getDeviceInfo(device, &record);
+        emit tipMessage(tr("%1 channel %2: the recording ended with its window, which closed or shows another "
+                           "channel.")
+                            .arg(FixedText::read(record.Name))
+                            .arg(channel + 1));
+    });
+}
+
 // A live window whose open failed plays nothing: it leaves the list of playing
 // windows (in the GUI thread, which owns the list). Windows of the channel that
 // play or are still opening stay.
@@ -434,6 +448,13 @@ void CGlobalLogic::dispatchWindow(int code, intptr_t p1, intptr_t p2, intptr_t p
             QMetaObject::invokeMethod(this, [this, p1, p2, window] {
                 onRecordingLostWithConnection(p1, static_cast<int>(p2), window);
             });
+            break;
+        }
+        // A recording by hand ended with its window (closed, or given
+        // another channel by a view, a tour, a double click): whole and
+        // indexed, and the person is told.
+        if (p5 == TAMBER_RECORD_WINDOW_CHANGED) {
+            tellRecordingEnded(p1, static_cast<int>(p2));
             break;
         }
         // Something keeps the window (p3 -1: every window) from recording:

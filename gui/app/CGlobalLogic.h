@@ -410,6 +410,8 @@ private:
     void resumeLostRecording(long device, int channel, int window, bool opened);
     // "<device name> channel <n>" for the person's notices.
     QString channelText(long device, int channel);
+    // The tip that the channel's recording by hand ended with its window.
+    void tellRecordingEnded(long device, int channel);
     void writeOperateLog(int subType, long device, int channel, const QString& info = QString(),
                          int maxInfoBytes = 64);
     void recordCall(const QString& call);

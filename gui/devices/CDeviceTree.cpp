@@ -123,23 +123,21 @@ void CDeviceTree::onDoubleClicked(const QModelIndex& index)
         return;
     long device = 0;
     int channel = 0;
-    int playing = 0;
     if (kind == RowKindChannel) {
         device = roleInt(index, RoleChannelDeviceId);
         channel = roleInt(index, RoleId);
-        playing = roleInt(index, RolePlaying);
     } else if (kind == RowKindDevice) {
         device = roleInt(index, RoleId);
         if (roleInt(index, RoleIsCamera) != 1)
             return;
-        playing = roleInt(index, RolePlaying);
         if (roleInt(index, RoleOnline) <= 0 && m_treeType != 6)
             return;
     }
+    // A double click shows the channel in the selected window, also one that
+    // plays elsewhere already (the page moves it there); the menu's "Close"
+    // closes it.
     int op = OpRealPlayMain;
-    if (m_treeType == 0)
-        op = playing != 0 ? OpStopRealPlay : OpRealPlayMain;
-    else if (m_treeType == 8)
+    if (m_treeType == 8)
         op = OpAddToRecordPlan;
     onDeviceOperation(op, device, channel, TriggeredDoubleClick);
 }

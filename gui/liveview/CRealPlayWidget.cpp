@@ -217,6 +217,13 @@ void CRealPlayWidget::onRealPlay(long device, int channel, int stream, int sourc
         logic->startPreview(device, channel, m_activeWindow, chosen);
         return;
     }
+    // The channel shows in the selected window already: it stays there as
+    // it is (its recordings go on), and the next cell is selected.
+    if (showsAlready(m_activeWindow, device, channel, chosen)) {
+        m_display->activeNext(false);
+        return;
+    }
+    // Where it plays elsewhere it moves here: that window closes first.
     logic->stopPreview(device, channel);
     if (logic->startPreview(device, channel, m_activeWindow, chosen) > 0)
         m_display->activeNext(false);
@@ -230,7 +237,7 @@ void CRealPlayWidget::onStopRealPlay(long device, int channel)
 void CRealPlayWidget::onStopVideo(int window)
 {
     setCurrentWindow(window);
-    CGlobalLogic::instance()->stopPreviewByWnd(m_activeWindow);
+    stopWindow(m_activeWindow);
 }
 
 void CRealPlayWidget::onPlayDevice(long device, int stream)
@@ -496,16 +503,50 @@ void CRealPlayWidget::onPlayView(int viewId)
         FancyMessageBox::showMessage(tr("Read view info error"));
         return;
     }
-    for (int w = m_firstWindow; w < m_firstWindow + CDisplayWidget::kWindows; ++w)
-        logic->stopPreviewByWnd(w);
+    // A window that shows what the view holds for it already keeps it, and
+    // its recordings go on in their files; every other window of the page
+    // closes (its recordings end whole) before the view's channels open.
+    bool kept[CDisplayWidget::kWindows] = {};
+    for (int i = 0; i < CDisplayWidget::kWindows; ++i) {
+        const Tamber_ProjectWindow& entry = project.View.Windows[i];
+        kept[i] = entry.isValid && showsAlready(m_firstWindow + i, entry.DeviceID, entry.Channel, entry.Stream);
+    }
+    for (int i = 0; i < CDisplayWidget::kWindows; ++i)
+        if (!kept[i])
+            stopWindow(m_firstWindow + i);
     emit emitChangeWindowMode(project.View.WindowMode);
     for (int i = 0; i < CDisplayWidget::kWindows; ++i) {
         const Tamber_ProjectWindow& entry = project.View.Windows[i];
-        if (!entry.isValid)
+        if (!entry.isValid || kept[i])
             continue;
         logic->stopPreview(entry.DeviceID, entry.Channel);
         logic->startPreview(entry.DeviceID, entry.Channel, m_firstWindow + i, entry.Stream);
     }
+}
+
+bool CRealPlayWidget::showsAlready(int window, long device, int channel, int stream) const
+{
+    int shownDevice = 0;
+    int shownChannel = 0;
+    if (CGlobalLogic::instance()->getWndChannelInfo(window, &shownDevice, &shownChannel) != 1
+        || shownDevice != device || shownChannel != channel)
+        return false;
+    // The stream it shows is the one the program asked for there.
+    for (const PreviewWndInfo& r : CGlobalData::instance()->previewWindows())
+        if (r.WndNo == window)
+            return r.DeviceID == device && r.Channel == channel && r.Stream == stream;
+    return false;
+}
+
+void CRealPlayWidget::stopWindow(int window)
+{
+    CGlobalLogic* logic = CGlobalLogic::instance();
+    // A cell that still shows something of a window the core has closed
+    // already empties here: nothing else would clear it.
+    const bool live = logic->isWindowPlaying(window);
+    logic->stopPreviewByWnd(window);
+    if (!live)
+        m_display->onCloseVideo(window);
 }
 
 void CRealPlayWidget::setTourPage(CRealPlayWidget* page)

@@ -97,6 +97,12 @@ private:
     void setTourPage(CRealPlayWidget* page);
     void saveView();
     void switchTour();
+    // The core shows the channel in the window, with the stream the program
+    // asked for there.
+    bool showsAlready(int window, long device, int channel, int stream) const;
+    // Closes what the window shows; a cell left showing a window that the
+    // core has closed already empties too.
+    void stopWindow(int window);
 
     int m_activeWindow = 0;
     int m_firstWindow = 0;

@@ -3250,16 +3250,8 @@
             <translation>На дисках для записи нет свободного места сверх резерва: запись не ведётся.</translation>
         </message>
         <message>
-            <source>%1 channel %2</source>
-            <translation>%1, канал %2</translation>
-        </message>
-        <message>
-            <source>%1: the connection to the device was lost; the recording goes on when the device is back.</source>
-            <translation>%1: связь с устройством потеряна; запись продолжится, когда устройство снова будет доступно.</translation>
-        </message>
-        <message>
-            <source>%1: the connection to the device was lost; the recording stopped.</source>
-            <translation>%1: связь с устройством потеряна; запись остановлена.</translation>
+            <source>%1 channel %2: the recording ended with its window, which closed or shows another channel.</source>
+            <translation>%1, канал %2: запись остановлена вместе с окном — оно закрыто или показывает другой канал.</translation>
         </message>
         <message>
             <source>Auto capture failed!</source>
@@ -3272,6 +3264,18 @@
         <message>
             <source>Capture Failed! %1</source>
             <translation>Не удалось сделать снимок! %1</translation>
+        </message>
+        <message>
+            <source>%1 channel %2</source>
+            <translation>%1, канал %2</translation>
+        </message>
+        <message>
+            <source>%1: the connection to the device was lost; the recording goes on when the device is back.</source>
+            <translation>%1: связь с устройством потеряна; запись продолжится, когда устройство снова будет доступно.</translation>
+        </message>
+        <message>
+            <source>%1: the connection to the device was lost; the recording stopped.</source>
+            <translation>%1: связь с устройством потеряна; запись остановлена.</translation>
         </message>
     </context>
     <context>

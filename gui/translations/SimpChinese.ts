@@ -3250,16 +3250,8 @@
             <translation>录像磁盘除保留空间外已无可用空间：无法录像。</translation>
         </message>
         <message>
-            <source>%1 channel %2</source>
-            <translation>%1 通道%2</translation>
-        </message>
-        <message>
-            <source>%1: the connection to the device was lost; the recording goes on when the device is back.</source>
-            <translation>%1：与设备的连接已断开；设备恢复后继续录像。</translation>
-        </message>
-        <message>
-            <source>%1: the connection to the device was lost; the recording stopped.</source>
-            <translation>%1：与设备的连接已断开；录像已停止。</translation>
+            <source>%1 channel %2: the recording ended with its window, which closed or shows another channel.</source>
+            <translation>%1 通道%2：录像已随窗口结束，该窗口已关闭或改为显示其他通道。</translation>
         </message>
         <message>
             <source>Auto capture failed!</source>
@@ -3272,6 +3264,18 @@
         <message>
             <source>Capture Failed! %1</source>
             <translation>抓图失败！%1</translation>
+        </message>
+        <message>
+            <source>%1 channel %2</source>
+            <translation>%1 通道%2</translation>
+        </message>
+        <message>
+            <source>%1: the connection to the device was lost; the recording goes on when the device is back.</source>
+            <translation>%1：与设备的连接已断开；设备恢复后继续录像。</translation>
+        </message>
+        <message>
+            <source>%1: the connection to the device was lost; the recording stopped.</source>
+            <translation>%1：与设备的连接已断开；录像已停止。</translation>
         </message>
     </context>
     <context>

@@ -3250,16 +3250,8 @@
             <translation>錄影磁碟除保留空間外已無可用空間：無法錄影。</translation>
         </message>
         <message>
-            <source>%1 channel %2</source>
-            <translation>%1 通道 %2</translation>
-        </message>
-        <message>
-            <source>%1: the connection to the device was lost; the recording goes on when the device is back.</source>
-            <translation>%1：與裝置的連線已中斷；裝置恢復後繼續錄影。</translation>
-        </message>
-        <message>
-            <source>%1: the connection to the device was lost; the recording stopped.</source>
-            <translation>%1：與裝置的連線已中斷；錄影已停止。</translation>
+            <source>%1 channel %2: the recording ended with its window, which closed or shows another channel.</source>
+            <translation>%1 通道 %2：錄影已隨視窗結束，該視窗已關閉或改為顯示其他通道。</translation>
         </message>
         <message>
             <source>Auto capture failed!</source>
@@ -3272,6 +3264,18 @@
         <message>
             <source>Capture Failed! %1</source>
             <translation>快照失敗！%1</translation>
+        </message>
+        <message>
+            <source>%1 channel %2</source>
+            <translation>%1 通道 %2</translation>
+        </message>
+        <message>
+            <source>%1: the connection to the device was lost; the recording goes on when the device is back.</source>
+            <translation>%1：與裝置的連線已中斷；裝置恢復後繼續錄影。</translation>
+        </message>
+        <message>
+            <source>%1: the connection to the device was lost; the recording stopped.</source>
+            <translation>%1：與裝置的連線已中斷；錄影已停止。</translation>
         </message>
     </context>
     <context>

@@ -23,6 +23,7 @@
 
 #include "LiveDeviceTest.h"
 #include "PlayerTestUtil.h"
+#include "Velnix.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -33,6 +34,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -71,6 +73,14 @@ address = 127.0.0.185
 password = onv1
 serial = ONV0085
 analog = 1
+
+[device.Wide]
+address = 127.0.0.186
+password = wide1
+serial = WIDE0086
+analog = 2
+width = 704
+height = 576
 )";
 
 using playertest::eventually;
@@ -130,6 +140,10 @@ struct BusLog {
     mutable QMutex mutex;
     std::vector<RequestMsg> msgs;
 };
+
+// The sizes of Yard's and Wide's pictures.
+constexpr int kYardWidth = 352, kYardHeight = 288;
+constexpr int kWideWidth = 704, kWideHeight = 576;
 
 class RecordingTest : public LiveDeviceTest {
 protected:
@@ -362,8 +376,63 @@ protected:
                 ++n;
         return n;
     }
+    // A tour project of the split that stays `stay` seconds, with its windows
+    // 0, 1, ... given in order ({valid, reserved, device, channel, stream}).
+    static Tamber_ProjectInfo tourProject(const char* name, int stay, int split,
+                                          std::initializer_list<Tamber_ProjectWindow> windows)
+    {
+        Tamber_ProjectInfo p;
+        std::memset(&p, 0, sizeof p);
+        std::strncpy(p.Tour.Name, name, sizeof p.Tour.Name - 1);
+        p.Tour.StayTime = stay;
+        p.Tour.WindowMode = split;
+        int i = 0;
+        for (const Tamber_ProjectWindow& w : windows)
+            p.Tour.Windows[i++] = w;
+        return p;
+    }
+    // Wide, a recorder whose pictures are larger than Yard's, online.
+    void addWide()
+    {
+        const auto w = sim.device("Wide");
+        wide = Tamber_Client_AddDeviceByIP(w.ip.c_str(), w.port, "admin", "wide1", 0, "Wide", 0);
+        ASSERT_GT(wide, 0);
+        ASSERT_TRUE(eventually([&] { return CDataCenter::getInstance()->getDeviceState(wide) == DeviceStateOnline; }));
+    }
+    // The window shows the device channel (as the core's window record says).
+    static bool shows(int window, int device, int channel)
+    {
+        int d = -1, c = -1;
+        return Tamber_Client_GetWndChannelInfo(window, &d, &c) == 1 && d == device && c == channel;
+    }
+    // The window's recording by hand ended, for the reason given.
+    bool manualEnded(int window, intptr_t reason) const
+    {
+        return eventsWithReason(TAMBER_WND_RECORD_STOPPED, window, reason) > 0;
+    }
+    // Every file in the folder is indexed.
+    bool allIndexed(int device, int channel, const QString& folder) const
+    {
+        QStringList files;
+        for (const QString& f : filesIn(folder))
+            files << folder + "/" + f;
+        return !files.isEmpty() && indexedIn(device, channel, folder) == files;
+    }
+    // The window's decoding channel has drawn more than ten pictures since.
+    static bool drawsOn(int window, uint64_t after)
+    {
+        VELNIX_PortStats st{};
+        return VELNIX_GetPortStats(window, &st) == 1 && st.framesDrawn > after + 10;
+    }
+    static uint64_t drawn(int window)
+    {
+        VELNIX_PortStats st{};
+        VELNIX_GetPortStats(window, &st);
+        return st.framesDrawn;
+    }
 
     int yard = 0;
+    int wide = 0;
     QString disk;
     BusLog bus;
 };
@@ -591,18 +660,8 @@ TEST_F(RecordingTest, TourSwitchesItsProjectsThroughTheWindowsUntilStopped)
     bindWindow(0);
     bindWindow(1);
     CTourInfoManager* tours = CTourInfoManager::getInstance();
-    Tamber_ProjectInfo a;
-    std::memset(&a, 0, sizeof a);
-    std::strcpy(a.Tour.Name, "first");
-    a.Tour.StayTime = 2;
-    a.Tour.WindowMode = 4;
-    a.Tour.Windows[0] = {1, {0, 0, 0}, yard, 0, 0};
-    a.Tour.Windows[1] = {1, {0, 0, 0}, yard, 1, 0};
-    Tamber_ProjectInfo b = a;
-    std::strcpy(b.Tour.Name, "second");
-    b.Tour.WindowMode = 1;
-    b.Tour.Windows[0] = {1, {0, 0, 0}, yard, 2, 0};
-    b.Tour.Windows[1] = {0, {0, 0, 0}, 0, 0, 0};
+    Tamber_ProjectInfo a = tourProject("first", 2, 4, {{1, {0, 0, 0}, yard, 0, 0}, {1, {0, 0, 0}, yard, 1, 0}});
+    Tamber_ProjectInfo b = tourProject("second", 2, 1, {{1, {0, 0, 0}, yard, 2, 0}});
     ASSERT_TRUE(tours->appendProject(&a));
     ASSERT_TRUE(tours->appendProject(&b));
 
@@ -1125,4 +1184,223 @@ TEST_F(RecordingTest, RecordingAtOnceGoesToTheRecordDiskOrSaysWhyNot)
     ASSERT_TRUE(eventually([&] { return holdsGrowingFiles(folder, 2); }, 30000));
     EXPECT_TRUE(eventually([&] { return Tamber_Client_isRecording(2) == 1; }));
     EXPECT_TRUE(isWholeAviRecording(folder + "/" + filesIn(folder).at(0)));
+}
+
+// ------------------------------------------------------------------ windows that change channel
+
+TEST_F(RecordingTest, ARecordingByHandEndsWholeWithItsWindowAndNeverGrowsInTheNextChannel)
+{
+    addWide();
+    if (HasFatalFailure())
+        return;
+    openLive(0, 0);
+    const QString root = home.file("manual");
+    ManualRun m;
+    startManual(0, root, &m);
+    if (HasFatalFailure())
+        return;
+    const QString first = m.folder + "/" + m.first;
+
+    // Every live window stops, as a tour's start and stop stop them (the
+    // window's manual flag is not asked): the recording ends with its window,
+    // whole, indexed and reported as ended.
+    ASSERT_EQ(Tamber_Client_StopTour(), 1);
+    ASSERT_TRUE(eventually([&] { return manualEnded(0, TAMBER_RECORD_WINDOW_CHANGED); }));
+    ASSERT_TRUE(eventually([&] { return allIndexed(yard, 0, m.folder); }));
+    EXPECT_EQ(m.rec->getManualRecord(), 0);
+    EXPECT_EQ(Tamber_Client_isRecording(0), 0);
+    const qint64 closedSize = QFileInfo(first).size();
+
+    // The window shows another device's channel: nothing of it reaches the
+    // closed file, and a new press records it into a file of its own.
+    events.clear();
+    ASSERT_EQ(Tamber_Client_StartPreview(wide, 0, 0, 0), 1);
+    ASSERT_TRUE(waitEvent(TAMBER_CAT_WINDOW, TAMBER_WND_OPENED, 0, 20000));
+    const uint64_t before = drawn(0);
+    ASSERT_TRUE(eventually([&] { return drawsOn(0, before); }, 20000));
+    EXPECT_EQ(QFileInfo(first).size(), closedSize) << "the closed file grew";
+    EXPECT_EQ(filesIn(m.folder), QStringList{m.first});
+    ASSERT_EQ(Tamber_Client_StartManualRecord(0, 0, root.toLocal8Bit().constData()), 1);
+    ASSERT_TRUE(eventually([&] { return holdsGrowingFiles(m.folder, 2); }));
+    const QString second = m.folder + "/" + filesIn(m.folder).at(1);
+    ASSERT_EQ(Tamber_Client_StopManualRecord(0), 1);
+    ASSERT_TRUE(eventually([&] { return indexedIn(wide, 0, m.folder) == QStringList{second}; }));
+    EXPECT_TRUE(isWholeOneChannelRecording(first, kYardWidth, kYardHeight));
+    EXPECT_TRUE(isWholeOneChannelRecording(second, kWideWidth, kWideHeight));
+    EXPECT_EQ(sqliteAnswer(storageDb(), "SELECT count(*) FROM OpenRecord"), "0");
+}
+
+TEST_F(RecordingTest, AChannelGivenAnotherWindowLeavesItsOldWindowEmptyAndItsRecordingsWhole)
+{
+    addWide();
+    if (HasFatalFailure())
+        return;
+    // Window 1 shows Wide's channel 1, recorded by hand and by the window's
+    // plan.
+    openLive(1, 1, wide);
+    useDisk(0, false);
+    ASSERT_TRUE(setPlan(1, true));
+    ASSERT_TRUE(eventually([&] { return holdsGrowingFiles(planFolder(1), 1); }, 30000));
+    ManualRun m;
+    startManual(1, home.file("manual"), &m);
+    if (HasFatalFailure())
+        return;
+
+    // The channel is asked for in window 3 without a stop first (a stream
+    // command of the tree's menu, a tour's switch): it moves there, window 1
+    // shows nothing any more and its recordings end whole.
+    bindWindow(3);
+    events.clear();
+    ASSERT_EQ(Tamber_Client_StartPreview(wide, 3, 1, 0), 1);
+    ASSERT_TRUE(waitEvent(TAMBER_CAT_WINDOW, TAMBER_WND_OPENED, 3, 20000));
+    EXPECT_TRUE(waitEvent(TAMBER_CAT_WINDOW, TAMBER_WND_CLOSED, 1));
+    EXPECT_EQ(Tamber_Client_IsWindowPlaying(1), 0);
+    EXPECT_TRUE(shows(3, wide, 1));
+    EXPECT_TRUE(eventually([&] { return manualEnded(1, TAMBER_RECORD_WINDOW_CHANGED); }));
+    ASSERT_TRUE(eventually([&] { return allIndexed(wide, 1, m.folder) && allIndexed(wide, 1, planFolder(1)); }));
+    EXPECT_EQ(Tamber_Client_isRecording(3), 0) << "window 3 has no plan";
+    for (const QString& f : filesIn(m.folder))
+        EXPECT_TRUE(isWholeOneChannelRecording(m.folder + "/" + f, kWideWidth, kWideHeight));
+    for (const QString& f : filesIn(planFolder(1)))
+        EXPECT_TRUE(isWholeOneChannelRecording(planFolder(1) + "/" + f, kWideWidth, kWideHeight));
+
+    // Window 1's close asked afterwards finds nothing to close and changes
+    // nothing in window 3.
+    ASSERT_EQ(Tamber_Client_StopPreviewByWnd(1), 1);
+    const uint64_t before = drawn(3);
+    EXPECT_TRUE(eventually([&] { return drawsOn(3, before); }, 20000));
+    EXPECT_TRUE(shows(3, wide, 1));
+}
+
+TEST_F(RecordingTest, AWindowThatGaveItsChannelToAnotherIsReportedClosed)
+{
+    bindWindow(4);
+    openLive(2, 0);
+    // A view moves a channel that records by hand: its window stops and the
+    // channel opens in another at once, again and again; every time the
+    // window it left is reported closed, however soon the channel plays
+    // again elsewhere (the closed file's report keeps the dispatcher busy
+    // meanwhile).
+    for (int round = 0; round < 4; ++round) {
+        const int from = round % 2 == 0 ? 2 : 4;
+        const int to = round % 2 == 0 ? 4 : 2;
+        ManualRun m;
+        startManual(from, home.file(QString("manual%1").arg(round)), &m);
+        if (HasFatalFailure())
+            return;
+        events.clear();
+        ASSERT_EQ(Tamber_Client_StopPreviewByWnd(from), 1);
+        ASSERT_EQ(Tamber_Client_StartPreview(yard, to, 0, 0), 1);
+        ASSERT_TRUE(waitEvent(TAMBER_CAT_WINDOW, TAMBER_WND_OPENED, to, 20000)) << "round " << round;
+        EXPECT_TRUE(waitEvent(TAMBER_CAT_WINDOW, TAMBER_WND_CLOSED, from)) << "round " << round;
+        EXPECT_EQ(Tamber_Client_IsWindowPlaying(from), 0);
+        EXPECT_TRUE(shows(to, yard, 0));
+    }
+}
+
+TEST_F(RecordingTest, ATourEndsTheRecordingsOfWindowsThatChangeChannelAndKeepsTheOthers)
+{
+    addWide();
+    if (HasFatalFailure())
+        return;
+    DrivenTourClock clock;
+    g_tourReads.store(0);
+    bindWindow(1);
+    // Window 0 records Yard's channel 0 by hand before the tour.
+    openLive(0, 0);
+    ManualRun m;
+    startManual(0, home.file("manual"), &m);
+    if (HasFatalFailure())
+        return;
+    // Both windows record all day by plan.
+    useDisk(0, false);
+    ASSERT_TRUE(setPlan(0, true));
+    ASSERT_TRUE(setPlan(1, true));
+
+    // The projects: window 0 changes between Yard and Wide, window 1 shows
+    // Wide's channel 1 in both.
+    CTourInfoManager* tours = CTourInfoManager::getInstance();
+    Tamber_ProjectInfo a = tourProject("yard", 2, 4, {{1, {0, 0, 0}, yard, 1, 0}, {1, {0, 0, 0}, wide, 1, 0}});
+    Tamber_ProjectInfo b = tourProject("wide", 2, 4, {{1, {0, 0, 0}, wide, 0, 0}, {1, {0, 0, 0}, wide, 1, 0}});
+    ASSERT_TRUE(tours->appendProject(&a));
+    ASSERT_TRUE(tours->appendProject(&b));
+
+    // The start closes every window: the recording by hand ends whole.
+    ASSERT_EQ(Tamber_Client_StartTour(0), 1);
+    ASSERT_TRUE(eventually([&] { return manualEnded(0, TAMBER_RECORD_WINDOW_CHANGED); }));
+    ASSERT_TRUE(eventually([&] { return allIndexed(yard, 0, m.folder); }));
+    ASSERT_TRUE(clock.passFirstLook());
+    ASSERT_TRUE(eventually([&] { return shows(0, yard, 1) && shows(1, wide, 1); }));
+    // Both windows record their project's channels by plan.
+    ASSERT_TRUE(eventually([&] { return holdsGrowingFiles(planFolder(0), 1) && holdsGrowingFiles(planFolder(1), 1); },
+                           30000));
+    const QString keptFile = filesIn(planFolder(1)).at(0);
+
+    // Two switches: window 0 shows Wide's channel 0, then Yard's channel 1
+    // again, each in a file of its own; window 1 keeps its file all along.
+    clock.passStay(a.Tour.StayTime);
+    ASSERT_TRUE(eventually([&] { return shows(0, wide, 0); }));
+    ASSERT_TRUE(eventually([&] { return holdsGrowingFiles(planFolder(0), 2); }, 30000));
+    clock.passStay(b.Tour.StayTime);
+    ASSERT_TRUE(eventually([&] { return shows(0, yard, 1); }));
+    ASSERT_TRUE(eventually([&] { return holdsGrowingFiles(planFolder(0), 3); }, 30000));
+    EXPECT_EQ(filesIn(planFolder(1)), QStringList{keptFile}) << "window 1 kept its channel, its file was cut";
+
+    // The stop closes every window: every file is whole and indexed, and
+    // holds one channel's pictures.
+    ASSERT_EQ(Tamber_Client_StopTour(), 1);
+    ASSERT_TRUE(eventually([&] {
+        return indexedIn(yard, 1, planFolder(0)).size() + indexedIn(wide, 0, planFolder(0)).size() == 3
+               && indexedIn(wide, 1, planFolder(1)).size() == 1;
+    }));
+    const QStringList window0 = filesIn(planFolder(0));
+    ASSERT_EQ(window0.size(), 3);
+    EXPECT_TRUE(isWholeOneChannelRecording(planFolder(0) + "/" + window0.at(0), kYardWidth, kYardHeight));
+    EXPECT_TRUE(isWholeOneChannelRecording(planFolder(0) + "/" + window0.at(1), kWideWidth, kWideHeight));
+    EXPECT_TRUE(isWholeOneChannelRecording(planFolder(0) + "/" + window0.at(2), kYardWidth, kYardHeight));
+    EXPECT_TRUE(isWholeOneChannelRecording(planFolder(1) + "/" + keptFile, kWideWidth, kWideHeight));
+    EXPECT_TRUE(isWholeOneChannelRecording(m.folder + "/" + m.first, kYardWidth, kYardHeight));
+    EXPECT_EQ(sqliteAnswer(storageDb(), "SELECT count(*) FROM OpenRecord"), "0");
+}
+
+TEST_F(RecordingTest, ASnapshotRightAfterAWindowChangesChannelHoldsTheNewChannelsPicture)
+{
+    addWide();
+    if (HasFatalFailure())
+        return;
+    openLive(0, 0);
+    const QString folder = home.file("shots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    struct Shown {
+        int device, channel, width, height;
+    };
+    const Shown order[] = {{wide, 1, kWideWidth, kWideHeight}, {yard, 2, kYardWidth, kYardHeight},
+                           {wide, 0, kWideWidth, kWideHeight}};
+    int n = 0;
+    for (const Shown& next : order) {
+        // The window is given the next channel and a snapshot is asked for at
+        // once, as a timed snapshot can fall right after a tour's switch.
+        events.clear();
+        const QString path = folder + QString("/%1.bmp").arg(++n);
+        ASSERT_EQ(Tamber_Client_StartPreview(next.device, 0, next.channel, 0), 1);
+        ASSERT_EQ(Tamber_Client_CaptureByWnd(0, 0, path.toLocal8Bit().constData()), 1);
+        ASSERT_GE(events.waitForEvent(TAMBER_CAT_WINDOW, TAMBER_WND_SNAPSHOT, 20000), 1u);
+        for (const RecordedEvent& e : events.events()) {
+            if (e.category != TAMBER_CAT_WINDOW || e.code != TAMBER_WND_SNAPSHOT)
+                continue;
+            EXPECT_EQ(e.p[0], next.device) << n;
+            EXPECT_EQ(e.p[1], next.channel) << n;
+            EXPECT_EQ(e.p[5], 0) << "snapshot " << n << " failed";
+        }
+        // The BMP's width and height (a top-down picture gives its height
+        // negative).
+        const QByteArray bmp = fileBytes(path);
+        ASSERT_GE(bmp.size(), 26) << "snapshot " << n;
+        ASSERT_EQ(bmp.left(2), "BM");
+        qint32 width = 0, height = 0;
+        std::memcpy(&width, bmp.constData() + 18, 4);
+        std::memcpy(&height, bmp.constData() + 22, 4);
+        EXPECT_EQ(width, next.width) << "snapshot " << n;
+        EXPECT_EQ(std::abs(height), next.height) << "snapshot " << n;
+    }
 }

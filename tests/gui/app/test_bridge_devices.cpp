@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -391,13 +392,30 @@ TEST_F(DeviceTest, TimedSnapshotsGoIntoChannelFoldersSilently)
         for (const QString& f : files)
             EXPECT_TRUE(name.match(f).hasMatch()) << f.toStdString();
     }
-    // The handler of the pictures can tell they were timed (no dialog, kept).
+    // The handler of the pictures can tell they were timed (no dialog, kept),
+    // and each lies in the folder of the channel the core took it of.
     for (const auto& args : pictures) {
         const QString path = args.at(3).toString();
         EXPECT_TRUE(path.startsWith(captures.path())) << path.toStdString();
-        EXPECT_TRUE(capture->takeTimedSnapshot(path)) << path.toStdString();
+        EXPECT_TRUE(path.contains(QStringLiteral("/Gate_%1/").arg(args.at(1).toInt() + 1))) << path.toStdString();
+        EXPECT_TRUE(capture->takeTimedSnapshot(path, args.at(0).toLongLong(), args.at(1).toInt()))
+            << path.toStdString();
         EXPECT_TRUE(QFile::exists(path));
     }
+    // A picture named after one channel that the core took of another (the
+    // window changed channel in between) goes into the other's folder.
+    pictures.clear();
+    capture->captureAll();
+    ASSERT_TRUE(waitFor([&] { return pictures.size() >= 2; }, 20000));
+    const QString named = pictures.at(0).at(3).toString();
+    const int other = pictures.at(0).at(1).toInt() == 0 ? 1 : 0;
+    EXPECT_TRUE(capture->takeTimedSnapshot(named, id, other));
+    EXPECT_FALSE(QFile::exists(named));
+    EXPECT_TRUE(QFile::exists(QStringLiteral("%1/Gate_%2/%3")
+                                  .arg(captures.path())
+                                  .arg(other + 1)
+                                  .arg(QFileInfo(named).fileName())));
+    EXPECT_FALSE(capture->takeTimedSnapshot(named, id, other)) << "taken once";
     // No window was opened for them.
     EXPECT_EQ(CGlobalData::instance()->previewWindows().size(), 2);
 }

@@ -74,10 +74,13 @@ TEST_F(DeviceTreeTest, DoubleClicksInTheLiveViewTree)
     tree.onDoubleClicked(channelIndex(2, 1));
     ASSERT_EQ(play.count(), 1);
     EXPECT_EQ(play.takeFirst(), QVariantList({QVariant::fromValue(2L), 1, 0, 0}));
+    // A channel that plays somewhere is asked for in the selected window
+    // too: the page moves it there.
     models->findDeviceItem(ModelDeviceTree, 2)->child(1)->setData(1, RolePlaying);
     tree.onDoubleClicked(channelIndex(2, 1));
-    ASSERT_EQ(stop.count(), 1);
-    EXPECT_EQ(stop.takeFirst(), QVariantList({QVariant::fromValue(2L), 1}));
+    ASSERT_EQ(play.count(), 1);
+    EXPECT_EQ(play.takeFirst(), QVariantList({QVariant::fromValue(2L), 1, 0, 0}));
+    EXPECT_EQ(stop.count(), 0);
 
     // Groups, multi-channel devices and an offline camera do nothing here.
     tree.onDoubleClicked(models->findGroupItem(ModelDeviceTree, 7)->index());
