@@ -3102,10 +3102,6 @@
             <translation>Функция не поддерживается</translation>
         </message>
         <message>
-            <source>No power</source>
-            <translation>Нет прав</translation>
-        </message>
-        <message>
             <source>Device Name Is Exist</source>
             <translation>Устройство с таким именем уже существует</translation>
         </message>
@@ -3224,6 +3220,10 @@
         <message>
             <source>The record disks have no free space beyond the reserve: nothing is recorded.</source>
             <translation>На дисках для записи нет свободного места сверх резерва: запись не ведётся.</translation>
+        </message>
+        <message>
+            <source>No Power!</source>
+            <translation>Нет прав!</translation>
         </message>
     </context>
     <context>

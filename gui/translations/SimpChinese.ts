@@ -3102,10 +3102,6 @@
             <translation>不支持该功能</translation>
         </message>
         <message>
-            <source>No power</source>
-            <translation>没有权限</translation>
-        </message>
-        <message>
             <source>Device Name Is Exist</source>
             <translation>设备名称已存在</translation>
         </message>
@@ -3224,6 +3220,10 @@
         <message>
             <source>The record disks have no free space beyond the reserve: nothing is recorded.</source>
             <translation>录像磁盘除保留空间外已无可用空间：无法录像。</translation>
+        </message>
+        <message>
+            <source>No Power!</source>
+            <translation>没有权限！</translation>
         </message>
     </context>
     <context>

@@ -3102,10 +3102,6 @@
             <translation>不支援此功能</translation>
         </message>
         <message>
-            <source>No power</source>
-            <translation>沒有權限</translation>
-        </message>
-        <message>
             <source>Device Name Is Exist</source>
             <translation>裝置名稱已存在</translation>
         </message>
@@ -3224,6 +3220,10 @@
         <message>
             <source>The record disks have no free space beyond the reserve: nothing is recorded.</source>
             <translation>錄影磁碟除保留空間外已無可用空間：無法錄影。</translation>
+        </message>
+        <message>
+            <source>No Power!</source>
+            <translation>沒有權限！</translation>
         </message>
     </context>
     <context>
