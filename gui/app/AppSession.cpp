@@ -43,9 +43,13 @@ QRect desktopGeometry()
 void startAutoTour(COstrelMainWidget* window)
 {
     // The first live-view page opens and runs its tour command: it starts the
-    // tour, or tells the user that there are no tour projects.
+    // tour, or tells the user that there are no tour projects. Without the
+    // live-view right the page refuses with its tip and nothing is made.
     window->onSelectedFuction(FuncMonitorPage1);
-    if (QWidget* page = CFuncWidgetManager::instance()->getFunctionWidget(FuncMonitorPage1))
+    CFuncWidgetManager* manager = CFuncWidgetManager::instance();
+    if (!manager->hasPower(FuncMonitorPage1))
+        return;
+    if (QWidget* page = manager->getFunctionWidget(FuncMonitorPage1))
         QMetaObject::invokeMethod(page, "onTriggerFunction", Q_ARG(int, 2));
 }
 
@@ -116,7 +120,9 @@ void applyStartOptions(COstrelMainWidget* window)
     const QSettings userSettings(userFolder + QLatin1String("/config.ini"), QSettings::IniFormat);
     const bool haveFolder = !userFolder.isEmpty();
 
-    if (haveFolder && userSettings.value(QStringLiteral("Monitor/ResumePreview"), false).toBool()) {
+    // Live pages come back only for a user who may open them.
+    if (haveFolder && userSettings.value(QStringLiteral("Monitor/ResumePreview"), false).toBool()
+        && CFuncWidgetManager::instance()->hasPower(FuncMonitorPage1)) {
         CGlobalData::instance()->setResumePreview(true);
         QPointer<COstrelMainWidget> target(window);
         int activePage = -1;

@@ -99,17 +99,20 @@ const CFuncWidgetManager::Function kFunctions[] = {
     {FuncPlayback, Need::RightBit, RightPlayback, &CPlaybackWidget::create},
     {FuncRecordSettings, Need::RightBit, RightRecord, makeRecordSettings},
     {FuncLog, Need::RightBit, RightClientLog, makeLogPage},
-    {FuncTourConfig, Need::Nothing, 0, [](int) -> QWidget* { return new CTourConfigWidget; }},
+    // Tours are projects of the live view.
+    {FuncTourConfig, Need::RightBit, RightMonitorProj, [](int) -> QWidget* { return new CTourConfigWidget; }},
     {FuncSystemConfig, Need::RightBit, RightClientConfig, makeSystemConfig},
     {FuncAlarmInfo, Need::Nothing, 0, [](int) -> QWidget* { return new CAlarmInfoWidget; }},
     {FuncDeviceConfig, Need::RightBit, RightDeviceConfig, makeDeviceConfig},
     {FuncAlarmConfig, Need::RightBit, RightAlarmConfig, [](int) -> QWidget* { return new CAlarmConfigWidget; }},
-    {FuncUserManage, Need::Nothing, 0, makeUserManage},
+    {FuncUserManage, Need::Administrator, 0, makeUserManage},
     {FuncCloud, Need::Nothing, 0, makeCloudForm},
     {FuncDesktopAlarmTip, Need::Nothing, 0, makeDesktopAlarmTip},
     {FuncBackup, Need::LocalAdministrator, 0, makeBackup},
     {FuncDecoder, Need::RightBit, RightDeviceConfig, [](int) -> QWidget* { return new CDecCofingPanel; }},
-    {FuncBatchUpgrade, Need::Nothing, 0, [](int) -> QWidget* { return new CBatchUpgradeWidget; }},
+    // A batch upgrade flashes the devices' firmware, as the upgrade page of
+    // the device configuration does for one device.
+    {FuncBatchUpgrade, Need::RightBit, RightDeviceConfig, [](int) -> QWidget* { return new CBatchUpgradeWidget; }},
     {FuncRecordPlan, Need::RightBit, RightRecord, makeRecordPlan},
     {FuncEMap, Need::RightBit, RightEmap, [](int) -> QWidget* { return new CEMapWidget; }},
 };
@@ -232,6 +235,11 @@ bool CFuncWidgetManager::hasPower(int id)
         return true;
     case Need::RightBit:
         return CGlobalLogic::instance()->getUserPower(row->rightBit) > 0;
+    case Need::Administrator: {
+        Tamber_UserInfo user;
+        std::memset(&user, 0, sizeof user);
+        return CGlobalLogic::instance()->getLoginedUser(&user) == 1 && user.Name[0] != '\0' && user.Type == 0;
+    }
     case Need::LocalAdministrator: {
         // The built-in administrator of a local login (cloud logins and
         // added users have no backup).

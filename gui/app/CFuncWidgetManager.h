@@ -30,7 +30,9 @@ class CFuncWidgetManager : public QObject {
 
 public:
     // What a function needs of the logged-in user.
-    enum class Need { Nothing, RightBit, LocalAdministrator };
+    // Administrator: a user of Type 0 (local or cloud); LocalAdministrator:
+    // the built-in administrator of a local login.
+    enum class Need { Nothing, RightBit, Administrator, LocalAdministrator };
     // Makes the window of a function id (the id is passed for the pages that
     // serve several ids).
     using Factory = QWidget* (*)(int functionId);

@@ -7,6 +7,7 @@
 #include "CSqlLogManager.h"
 #include "DataRoot.h"
 #include "FixedText.h"
+#include "FunctionId.h"
 #include "shell/FolderCheck.h"
 
 #include <QDebug>
@@ -125,7 +126,7 @@ QString CGlobalLogic::errorText(int code)
     case -25:
         return tr("Function is not supported");
     case -15:
-        return tr("No power");
+        return noPowerText();
     case -13:
         return tr("Device is exist!");
     case -12:
@@ -183,6 +184,38 @@ QString CGlobalLogic::upgradeResultText(int code)
     default:
         return tr("Unkown error");
     }
+}
+
+// ---- Rights -------------------------------------------------------------------------
+
+QString CGlobalLogic::noPowerText()
+{
+    return tr("No Power!");
+}
+
+bool CGlobalLogic::holdsRight(int right)
+{
+    return getUserPower(right) > 0;
+}
+
+bool CGlobalLogic::permits(int right)
+{
+    if (holdsRight(right))
+        return true;
+    recordCall(QStringLiteral("refused(%1)").arg(right));
+    emit tipMessage(noPowerText());
+    return false;
+}
+
+bool CGlobalLogic::permitsAdministration()
+{
+    Tamber_UserInfo user;
+    std::memset(&user, 0, sizeof user);
+    if (getLoginedUser(&user) == 1 && user.Name[0] != '\0' && user.Type == 0)
+        return true;
+    recordCall(QStringLiteral("refused(administration)"));
+    emit tipMessage(noPowerText());
+    return false;
 }
 
 // ---- Event dispatch -------------------------------------------------------------
@@ -890,6 +923,8 @@ int CGlobalLogic::displayRegion(int window, int x1, int y1, int x2, int y2, int 
 
 int CGlobalLogic::startPreview(long device, int channel, int window, int stream)
 {
+    if (!permits(RightMonitorProj))
+        return TAMBER_ERR_NO_RIGHT;
     CGlobalData* data = CGlobalData::instance();
     data->removePreviewWindow(window);
     data->addPreviewWindow(static_cast<int>(device), channel, window, stream, false, false);
@@ -910,6 +945,8 @@ int CGlobalLogic::stopPreview(long device, int channel)
 
 int CGlobalLogic::startPreviewByDevice(long device, int firstWindow, int windowBase, int stream, int windowCount)
 {
+    if (!permits(RightMonitorProj))
+        return TAMBER_ERR_NO_RIGHT;
     Tamber_DeviceInfo record;
     Tamber_DeviceInfo_SetDefault(&record);
     const int result = getDeviceInfo(device, &record);
@@ -958,6 +995,9 @@ bool CGlobalLogic::isWindowBusy(int window)
 
 void CGlobalLogic::reconnectPreview(long device)
 {
+    // Windows come back by themselves only for a user who may watch them.
+    if (!holdsRight(RightMonitorProj))
+        return;
     Tamber_DeviceInfo record;
     Tamber_DeviceInfo_SetDefault(&record);
     if (getDeviceInfo(device, &record) <= 0)
@@ -1034,6 +1074,8 @@ int CGlobalLogic::getColorInfo(int window, int* values)
 
 int CGlobalLogic::sendPTZCommand(int window, int command, int speed, int value)
 {
+    if (!permits(RightPTZ))
+        return TAMBER_ERR_NO_RIGHT;
     return Tamber_Client_SendPTZCommand(window, command, speed, value);
 }
 
@@ -1045,7 +1087,12 @@ int CGlobalLogic::setFishEyeMode(int window, int mode)
     return Tamber_Client_SetFishEyeMode(device, channel, mode);
 }
 
-int CGlobalLogic::startTour(int firstWindow) { return Tamber_Client_StartTour(firstWindow); }
+int CGlobalLogic::startTour(int firstWindow)
+{
+    if (!permits(RightMonitorProj))
+        return TAMBER_ERR_NO_RIGHT;
+    return Tamber_Client_StartTour(firstWindow);
+}
 int CGlobalLogic::stopTour() { return Tamber_Client_StopTour(); }
 int CGlobalLogic::isTouring() { return Tamber_Client_IsTouring(); }
 
@@ -1102,11 +1149,24 @@ static int setRecordPlanEnabled(int window, bool enable)
     return Tamber_Client_SetRecordPlan(&plan);
 }
 
-int CGlobalLogic::startRecord(int window) { return setRecordPlanEnabled(window, true); }
-int CGlobalLogic::stopRecord(int window) { return setRecordPlanEnabled(window, false); }
+int CGlobalLogic::startRecord(int window)
+{
+    if (!permits(RightRecord))
+        return TAMBER_ERR_NO_RIGHT;
+    return setRecordPlanEnabled(window, true);
+}
+
+int CGlobalLogic::stopRecord(int window)
+{
+    if (!permits(RightRecord))
+        return TAMBER_ERR_NO_RIGHT;
+    return setRecordPlanEnabled(window, false);
+}
 
 int CGlobalLogic::switchRecord(int window)
 {
+    if (!permits(RightRecord))
+        return TAMBER_ERR_NO_RIGHT;
     // A window that records stops: what the person started by hand ends,
     // and a recording of the window's plan ends with the plan switched off.
     // Else a recording starts at once, whatever the plan says.
@@ -1123,11 +1183,18 @@ int CGlobalLogic::switchRecord(int window)
 
 int CGlobalLogic::startManualRecord(int window, const QString& folder)
 {
+    if (!permits(RightRecord))
+        return TAMBER_ERR_NO_RIGHT;
     const QByteArray path = folder.toUtf8();
     return Tamber_Client_StartManualRecord(window, 0, folder.isEmpty() ? nullptr : path.constData());
 }
 
-int CGlobalLogic::stopManualRecord(int window) { return Tamber_Client_StopManualRecord(window); }
+int CGlobalLogic::stopManualRecord(int window)
+{
+    if (!permits(RightRecord))
+        return TAMBER_ERR_NO_RIGHT;
+    return Tamber_Client_StopManualRecord(window);
+}
 
 int CGlobalLogic::startAlarmRecord(long device, int channel, int window)
 {
@@ -1154,6 +1221,8 @@ void CGlobalLogic::getRecordSettings(Tamber_RecordSettings* settings)
 
 int CGlobalLogic::setRecordSettings(const Tamber_RecordSettings& settings)
 {
+    if (!permits(RightRecord))
+        return TAMBER_ERR_NO_RIGHT;
     return Tamber_Client_SetRecordSettings(&settings);
 }
 
@@ -1164,6 +1233,8 @@ int CGlobalLogic::getAlarmArmConfig(long device, int channel, int, void* record,
 
 int CGlobalLogic::setAlarmArmConfig(long device, int channel, int, const void* record, int size)
 {
+    if (!permits(RightAlarmConfig))
+        return TAMBER_ERR_NO_RIGHT;
     return Tamber_Client_SetAlarmArmConfig(static_cast<int>(device), channel, record, size);
 }
 
@@ -1174,6 +1245,8 @@ int CGlobalLogic::getAlarmSettings(int window, AlarmSettings* settings)
 
 int CGlobalLogic::setAlarmSettings(int window, const AlarmSettings& settings)
 {
+    if (!permits(RightAlarmConfig))
+        return TAMBER_ERR_NO_RIGHT;
     return Tamber_Client_SetAlarmSettings(window, &settings);
 }
 
@@ -1203,6 +1276,8 @@ int CGlobalLogic::getUsers()
 
 int CGlobalLogic::addUser(const QString& name, const QString& password, int rights)
 {
+    if (!permitsAdministration())
+        return TAMBER_ERR_NO_RIGHT;
     const QByteArray n = name.toUtf8();
     const QByteArray p = password.toUtf8();
     const int result = Tamber_Client_AddUser(n.constData(), p.constData(), rights);
@@ -1221,6 +1296,8 @@ int CGlobalLogic::addUser(const QString& name, const QString& password, int righ
 
 int CGlobalLogic::editUser(const QString& name, const QString& newName, const QString& password, int rights)
 {
+    if (!permitsAdministration())
+        return TAMBER_ERR_NO_RIGHT;
     const QByteArray n = name.toUtf8();
     const QByteArray nn = newName.toUtf8();
     const QByteArray p = password.toUtf8();
@@ -1229,6 +1306,8 @@ int CGlobalLogic::editUser(const QString& name, const QString& newName, const QS
 
 bool CGlobalLogic::removeUser(const QString& name)
 {
+    if (!permitsAdministration())
+        return false;
     const QByteArray n = name.toUtf8();
     return Tamber_Client_RemoveUser(n.constData()) != 0;
 }
@@ -1294,6 +1373,8 @@ int CGlobalLogic::getGroupInfo(int group, Tamber_DeviceGroupInfo* out)
 
 int CGlobalLogic::addGroup(const QString& name)
 {
+    if (!permits(RightDeviceManger))
+        return TAMBER_ERR_NO_RIGHT;
     const QByteArray n = name.toUtf8();
     const int result = Tamber_Client_AddGroup(n.constData());
     if (result > 0) {
@@ -1308,6 +1389,8 @@ int CGlobalLogic::addGroup(const QString& name)
 
 int CGlobalLogic::renameGroup(int group, const QString& name)
 {
+    if (!permits(RightDeviceManger))
+        return TAMBER_ERR_NO_RIGHT;
     const QByteArray n = name.toUtf8();
     const int result = Tamber_Client_EditGroup(group, n.constData());
     if (result > 0) {
@@ -1321,6 +1404,8 @@ int CGlobalLogic::renameGroup(int group, const QString& name)
 
 int CGlobalLogic::removeGroup(int group)
 {
+    if (!permits(RightDeviceManger))
+        return TAMBER_ERR_NO_RIGHT;
     // The group's devices, read before the group goes.
     std::vector<Tamber_DeviceInfo> devices(512);
     for (Tamber_DeviceInfo& d : devices)
@@ -1357,6 +1442,8 @@ int CGlobalLogic::getNextDevice(Tamber_DeviceInfo* out, int reserved)
 int CGlobalLogic::addDevice(int group, int loginType, const QString& address, int port, const QString& serial,
                             const QString& user, const QString& password, const QString& name, int vendor)
 {
+    if (!permits(RightDeviceManger))
+        return TAMBER_ERR_NO_RIGHT;
     const QByteArray a = address.toUtf8();
     const QByteArray s = serial.toUtf8();
     const QByteArray u = user.toUtf8();
@@ -1383,12 +1470,16 @@ int CGlobalLogic::addDevice(int group, int loginType, const QString& address, in
 
 int CGlobalLogic::editDevice(long device, const Tamber_DeviceInfo& record)
 {
+    if (!permits(RightDeviceManger))
+        return TAMBER_ERR_NO_RIGHT;
     stopPreviewByDevice(device);
     return Tamber_Client_EditDevice(static_cast<int>(device), &record);
 }
 
 int CGlobalLogic::removeDevice(long device)
 {
+    if (!permits(RightDeviceManger))
+        return TAMBER_ERR_NO_RIGHT;
     Tamber_DeviceInfo record;
     Tamber_DeviceInfo_SetDefault(&record);
     int result = Tamber_Client_GetDeviceInfo(static_cast<int>(device), &record);
@@ -1409,26 +1500,46 @@ void CGlobalLogic::enableAutoModDeviceIP(bool enable)
 int CGlobalLogic::modifyIPWithoutLogin(const Tamber_LanDeviceInfo& found, const QString& user,
                                        const QString& password)
 {
+    if (!permits(RightDeviceManger))
+        return TAMBER_ERR_NO_RIGHT;
     const QByteArray u = user.toUtf8();
     const QByteArray p = password.toUtf8();
     return Tamber_Client_ModifyIPWithoutLogin(&found, u.constData(), p.constData());
 }
 
 int CGlobalLogic::exportDevicesDB(const QString& folder) { return Tamber_Client_ExportDevicesDB(folder); }
-int CGlobalLogic::importDevicesDB(const QString& folder) { return Tamber_Client_ImportDevicesDB(folder); }
+int CGlobalLogic::importDevicesDB(const QString& folder)
+{
+    if (!permits(RightDeviceManger))
+        return TAMBER_ERR_NO_RIGHT;
+    return Tamber_Client_ImportDevicesDB(folder);
+}
 
 // ---- Device control ------------------------------------------------------------------
 
 void CGlobalLogic::startTalk(long device) { Tamber_Client_StartTalk(static_cast<int>(device)); }
 void CGlobalLogic::stopTalk(long device) { Tamber_Client_StopTalk(static_cast<int>(device)); }
-int CGlobalLogic::rebootDevice(long device) { return Tamber_Client_RebootDevice(static_cast<int>(device)); }
-int CGlobalLogic::sycDeviceTime(long device) { return Tamber_Client_SycDeviceTime(static_cast<int>(device)); }
+int CGlobalLogic::rebootDevice(long device)
+{
+    if (!permits(RightDeviceConfig))
+        return TAMBER_ERR_NO_RIGHT;
+    return Tamber_Client_RebootDevice(static_cast<int>(device));
+}
+
+int CGlobalLogic::sycDeviceTime(long device)
+{
+    if (!permits(RightDeviceConfig))
+        return TAMBER_ERR_NO_RIGHT;
+    return Tamber_Client_SycDeviceTime(static_cast<int>(device));
+}
 
 // ---- Recordings, playback and downloads ----------------------------------------------
 
 int CGlobalLogic::queryDeviceRecord(long device, int channel, const QDateTime& start, const QDateTime& end,
                                     int recordType, int searchId)
 {
+    if (!permits(RightPlayback))
+        return TAMBER_ERR_NO_RIGHT;
     return Tamber_Client_QueryDeviceRecord(static_cast<int>(device), static_cast<uint8_t>(channel), timeOf(start),
                                            timeOf(end), static_cast<uint8_t>(recordType), searchId);
 }
@@ -1436,6 +1547,8 @@ int CGlobalLogic::queryDeviceRecord(long device, int channel, const QDateTime& s
 int CGlobalLogic::qureyLocalRecordByChannel(long device, int channel, const QDateTime& start, const QDateTime& end,
                                             int type)
 {
+    if (!permits(RightPlayback))
+        return TAMBER_ERR_NO_RIGHT;
     std::vector<Tamber_RecordInfo> records(1024);
     std::memset(records.data(), 0, records.size() * sizeof(Tamber_RecordInfo));
     int count = static_cast<int>(records.size());
@@ -1452,6 +1565,8 @@ int CGlobalLogic::qureyLocalRecordByChannel(long device, int channel, const QDat
 
 int CGlobalLogic::playbackByFile(int window, const QList<Tamber_RecordInfo>& records, const QDateTime& start)
 {
+    if (!permits(RightPlayback))
+        return TAMBER_ERR_NO_RIGHT;
     const QVector<Tamber_RecordInfo> array = records.toVector();
     return Tamber_Client_PlaybackByFile(window, array.constData(), array.size(), timeOf(start),
                                         &CGlobalLogic::playbackPosCallback, reinterpret_cast<intptr_t>(this));
@@ -1459,6 +1574,8 @@ int CGlobalLogic::playbackByFile(int window, const QList<Tamber_RecordInfo>& rec
 
 int CGlobalLogic::playbackByTime(int window, long device, int channel, const QDateTime& start, const QDateTime& end)
 {
+    if (!permits(RightPlayback))
+        return TAMBER_ERR_NO_RIGHT;
     return Tamber_Client_PlaybackByTime(window, static_cast<int>(device), channel, timeOf(start), timeOf(end),
                                         &CGlobalLogic::playbackPosCallback, reinterpret_cast<intptr_t>(this));
 }
@@ -1492,6 +1609,8 @@ int CGlobalLogic::playbackPreFrame(int window) { return Tamber_Client_PlaybackPr
 
 int CGlobalLogic::startDownloadRecordFile(const Tamber_RecordInfo& record)
 {
+    if (!permits(RightPlayback))
+        return TAMBER_ERR_NO_RIGHT;
     const int result = Tamber_Client_StartDownloadRecordFile(&record, nullptr, 0);
     if (result > 0) {
         const QDateTime begin = QDateTime::fromSecsSinceEpoch(record.StartTime);
@@ -1506,6 +1625,8 @@ int CGlobalLogic::startDownloadRecordFile(const Tamber_RecordInfo& record)
 
 int CGlobalLogic::downloadByTime(const Tamber_RecordInfo& range)
 {
+    if (!permits(RightPlayback))
+        return TAMBER_ERR_NO_RIGHT;
     return Tamber_Client_DownloadByTime(&range, nullptr, 0);
 }
 
@@ -1520,12 +1641,16 @@ int CGlobalLogic::changedRecordFormatFromH264ToAVI(const QString& source, const 
 
 int CGlobalLogic::setCapturePath(const QString& folder)
 {
+    if (!permits(RightClientConfig))
+        return TAMBER_ERR_NO_RIGHT;
     const QByteArray f = folder.toUtf8();
     return Tamber_Client_SetCapturePath(f.constData());
 }
 
 int CGlobalLogic::setDownloadPath(const QString& folder)
 {
+    if (!permits(RightClientConfig))
+        return TAMBER_ERR_NO_RIGHT;
     const QByteArray f = folder.toUtf8();
     return Tamber_Client_SetDownloadPath(f.constData());
 }
@@ -1553,6 +1678,8 @@ int CGlobalLogic::getDeviceConfig(long device, int channel, int type, char* buff
 
 int CGlobalLogic::setDeviceConfig(long device, int channel, int type, const char* buffer, int size)
 {
+    if (!permits(RightDeviceConfig))
+        return TAMBER_ERR_NO_RIGHT;
     return Tamber_Client_SetDeviceConfig(static_cast<int>(device), channel, type, buffer, size);
 }
 
@@ -1563,6 +1690,8 @@ int CGlobalLogic::getDeviceConfigV2(long device, int channel, int type, char* bu
 
 int CGlobalLogic::setDeviceConfigV2(long device, int channel, int type, const char* buffer, int size)
 {
+    if (!permits(RightDeviceConfig))
+        return TAMBER_ERR_NO_RIGHT;
     return Tamber_Client_SetDeviceConfig_V2(static_cast<int>(device), channel, type, buffer, size);
 }
 
@@ -1584,6 +1713,8 @@ int CGlobalLogic::getDeviceEncodeConfigBitRateValueByFrameChanged(long device, i
 
 int CGlobalLogic::setSplitMode(long device, int windowCount, int value)
 {
+    if (!permits(RightDeviceConfig))
+        return TAMBER_ERR_NO_RIGHT;
     int code;
     if (windowCount > 25)
         code = 7;
@@ -1613,18 +1744,24 @@ int CGlobalLogic::searchWifiDevices(long device, int channel, char* buffer)
 int CGlobalLogic::queryDeviceLogInfo(const QString& deviceName, int a, int b, const QDateTime& start,
                                      const QDateTime& end, int kind)
 {
+    if (!permits(RightClientLog))
+        return TAMBER_ERR_NO_RIGHT;
     const QByteArray n = deviceName.toUtf8();
     return Tamber_Client_QueryDeviceLogInfo(n.constData(), a, b, timeOf(start), timeOf(end), kind);
 }
 
 int CGlobalLogic::startDeviceUpgrade(long device, const QString& file, int value, int kind)
 {
+    if (!permits(RightDeviceConfig))
+        return TAMBER_ERR_NO_RIGHT;
     const QByteArray f = file.toUtf8();
     return Tamber_Client_StartDeviceUpgrade(static_cast<int>(device), f.constData(), value, kind);
 }
 
 int CGlobalLogic::startDeviceUpgradeData(long device, const QByteArray& data, int kind)
 {
+    if (!permits(RightDeviceConfig))
+        return TAMBER_ERR_NO_RIGHT;
     constexpr int kOnlineRecord = 144;
     if (kind == 1 && data.size() < kOnlineRecord)
         return -1;
@@ -1634,6 +1771,8 @@ int CGlobalLogic::startDeviceUpgradeData(long device, const QByteArray& data, in
 
 int CGlobalLogic::startDeviceBatchUpgrade(const QString& file, int value, const QList<int>& devices)
 {
+    if (!permits(RightDeviceConfig))
+        return TAMBER_ERR_NO_RIGHT;
     const QByteArray f = file.toUtf8();
     const QVector<int> ids = devices.toVector();
     return Tamber_Client_StartDeviceBatchUpgrade(f.constData(), value, ids.constData(), ids.size());
@@ -1658,6 +1797,8 @@ int CGlobalLogic::getTourProject(int index, Tamber_ProjectInfo* out) { return Ta
 
 int CGlobalLogic::appendTourProject(Tamber_ProjectInfo* project)
 {
+    if (!permits(RightMonitorProj))
+        return TAMBER_ERR_NO_RIGHT;
     const int result = Tamber_Client_AppendTourProject(project);
     if (result > 0 && project)
         emit projectAdded(*project);
@@ -1666,11 +1807,15 @@ int CGlobalLogic::appendTourProject(Tamber_ProjectInfo* project)
 
 int CGlobalLogic::editTourProject(int index, const Tamber_ProjectInfo* project)
 {
+    if (!permits(RightMonitorProj))
+        return TAMBER_ERR_NO_RIGHT;
     return Tamber_Client_EditTourProject(index, project);
 }
 
 int CGlobalLogic::removeTourProject(int index)
 {
+    if (!permits(RightMonitorProj))
+        return TAMBER_ERR_NO_RIGHT;
     const int result = Tamber_Client_RemoveTourProject(index);
     if (result >= 1)
         emit projectRemoved(index);
@@ -1689,6 +1834,8 @@ int CGlobalLogic::getViewProjects()
 
 int CGlobalLogic::createViewProject(const QString& name, int firstWindow, int windowCount)
 {
+    if (!permits(RightMonitorProj))
+        return TAMBER_ERR_NO_RIGHT;
     const QByteArray n = name.toUtf8();
     const int result = Tamber_Client_CreateViewProject(n.constData(), firstWindow, windowCount);
     if (result > 0) {
@@ -1706,4 +1853,9 @@ int CGlobalLogic::getViewProject(int index, Tamber_ProjectInfo* out)
     return result;
 }
 
-int CGlobalLogic::removeViewProject(int index) { return Tamber_Client_RemoveViewProject(index); }
+int CGlobalLogic::removeViewProject(int index)
+{
+    if (!permits(RightMonitorProj))
+        return TAMBER_ERR_NO_RIGHT;
+    return Tamber_Client_RemoveViewProject(index);
+}

@@ -74,6 +74,36 @@ public:
     void setTourOwner(QObject* owner) { m_tourOwner.store(owner); }
     QObject* tourOwner() const { return m_tourOwner.load(); }
 
+    // ---- Rights ---------------------------------------------------------------
+    // Every command that a user right guards is checked here, where it acts,
+    // whatever page, menu or tile asks for it: without the right the fading
+    // tip "No Power!" shows, nothing reaches the core and the wrapper answers
+    // TAMBER_ERR_NO_RIGHT (false where it answers a bool, nothing where it
+    // answers nothing). The commands and the rights (UserRight bits):
+    //   live view (0): live video opened, tours started, view and tour
+    //     projects added, changed or removed;
+    //   playback (1): device and local record searches, playback, downloads;
+    //   PTZ (2): PTZ commands;
+    //   device configuration (3): configuration written, reboot, clock sync,
+    //     firmware upgrades of one device or a batch, decoder splits;
+    //   device management (4): groups added, renamed or removed; devices
+    //     added, edited or removed; a found device's address changed; the
+    //     device list imported;
+    //   client log (5): device log searches;
+    //   alarm configuration (6): alarm arming and linkage, window alarm
+    //     settings;
+    //   client configuration (8): snapshot and download folders;
+    //   record (9): recording switched, started or stopped, record settings.
+    // Local users are added, changed and removed by an administrator only.
+    // True when the logged-in user holds the right (a UserRight bit).
+    bool holdsRight(int right);
+    // The same, with the tip "No Power!" when the user does not.
+    bool permits(int right);
+    // Whether the logged-in user is an administrator (with the tip when not).
+    bool permitsAdministration();
+    // The text of a refusal for want of a right.
+    static QString noPowerText();
+
     // ---- Wrappers of the exports --------------------------------------------
     // Capabilities
     int getVendorCap();

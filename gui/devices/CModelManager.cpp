@@ -993,6 +993,13 @@ QString alarmTypeName(int type)
     return CModelManager::tr(kNames[type]);
 }
 
+// Whether an alarm record says that its alarm ends: the state named "Stop"
+// (an external input names its two states the other way round).
+bool alarmEnds(int type, int status)
+{
+    return type == 1 ? status == 0 : status == 1;
+}
+
 QString alarmStateName(int type, int status)
 {
     static const char* const kStates[] = {QT_TRANSLATE_NOOP("CModelManager", "Happen "),
@@ -1020,6 +1027,23 @@ void CModelManager::onAlarmInfo(Tamber_LogInfo info)
     QStandardItemModel* m = m_models[ModelAlarmInfo];
     if (!m)
         return;
+    const AlarmKey key{info.DeviceID, info.ChannelID, info.SubLogType};
+    const QString typeText =
+        QStringLiteral("%1 %2").arg(alarmTypeName(info.SubLogType), alarmStateName(info.SubLogType, info.Status));
+    if (alarmEnds(info.SubLogType, info.Status)) {
+        // One alarm is one row: its end changes the state its row shows, and
+        // is neither listed nor counted again. An end whose row was cleared
+        // away stays away; an end of an alarm that began unseen (before the
+        // program ran) is listed as that alarm.
+        const auto open = m_openAlarms.find(key);
+        if (open != m_openAlarms.end()) {
+            const int r = open.value();
+            m_openAlarms.erase(open);
+            if (QStandardItem* cell = r >= 0 ? m->item(r, AlarmColType) : nullptr)
+                cell->setText(typeText);
+            return;
+        }
+    }
     const int clearsBefore = m_alarmClears;
     ++m_unprocessedAlarms;
     emit updateUnprocessedAlarmNum(m->rowCount() + 1, m_unprocessedAlarms);
@@ -1043,12 +1067,16 @@ void CModelManager::onAlarmInfo(Tamber_LogInfo info)
     paintAlarmStatus(status, false);
     QList<QStandardItem*> row{
         centredItem(QString::number(n + 1)), status,
-        centredItem(QStringLiteral("%1 %2").arg(alarmTypeName(info.SubLogType), alarmStateName(info.SubLogType, info.Status))),
+        centredItem(typeText),
         centredItem(when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))), centredItem(device),
         centredItem(info.ChannelID >= 0 ? QString::number(qint64(info.ChannelID) + 1) : QString())};
     for (QStandardItem* cell : row)
         cell->setTextAlignment(Qt::AlignCenter);
     m->appendRow(row);
+    // A begun alarm stays open until its end; a later begin of the same
+    // kind on the same channel is an alarm of its own, which the end closes.
+    if (!alarmEnds(info.SubLogType, info.Status) && (info.Status == 0 || info.Status == 1))
+        m_openAlarms.insert(key, n);
     if (clearedMeanwhile)
         emit updateUnprocessedAlarmNum(m->rowCount(), m_unprocessedAlarms);
 }
@@ -1083,6 +1111,9 @@ void CModelManager::onClearList()
 {
     QStandardItemModel* m = m_models[ModelAlarmInfo];
     m->removeRows(0, m->rowCount());
+    // Alarms still going have no row any more: their ends show nothing.
+    for (int& r : m_openAlarms)
+        r = -1;
     m_unprocessedAlarms = 0;
     ++m_alarmClears;
     emit updateUnprocessedAlarmNum(0, 0);

@@ -174,6 +174,16 @@ private:
 
     QStandardItemModel* m_models[ModelTypeCount] = {};
     int m_unprocessedAlarms = 0;
+    // The alarms that began and have not ended, by device, channel and
+    // type: the row each one has (-1 once the list was cleared).
+    struct AlarmKey {
+        int device;
+        int channel;
+        int type;
+        bool operator==(const AlarmKey& o) const { return device == o.device && channel == o.channel && type == o.type; }
+    };
+    friend uint qHash(const AlarmKey& k, uint seed) { return qHash(qMakePair(qMakePair(k.device, k.channel), k.type), seed); }
+    QHash<AlarmKey, int> m_openAlarms;
     // Bumped by every clear of the alarm list, so that an alarm announced
     // while a receiver cleared the list still counts after the clear.
     int m_alarmClears = 0;

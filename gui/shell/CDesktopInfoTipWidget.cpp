@@ -3,7 +3,6 @@
 #include "CMainTabBar.h"
 #include "COstrelMainWidget.h"
 #include "RoundedMask.h"
-#include "WindowPlacement.h"
 #include "app/CFuncWidgetManager.h"
 #include "app/FunctionId.h"
 #include "app/SkinLoader.h"
@@ -14,6 +13,7 @@
 #include <QMouseEvent>
 #include <QMovie>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 // The corners are rounded at this radius; the image and the count keep
@@ -161,7 +161,13 @@ void CDesktopInfoTipWidget::keepBeside(COstrelMainWidget* window)
     m_window = window;
     if (!window)
         return;
-    ownByWindow(this, window);
+    // The counter is the desktop's notice, not the window's: it is owned by
+    // no window (a tool window of the program's group, which a window
+    // manager keeps above the program's windows, a full-screen one too), so
+    // that it stays on the desktop while the main window is minimised.
+    winId();
+    if (QWindow* handle = windowHandle())
+        handle->setTransientParent(nullptr);
     window->installEventFilter(this);
     window->tabBar()->tabArea()->installEventFilter(this);
     placeBesideWindow();

@@ -6,11 +6,13 @@
 // for the alarm information (12); its context menu and the tray entry hide
 // and show it.
 //
-// It belongs to the primary main window (transient for it), so that a window
-// manager keeps it above that window, a maximised one too. Its place is the
-// desktop's top right, outside the window; where the window covers that
-// place (maximised, or simply large) the tip sits in the empty part of the
-// window's title band instead, and moves with it, so that it never lies
+// It is the desktop's notice: a tool window of the program that no window
+// owns, so that it stays on the desktop, above the other windows, while the
+// main window is minimised or lies behind them (a window manager still keeps
+// it above the program's own windows, a maximised one too). Its place is
+// the desktop's top right, outside the main window; where the window covers
+// that place (maximised, or simply large) the tip sits in the empty part of
+// the window's title band instead, and moves with it, so that it never lies
 // over a page's controls. Once the person drags it, it stays where put.
 // GUI thread only.
 
@@ -43,7 +45,7 @@ public:
     bool isShownFlag() const { return m_shown; }
     QMenu* contextMenu() const { return m_menu; }
 
-    // Owns the tip by the main window and keeps it at its place beside it
+    // Keeps the tip at its place beside the main window
     // (placeBeside) as the window is shown, moved, resized or maximised and
     // as its tabs come and go, until the person drags the tip.
     void keepBeside(COstrelMainWidget* window);

@@ -48,7 +48,11 @@ int CHomeWidget::addFunction(int panelNumber, const QString& text, const QString
 void CHomeWidget::onFuctionSelected(int id)
 {
     if (id == FuncNewMonitorPage) {
-        const int page = CFuncWidgetManager::instance()->allocMonitorPage(FuncNewMonitorPage);
+        CFuncWidgetManager* manager = CFuncWidgetManager::instance();
+        // A live page is taken only for a user who may open one; without the
+        // right the first page is asked for, which the window refuses with
+        // its tip, and no page is kept in use.
+        const int page = manager->hasPower(FuncNewMonitorPage) ? manager->allocMonitorPage(FuncNewMonitorPage) : 0;
         id = page >= 0 ? FuncMonitorPage1 + page : FuncMonitorPage4;
     }
     emit selectedFuction(id);

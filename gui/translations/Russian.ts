@@ -3126,10 +3126,6 @@
             <translation>Функция не поддерживается</translation>
         </message>
         <message>
-            <source>No power</source>
-            <translation>Нет прав</translation>
-        </message>
-        <message>
             <source>Device Name Is Exist</source>
             <translation>Устройство с таким именем уже существует</translation>
         </message>
@@ -3250,8 +3246,8 @@
             <translation>На дисках для записи нет свободного места сверх резерва: запись не ведётся.</translation>
         </message>
         <message>
-            <source>%1 channel %2: the recording ended with its window, which closed or shows another channel.</source>
-            <translation>%1, канал %2: запись остановлена вместе с окном — оно закрыто или показывает другой канал.</translation>
+            <source>No Power!</source>
+            <translation>Нет прав!</translation>
         </message>
         <message>
             <source>Auto capture failed!</source>
@@ -3264,6 +3260,10 @@
         <message>
             <source>Capture Failed! %1</source>
             <translation>Не удалось сделать снимок! %1</translation>
+        </message>
+        <message>
+            <source>%1 channel %2: the recording ended with its window, which closed or shows another channel.</source>
+            <translation>%1, канал %2: запись остановлена вместе с окном — оно закрыто или показывает другой канал.</translation>
         </message>
         <message>
             <source>%1 channel %2</source>

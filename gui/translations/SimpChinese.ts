@@ -3126,10 +3126,6 @@
             <translation>不支持该功能</translation>
         </message>
         <message>
-            <source>No power</source>
-            <translation>没有权限</translation>
-        </message>
-        <message>
             <source>Device Name Is Exist</source>
             <translation>设备名称已存在</translation>
         </message>
@@ -3250,8 +3246,8 @@
             <translation>录像磁盘除保留空间外已无可用空间：无法录像。</translation>
         </message>
         <message>
-            <source>%1 channel %2: the recording ended with its window, which closed or shows another channel.</source>
-            <translation>%1 通道%2：录像已随窗口结束，该窗口已关闭或改为显示其他通道。</translation>
+            <source>No Power!</source>
+            <translation>没有权限！</translation>
         </message>
         <message>
             <source>Auto capture failed!</source>
@@ -3264,6 +3260,10 @@
         <message>
             <source>Capture Failed! %1</source>
             <translation>抓图失败！%1</translation>
+        </message>
+        <message>
+            <source>%1 channel %2: the recording ended with its window, which closed or shows another channel.</source>
+            <translation>%1 通道%2：录像已随窗口结束，该窗口已关闭或改为显示其他通道。</translation>
         </message>
         <message>
             <source>%1 channel %2</source>

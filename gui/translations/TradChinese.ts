@@ -3126,10 +3126,6 @@
             <translation>不支援此功能</translation>
         </message>
         <message>
-            <source>No power</source>
-            <translation>沒有權限</translation>
-        </message>
-        <message>
             <source>Device Name Is Exist</source>
             <translation>裝置名稱已存在</translation>
         </message>
@@ -3250,8 +3246,8 @@
             <translation>錄影磁碟除保留空間外已無可用空間：無法錄影。</translation>
         </message>
         <message>
-            <source>%1 channel %2: the recording ended with its window, which closed or shows another channel.</source>
-            <translation>%1 通道 %2：錄影已隨視窗結束，該視窗已關閉或改為顯示其他通道。</translation>
+            <source>No Power!</source>
+            <translation>沒有權限！</translation>
         </message>
         <message>
             <source>Auto capture failed!</source>
@@ -3264,6 +3260,10 @@
         <message>
             <source>Capture Failed! %1</source>
             <translation>快照失敗！%1</translation>
+        </message>
+        <message>
+            <source>%1 channel %2: the recording ended with its window, which closed or shows another channel.</source>
+            <translation>%1 通道 %2：錄影已隨視窗結束，該視窗已關閉或改為顯示其他通道。</translation>
         </message>
         <message>
             <source>%1 channel %2</source>

@@ -123,6 +123,12 @@ void CFieldBinding::markFilled(QWidget* widget)
         widget->setProperty(kFilledValue, shownValue(widget));
 }
 
+void CFieldBinding::markChanged(QWidget* widget)
+{
+    if (widget)
+        widget->setProperty(kFilledValue, QVariant());
+}
+
 bool CFieldBinding::showsFilled(const QWidget* widget)
 {
     if (!widget)

@@ -70,6 +70,10 @@ struct CFieldBinding {
     // as read.
     static void markFilled(QWidget* widget);
     static bool showsFilled(const QWidget* widget);
+    // A widget whose value the page itself changed on screen in answer to
+    // an edit (a list refilled around another value): what it shows now is
+    // written, as if the person had chosen it.
+    static void markChanged(QWidget* widget);
     // The same for a list whose items each carry a value (item data): the
     // values right after the fill, and whether item i still holds its own.
     static void markFilledItems(QComboBox* list);

@@ -299,6 +299,10 @@ void CEncodeMediaConfig::onUpdateEncodeBitRateValue(int stream, QByteArray list,
     if (value < 0 || !channelValid())
         return;
     fillBitRates(stream, bitRates(list), value);
+    // The list answers the person's edit (a resolution, quality, frame rate
+    // or control) and the page chose the rate in it: the rate shown is the
+    // rate written, even where it stands at the index the read had.
+    CFieldBinding::markChanged(m_s[stream == 0 ? 0 : 1].bitRate);
     if (m_resolutionPending) {
         fitExtraStream();
         m_resolutionPending = false;

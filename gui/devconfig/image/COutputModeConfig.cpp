@@ -275,7 +275,12 @@ void COutputModeConfig::fillConfig()
     const int rec = overlay();
     m_filling = true;
     m_enableChannel->setChecked(b.u8(rec + kTitleArea + kEnable) != 0);
-    placeLabel(0, rec + kTitleArea, b.text(rec + kTitleText, kOverlaySize - kTitleText));
+    // The title over the picture is the channel's name, as the name field,
+    // the device tree and the live title show it, and as a save draws it
+    // into the title image; the device's title text stands only for a
+    // channel without a name.
+    const QString name = b.text(kNames + kNameSize * m_channel, kNameSize);
+    placeLabel(0, rec + kTitleArea, name.isEmpty() ? b.text(rec + kTitleText, kOverlaySize - kTitleText) : name);
     m_enableTime->setChecked(b.u8(rec + kTimeArea + kEnable) != 0);
     const int g = kGeneral;
     placeLabel(1, rec + kTimeArea,
@@ -284,7 +289,7 @@ void COutputModeConfig::fillConfig()
     // The device's name is taken as it is: the check is for the operator's
     // edits, and a name the edit cannot hold whole is never written back
     // unless the operator changes it.
-    m_acceptedName = b.text(kNames + kNameSize * m_channel, kNameSize);
+    m_acceptedName = name;
     m_name->setText(m_acceptedName);
     m_nameEdited = false;
     m_filling = false;

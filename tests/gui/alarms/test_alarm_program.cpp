@@ -3,7 +3,10 @@
 // "Alarm Info") fills with its video-loss alarms, a double click marks one
 // processed; the screens are kept as "alarm_list_program.png" and
 // "alarm_list_processed_program.png". A motion alarm with its sound switch on
-// is heard: its sound's samples reach the sound output.
+// is heard: its sound's samples reach the sound output. A motion alarm that
+// begins and ends is one row and one on the desktop counter, which stays on
+// the desktop with the main window minimised ("alarm_one_row_program.png",
+// "alarm_counter_minimised_program.png").
 
 #include "AlarmSoundCapture.h"
 #include "DevSimProcess.h"
@@ -15,9 +18,23 @@
 #include <QSettings>
 #include <QThread>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
+
+// The administrator logs in by himself, motion alarms let through: the main
+// window, or a null window when it did not come.
+ProgramUnderXvfb::Geometry startWithMotionAlarms(ProgramUnderXvfb& program, const TempHome& home)
+{
+    program.rememberAdminLogin();
+    {
+        QSettings s(home.file("config.ini"), QSettings::IniFormat);
+        s.setValue("AlarmGlobal/MotionDetect", true);
+    }
+    return program.start() ? program.waitForWindow(ProgramUnderXvfb::mainWindowSize()) : ProgramUnderXvfb::Geometry();
+}
 
 // Pixels of the untreated status colour (white text on deep red) inside the rect.
 int redPixels(const QImage& shot, const QRect& area)
@@ -153,13 +170,7 @@ TEST(AlarmProgram, ThreeDevicesAlarmsAreMarkedProcessedOnTheirStatusCell)
     ASSERT_TRUE(ProgramUnderXvfb::storeAdminDevices(devices));
     ProgramUnderXvfb program(home.path());
     ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
-    program.rememberAdminLogin();
-    {
-        QSettings s(home.file("config.ini"), QSettings::IniFormat);
-        s.setValue("AlarmGlobal/MotionDetect", true);
-    }
-    ASSERT_TRUE(program.start());
-    const auto main = program.waitForWindow(ProgramUnderXvfb::mainWindowSize());
+    const auto main = startWithMotionAlarms(program, home);
     ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
     const QPoint origin = main.rect.topLeft();
     const QRect status(origin.x() + 70, origin.y() + 150, 300, 450);
@@ -199,5 +210,113 @@ TEST(AlarmProgram, ThreeDevicesAlarmsAreMarkedProcessedOnTheirStatusCell)
         return after < sixRows;
     })) << "the status cell's double click marks nothing";
     EXPECT_GT(after, sixRows - sixRows / 6 - sixRows / 12) << "one row is marked, not the one of the device cell";
+    EXPECT_EQ(program.process().state(), QProcess::Running);
+}
+
+namespace {
+
+// The program's window of this size; a null window when none is shown.
+ProgramUnderXvfb::Geometry shownWindowOfSize(const ProgramUnderXvfb& program, const QSize& size)
+{
+    for (const ProgramUnderXvfb::Geometry& g : program.windows()) {
+        if (g.rect.size() == size)
+            return g;
+    }
+    return {};
+}
+
+// Sends one alarm command until the device has sent it to the program (its
+// alarm subscription may come after its login); false when it never was.
+bool deliverAlarm(DevSimProcess& sim, const std::string& command)
+{
+    const long long before = sim.stat("Gate", "alarms");
+    for (QDeadlineTimer deadline(generousDeadline(60000)); !deadline.hasExpired(); QThread::msleep(500)) {
+        sim.command(command);
+        if (sim.stat("Gate", "alarms") > before)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// A motion alarm that begins and ends is one row, whose type cell the end
+// turns from "Happen" to "Stop", and one on the desktop counter. The counter
+// is the desktop's: with the main window minimised by the window manager it
+// is still shown, and counts the alarm that comes meanwhile.
+TEST(AlarmProgram, OneAlarmIsOneRowAndTheCounterCountsOnWithTheWindowMinimised)
+{
+    TempHome home;
+    ASSERT_TRUE(GuiResources::installInto(home.path()));
+    DevSimProcess sim;
+    std::string error;
+    ASSERT_TRUE(sim.start("[device.Gate]\naddress = 127.0.0.239\npassword = gate1\nanalog = 2\n", &error)) << error;
+    const auto gate = sim.device("Gate");
+    ASSERT_TRUE(ProgramUnderXvfb::storeAdminDevices(
+        {{"Gate", QString::fromStdString(gate.ip), gate.port, QStringLiteral("gate1")}}));
+    ProgramUnderXvfb program(home.path());
+    ASSERT_TRUE(program.hasDisplay() && program.hasWindowManager()) << "no Xvfb or no openbox";
+    const auto main = startWithMotionAlarms(program, home);
+    ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
+    const QPoint origin = main.rect.topLeft();
+    ASSERT_TRUE(program.clickUntilChanged(origin + ProgramUnderXvfb::homeButton(0, 5), main.rect))
+        << "no alarm page"; // "Alarm Info"
+    ProgramUnderXvfb::Geometry counter;
+    for (QDeadlineTimer deadline(generousDeadline(20000)); !deadline.hasExpired() && !counter.window;
+         QThread::msleep(200))
+        counter = shownWindowOfSize(program, QSize(141, 45));
+    ASSERT_NE(counter.window, WId(0)) << "no alarm counter";
+    ASSERT_FALSE(counter.rect.intersects(main.rect)) << "the counter lies over the window";
+
+    const QString shot = QStringLiteral("alarm_one_row_program.png");
+    const QRect status(origin.x() + 70, origin.y() + 150, 300, 450);
+    const QRect firstType(origin.x() + 380, origin.y() + 160, 170, 24);
+    // The counter's number, right of its running picture.
+    const QRect count(counter.rect.x() + 62, counter.rect.y(), 64, counter.rect.height());
+    // A row's status cell: about 280 x 20 red pixels.
+    const int oneRow = 280 * 20;
+    const auto redNumber = [&](const QImage& image) {
+        return ProgramUnderXvfb::countPixels(image, count, [](const QColor& c) {
+            return c.red() > 150 && c.green() < 90 && c.blue() < 90;
+        }) > 50;
+    };
+    // Screens until one passes the check (the counter's picture runs, so
+    // the screen never stands still while alarms wait).
+    const auto screenUntil = [&](const QString& name, const std::function<bool(const QImage&)>& check) {
+        return program.actUntil([] {}, name, check, 60000);
+    };
+
+    // The alarm begins: one red row, a red number.
+    ASSERT_TRUE(deliverAlarm(sim, "alarm Gate 0 4 0")) << "the device sends no alarm";
+    ASSERT_TRUE(screenUntil(shot, [&](const QImage& image) {
+        return redPixels(image, status) >= oneRow && redNumber(image);
+    })) << "no alarm row or no count";
+    const QImage begun = ProgramUnderXvfb::screenshotImage(shot);
+    const int oneRowRed = redPixels(begun, status);
+    EXPECT_LT(oneRowRed, 2 * oneRow) << "more than one row";
+    const QImage typeBegun = begun.copy(firstType);
+    const QImage countOne = begun.copy(count);
+
+    // It ends: the same row says so; no second row, the same count.
+    ASSERT_TRUE(deliverAlarm(sim, "alarm Gate 0 4 1"));
+    ASSERT_TRUE(screenUntil(shot, [&](const QImage& image) { return image.copy(firstType) != typeBegun; }))
+        << "the end does not show in the alarm's row";
+    const QImage ended = ProgramUnderXvfb::screenshotImage(shot);
+    EXPECT_EQ(redPixels(ended, status), oneRowRed) << "the end is listed as an alarm of its own";
+    EXPECT_EQ(ended.copy(count), countOne) << "the end is counted";
+
+    // The window minimised by the window manager: the counter stays on the
+    // desktop and counts the next alarm.
+    program.onDisplay("xdotool", {"windowminimize", "--sync", QString::number(main.window)});
+    for (QDeadlineTimer deadline(generousDeadline(20000)); !deadline.hasExpired() && program.isShown(main.window);
+         QThread::msleep(100)) {
+    }
+    ASSERT_FALSE(program.isShown(main.window)) << "the window is not minimised";
+    EXPECT_TRUE(program.isShown(counter.window)) << "the counter went with the window";
+    ASSERT_TRUE(deliverAlarm(sim, "alarm Gate 1 4 0"));
+    EXPECT_TRUE(screenUntil("alarm_counter_minimised_program.png", [&](const QImage& image) {
+        return image.copy(count) != countOne && redNumber(image);
+    })) << "the counter does not show the alarm that came while the window was minimised";
+    EXPECT_TRUE(program.isShown(counter.window));
     EXPECT_EQ(program.process().state(), QProcess::Running);
 }

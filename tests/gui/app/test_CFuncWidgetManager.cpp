@@ -156,12 +156,19 @@ TEST_F(FuncWidgetManagerTest, RightsOfLoggedInUsers)
         {"nothing", FuncPlayback, false},
         {"nothing", FuncAlarmConfig, false},
         {"nothing", FuncEMap, false},
-        {"nothing", FuncTourConfig, true},
+        // Tours are projects of the live view; a batch upgrade flashes
+        // firmware as the device configuration does; the users are the
+        // administrator's.
+        {"nothing", FuncTourConfig, false},
+        {"nodevcfg", FuncBatchUpgrade, false},
+        {"nodevcfg", FuncTourConfig, true},
+        {"norecord", FuncBatchUpgrade, true},
+        {"everything", FuncUserManage, false},
         {"nothing", FuncAlarmInfo, true},
-        {"nothing", FuncUserManage, true},
+        {"nothing", FuncUserManage, false},
         {"nothing", FuncCloud, true},
         {"nothing", FuncDesktopAlarmTip, true},
-        {"nothing", FuncBatchUpgrade, true},
+        {"nothing", FuncBatchUpgrade, false},
         {"nothing", FuncBackup, false},
     };
     for (const Case& c : cases) {
@@ -200,7 +207,9 @@ TEST_F(FuncWidgetManagerTest, CapturedPictureKeptOnlyWhenThePreviewIsAccepted)
         bool kept;
         int tips;
     };
-    // Pictures are deleted only from the core's capture folder.
+    // Pictures are deleted only from the core's capture folder (which a
+    // logged-in user with the right sets).
+    ASSERT_EQ(bridge->userLogin(QStringLiteral("admin"), QStringLiteral("tuvek"), 0, QString()), 1);
     const QString captures = m_home->file(QStringLiteral("captures"));
     ASSERT_TRUE(QDir().mkpath(captures));
     bridge->setCapturePath(captures);
@@ -247,6 +256,7 @@ TEST_F(FuncWidgetManagerTest, CapturedPictureKeptOnlyWhenThePreviewIsAccepted)
 TEST_F(FuncWidgetManagerTest, SnapshotsThatComeDuringAPreviewAreShownAfterIt)
 {
     CGlobalLogic* bridge = CGlobalLogic::instance();
+    ASSERT_EQ(bridge->userLogin(QStringLiteral("admin"), QStringLiteral("tuvek"), 0, QString()), 1);
     const QString captures = m_home->file(QStringLiteral("captures"));
     ASSERT_TRUE(QDir().mkpath(captures));
     bridge->setCapturePath(captures);

@@ -480,6 +480,67 @@ TEST_F(EncodeDevsimTest, BitRatesFromTheCoreAndOkSavesChannelTwo)
     EXPECT_EQ(writes(), writesBefore + 1);
 }
 
+// A frame-rate change makes the page choose another rate in the new list
+// (here at the place the read's rate had in the old one): what the page
+// shows is what Apply writes, and what the page shows when read again.
+class EncodeRateDevsimTest : public EncodeDevsimTest {
+protected:
+    // Channel 2's main stream at 1000 kbit/s: at 25 frames a second the page
+    // shows the next rate up (1024, the second), at 22 the core suggests the
+    // nearest (896, the second too).
+    void seed() override
+    {
+        QByteArray block = encodeBlock();
+        CBlockView b(&block);
+        b.setI32(streamOffset(2, 0) + BitRate, 1000);
+        seedBlock(37, block);
+    }
+};
+
+TEST_F(EncodeRateDevsimTest, AFrameRateChangeSavesTheRateThePageShows)
+{
+    click(box, 2);
+    auto* container = open<CEncodeConfig>(18);
+    ASSERT_TRUE(container);
+    CEncodeMediaConfig* media = container->mediaPage();
+    ASSERT_TRUE(media);
+    ASSERT_TRUE(ready(media));
+    auto* mainRates = media->findChild<QComboBox*>("comboBoxBitRateMain");
+    ASSERT_TRUE(waitFor([&] { return mainRates->count() > 0; }, 15000));
+    const int readIndex = mainRates->currentIndex();
+    const QString readRate = mainRates->currentText();
+
+    // 25 to 22 frames a second: the page shows the core's suggested rate.
+    QueuedSpy computed(logic, &CGlobalLogic::deviceConfigGetEncodeBitRateValue);
+    media->findChild<QComboBox*>("comboBoxFPSMain")->setCurrentIndex(21);
+    int suggested = 0;
+    ASSERT_TRUE(waitFor([&] {
+        for (const auto& a : computed)
+            if (a.at(2).toInt() == 0)
+                suggested = a.at(4).toInt();
+        return suggested > 0 && mainRates->currentText() == QString::number(suggested);
+    }, 30000)) << mainRates->currentText().toStdString();
+    EXPECT_NE(mainRates->currentText(), readRate);
+    EXPECT_EQ(mainRates->currentIndex(), readIndex) << "the case of the fault: the rate at the read's place";
+
+    QueuedSpy saved(logic, &CGlobalLogic::deviceConfigSaved);
+    press(container, "Apply");
+    ASSERT_TRUE(waitFor([&] { return !saved.isEmpty(); }, 15000));
+    EXPECT_EQ(saved.at(0).at(3).toInt(), 1);
+    const QByteArray back = readBack(box, 37, 2);
+    const CBlockView v = CBlockView::reader(back);
+    EXPECT_EQ(v.i32(streamOffset(2, 0) + Rate), 22);
+    EXPECT_EQ(v.i32(streamOffset(2, 0) + BitRate), suggested);
+
+    // Opened again, the page reads the rate it wrote.
+    container->cancelButton()->click();
+    window->onFunctionSelected(18);
+    ASSERT_TRUE(ready(media));
+    EXPECT_TRUE(waitFor([&] { return mainRates->currentText() == QString::number(suggested); }, 15000))
+        << mainRates->currentText().toStdString();
+    EXPECT_EQ(media->findChild<QComboBox*>("comboBoxFPSMain")->currentText(), "22");
+}
+
 // ---- Camera parameters --------------------------------------------------------
 
 namespace {
@@ -723,8 +784,9 @@ TEST_F(OverlayPageTest, DragPlacesAndStoresInDeviceUnits)
     ASSERT_EQ(pic.size(), QSize(500, 350));
     COverplayOSDWidget* title = overlay->textLabel(0);
     ASSERT_TRUE(title);
-    EXPECT_EQ(title->text(), "CH1");
-    EXPECT_EQ(title->size(), QSize(24, 24));
+    // The title is the channel's name (the device's title text reads "CH1").
+    EXPECT_EQ(title->text(), "CAM3");
+    EXPECT_EQ(title->size(), QSize(32, 24));
     EXPECT_EQ(title->pos(), pic.topLeft());
     COverplayOSDWidget* time = overlay->textLabel(1);
     EXPECT_EQ(time->text(), "2015-03-07 14:05:09");
@@ -746,10 +808,10 @@ TEST_F(OverlayPageTest, DragPlacesAndStoresInDeviceUnits)
     EXPECT_EQ(s.u8(kOverlayRecord + 28 + 25), 1);
     // The name was not changed: its slot stays as read.
     EXPECT_EQ(s.text(23056 + 128, 64), "CAM3");
-    // The title image of "CH1": 48 x 24 with set bits.
-    EXPECT_EQ(s.i32(78472), 48);
+    // The title image of "CAM3": 64 x 24 with set bits.
+    EXPECT_EQ(s.i32(78472), 64);
     EXPECT_EQ(s.i32(78476), 24);
-    EXPECT_NE(saved.mid(78480, 48 * 24 / 8).count('\0'), 48 * 24 / 8);
+    EXPECT_NE(saved.mid(78480, 64 * 24 / 8).count('\0'), 64 * 24 / 8);
 
     fillOverlay(saved);
     EXPECT_EQ(overlay->textLabel(0)->pos(), pic.topLeft() + QPoint(250, 0));
@@ -849,6 +911,28 @@ TEST_F(OverlayDevsimTest, RenameRoundTripAndTheLongNameAnswer)
     clearTip();
     emit logic->deviceConfigSaved(box, 2, 38, -40);
     EXPECT_TRUE(waitFor([] { return tip() == "channel name is too long"; }, 30000)) << tip().toStdString();
+}
+
+// A page filled afresh (a restart) by a device whose title text lags behind
+// the channel's name shows the name over the picture, as the name field, the
+// device tree and the live title do; unedited, a save keeps the title text
+// and the title image as read.
+TEST_F(OverlayPageTest, ThePreviewTitleIsTheChannelsName)
+{
+    QByteArray block = overlayBlock();
+    CBlockView b(&block);
+    b.setText(kOverlayRecord + 280, 80, "CAM1");
+    b.setText(23056 + 64 * 2, 64, QStringLiteral("Вход"));
+    fillOverlay(block);
+    EXPECT_EQ(overlay->findChild<QLineEdit*>("lineEditChannelName")->text(), QStringLiteral("Вход"));
+    COverplayOSDWidget* title = overlay->textLabel(0);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), QStringLiteral("Вход"));
+    EXPECT_EQ(title->width(), 8 * 8); // eight bytes of UTF-8
+    const QByteArray saved = save();
+    ASSERT_EQ(saved.size(), block.size());
+    EXPECT_EQ(CBlockView::reader(saved).text(kOverlayRecord + 280, 80), "CAM1");
+    EXPECT_EQ(saved.mid(78472, 8 + 64 * 24 / 8), block.mid(78472, 8 + 64 * 24 / 8));
 }
 
 TEST_F(OverlayPageTest, ChannelNameDialogStoresNamesForTheNextSave)

@@ -136,4 +136,54 @@ TEST_F(AlarmModelTest, AnAlarmAnnouncedWhileAReceiverClearsTheListIsStillAdded)
     EXPECT_EQ(lastCounts(spy), QList<int>({1, 1}));
 }
 
+// One alarm is one row: its end turns the row's state and is neither listed
+// nor counted again, also for an external input (whose states read the other
+// way round); an end whose row was cleared away shows nothing, one without a
+// begun alarm is listed as that alarm.
+TEST_F(AlarmModelTest, AnAlarmsEndChangesItsRow)
+{
+    QSignalSpy spy(models, &CModelManager::updateUnprocessedAlarmNum);
+    models->onAlarmInfo(alarm(2, 0, 5, 0)); // motion begins on channel 1 of device 5
+    models->onAlarmInfo(alarm(1, 1, 5, 0)); // the external input begins
+    models->onAlarmInfo(alarm(2, 0, 5, 1)); // motion on channel 2
+    EXPECT_EQ(lastCounts(spy), QList<int>({3, 3}));
+    const int announced = spy.count();
+    models->onAlarmInfo(alarm(2, 1, 5, 0));
+    models->onAlarmInfo(alarm(1, 0, 5, 0));
+    EXPECT_EQ(model(ModelAlarmInfo)->rowCount(), 3);
+    EXPECT_EQ(spy.count(), announced) << "an end changes no count";
+    EXPECT_EQ(models->unprocessedAlarmCount(), 3);
+    EXPECT_EQ(row(0).at(AlarmColType), "Motion Detect Stop");
+    EXPECT_EQ(row(1).at(AlarmColType), "Exteranl Stop");
+    EXPECT_EQ(row(2).at(AlarmColType), "Motion Detect Happen ");
+    EXPECT_EQ(row(0).at(AlarmColStatus), "Unprocess") << "the end processes nothing";
+
+    // Processed, then ended: the row stays processed.
+    models->onProcessSatusChanged(2, true);
+    models->onAlarmInfo(alarm(2, 1, 5, 1));
+    EXPECT_EQ(row(2).at(AlarmColType), "Motion Detect Stop");
+    EXPECT_EQ(row(2).at(AlarmColStatus), "Processed");
+    EXPECT_EQ(lastCounts(spy), QList<int>({3, 2}));
+
+    // Two begins before one end: two alarms, the end closes the newer.
+    models->onAlarmInfo(alarm(4, 0, 6, 0));
+    models->onAlarmInfo(alarm(4, 0, 6, 0));
+    models->onAlarmInfo(alarm(4, 1, 6, 0));
+    EXPECT_EQ(row(3).at(AlarmColType), "Video Blind Happen ");
+    EXPECT_EQ(row(4).at(AlarmColType), "Video Blind Stop");
+    EXPECT_EQ(lastCounts(spy), QList<int>({5, 4}));
+
+    // Cleared while an alarm goes on: its end shows nothing.
+    models->onAlarmInfo(alarm(0, 0, 7, 3));
+    models->onClearList();
+    models->onAlarmInfo(alarm(0, 1, 7, 3));
+    EXPECT_EQ(model(ModelAlarmInfo)->rowCount(), 0);
+    EXPECT_EQ(lastCounts(spy), QList<int>({0, 0}));
+    // An end of an alarm that began unseen is that alarm.
+    models->onAlarmInfo(alarm(0, 1, 7, 2));
+    EXPECT_EQ(model(ModelAlarmInfo)->rowCount(), 1);
+    EXPECT_EQ(row(0).at(AlarmColType), "Video Loss Stop");
+    EXPECT_EQ(lastCounts(spy), QList<int>({1, 1}));
+}
+
 } // namespace

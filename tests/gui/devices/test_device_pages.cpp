@@ -764,6 +764,51 @@ TEST_F(DevicePagesTest, BatchUpgradeOfThreeDevices)
     EXPECT_EQ(tip(), "Device:127.0.0.91 Upgrade Failed");
 }
 
+// A user without the rights to configure and to manage devices watches the
+// administrator's devices; the batch upgrade refuses him where it acts, and
+// no byte of firmware reaches a device.
+TEST_F(DevicePagesTest, BatchUpgradeWithoutTheRightFlashesNothing)
+{
+    startDevsim("[device.Up0]\naddress = 127.0.0.94\nanalog = 1\ndev_type = 2\nupgrade_step_ms = 20\n");
+    login();
+    const int id = add("Up0", "");
+    ASSERT_GT(id, 0);
+    ASSERT_GT(logic->addUser(QStringLiteral("watcher"), QStringLiteral("pw"),
+                             0x3ff & ~(1 << RightDeviceConfig) & ~(1 << RightDeviceManger)),
+              0);
+    ASSERT_EQ(logic->userLogin(QStringLiteral("watcher"), QStringLiteral("pw"), 0, QString()), 1);
+    logic->getLocalDeviceList();
+    ASSERT_TRUE(waitFor([&] { return statusText(ModelBatchUpgrade, id, UpgradeColStatus) == "Connected"; }, 60000))
+        << "the administrator's device is not listed for the watcher";
+    QTemporaryDir dir;
+    const QString firmware = dir.filePath("good.bin");
+    {
+        QFile f(firmware);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("SIMFW" + QByteArray(4000, 'x'));
+    }
+    // The tips of the bridge reach the notice as in the program.
+    QObject::connect(logic, &CGlobalLogic::tipMessage, FancyMessageBox::instance(), &FancyMessageBox::slot_message);
+
+    CBatchUpgradeWidget page;
+    page.show();
+    page.selectAllBox()->setChecked(true);
+    ASSERT_TRUE(page.setUpgradeFile(firmware));
+    QueuedSpy events(logic, &CGlobalLogic::updateDeviceBatchUpgradeProgress);
+    clearTip();
+    page.upgradeButton()->click();
+    EXPECT_EQ(tip(), "No Power!");
+    EXPECT_TRUE(page.upgradeButton()->isEnabled()) << "a batch that never started holds the button";
+    // The device worker answers a talk start for a device that does not
+    // exist after whatever it was sent before.
+    QueuedSpy failed(logic, &CGlobalLogic::talkStartFailed);
+    logic->startTalk(999999);
+    ASSERT_TRUE(waitFor([&] { return !failed.isEmpty(); }, 60000));
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_EQ(sim.stat("Up0", "upgrade_bytes"), 0);
+    EXPECT_EQ(sim.stat("Up0", "upgrades_done"), 0);
+}
+
 // The pages' table logic without devices.
 TEST_F(DevicePagesTest, UpgradeRowsAndDelegatesWithoutDevices)
 {

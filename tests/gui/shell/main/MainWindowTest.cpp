@@ -139,6 +139,64 @@ TEST_F(MainWindowTest, OneTabPerFunctionAndNoPowerMakesNothing)
     EXPECT_EQ(page->parentWidget(), w) << "the page stays where it was";
 }
 
+// Every tile of the home page against the rights: for each right, an
+// operator who holds every other one is refused the tiles that right guards
+// ("No Power!", no tab, no page made, no live page kept in use) and is given
+// the others.
+TEST_F(MainWindowTest, EachTileIsRefusedWithoutItsRight)
+{
+    standIn({FuncDeviceManager, FuncPlayback, FuncRecordSettings, FuncLog, FuncAlarmInfo, FuncDeviceConfig,
+             FuncAlarmConfig, FuncTourConfig, FuncSystemConfig, FuncEMap, FuncDecoder, FuncBackup, FuncBatchUpgrade,
+             FuncMonitorPage1, FuncMonitorPage2, FuncMonitorPage3, FuncMonitorPage4});
+    struct Tile {
+        int button; // the id the home page's button carries
+        int right;  // -1: no right of the ten
+    };
+    const Tile tiles[] = {
+        {FuncNewMonitorPage, RightMonitorProj}, {FuncDeviceManager, RightDeviceManger},
+        {FuncPlayback, RightPlayback},          {FuncRecordSettings, RightRecord},
+        {FuncLog, RightClientLog},              {FuncAlarmInfo, -1},
+        {FuncDeviceConfig, RightDeviceConfig},  {FuncAlarmConfig, RightAlarmConfig},
+        {FuncTourConfig, RightMonitorProj},     {FuncSystemConfig, RightClientConfig},
+        {FuncEMap, RightEmap},                  {FuncDecoder, RightDeviceConfig},
+        {FuncBatchUpgrade, RightDeviceConfig},
+    };
+    for (int right = RightMonitorProj; right <= RightRecord; ++right) {
+        const QString user = QStringLiteral("without%1").arg(right);
+        SCOPED_TRACE(user.toStdString());
+        login(QStringLiteral("admin"), QStringLiteral("tuvek"));
+        ASSERT_GT(logic->addUser(user, "pw", 0x3ff & ~(1 << right)), 0);
+        login(user, "pw");
+        COstrelMainWidget* w = window();
+        CHomeWidget* home = w->homeWidget();
+        for (const Tile& t : tiles) {
+            QToolButton* button = nullptr;
+            for (int panel = 0; panel < 3 && !button; ++panel)
+                button = home->panel(panel)->button(t.button);
+            ASSERT_TRUE(button) << t.button;
+            FancyMessageBox::instance()->clear();
+            const int tabsBefore = w->tabBar()->tabCount();
+            button->click();
+            if (t.right == right) {
+                EXPECT_EQ(tipText(), QStringLiteral("No Power!")) << "tile " << t.button;
+                EXPECT_EQ(w->tabBar()->tabCount(), tabsBefore) << "tile " << t.button;
+                EXPECT_EQ(w->pageStack()->currentWidget(), home) << "tile " << t.button;
+            } else {
+                EXPECT_NE(tipText(), QStringLiteral("No Power!")) << "tile " << t.button;
+                EXPECT_NE(w->pageStack()->currentWidget(), home) << "tile " << t.button;
+                w->onSelectedFuction(FuncHome);
+            }
+        }
+        if (right == RightMonitorProj) {
+            for (int page = 0; page < CFuncWidgetManager::kMonitorPages; ++page)
+                EXPECT_FALSE(CFuncWidgetManager::instance()->isMonitorPageUsed(page)) << "page " << page;
+        }
+        m_windows.clear();
+        for (int page = 0; page < CFuncWidgetManager::kMonitorPages; ++page)
+            CFuncWidgetManager::instance()->setMonitorPageUsed(page, false);
+    }
+}
+
 TEST_F(MainWindowTest, MonitorOpensTheFirstFreeLiveViewPage)
 {
     COstrelMainWidget* w = window();

@@ -327,8 +327,10 @@ TEST_F(WizardTest, ACloudLoginHasNeitherBackupNorUserManager)
 
 // The alarm tip stands at the desktop's top right, beside the main window;
 // where the window covers that place (maximised) it sits in the empty part
-// of the window's title band, clear of its tabs and buttons, belongs to the
-// window (transient for it) and goes with it, until the person drags it.
+// of the window's title band, clear of its tabs and buttons, and goes with
+// it, until the person drags it. It is the desktop's notice: no window owns
+// it (not transient for the main window, which a window manager would
+// minimise it with).
 TEST_F(WizardTest, AlarmTipStandsBesideTheMainWindowOrInItsTitleBand)
 {
     const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
@@ -341,7 +343,7 @@ TEST_F(WizardTest, AlarmTipStandsBesideTheMainWindowOrInItsTitleBand)
     tip->keepBeside(&window);
     tip->show();
     ASSERT_NE(tip->windowHandle(), nullptr);
-    EXPECT_EQ(tip->windowHandle()->transientParent(), window.windowHandle());
+    EXPECT_EQ(tip->windowHandle()->transientParent(), nullptr);
     QCoreApplication::processEvents();
     EXPECT_EQ(tip->pos(), QPoint(work.right() + 1 - tip->width() - 40, work.top() + 70)) << "its own place";
 
