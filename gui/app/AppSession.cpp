@@ -191,7 +191,7 @@ int run(QApplication& app)
             // window closed by its button.
             if (window->isVisible()) {
                 CMainTabBar::recordOpenMonitorPages();
-                window->close();
+                window->closeWithoutQuestions();
             }
             tip.reset();
             window.reset();

@@ -32,8 +32,10 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
+#include <QMetaObject>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -223,6 +225,45 @@ QWidget* CFuncWidgetManager::getFunctionWidget(int id)
     if (isMonitorPageId(id))
         m_monitorPageUsed[id - FuncMonitorPage1] = true;
     return m_windows.value(id);
+}
+
+QWidget* CFuncWidgetManager::madeWidget(int id) const
+{
+    return m_windows.value(id);
+}
+
+QList<int> CFuncWidgetManager::madeFunctions() const
+{
+    QList<int> ids;
+    for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it) {
+        if (it.value())
+            ids << it.key();
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+namespace {
+
+bool askPage(QWidget* page, const char* method)
+{
+    if (!page || page->metaObject()->indexOfMethod(QByteArray(method) + "()") < 0)
+        return false;
+    bool answer = false;
+    QMetaObject::invokeMethod(page, method, Qt::DirectConnection, Q_RETURN_ARG(bool, answer));
+    return answer;
+}
+
+} // namespace
+
+bool CFuncWidgetManager::hasUnsavedWork(QWidget* page)
+{
+    return askPage(page, "hasUnsavedWork");
+}
+
+bool CFuncWidgetManager::confirmLeave(QWidget* page)
+{
+    return !hasUnsavedWork(page) || askPage(page, "confirmLeave");
 }
 
 bool CFuncWidgetManager::hasPower(int id)

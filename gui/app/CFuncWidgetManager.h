@@ -68,6 +68,15 @@ public:
     void setMonitorPageUsed(int index, bool used);
     bool isMonitorPageUsed(int index) const;
 
+    // The function windows made so far, by id; nothing is made here.
+    QList<int> madeFunctions() const;
+    QWidget* madeWidget(int id) const;
+    // Whether a made window holds work that ending the program would lose:
+    // a page tells so through its invokable "bool hasUnsavedWork()", and
+    // asks the person about it through "bool confirmLeave()" (false: stay).
+    static bool hasUnsavedWork(QWidget* page);
+    static bool confirmLeave(QWidget* page);
+
     // Registers an extra top-level window (a main window made from a tab
     // dragged out), deleted when the manager goes; returns 1.
     int addWidget(QWidget* window);

@@ -154,6 +154,21 @@ void CGlobalData::removeReconnectWindow(int device, int channel)
         m_reconnectWindows.end());
 }
 
+void CGlobalData::setPtzPreset(int device, int channel, int preset, bool set)
+{
+    QList<int>& presets = m_ptzPresets[qMakePair(device, channel)];
+    presets.removeAll(preset);
+    if (set) {
+        presets.append(preset);
+        std::sort(presets.begin(), presets.end());
+    }
+}
+
+QList<int> CGlobalData::ptzPresets(int device, int channel) const
+{
+    return m_ptzPresets.value(qMakePair(device, channel));
+}
+
 void CGlobalData::clear()
 {
     m_resumePreview = false;
@@ -167,6 +182,7 @@ void CGlobalData::clear()
     m_deviceStates.clear();
     m_talkingDevice = -1;
     m_reconnectWindows.clear();
+    m_ptzPresets.clear();
 }
 
 bool CGlobalData::savePreview(const QString& userFolder)

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -87,6 +88,11 @@ public:
     static bool loadPreview(const QString& userFolder, const std::function<void(int, int)>& openPage,
                             int* activePage = nullptr);
 
+    // The PTZ presets set from this program on a device channel (and not
+    // deleted since), for the PTZ panel to show; kept while the program runs.
+    void setPtzPreset(int device, int channel, int preset, bool set);
+    QList<int> ptzPresets(int device, int channel) const;
+
     // Empties every list and flag (tests; a new login of the same process).
     void clear();
 
@@ -103,4 +109,5 @@ private:
     QMap<int, DeviceStateInfo> m_deviceStates;
     int m_talkingDevice = -1;
     QList<PreviewWndInfo> m_reconnectWindows;
+    QMap<QPair<int, int>, QList<int>> m_ptzPresets;
 };

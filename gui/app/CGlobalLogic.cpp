@@ -1053,6 +1053,8 @@ int CGlobalLogic::captureByChannel(long device, int channel, int reserved)
 int CGlobalLogic::openSound(int window) { return Tamber_Client_OpenSound(window); }
 int CGlobalLogic::closeSound(int window) { return Tamber_Client_CloseSound(window); }
 
+bool CGlobalLogic::isSounding(int window) { return Tamber_Client_isSounding(window) > 0; }
+
 int CGlobalLogic::switchSound(int window)
 {
     return Tamber_Client_isSounding(window) ? closeSound(window) : openSound(window);

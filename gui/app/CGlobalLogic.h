@@ -135,6 +135,7 @@ public:
     int openSound(int window);
     int closeSound(int window);
     int switchSound(int window);
+    bool isSounding(int window);
     int setColorInfo(int window, const int* values);
     int getColorInfo(int window, int* values);
     int sendPTZCommand(int window, int command, int speed, int value);

@@ -8,6 +8,7 @@
 #include "app/CGlobalLogic.h"
 #include "app/DataRoot.h"
 #include "devices/CModelManager.h"
+#include "devices/DeviceKind.h"
 #include "devices/ItemRole.h"
 #include "shell/CDrawerBox.h"
 #include "shell/CMessageBox.h"
@@ -24,13 +25,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QToolButton>
 
 namespace {
 
-constexpr int kDecoderType = 3;
+constexpr int kDecoderType = DeviceKind::kDecoder;
 constexpr int kDefaultNames = 256;
 
 enum MenuCommand { CmdPreview = 0, CmdConfig = 1, CmdDelete = 2 };
@@ -59,6 +61,7 @@ CDecCofingPanel::CDecCofingPanel(QWidget* parent)
     m_scene->setSceneRect(0, 0, 2000, 1000);
     m_view->setScene(m_scene);
     m_view->setDragMode(QGraphicsView::ScrollHandDrag);
+    m_view->viewport()->installEventFilter(this);
 
     // The user's own file, from the one helper of the user data folders.
     m_manager = std::make_unique<CXmlDecoderPreProgramManager>();
@@ -169,6 +172,19 @@ void CDecCofingPanel::initTrees()
     m_decoderTree->viewport()->installEventFilter(this);
 }
 
+void CDecCofingPanel::fitWall()
+{
+    const QRectF wall = m_scene->sceneRect();
+    const QSize area = m_view->viewport()->size();
+    if (area.isEmpty() || wall.isEmpty())
+        return;
+    // The whole wall shows in any size of the window: a decoder placed in
+    // a large window stays within reach in a small one.
+    const qreal scale = qMin<qreal>(1.0, qMin(area.width() / wall.width(), area.height() / wall.height()));
+    m_view->setTransform(QTransform::fromScale(scale, scale));
+    m_view->centerOn(wall.center());
+}
+
 sPreProgram* CDecCofingPanel::schemeAt(int index) const
 {
     if (index < 0 || index >= m_comboBox->count())
@@ -196,20 +212,86 @@ void CDecCofingPanel::initSchemeCombo()
     onModify(false);
 }
 
+CDecCofingPanel::EditsAnswer CDecCofingPanel::askAboutEdits()
+{
+    // Over the page when it shows, else over its window (the program ends
+    // from another page).
+    QWidget* over = isVisible() ? static_cast<QWidget*>(this) : window();
+    const int answer =
+        CMessageBox::warning(over, tr("Prompt"), tr("Current Scheme has not been saved, do you want to save it or not?"),
+                             tr("Save"), tr("Don't Save"), tr("Cancel"), 0, 2);
+    if (answer == 0) {
+        onSavePreProgram();
+        return EditsAnswer::Saved;
+    }
+    if (answer == 1) {
+        discardEdits();
+        return EditsAnswer::Dropped;
+    }
+    return EditsAnswer::Stay;
+}
+
+void CDecCofingPanel::discardEdits()
+{
+    // Put back as it was before editing: a change that was not to be saved
+    // is not written later with another scheme's save either.
+    dropEdits();
+    if (m_unsavedNewId != 0) {
+        // A scheme made and never saved is not kept.
+        const quint32 id = m_unsavedNewId;
+        m_unsavedNewId = 0;
+        if (m_current && m_current->id == id) {
+            m_scene->clear();
+            m_current = nullptr;
+        }
+        const QSignalBlocker quiet(m_comboBox);
+        m_comboBox->removeItem(m_comboBox->findData(id));
+        m_manager->dropScheme(id);
+    }
+    m_unsaved = false;
+    m_newPending = false;
+}
+
+void CDecCofingPanel::showInCombo(quint32 schemeId)
+{
+    const QSignalBlocker quiet(m_comboBox);
+    m_comboBox->setCurrentIndex(schemeId ? m_comboBox->findData(schemeId) : -1);
+}
+
+bool CDecCofingPanel::confirmLeave()
+{
+    if (!m_unsaved)
+        return true;
+    const EditsAnswer answer = askAboutEdits();
+    if (answer == EditsAnswer::Stay)
+        return false;
+    if (answer == EditsAnswer::Dropped) {
+        // The wall shows what was kept, out of edit mode (a neighbour when
+        // the scheme shown was made and never saved).
+        if (m_current)
+            showInCombo(m_current->id);
+        onComboScheme(m_comboBox->currentIndex());
+        onModify(false);
+    }
+    return true;
+}
+
 void CDecCofingPanel::onComboScheme(int nIndex)
 {
     if (m_unsaved) {
-        const int answer = CMessageBox::warning(
-            this, tr("Prompt"), tr("Current Scheme has not been saved, do you want to save it or not?"), tr("OK"),
-            tr("Cancel"));
-        // Saved, or put back as it was before editing: a change that was
-        // not to be saved is not written later with another scheme's save.
-        if (answer == 0)
-            onSavePreProgram();
-        else
-            dropEdits();
+        // The scheme asked for, by id: a scheme made and not saved may leave
+        // the combo before it is shown.
+        const sPreProgram* wanted = schemeAt(nIndex);
+        const quint32 wantedId = wanted ? wanted->id : 0;
+        if (askAboutEdits() == EditsAnswer::Stay) {
+            // The combo goes back to the scheme that is still being edited.
+            showInCombo(m_current ? m_current->id : 0);
+            return;
+        }
         m_unsaved = false;
         m_newPending = false;
+        showInCombo(wantedId);
+        nIndex = m_comboBox->currentIndex();
     }
     sPreProgram* scheme = schemeAt(nIndex);
     if (scheme) {
@@ -288,6 +370,7 @@ void CDecCofingPanel::onSavePreProgram(bool)
     m_newPending = false;
     m_editing = false;
     m_unsaved = false;
+    m_unsavedNewId = 0;
     forgetBeforeEditing();
     m_scene->setEditable(false);
     m_manager->saveFile();
@@ -327,13 +410,21 @@ void CDecCofingPanel::onNewScheme()
     m_comboBox->addItem(scheme->name, scheme->id);
     m_comboBox->setCurrentIndex(m_comboBox->count() - 1);
     m_unsaved = true;
+    m_unsavedNewId = scheme->id;
 }
 
 void CDecCofingPanel::onRemoveScheme()
 {
     if (!m_current)
         return;
+    // A whole scheme goes: only when the person says so.
+    if (CMessageBox::question(this, tr("Prompt"), tr("Delete the scheme \"%1\"?").arg(m_current->name), tr("Yes"),
+                              tr("No"), QString(), 0, 1)
+        != 0)
+        return;
     const quint32 id = m_current->id;
+    if (m_unsavedNewId == id)
+        m_unsavedNewId = 0;
     // The wall's items point into the scheme that goes; a new scheme that
     // goes unsaved needs no question when the combo moves on.
     m_scene->clear();
@@ -434,6 +525,8 @@ void CDecCofingPanel::onShowDigiChlCfg(long decId)
 
 bool CDecCofingPanel::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_view->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        fitWall();
     if (watched == m_decoderTree->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         const QModelIndex index = m_decoderTree->indexAt(mouse->pos());

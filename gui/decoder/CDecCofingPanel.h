@@ -45,6 +45,11 @@ public:
 
     void setVisible(bool visible) override;
 
+    // A scheme made or changed and not saved: ending the program asks
+    // about it (Save, Don't Save, Cancel); false when the person stays.
+    Q_INVOKABLE bool hasUnsavedWork() const { return m_unsaved; }
+    Q_INVOKABLE bool confirmLeave();
+
     // For the tests and the probe.
     CXmlDecoderPreProgramManager* schemes() const { return m_manager.get(); }
     QTVWallScene* scene() const { return m_scene; }
@@ -98,6 +103,14 @@ private:
     void dropEdits();
     void forgetBeforeEditing();
     void onSchemeEdited();
+    // The question about unsaved changes: saved, dropped (a scheme made and
+    // never saved goes with them) or stay (nothing changes).
+    enum class EditsAnswer { Saved, Dropped, Stay };
+    EditsAnswer askAboutEdits();
+    void discardEdits();
+    void showInCombo(quint32 schemeId);
+    // The whole wall in the view, at most 1:1.
+    void fitWall();
 
     CDrawerBox* m_drawer = nullptr;
     QLabel* m_lbScheme = nullptr;
@@ -120,6 +133,8 @@ private:
     // A scheme was created, or the shown one changed in edit mode, and not
     // saved since.
     bool m_unsaved = false;
+    // The scheme made by "New" and not saved since (0 for none).
+    quint32 m_unsavedNewId = 0;
     // The decoders of the scheme being edited (by id) before editing began.
     quint32 m_editedId = 0;
     std::vector<sPreProgramWnd> m_beforeEditing;

@@ -5,6 +5,7 @@
 #include "app/CGlobalLogic.h"
 #include "app/FixedText.h"
 #include "app/SkinLoader.h"
+#include "devices/DeviceKind.h"
 #include "devices/ItemRole.h"
 #include "liveview/CMonitorToolBar.h"
 #include "liveview/CVideoWnd.h"
@@ -26,7 +27,7 @@ constexpr int kCellKind = 2;
 constexpr int kMaxCells = 64;
 constexpr int kStyleLevel = 6;
 constexpr int kCellsAtStart = 36;
-constexpr int kSingleCameraType = 2;
+constexpr int kSingleCameraType = DeviceKind::kCamera;
 // The configuration type of the split block.
 constexpr int kSplitType = 0;
 

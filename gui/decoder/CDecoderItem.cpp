@@ -6,6 +6,7 @@
 #include "shell/ItemModelDragData.h"
 
 #include <QCursor>
+#include <QFontMetricsF>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -54,7 +55,19 @@ void CDecoderItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
     const QRect inner(m, m, int(m_width - 2 * m_margin), int(m_height - 2 * m_margin));
     painter->fillRect(inner, QColor(m_color));
     painter->drawRect(inner);
-    painter->drawText(option->rect, Qt::AlignCenter, m_name);
+    // The wall may be shown smaller than 1:1: the name keeps its size on the
+    // screen, cut with an ellipsis where the item is too narrow for it.
+    const qreal scale = painter->worldTransform().m11();
+    QFont font = painter->font();
+    if (scale > 0 && scale < 1) {
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() / scale);
+        else if (font.pixelSize() > 0)
+            font.setPixelSize(qRound(font.pixelSize() / scale));
+    }
+    painter->setFont(font);
+    const QString name = QFontMetricsF(font).elidedText(m_name, Qt::ElideRight, inner.width());
+    painter->drawText(option->rect, Qt::AlignCenter, name);
     painter->restore();
     showResizeFocus(isSelected() && m_editable);
 }

@@ -272,6 +272,12 @@ bool CXmlDecoderPreProgramManager::removeScheme(quint32 id)
     return true;
 }
 
+bool CXmlDecoderPreProgramManager::dropScheme(quint32 id)
+{
+    QMutexLocker lock(&m_mutex);
+    return m_schemes.erase(id) > 0;
+}
+
 sPreProgram* CXmlDecoderPreProgramManager::findSchemeByName(const QString& name)
 {
     QMutexLocker lock(&m_mutex);

@@ -62,6 +62,9 @@ public:
     sPreProgram* addScheme(const QString& name);
     // Deletes the scheme and writes the file; false for an unknown id.
     bool removeScheme(quint32 id);
+    // Deletes a scheme held here only (one made and never saved) without
+    // writing the file; false for an unknown id.
+    bool dropScheme(quint32 id);
     sPreProgram* findSchemeByName(const QString& name);
     sPreProgram* findSchemeById(quint32 id);
 

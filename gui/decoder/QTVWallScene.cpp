@@ -4,18 +4,20 @@
 #include "PreProgram.h"
 
 #include "app/CGlobalLogic.h"
+#include "devices/DeviceKind.h"
 #include "devices/ItemRole.h"
 #include "shell/FancyMessageBox.h"
 #include "shell/ItemModelDragData.h"
 
 #include <QGraphicsSceneDragDropEvent>
 #include <QMimeData>
+#include <QPainter>
 
 #include <cstring>
 
 namespace {
 
-constexpr int kDecoderType = 3;
+constexpr int kDecoderType = DeviceKind::kDecoder;
 
 // Blue while the decoder is logged in, grey otherwise (also for a device
 // that no longer exists).
@@ -166,9 +168,14 @@ void QTVWallScene::dropEvent(QGraphicsSceneDragDropEvent* event)
         auto wnd = std::make_unique<sPreProgramWnd>();
         wnd->devID = id;
         wnd->name = name;
+        // A drop near the wall's right or bottom edge places the decoder
+        // against that edge: all of it stands on the wall, within reach.
+        const int w = int(item->boundingRect().width());
+        const int h = int(item->boundingRect().height());
         const QPointF at = event->scenePos();
-        wnd->rect = QRect(int(at.x()), int(at.y()), int(item->boundingRect().width()),
-                          int(item->boundingRect().height()));
+        const int x = qBound(0, int(at.x()), int(CDecoderItem::kWallWidth) - w);
+        const int y = qBound(0, int(at.y()), int(CDecoderItem::kWallHeight) - h);
+        wnd->rect = QRect(x, y, w, h);
         sPreProgramWnd* record = wnd.get();
         m_scheme->wnds.push_back(std::move(wnd));
         addItem(item, record);
@@ -178,4 +185,10 @@ void QTVWallScene::dropEvent(QGraphicsSceneDragDropEvent* event)
     event->setDropAction(Qt::IgnoreAction);
     event->accept();
     QGraphicsScene::dropEvent(event);
+}
+
+void QTVWallScene::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    painter->fillRect(rect, QColor(96, 96, 96));
+    painter->fillRect(rect.intersected(sceneRect()), backgroundBrush());
 }

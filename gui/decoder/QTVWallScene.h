@@ -45,6 +45,9 @@ protected:
     void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
     void dragMoveEvent(QGraphicsSceneDragDropEvent* event) override;
     void dropEvent(QGraphicsSceneDragDropEvent* event) override;
+    // The wall black, the view's room around it grey: the wall's edges show
+    // wherever the view places it.
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
 
 private:
     void addItem(CDecoderItem* item, sPreProgramWnd* wnd);

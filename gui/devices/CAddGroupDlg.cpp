@@ -57,19 +57,19 @@ CAddGroupDlg::CAddGroupDlg(QWidget* parent) : CFramelessDialog(parent)
     connect(m_continueBtn, &QToolButton::clicked, this, &CAddGroupDlg::onSaveAndContinue);
 }
 
-bool CAddGroupDlg::checkName() const
+bool CAddGroupDlg::checkName()
 {
     const QByteArray name = m_nameEdit->text().toUtf8();
     if (name.isEmpty()) {
-        FancyMessageBox::showMessage(tr("Input group name!"));
+        FancyMessageBox::showMessageOver(this, tr("Input group name!"));
         return false;
     }
     if (name.size() >= kNameLimitBytes) {
-        FancyMessageBox::showMessage(tr("Group name Maximum character limit is %1").arg(kNameLimitBytes));
+        FancyMessageBox::showMessageOver(this, tr("Group name Maximum character limit is %1").arg(kNameLimitBytes));
         return false;
     }
     if (name.contains('\'')) {
-        FancyMessageBox::showMessage(tr("Group name can't contains American single quotes!"));
+        FancyMessageBox::showMessageOver(this, tr("Group name can't contains American single quotes!"));
         return false;
     }
     return true;
@@ -89,20 +89,21 @@ void CAddGroupDlg::onSave()
     if (!checkName())
         return;
     if (m_renamedGroup < 0) {
-        onSaveAndContinue();
-        close();
+        // A refused name keeps the dialog open with the name typed.
+        if (addGroup())
+            close();
         return;
     }
     const QString name = m_nameEdit->text();
     for (const GroupList::Entry& g : GroupList::read()) {
         if (g.storedName == name && g.id != m_renamedGroup) {
-            FancyMessageBox::showMessage(tr("Group name exist!"));
+            FancyMessageBox::showMessageOver(this, tr("Group name exist!"));
             return;
         }
     }
     const int result = CGlobalLogic::instance()->renameGroup(m_renamedGroup, name);
     if (result <= 0) {
-        FancyMessageBox::showMessage(CGlobalLogic::errorText(result));
+        FancyMessageBox::showMessageOver(this, CGlobalLogic::errorText(result));
         return;
     }
     accept();
@@ -110,16 +111,26 @@ void CAddGroupDlg::onSave()
 
 void CAddGroupDlg::onSaveAndContinue()
 {
+    if (addGroup())
+        m_nameEdit->clear();
+}
+
+bool CAddGroupDlg::addGroup()
+{
     if (!checkName())
-        return;
+        return false;
     const QString name = m_nameEdit->text();
     for (const GroupList::Entry& g : GroupList::read()) {
         if (g.storedName == name) {
-            FancyMessageBox::showMessage(tr("Group name exist!"));
-            return;
+            FancyMessageBox::showMessageOver(this, tr("Group name exist!"));
+            return false;
         }
     }
-    if (CGlobalLogic::instance()->addGroup(name) > 0)
-        FancyMessageBox::showMessage(tr("Added Success!"));
-    m_nameEdit->clear();
+    const int result = CGlobalLogic::instance()->addGroup(name);
+    if (result <= 0) {
+        FancyMessageBox::showMessageOver(this, CGlobalLogic::errorText(result));
+        return false;
+    }
+    FancyMessageBox::showMessageOver(this, tr("Added Success!"));
+    return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Adds device groups by name. The device manager page runs it modally and
 // destroys it afterwards. "Save" adds and closes, "Save and Continue" adds
-// and stays for the next name. The new group reaches the models through the
+// and stays for the next name; a refused name (one that exists) keeps the
+// dialog open with the name typed. Its tips show over the dialog. The new group reaches the models through the
 // bridge's groupAdded; the dialog touches no model. GUI thread only.
 //
 // Given a group (setRenamedGroup), it renames that group instead: the name
@@ -34,7 +35,10 @@ public slots:
 
 private:
     // The name checks of both buttons; false after showing the tip.
-    bool checkName() const;
+    bool checkName();
+    // Adds the group named in the field: true when added; false after a
+    // tip, with the name left as typed.
+    bool addGroup();
 
     QLabel* m_nameLabel = nullptr;
     QLineEdit* m_nameEdit = nullptr;

@@ -322,38 +322,38 @@ bool CDeviceEditDlg::onSaveDeviceInfo()
 
     const QString problem = nameProblem(name);
     if (!problem.isEmpty()) {
-        FancyMessageBox::showMessage(problem);
+        FancyMessageBox::showMessageOver(this, problem);
         return false;
     }
     if (loginType == kLoginBySerial) {
         const int n = serialText.size();
         if (n != 10 && n != 12 && n != 16) {
-            FancyMessageBox::showMessage(tr("Wrong serial format!"));
+            FancyMessageBox::showMessageOver(this, tr("Wrong serial format!"));
             return false;
         }
         deviceSerial = QStringLiteral("%1_000000000000").arg(serialText);
     }
     if (loginType == kLoginByAddress) {
         if (address.isEmpty()) {
-            FancyMessageBox::showMessage(tr("Input IP or Domain!"));
+            FancyMessageBox::showMessageOver(this, tr("Input IP or Domain!"));
             return false;
         }
         // The device is reached on this port: only 1 to 65535 can be.
         if (!portOk || port < 1 || port > 65535) {
-            FancyMessageBox::showMessage(tr("The port must be 1 to 65535!"));
+            FancyMessageBox::showMessageOver(this, tr("The port must be 1 to 65535!"));
             return false;
         }
     }
     if (loginType == kLoginByUuid) {
         if (uuid.isEmpty()) {
-            FancyMessageBox::showMessage(tr("Input UUID!"));
+            FancyMessageBox::showMessageOver(this, tr("Input UUID!"));
             return false;
         }
         deviceSerial = uuid;
     }
     const QString user = m_user->text();
     if (user.isEmpty()) {
-        FancyMessageBox::showMessage(tr("User name is Empty!"));
+        FancyMessageBox::showMessageOver(this, tr("User name is Empty!"));
         return false;
     }
     const int vendor = m_vendor->currentIndex() >= 0 ? m_vendor->currentData().toInt() : 0;
@@ -363,14 +363,14 @@ bool CDeviceEditDlg::onSaveDeviceInfo()
         const int result =
             logic->addDevice(groupId, loginType, address, port, deviceSerial, user, password, name, vendor);
         if (result <= 0) {
-            FancyMessageBox::showMessage(saveFailureText(result));
+            FancyMessageBox::showMessageOver(this, saveFailureText(result));
             return false;
         }
     } else {
         Tamber_DeviceInfo d;
         Tamber_DeviceInfo_SetDefault(&d);
         if (logic->getDeviceInfo(m_deviceId, &d) <= 0) {
-            FancyMessageBox::showMessage(tr("Read Device Info Error!"));
+            FancyMessageBox::showMessageOver(this, tr("Read Device Info Error!"));
             return false;
         }
         FixedText::write(d.UserName, user);
@@ -390,7 +390,7 @@ bool CDeviceEditDlg::onSaveDeviceInfo()
         d.GroupID = groupId;
         const int result = logic->editDevice(m_deviceId, d);
         if (result <= 0) {
-            FancyMessageBox::showMessage(saveFailureText(result));
+            FancyMessageBox::showMessageOver(this, saveFailureText(result));
             return false;
         }
     }

@@ -15,6 +15,7 @@
 #include "devices/ItemRole.h"
 #include "shell/CItemOperationWidget.h"
 #include "shell/CLoadingTableView.h"
+#include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
 
 #include <QButtonGroup>
@@ -23,6 +24,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
 #include <QPushButton>
@@ -95,6 +97,13 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget* parent) : CDropWidget(parent
     m_searched->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     m_searched->installEventFilter(this);
     m_searchedFrozen = new QTableView(m_searched);
+    m_searchHint = new QLabel(m_searched->viewport());
+    m_searchHint->setObjectName(QStringLiteral("SearchHint"));
+    m_searchHint->setTextFormat(Qt::PlainText);
+    m_searchHint->setWordWrap(true);
+    m_searchHint->setAlignment(Qt::AlignCenter);
+    m_searchHint->hide();
+    m_searched->viewport()->installEventFilter(this);
     m_selectAllSearched = addSelectAllBox(m_searched, 3);
     m_selectAllSearched->parentWidget()->move(2, 2);
 
@@ -186,6 +195,33 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget* parent) : CDropWidget(parent
     connect(m_searched->horizontalHeader(), &QHeaderView::sectionResized, this,
             &CDeviceManagerWidget::updateSearchDevSectionWidth);
     m_searchedFrozen->hide();
+
+    QStandardItemModel* foundModel = sharedModel(ModelSearchedDevices);
+    connect(models, &CModelManager::searchesEnded, this, &CDeviceManagerWidget::updateSearchHint);
+    connect(foundModel, &QAbstractItemModel::rowsInserted, this, &CDeviceManagerWidget::updateSearchHint);
+    connect(foundModel, &QAbstractItemModel::rowsRemoved, this, &CDeviceManagerWidget::updateSearchHint);
+    connect(foundModel, &QAbstractItemModel::modelReset, this, &CDeviceManagerWidget::updateSearchHint);
+    connect(m_searchThread, &CSearchDeviceThread::searchStateChanged, this, &CDeviceManagerWidget::updateSearchHint);
+    updateSearchHint();
+}
+
+void CDeviceManagerWidget::updateSearchHint()
+{
+    CModelManager* models = CModelManager::instance();
+    const int answers = models->searchAnswers();
+    const bool empty = sharedModel(ModelSearchedDevices)->rowCount() == 0;
+    if (answers < 0 || !empty || models->searchesUnderway() > 0) {
+        m_searchHint->hide();
+        return;
+    }
+    m_searchHint->setText(answers == 0
+                              ? tr("No device answered the search on the local network. Check that the devices "
+                                   "are on and connected, press \"Search Again\", or add a device by its address "
+                                   "with \"Manual Add\".")
+                              : tr("Every device that answered the search on the local network is added already."));
+    const QRect area = m_searched->viewport()->rect().adjusted(20, 0, -20, 0);
+    m_searchHint->setGeometry(area);
+    m_searchHint->show();
 }
 
 CDeviceManagerWidget::~CDeviceManagerWidget()
@@ -413,6 +449,8 @@ void CDeviceManagerWidget::onSearchDeviceEnded() { initSearchDevFrozenTableView(
 
 bool CDeviceManagerWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_searched->viewport() && event->type() == QEvent::Resize && m_searchHint->isVisible())
+        m_searchHint->setGeometry(m_searched->viewport()->rect().adjusted(20, 0, -20, 0));
     // Return reaches the table itself only while no editor is open.
     if (watched == m_searched && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -435,6 +473,7 @@ void CDeviceManagerWidget::onSearchDevice()
         return;
     m_searchThread->setTimeout(kSearchTimeoutMs);
     m_searchThread->start(QThread::InheritPriority);
+    updateSearchHint();
 }
 
 void CDeviceManagerWidget::onAddSearchedDevice()
@@ -476,8 +515,30 @@ QString CDeviceManagerWidget::addFailureText(int result)
     return CGlobalLogic::errorText(result);
 }
 
+bool CDeviceManagerWidget::confirmRemoval()
+{
+    QStandardItemModel* added = sharedModel(ModelAddedDevices);
+    QStringList names;
+    for (int r = 0; r < added->rowCount(); ++r) {
+        const QStandardItem* check = added->item(r, AddedColCheck);
+        if (check && check->checkState() == Qt::Checked)
+            names << (added->item(r, AddedColName) ? added->item(r, AddedColName)->text() : QString());
+    }
+    // Nothing ticked: the walk says so.
+    if (names.isEmpty())
+        return true;
+    // A removed device takes its settings, plans and places with it: asked
+    // first, as the device's own account page asks before a user goes.
+    return CMessageBox::question(this, tr("Prompt"),
+                                 tr("Are you sure to remove these devices: %1?").arg(names.join(QStringLiteral(", "))),
+                                 tr("Yes"), tr("No"), QString(), 0, 1)
+        == 0;
+}
+
 void CDeviceManagerWidget::onRemoveDevice()
 {
+    if (!confirmRemoval())
+        return;
     QStandardItemModel* added = sharedModel(ModelAddedDevices);
     CGlobalLogic* logic = CGlobalLogic::instance();
     int ticked = 0;

@@ -25,6 +25,7 @@ class CSearchDeviceThread;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QTableView;
 
@@ -54,6 +55,8 @@ public:
     CSearchDeviceThread* searchThread() const { return m_searchThread; }
     CItemModifyIPDelegate* addressDelegate() const { return m_ipDelegate; }
     QButtonGroup* editButtons() const { return m_editButtons; }
+    // The hint over an empty found list after a search (what it heard).
+    QLabel* searchHint() const { return m_searchHint; }
 
 public slots:
     void onSearchDevice();
@@ -75,6 +78,10 @@ public slots:
     void onSearchDeviceEnded();
     void updateSectionWidth(int logicalIndex, int oldSize, int newSize);
     void updateSearchDevSectionWidth(int logicalIndex, int oldSize, int newSize);
+    // Shows, over an empty found list once a search ended, why it is empty:
+    // no device answered on the local network, or every device that did is
+    // added already.
+    void updateSearchHint();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -92,6 +99,9 @@ private:
     void updateSearchDevFrozenTableGeometry();
     static void placeFrozen(QTableView* table, QTableView* frozen);
     QCheckBox* addSelectAllBox(QTableView* table, int leftMargin);
+    // Asks before the ticked added devices are removed (named in the
+    // question); true to go on, also when none is ticked.
+    bool confirmRemoval();
 
     bool m_cloudAccount = false;
     QGroupBox* m_groupBox = nullptr;
@@ -113,6 +123,7 @@ private:
     QButtonGroup* m_editButtons = nullptr;
     CDeviceEditDlg* m_editDlg = nullptr;
     CSearchDeviceThread* m_searchThread = nullptr;
+    QLabel* m_searchHint = nullptr;
     CItemCBGroupDelegate* m_groupDelegate = nullptr;
     CItemModifyIPDelegate* m_ipDelegate = nullptr;
     CItemDeviceNameDelegate* m_nameDelegate = nullptr;

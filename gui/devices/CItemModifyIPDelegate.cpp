@@ -46,12 +46,13 @@ void CItemModifyIPDelegate::setEditorData(QWidget* editor, const QModelIndex& in
 
 void CItemModifyIPDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const {}
 
-QRect CItemModifyIPDelegate::editorRect(const QRect& cell)
+QRect CItemModifyIPDelegate::editorRect(const QRect& cell, const QSize& editorSize)
 {
+    const int width = qMax(kEditorWidth, editorSize.width());
     QRect r = cell;
-    r.setLeft(cell.left() - (kEditorWidth - cell.width()) / 2);
-    r.setWidth(kEditorWidth);
-    r.setHeight(kEditorHeight);
+    r.setLeft(cell.left() - (width - cell.width()) / 2);
+    r.setWidth(width);
+    r.setHeight(qMax(kEditorHeight, editorSize.height()));
     return r;
 }
 
@@ -64,7 +65,7 @@ void CItemModifyIPDelegate::updateEditorGeometry(QWidget* editor, const QStyleOp
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
     if (view && page && page->isAncestorOf(view->viewport()))
         cell.moveTopLeft(view->viewport()->mapTo(page, cell.topLeft()));
-    QRect r = editorRect(cell);
+    QRect r = editorRect(cell, editor->minimumSizeHint());
     // A cell near the page's right or bottom edge would cut the editor off.
     if (page && page->width() >= r.width() && page->height() >= r.height()) {
         r.moveRight(qMin(r.right(), page->width() - 1));

@@ -5,6 +5,7 @@
 #include "app/CLocalSettings.h"
 #include "app/FixedText.h"
 #include "app/SkinLoader.h"
+#include "devices/DeviceKind.h"
 #include "shell/CentredItem.h"
 
 #include <QDateTime>
@@ -24,7 +25,7 @@ CModelManager* g_instance = nullptr;
 
 constexpr int kTreeTypes[] = {ModelDeviceTree, ModelCheckableTree, ModelDecoderRecorders, ModelDecoderCameras,
                               ModelAlarmConfigTree};
-constexpr int kCameraType = 2;
+constexpr int kCameraType = DeviceKind::kCamera;
 
 bool isTreeType(int type) { return type >= ModelDeviceTree && type <= ModelAlarmConfigTree; }
 
@@ -249,6 +250,7 @@ QString CModelManager::deviceTypeText(int deviceType)
     case 0: case 4: case 5: return QStringLiteral("DVR");
     case 1: case 3: return QStringLiteral("NVR");
     case 2: return QStringLiteral("IPC");
+    case DeviceKind::kDecoder: return QStringLiteral("DEC");
     default: return tr("Unknown");
     }
 }
@@ -628,9 +630,12 @@ void CModelManager::onDeviceConnected(long deviceId)
         row->setData(d.DeviceType, RoleTreeDeviceType);
         group->appendRow(row);
     };
-    if (d.DeviceType == 3 && d.DigitalChan > 0)
+    // The decoder page's trees: decoders, and the devices whose cameras a
+    // decoder can show (a decoder's own analog channels are outputs).
+    const bool decoder = d.DeviceType == DeviceKind::kDecoder;
+    if (decoder && d.DigitalChan > 0)
         addDecoderRow(ModelDecoderRecorders, IconDvrConnected);
-    if (camera || d.AnalogChan > 0)
+    if (!decoder && (camera || d.AnalogChan > 0))
         addDecoderRow(ModelDecoderCameras, IconIpcConnected);
 
     for (int type : kTreeTypes) {
@@ -834,11 +839,13 @@ void CModelManager::onViewProjectAdded(int projectId, QString name)
 void CModelManager::onStartSearchDevice()
 {
     QStandardItemModel* m = m_models[ModelSearchedDevices];
+    m_searchAnswers = 0;
     m->removeRows(0, m->rowCount());
 }
 
 void CModelManager::onSearchEnded()
 {
+    m_searchHasEnded = true;
     if (m_searchesUnderway > 0 && --m_searchesUnderway == 0)
         emit searchesEnded();
 }
@@ -896,6 +903,7 @@ void CModelManager::onDeviceSearched(Tamber_LanDeviceInfo dev)
     const QString mask = text(dev.SubMask);
     const QString gateway = text(dev.Gateway);
     const int vendor = dev.SearchVendor;
+    ++m_searchAnswers;
 
     // Left out when an added device has the same address or cloud serial. An
     // empty text never matches: a device without a serial is not hidden by

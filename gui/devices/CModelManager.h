@@ -95,6 +95,10 @@ public:
     // searched-device table before its end does. GUI thread.
     int searchesUnderway() const { return m_searchesUnderway; }
     void searchStarted() { ++m_searchesUnderway; }
+    // The devices that answered the searches since the searched-device
+    // table was last cleared, listed or left out as added already; -1 while
+    // no search has ended. GUI thread.
+    int searchAnswers() const { return m_searchHasEnded ? m_searchAnswers : -1; }
 
     // The file below the skin folder of an icon ("/icons/Group.png"), and the
     // icon itself, loaded once from the skin.
@@ -201,4 +205,6 @@ private:
     // Names requests repeated per device since its last connection.
     QHash<int, int> m_nameRetries;
     int m_searchesUnderway = 0;
+    int m_searchAnswers = 0;
+    bool m_searchHasEnded = false;
 };

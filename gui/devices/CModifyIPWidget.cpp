@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 
 #include <cstring>
@@ -43,12 +45,25 @@ public:
     }
 };
 
-// The masked fields hold spaces for digits not typed.
 QString addressText(const QLineEdit* e)
 {
     QString t = e->text();
     t.remove(QLatin1Char(' '));
     return t == QLatin1String("...") ? QString() : t;
+}
+
+// The width a field needs to show "255.255.255.255" whole, frame and
+// margins included.
+int addressFieldWidth(QLineEdit* e)
+{
+    QStyleOptionFrame option;
+    option.initFrom(e);
+    option.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, e);
+    const QMargins margins = e->textMargins();
+    // QLineEdit keeps two pixels beside its text on each side.
+    const int text = e->fontMetrics().horizontalAdvance(QStringLiteral("255.255.255.255")) + margins.left()
+        + margins.right() + 4 + 2;
+    return e->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, e->fontMetrics().height()), e).width();
 }
 
 } // namespace
@@ -81,9 +96,12 @@ CModifyIPWidget::CModifyIPWidget(QWidget* parent) : QWidget(parent)
     m_user->setText(tr("admin"));
     m_password = row(5, "label_5", tr("Password"), "lineEditPassword", 31);
     m_password->setEchoMode(QLineEdit::Password);
+    // Addresses are typed as they are written: no input mask, whose blanks
+    // for digits not typed ("127.0  .2  .13 ") pushed the first digit out
+    // of view; every field is wide enough for the longest address.
     for (QLineEdit* e : {m_ip, m_mask, m_gateway}) {
         e->setValidator(new AddressValidator(e));
-        e->setInputMask(QStringLiteral("000.000.000.000"));
+        e->setMinimumWidth(addressFieldWidth(e));
     }
     m_ok = new QToolButton(this);
     m_ok->setObjectName(QStringLiteral("toolButtonOK"));
@@ -152,6 +170,14 @@ void CModifyIPWidget::onSave()
         FancyMessageBox::showMessage(CGlobalLogic::errorText(result));
         return;
     }
-    FancyMessageBox::showMessage(tr("Success!"));
+    // Said over the found devices' table the person works in (the editor is
+    // a child of the device manager page), with what changed.
+    QWidget* table =
+        parentWidget() ? parentWidget()->findChild<QWidget*>(QStringLiteral("SearchedDeviceTable")) : nullptr;
+    const QString done = tr("Success! The device now has the address %1:%2").arg(ip()).arg(port());
+    if (table && table->isVisible())
+        FancyMessageBox::showMessageOverWidget(table, done);
+    else
+        FancyMessageBox::showMessage(done);
     emit ipSaved(m_row, ip(), port(), mask(), gateway());
 }

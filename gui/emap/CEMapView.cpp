@@ -7,6 +7,7 @@
 #include "emap/CMapScene.h"
 #include "emap/CThumbnail.h"
 #include "emap/MyMimeData.h"
+#include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
 
 #include <QAction>
@@ -74,12 +75,17 @@ CEMapView::CEMapView(bool editMode, QWidget* parent) : QGraphicsView(parent), m_
     setDragMode(QGraphicsView::ScrollHandDrag);
     setAcceptDrops(true);
     setStyleSheet(QStringLiteral("QGraphicsView{border-top:1px solid rgb(176, 176, 176);}"));
+    // The margin around a picture, where the view shows any, is a quiet grey,
+    // not the white of the view's base.
+    setBackgroundBrush(QColor(96, 96, 96));
 
     buildPanel();
     m_thumbnail = new CThumbnail(this);
     m_zoom = kZoomOneToOne;
     m_addSubMapAction = new QAction(tr("Add Map"), this);
     connect(m_addSubMapAction, &QAction::triggered, this, &CEMapView::onAddMap);
+    m_removeItemAction = new QAction(tr("Remove"), this);
+    connect(m_removeItemAction, &QAction::triggered, this, &CEMapView::onRemoveItem);
     connect(m_thumbnail, &CThumbnail::translateto, this, &CEMapView::translateto);
 }
 
@@ -326,6 +332,35 @@ void CEMapView::centerOnPoint(double x, double y)
     m_thumbnail->translate(int(x), int(y));
 }
 
+QPoint CEMapView::centreWithinPicture(QPointF p) const
+{
+    if (!m_shownPicture || m_shownPicture->isNull())
+        return p.toPoint();
+    // What the view shows, in picture pixels, at its size and zoom.
+    const QSizeF seen = transform().inverted().mapRect(QRectF(viewport()->rect())).size();
+    const auto along = [](double at, double seenLength, double pictureLength) {
+        if (seenLength >= pictureLength)
+            return pictureLength / 2;
+        return qBound(seenLength / 2, at, pictureLength - seenLength / 2);
+    };
+    return QPointF(along(p.x(), seen.width(), m_shownPicture->width()),
+                   along(p.y(), seen.height(), m_shownPicture->height()))
+        .toPoint();
+}
+
+void CEMapView::bringIntoView(QPointF p)
+{
+    m_center = centreWithinPicture(p);
+    centerOnPoint(m_center);
+}
+
+QRectF CEMapView::plateOnMap(const QGraphicsItem* item) const
+{
+    const double scale = transform().m11() > 0 ? transform().m11() : 1.0;
+    const QRectF plate = item->boundingRect();
+    return QRectF(item->pos() + plate.topLeft() / scale, plate.size() / scale);
+}
+
 void CEMapView::on_moveCenterUp()
 {
     m_center.ry() += kPanStep;
@@ -401,7 +436,9 @@ void CEMapView::resizeEvent(QResizeEvent* event)
     if (w > 0)
         m_thumbnail->setAspectRatio(double(h) / w);
     m_thumbnail->moveToCorner();
-    centerOnPoint(m_center);
+    // A larger view would show the margin beside a centre chosen for a
+    // smaller one: the picture keeps filling the view.
+    bringIntoView(m_center);
     if (m_shownPicture && !m_shownPicture->isNull())
         m_thumbnail->scaled(thumbnailRatio(w));
     m_thumbnail->translate(m_center);
@@ -418,12 +455,49 @@ void CEMapView::mouseReleaseEvent(QMouseEvent* event)
     QGraphicsView::mouseReleaseEvent(event);
     m_center += m_pressPos - event->pos();
     m_thumbnail->translate(m_center);
-    if (event->button() == Qt::RightButton && m_currentScene && !m_currentScene->isSubMap()) {
-        m_menuPos = event->pos();
-        QMenu menu(this);
-        menu.addAction(m_addSubMapAction);
-        menu.exec(QCursor::pos());
+    if (event->button() == Qt::RightButton && m_currentScene) {
+        QMenu* menu = buildContextMenu(event->pos());
+        if (!menu->isEmpty())
+            menu->exec(QCursor::pos());
+        delete menu;
     }
+}
+
+QMenu* CEMapView::buildContextMenu(QPoint viewPos)
+{
+    m_menuPos = viewPos;
+    m_menuItemId.clear();
+    for (QGraphicsItem* at = itemAt(viewPos); at; at = at->parentItem()) {
+        if (auto* label = qobject_cast<CMapLabelItem*>(at->toGraphicsObject())) {
+            m_menuItemId = label->id();
+            break;
+        }
+    }
+    auto* menu = new QMenu(this);
+    // A camera or sub-map placed on the map is taken off it here too, in
+    // and out of edit mode, as from its row of the "Maps" tree.
+    if (!m_menuItemId.isEmpty())
+        menu->addAction(m_removeItemAction);
+    if (m_currentScene && !m_currentScene->isSubMap())
+        menu->addAction(m_addSubMapAction);
+    return menu;
+}
+
+void CEMapView::onRemoveItem()
+{
+    const QString id = m_menuItemId;
+    if (id.isEmpty() || !m_currentScene || !m_currentScene->containsItem(id))
+        return;
+    // A sub-map goes with its picture and everything placed on it: asked.
+    if (CMapScene* subMap = m_scenes.value(id)) {
+        const QString name = CMapFile::attribute(subMap->element(), "name");
+        if (CMessageBox::question(this, tr("Prompt"),
+                                  tr("Remove the map \"%1\" and everything placed on it?").arg(name), tr("Yes"),
+                                  tr("No"), QString(), 0, 1)
+            != 0)
+            return;
+    }
+    m_currentScene->removeItem(id);
 }
 
 void CEMapView::onAddMap()
@@ -452,7 +526,9 @@ void CEMapView::setEditMode(bool on)
     }
     m_editMode = on;
     if (on) {
-        m_editButton->setText(tr("Cancel the editor"));
+        // Every drop and move is saved at once: the button ends editing,
+        // it cancels nothing.
+        m_editButton->setText(tr("Leave the edit mode"));
         m_editButton->setChecked(true);
     } else {
         m_editButton->setText(tr("Enter the edit mode"));
@@ -599,8 +675,9 @@ int CEMapView::on_emapAlarm(QString sId, int nType, int Status)
     holder->startAlarm(sId);
     alarmTrace("Alarm accept");
     if (holder == m_currentScene) {
-        const QPointF p = holder->itemById(sId)->pos();
-        centerOnPoint(qRound(p.x()), qRound(p.y()));
+        // The camera comes into view, its plate as far as the picture
+        // reaches; the view stays on the picture.
+        bringIntoView(plateOnMap(holder->itemById(sId)).center());
     }
     return 0;
 }

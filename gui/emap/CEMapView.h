@@ -15,6 +15,8 @@
 class CMapScene;
 class CThumbnail;
 class QAction;
+class QGraphicsItem;
+class QMenu;
 class QSlider;
 class QToolButton;
 class TiXmlElement;
@@ -39,6 +41,16 @@ public:
     void showMap(const QString& id);
     void centerOnPoint(QPoint p);
     void centerOnPoint(double x, double y);
+    // Centres the view on a point of the picture as far as the picture
+    // reaches: the view shows none of the margin around the picture (on an
+    // axis where the whole picture fits, its middle). The point becomes the
+    // remembered centre.
+    void bringIntoView(QPointF p);
+    // The centre that bringIntoView takes for p at the view's size and zoom.
+    QPoint centreWithinPicture(QPointF p) const;
+    // Where an item's plate (drawn at the same size at every zoom) lies on
+    // the map at the view's zoom.
+    QRectF plateOnMap(const QGraphicsItem* item) const;
     void removeMap(const QString& id);
     void removeItemFromScenes(const QString& id);
     bool addElement(TiXmlElement* element, QPoint pos);
@@ -57,6 +69,12 @@ public:
     CThumbnail* thumbnail() const { return m_thumbnail; }
     QToolButton* editButton() const { return m_editButton; }
     QSlider* slider() const { return m_slider; }
+    // The actions of the context menu (tests).
+    QAction* addSubMapAction() const { return m_addSubMapAction; }
+    QAction* removeItemAction() const { return m_removeItemAction; }
+    // The menu a right click at a view position offers, as the view builds
+    // it before it runs; the caller owns it.
+    QMenu* buildContextMenu(QPoint viewPos);
     QList<QString> sceneIds() const { return m_scenes.keys(); }
 
 signals:
@@ -89,6 +107,8 @@ public slots:
     bool switchMapScene(QString ID, QPointF center);
     void onEdit(bool on);
     void onAddMap();
+    // The context menu's "Remove" for the camera or sub-map right-clicked.
+    void onRemoveItem();
     void onMapAdded(QString path, QString name);
 
 protected:
@@ -124,5 +144,8 @@ private:
     QToolButton* m_editButton = nullptr;
     QPoint m_menuPos;
     QAction* m_addSubMapAction = nullptr;
+    QAction* m_removeItemAction = nullptr;
+    // The item the context menu was opened on (empty: the picture).
+    QString m_menuItemId;
     QString m_pictureFolder;
 };

@@ -9,6 +9,7 @@
 #include "devices/ItemRole.h"
 #include "emap/CEMapView.h"
 #include "emap/CEditMapSources.h"
+#include "emap/CMapLabelItem.h"
 #include "emap/CMapScene.h"
 #include "emap/MyMimeData.h"
 #include "shell/FancyMessageBox.h"
@@ -242,7 +243,12 @@ void CEMapWidget::onViewItemLClicked(const QModelIndex& index)
         m_currentMapRow = index;
     } else if (index.parent().isValid()) {
         m_view->showMap(index.parent().data(RoleName).toString());
-        m_view->centerOnPoint(index.data(RoleMapX).toDouble(), index.data(RoleMapY).toDouble());
+        // The camera and its plate show as near the middle as the picture
+        // allows.
+        const QString id = index.data(RoleName).toString();
+        const CMapLabelItem* camera = m_view->m_currentScene ? m_view->m_currentScene->itemById(id) : nullptr;
+        m_view->bringIntoView(camera ? m_view->plateOnMap(camera).center()
+                                     : QPointF(index.data(RoleMapX).toDouble(), index.data(RoleMapY).toDouble()));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "CDisplayWidget.h"
 
 #include "CVideoWnd.h"
+#include "QSubWidget.h"
 #include "XDraw.h"
 #include "app/CGlobalLogic.h"
 #include "app/FixedText.h"
@@ -19,6 +20,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+
+#include <SoundFile.h>
 
 #include <cstring>
 
@@ -178,6 +181,20 @@ int CDisplayWidget::getWindowMode() const
     return m_wnd->shownCellCount(0);
 }
 
+void CDisplayWidget::setCellNote(int window, const QString& text)
+{
+    const int cell = indexOfWindow(window);
+    if (void* hWnd = cell < 0 ? nullptr : m_wnd->getWndHandle(cell))
+        m_wnd->setWndText(hWnd, text);
+}
+
+QString CDisplayWidget::cellNote(int window) const
+{
+    const int cell = indexOfWindow(window);
+    CVideoWidget* widget = cell < 0 ? nullptr : m_wnd->cellOfWnd(m_wnd->getWndHandle(cell));
+    return widget ? widget->surface()->text() : QString();
+}
+
 void CDisplayWidget::onOpenVideo(int index, long param)
 {
     const int cell = indexOfWindow(index);
@@ -185,6 +202,8 @@ void CDisplayWidget::onOpenVideo(int index, long param)
     if (!hWnd)
         return;
     ++m_opens[cell];
+    // A note of an earlier failure is not shown once the cell is idle again.
+    m_wnd->setWndText(hWnd, QString());
     // A window that opens draws only while its cell is shown: the player may
     // keep an earlier render switch of the window.
     CGlobalLogic::instance()->setPlayRenderStatus(index, -1, cell < getWindowMode() && isVisible());
@@ -254,6 +273,22 @@ void CDisplayWidget::closeCell(int window, unsigned opens)
     m_wnd->setWndAudio(hWnd, false);
 }
 
+void CDisplayWidget::tellWhenNoSoundOutput(void* hWnd)
+{
+    // The player plays a window's sound only through a sound device; without
+    // one the switch is on and nothing is heard: the person is told why,
+    // over the cell whose sound was switched on.
+    std::string device;
+    if (playercore::soundOutputAvailable(&device))
+        return;
+    const QString text =
+        tr("No sound device (%1): the sound of this window cannot be heard").arg(QString::fromStdString(device));
+    if (CVideoWidget* cell = m_wnd->cellOfWnd(hWnd))
+        FancyMessageBox::showMessageOverWidget(cell, text);
+    else
+        FancyMessageBox::showMessageOver(this, text);
+}
+
 void CDisplayWidget::onVideoOpration(void* hWnd, Btn_Type_EX operation)
 {
     const int window = windowOf(hWnd);
@@ -300,6 +335,8 @@ void CDisplayWidget::onVideoOpration(void* hWnd, Btn_Type_EX operation)
         break;
     case BTN_AUDIO:
         logic->switchSound(window);
+        if (logic->isSounding(window))
+            tellWhenNoSoundOutput(hWnd);
         break;
     default:
         break;
@@ -389,10 +426,12 @@ void CDisplayWidget::onMenuTriggered(QAction* pAction)
         if (!cell)
             break;
         cell->setAudioOn(pAction->isChecked());
-        if (pAction->isChecked())
+        if (pAction->isChecked()) {
             logic->openSound(windowOf(active));
-        else
+            tellWhenNoSoundOutput(active);
+        } else {
             logic->closeSound(windowOf(active));
+        }
         break;
     default:
         break;

@@ -42,6 +42,13 @@ public:
     int windowOf(void* hWnd) const;
     // The cell index of a window number of this area, -1 outside its 64.
     int indexOfWindow(int window) const;
+    // A note in an idle cell (why nothing plays there); it goes when the
+    // cell's window opens. Empty clears it.
+    void setCellNote(int window, const QString& text);
+    QString cellNote(int window) const;
+    // A tip over the cell when the sound output cannot be opened (no sound
+    // device): a window whose sound was switched on is heard nowhere.
+    void tellWhenNoSoundOutput(void* hWnd);
     // The context menu of a cell (the caller runs and deletes it).
     QMenu* buildContextMenu(void* hWnd);
 

@@ -12,11 +12,16 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
+
+// The preset items' mark: true for a preset set on the channel.
+constexpr int kPresetSetRole = Qt::UserRole + 1;
 
 QToolButton* iconButton(QWidget* parent, const char* image)
 {
@@ -202,6 +207,41 @@ void CPtzCtrlPanel::setPtzEnabled(bool enabled)
     for (CCommandButton* b : m_lens)
         b->setEnabled(enabled);
     m_speed->setEnabled(enabled);
+}
+
+void CPtzCtrlPanel::showPresets(const QList<int>& presets)
+{
+    static const QIcon mark = [] {
+        QPixmap dot(10, 10);
+        dot.fill(Qt::transparent);
+        QPainter painter(&dot);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QColor(0, 100, 0));
+        painter.setBrush(QColor(40, 170, 60));
+        painter.drawEllipse(QRectF(1, 1, 8, 8));
+        return QIcon(dot);
+    }();
+    // An empty icon keeps the numbers of all items in one column.
+    static const QIcon none = [] {
+        QPixmap blank(10, 10);
+        blank.fill(Qt::transparent);
+        return QIcon(blank);
+    }();
+    for (int i = 0; i < m_preset->count(); ++i) {
+        const bool set = presets.contains(m_preset->itemText(i).toInt());
+        m_preset->setItemIcon(i, set ? mark : none);
+        m_preset->setItemData(i, set, kPresetSetRole);
+    }
+}
+
+QList<int> CPtzCtrlPanel::shownPresets() const
+{
+    QList<int> presets;
+    for (int i = 0; i < m_preset->count(); ++i) {
+        if (m_preset->itemData(i, kPresetSetRole).toBool())
+            presets << m_preset->itemText(i).toInt();
+    }
+    return presets;
 }
 
 void CPtzCtrlPanel::onSpeedValueChange(int value)

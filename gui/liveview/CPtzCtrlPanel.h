@@ -21,6 +21,10 @@ public:
     ~CPtzCtrlPanel() override;
 
     void setPtzEnabled(bool enabled);
+    // Marks the presets set on the channel that the panel steers (a dot
+    // beside their number); the others show their number only.
+    void showPresets(const QList<int>& presets);
+    QList<int> shownPresets() const;
 
     CPTZButtons* pad() const { return m_pad; }
     // The lens button of a panel code (8 to 13), or null.

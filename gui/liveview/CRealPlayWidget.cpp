@@ -2,6 +2,8 @@
 
 #include "CAddViewProjectDlg.h"
 #include "CDisplayWidget.h"
+#include "CPTZButtons.h"
+#include "CPtzCtrlPanel.h"
 #include "CVToolBtnPanel.h"
 #include "CVideoWnd.h"
 #include "LiveSettings.h"
@@ -270,6 +272,8 @@ void CRealPlayWidget::onStopDevice(long device)
 void CRealPlayWidget::onActiveWnd(int index)
 {
     setCurrentWindow(m_firstWindow + index);
+    // The PTZ panel steers the active window's channel: its presets show.
+    showPresetsOfActiveWindow();
     const int id = m_display->videoIdOf(index);
     if (id > 0)
         emit emitSelectDeviceChannel(id & 0xFFFFFF, static_cast<unsigned>(id) >> 24);
@@ -361,6 +365,29 @@ void CRealPlayWidget::onPTZControl(int code, int value)
     if (command < 0 || !checkPower(RightPTZ))
         return;
     CGlobalLogic::instance()->sendPTZCommand(m_activeWindow, command, m_ptzSpeed, sent);
+    if (code == 15 || code == 16)
+        notePreset(value, code == 15);
+}
+
+void CRealPlayWidget::notePreset(int preset, bool set)
+{
+    const int id = m_display->videoIdOf(m_activeWindow - m_firstWindow);
+    if (id <= 0)
+        return;
+    CGlobalData::instance()->setPtzPreset(id & 0xFFFFFF, static_cast<unsigned>(id) >> 24, preset, set);
+    showPresetsOfActiveWindow();
+    // Said over the panel the person works in, on its direction pad: the
+    // preset row stays in sight with its new mark.
+    FancyMessageBox::showMessageOverWidget(m_display->videoWnd()->ptzPanel()->pad(),
+                                           set ? tr("Preset %1 set").arg(preset) : tr("Preset %1 deleted").arg(preset));
+}
+
+void CRealPlayWidget::showPresetsOfActiveWindow()
+{
+    const int id = m_display->videoIdOf(m_activeWindow - m_firstWindow);
+    const QList<int> presets =
+        id > 0 ? CGlobalData::instance()->ptzPresets(id & 0xFFFFFF, static_cast<unsigned>(id) >> 24) : QList<int>();
+    m_display->videoWnd()->ptzPanel()->showPresets(presets);
 }
 
 void CRealPlayWidget::onCruiseControl(int code, int cruise, int preset, int stay)

@@ -92,6 +92,10 @@ private slots:
     void onTalkStartFailed(long device, int result);
 
 private:
+    // A preset added (set) or deleted on the active window's channel: kept
+    // for the PTZ panel, which shows it, and told over the panel.
+    void notePreset(int preset, bool set);
+    void showPresetsOfActiveWindow();
     // Without the right bit: the tip "No Power!" and false.
     bool checkPower(int rightBit);
     void setTourPage(CRealPlayWidget* page);

@@ -14,6 +14,7 @@
 #include "shell/FancyMessageBox.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QIcon>
 #include <QMouseEvent>
@@ -268,9 +269,20 @@ void CPlaybackWidget::tellWhenLocalFileFailed(const QString& path)
 {
     // A local file plays, or fails, inside the core's call.
     int kind = 0;
-    if (CGlobalLogic::instance()->getPlayStatus(m_currentWindow, &kind) <= 0 || kind != 3)
-        FancyMessageBox::showMessage(tr("Cannot play %1: the file holds no video that this program reads")
-                                         .arg(QDir::toNativeSeparators(path)));
+    if (CGlobalLogic::instance()->getPlayStatus(m_currentWindow, &kind) > 0 && kind == 3)
+        return;
+    // Said in a tip with the whole path, and in the cell, which stays idle,
+    // with the file's name, until something plays there.
+    const QFileInfo file(path);
+    const auto why = [&](const QString& shown) {
+        if (!file.exists())
+            return tr("Cannot play %1: the file does not exist").arg(shown);
+        if (!file.isFile() || !file.isReadable())
+            return tr("Cannot play %1: the file cannot be read").arg(shown);
+        return tr("Cannot play %1: the file holds no video that this program reads").arg(shown);
+    };
+    FancyMessageBox::showMessage(why(QDir::toNativeSeparators(path)));
+    m_display->setCellNote(m_currentWindow, why(file.fileName()));
 }
 
 void CPlaybackWidget::onPlaybackRecordsByFile(QList<Tamber_RecordInfo> records)

@@ -2,6 +2,7 @@
 
 #include "CButtonPanel.h"
 #include "CMainTab.h"
+#include "COstrelMainWidget.h"
 #include "ResourceIcon.h"
 #include "CMessageBox.h"
 #include "app/CAboutDialog.h"
@@ -379,6 +380,11 @@ void CMainTabBar::onAbout()
 
 void CMainTabBar::onClose()
 {
+    // The program ends with its primary window: unsaved work is asked about
+    // before anything is let go.
+    auto* main = qobject_cast<COstrelMainWidget*>(m_window.data());
+    if (main && !main->isDetached() && !main->confirmEnd())
+        return;
     recordOpenMonitorPages();
     CFuncWidgetManager* manager = CFuncWidgetManager::instance();
     for (int id : m_tabs.keys())

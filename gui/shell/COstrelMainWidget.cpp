@@ -313,6 +313,36 @@ void COstrelMainWidget::onConfig(long deviceId)
         QMetaObject::invokeMethod(page, "selectDevice", Q_ARG(long, deviceId));
 }
 
+bool COstrelMainWidget::confirmEnd()
+{
+    if (m_endConfirmed)
+        return true;
+    CFuncWidgetManager* manager = CFuncWidgetManager::instance();
+    for (int id : manager->madeFunctions()) {
+        QWidget* page = manager->madeWidget(id);
+        if (!CFuncWidgetManager::hasUnsavedWork(page))
+            continue;
+        // The question is asked over the page it is about.
+        if (page->window() == this && m_functions.contains(id))
+            onSelectedFuction(id);
+        else if (QWidget* other = page->window()) {
+            other->showNormal();
+            other->raise();
+            other->activateWindow();
+        }
+        if (!CFuncWidgetManager::confirmLeave(page))
+            return false;
+    }
+    m_endConfirmed = true;
+    return true;
+}
+
+void COstrelMainWidget::closeWithoutQuestions()
+{
+    m_endConfirmed = true;
+    close();
+}
+
 void COstrelMainWidget::closeEvent(QCloseEvent* event)
 {
     if (m_detached) {
@@ -321,6 +351,12 @@ void COstrelMainWidget::closeEvent(QCloseEvent* event)
         m_closed = true;
         disconnect(CGlobalLogic::instance(), &CGlobalLogic::config, this, &COstrelMainWidget::onConfig);
         event->accept();
+        return;
+    }
+    // Closed by its window manager or the tray's "Quit": unsaved work of a
+    // page is asked about first, and the program stays when asked to.
+    if (!confirmEnd()) {
+        event->ignore();
         return;
     }
     // The next start opens the primary window maximised if it is so now

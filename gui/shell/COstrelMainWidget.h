@@ -46,6 +46,13 @@ public:
     bool isDetached() const { return m_detached; }
     int resizeRegion() const { return m_resizeRegion; }
 
+    // Ending the program: every page with unsaved work is shown and asks
+    // the person about it; false when one of them chose to stay. The
+    // primary window asks this when it is closed, unless it was asked
+    // already or the close is no person's (closeWithoutQuestions).
+    bool confirmEnd();
+    void closeWithoutQuestions();
+
     // The window that handles configuration requests now: the active main
     // window that is open, else the primary one (null when none).
     static COstrelMainWidget* requestHandler();
@@ -77,5 +84,7 @@ private:
     bool m_detached = false;
     // Set when the window was closed: it handles no more requests.
     bool m_closed = false;
+    // The end of the program was confirmed (or needs no question).
+    bool m_endConfirmed = false;
     QLabel* m_licence = nullptr;
 };

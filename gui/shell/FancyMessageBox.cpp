@@ -91,6 +91,12 @@ void FancyMessageBox::showMessageOver(QWidget* owner, const QString& text)
     instance()->showOver(owner, text);
 }
 
+void FancyMessageBox::showMessageOverWidget(QWidget* widget, const QString& text)
+{
+    Q_ASSERT(!qApp || QThread::currentThread() == qApp->thread());
+    instance()->showOver(widget, text, widget);
+}
+
 void FancyMessageBox::postMessage(const QString& text)
 {
     if (FancyMessageBox* tip = g_tip.loadAcquire()) {
@@ -138,7 +144,7 @@ void FancyMessageBox::slot_message(QString text)
     showOver(nullptr, text);
 }
 
-void FancyMessageBox::showOver(QWidget* owner, const QString& text)
+void FancyMessageBox::showOver(QWidget* owner, const QString& text, QWidget* area)
 {
     setText(text);
     // The window's name is its text too: what a window list, a screen reader
@@ -150,16 +156,18 @@ void FancyMessageBox::showOver(QWidget* owner, const QString& text)
     setFixedSize(QFontMetrics(paintedFont(), this).horizontalAdvance(text) + 20, kHeight);
     QWidget* over = owner ? owner->window() : frontWindow(this);
     ownByWindow(this, over);
-    place(over);
+    place(over, area && area->isVisible() ? area : nullptr);
     startFade();
 }
 
-void FancyMessageBox::place(const QWidget* over)
+void FancyMessageBox::place(const QWidget* over, const QWidget* widget)
 {
-    // Centred near the bottom of the window it speaks for, else of the
-    // screen.
+    // Centred near the bottom of the widget or window it speaks for, else of
+    // the screen.
     QRect area;
-    if (over && over != this)
+    if (widget)
+        area = QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    else if (over && over != this)
         area = over->frameGeometry();
     else if (QScreen* screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();

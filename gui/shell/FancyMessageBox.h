@@ -43,6 +43,9 @@ public:
     // Shows the text over the owner's window (GUI thread only): for a window
     // that is not the active one yet, such as a full-screen view just shown.
     static void showMessageOver(QWidget* owner, const QString& text);
+    // Shows the text over one widget of a window (GUI thread only): near the
+    // bottom of that widget, where the person works (a table, a panel).
+    static void showMessageOverWidget(QWidget* widget, const QString& text);
     static void postMessage(const QString& text);
     void emitMessage(const QString& text);
 
@@ -63,9 +66,9 @@ protected:
 
 private:
     void setUp();
-    void showOver(QWidget* owner, const QString& text);
+    void showOver(QWidget* owner, const QString& text, QWidget* area = nullptr);
     void startFade();
-    void place(const QWidget* over);
+    void place(const QWidget* over, const QWidget* area = nullptr);
     static QFont tipFont();
     QFont paintedFont() const;
 

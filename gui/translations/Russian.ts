@@ -1561,10 +1561,6 @@
             <translation>Текущая схема не сохранена. Сохранить её?</translation>
         </message>
         <message>
-            <source>OK</source>
-            <translation>ОК</translation>
-        </message>
-        <message>
             <source>Cancel</source>
             <translation>Отмена</translation>
         </message>
@@ -1583,6 +1579,26 @@
         <message>
             <source>New Scheme %1</source>
             <translation>Новая схема %1</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Сохранить</translation>
+        </message>
+        <message>
+            <source>Don't Save</source>
+            <translation>Не сохранять</translation>
+        </message>
+        <message>
+            <source>Delete the scheme "%1"?</source>
+            <translation>Удалить схему «%1»?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
         </message>
     </context>
     <context>
@@ -1965,6 +1981,30 @@
         <message>
             <source>Please select one item in the right!</source>
             <translation>Выберите элемент справа!</translation>
+        </message>
+        <message>
+            <source>No device answered the search on the local network. Check that the devices are on and connected, press "Search Again", or add a device by its address with "Manual Add".</source>
+            <translation>Ни одно устройство в локальной сети не ответило на поиск. Проверьте, что устройства включены и подключены, нажмите «Искать снова» или добавьте устройство по адресу кнопкой «Добавить вручную».</translation>
+        </message>
+        <message>
+            <source>Every device that answered the search on the local network is added already.</source>
+            <translation>Все устройства, ответившие на поиск в локальной сети, уже добавлены.</translation>
+        </message>
+        <message>
+            <source>Prompt</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>Are you sure to remove these devices: %1?</source>
+            <translation>Удалить эти устройства: %1?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
         </message>
     </context>
     <context>
@@ -2549,6 +2589,10 @@
             <source>Audio</source>
             <translation>Звук</translation>
         </message>
+        <message>
+            <source>No sound device (%1): the sound of this window cannot be heard</source>
+            <translation>Нет звукового устройства (%1): звук этого окна не слышен</translation>
+        </message>
     </context>
     <context>
         <name>CDownloadByTimeDialog</name>
@@ -2603,16 +2647,36 @@
             <translation>Форма</translation>
         </message>
         <message>
-            <source>Cancel the editor</source>
-            <translation>Выйти из правки</translation>
-        </message>
-        <message>
             <source>Not edit mode are not allowed to drag and drop the device</source>
             <translation>Перетаскивать устройства можно только в режиме правки</translation>
         </message>
         <message>
             <source>Channel has been placed!</source>
             <translation>Канал уже размещён!</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Удалить</translation>
+        </message>
+        <message>
+            <source>Prompt</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>Remove the map "%1" and everything placed on it?</source>
+            <translation>Удалить карту «%1» со всем, что на ней размещено?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
+            <source>Leave the edit mode</source>
+            <translation>Выйти из правки</translation>
         </message>
     </context>
     <context>
@@ -4480,8 +4544,8 @@
             <translation>Порт должен быть от 1 до 65535!</translation>
         </message>
         <message>
-            <source>Success!</source>
-            <translation>Успешно!</translation>
+            <source>Success! The device now has the address %1:%2</source>
+            <translation>Успешно! Новый адрес устройства: %1:%2</translation>
         </message>
     </context>
     <context>
@@ -6454,6 +6518,14 @@
             <source>Cannot play %1: the file holds no video that this program reads</source>
             <translation>Не удаётся воспроизвести %1: в файле нет видео, которое умеет читать эта программа</translation>
         </message>
+        <message>
+            <source>Cannot play %1: the file does not exist</source>
+            <translation>Не удаётся воспроизвести %1: файл не существует</translation>
+        </message>
+        <message>
+            <source>Cannot play %1: the file cannot be read</source>
+            <translation>Не удаётся воспроизвести %1: файл не читается</translation>
+        </message>
     </context>
     <context>
         <name>CPointTourDialog</name>
@@ -6602,6 +6674,14 @@
         <message>
             <source>%1 of the %2 channels opened: the view shows no more windows. Choose more windows to open them all.</source>
             <translation>Открыто каналов: %1 из %2 — в раскладке больше нет окон. Выберите больше окон, чтобы открыть все.</translation>
+        </message>
+        <message>
+            <source>Preset %1 set</source>
+            <translation>Предустановка %1 задана</translation>
+        </message>
+        <message>
+            <source>Preset %1 deleted</source>
+            <translation>Предустановка %1 удалена</translation>
         </message>
     </context>
     <context>

@@ -1561,10 +1561,6 @@
             <translation>当前方案尚未保存，是否保存？</translation>
         </message>
         <message>
-            <source>OK</source>
-            <translation>确定</translation>
-        </message>
-        <message>
             <source>Cancel</source>
             <translation>取消</translation>
         </message>
@@ -1583,6 +1579,26 @@
         <message>
             <source>New Scheme %1</source>
             <translation>新方案%1</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>Don't Save</source>
+            <translation>不保存</translation>
+        </message>
+        <message>
+            <source>Delete the scheme "%1"?</source>
+            <translation>删除方案“%1”？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
         </message>
     </context>
     <context>
@@ -1965,6 +1981,30 @@
         <message>
             <source>Please select one item in the right!</source>
             <translation>请在右侧选择一项！</translation>
+        </message>
+        <message>
+            <source>No device answered the search on the local network. Check that the devices are on and connected, press "Search Again", or add a device by its address with "Manual Add".</source>
+            <translation>局域网内没有设备响应搜索。请检查设备是否已开机并已连接，然后点击“重新搜索”，或通过“手动添加”按地址添加设备。</translation>
+        </message>
+        <message>
+            <source>Every device that answered the search on the local network is added already.</source>
+            <translation>局域网内响应搜索的设备都已添加。</translation>
+        </message>
+        <message>
+            <source>Prompt</source>
+            <translation>提示</translation>
+        </message>
+        <message>
+            <source>Are you sure to remove these devices: %1?</source>
+            <translation>确定要删除这些设备：%1？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
         </message>
     </context>
     <context>
@@ -2549,6 +2589,10 @@
             <source>Audio</source>
             <translation>音频</translation>
         </message>
+        <message>
+            <source>No sound device (%1): the sound of this window cannot be heard</source>
+            <translation>没有声音设备（%1）：无法听到此窗口的声音</translation>
+        </message>
     </context>
     <context>
         <name>CDownloadByTimeDialog</name>
@@ -2603,16 +2647,36 @@
             <translation>窗体</translation>
         </message>
         <message>
-            <source>Cancel the editor</source>
-            <translation>取消编辑</translation>
-        </message>
-        <message>
             <source>Not edit mode are not allowed to drag and drop the device</source>
             <translation>非编辑模式下不允许拖放设备</translation>
         </message>
         <message>
             <source>Channel has been placed!</source>
             <translation>通道已放置！</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>Prompt</source>
+            <translation>提示</translation>
+        </message>
+        <message>
+            <source>Remove the map "%1" and everything placed on it?</source>
+            <translation>删除地图“%1”及其上放置的全部内容？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
+        <message>
+            <source>Leave the edit mode</source>
+            <translation>退出编辑模式</translation>
         </message>
     </context>
     <context>
@@ -4480,8 +4544,8 @@
             <translation>端口必须为1到65535!</translation>
         </message>
         <message>
-            <source>Success!</source>
-            <translation>成功！</translation>
+            <source>Success! The device now has the address %1:%2</source>
+            <translation>成功！设备的地址现在是 %1:%2</translation>
         </message>
     </context>
     <context>
@@ -6454,6 +6518,14 @@
             <source>Cannot play %1: the file holds no video that this program reads</source>
             <translation>无法播放 %1：文件中没有本程序能读取的视频</translation>
         </message>
+        <message>
+            <source>Cannot play %1: the file does not exist</source>
+            <translation>无法播放 %1：文件不存在</translation>
+        </message>
+        <message>
+            <source>Cannot play %1: the file cannot be read</source>
+            <translation>无法播放 %1：无法读取文件</translation>
+        </message>
     </context>
     <context>
         <name>CPointTourDialog</name>
@@ -6602,6 +6674,14 @@
         <message>
             <source>%1 of the %2 channels opened: the view shows no more windows. Choose more windows to open them all.</source>
             <translation>已打开 %2 个通道中的 %1 个：视图中没有更多窗口。请选择更多窗口以全部打开。</translation>
+        </message>
+        <message>
+            <source>Preset %1 set</source>
+            <translation>预置点 %1 已设置</translation>
+        </message>
+        <message>
+            <source>Preset %1 deleted</source>
+            <translation>预置点 %1 已删除</translation>
         </message>
     </context>
     <context>

@@ -1561,10 +1561,6 @@
             <translation>目前的方案尚未儲存，是否儲存？</translation>
         </message>
         <message>
-            <source>OK</source>
-            <translation>確定</translation>
-        </message>
-        <message>
             <source>Cancel</source>
             <translation>取消</translation>
         </message>
@@ -1583,6 +1579,26 @@
         <message>
             <source>New Scheme %1</source>
             <translation>新方案 %1</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>儲存</translation>
+        </message>
+        <message>
+            <source>Don't Save</source>
+            <translation>不儲存</translation>
+        </message>
+        <message>
+            <source>Delete the scheme "%1"?</source>
+            <translation>刪除方案「%1」？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
         </message>
     </context>
     <context>
@@ -1965,6 +1981,30 @@
         <message>
             <source>Please select one item in the right!</source>
             <translation>請在右側選擇一項！</translation>
+        </message>
+        <message>
+            <source>No device answered the search on the local network. Check that the devices are on and connected, press "Search Again", or add a device by its address with "Manual Add".</source>
+            <translation>區域網路中沒有裝置回應搜尋。請確認裝置已開機並已連線，再按「重新搜尋」，或以「手動新增」依位址新增裝置。</translation>
+        </message>
+        <message>
+            <source>Every device that answered the search on the local network is added already.</source>
+            <translation>區域網路中回應搜尋的裝置皆已新增。</translation>
+        </message>
+        <message>
+            <source>Prompt</source>
+            <translation>提示</translation>
+        </message>
+        <message>
+            <source>Are you sure to remove these devices: %1?</source>
+            <translation>確定要移除這些裝置：%1？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
         </message>
     </context>
     <context>
@@ -2549,6 +2589,10 @@
             <source>Audio</source>
             <translation>音訊</translation>
         </message>
+        <message>
+            <source>No sound device (%1): the sound of this window cannot be heard</source>
+            <translation>沒有音訊裝置（%1）：無法聽到此視窗的聲音</translation>
+        </message>
     </context>
     <context>
         <name>CDownloadByTimeDialog</name>
@@ -2603,16 +2647,36 @@
             <translation>表單</translation>
         </message>
         <message>
-            <source>Cancel the editor</source>
-            <translation>取消編輯</translation>
-        </message>
-        <message>
             <source>Not edit mode are not allowed to drag and drop the device</source>
             <translation>非編輯模式下不能拖放裝置</translation>
         </message>
         <message>
             <source>Channel has been placed!</source>
             <translation>此通道已放置！</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>移除</translation>
+        </message>
+        <message>
+            <source>Prompt</source>
+            <translation>提示</translation>
+        </message>
+        <message>
+            <source>Remove the map "%1" and everything placed on it?</source>
+            <translation>移除地圖「%1」及其上放置的所有內容？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
+        <message>
+            <source>Leave the edit mode</source>
+            <translation>結束編輯模式</translation>
         </message>
     </context>
     <context>
@@ -4480,8 +4544,8 @@
             <translation>連接埠必須為 1 到 65535！</translation>
         </message>
         <message>
-            <source>Success!</source>
-            <translation>成功！</translation>
+            <source>Success! The device now has the address %1:%2</source>
+            <translation>成功！裝置的位址現在是 %1:%2</translation>
         </message>
     </context>
     <context>
@@ -6454,6 +6518,14 @@
             <source>Cannot play %1: the file holds no video that this program reads</source>
             <translation>無法播放 %1：檔案中沒有本程式能讀取的視訊</translation>
         </message>
+        <message>
+            <source>Cannot play %1: the file does not exist</source>
+            <translation>無法播放 %1：檔案不存在</translation>
+        </message>
+        <message>
+            <source>Cannot play %1: the file cannot be read</source>
+            <translation>無法播放 %1：無法讀取檔案</translation>
+        </message>
     </context>
     <context>
         <name>CPointTourDialog</name>
@@ -6602,6 +6674,14 @@
         <message>
             <source>%1 of the %2 channels opened: the view shows no more windows. Choose more windows to open them all.</source>
             <translation>已開啟 %2 個通道中的 %1 個：畫面中沒有更多視窗。請選擇更多視窗以全部開啟。</translation>
+        </message>
+        <message>
+            <source>Preset %1 set</source>
+            <translation>預設點 %1 已設定</translation>
+        </message>
+        <message>
+            <source>Preset %1 deleted</source>
+            <translation>預設點 %1 已刪除</translation>
         </message>
     </context>
     <context>

@@ -95,8 +95,8 @@ struct DeviceConf {
 // set, else what a device of its channels reports: a camera (2) for one
 // analog channel and no digital ones, a network recorder (3) for a recorder
 // with digital channels (hybrids too: the type that offers the digital
-// channel settings), an analog recorder (0) otherwise. A decoder reports 3
-// as a network recorder does (set dev_type = 3 with its digital channels).
+// channel settings), an analog recorder (0) otherwise. A decoder reports a
+// kind of its own, 6 (set dev_type = 6 with its analog and digital outputs).
 int deviceTypeOf(const DeviceConf& conf);
 
 // The name the device reports for a channel (counted from 0): its entry of

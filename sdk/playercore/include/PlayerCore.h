@@ -42,6 +42,7 @@ enum Error : int {
     kErrWrite = 6,       // a file could not be written
     kErrBufferFull = 7,  // input dropped
     kErrDecoder = 8,
+    kErrFormat = 9,      // a file without pictures, or of pictures no decoder here reads
 };
 
 struct Rect {

@@ -14,6 +14,13 @@
 
 namespace playercore {
 
+// Whether the sound output (the ALSA device named by OSTREL_AUDIO_OUTPUT,
+// "default" when unset) opens now for 16-bit sound: false without such a
+// device, or when it refuses the format. A device that another program
+// holds (busy) counts as there. `name` gets the device's name, `why` the
+// reason it did not open.
+bool soundOutputAvailable(std::string* name = nullptr, std::string* why = nullptr);
+
 // Interleaved 16-bit samples of a sound file.
 struct PcmSound {
     unsigned rate = 0;

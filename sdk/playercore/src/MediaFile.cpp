@@ -416,6 +416,109 @@ bool MediaFile::scanRaw(std::string* error)
     return true;
 }
 
+namespace {
+
+// AVI index entries' flag of a key frame.
+constexpr uint32_t kAviKeyFrame = 0x10;
+
+// The first picture of an MPEG-4 Part 2 chunk is an intra picture: a video
+// object plane (00 00 01 B6) whose coding type (its next two bits) is 0.
+bool mpeg4HasKey(const uint8_t* d, size_t len)
+{
+    for (size_t i = 0; i + 4 < len; ++i) {
+        if (d[i] == 0 && d[i + 1] == 0 && d[i + 2] == 1 && d[i + 3] == 0xB6)
+            return (d[i + 4] >> 6) == 0;
+    }
+    return false;
+}
+
+bool isMpeg4Part2(uint32_t fourcc)
+{
+    static const char* const kTags[] = {"FMP4", "fmp4", "XVID", "xvid", "DIVX", "divx", "DX50", "dx50",
+                                        "MP4V", "mp4v", "M4S2", "m4s2", "3IV2", "3iv2"};
+    for (const char* t : kTags) {
+        if (fourcc == le32(reinterpret_cast<const uint8_t*>(t)))
+            return true;
+    }
+    return false;
+}
+
+bool isH264(uint32_t fourcc)
+{
+    static const char* const kTags[] = {"H264", "h264", "X264", "x264", "AVC1", "avc1", "DAVC", "davc"};
+    for (const char* t : kTags) {
+        if (fourcc == le32(reinterpret_cast<const uint8_t*>(t)))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string MediaFile::videoFourccText() const
+{
+    if (videoFourcc_ == 0)
+        return std::string();
+    std::string t;
+    for (int i = 0; i < 4; ++i) {
+        const char c = char((videoFourcc_ >> (8 * i)) & 0xFF);
+        t += (c >= 32 && c < 127) ? c : '?';
+    }
+    return t;
+}
+
+// The stream list of the header: the first video stream's number and the
+// FourCC of its pictures (the bitmap header's compression, else the stream
+// header's handler), and the bytes of its format after the bitmap header
+// (what a decoder needs first, such as MPEG-4's video object layer).
+void MediaFile::scanAviStreams(uint64_t from, uint64_t end)
+{
+    int stream = 0;
+    uint64_t off = from;
+    while (off + 12 <= end) {
+        uint8_t c[12];
+        if (!preadAll(fd_, c, 12, off))
+            return;
+        const uint32_t sz = le32(c + 4);
+        const uint64_t next = off + 8 + sz + (sz & 1);
+        if (std::memcmp(c, "LIST", 4) == 0 && std::memcmp(c + 8, "strl", 4) == 0) {
+            uint32_t type = 0, handler = 0, compression = 0;
+            std::vector<uint8_t> extra;
+            for (uint64_t in = off + 12; in + 8 <= std::min(next, end);) {
+                uint8_t h[8];
+                if (!preadAll(fd_, h, 8, in))
+                    break;
+                const uint32_t len = le32(h + 4);
+                if (std::memcmp(h, "strh", 4) == 0 && len >= 8) {
+                    uint8_t t[8];
+                    if (preadAll(fd_, t, 8, in + 8)) {
+                        type = le32(t);
+                        handler = le32(t + 4);
+                    }
+                } else if (std::memcmp(h, "strf", 4) == 0 && len >= 40) {
+                    uint8_t b[40];
+                    if (preadAll(fd_, b, 40, in + 8)) {
+                        compression = le32(b + 16);
+                        // A decoder's first bytes are small; more is no format.
+                        const uint32_t more = std::min<uint32_t>(len - 40, 64 * 1024);
+                        extra.resize(more);
+                        if (more > 0 && !preadAll(fd_, extra.data(), more, in + 8 + 40))
+                            extra.clear();
+                    }
+                }
+                in += 8 + uint64_t(len) + (len & 1);
+            }
+            if (type == le32(reinterpret_cast<const uint8_t*>("vids")) && videoStream_ < 0) {
+                videoStream_ = stream;
+                videoFourcc_ = compression != 0 ? compression : handler;
+                videoExtradata_ = std::move(extra);
+            }
+            ++stream;
+        }
+        off = next;
+    }
+}
+
 bool MediaFile::scanAvi(std::string* error)
 {
     uint8_t h[12];
@@ -426,7 +529,7 @@ bool MediaFile::scanAvi(std::string* error)
     }
     const uint64_t riffEnd = std::min<uint64_t>(size_, 8 + uint64_t(le32(h + 4)));
     // walk the chunks of a list [off, end); returns false on a broken chunk
-    uint64_t moviStart = 0, moviEnd = 0;
+    uint64_t moviStart = 0, moviEnd = 0, idx1 = 0, idx1End = 0;
     uint64_t off = 12;
     while (off + 8 <= riffEnd) {
         uint8_t c[12];
@@ -447,7 +550,11 @@ bool MediaFile::scanAvi(std::string* error)
                     width_ = int(std::min<uint32_t>(le32(a + 8 + 32), 8192));
                     height_ = int(std::min<uint32_t>(le32(a + 8 + 36), 8192));
                 }
+                scanAviStreams(off + 12, std::min(end, riffEnd));
             }
+        } else if (std::memcmp(c, "idx1", 4) == 0) {
+            idx1 = off + 8;
+            idx1End = std::min(end, riffEnd);
         }
         off = end + (sz & 1);
     }
@@ -456,6 +563,18 @@ bool MediaFile::scanAvi(std::string* error)
             *error = "AVI file without a movi list";
         return false;
     }
+    // Video chunks are those of the video stream ("00dc", "00db"), or any
+    // such chunk when the header names no video stream.
+    char videoId[3] = {0, 0, 0};
+    if (videoStream_ >= 0 && videoStream_ < 100) {
+        videoId[0] = char('0' + videoStream_ / 10);
+        videoId[1] = char('0' + videoStream_ % 10);
+    }
+    const bool mpeg4 = isMpeg4Part2(videoFourcc_);
+    // Pictures of other formats than H.264 and MPEG-4 Part 2 are key frames
+    // as the file's index marks them; without one, every picture counts as
+    // one (a seek then starts where it lands).
+    const bool otherFormat = videoFourcc_ != 0 && !mpeg4 && !isH264(videoFourcc_);
     off = moviStart;
     while (off + 8 <= moviEnd) {
         uint8_t c[16];
@@ -480,7 +599,8 @@ bool MediaFile::scanAvi(std::string* error)
         ff.offset = off;
         ff.dataOffset = data;
         ff.dataLen = sz;
-        if (c[2] == 'd' && (c[3] == 'c' || c[3] == 'b')) {
+        const bool ofVideoStream = videoId[0] == 0 || (c[0] == videoId[0] && c[1] == videoId[1]);
+        if (c[2] == 'd' && (c[3] == 'c' || c[3] == 'b') && ofVideoStream) {
             ff.video = true;
             uint8_t p[8];
             if (sz >= 8 && preadAll(fd_, p, 8, data) && p[0] == 0 && p[1] == 0 && p[2] == 0 && p[3] == 0xFD) {
@@ -489,10 +609,12 @@ bool MediaFile::scanAvi(std::string* error)
                 ff.dateWord = le32(p + 4);
                 ff.dataOffset += 8;
                 ff.dataLen -= 8;
+            } else if (otherFormat) {
+                ff.key = true;
             } else {
                 std::vector<uint8_t> head(std::min<uint32_t>(sz, 512));
                 if (!head.empty() && preadAll(fd_, head.data(), head.size(), data))
-                    ff.key = annexBHasKey(head.data(), head.size());
+                    ff.key = mpeg4 ? mpeg4HasKey(head.data(), head.size()) : annexBHasKey(head.data(), head.size());
             }
             if (ff.dataLen > 0)
                 frames_.push_back(ff);
@@ -503,12 +625,53 @@ bool MediaFile::scanAvi(std::string* error)
         }
         off = data + sz;
     }
+    if (otherFormat && idx1 != 0)
+        markAviIndexKeys(idx1, idx1End, moviStart);
     if (frames_.empty()) {
         if (error)
             *error = "no frames in the AVI file";
         return false;
     }
     return true;
+}
+
+// The key frames as the AVI index (idx1) marks them. Its offsets count from
+// the "movi" list's type (most writers) or from the file's start.
+void MediaFile::markAviIndexKeys(uint64_t from, uint64_t end, uint64_t moviStart)
+{
+    std::vector<uint8_t> index(size_t(std::min<uint64_t>(end - from, 64ull * 1024 * 1024)));
+    if (index.size() < 16 || !preadAll(fd_, index.data(), index.size(), from))
+        return;
+    std::vector<std::pair<uint64_t, bool>> entries;  // chunk offset, key
+    for (size_t i = 0; i + 16 <= index.size(); i += 16) {
+        const uint8_t* e = index.data() + i;
+        if (e[2] == 'd' && (e[3] == 'c' || e[3] == 'b'))
+            entries.emplace_back(le32(e + 8), (le32(e + 4) & kAviKeyFrame) != 0);
+    }
+    if (entries.empty())
+        return;
+    std::vector<uint64_t> videoOffsets;
+    for (const FileFrame& f : frames_) {
+        if (f.video)
+            videoOffsets.push_back(f.offset);
+    }
+    const auto has = [&](uint64_t at) { return std::binary_search(videoOffsets.begin(), videoOffsets.end(), at); };
+    uint64_t base = moviStart - 4;
+    if (!has(base + entries.front().first))
+        base = has(entries.front().first) ? 0 : UINT64_MAX;
+    if (base == UINT64_MAX)
+        return;
+    std::vector<std::pair<uint64_t, bool>> keys;
+    for (const auto& e : entries)
+        keys.emplace_back(base + e.first, e.second);
+    std::sort(keys.begin(), keys.end());
+    for (FileFrame& f : frames_) {
+        if (!f.video)
+            continue;
+        const auto it = std::lower_bound(keys.begin(), keys.end(), std::make_pair(f.offset, false));
+        if (it != keys.end() && it->first == f.offset)
+            f.key = it->second;
+    }
 }
 
 bool MediaFile::read(size_t index, std::vector<uint8_t>& out) const

@@ -2,6 +2,7 @@
 // elementary stream (Annex B, as encoders write ".h264" files) or an AVI file.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,6 +36,16 @@ public:
     int height() const { return height_; }
     bool isAvi() const { return avi_; }
     bool isAnnexB() const { return annexB_; }
+    // The FourCC that an AVI file's header gives its video (0 for other
+    // files, whose video is H.264, and for an AVI without a video stream
+    // header), as text; and the bytes of its format after the bitmap header.
+    uint32_t videoFourcc() const { return videoFourcc_; }
+    std::string videoFourccText() const;
+    const std::vector<uint8_t>& videoExtradata() const { return videoExtradata_; }
+    bool hasVideo() const
+    {
+        return std::any_of(frames_.begin(), frames_.end(), [](const FileFrame& f) { return f.video; });
+    }
     // the bytes that hold frames: positions are measured over this range
     uint64_t dataStart() const { return frames_.empty() ? 0 : frames_.front().offset; }
     uint64_t dataEnd() const { return frames_.empty() ? 0 : frames_.back().dataOffset + frames_.back().dataLen; }
@@ -50,12 +61,17 @@ private:
     bool scanRaw(std::string* error);
     bool scanAvi(std::string* error);
     bool scanAnnexB(std::string* error);
+    void scanAviStreams(uint64_t from, uint64_t end);
+    void markAviIndexKeys(uint64_t from, uint64_t end, uint64_t moviStart);
     int fd_ = -1;
     uint64_t size_ = 0;
     int fps_ = 25;
     int width_ = 0, height_ = 0;
     bool avi_ = false;
     bool annexB_ = false;
+    int videoStream_ = -1;
+    uint32_t videoFourcc_ = 0;
+    std::vector<uint8_t> videoExtradata_;
     std::vector<FileFrame> frames_;
 };
 

@@ -21,6 +21,7 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
 #include <libavutil/buffer.h>
 }
 
@@ -95,17 +96,18 @@ struct QueuedFrame {
     uint8_t fps = 0;
 };
 
-// H.264 decoder of one port; used only by the port's worker thread. Its
-// pictures' buffers come from the pools shared by the decoders of their size.
+// The decoder of one port (H.264, or the format an AVI file names); used
+// only by the port's worker thread. Its pictures' buffers come from the pools
+// shared by the decoders of their size.
 struct Decoder {
     PictureBufferSource pictures;  // outlives ctx (freed in the destructor's body)
     AVCodecContext* ctx = nullptr;
     AVPacket* pkt = nullptr;
     AVFrame* frame = nullptr;
 
-    bool init()
+    bool init(AVCodecID id = AV_CODEC_ID_H264, const std::vector<uint8_t>& extradata = {})
     {
-        const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+        const AVCodec* codec = avcodec_find_decoder(id);
         if (!codec)
             return false;
         ctx = avcodec_alloc_context3(codec);
@@ -113,6 +115,13 @@ struct Decoder {
         frame = av_frame_alloc();
         if (!ctx || !pkt || !frame)
             return false;
+        if (!extradata.empty()) {
+            ctx->extradata = static_cast<uint8_t*>(av_mallocz(extradata.size() + AV_INPUT_BUFFER_PADDING_SIZE));
+            if (!ctx->extradata)
+                return false;
+            std::memcpy(ctx->extradata, extradata.data(), extradata.size());
+            ctx->extradata_size = int(extradata.size());
+        }
         ctx->thread_count = 1;
         ctx->flags |= AV_CODEC_FLAG_LOW_DELAY;
         pictures.attach(ctx);
@@ -742,11 +751,21 @@ void closePort(int idx, Port& p, std::unique_lock<std::mutex>& lk)
     resetPicture(p);
 }
 
-std::shared_ptr<Session> newSession()
+std::shared_ptr<Session> newSession(AVCodecID codec = AV_CODEC_ID_H264, const std::vector<uint8_t>& extradata = {})
 {
     auto s = std::make_shared<Session>();
-    s->decoderOk = s->dec.init();
+    s->decoderOk = s->dec.init(codec, extradata);
     return s;
+}
+
+// The format of a file's video: what its AVI header names (by the FourCCs
+// that libavformat knows for AVI), H.264 for every other file.
+AVCodecID videoCodecOf(const MediaFile& file)
+{
+    if (file.videoFourcc() == 0)
+        return AV_CODEC_ID_H264;
+    const AVCodecTag* const tags[] = {avformat_get_riff_video_tags(), nullptr};
+    return av_codec_get_id(tags, file.videoFourcc());
 }
 
 // Counts a frame taken from the input and applies the ring's dropping
@@ -982,11 +1001,18 @@ bool openFile(int port, const std::string& path)
         std::lock_guard<std::mutex> lk(p->m);
         return fail(*p, kErrOpenFile);
     }
+    // A file that holds no pictures, or pictures of a format without a
+    // decoder here, is refused: it would play nothing.
+    const AVCodecID codec = videoCodecOf(*file);
+    if (!file->hasVideo() || codec == AV_CODEC_ID_NONE || !avcodec_find_decoder(codec)) {
+        std::lock_guard<std::mutex> lk(p->m);
+        return fail(*p, kErrFormat);
+    }
     std::unique_lock<std::mutex> lk(p->m);
     if (p->kind != Kind::Closed)
         return fail(*p, kErrState);
     reapWorker(port, *p, lk);
-    p->session = newSession();
+    p->session = newSession(codec, file->videoExtradata());
     if (!p->session->decoderOk) {
         p->session.reset();
         return fail(*p, kErrDecoder);

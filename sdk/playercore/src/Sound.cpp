@@ -2,6 +2,7 @@
 #include "Sound.h"
 
 #include "Alsa.h"
+#include "SoundFile.h"
 
 #include <cerrno>
 #include <string>
@@ -14,6 +15,24 @@ constexpr unsigned kPeriodsPerSecond = 25;  // 40 ms, one audio frame of a devic
 constexpr unsigned kPeriods = 8;
 
 }  // namespace
+
+bool soundOutputAvailable(std::string* name, std::string* why)
+{
+    const std::string device = alsa::deviceName("OSTREL_AUDIO_OUTPUT");
+    if (name)
+        *name = device;
+    std::string reason;
+    snd_pcm_t* pcm = alsa::open(device, SND_PCM_STREAM_PLAYBACK, 8000, 8000 / kPeriodsPerSecond, kPeriods, &reason);
+    if (pcm) {
+        alsa::close(pcm);
+        return true;
+    }
+    if (reason == snd_strerror(-EBUSY))
+        return true;
+    if (why)
+        *why = reason;
+    return false;
+}
 
 SoundOut::~SoundOut()
 {

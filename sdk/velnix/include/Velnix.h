@@ -36,6 +36,7 @@ enum {
     VELNIX_ERR_WRITE = 6,
     VELNIX_ERR_BUFFER_FULL = 7,  /* input dropped up to the next key frame */
     VELNIX_ERR_DECODER = 8,
+    VELNIX_ERR_FORMAT = 9,       /* a file without pictures, or of pictures no decoder here reads */
 };
 
 enum { VELNIX_STREAM_REALTIME = 0, VELNIX_STREAM_FILE = 1 };

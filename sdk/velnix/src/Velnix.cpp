@@ -9,7 +9,8 @@
 namespace pc = playercore;
 
 static_assert(sizeof(VELNIX_Rect) == 16, "VELNIX_Rect layout");
-static_assert(int(VELNIX_ERR_BUFFER_FULL) == int(pc::kErrBufferFull) && int(VELNIX_ERR_DECODER) == int(pc::kErrDecoder),
+static_assert(int(VELNIX_ERR_BUFFER_FULL) == int(pc::kErrBufferFull) && int(VELNIX_ERR_DECODER) == int(pc::kErrDecoder)
+                  && int(VELNIX_ERR_FORMAT) == int(pc::kErrFormat),
               "error codes pass through unchanged");
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "DevsimModelsTest.h"
 
+#include "devices/DeviceKind.h"
 #include "shell/FancyMessageBox.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ protected:
     }
 
     // A decoder row as the decoder tree has it (name, id, device type).
-    std::unique_ptr<QMimeData> decoderRow(long id, const QString& name, int deviceType = 3)
+    std::unique_ptr<QMimeData> decoderRow(long id, const QString& name, int deviceType = DeviceKind::kDecoder)
     {
         auto* row = new QStandardItem(name);
         row->setData(name, RoleName);

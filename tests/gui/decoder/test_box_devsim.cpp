@@ -33,9 +33,11 @@ constexpr int kRecord0 = 296;
 constexpr int kEntry1 = kRecord0 + 20;
 
 const std::string kIni = "[device.Wall]\naddress = 127.0.0.151\npassword = wall1\nanalog = 4\ndigital = 4\n"
-                         "dev_type = 3\n"
+                         "dev_type = 6\n"
                          "[device.Cam]\naddress = 127.0.0.152\npassword = cam1\nanalog = 4\n"
                          "[device.Big]\naddress = 127.0.0.153\npassword = big1\nanalog = 0\ndigital = 10\n"
+                         "dev_type = 6\n"
+                         "[device.Nvr]\naddress = 127.0.0.154\npassword = nvr1\nanalog = 0\ndigital = 2\n"
                          "dev_type = 3\n";
 
 int32_t get32(const std::vector<char>& b, int off)
@@ -179,6 +181,31 @@ TEST_F(DecoderBoxTest, TenDigitalOutputs)
     // A decoder that is not there.
     EXPECT_FALSE(box.setDecoder(9999));
     EXPECT_EQ(tip(), "The device's id is not existing!Please delete this PreProgram and add the device again!");
+}
+
+// The decoder tree offers decoders only: a network recorder with digital
+// channels is none; and a decoder's analog channels are outputs, not
+// cameras for the camera tree.
+TEST_F(DecoderBoxTest, OnlyDecodersAreOfferedAsDecoders)
+{
+    const int nvr = add("Nvr", "nvr1");
+    ASSERT_GT(nvr, 0);
+    ASSERT_TRUE(waitFor([&] {
+        QStandardItem* row = models->findDeviceItem(ModelDeviceTree, nvr);
+        return loggedIn(nvr) && row && row->data(RoleOnline).toInt() > 0;
+    }));
+    Tamber_DeviceInfo d;
+    std::memset(&d, 0, sizeof d);
+    ASSERT_EQ(logic->getDeviceInfo(nvr, &d), 1);
+    EXPECT_EQ(d.DeviceType, DeviceKind::kNetworkRecorder);
+    EXPECT_EQ(CModelManager::deviceTypeText(d.DeviceType), "NVR");
+    ASSERT_EQ(logic->getDeviceInfo(wall, &d), 1);
+    EXPECT_EQ(CModelManager::deviceTypeText(d.DeviceType), "DEC");
+    EXPECT_NE(models->findDeviceItem(ModelDecoderRecorders, wall), nullptr);
+    EXPECT_EQ(models->findDeviceItem(ModelDecoderRecorders, nvr), nullptr);
+    EXPECT_EQ(models->findDeviceItem(ModelDecoderRecorders, cam), nullptr);
+    EXPECT_EQ(models->findDeviceItem(ModelDecoderCameras, wall), nullptr);
+    EXPECT_NE(models->findDeviceItem(ModelDecoderCameras, cam), nullptr);
 }
 
 TEST_F(DecoderBoxTest, WallColoursFollowTheDecodersLogin)

@@ -2,11 +2,13 @@
 // window maximised: the decoder page (home page "Decoder") with a stored
 // simulated decoder placed on the wall of the administrator's scheme file,
 // its output box opened by a double click on it, and still seen over the
-// window after a click in the page's camera tree. The screens are kept as
-// "decoder_program*.png".
+// window after a click in the page's camera tree. In the window as it opens,
+// the whole wall is seen, and closing the program asks about a scheme made
+// and not saved. The screens are kept as "decoder_program*.png".
 
 #include "DevSimProcess.h"
 #include "GuiResources.h"
+#include "PollUntil.h"
 #include "ProgramUnderXvfb.h"
 #include "TempHome.h"
 
@@ -32,7 +34,7 @@ TEST(DecoderProgram, TheOutputBoxOfASimulatedDecoderOnTheWall)
     DevSimProcess sim;
     std::string error;
     ASSERT_TRUE(sim.start("[device.Wall]\naddress = 127.0.0.236\npassword = wall1\nanalog = 4\ndigital = 4\n"
-                          "dev_type = 3\n",
+                          "dev_type = 6\n",
                           &error))
         << error;
     const auto wall = sim.device("Wall");
@@ -63,12 +65,13 @@ TEST(DecoderProgram, TheOutputBoxOfASimulatedDecoderOnTheWall)
     const QString name = QStringLiteral("decoder_program.png");
 
     // "Decoder" (home page, maximised on the 1600 x 1200 screen): the
-    // scheme's wall with the decoder in the colour of a logged-in decoder.
+    // scheme's wall, scaled to the view (about 0.7), with the decoder in the
+    // colour of a logged-in decoder.
     const QRect wallView(QPoint(185, 108), QSize(1405, 1040));
     const QColor connected(49, 135, 194);
     const auto isConnected = [&](const QColor& c) { return c == connected; };
     ASSERT_TRUE(program.clickUntil(QPoint(217, 981), name, [&](const QImage& shot) {
-        return Program::countPixels(shot, wallView, isConnected) >= 20000;
+        return Program::countPixels(shot, wallView, isConnected) >= 10000;
     }, 60000)) << "the decoder is not on the wall or not logged in";
 
     // A double click on it (the middle of its colour) opens its output box:
@@ -130,4 +133,105 @@ TEST(DecoderProgram, TheOutputBoxOfASimulatedDecoderOnTheWall)
         return analogAfter >= 3000 && digitalAfter >= 1200;
     })) << "the output box went behind the window: " << analogAfter << " " << digitalAfter;
     EXPECT_EQ(program.process().state(), QProcess::Running);
+}
+
+// The window as it opens (not maximised): a decoder placed near the far
+// corner of the wall is seen there, as the whole wall fits the view; a
+// scheme made and not saved is asked about when the program is closed:
+// Escape (Cancel) keeps the program, Return (Save) writes the scheme and
+// ends it. The screens are kept as "decoder_program_restored*.png".
+TEST(DecoderProgram, TheWallFitsTheWindowAndAnUnsavedSchemeIsAskedAboutAtTheEnd)
+{
+    TempHome home;
+    ASSERT_TRUE(GuiResources::installInto(home.path()));
+    DevSimProcess sim;
+    std::string error;
+    ASSERT_TRUE(sim.start("[device.Wall]\naddress = 127.0.0.239\npassword = wall1\nanalog = 4\ndigital = 4\n"
+                          "dev_type = 6\n",
+                          &error))
+        << error;
+    const auto wall = sim.device("Wall");
+    ASSERT_TRUE(Program::storeAdminDevices(
+        {{"Wall", QString::fromStdString(wall.ip), wall.port, QStringLiteral("wall1")}}));
+    const QString user = home.path() + QStringLiteral("/data/users/admin");
+    const QString schemes = user + QStringLiteral("/DecoderXml.xml");
+    ASSERT_TRUE(QDir().mkpath(user));
+    {
+        QFile scheme(schemes);
+        ASSERT_TRUE(scheme.open(QIODevice::WriteOnly));
+        scheme.write("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+                     "<PPRPROGRAM>\n"
+                     "    <PROGRAM id=\"1\" name=\"Lobby wall\" used=\"1\">\n"
+                     "        <WND devID=\"1\" name=\"Wall\" left=\"1850\" top=\"900\" right=\"1949\" bottom=\"979\" />\n"
+                     "    </PROGRAM>\n"
+                     "    <GLOBAL index=\"2\" />\n"
+                     "</PPRPROGRAM>\n");
+    }
+
+    Program program(home.path());
+    ASSERT_TRUE(program.hasDisplay()) << "no Xvfb or no window manager";
+    const auto main = program.startLoggedIn();
+    ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
+    const QPoint origin = main.rect.topLeft();
+    const QRect window(origin, Program::mainWindowSize());
+
+    // "Decoder": the whole wall in the view, the decoder in its lower right
+    // corner in the colour of a logged-in decoder.
+    const QRect lowerRight(origin + QPoint(185 + 885 / 2, 108 + 560 / 2), QSize(885 / 2, 560 / 2));
+    const QColor connected(49, 135, 194);
+    ASSERT_TRUE(program.clickUntil(origin + Program::homeButton(2, 1), QStringLiteral("decoder_program_restored.png"),
+                                   [&](const QImage& shot) {
+                                       return Program::countPixels(shot, lowerRight, [&](const QColor& c) {
+                                                  return c == connected;
+                                              }) >= 600;
+                                   },
+                                   60000))
+        << "the decoder near the wall's far corner is not seen";
+
+    // "New", its name dialog answered with Return: a scheme made, not saved.
+    const QPoint newButton = origin + QPoint(1011, 686);
+    const QList<Program::Geometry> before = program.windows();
+    Program::Geometry nameDialog;
+    for (int i = 0; i < 4 && !nameDialog.window; ++i) {
+        program.click(newButton);
+        nameDialog = program.waitForNewWindow(before, 15000);
+    }
+    ASSERT_NE(nameDialog.window, WId(0)) << "no name dialog";
+    program.key(nameDialog.window, QStringLiteral("Return"));
+    ASSERT_TRUE(pollUntil([&] { return !program.isShown(nameDialog.window); }, 20000));
+
+    // The close button asks; Escape keeps the program and the scheme.
+    const QPoint close = origin + QPoint(1065, 35);
+    const auto question = [&] {
+        const QList<Program::Geometry> shown = program.windows();
+        Program::Geometry box;
+        for (int i = 0; i < 4 && !box.window; ++i) {
+            program.click(close);
+            box = program.waitForNewWindow(shown, 15000);
+        }
+        return box;
+    };
+    Program::Geometry box = question();
+    ASSERT_NE(box.window, WId(0)) << "closing asked nothing";
+    EXPECT_TRUE(window.contains(box.rect.center()));
+    program.stillScreenshot(QStringLiteral("decoder_program_restored_question.png"));
+    program.key(box.window, QStringLiteral("Escape"));
+    ASSERT_TRUE(pollUntil([&] { return !program.isShown(box.window); }, 20000));
+    EXPECT_EQ(program.process().state(), QProcess::Running);
+    EXPECT_TRUE(program.isShown(main.window));
+    QFile kept(schemes);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(kept.readAll().contains("New Scheme 1"));
+    kept.close();
+
+    // Asked again, Return saves: the program ends and the file holds both.
+    box = question();
+    ASSERT_NE(box.window, WId(0)) << "closing asked nothing the second time";
+    program.key(box.window, QStringLiteral("Return"));
+    ASSERT_TRUE(program.process().waitForFinished(60000));
+    EXPECT_EQ(program.process().exitCode(), 0);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const QByteArray text = kept.readAll();
+    EXPECT_TRUE(text.contains("name=\"New Scheme 1\"")) << text.constData();
+    EXPECT_TRUE(text.contains("name=\"Lobby wall\"")) << text.constData();
 }

@@ -17,9 +17,11 @@
 #include "shell/CMessageBox.h"
 #include "shell/CMyFilterTreeView.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -190,6 +192,9 @@ TEST_F(PageTest, TheNameDialogRefusesBadNames)
     EXPECT_EQ(page.comboBox()->count(), 1);
 }
 
+// Leaving a scheme made and not saved asks "Save", "Don't Save" or
+// "Cancel": Cancel (or Escape) stays on it, still being edited; Don't Save
+// drops it; Save writes it. "Delete" asks before a whole scheme goes.
 TEST_F(PageTest, LeavingAnUnsavedSchemeAsksAndDeleteMovesOn)
 {
     writeSchemes("<PPRPROGRAM><PROGRAM id=\"1\" name=\"A\" used=\"1\"/><PROGRAM id=\"2\" name=\"B\" used=\"1\"/>"
@@ -199,34 +204,70 @@ TEST_F(PageTest, LeavingAnUnsavedSchemeAsksAndDeleteMovesOn)
     EXPECT_EQ(page.comboBox()->currentText(), "B");
     EXPECT_FALSE(page.schemes()->findSchemeById(1)->used);
 
-    struct Case {
-        int button; // 0 "OK", 1 "Cancel"
-        bool written;
+    const QString made = pressNew(page);
+    auto row = decoderRow(42, "Dec");
+    dropOnScene(page.scene(), {300, 200}, row.get());
+    struct Answer {
+        const char* name;
+        std::function<void(CMessageBox*)> give;
     };
-    for (const Case& c : {Case{1, false}, Case{0, true}}) {
-        SCOPED_TRACE(c.button);
-        pressNew(page);
-        const QString made = page.comboBox()->currentText();
-        QString question;
+    const Answer stays[] = {
+        {"Cancel", [](CMessageBox* box) { box->buttons().at(2)->click(); }},
+        {"Escape", [](CMessageBox* box) { box->reject(); }},
+    };
+    for (const Answer& a : stays) {
+        SCOPED_TRACE(a.name);
+        QStringList asked;
         onNextModal<CMessageBox>([&](CMessageBox* box) {
-            question = box->text();
-            box->buttons().at(c.button)->click();
+            asked << box->text();
+            for (QAbstractButton* b : box->buttons())
+                asked << b->text();
+            a.give(box);
         });
         page.comboBox()->setCurrentIndex(0);
-        EXPECT_EQ(question, "Current Scheme has not been saved, do you want to save it or not?");
-        EXPECT_EQ(page.comboBox()->currentText(), "A");
-        EXPECT_FALSE(page.isUnsaved());
-        EXPECT_FALSE(page.isEditing());
-        EXPECT_EQ(readFile(file).contains(made.toUtf8()), c.written);
-        if (!c.written) {
-            // Only the choice of "A" reached the file.
-            EXPECT_EQ(fileSchemes(), QStringList({"1 A used", "2 B"}));
-        }
-        EXPECT_NE(page.comboBox()->findText(made), -1) << "the new scheme stays in the combo";
+        EXPECT_EQ(asked, QStringList({"Current Scheme has not been saved, do you want to save it or not?", "Save",
+                                      "Don't Save", "Cancel"}));
+        EXPECT_EQ(page.comboBox()->currentText(), made) << "the combo stays on the scheme being edited";
+        ASSERT_NE(page.currentScheme(), nullptr);
+        EXPECT_EQ(page.currentScheme()->name, made);
+        EXPECT_TRUE(page.isEditing());
+        EXPECT_TRUE(page.isUnsaved());
+        EXPECT_EQ(page.scene()->itemCount(), 1) << "the decoder placed stays";
+        EXPECT_FALSE(readFile(file).contains(made.toUtf8()));
     }
 
-    // "Delete" takes the shown scheme at once; the neighbour is shown, used.
+    // Don't Save: the scheme made is not kept.
+    onNextModal<CMessageBox>([](CMessageBox* box) { box->buttons().at(1)->click(); });
+    page.comboBox()->setCurrentIndex(0);
+    EXPECT_EQ(page.comboBox()->currentText(), "A");
+    EXPECT_FALSE(page.isUnsaved());
+    EXPECT_FALSE(page.isEditing());
+    EXPECT_EQ(page.comboBox()->findText(made), -1);
+    EXPECT_EQ(page.schemes()->findSchemeByName(made), nullptr);
+    EXPECT_EQ(fileSchemes(), QStringList({"1 A used", "2 B"}));
+
+    // Save: written, and the chosen scheme shown.
+    const QString kept = pressNew(page);
+    onNextModal<CMessageBox>([](CMessageBox* box) { box->buttons().at(0)->click(); });
+    page.comboBox()->setCurrentIndex(0);
+    EXPECT_EQ(page.comboBox()->currentText(), "A");
+    EXPECT_FALSE(page.isUnsaved());
+    EXPECT_TRUE(readFile(file).contains(kept.toUtf8()));
+    EXPECT_NE(page.comboBox()->findText(kept), -1);
+
+    // "Delete" asks; "No" keeps the scheme, "Yes" takes it and shows a
+    // neighbour, used.
     const int count = page.comboBox()->count();
+    QString question;
+    onNextModal<CMessageBox>([&](CMessageBox* box) {
+        question = box->text();
+        box->buttons().at(1)->click();
+    });
+    page.deleteButton()->click();
+    EXPECT_EQ(question, "Delete the scheme \"A\"?");
+    EXPECT_EQ(page.comboBox()->count(), count);
+    EXPECT_TRUE(readFile(file).contains("name=\"A\""));
+    onNextModal<CMessageBox>([](CMessageBox* box) { box->buttons().at(0)->click(); });
     page.deleteButton()->click();
     EXPECT_EQ(page.comboBox()->count(), count - 1);
     ASSERT_NE(page.currentScheme(), nullptr);
@@ -235,16 +276,75 @@ TEST_F(PageTest, LeavingAnUnsavedSchemeAsksAndDeleteMovesOn)
     const QByteArray text = readFile(file);
     EXPECT_FALSE(text.contains("name=\"A\""));
     EXPECT_TRUE(text.contains(("name=\"" + page.comboBox()->currentText() + "\" used=\"1\"").toUtf8()));
-    while (page.comboBox()->count() > 0)
+    while (page.comboBox()->count() > 0) {
+        onNextModal<CMessageBox>([](CMessageBox* box) { box->buttons().at(0)->click(); });
         page.deleteButton()->click();
+    }
     EXPECT_EQ(visibleButtons(page), QStringList({"New"}));
     EXPECT_EQ(page.scene()->itemCount(), 0);
 }
 
+// Ending the program with an unsaved change asks the same question through
+// the page's confirmLeave: Cancel keeps the program (and the change),
+// Don't Save drops the change, Save writes it.
+TEST_F(PageTest, EndingTheProgramAsksAboutAnUnsavedChange)
+{
+    const QByteArray text = "<PPRPROGRAM><PROGRAM id=\"1\" name=\"A\" used=\"1\">"
+                            "<WND devID=\"9\" name=\"Dec\" left=\"0\" top=\"0\" right=\"99\" bottom=\"79\"/>"
+                            "</PROGRAM><GLOBAL index=\"2\"/></PPRPROGRAM>";
+    for (int button : {2, 1, 0}) {
+        SCOPED_TRACE(button);
+        writeSchemes(text);
+        CDecCofingPanel page;
+        EXPECT_FALSE(CFuncWidgetManager::hasUnsavedWork(&page));
+        EXPECT_TRUE(CFuncWidgetManager::confirmLeave(&page)) << "nothing to ask";
+        page.modifyButton()->click();
+        sceneDrag(page.scene(), {50, 40}, {950, 540});
+        ASSERT_EQ(windowsOf(page.currentScheme()), "9@900,500 100x80");
+        EXPECT_TRUE(CFuncWidgetManager::hasUnsavedWork(&page));
+        QString question;
+        onNextModal<CMessageBox>([&](CMessageBox* box) {
+            question = box->text();
+            box->buttons().at(button)->click();
+        });
+        const bool leaves = CFuncWidgetManager::confirmLeave(&page);
+        EXPECT_EQ(question, "Current Scheme has not been saved, do you want to save it or not?");
+        EXPECT_EQ(leaves, button != 2);
+        EXPECT_EQ(fileWindows(1), button == 0 ? "9@900,500 100x80" : "9@0,0 100x80");
+        EXPECT_EQ(page.isEditing(), button == 2);
+        EXPECT_EQ(windowsOf(page.currentScheme()), button == 1 ? "9@0,0 100x80" : "9@900,500 100x80");
+    }
+}
+
+// The whole 2000 x 1000 wall shows in any size of the page, at most 1:1:
+// a decoder placed near its far corner stays within reach in a small window.
+TEST_F(PageTest, TheWholeWallShowsInAnySizeOfThePage)
+{
+    writeSchemes("<PPRPROGRAM><PROGRAM id=\"1\" name=\"A\" used=\"1\">"
+                 "<WND devID=\"9\" name=\"Far\" left=\"1850\" top=\"900\" right=\"1949\" bottom=\"979\"/>"
+                 "</PROGRAM><GLOBAL index=\"2\"/></PPRPROGRAM>");
+    CDecCofingPanel page;
+    page.show();
+    for (const QSize size : {QSize(2600, 1400), QSize(1600, 1100), QSize(900, 600)}) {
+        SCOPED_TRACE(size.width());
+        page.resize(size);
+        QCoreApplication::processEvents();
+        QGraphicsView* view = page.view();
+        const QRectF seen = view->mapToScene(view->viewport()->rect()).boundingRect();
+        EXPECT_TRUE(seen.adjusted(-1, -1, 1, 1).contains(QRectF(0, 0, 2000, 1000)))
+            << seen.x() << "," << seen.y() << " " << seen.width() << "x" << seen.height();
+        EXPECT_LE(view->transform().m11(), 1.0);
+        // The decoder's middle is under the pointer where the view shows it.
+        const QPoint at = view->mapFromScene(QPointF(1900, 940));
+        EXPECT_TRUE(view->viewport()->rect().contains(at));
+        EXPECT_EQ(view->itemAt(at), page.scene()->item(9));
+    }
+}
+
 // A change of the shown scheme in edit mode (a decoder placed, moved or
-// removed), left by choosing another scheme, is asked about: "OK" writes
-// it, "Cancel" puts the scheme back as it was, so it is not written later
-// with another scheme's save either.
+// removed), left by choosing another scheme, is asked about: "Save" writes
+// it, "Don't Save" puts the scheme back as it was, so it is not written
+// later with another scheme's save either.
 TEST_F(PageTest, ChangesOfTheShownSchemeAreAskedAboutWhenAnotherIsChosen)
 {
     const QByteArray text = "<PPRPROGRAM><PROGRAM id=\"1\" name=\"A\" used=\"1\">"
@@ -272,8 +372,8 @@ TEST_F(PageTest, ChangesOfTheShownSchemeAreAskedAboutWhenAnotherIsChosen)
          QStringLiteral("9@0,0 100x80 12@500,300 100x80")},
     };
     for (const auto& e : edits) {
-        for (int button : {1, 0}) { // "Cancel", "OK"
-            SCOPED_TRACE(std::string(e.edit) + (button == 0 ? ", OK" : ", Cancel"));
+        for (int button : {1, 0}) { // "Don't Save", "Save"
+            SCOPED_TRACE(std::string(e.edit) + (button == 0 ? ", Save" : ", Don't Save"));
             writeSchemes(text);
             CDecCofingPanel page;
             ASSERT_EQ(page.comboBox()->currentText(), "A");
@@ -380,7 +480,7 @@ TEST_F(PageTest, RightPressOnADecoderRowOpensThePreviewMenu)
     auto* row = new QStandardItem("Dec");
     row->setData(9, RoleId);
     row->setData(RowKindDevice, RoleKind);
-    row->setData(3, RoleTreeDeviceType);
+    row->setData(DeviceKind::kDecoder, RoleTreeDeviceType);
     group->appendRow(row);
 
     CDecCofingPanel page;

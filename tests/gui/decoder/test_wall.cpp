@@ -82,6 +82,13 @@ TEST_F(WallTest, DropsInEditModePlaceDecodersOnce)
     EXPECT_TRUE(scene.removeDecoder(42));
     EXPECT_TRUE(scheme.wnds.empty());
     EXPECT_EQ(scene.item(42), nullptr);
+
+    // Dropped near the right or bottom edge, a decoder stands against it,
+    // whole on the wall.
+    auto edge = decoderRow(45, "Edge");
+    dropOnScene(&scene, {1990.4, 995.2}, edge.get());
+    ASSERT_EQ(scheme.wnds.size(), 1u);
+    EXPECT_EQ(scheme.wnds[0]->rect, QRect(1900, 920, 100, 80));
 }
 
 TEST_F(WallTest, ResizeByAHandleKeepsTwentyInside)

@@ -75,6 +75,15 @@ TEST(DeviceManagerProgram, AFoundDeviceGetsANewAddressAndIsAddedUnderItsSerial)
     program.onDisplay("xdotool", {"key", "Return"});
     ASSERT_TRUE(pollUntil([&] { return sim.command("devices").find("127.0.0.182") != std::string::npos; }, 30000))
         << sim.command("devices");
+    // The change is confirmed over the found devices' table, with the new
+    // address.
+    EXPECT_TRUE(program.waitForTip(QStringLiteral("Success! The device now has the address 127.0.0.182:%1")
+                                       .arg(sim.device("Gate").port)))
+        << program.tipTexts().join(" | ").toStdString();
+    const QRect foundTable(origin.x() + 10, origin.y() + 110, 490, 540);
+    const auto notice = program.noticeWindow();
+    if (notice.window)
+        EXPECT_TRUE(foundTable.contains(notice.rect.center()));
     ASSERT_TRUE(program.stillScreenshot("device_manager_address_changed.png"));
 
     // Ticked and added: stored under its serial at its new address.
@@ -89,5 +98,19 @@ TEST(DeviceManagerProgram, AFoundDeviceGetsANewAddressAndIsAddedUnderItsSerial)
     EXPECT_TRUE(pollUntil([&] { return sim.stat("Gate", "login_failures") >= 1; }, 60000))
         << "Gate was never tried at its new address";
     program.stillScreenshot("device_manager_added.png");
+
+    // "Remove" with the device ticked asks first: Escape keeps it.
+    program.click(at(594, 136));
+    const QList<Program::Geometry> before = program.windows();
+    Program::Geometry question;
+    for (int i = 0; i < 4 && !question.window; ++i) {
+        program.click(at(540, 473));
+        question = program.waitForNewWindow(before, 15000);
+    }
+    ASSERT_NE(question.window, WId(0)) << "Remove asked nothing";
+    program.stillScreenshot("device_manager_remove_question.png");
+    program.key(question.window, QStringLiteral("Escape"));
+    EXPECT_TRUE(pollUntil([&] { return !program.isShown(question.window); }, 20000));
+    EXPECT_EQ(Program::sqlite(devices, "SELECT Name FROM Devices"), "GATE0181");
     EXPECT_EQ(program.process().state(), QProcess::Running);
 }

@@ -2,6 +2,7 @@
 // the batch firmware upgrade, against devices of the simulator.
 
 #include "ChooserAnswers.h"
+#include "ModalAnswer.h"
 #include "DevsimModelsTest.h"
 #include "QueuedSpy.h"
 #include "ScreenProbe.h"
@@ -29,6 +30,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -277,13 +279,25 @@ TEST_F(DevicePagesTest, AddGroupDialog)
         EXPECT_EQ(last->data(RoleKind).toInt(), RowKindGroup) << type;
     }
 
+    // A name that exists is refused by both buttons: the dialog stays open
+    // with the name typed, and the tip shows over the dialog.
     const int groups = model(ModelDeviceTree)->rowCount();
-    dlg.nameEdit()->setText("Lobby \"east\"");
-    clearTip();
+    for (QToolButton* button : {dlg.saveButton(), dlg.saveAndContinueButton()}) {
+        dlg.nameEdit()->setText("Lobby \"east\"");
+        clearTip();
+        button->click();
+        EXPECT_EQ(tip(), "Group name exist!");
+        EXPECT_TRUE(dlg.isVisible()) << button->text().toStdString();
+        EXPECT_EQ(dlg.nameEdit()->text(), "Lobby \"east\"");
+        EXPECT_TRUE(dlg.frameGeometry().contains(FancyMessageBox::instance()->geometry().center()))
+            << "the tip stands away from its dialog";
+        EXPECT_EQ(model(ModelDeviceTree)->rowCount(), groups);
+    }
+    dlg.nameEdit()->setText("Lobby west");
     dlg.saveButton()->click();
-    EXPECT_EQ(tip(), "Group name exist!");
-    EXPECT_FALSE(dlg.isVisible()) << "Save closes the dialog also for an existing name";
-    EXPECT_EQ(model(ModelDeviceTree)->rowCount(), groups);
+    EXPECT_FALSE(dlg.isVisible()) << "Save of a new name closes the dialog";
+    EXPECT_EQ(model(ModelDeviceTree)->rowCount(), groups + 1);
+    ASSERT_GT(logic->removeGroup(model(ModelDeviceTree)->item(groups)->data(RoleId).toInt()), 0);
 
     // Renaming: the group's rows in every tree and the group cells of its
     // devices follow; a name another group has, or a refused one, keeps the
@@ -450,6 +464,8 @@ TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
     clearTip();
     EXPECT_FALSE(dialog->onSaveDeviceInfo());
     EXPECT_EQ(tip(), "Device is exist!");
+    // The notice stands over its dialog, not over the page's other list.
+    EXPECT_TRUE(dialog->frameGeometry().contains(FancyMessageBox::instance()->geometry().center()));
     EXPECT_EQ(model(ModelAddedDevices)->rowCount(), rows);
     dialog->hide();
     dialog->setDeviceID(beta);
@@ -521,13 +537,64 @@ TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
     EXPECT_EQ(tip(), "Device Name Is Exist");
     EXPECT_EQ(nameCell(), "Porch 2");
 
-    // Remove takes the ticked rows out of the trees and the batch table.
+    // Remove asks first, naming the ticked devices; "No" keeps them.
     alphaRow = models->findDeviceItem(ModelAddedDevices, alpha);
     alphaRow->setCheckState(Qt::Checked);
+    QString question;
+    answerNextModal(page.get(), 1, &question);
+    page->removeButton()->click();
+    EXPECT_EQ(question, "Prompt|Are you sure to remove these devices: ALPHA081?");
+    EXPECT_NE(models->findDeviceItem(ModelAddedDevices, alpha), nullptr);
+    EXPECT_EQ(models->findDeviceItem(ModelAddedDevices, alpha)->checkState(), Qt::Checked);
+    // "Yes" takes the ticked rows out of the trees and the batch table.
+    answerNextModal(page.get(), 0);
     page->removeButton()->click();
     for (int type : {ModelAddedDevices, ModelDeviceTree, ModelCheckableTree, ModelBatchUpgrade})
         EXPECT_EQ(models->findDeviceItem(type, alpha), nullptr) << type;
     EXPECT_NE(models->findDeviceItem(ModelAddedDevices, beta), nullptr);
+    page.reset();
+}
+
+// An empty found list says why once a search ended: every device that
+// answered is added already, or no device answered on the local network.
+TEST_F(DevicePagesTest, AnEmptyFoundListSaysWhy)
+{
+    startDevsim("[device.Solo]\naddress = 127.0.0.89\nserial = SOLO0089\nanalog = 1\ndev_type = 2\n");
+    login();
+    auto page = std::make_unique<CDeviceManagerWidget>();
+    page->resize(1115, 578);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    QLabel* hint = page->searchHint();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->isVisible()) << "no search has ended yet";
+    ASSERT_TRUE(searchUntilListed(page.get(), {"127.0.0.89"}));
+    EXPECT_FALSE(hint->isVisible()) << "the list holds a device";
+
+    // Added: the list is empty, and says so; a new search says the same.
+    model(ModelSearchedDevices)->item(foundRow("127.0.0.89"), 0)->setCheckState(Qt::Checked);
+    page->addButton()->click();
+    ASSERT_EQ(model(ModelSearchedDevices)->rowCount(), 0);
+    const QString added = "Every device that answered the search on the local network is added already.";
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), added);
+    const auto searchOnce = [&] {
+        QSignalSpy ended(models, &CModelManager::searchesEnded);
+        page->searchAgainButton()->click();
+        EXPECT_FALSE(hint->isVisible()) << "a search is under way";
+        return waitFor([&] { return !ended.isEmpty(); }, CDeviceManagerWidget::kSearchTimeoutMs * 3);
+    };
+    ASSERT_TRUE(searchOnce());
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), added);
+
+    // Nothing answers: the hint says what to do.
+    sim.stop();
+    ASSERT_TRUE(searchOnce());
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), "No device answered the search on the local network. Check that the devices are on and "
+                            "connected, press \"Search Again\", or add a device by its address with \"Manual Add\".");
+    EXPECT_TRUE(page->searchedTable()->viewport()->rect().contains(hint->geometry()));
     page.reset();
 }
 
@@ -592,7 +659,8 @@ TEST_F(DevicePagesTest, AddressEditorMovesFoundAndAddedDevices)
                 const QPoint cellTop = table->viewport()->mapTo(page.get(), QPoint(r.center().x(), r.top()));
                 EXPECT_EQ(editor->geometry().top(), cellTop.y()) << g.name;
                 EXPECT_LE(qAbs(editor->geometry().center().x() - cellTop.x()), 1) << g.name;
-                EXPECT_EQ(editor->size(), QSize(170, 154));
+                EXPECT_GE(editor->width(), 170);
+                EXPECT_GE(editor->height(), 154);
                 EXPECT_TRUE(static_cast<CModifyIPWidget*>(editor)->ipEdit()->hasFocus()) << g.name;
                 QTest::keyClick(static_cast<CModifyIPWidget*>(editor)->ipEdit(), Qt::Key_Escape);
             } else {
@@ -632,9 +700,26 @@ TEST_F(DevicePagesTest, AddressEditorMovesFoundAndAddedDevices)
     EXPECT_EQ(addressEditor(), w);
     EXPECT_EQ(devices().find("127.0.0.87"), std::string::npos);
 
+    // The fields hold the addresses as typed (no blanks of a mask), and
+    // each is wide enough to show the longest address whole.
+    EXPECT_EQ(w->ipEdit()->text(), "127.0.0.87");
+    EXPECT_TRUE(w->ipEdit()->inputMask().isEmpty());
+    for (QLineEdit* field : {w->ipEdit(), w->maskEdit(), w->gatewayEdit()}) {
+        const int text = field->fontMetrics().horizontalAdvance(QStringLiteral("255.255.255.255"));
+        EXPECT_GE(field->contentsRect().width() - field->textMargins().left() - field->textMargins().right(),
+                  text + 4)
+            << field->objectName().toStdString();
+    }
+    w->setIP("27.0.0.87");
+    EXPECT_EQ(w->ip(), "27.0.0.87");
+    w->setIP("127.0.0.87");
+
     w->passwordEdit()->setText("gate1");
     w->okButton()->click();
-    EXPECT_EQ(tip(), "Success!");
+    // Confirmed over the found devices' table, with the new address.
+    EXPECT_EQ(tip(), QStringLiteral("Success! The device now has the address 127.0.0.87:%1").arg(sim.device("Gate").port));
+    EXPECT_TRUE(QRect(table->mapToGlobal(QPoint(0, 0)), table->size())
+                    .contains(FancyMessageBox::instance()->geometry().center()));
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(saved.first().at(1).toString(), "127.0.0.87");
     EXPECT_NE(devices().find("127.0.0.87"), std::string::npos) << devices();
@@ -668,7 +753,7 @@ TEST_F(DevicePagesTest, AddressEditorMovesFoundAndAddedDevices)
     mover.setGateway(gateway);
     clearTip();
     mover.okButton()->click();
-    EXPECT_EQ(tip(), "Success!");
+    EXPECT_EQ(tip(), QStringLiteral("Success! The device now has the address 127.0.0.88:%1").arg(sim.device("Yard").port));
     EXPECT_TRUE(waitFor([&] {
         return statusText(ModelAddedDevices, yard, AddedColAddress).startsWith("127.0.0.88") &&
                statusText(ModelAddedDevices, yard, AddedColStatus) == "Connected" &&
@@ -896,6 +981,7 @@ TEST_F(DevicePagesTest, UpgradeRowsAndDelegatesWithoutDevices)
 
     // Delegates.
     EXPECT_EQ(CItemModifyIPDelegate::editorRect(QRect(300, 10, 124, 22)), QRect(277, 10, 170, 154));
+    EXPECT_EQ(CItemModifyIPDelegate::editorRect(QRect(300, 10, 124, 22), QSize(204, 160)), QRect(260, 10, 204, 160));
     CItemDeviceNameDelegate names;
     QStandardItemModel m(10, 2);
     m.setItem(7, 1, new QStandardItem("Gate"));

@@ -11,12 +11,15 @@
 #include "ProgramUnderXvfb.h"
 #include "TempHome.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QThread>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -124,10 +127,9 @@ TEST(EMapProgram, AMotionAlarmMakesThePlacedCameraBlink)
     EXPECT_GT(pixels(before, fill), 440000) << "the picture does not fill the view";
 
     // The core subscribes to the device's alarms after its login: the start
-    // is sent again until both colours of the blink were seen. A start also
-    // centres the view on the camera (300:200), so the kept screen shows the
-    // picture moved by about 100 pixels with the scene's white margin above
-    // and left of it; before the alarm the picture fills the view.
+    // is sent again until both colours of the blink were seen. A start
+    // brings the camera (300:200) into view without leaving the picture,
+    // which fills the view as before.
     int green = 0;
     int red = 0;
     for (QDeadlineTimer deadline(60000); !deadline.hasExpired() && (green == 0 || red == 0); QThread::msleep(400)) {
@@ -143,6 +145,96 @@ TEST(EMapProgram, AMotionAlarmMakesThePlacedCameraBlink)
     }
     EXPECT_GT(green, 0) << "the camera's text never showed green";
     EXPECT_GT(red, 0) << "the camera's text never showed red";
+    EXPECT_GT(pixels(Program::screenshotImage(name), fill), 440000) << "the alarm moved the view off the picture";
+    EXPECT_EQ(program.process().state(), QProcess::Running);
+}
+
+// A picture larger than the view with a camera near its lower right corner:
+// the camera's alarm brings it into view and no band of the scene's margin
+// shows; a right click on its plate offers "Remove",
+// which takes it off the map and out of the file. The screens are kept as
+// "emap_program_edge*.png".
+TEST(EMapProgram, AnAlarmNearTheEdgeStaysOnThePictureAndTheCameraIsRemovedFromItsMenu)
+{
+    TempHome home;
+    ASSERT_TRUE(GuiResources::installInto(home.path()));
+    DevSimProcess sim;
+    std::string error;
+    ASSERT_TRUE(sim.start("[device.Door]\naddress = 127.0.0.224\npassword = door1\nanalog = 4\n", &error)) << error;
+    const auto door = sim.device("Door");
+    ASSERT_TRUE(Program::storeAdminDevices(
+        {{"Door", QString::fromStdString(door.ip), door.port, QStringLiteral("door1")}}));
+    const QString user = home.path() + QStringLiteral("/data/users/admin");
+    const QString picture = user + QStringLiteral("/maps/Yard.png");
+    QImage plan(1600, 1200, QImage::Format_RGB32);
+    plan.fill(kFill);
+    ASSERT_TRUE(QDir().mkpath(user + QStringLiteral("/maps")) && plan.save(picture));
+    const QString mapFile = user + QStringLiteral("/map.xml");
+    {
+        QFile map(mapFile);
+        ASSERT_TRUE(map.open(QIODevice::WriteOnly));
+        map.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<MapInfo>\n    <Maps>\n"
+                                 "        <Map id=\"1\" pos=\"0:0\" name=\"Yard\" image=\"%1\">\n"
+                                 "            <Camera id=\"1_1\" type=\"1\" direction=\"0\" pos=\"1560:1170\" />\n"
+                                 "        </Map>\n    </Maps>\n    <NextMap id=\"2\" />\n</MapInfo>\n")
+                      .arg(picture)
+                      .toUtf8());
+    }
+    {
+        QSettings s(home.file("config.ini"), QSettings::IniFormat);
+        s.setValue("AlarmGlobal/MotionDetect", true);
+    }
+    Program program(home.path());
+    ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
+    const auto main = program.startLoggedIn();
+    ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
+    const QPoint origin = main.rect.topLeft();
+    // The view without its scroll bars, buttons and overview.
+    const QRect view(origin + QPoint(262, 84), QSize(780, 580));
+    const QString name = QStringLiteral("emap_program_edge.png");
+    const auto count = [&](const QImage& shot, const std::function<bool(const QColor&)>& take) {
+        return Program::countPixels(shot, view, take);
+    };
+    const auto isFill = [](const QColor& c) { return c == kFill; };
+    ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(2, 0), QRect(origin, Program::mainWindowSize())))
+        << "no map page";
+    ASSERT_TRUE(program.stillScreenshot(name, [&](const QImage& shot) { return count(shot, isFill) > 300000; }))
+        << "the map is not shown";
+
+    // The alarm: the camera blinks in view, and the picture fills the view.
+    QRect plate;
+    for (QDeadlineTimer deadline(60000); !deadline.hasExpired() && plate.isEmpty(); QThread::msleep(400)) {
+        sim.command("alarm Door 1 4 0");
+        ASSERT_TRUE(program.screenshot(name));
+        const QImage shot = Program::screenshotImage(name);
+        for (int y = view.top(); y <= view.bottom(); ++y) {
+            for (int x = view.left(); x <= view.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c == Qt::green || c == Qt::red)
+                    plate |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    ASSERT_FALSE(plate.isEmpty()) << "the camera never blinked in view";
+    const QImage shot = Program::screenshotImage(name);
+    EXPECT_GT(count(shot, isFill), 400000) << "the alarm moved the view off the picture";
+    EXPECT_LT(count(shot, [](const QColor& c) { return c == Qt::white; }), 2000) << "a white band shows";
+
+    // A right click on the plate: its menu's first entry, "Remove".
+    const QList<Program::Geometry> before = program.windows();
+    Program::Geometry menu;
+    for (int i = 0; i < 4 && !menu.window; ++i) {
+        program.onDisplay("xdotool", {"mousemove", "--sync", QString::number(plate.center().x()),
+                                      QString::number(plate.center().y()), "click", "3"});
+        menu = program.waitForNewWindow(before, 15000);
+    }
+    ASSERT_NE(menu.window, WId(0)) << "no menu on the camera";
+    program.stillScreenshot(QStringLiteral("emap_program_edge_menu.png"));
+    program.click(menu.rect.topLeft() + QPoint(30, 12));
+    EXPECT_TRUE(pollUntil([&] {
+        QFile f(mapFile);
+        return f.open(QIODevice::ReadOnly) && !f.readAll().contains("1_1");
+    }, 30000)) << "the camera is still in the map file";
     EXPECT_EQ(program.process().state(), QProcess::Running);
 }
 

@@ -4,6 +4,7 @@
 // switching to the camera's map, counting per map, and sub-maps taken away.
 
 #include "EMapFixture.h"
+#include "ModalAnswer.h"
 
 #include "emap/CMapFile.h"
 #include "emap/CThumbnail.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTimer>
@@ -50,7 +52,7 @@ TEST_F(MapViewTest, DropsNeedEditModeAndPlaceEachChannelOnce)
     EXPECT_FALSE(mapXml().contains("Camera"));
 
     setEdit(true);
-    EXPECT_EQ(view->editButton()->text(), "Cancel the editor");
+    EXPECT_EQ(view->editButton()->text(), "Leave the edit mode");
     dropCamera(QPoint(300, 40), QStringLiteral("7_2"));
     EXPECT_TRUE(mapXml().contains("<Camera id=\"7_2\" type=\"1\" direction=\"0\" pos=\"300:40\" />"))
         << mapXml().toStdString();
@@ -275,10 +277,12 @@ TEST_F(MapViewTest, AlarmsSwitchMapsAndAreCountedPerMapAndCamera)
     view->showMap("1");
     ASSERT_EQ(view->m_currentScene->m_id, "1");
 
-    // The shown map has no alarm: the camera's map is shown, centred on it.
+    // The shown map has no alarm: the camera's map is shown, the camera in
+    // view as near its middle as the picture allows.
     EXPECT_EQ(view->on_emapAlarm("7_2", 2, 1), 0);
     ASSERT_EQ(view->m_currentScene->m_id, "2");
-    EXPECT_EQ(view->m_center, QPoint(300, 40));
+    EXPECT_TRUE(view->mapToScene(view->viewport()->rect()).boundingRect().contains(QPointF(300, 40)));
+    EXPECT_EQ(view->m_center, view->centreWithinPicture(view->plateOnMap(item("2", "7_2")).center()));
     EXPECT_TRUE(item("2", "7_2")->isBlinking());
     EXPECT_EQ(view->sceneById("2")->alarmCount(), 1);
     // A repeated start counts once.
@@ -559,4 +563,104 @@ TEST_F(MapViewTest, PicturesOfAFolderRestoredElsewhereAreFoundInMaps)
     page->onViewItemLClicked(topRow("Old")->index());
     page->onRemove();
     EXPECT_FALSE(QFileInfo::exists(userFolder() + "/maps/Old.png"));
+}
+
+// An alarm of a camera near the picture's edge brings it into view without
+// showing the margin beside the picture, at any zoom; a view grown later
+// (the window maximised) shows no margin either.
+TEST_F(MapViewTest, AnAlarmNearTheEdgeKeepsTheViewOnThePicture)
+{
+    openPage();
+    page->onMapAdded(picture("plan.png", 1600, 1200), QStringLiteral("Plan"));
+    setEdit(true);
+    const struct {
+        const char* id;
+        QPoint at;
+    } cameras[] = {{"4_0", {1590, 1190}}, {"4_1", {5, 30}}, {"4_2", {1480, 30}}, {"4_3", {800, 600}}};
+    for (const auto& c : cameras)
+        dropCamera(c.at, QString::fromLatin1(c.id));
+    setEdit(false);
+    const QRectF pictureRect(-1, -1, 1602, 1202);
+    const auto seen = [&] { return view->mapToScene(view->viewport()->rect()).boundingRect(); };
+    for (int step : {50, 54}) {
+        view->slider()->setValue(step);
+        for (const auto& c : cameras) {
+            SCOPED_TRACE(std::string(c.id) + " at step " + std::to_string(step));
+            ASSERT_EQ(view->on_emapAlarm(QString::fromLatin1(c.id), 2, 1), 0);
+            EXPECT_TRUE(pictureRect.contains(seen()))
+                << seen().x() << "," << seen().y() << " " << seen().width() << "x" << seen().height();
+            EXPECT_TRUE(seen().contains(c.at));
+            // As much of its plate as lies on the picture.
+            const QRectF plate = view->plateOnMap(item("1", QString::fromLatin1(c.id))).intersected(pictureRect);
+            EXPECT_TRUE(seen().adjusted(-1, -1, 1, 1).contains(plate));
+            ASSERT_EQ(view->on_emapAlarm(QString::fromLatin1(c.id), 2, 0), 0);
+        }
+    }
+    // The centre the last alarm chose, in a view twice as large.
+    page->resize(2200, 1500);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pictureRect.contains(seen()));
+    // A camera row of the tree brings its camera into view the same way.
+    view->slider()->setValue(50);
+    page->resize(1100, 760);
+    QCoreApplication::processEvents();
+    page->onViewItemLClicked(topRow("Plan")->child(0)->index());
+    EXPECT_TRUE(pictureRect.contains(seen()));
+    EXPECT_TRUE(seen().contains(QPointF(1590, 1190)));
+}
+
+// A right click on a placed camera offers "Remove" (in and out of edit
+// mode), which takes it off the map, out of the tree and out of the file;
+// a sub-map placed on the map is asked about first.
+TEST_F(MapViewTest, ARightClickOnACameraOffersRemove)
+{
+    openWithLobby();
+    setEdit(true);
+    dropCamera(QPoint(200, 150), QStringLiteral("7_2"));
+    dropCamera(QPoint(400, 300), QStringLiteral("7_3"));
+    setEdit(false);
+    page->onMapAdded(QStringLiteral("1"), picture("hall.png"), QStringLiteral("Hall"), QPoint(500, 100));
+    view->showMap("1");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(mapXml().contains("id=\"7_2\""));
+    const auto actionsAt = [&](QPointF scenePos) {
+        std::unique_ptr<QMenu> menu(view->buildContextMenu(view->mapFromScene(scenePos)));
+        QStringList texts;
+        for (QAction* a : menu->actions())
+            texts << a->text();
+        return texts;
+    };
+    const QPointF onCamera = item("1", "7_2")->pos() + QPointF(item("1", "7_2")->boundingRect().width() / 2, -8);
+    EXPECT_EQ(actionsAt(QPointF(600, 400)), QStringList({"Add Map"}));
+    EXPECT_EQ(actionsAt(onCamera), QStringList({"Remove", "Add Map"}));
+    setEdit(true);
+    EXPECT_EQ(actionsAt(onCamera), QStringList({"Remove", "Add Map"}));
+    setEdit(false);
+
+    std::unique_ptr<QMenu> menu(view->buildContextMenu(view->mapFromScene(onCamera)));
+    view->removeItemAction()->trigger();
+    EXPECT_EQ(item("1", "7_2"), nullptr);
+    EXPECT_NE(item("1", "7_3"), nullptr);
+    EXPECT_FALSE(mapXml().contains("id=\"7_2\""));
+    EXPECT_TRUE(mapXml().contains("id=\"7_3\""));
+    EXPECT_FALSE(childTexts(topRow("Lobby")).join(',').contains(":3"));
+
+    // The sub-map: "No" keeps it, "Yes" takes it with its picture.
+    CMapLabelItem* hall = item("1", "2");
+    ASSERT_NE(hall, nullptr);
+    const QPointF onHall = hall->pos() + QPointF(hall->boundingRect().width() / 2, -8);
+    menu.reset(view->buildContextMenu(view->mapFromScene(onHall)));
+    QString question;
+    answerNextModal(view, 1, &question);
+    view->removeItemAction()->trigger();
+    EXPECT_EQ(question, "Prompt|Remove the map \"Hall\" and everything placed on it?");
+    EXPECT_NE(item("1", "2"), nullptr);
+    EXPECT_TRUE(QFileInfo::exists(userFolder() + "/maps/Hall.png"));
+    menu.reset(view->buildContextMenu(view->mapFromScene(onHall)));
+    answerNextModal(view, 0);
+    view->removeItemAction()->trigger();
+    EXPECT_EQ(item("1", "2"), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(userFolder() + "/maps/Hall.png"));
+    EXPECT_FALSE(mapXml().contains("name=\"Hall\""));
+    EXPECT_EQ(childTexts(topRow("Lobby")).size(), 1);
 }

@@ -9,10 +9,14 @@
 
 #include "DevSimProcess.h"
 #include "GuiResources.h"
+#include "PollUntil.h"
 #include "ProgramUnderXvfb.h"
 #include "TempHome.h"
 
+#include <QDeadlineTimer>
 #include <QImage>
+#include <QProcessEnvironment>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +131,86 @@ TEST_P(LiveProgram, ACellPlaysFillsTheAreaAndTheScreenWithOneTitleBar)
                                      return redShare(shot, QRect(0, 0, origin.x(), screen.height())) < 5;
                                  }))
         << "Escape does not end full screen";
+    EXPECT_EQ(program.process().state(), QProcess::Running);
+}
+
+// Under openbox, with no sound device for the program (a name ALSA does not
+// know): the speaker of a playing cell says over that cell why nothing is
+// heard; a preset added with the PTZ panel's "+" reaches the device and the
+// panel says so. The screens are kept as "live_sound_preset_*.png".
+TEST(LiveProgramTips, TheSpeakerWithoutASoundDeviceAndAnAddedPresetSayWhatHappened)
+{
+    TempHome home;
+    ASSERT_TRUE(GuiResources::installInto(home.path()));
+    DevSimProcess sim;
+    std::string error;
+    ASSERT_TRUE(sim.start("[device.Gate]\naddress = 127.0.0.226\npassword = gate1\nanalog = 4\nptz = 1\naudio = 1\n",
+                          &error))
+        << error;
+    const auto gate = sim.device("Gate");
+    ASSERT_TRUE(Program::storeAdminDevices(
+        {{"Gate", QString::fromStdString(gate.ip), gate.port, QStringLiteral("gate1")}}));
+
+    Program program(home.path());
+    ASSERT_TRUE(program.hasDisplay()) << "no Xvfb or no openbox";
+    program.rememberAdminLogin();
+    QProcessEnvironment env = program.environment();
+    env.insert(QStringLiteral("OSTREL_AUDIO_OUTPUT"), QStringLiteral("no_such_sound_device"));
+    ASSERT_TRUE(program.start(env));
+    const auto main = program.waitForWindow(Program::mainWindowSize());
+    ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
+    const QPoint origin = main.rect.topLeft();
+    const QRect cell = kFirstCell.translated(origin);
+    const auto name = [](const char* what) { return QStringLiteral("live_sound_preset_%1.png").arg(QLatin1String(what)); };
+
+    ASSERT_TRUE(program.clickUntil(origin + Program::homeButton(0, 0), name("page"), [&](const QImage& shot) {
+        return Program::countPixels(shot, QRect(origin + QPoint(930, 145), QSize(80, 15)),
+                                    [](const QColor& c) { return c.lightness() > 150; }) > 30;
+    })) << "no device tree with the channel";
+    ASSERT_TRUE(program.actUntil(
+        [&] {
+            const QPoint at = origin + kFirstChannel;
+            program.onDisplay("xdotool", {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()),
+                                          "click", "--repeat", "2", "--delay", "80", "1"});
+        },
+        name("play"), [&](const QImage& shot) { return redShare(shot, cell.adjusted(0, 20, 0, 0)) > 70; }))
+        << "the channel does not play in the first cell";
+
+    // The speaker on the cell's title bar.
+    const QString noSound =
+        QStringLiteral("No sound device (no_such_sound_device): the sound of this window cannot be heard");
+    ASSERT_TRUE(program.actUntilTip([&] { program.click(origin + QPoint(332, 83)); }, noSound, 2))
+        << program.tipTexts().join(" | ").toStdString();
+    const auto notice = program.noticeWindow();
+    if (notice.window)
+        EXPECT_TRUE(cell.contains(notice.rect.center())) << "the tip stands away from the cell";
+    program.stillScreenshot(name("speaker"));
+
+    // The PTZ panel, then its "+" with preset 1 chosen.
+    const QList<Program::Geometry> before = program.windows();
+    Program::Geometry panel;
+    for (int i = 0; i < 4 && !panel.window; ++i) {
+        program.click(origin + QPoint(360, 83));
+        for (QDeadlineTimer shown(generousDeadline(15000)); !shown.hasExpired() && !panel.window; QThread::msleep(200)) {
+            for (const Program::Geometry& g : program.windows()) {
+                bool known = false;
+                for (const Program::Geometry& b : before)
+                    known = known || b.window == g.window;
+                // The panel: a small window of its own over the cell.
+                if (!known && g.rect.width() >= 150 && g.rect.width() <= 300 && g.rect.height() >= 150
+                    && g.rect.height() <= 300)
+                    panel = g;
+            }
+        }
+    }
+    ASSERT_NE(panel.window, WId(0)) << "no PTZ panel";
+    ASSERT_TRUE(program.actUntilTip([&] { program.click(panel.rect.topLeft() + QPoint(163, 166)); },
+                                    QStringLiteral("Preset 1 set"), 2))
+        << program.tipTexts().join(" | ").toStdString();
+    EXPECT_TRUE(pollUntil([&] { return sim.command("stats Gate").find("\"0 17 1 2 3 0\"") != std::string::npos; },
+                          30000))
+        << sim.command("stats Gate");
+    program.stillScreenshot(name("preset"));
     EXPECT_EQ(program.process().state(), QProcess::Running);
 }
 

@@ -270,6 +270,83 @@ TEST_F(PageTest, PtzCommandsReachTheDeviceWithTheRightOnly)
     EXPECT_EQ(1 | 3 << 8 | 5 << 16, 328449);
 }
 
+// A preset added with "+" reaches the device and shows in the panel (marked
+// in the list, and a tip over the panel) for the channel it was set on; "-"
+// takes it away again.
+TEST_F(PageTest, AnAddedPresetShowsInThePanel)
+{
+    const long cam = addOnline("Cam", "cam1");
+    makePage(FuncMonitorPage1);
+    CVideoWnd* wnd = page->displayArea()->videoWnd();
+    wnd->SetActiveWnd(wnd->getWndHandle(0), true);
+    emit page->deviceTree()->realPlay(cam, 0, 0, 0);
+    ASSERT_TRUE(waitFor([&] { return channelIn(0) == 0; }, 15000));
+    wnd->SetActiveWnd(wnd->getWndHandle(1), true);
+    emit page->deviceTree()->realPlay(cam, 1, 0, 0);
+    ASSERT_TRUE(waitFor([&] { return channelIn(1) == 1; }, 15000));
+    ASSERT_TRUE(waitFor([&] { return page->displayArea()->videoIdOf(1) > 0 && page->displayArea()->videoIdOf(0) > 0; }));
+    wnd->SetActiveWnd(wnd->getWndHandle(0), true);
+    CPtzCtrlPanel* panel = wnd->ptzPanel();
+    qobject_cast<CMonitorWidget*>(wnd->cellOfWnd(wnd->getWndHandle(0)))->ptzButton()->click();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_TRUE(panel->shownPresets().isEmpty());
+
+    panel->presetCombo()->setCurrentIndex(3);
+    panel->addButton()->click();
+    EXPECT_EQ(tip(), QStringLiteral("Preset 4 set"));
+    EXPECT_EQ(panel->shownPresets(), QList<int>({4}));
+    EXPECT_FALSE(panel->presetCombo()->itemIcon(3).isNull());
+    EXPECT_EQ(panel->presetCombo()->itemText(3), QStringLiteral("4"));
+    EXPECT_TRUE(waitFor([&] { return ptzLog("Cam").contains(QStringLiteral("0 17 4 2 3 0")); }, 10000))
+        << ptzLog("Cam").join(" | ").toStdString();
+    // Another window's channel has its own presets; back on the first, its
+    // preset shows again.
+    wnd->SetActiveWnd(wnd->getWndHandle(1), true);
+    EXPECT_TRUE(panel->shownPresets().isEmpty());
+    wnd->SetActiveWnd(wnd->getWndHandle(0), true);
+    EXPECT_EQ(panel->shownPresets(), QList<int>({4}));
+
+    panel->deleteButton()->click();
+    EXPECT_EQ(tip(), QStringLiteral("Preset 4 deleted"));
+    EXPECT_TRUE(panel->shownPresets().isEmpty());
+    EXPECT_TRUE(waitFor([&] { return ptzLog("Cam").contains(QStringLiteral("0 18 4 2 3 0")); }, 10000))
+        << ptzLog("Cam").join(" | ").toStdString();
+}
+
+// Without a sound device, switching a window's sound on says why nothing
+// is heard; with one, it says nothing.
+TEST_F(PageTest, WithoutASoundDeviceTheSpeakerSaysWhy)
+{
+    const long cam = addOnline("Cam", "cam1");
+    makePage(FuncMonitorPage1);
+    CVideoWnd* wnd = page->displayArea()->videoWnd();
+    wnd->SetActiveWnd(wnd->getWndHandle(0), true);
+    emit page->deviceTree()->realPlay(cam, 0, 0, 0);
+    ASSERT_TRUE(waitFor([&] { return channelIn(0) == 0; }, 15000));
+    auto* cell = qobject_cast<CMonitorWidget*>(wnd->cellOfWnd(wnd->getWndHandle(0)));
+    const QByteArray before = qgetenv("OSTREL_AUDIO_OUTPUT");
+    for (const char* device : {"null", "no_such_sound_device"}) {
+        SCOPED_TRACE(device);
+        qputenv("OSTREL_AUDIO_OUTPUT", device);
+        FancyMessageBox::instance()->setText(QString());
+        cell->audioButton()->click();
+        EXPECT_TRUE(logic->isSounding(0));
+        EXPECT_EQ(tip(), std::strcmp(device, "null") == 0
+                             ? QString()
+                             : QStringLiteral("No sound device (no_such_sound_device): the sound of this window "
+                                              "cannot be heard"));
+        // Switched off again: nothing to say.
+        FancyMessageBox::instance()->setText(QString());
+        cell->audioButton()->click();
+        EXPECT_FALSE(logic->isSounding(0));
+        EXPECT_EQ(tip(), QString());
+    }
+    if (before.isNull())
+        qunsetenv("OSTREL_AUDIO_OUTPUT");
+    else
+        qputenv("OSTREL_AUDIO_OUTPUT", before);
+}
+
 TEST_F(PageTest, SavedViewsByName)
 {
     const long cam = addOnline("Cam", "cam1");

@@ -192,11 +192,24 @@ TEST_F(PlaybackTest, PlainH264FileOpensAndAFileWithoutVideoIsRefusedWithAWord)
     static QString pick;
     page->setFilePicker([](QWidget*) { return pick; });
     page->show();
-    pick = text;
-    FancyMessageBox::showMessage(QStringLiteral("marker"));
-    page->onOpenFile();
-    EXPECT_EQ(tip(), QStringLiteral("Cannot play %1: the file holds no video that this program reads").arg(text));
-    EXPECT_FALSE(page->displayArea()->isActiveWndPlaying());
+    // Refused: a tip with the whole path, and the idle cell names the file
+    // and says why until something plays there.
+    const QString missing = folder + QStringLiteral("/gone.avi");
+    const struct {
+        QString path;
+        QString why;
+    } refused[] = {
+        {text, QStringLiteral("Cannot play %1: the file holds no video that this program reads")},
+        {missing, QStringLiteral("Cannot play %1: the file does not exist")},
+    };
+    for (const auto& r : refused) {
+        pick = r.path;
+        FancyMessageBox::showMessage(QStringLiteral("marker"));
+        page->onOpenFile();
+        EXPECT_EQ(tip(), r.why.arg(r.path));
+        EXPECT_FALSE(page->displayArea()->isActiveWndPlaying());
+        EXPECT_EQ(page->displayArea()->cellNote(256), r.why.arg(QFileInfo(r.path).fileName()));
+    }
 
     pick = encoded;
     FancyMessageBox::showMessage(QStringLiteral("marker"));
@@ -208,5 +221,47 @@ TEST_F(PlaybackTest, PlainH264FileOpensAndAFileWithoutVideoIsRefusedWithAWord)
     EXPECT_TRUE(waitFor([&] { return stats(256).framesDecoded >= 25; }, 30000))
         << "pictures of the file decoded: " << stats(256).framesDecoded;
     EXPECT_TRUE(waitFor([&] { return page->displayArea()->isActiveWndPlaying(); }, 20000));
+    EXPECT_EQ(page->displayArea()->cellNote(256), QString()) << "the note goes when the cell plays";
+    logic->stopPlayback(256);
+}
+
+// An AVI whose pictures are MPEG-4 Part 2 (as "ffmpeg -c:v mpeg4" writes
+// it) plays in the cell; one that holds sound only is refused with a word
+// in the cell.
+TEST_F(PlaybackTest, AnMpeg4AviPlaysAndASoundOnlyAviIsRefusedInTheCell)
+{
+    const QString folder = home.file(QStringLiteral("clips"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString mpeg4 = folder + QStringLiteral("/x.avi");
+    const QString sound = folder + QStringLiteral("/sound.avi");
+    for (const QStringList& args : {QStringList{"-f", "lavfi", "-i", "testsrc=size=352x288:rate=25", "-t", "5",
+                                                "-c:v", "mpeg4", mpeg4},
+                                    QStringList{"-f", "lavfi", "-i", "sine=duration=2", "-c:a", "pcm_s16le", sound}}) {
+        QProcess ffmpeg;
+        ffmpeg.setProcessChannelMode(QProcess::ForwardedChannels);
+        ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{"-v", "error", "-nostdin", "-y"} + args);
+        ASSERT_TRUE(ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0) << "ffmpeg is needed";
+    }
+    static QString pick;
+    page->setFilePicker([](QWidget*) { return pick; });
+    page->show();
+
+    pick = sound;
+    page->onOpenFile();
+    EXPECT_FALSE(page->displayArea()->isActiveWndPlaying());
+    EXPECT_EQ(page->displayArea()->cellNote(256),
+              QStringLiteral("Cannot play sound.avi: the file holds no video that this program reads"));
+
+    pick = mpeg4;
+    FancyMessageBox::showMessage(QStringLiteral("marker"));
+    page->onOpenFile();
+    EXPECT_EQ(tip(), QStringLiteral("marker"));
+    int kind = 0;
+    EXPECT_EQ(logic->getPlayStatus(256, &kind), 1);
+    EXPECT_EQ(kind, 3);
+    EXPECT_TRUE(waitFor([&] { return stats(256).framesDecoded >= 25; }, 30000))
+        << "pictures of the file decoded: " << stats(256).framesDecoded;
+    EXPECT_TRUE(waitFor([&] { return page->displayArea()->isActiveWndPlaying(); }, 20000));
+    EXPECT_EQ(page->displayArea()->cellNote(256), QString());
     logic->stopPlayback(256);
 }

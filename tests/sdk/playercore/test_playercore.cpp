@@ -16,7 +16,11 @@ extern "C" {
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <thread>
 
@@ -851,6 +855,108 @@ TEST(PlayerFileElementary, FileWrittenByFfmpegPlaysAtItsFrameRateWithSeek)
     EXPECT_EQ(probe, "320,180,90\n");
 }
 
+namespace {
+
+// The whole output of a command.
+std::string outputOf(const std::string& command)
+{
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, p))
+            out += line;
+        pclose(p);
+    }
+    return out;
+}
+
+}  // namespace
+
+// AVI files of other writers play in the format their header names: MPEG-4
+// Part 2 (as "ffmpeg -c:v mpeg4" writes it, its key frames found by their
+// picture type and by the file's index) and Motion JPEG; a file without
+// pictures, or of a FourCC that no decoder reads, is refused at the open
+// (kErrFormat), so nothing seems to play.
+TEST(PlayerFileAvi, AviOfOtherFormatsPlaysOrIsRefusedAtTheOpen)
+{
+    TempHome home;
+    const struct {
+        const char* name;
+        const char* codec;
+        const char* fourcc;
+        size_t keys;  // key frames of 125 pictures
+    } formats[] = {
+        {"mpeg4.avi", "-c:v mpeg4", "FMP4", 11},
+        {"xvid.avi", "-c:v mpeg4 -vtag xvid -g 50", "xvid", 3},
+        {"mjpeg.avi", "-c:v mjpeg", "MJPG", 125},
+    };
+    const int port = 57;
+    for (const auto& f : formats) {
+        SCOPED_TRACE(f.name);
+        const std::string path = tmp(home, f.name);
+        ASSERT_TRUE(runs(std::string("ffmpeg -v error -nostdin -y -f lavfi -i testsrc=size=320x240:rate=25 -t 5 ") +
+                         f.codec + " '" + path + "'"))
+            << "ffmpeg is needed";
+        MediaFile index;
+        std::string error;
+        ASSERT_TRUE(index.open(path, &error)) << error;
+        EXPECT_TRUE(index.isAvi());
+        EXPECT_EQ(index.videoFourccText(), f.fourcc);
+        EXPECT_EQ(index.frames().size(), 125u);
+        EXPECT_EQ(size_t(std::count_if(index.frames().begin(), index.frames().end(),
+                                       [](const FileFrame& fr) { return fr.key; })),
+                  f.keys);
+        EXPECT_TRUE(index.frames().front().key);
+        EXPECT_EQ(index.fps(), 25);
+
+        EndLog log;
+        ASSERT_TRUE(setFileEndCallback(port, onFileEnd, &log));
+        ASSERT_TRUE(openFile(port, path)) << lastError(port);
+        ASSERT_TRUE(pause(port, true));
+        ASSERT_TRUE(play(port, 0));
+        ASSERT_TRUE(setPosition(port, 0.6));
+        ASSERT_TRUE(waitDecoded(port, 1, 10000));
+        int w = 0, h = 0;
+        ASSERT_TRUE(videoSize(port, &w, &h));
+        EXPECT_EQ(w, 320);
+        EXPECT_EQ(h, 240);
+        ASSERT_TRUE(setPosition(port, 0.0));
+        for (int i = 0; i < 3; ++i)
+            faster(port);
+        ASSERT_TRUE(pause(port, false));
+        ASSERT_TRUE(log.ends.waitFor(1));
+        EXPECT_EQ(stats(port).decodeErrors, 0u);
+        EXPECT_GE(stats(port).framesDecoded, 125u);
+        ASSERT_TRUE(closeFile(port));
+        setFileEndCallback(port, nullptr, nullptr);
+    }
+
+    // Sound only: no pictures.
+    const std::string sound = tmp(home, "sound.avi");
+    ASSERT_TRUE(runs("ffmpeg -v error -nostdin -y -f lavfi -i sine=frequency=1000:duration=2 -c:a pcm_s16le '" +
+                     sound + "'"));
+    EXPECT_FALSE(openFile(port, sound));
+    EXPECT_EQ(lastError(port), kErrFormat);
+    // A FourCC no decoder knows: the MPEG-4 file with its tags replaced.
+    std::ifstream in(tmp(home, "mpeg4.avi"), std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 4096u);
+    int replaced = 0;
+    for (size_t i = 0; i + 4 <= 4096; ++i) {
+        if (std::memcmp(&bytes[i], "FMP4", 4) == 0) {
+            std::memcpy(&bytes[i], "QQZZ", 4);
+            ++replaced;
+        }
+    }
+    ASSERT_EQ(replaced, 2) << "the stream header's handler and the bitmap header's compression";
+    const std::string unknown = tmp(home, "unknown.avi");
+    writeFile(unknown, bytes);
+    EXPECT_FALSE(openFile(port, unknown));
+    EXPECT_EQ(lastError(port), kErrFormat);
+    EXPECT_EQ(outputOf("ffprobe -v error -show_entries stream=codec_tag_string -of csv=p=0 '" + unknown + "'"),
+              "QQZZ\n");
+}
+
 TEST(PlayerFileStop, NoCallbackAfterStopReturns)
 {
     TempHome home;
@@ -909,7 +1015,7 @@ TEST(PlayerFileHostile, BrokenFilesAreRefusedOrPlayedWithoutCrash)
         EndLog log;
         setFileEndCallback(port, onFileEnd, &log);
         if (!openFile(port, path)) {
-            EXPECT_EQ(lastError(port), kErrOpenFile);
+            EXPECT_TRUE(lastError(port) == kErrOpenFile || lastError(port) == kErrFormat) << lastError(port);
             continue;
         }
         ++played;

@@ -136,3 +136,23 @@ TEST(SoundFilePlay, PlaysToTheEndOnTheNamedDevice)
         ASSERT_TRUE(playertest::eventually([&] { return player.playedToTheEnd() >= 1; }));
     }
 }
+
+// Whether a window's sound can be heard at all: the output named by the
+// environment opens ("null" here), or there is no such device.
+TEST(SoundOutput, AvailableOnlyWhereTheNamedDeviceOpens)
+{
+    {
+        playertest::ScopedEnv env("OSTREL_AUDIO_OUTPUT", "null");
+        std::string name;
+        EXPECT_TRUE(soundOutputAvailable(&name));
+        EXPECT_EQ(name, "null");
+    }
+    {
+        playertest::ScopedEnv env("OSTREL_AUDIO_OUTPUT", "no_such_sound_device");
+        std::string name;
+        std::string why;
+        EXPECT_FALSE(soundOutputAvailable(&name, &why));
+        EXPECT_EQ(name, "no_such_sound_device");
+        EXPECT_FALSE(why.empty());
+    }
+}
