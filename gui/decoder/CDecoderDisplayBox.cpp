@@ -3,8 +3,8 @@
 #include "DigitChannelTable.h"
 
 #include "app/CGlobalLogic.h"
-#include "app/FixedText.h"
 #include "app/SkinLoader.h"
+#include "devices/CModelManager.h"
 #include "devices/ItemRole.h"
 #include "liveview/CMonitorToolBar.h"
 #include "liveview/CVideoWnd.h"
@@ -42,6 +42,16 @@ bool readDevice(long id, Tamber_DeviceInfo* d)
 {
     std::memset(d, 0, sizeof *d);
     return CGlobalLogic::instance()->getDeviceInfo(id, d) == 1;
+}
+
+// A configured output names its source as every page names a channel when
+// the source is an added device; a source added elsewhere by its address.
+QString sourceTitle(const DigitChannelTable::Shown& s)
+{
+    CModelManager* models = CModelManager::instance();
+    const long device = models->deviceAt(s.address, s.port);
+    const QString title = device > 0 ? models->channelTitle(device, s.channel) : QString();
+    return title.isEmpty() ? QStringLiteral("%1 - %2").arg(s.address).arg(qint64(s.channel) + 1) : title;
 }
 
 } // namespace
@@ -163,7 +173,7 @@ bool CDecoderDisplayBox::setDecoder(long id)
             const DigitChannelTable::Shown s = DigitChannelTable::shown(table, i - analog);
             switch (s.state) {
             case DigitChannelTable::State::Configured:
-                text = s.address + QLatin1Char(':') + QString::number(qint64(s.channel) + 1);
+                text = sourceTitle(s);
                 break;
             case DigitChannelTable::State::NotConfigured:
                 text = tr("Not Configured");
@@ -253,14 +263,13 @@ void CDecoderDisplayBox::setChannel(void* hWnd, long sourceId, int sourceChannel
     }
     CBlockView table(&m_table);
     DigitChannelTable::bindSource(table, j, source, sourceChannel);
-    const QString name = FixedText::read(source.Name, sizeof source.Name);
     std::memset(&source, 0, sizeof source);
     if (logic->setDeviceConfigV2(m_decoderId, j, DigitChannelTable::kType, m_table.constData(), m_table.size())
         < 0) {
         FancyMessageBox::showMessage(tr("set channel failed"));
         return;
     }
-    m_video->setWndText(hWnd, name + QLatin1Char(':') + QString::number(sourceChannel + 1));
+    m_video->setWndText(hWnd, CModelManager::instance()->channelTitle(sourceId, sourceChannel));
 }
 
 void CDecoderDisplayBox::sendSplit(int count)

@@ -25,7 +25,7 @@ CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget* parent)
 {
     setObjectName(QStringLiteral("CDigiChannelCfgPanel"));
     resize(361, 401);
-    setWindowTitle(tr("CDigiChannelCfgPanel"));
+    setWindowTitle(tr("Digital Channels"));
     m_titlebar = new CDialogTitle(this);
     m_titlebar->setObjectName(QStringLiteral("m_titlebar"));
     m_titlebar->setGeometry(1, 1, 362, 20);

@@ -20,7 +20,7 @@ CRemoteChannelCfgPanel::CRemoteChannelCfgPanel(QWidget* parent)
 {
     setObjectName(QStringLiteral("CRemoteChannelCfgPanel"));
     resize(300, 280);
-    setWindowTitle(tr("CRemoteChannelCfgPanel"));
+    setWindowTitle(tr("Remote Channels"));
     auto* outer = new QVBoxLayout(this);
     outer->setSpacing(0);
     outer->setContentsMargins(1, 1, 1, 1);

@@ -76,7 +76,7 @@ CColorControlWidget::CColorControlWidget(QWidget* parent)
     m_title->setSkinPath(skinPath());
     m_title->hideMaxButton();
     m_title->setFixedHeight(20);
-    m_title->setTitle(tr("VideoColor"));
+    m_title->setTitle(tr("Video Color"));
     layout->addWidget(m_title);
     m_content = new QWidget(this);
     setupUi(m_content);

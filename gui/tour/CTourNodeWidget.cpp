@@ -41,7 +41,7 @@ CTourNodeWidget::~CTourNodeWidget() = default;
 void CTourNodeWidget::setProject(int tourIndex, const Tamber_ProjectInfo& project)
 {
     m_tourIndex = tourIndex;
-    m_summary->setText(tr("%1--Stay %2 S").arg(FixedText::read(project.Tour.Name)).arg(project.Tour.StayTime));
+    m_summary->setText(tr("%1, stay %2 s").arg(FixedText::read(project.Tour.Name)).arg(project.Tour.StayTime));
     m_picture->setWindowCount(project.Tour.WindowMode);
 }
 

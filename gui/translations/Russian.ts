@@ -50,8 +50,12 @@
             <translation>Эл. почта:</translation>
         </message>
         <message>
-            <source>HomePage:</source>
+            <source>Home Page:</source>
             <translation>Сайт:</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>О программе</translation>
         </message>
     </context>
     <context>
@@ -805,10 +809,6 @@
             <translation>Файл обновления</translation>
         </message>
         <message>
-            <source>Broswe</source>
-            <translation>Обзор</translation>
-        </message>
-        <message>
             <source>Select All</source>
             <translation>Выбрать все</translation>
         </message>
@@ -875,6 +875,10 @@
         <message>
             <source>Device:%1 %2</source>
             <translation>Устройство %1: %2</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Обзор</translation>
         </message>
     </context>
     <context>
@@ -1110,10 +1114,6 @@
     <context>
         <name>CCaptureDialog</name>
         <message>
-            <source>Capture Infomation</source>
-            <translation>Сведения о снимке</translation>
-        </message>
-        <message>
             <source>Device:</source>
             <translation>Устройство:</translation>
         </message>
@@ -1156,6 +1156,10 @@
         <message>
             <source>Open Directory</source>
             <translation>Открыть папку</translation>
+        </message>
+        <message>
+            <source>Snapshot Information</source>
+            <translation>Сведения о снимке</translation>
         </message>
     </context>
     <context>
@@ -1245,7 +1249,7 @@
     <context>
         <name>CColorControlWidget</name>
         <message>
-            <source>VideoColor</source>
+            <source>Video Color</source>
             <translation>Цвет видео</translation>
         </message>
     </context>
@@ -1982,20 +1986,20 @@
             <translation>Настройки</translation>
         </message>
         <message>
-            <source>OpenAll By Main Stream</source>
+            <source>Rename</source>
+            <translation>Переименовать</translation>
+        </message>
+        <message>
+            <source>Open All by Main Stream</source>
             <translation>Открыть все (основной поток)</translation>
         </message>
         <message>
-            <source>OpenAll By Sub Stream</source>
+            <source>Open All by Sub Stream</source>
             <translation>Открыть все (доп. поток)</translation>
         </message>
         <message>
-            <source>CloseAll Channels</source>
+            <source>Close All Channels</source>
             <translation>Закрыть все каналы</translation>
-        </message>
-        <message>
-            <source>Rename</source>
-            <translation>Переименовать</translation>
         </message>
     </context>
     <context>
@@ -2030,10 +2034,6 @@
     </context>
     <context>
         <name>CDigiChannelCfgPanel</name>
-        <message>
-            <source>CDigiChannelCfgPanel</source>
-            <translation>IP-каналы</translation>
-        </message>
         <message>
             <source>Channel</source>
             <translation>Канал</translation>
@@ -2104,6 +2104,10 @@
         </message>
         <message>
             <source>Digital Channel</source>
+            <translation>IP-каналы</translation>
+        </message>
+        <message>
+            <source>Digital Channels</source>
             <translation>IP-каналы</translation>
         </message>
     </context>
@@ -2594,10 +2598,6 @@
     <context>
         <name>CEMapWidget</name>
         <message>
-            <source>CEMapWidget</source>
-            <translation>Электронная карта</translation>
-        </message>
-        <message>
             <source>Maps</source>
             <translation>Карты</translation>
         </message>
@@ -2616,6 +2616,10 @@
         <message>
             <source>FileName Error or File is Exist!</source>
             <translation>Неверное имя файла или файл уже существует!</translation>
+        </message>
+        <message>
+            <source>E-Map</source>
+            <translation>Электронная карта</translation>
         </message>
     </context>
     <context>
@@ -2647,6 +2651,10 @@
         <message>
             <source>The name of picture is empty!</source>
             <translation>Не указано имя изображения!</translation>
+        </message>
+        <message>
+            <source>Add Map</source>
+            <translation>Добавить карту</translation>
         </message>
     </context>
     <context>
@@ -3252,10 +3260,6 @@
             <translation>Отмена</translation>
         </message>
         <message>
-            <source>CInputDialog</source>
-            <translation>Ввод</translation>
-        </message>
-        <message>
             <source>Prompt</source>
             <translation>Внимание</translation>
         </message>
@@ -3270,6 +3274,18 @@
         <message>
             <source>Scheme name has existing</source>
             <translation>Схема с таким именем уже существует</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>Ввод</translation>
+        </message>
+    </context>
+    <context>
+        <name>CItemProcessbarDelegate</name>
+        <message>
+            <source>%1 (%2%)</source>
+            <comment>a cell's text and its progress</comment>
+            <translation>%1 (%2 %)</translation>
         </message>
     </context>
     <context>
@@ -4197,13 +4213,6 @@
         </message>
     </context>
     <context>
-        <name>CMapLabelItem</name>
-        <message>
-            <source>%1:Channel %2</source>
-            <translation>%1: канал %2</translation>
-        </message>
-    </context>
-    <context>
         <name>CMapScene</name>
         <message>
             <source>Load picture from %1 false!</source>
@@ -4333,44 +4342,16 @@
             <translation>Потеря видео</translation>
         </message>
         <message>
-            <source>Exteranl</source>
-            <translation>Внешняя</translation>
-        </message>
-        <message>
             <source>Motion Detect</source>
             <translation>Детектор движения</translation>
-        </message>
-        <message>
-            <source>VideoAnalyse</source>
-            <translation>Видеоанализ</translation>
         </message>
         <message>
             <source>Video Blind</source>
             <translation>Закрытие камеры</translation>
         </message>
         <message>
-            <source>Disk  Full</source>
-            <translation>Диск заполнен</translation>
-        </message>
-        <message>
             <source>Disk Error</source>
             <translation>Ошибка диска</translation>
-        </message>
-        <message>
-            <source>Happen </source>
-            <translation>Началась </translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>Закончилась</translation>
-        </message>
-        <message>
-            <source>Happen</source>
-            <translation>Началась</translation>
-        </message>
-        <message>
-            <source>Unprocess</source>
-            <translation>Не обработано</translation>
         </message>
         <message>
             <source>Processed</source>
@@ -4379,6 +4360,34 @@
         <message>
             <source>Channel %1</source>
             <translation>Канал %1</translation>
+        </message>
+        <message>
+            <source>External Alarm</source>
+            <translation>Внешняя тревога</translation>
+        </message>
+        <message>
+            <source>Video Analysis</source>
+            <translation>Видеоанализ</translation>
+        </message>
+        <message>
+            <source>Disk Full</source>
+            <translation>Диск заполнен</translation>
+        </message>
+        <message>
+            <source>%1: unknown state</source>
+            <translation>%1: состояние неизвестно</translation>
+        </message>
+        <message>
+            <source>%1: started</source>
+            <translation>%1: начало</translation>
+        </message>
+        <message>
+            <source>%1: ended</source>
+            <translation>%1: конец</translation>
+        </message>
+        <message>
+            <source>Unprocessed</source>
+            <translation>Не обработано</translation>
         </message>
     </context>
     <context>
@@ -5843,6 +5852,11 @@
             <source>No Power!</source>
             <translation>Нет прав!</translation>
         </message>
+        <message>
+            <source>%1 (%2)</source>
+            <comment>live page and its number</comment>
+            <translation>%1 (%2)</translation>
+        </message>
     </context>
     <context>
         <name>COtherToolFunctionConfig</name>
@@ -6383,7 +6397,7 @@
         <name>CPointTourDialog</name>
         <message>
             <source>Cruise:</source>
-            <translation>Патруль:</translation>
+            <translation>Патрулирование:</translation>
         </message>
         <message>
             <source>Preset:</source>
@@ -6420,6 +6434,10 @@
         <message>
             <source>Clear preset succeed</source>
             <translation>Предустановки очищены</translation>
+        </message>
+        <message>
+            <source>Cruise</source>
+            <translation>Патрулирование</translation>
         </message>
     </context>
     <context>
@@ -6500,18 +6518,6 @@
             <translation>Нет</translation>
         </message>
         <message>
-            <source>View is added success</source>
-            <translation>Вид добавлен</translation>
-        </message>
-        <message>
-            <source>Edd view error,no video</source>
-            <translation>Ошибка добавления вида: нет видео</translation>
-        </message>
-        <message>
-            <source>Edd view error,name is exist</source>
-            <translation>Ошибка добавления вида: имя уже существует</translation>
-        </message>
-        <message>
             <source>Read view info error</source>
             <translation>Ошибка чтения вида</translation>
         </message>
@@ -6520,12 +6526,24 @@
             <translation>Нет туров</translation>
         </message>
         <message>
-            <source>Are you sure to restart device:%1 ?</source>
+            <source>%1 of the %2 channels opened: the view shows no more windows. Choose more windows to open them all.</source>
+            <translation>Открыто каналов: %1 из %2 — в раскладке больше нет окон. Выберите больше окон, чтобы открыть все.</translation>
+        </message>
+        <message>
+            <source>Restart the device %1?</source>
             <translation>Перезагрузить устройство «%1»?</translation>
         </message>
         <message>
-            <source>%1 of the %2 channels opened: the view shows no more windows. Choose more windows to open them all.</source>
-            <translation>Открыто каналов: %1 из %2 — в раскладке больше нет окон. Выберите больше окон, чтобы открыть все.</translation>
+            <source>View added</source>
+            <translation>Вид добавлен</translation>
+        </message>
+        <message>
+            <source>The view was not added: no video is playing</source>
+            <translation>Вид не добавлен: видео не воспроизводится</translation>
+        </message>
+        <message>
+            <source>The view was not added: a view of that name exists</source>
+            <translation>Вид не добавлен: вид с таким именем уже есть</translation>
         </message>
     </context>
     <context>
@@ -6980,42 +6998,6 @@
             <translation>Перезаписывать</translation>
         </message>
         <message>
-            <source>Record Planing</source>
-            <translation>План записи</translation>
-        </message>
-        <message>
-            <source>RePlanEveryday</source>
-            <translation>Каждый день</translation>
-        </message>
-        <message>
-            <source>RePlanMonday</source>
-            <translation>Понедельник</translation>
-        </message>
-        <message>
-            <source>RePlanTuesday</source>
-            <translation>Вторник</translation>
-        </message>
-        <message>
-            <source>RePlanWednesday</source>
-            <translation>Среда</translation>
-        </message>
-        <message>
-            <source>RePlanThursday</source>
-            <translation>Четверг</translation>
-        </message>
-        <message>
-            <source>RePlanFriday</source>
-            <translation>Пятница</translation>
-        </message>
-        <message>
-            <source>RePlanSaturday</source>
-            <translation>Суббота</translation>
-        </message>
-        <message>
-            <source>RePlanSunday</source>
-            <translation>Воскресенье</translation>
-        </message>
-        <message>
             <source>Record Setting</source>
             <translation>Настройка записи</translation>
         </message>
@@ -7107,13 +7089,45 @@
             <source>%1-%2(minute)</source>
             <translation>%1–%2 (мин)</translation>
         </message>
+        <message>
+            <source>Record Plan</source>
+            <translation>План записи</translation>
+        </message>
+        <message>
+            <source>Every Day</source>
+            <translation>Каждый день</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Понедельник</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Вторник</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Среда</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Четверг</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Пятница</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Суббота</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Воскресенье</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteChannelCfgPanel</name>
-        <message>
-            <source>CRemoteChannelCfgPanel</source>
-            <translation>Удалённые каналы</translation>
-        </message>
         <message>
             <source>CofigureName</source>
             <translation>Имя настройки</translation>
@@ -7169,6 +7183,10 @@
         <message>
             <source>Remote Channel Config</source>
             <translation>Настройка удалённого канала</translation>
+        </message>
+        <message>
+            <source>Remote Channels</source>
+            <translation>Удалённые каналы</translation>
         </message>
     </context>
     <context>
@@ -7528,10 +7546,6 @@
             <translation>Хранить журнал</translation>
         </message>
         <message>
-            <source>Alarm infomation number</source>
-            <translation>Число тревог в списке</translation>
-        </message>
-        <message>
             <source>Language</source>
             <translation>Язык</translation>
         </message>
@@ -7638,6 +7652,10 @@
         <message>
             <source>No</source>
             <translation>Нет</translation>
+        </message>
+        <message>
+            <source>Alarms Listed</source>
+            <translation>Число тревог в списке</translation>
         </message>
     </context>
     <context>
@@ -7995,7 +8013,7 @@
             <translation>Тур 1</translation>
         </message>
         <message>
-            <source>%1--Stay %2 S</source>
+            <source>%1, stay %2 s</source>
             <translation>%1 — показ %2 с</translation>
         </message>
     </context>
@@ -8004,14 +8022,6 @@
         <message>
             <source>Name:</source>
             <translation>Имя:</translation>
-        </message>
-        <message>
-            <source>StayTime:</source>
-            <translation>Время показа:</translation>
-        </message>
-        <message>
-            <source>(Seconds)</source>
-            <translation>(с)</translation>
         </message>
         <message>
             <source>Save And Continue</source>
@@ -8034,14 +8044,6 @@
             <translation>Дополнительный поток</translation>
         </message>
         <message>
-            <source>Unbinding Channel</source>
-            <translation>Отвязать канал</translation>
-        </message>
-        <message>
-            <source>Channel has been binded!</source>
-            <translation>Канал уже привязан!</translation>
-        </message>
-        <message>
             <source>stay time max more than 5 seconds</source>
             <translation>Время показа должно быть больше 5 секунд</translation>
         </message>
@@ -8057,13 +8059,30 @@
             <source>Max Window Num is %1</source>
             <translation>Не более %1 окон</translation>
         </message>
+        <message>
+            <source>Tour Project</source>
+            <translation>Тур</translation>
+        </message>
+        <message>
+            <source>Stay Time:</source>
+            <translation>Время показа:</translation>
+        </message>
+        <message>
+            <source>s</source>
+            <comment>unit after the stay time</comment>
+            <translation>с</translation>
+        </message>
+        <message>
+            <source>No channel</source>
+            <translation>Канал не назначен</translation>
+        </message>
+        <message>
+            <source>The channel is in this project already</source>
+            <translation>Канал уже есть в этом туре</translation>
+        </message>
     </context>
     <context>
         <name>CTourSchemeDlg</name>
-        <message>
-            <source>CTourSchemeDlg</source>
-            <translation>Тур</translation>
-        </message>
         <message>
             <source>Plan name:</source>
             <translation>Имя тура:</translation>
@@ -8079,6 +8098,10 @@
         <message>
             <source>Cancel</source>
             <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Tour Scheme</source>
+            <translation>Тур</translation>
         </message>
     </context>
     <context>
@@ -8716,15 +8739,11 @@
     <context>
         <name>CWaitingWidget</name>
         <message>
-            <source>10(s)</source>
-            <translation>10 (с)</translation>
-        </message>
-        <message>
             <source>Cancel</source>
             <translation>Отмена</translation>
         </message>
         <message>
-            <source>%1(Seconds)</source>
+            <source>%1 s</source>
             <translation>%1 с</translation>
         </message>
     </context>
@@ -8767,16 +8786,16 @@
             <translation>Подтверждение</translation>
         </message>
         <message>
-            <source>This operation may modify the device's IP address,whether to continue?</source>
-            <translation>Это действие может изменить IP-адрес устройства. Продолжить?</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>Да</translation>
         </message>
         <message>
             <source>No</source>
             <translation>Нет</translation>
+        </message>
+        <message>
+            <source>This may change the IP addresses of the devices found. Continue?</source>
+            <translation>Это действие может изменить IP-адреса найденных устройств. Продолжить?</translation>
         </message>
     </context>
     <context>
@@ -8865,15 +8884,15 @@
             <translation>%1 КБ</translation>
         </message>
         <message>
-            <source>%1 Hours</source>
+            <source>%1 h</source>
             <translation>%1 ч</translation>
         </message>
         <message>
-            <source>%1 Minutes</source>
+            <source>%1 min</source>
             <translation>%1 мин</translation>
         </message>
         <message>
-            <source>%1 Seconds</source>
+            <source>%1 s</source>
             <translation>%1 с</translation>
         </message>
     </context>
@@ -8953,7 +8972,7 @@ Click Cancel to exit.</source>
             <translation>PTZ</translation>
         </message>
         <message>
-            <source>VideoColor</source>
+            <source>Video Color</source>
             <translation>Цвет видео</translation>
         </message>
     </context>

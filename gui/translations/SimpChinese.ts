@@ -50,8 +50,12 @@
             <translation>邮箱：</translation>
         </message>
         <message>
-            <source>HomePage:</source>
+            <source>Home Page:</source>
             <translation>主页：</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>关于</translation>
         </message>
     </context>
     <context>
@@ -805,10 +809,6 @@
             <translation>升级文件</translation>
         </message>
         <message>
-            <source>Broswe</source>
-            <translation>浏览</translation>
-        </message>
-        <message>
             <source>Select All</source>
             <translation>全选</translation>
         </message>
@@ -875,6 +875,10 @@
         <message>
             <source>Device:%1 %2</source>
             <translation>设备：%1 %2</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>浏览</translation>
         </message>
     </context>
     <context>
@@ -1110,10 +1114,6 @@
     <context>
         <name>CCaptureDialog</name>
         <message>
-            <source>Capture Infomation</source>
-            <translation>抓图信息</translation>
-        </message>
-        <message>
             <source>Device:</source>
             <translation>设备：</translation>
         </message>
@@ -1156,6 +1156,10 @@
         <message>
             <source>Open Directory</source>
             <translation>打开目录</translation>
+        </message>
+        <message>
+            <source>Snapshot Information</source>
+            <translation>抓图信息</translation>
         </message>
     </context>
     <context>
@@ -1245,7 +1249,7 @@
     <context>
         <name>CColorControlWidget</name>
         <message>
-            <source>VideoColor</source>
+            <source>Video Color</source>
             <translation>视频颜色</translation>
         </message>
     </context>
@@ -1982,20 +1986,20 @@
             <translation>配置</translation>
         </message>
         <message>
-            <source>OpenAll By Main Stream</source>
+            <source>Rename</source>
+            <translation>重命名</translation>
+        </message>
+        <message>
+            <source>Open All by Main Stream</source>
             <translation>全部以主码流打开</translation>
         </message>
         <message>
-            <source>OpenAll By Sub Stream</source>
+            <source>Open All by Sub Stream</source>
             <translation>全部以子码流打开</translation>
         </message>
         <message>
-            <source>CloseAll Channels</source>
+            <source>Close All Channels</source>
             <translation>关闭所有通道</translation>
-        </message>
-        <message>
-            <source>Rename</source>
-            <translation>重命名</translation>
         </message>
     </context>
     <context>
@@ -2030,10 +2034,6 @@
     </context>
     <context>
         <name>CDigiChannelCfgPanel</name>
-        <message>
-            <source>CDigiChannelCfgPanel</source>
-            <translation>数字通道配置</translation>
-        </message>
         <message>
             <source>Channel</source>
             <translation>通道</translation>
@@ -2105,6 +2105,10 @@
         <message>
             <source>Digital Channel</source>
             <translation>数字通道</translation>
+        </message>
+        <message>
+            <source>Digital Channels</source>
+            <translation>数字通道配置</translation>
         </message>
     </context>
     <context>
@@ -2594,10 +2598,6 @@
     <context>
         <name>CEMapWidget</name>
         <message>
-            <source>CEMapWidget</source>
-            <translation>电子地图</translation>
-        </message>
-        <message>
             <source>Maps</source>
             <translation>地图</translation>
         </message>
@@ -2616,6 +2616,10 @@
         <message>
             <source>FileName Error or File is Exist!</source>
             <translation>文件名错误或文件已存在！</translation>
+        </message>
+        <message>
+            <source>E-Map</source>
+            <translation>电子地图</translation>
         </message>
     </context>
     <context>
@@ -2647,6 +2651,10 @@
         <message>
             <source>The name of picture is empty!</source>
             <translation>图片名称为空！</translation>
+        </message>
+        <message>
+            <source>Add Map</source>
+            <translation>添加地图</translation>
         </message>
     </context>
     <context>
@@ -3252,10 +3260,6 @@
             <translation>取消</translation>
         </message>
         <message>
-            <source>CInputDialog</source>
-            <translation>输入</translation>
-        </message>
-        <message>
             <source>Prompt</source>
             <translation>提示</translation>
         </message>
@@ -3270,6 +3274,18 @@
         <message>
             <source>Scheme name has existing</source>
             <translation>方案名称已存在</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>输入</translation>
+        </message>
+    </context>
+    <context>
+        <name>CItemProcessbarDelegate</name>
+        <message>
+            <source>%1 (%2%)</source>
+            <comment>a cell's text and its progress</comment>
+            <translation>%1（%2%）</translation>
         </message>
     </context>
     <context>
@@ -4197,13 +4213,6 @@
         </message>
     </context>
     <context>
-        <name>CMapLabelItem</name>
-        <message>
-            <source>%1:Channel %2</source>
-            <translation>%1：通道%2</translation>
-        </message>
-    </context>
-    <context>
         <name>CMapScene</name>
         <message>
             <source>Load picture from %1 false!</source>
@@ -4333,44 +4342,16 @@
             <translation>视频丢失</translation>
         </message>
         <message>
-            <source>Exteranl</source>
-            <translation>外部</translation>
-        </message>
-        <message>
             <source>Motion Detect</source>
             <translation>移动侦测</translation>
-        </message>
-        <message>
-            <source>VideoAnalyse</source>
-            <translation>视频分析</translation>
         </message>
         <message>
             <source>Video Blind</source>
             <translation>视频遮挡</translation>
         </message>
         <message>
-            <source>Disk  Full</source>
-            <translation>硬盘满</translation>
-        </message>
-        <message>
             <source>Disk Error</source>
             <translation>硬盘错误</translation>
-        </message>
-        <message>
-            <source>Happen </source>
-            <translation>发生 </translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>结束</translation>
-        </message>
-        <message>
-            <source>Happen</source>
-            <translation>发生</translation>
-        </message>
-        <message>
-            <source>Unprocess</source>
-            <translation>未处理</translation>
         </message>
         <message>
             <source>Processed</source>
@@ -4379,6 +4360,34 @@
         <message>
             <source>Channel %1</source>
             <translation>通道%1</translation>
+        </message>
+        <message>
+            <source>External Alarm</source>
+            <translation>外部报警</translation>
+        </message>
+        <message>
+            <source>Video Analysis</source>
+            <translation>视频分析</translation>
+        </message>
+        <message>
+            <source>Disk Full</source>
+            <translation>硬盘满</translation>
+        </message>
+        <message>
+            <source>%1: unknown state</source>
+            <translation>%1 状态未知</translation>
+        </message>
+        <message>
+            <source>%1: started</source>
+            <translation>%1 发生</translation>
+        </message>
+        <message>
+            <source>%1: ended</source>
+            <translation>%1 结束</translation>
+        </message>
+        <message>
+            <source>Unprocessed</source>
+            <translation>未处理</translation>
         </message>
     </context>
     <context>
@@ -5843,6 +5852,11 @@
             <source>No Power!</source>
             <translation>没有权限！</translation>
         </message>
+        <message>
+            <source>%1 (%2)</source>
+            <comment>live page and its number</comment>
+            <translation>%1(%2)</translation>
+        </message>
     </context>
     <context>
         <name>COtherToolFunctionConfig</name>
@@ -6421,6 +6435,10 @@
             <source>Clear preset succeed</source>
             <translation>清除预置点成功</translation>
         </message>
+        <message>
+            <source>Cruise</source>
+            <translation>巡航</translation>
+        </message>
     </context>
     <context>
         <name>CPtzCtrlPanel</name>
@@ -6500,18 +6518,6 @@
             <translation>否</translation>
         </message>
         <message>
-            <source>View is added success</source>
-            <translation>视图添加成功</translation>
-        </message>
-        <message>
-            <source>Edd view error,no video</source>
-            <translation>添加视图错误，没有视频</translation>
-        </message>
-        <message>
-            <source>Edd view error,name is exist</source>
-            <translation>添加视图错误，名称已存在</translation>
-        </message>
-        <message>
             <source>Read view info error</source>
             <translation>读取视图信息错误</translation>
         </message>
@@ -6520,12 +6526,24 @@
             <translation>没有轮巡方案</translation>
         </message>
         <message>
-            <source>Are you sure to restart device:%1 ?</source>
+            <source>%1 of the %2 channels opened: the view shows no more windows. Choose more windows to open them all.</source>
+            <translation>已打开 %2 个通道中的 %1 个：视图中没有更多窗口。请选择更多窗口以全部打开。</translation>
+        </message>
+        <message>
+            <source>Restart the device %1?</source>
             <translation>确定要重启设备“%1”吗？</translation>
         </message>
         <message>
-            <source>%1 of the %2 channels opened: the view shows no more windows. Choose more windows to open them all.</source>
-            <translation>已打开 %2 个通道中的 %1 个：视图中没有更多窗口。请选择更多窗口以全部打开。</translation>
+            <source>View added</source>
+            <translation>视图已添加</translation>
+        </message>
+        <message>
+            <source>The view was not added: no video is playing</source>
+            <translation>未添加视图：没有正在播放的视频</translation>
+        </message>
+        <message>
+            <source>The view was not added: a view of that name exists</source>
+            <translation>未添加视图：同名视图已存在</translation>
         </message>
     </context>
     <context>
@@ -6980,42 +6998,6 @@
             <translation>覆盖</translation>
         </message>
         <message>
-            <source>Record Planing</source>
-            <translation>录像计划</translation>
-        </message>
-        <message>
-            <source>RePlanEveryday</source>
-            <translation>每天</translation>
-        </message>
-        <message>
-            <source>RePlanMonday</source>
-            <translation>星期一</translation>
-        </message>
-        <message>
-            <source>RePlanTuesday</source>
-            <translation>星期二</translation>
-        </message>
-        <message>
-            <source>RePlanWednesday</source>
-            <translation>星期三</translation>
-        </message>
-        <message>
-            <source>RePlanThursday</source>
-            <translation>星期四</translation>
-        </message>
-        <message>
-            <source>RePlanFriday</source>
-            <translation>星期五</translation>
-        </message>
-        <message>
-            <source>RePlanSaturday</source>
-            <translation>星期六</translation>
-        </message>
-        <message>
-            <source>RePlanSunday</source>
-            <translation>星期日</translation>
-        </message>
-        <message>
             <source>Record Setting</source>
             <translation>录像设置</translation>
         </message>
@@ -7107,13 +7089,45 @@
             <source>%1-%2(minute)</source>
             <translation>%1-%2（分钟）</translation>
         </message>
+        <message>
+            <source>Record Plan</source>
+            <translation>录像计划</translation>
+        </message>
+        <message>
+            <source>Every Day</source>
+            <translation>每天</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>星期一</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>星期二</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>星期三</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>星期四</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>星期五</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>星期六</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>星期日</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteChannelCfgPanel</name>
-        <message>
-            <source>CRemoteChannelCfgPanel</source>
-            <translation>远程通道配置</translation>
-        </message>
         <message>
             <source>CofigureName</source>
             <translation>配置名称</translation>
@@ -7168,6 +7182,10 @@
         </message>
         <message>
             <source>Remote Channel Config</source>
+            <translation>远程通道配置</translation>
+        </message>
+        <message>
+            <source>Remote Channels</source>
             <translation>远程通道配置</translation>
         </message>
     </context>
@@ -7528,10 +7546,6 @@
             <translation>日志保存时间</translation>
         </message>
         <message>
-            <source>Alarm infomation number</source>
-            <translation>报警信息数量</translation>
-        </message>
-        <message>
             <source>Language</source>
             <translation>语言</translation>
         </message>
@@ -7638,6 +7652,10 @@
         <message>
             <source>No</source>
             <translation>否</translation>
+        </message>
+        <message>
+            <source>Alarms Listed</source>
+            <translation>报警列表条数</translation>
         </message>
     </context>
     <context>
@@ -7995,8 +8013,8 @@
             <translation>方案1</translation>
         </message>
         <message>
-            <source>%1--Stay %2 S</source>
-            <translation>%1--停留 %2 秒</translation>
+            <source>%1, stay %2 s</source>
+            <translation>%1，停留 %2 秒</translation>
         </message>
     </context>
     <context>
@@ -8004,14 +8022,6 @@
         <message>
             <source>Name:</source>
             <translation>名称：</translation>
-        </message>
-        <message>
-            <source>StayTime:</source>
-            <translation>停留时间：</translation>
-        </message>
-        <message>
-            <source>(Seconds)</source>
-            <translation>(秒)</translation>
         </message>
         <message>
             <source>Save And Continue</source>
@@ -8034,14 +8044,6 @@
             <translation>子码流</translation>
         </message>
         <message>
-            <source>Unbinding Channel</source>
-            <translation>解除通道绑定</translation>
-        </message>
-        <message>
-            <source>Channel has been binded!</source>
-            <translation>通道已绑定！</translation>
-        </message>
-        <message>
             <source>stay time max more than 5 seconds</source>
             <translation>停留时间必须大于5秒</translation>
         </message>
@@ -8057,13 +8059,30 @@
             <source>Max Window Num is %1</source>
             <translation>窗口数最多为%1</translation>
         </message>
+        <message>
+            <source>Tour Project</source>
+            <translation>轮巡方案</translation>
+        </message>
+        <message>
+            <source>Stay Time:</source>
+            <translation>停留时间：</translation>
+        </message>
+        <message>
+            <source>s</source>
+            <comment>unit after the stay time</comment>
+            <translation>秒</translation>
+        </message>
+        <message>
+            <source>No channel</source>
+            <translation>未绑定通道</translation>
+        </message>
+        <message>
+            <source>The channel is in this project already</source>
+            <translation>该通道已在此方案中</translation>
+        </message>
     </context>
     <context>
         <name>CTourSchemeDlg</name>
-        <message>
-            <source>CTourSchemeDlg</source>
-            <translation>轮巡方案</translation>
-        </message>
         <message>
             <source>Plan name:</source>
             <translation>方案名称：</translation>
@@ -8079,6 +8098,10 @@
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
+        </message>
+        <message>
+            <source>Tour Scheme</source>
+            <translation>轮巡方案</translation>
         </message>
     </context>
     <context>
@@ -8714,16 +8737,12 @@
     <context>
         <name>CWaitingWidget</name>
         <message>
-            <source>10(s)</source>
-            <translation>10(秒)</translation>
-        </message>
-        <message>
             <source>Cancel</source>
             <translation>取消</translation>
         </message>
         <message>
-            <source>%1(Seconds)</source>
-            <translation>%1（秒）</translation>
+            <source>%1 s</source>
+            <translation>%1 秒</translation>
         </message>
     </context>
     <context>
@@ -8765,16 +8784,16 @@
             <translation>提示</translation>
         </message>
         <message>
-            <source>This operation may modify the device's IP address,whether to continue?</source>
-            <translation>此操作可能修改设备的IP地址，是否继续？</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
         <message>
             <source>No</source>
             <translation>否</translation>
+        </message>
+        <message>
+            <source>This may change the IP addresses of the devices found. Continue?</source>
+            <translation>此操作可能修改搜索到的设备的IP地址，是否继续？</translation>
         </message>
     </context>
     <context>
@@ -8863,15 +8882,15 @@
             <translation>%1KB</translation>
         </message>
         <message>
-            <source>%1 Hours</source>
+            <source>%1 h</source>
             <translation>%1小时</translation>
         </message>
         <message>
-            <source>%1 Minutes</source>
+            <source>%1 min</source>
             <translation>%1分钟</translation>
         </message>
         <message>
-            <source>%1 Seconds</source>
+            <source>%1 s</source>
             <translation>%1秒</translation>
         </message>
     </context>
@@ -8951,7 +8970,7 @@ Click Cancel to exit.</source>
             <translation>云台</translation>
         </message>
         <message>
-            <source>VideoColor</source>
+            <source>Video Color</source>
             <translation>视频颜色</translation>
         </message>
     </context>

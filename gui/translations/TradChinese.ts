@@ -50,8 +50,12 @@
             <translation>電子郵件：</translation>
         </message>
         <message>
-            <source>HomePage:</source>
+            <source>Home Page:</source>
             <translation>網站：</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>關於</translation>
         </message>
     </context>
     <context>
@@ -805,10 +809,6 @@
             <translation>升級檔案</translation>
         </message>
         <message>
-            <source>Broswe</source>
-            <translation>瀏覽</translation>
-        </message>
-        <message>
             <source>Select All</source>
             <translation>全選</translation>
         </message>
@@ -875,6 +875,10 @@
         <message>
             <source>Device:%1 %2</source>
             <translation>裝置：%1 %2</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>瀏覽</translation>
         </message>
     </context>
     <context>
@@ -1110,10 +1114,6 @@
     <context>
         <name>CCaptureDialog</name>
         <message>
-            <source>Capture Infomation</source>
-            <translation>快照資訊</translation>
-        </message>
-        <message>
             <source>Device:</source>
             <translation>裝置：</translation>
         </message>
@@ -1156,6 +1156,10 @@
         <message>
             <source>Open Directory</source>
             <translation>開啟資料夾</translation>
+        </message>
+        <message>
+            <source>Snapshot Information</source>
+            <translation>快照資訊</translation>
         </message>
     </context>
     <context>
@@ -1245,7 +1249,7 @@
     <context>
         <name>CColorControlWidget</name>
         <message>
-            <source>VideoColor</source>
+            <source>Video Color</source>
             <translation>影像色彩</translation>
         </message>
     </context>
@@ -1982,20 +1986,20 @@
             <translation>設定</translation>
         </message>
         <message>
-            <source>OpenAll By Main Stream</source>
+            <source>Rename</source>
+            <translation>重新命名</translation>
+        </message>
+        <message>
+            <source>Open All by Main Stream</source>
             <translation>全部以主串流開啟</translation>
         </message>
         <message>
-            <source>OpenAll By Sub Stream</source>
+            <source>Open All by Sub Stream</source>
             <translation>全部以子串流開啟</translation>
         </message>
         <message>
-            <source>CloseAll Channels</source>
+            <source>Close All Channels</source>
             <translation>關閉所有通道</translation>
-        </message>
-        <message>
-            <source>Rename</source>
-            <translation>重新命名</translation>
         </message>
     </context>
     <context>
@@ -2030,10 +2034,6 @@
     </context>
     <context>
         <name>CDigiChannelCfgPanel</name>
-        <message>
-            <source>CDigiChannelCfgPanel</source>
-            <translation>數位通道設定</translation>
-        </message>
         <message>
             <source>Channel</source>
             <translation>通道</translation>
@@ -2105,6 +2105,10 @@
         <message>
             <source>Digital Channel</source>
             <translation>數位通道</translation>
+        </message>
+        <message>
+            <source>Digital Channels</source>
+            <translation>數位通道設定</translation>
         </message>
     </context>
     <context>
@@ -2594,10 +2598,6 @@
     <context>
         <name>CEMapWidget</name>
         <message>
-            <source>CEMapWidget</source>
-            <translation>電子地圖</translation>
-        </message>
-        <message>
             <source>Maps</source>
             <translation>地圖</translation>
         </message>
@@ -2616,6 +2616,10 @@
         <message>
             <source>FileName Error or File is Exist!</source>
             <translation>檔名錯誤或檔案已存在！</translation>
+        </message>
+        <message>
+            <source>E-Map</source>
+            <translation>電子地圖</translation>
         </message>
     </context>
     <context>
@@ -2647,6 +2651,10 @@
         <message>
             <source>The name of picture is empty!</source>
             <translation>圖片名稱不可為空！</translation>
+        </message>
+        <message>
+            <source>Add Map</source>
+            <translation>新增地圖</translation>
         </message>
     </context>
     <context>
@@ -3252,10 +3260,6 @@
             <translation>取消</translation>
         </message>
         <message>
-            <source>CInputDialog</source>
-            <translation>輸入</translation>
-        </message>
-        <message>
             <source>Prompt</source>
             <translation>提示</translation>
         </message>
@@ -3270,6 +3274,18 @@
         <message>
             <source>Scheme name has existing</source>
             <translation>方案名稱已存在</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>輸入</translation>
+        </message>
+    </context>
+    <context>
+        <name>CItemProcessbarDelegate</name>
+        <message>
+            <source>%1 (%2%)</source>
+            <comment>a cell's text and its progress</comment>
+            <translation>%1（%2%）</translation>
         </message>
     </context>
     <context>
@@ -4197,13 +4213,6 @@
         </message>
     </context>
     <context>
-        <name>CMapLabelItem</name>
-        <message>
-            <source>%1:Channel %2</source>
-            <translation>%1：通道 %2</translation>
-        </message>
-    </context>
-    <context>
         <name>CMapScene</name>
         <message>
             <source>Load picture from %1 false!</source>
@@ -4333,44 +4342,16 @@
             <translation>視訊遺失</translation>
         </message>
         <message>
-            <source>Exteranl</source>
-            <translation>外部</translation>
-        </message>
-        <message>
             <source>Motion Detect</source>
             <translation>移動偵測</translation>
-        </message>
-        <message>
-            <source>VideoAnalyse</source>
-            <translation>影像分析</translation>
         </message>
         <message>
             <source>Video Blind</source>
             <translation>遮蔽偵測</translation>
         </message>
         <message>
-            <source>Disk  Full</source>
-            <translation>硬碟已滿</translation>
-        </message>
-        <message>
             <source>Disk Error</source>
             <translation>硬碟錯誤</translation>
-        </message>
-        <message>
-            <source>Happen </source>
-            <translation>發生 </translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>結束</translation>
-        </message>
-        <message>
-            <source>Happen</source>
-            <translation>發生</translation>
-        </message>
-        <message>
-            <source>Unprocess</source>
-            <translation>未處理</translation>
         </message>
         <message>
             <source>Processed</source>
@@ -4379,6 +4360,34 @@
         <message>
             <source>Channel %1</source>
             <translation>通道 %1</translation>
+        </message>
+        <message>
+            <source>External Alarm</source>
+            <translation>外部警報</translation>
+        </message>
+        <message>
+            <source>Video Analysis</source>
+            <translation>影像分析</translation>
+        </message>
+        <message>
+            <source>Disk Full</source>
+            <translation>硬碟已滿</translation>
+        </message>
+        <message>
+            <source>%1: unknown state</source>
+            <translation>%1 狀態未知</translation>
+        </message>
+        <message>
+            <source>%1: started</source>
+            <translation>%1 發生</translation>
+        </message>
+        <message>
+            <source>%1: ended</source>
+            <translation>%1 結束</translation>
+        </message>
+        <message>
+            <source>Unprocessed</source>
+            <translation>未處理</translation>
         </message>
     </context>
     <context>
@@ -5843,6 +5852,11 @@
             <source>No Power!</source>
             <translation>沒有權限！</translation>
         </message>
+        <message>
+            <source>%1 (%2)</source>
+            <comment>live page and its number</comment>
+            <translation>%1 (%2)</translation>
+        </message>
     </context>
     <context>
         <name>COtherToolFunctionConfig</name>
@@ -6421,6 +6435,10 @@
             <source>Clear preset succeed</source>
             <translation>清除預設點成功</translation>
         </message>
+        <message>
+            <source>Cruise</source>
+            <translation>巡航</translation>
+        </message>
     </context>
     <context>
         <name>CPtzCtrlPanel</name>
@@ -6500,18 +6518,6 @@
             <translation>否</translation>
         </message>
         <message>
-            <source>View is added success</source>
-            <translation>檢視新增成功</translation>
-        </message>
-        <message>
-            <source>Edd view error,no video</source>
-            <translation>新增檢視錯誤，沒有影像</translation>
-        </message>
-        <message>
-            <source>Edd view error,name is exist</source>
-            <translation>新增檢視錯誤，名稱已存在</translation>
-        </message>
-        <message>
             <source>Read view info error</source>
             <translation>讀取檢視資訊錯誤</translation>
         </message>
@@ -6520,12 +6526,24 @@
             <translation>沒有輪巡方案</translation>
         </message>
         <message>
-            <source>Are you sure to restart device:%1 ?</source>
+            <source>%1 of the %2 channels opened: the view shows no more windows. Choose more windows to open them all.</source>
+            <translation>已開啟 %2 個通道中的 %1 個：畫面中沒有更多視窗。請選擇更多視窗以全部開啟。</translation>
+        </message>
+        <message>
+            <source>Restart the device %1?</source>
             <translation>確定要重新啟動裝置「%1」嗎？</translation>
         </message>
         <message>
-            <source>%1 of the %2 channels opened: the view shows no more windows. Choose more windows to open them all.</source>
-            <translation>已開啟 %2 個通道中的 %1 個：畫面中沒有更多視窗。請選擇更多視窗以全部開啟。</translation>
+            <source>View added</source>
+            <translation>檢視已新增</translation>
+        </message>
+        <message>
+            <source>The view was not added: no video is playing</source>
+            <translation>未新增檢視：沒有正在播放的影像</translation>
+        </message>
+        <message>
+            <source>The view was not added: a view of that name exists</source>
+            <translation>未新增檢視：同名檢視已存在</translation>
         </message>
     </context>
     <context>
@@ -6980,42 +6998,6 @@
             <translation>覆寫</translation>
         </message>
         <message>
-            <source>Record Planing</source>
-            <translation>錄影排程</translation>
-        </message>
-        <message>
-            <source>RePlanEveryday</source>
-            <translation>每天</translation>
-        </message>
-        <message>
-            <source>RePlanMonday</source>
-            <translation>星期一</translation>
-        </message>
-        <message>
-            <source>RePlanTuesday</source>
-            <translation>星期二</translation>
-        </message>
-        <message>
-            <source>RePlanWednesday</source>
-            <translation>星期三</translation>
-        </message>
-        <message>
-            <source>RePlanThursday</source>
-            <translation>星期四</translation>
-        </message>
-        <message>
-            <source>RePlanFriday</source>
-            <translation>星期五</translation>
-        </message>
-        <message>
-            <source>RePlanSaturday</source>
-            <translation>星期六</translation>
-        </message>
-        <message>
-            <source>RePlanSunday</source>
-            <translation>星期日</translation>
-        </message>
-        <message>
             <source>Record Setting</source>
             <translation>錄影設定</translation>
         </message>
@@ -7107,13 +7089,45 @@
             <source>%1-%2(minute)</source>
             <translation>%1-%2（分鐘）</translation>
         </message>
+        <message>
+            <source>Record Plan</source>
+            <translation>錄影排程</translation>
+        </message>
+        <message>
+            <source>Every Day</source>
+            <translation>每天</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>星期一</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>星期二</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>星期三</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>星期四</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>星期五</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>星期六</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>星期日</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteChannelCfgPanel</name>
-        <message>
-            <source>CRemoteChannelCfgPanel</source>
-            <translation>遠端通道設定</translation>
-        </message>
         <message>
             <source>CofigureName</source>
             <translation>設定名稱</translation>
@@ -7168,6 +7182,10 @@
         </message>
         <message>
             <source>Remote Channel Config</source>
+            <translation>遠端通道設定</translation>
+        </message>
+        <message>
+            <source>Remote Channels</source>
             <translation>遠端通道設定</translation>
         </message>
     </context>
@@ -7528,10 +7546,6 @@
             <translation>日誌保留時間</translation>
         </message>
         <message>
-            <source>Alarm infomation number</source>
-            <translation>警報資訊數量</translation>
-        </message>
-        <message>
             <source>Language</source>
             <translation>語言</translation>
         </message>
@@ -7638,6 +7652,10 @@
         <message>
             <source>No</source>
             <translation>否</translation>
+        </message>
+        <message>
+            <source>Alarms Listed</source>
+            <translation>警報清單筆數</translation>
         </message>
     </context>
     <context>
@@ -7995,8 +8013,8 @@
             <translation>方案 1</translation>
         </message>
         <message>
-            <source>%1--Stay %2 S</source>
-            <translation>%1--停留 %2 秒</translation>
+            <source>%1, stay %2 s</source>
+            <translation>%1，停留 %2 秒</translation>
         </message>
     </context>
     <context>
@@ -8004,14 +8022,6 @@
         <message>
             <source>Name:</source>
             <translation>名稱：</translation>
-        </message>
-        <message>
-            <source>StayTime:</source>
-            <translation>停留時間：</translation>
-        </message>
-        <message>
-            <source>(Seconds)</source>
-            <translation>（秒）</translation>
         </message>
         <message>
             <source>Save And Continue</source>
@@ -8034,14 +8044,6 @@
             <translation>子串流</translation>
         </message>
         <message>
-            <source>Unbinding Channel</source>
-            <translation>解除綁定通道</translation>
-        </message>
-        <message>
-            <source>Channel has been binded!</source>
-            <translation>此通道已綁定！</translation>
-        </message>
-        <message>
             <source>stay time max more than 5 seconds</source>
             <translation>停留時間必須大於 5 秒</translation>
         </message>
@@ -8057,13 +8059,30 @@
             <source>Max Window Num is %1</source>
             <translation>視窗數最多為 %1</translation>
         </message>
+        <message>
+            <source>Tour Project</source>
+            <translation>輪巡方案</translation>
+        </message>
+        <message>
+            <source>Stay Time:</source>
+            <translation>停留時間：</translation>
+        </message>
+        <message>
+            <source>s</source>
+            <comment>unit after the stay time</comment>
+            <translation>秒</translation>
+        </message>
+        <message>
+            <source>No channel</source>
+            <translation>未綁定通道</translation>
+        </message>
+        <message>
+            <source>The channel is in this project already</source>
+            <translation>此通道已在此方案中</translation>
+        </message>
     </context>
     <context>
         <name>CTourSchemeDlg</name>
-        <message>
-            <source>CTourSchemeDlg</source>
-            <translation>輪巡方案</translation>
-        </message>
         <message>
             <source>Plan name:</source>
             <translation>方案名稱：</translation>
@@ -8079,6 +8098,10 @@
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
+        </message>
+        <message>
+            <source>Tour Scheme</source>
+            <translation>輪巡方案</translation>
         </message>
     </context>
     <context>
@@ -8714,16 +8737,12 @@
     <context>
         <name>CWaitingWidget</name>
         <message>
-            <source>10(s)</source>
-            <translation>10（秒）</translation>
-        </message>
-        <message>
             <source>Cancel</source>
             <translation>取消</translation>
         </message>
         <message>
-            <source>%1(Seconds)</source>
-            <translation>%1（秒）</translation>
+            <source>%1 s</source>
+            <translation>%1 秒</translation>
         </message>
     </context>
     <context>
@@ -8765,16 +8784,16 @@
             <translation>提示</translation>
         </message>
         <message>
-            <source>This operation may modify the device's IP address,whether to continue?</source>
-            <translation>此操作可能變更裝置的 IP 位址，是否繼續？</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
         <message>
             <source>No</source>
             <translation>否</translation>
+        </message>
+        <message>
+            <source>This may change the IP addresses of the devices found. Continue?</source>
+            <translation>此操作可能變更搜尋到的裝置的 IP 位址，是否繼續？</translation>
         </message>
     </context>
     <context>
@@ -8863,15 +8882,15 @@
             <translation>%1 KB</translation>
         </message>
         <message>
-            <source>%1 Hours</source>
+            <source>%1 h</source>
             <translation>%1 小時</translation>
         </message>
         <message>
-            <source>%1 Minutes</source>
+            <source>%1 min</source>
             <translation>%1 分鐘</translation>
         </message>
         <message>
-            <source>%1 Seconds</source>
+            <source>%1 s</source>
             <translation>%1 秒</translation>
         </message>
     </context>
@@ -8951,7 +8970,7 @@ Click Cancel to exit.</source>
             <translation>PTZ</translation>
         </message>
         <message>
-            <source>VideoColor</source>
+            <source>Video Color</source>
             <translation>影像色彩</translation>
         </message>
     </context>

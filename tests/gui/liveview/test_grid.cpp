@@ -355,7 +355,7 @@ TEST(SurfaceTest, TheCentredTextStaysInsideTheCell)
     } cases[] = {
         {{120, 90}, QStringLiteral("GATE0001 - 1 - Main Stream")},
         {{200, 150}, QStringLiteral("GATE0001 - 1 - Main Stream")},
-        {{120, 90}, QStringLiteral("Unbinding Channel")},
+        {{120, 90}, QStringLiteral("No channel")},
         {{160, 120}, QStringLiteral("127.0.4.11:1")},
         {{120, 90}, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ")},
         {{640, 360}, QStringLiteral("Analog Channel")},
@@ -807,7 +807,7 @@ TEST(FadingBarTest, SideBarWidensAndOpensThePanels)
     EXPECT_EQ(bar->geometry().right(), host.geometry().right());
     ASSERT_EQ(bar->items().size(), 2);
     EXPECT_EQ(bar->items().at(0)->text(), QStringLiteral("PTZ"));
-    EXPECT_EQ(bar->items().at(1)->text(), QStringLiteral("VideoColor"));
+    EXPECT_EQ(bar->items().at(1)->text(), QStringLiteral("Video Color"));
     bar->items().at(0)->setChecked(true);
     EXPECT_TRUE(SideBar::ptzPanel()->isVisible());
     SideBar::ptzPanel()->hide();

@@ -272,7 +272,7 @@ TEST(LegibilityCheck, FindsEachDefectInTheDrawnPixels)
          {Kind::Contrast}},
         {"a cell a delegate paints itself, black on a dark table",
          [&](QWidget* w) {
-             QTableView* view = tableOf(QStringLiteral("Length"), QStringLiteral("30 Minutes"),
+             QTableView* view = tableOf(QStringLiteral("Length"), QStringLiteral("30 min"),
                                         QStringLiteral("QTableView { background: #262626; color: #e0e0e0; } "
                                                        "QHeaderView::section { background: #e0e0e0; color: #202020; }"));
              view->setItemDelegateForColumn(0, new BlackTextDelegate(view));
@@ -432,7 +432,7 @@ TEST(LegibilityCheck, NoticesPanelsMapLabelsAndProgressCellsReadInEachSkin)
             QTableView table;
             QStandardItemModel model(1, 1);
             model.setHorizontalHeaderLabels({QStringLiteral("Record Length")});
-            model.setItem(0, 0, new QStandardItem(QStringLiteral("30 Minutes 109.9MB")));
+            model.setItem(0, 0, new QStandardItem(QStringLiteral("30 min 109.9 MB")));
             table.setModel(&model);
             table.setColumnWidth(0, 200);
             table.setItemDelegateForColumn(0, new CItemProcessbarDelegate(&table));

@@ -94,7 +94,7 @@ TEST_F(TourConfigTest, NodesSixToARowFollowedByTheAddButton)
     ASSERT_EQ(page.nodes().size(), 4);
     EXPECT_EQ(page.nodes().lastKey(), 4);
     CTourNodeWidget* fourth = page.nodes().value(4);
-    EXPECT_EQ(fourth->summaryLabel()->text(), QStringLiteral("Project 4--Stay 10 S"));
+    EXPECT_EQ(fourth->summaryLabel()->text(), QStringLiteral("Project 4, stay 10 s"));
     EXPECT_EQ(cellOf(page.nodeGrid(), fourth), qMakePair(0, 3));
     EXPECT_EQ(fourth->size(), QSize(150, 135));
 
@@ -156,7 +156,7 @@ TEST_F(TourConfigTest, NodeShowsTheNameDecodedAndItsProjectsSplit)
     CTourConfigWidget page;
     ASSERT_EQ(page.nodes().size(), 2);
     const QList<CTourNodeWidget*> nodes = page.nodes().values();
-    EXPECT_EQ(nodes[0]->summaryLabel()->text(), QStringLiteral("Вход--Stay 15 S"));
+    EXPECT_EQ(nodes[0]->summaryLabel()->text(), QStringLiteral("Вход, stay 15 s"));
     EXPECT_EQ(nodes[0]->picture()->windowCount(), 16);
     EXPECT_EQ(nodes[1]->picture()->windowCount(), 6);
 
