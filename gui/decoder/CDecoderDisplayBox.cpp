@@ -150,7 +150,7 @@ bool CDecoderDisplayBox::setDecoder(long id)
     Tamber_DeviceInfo d;
     if (!readDevice(id, &d)) {
         FancyMessageBox::showMessage(
-            tr("The device's id is not existing!Please delete this PreProgram and add the device again!"));
+            tr("The device no longer exists. Delete this scheme and add the device again."));
         return false;
     }
     const int analog = qMax(d.AnalogChan, 0);

@@ -140,11 +140,16 @@
         <name>CAiFaceRightInfoWidget</name>
         <message>
             <source>Female</source>
-            <translation>Женский</translation>
+            <translation>Женщина</translation>
         </message>
         <message>
             <source>Male</source>
-            <translation>Мужской</translation>
+            <translation>Мужчина</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <comment>gender, age</comment>
+            <translation>%1, %2</translation>
         </message>
     </context>
     <context>
@@ -409,7 +414,7 @@
         </message>
         <message>
             <source>Link Device</source>
-            <translation>Устройство реакции</translation>
+            <translation>Связанное устройство</translation>
         </message>
         <message>
             <source>Alarm Type</source>
@@ -734,10 +739,6 @@
             <translation>Подтверждение</translation>
         </message>
         <message>
-            <source>Recovery data need reboot the application, do you reboot application now?</source>
-            <translation>Для восстановления данных нужно перезапустить программу. Перезапустить сейчас?</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>Да</translation>
         </message>
@@ -792,6 +793,14 @@
         <message>
             <source>OK</source>
             <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Restoring the data restarts the program. Restart it now?</source>
+            <translation>Для восстановления данных нужно перезапустить программу. Перезапустить сейчас?</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Внимание</translation>
         </message>
     </context>
     <context>
@@ -944,15 +953,15 @@
         </message>
         <message>
             <source>Low</source>
-            <translation>Низкий</translation>
+            <translation>Слабая</translation>
         </message>
         <message>
             <source>Middle</source>
-            <translation>Средний</translation>
+            <translation>Средняя</translation>
         </message>
         <message>
             <source>Strong</source>
-            <translation>Сильный</translation>
+            <translation>Сильная</translation>
         </message>
         <message>
             <source>OFF</source>
@@ -988,7 +997,7 @@
         </message>
         <message>
             <source>Mirror</source>
-            <translation>Зеркально</translation>
+            <translation>Зеркало</translation>
         </message>
         <message>
             <source>Anti flashing</source>
@@ -1100,7 +1109,7 @@
         </message>
         <message>
             <source>AE Sensitivity</source>
-            <translation>Чувствительность АЭ</translation>
+            <translation>Чувствительность автоэкспозиции</translation>
         </message>
         <message>
             <source>IR_CUT</source>
@@ -1572,10 +1581,6 @@
             <translation>Синхронный режим окон</translation>
         </message>
         <message>
-            <source>The device's id is not existing!Please delete this PreProgram and add the device again!</source>
-            <translation>Устройство не найдено! Удалите эту схему и добавьте устройство заново!</translation>
-        </message>
-        <message>
             <source>Get digital channel config failed.</source>
             <translation>Не удалось получить настройки IP-канала.</translation>
         </message>
@@ -1618,6 +1623,10 @@
         <message>
             <source>The configuration failed! May the device not support this split.</source>
             <translation>Ошибка настройки! Возможно, устройство не поддерживает такое разбиение.</translation>
+        </message>
+        <message>
+            <source>The device no longer exists. Delete this scheme and add the device again.</source>
+            <translation>Устройство больше не существует. Удалите эту схему и добавьте устройство заново.</translation>
         </message>
     </context>
     <context>
@@ -2142,10 +2151,6 @@
             <translation>Синхронизация</translation>
         </message>
         <message>
-            <source>AuxOff</source>
-            <translation>Без наложения</translation>
-        </message>
-        <message>
             <source>UTC Date</source>
             <translation>Дата UTC</translation>
         </message>
@@ -2210,24 +2215,28 @@
             <translation>Все</translation>
         </message>
         <message>
-            <source>SingleLink</source>
+            <source>Do Not Sync</source>
+            <translation>Не синхронизировать</translation>
+        </message>
+        <message>
+            <source>Single Link</source>
             <translation>Одно подключение</translation>
         </message>
         <message>
-            <source>MulLink</source>
+            <source>Multiple Links</source>
             <translation>Несколько подключений</translation>
         </message>
         <message>
-            <source>RealPriority</source>
-            <translation>Реальное время</translation>
+            <source>Real Time %1</source>
+            <translation>Реальное время %1</translation>
         </message>
         <message>
-            <source>FlowPriority</source>
-            <translation>Плавность</translation>
+            <source>Balanced</source>
+            <translation>Баланс</translation>
         </message>
         <message>
-            <source>Middle</source>
-            <translation>Средний</translation>
+            <source>Fluency %1</source>
+            <translation>Плавность %1</translation>
         </message>
     </context>
     <context>
@@ -2902,7 +2911,7 @@
         </message>
         <message>
             <source>Write Log</source>
-            <translation>Записать в журнал</translation>
+            <translation>Запись в журнал</translation>
         </message>
         <message>
             <source>Show Message</source>
@@ -2910,7 +2919,7 @@
         </message>
         <message>
             <source>Send Email</source>
-            <translation>Письмо</translation>
+            <translation>Эл. почта</translation>
         </message>
         <message>
             <source>Buzzer</source>
@@ -2926,7 +2935,7 @@
         </message>
         <message>
             <source>Phone Report</source>
-            <translation>Вызов на телефон</translation>
+            <translation>Уведомление на телефон</translation>
         </message>
         <message>
             <source>MultiMedia</source>
@@ -3021,11 +3030,11 @@
         </message>
         <message>
             <source>Send Email</source>
-            <translation>Письмо</translation>
+            <translation>Эл. почта</translation>
         </message>
         <message>
             <source>Phone Report</source>
-            <translation>Вызов на телефон</translation>
+            <translation>Уведомление на телефон</translation>
         </message>
         <message>
             <source>Record</source>
@@ -3617,7 +3626,7 @@
         </message>
         <message>
             <source>Add Group</source>
-            <translation>Добавить группу</translation>
+            <translation>Добавление группы</translation>
         </message>
         <message>
             <source>Delete Group</source>
@@ -3833,7 +3842,7 @@
         </message>
         <message>
             <source>General</source>
-            <translation>Среднее</translation>
+            <translation>Общие настройки</translation>
         </message>
         <message>
             <source>Location</source>
@@ -4099,7 +4108,7 @@
         <name>CLoginDlg</name>
         <message>
             <source>Local</source>
-            <translation>Локальный</translation>
+            <translation>Локальная</translation>
         </message>
         <message>
             <source>Cloud</source>
@@ -4472,7 +4481,7 @@
         </message>
         <message>
             <source>Snapshot</source>
-            <translation>Снимки</translation>
+            <translation>Снимок</translation>
         </message>
         <message>
             <source>Audio</source>
@@ -4720,7 +4729,7 @@
         </message>
         <message>
             <source>Heart</source>
-            <translation>Интервал пульса</translation>
+            <translation>Интервал keep-alive</translation>
         </message>
         <message>
             <source>UserName</source>
@@ -4775,7 +4784,7 @@
         </message>
         <message>
             <source>Checking...</source>
-            <translation>Проверка...</translation>
+            <translation>Проверка…</translation>
         </message>
         <message>
             <source>Test Success!</source>
@@ -4806,7 +4815,7 @@
         </message>
         <message>
             <source>Anonymous</source>
-            <translation>Анонимно</translation>
+            <translation>Анонимный вход</translation>
         </message>
         <message>
             <source>UserName</source>
@@ -4818,7 +4827,7 @@
         </message>
         <message>
             <source>Max File Len</source>
-            <translation>Макс. длина файла</translation>
+            <translation>Макс. размер файла</translation>
         </message>
         <message>
             <source>MB</source>
@@ -5318,7 +5327,7 @@
         </message>
         <message>
             <source>HeartBeat</source>
-            <translation>Пульс</translation>
+            <translation>Интервал keep-alive</translation>
         </message>
         <message>
             <source>Channel</source>
@@ -5440,8 +5449,8 @@
             <translation>Политика передачи</translation>
         </message>
         <message>
-            <source>%1 and %2 Conflict</source>
-            <translation>%1 и %2 совпадают</translation>
+            <source>%1 and %2 are the same</source>
+            <translation>Совпадают значения: %1 и %2</translation>
         </message>
     </context>
     <context>
@@ -5510,7 +5519,7 @@
         </message>
         <message>
             <source>AuthMode</source>
-            <translation>Режим проверки</translation>
+            <translation>Аутентификация</translation>
         </message>
         <message>
             <source>Signal</source>
@@ -5869,10 +5878,6 @@
             <translation>Обновление из файла:</translation>
         </message>
         <message>
-            <source>FileName</source>
-            <translation>Имя файла</translation>
-        </message>
-        <message>
             <source>Browse</source>
             <translation>Обзор</translation>
         </message>
@@ -5925,52 +5930,8 @@
             <translation>в</translation>
         </message>
         <message>
-            <source>DeleteNever</source>
-            <translation>Не удалять</translation>
-        </message>
-        <message>
-            <source>DeleteCustom</source>
-            <translation>Удалять по сроку</translation>
-        </message>
-        <message>
-            <source>DaysAgo</source>
-            <translation>дн. назад</translation>
-        </message>
-        <message>
-            <source>OnLineUpgrade</source>
-            <translation>Обновление по сети</translation>
-        </message>
-        <message>
-            <source>AutoUpgrade</source>
-            <translation>Автообновление</translation>
-        </message>
-        <message>
-            <source>AutoReboot</source>
-            <translation>Автоперезагрузка</translation>
-        </message>
-        <message>
-            <source>AutoDelete</source>
-            <translation>Автоудаление</translation>
-        </message>
-        <message>
             <source>Import and Export</source>
             <translation>Импорт и экспорт</translation>
-        </message>
-        <message>
-            <source>ImportConfig</source>
-            <translation>Импорт настроек</translation>
-        </message>
-        <message>
-            <source>ExportConfig</source>
-            <translation>Экспорт настроек</translation>
-        </message>
-        <message>
-            <source>ImportLog</source>
-            <translation>Импорт журнала</translation>
-        </message>
-        <message>
-            <source>ExportLog</source>
-            <translation>Экспорт журнала</translation>
         </message>
         <message>
             <source>Export Config File</source>
@@ -6013,20 +5974,68 @@
             <translation>Ошибка обновления по сети</translation>
         </message>
         <message>
-            <source>Online Version New</source>
+            <source>The upgrade file does not exist!</source>
+            <translation>Файл обновления не существует!</translation>
+        </message>
+        <message>
+            <source>File Name</source>
+            <translation>Имя файла</translation>
+        </message>
+        <message>
+            <source>Never Delete</source>
+            <translation>Не удалять</translation>
+        </message>
+        <message>
+            <source>Delete Files Older Than</source>
+            <translation>Удалять старше</translation>
+        </message>
+        <message>
+            <source>days</source>
+            <translation>дн.</translation>
+        </message>
+        <message>
+            <source>Online Upgrade</source>
+            <translation>Обновление по сети</translation>
+        </message>
+        <message>
+            <source>Auto Upgrade</source>
+            <translation>Автообновление</translation>
+        </message>
+        <message>
+            <source>Auto Reboot</source>
+            <translation>Автоперезагрузка</translation>
+        </message>
+        <message>
+            <source>Auto Delete</source>
+            <translation>Автоудаление</translation>
+        </message>
+        <message>
+            <source>Import Config</source>
+            <translation>Импорт настроек</translation>
+        </message>
+        <message>
+            <source>Export Config</source>
+            <translation>Экспорт настроек</translation>
+        </message>
+        <message>
+            <source>Import Log</source>
+            <translation>Импорт журнала</translation>
+        </message>
+        <message>
+            <source>Export Log</source>
+            <translation>Экспорт журнала</translation>
+        </message>
+        <message>
+            <source>The newest version is installed</source>
             <translation>Установлена последняя версия</translation>
         </message>
         <message>
-            <source>The upgrade filepath is too long!</source>
+            <source>The path of the upgrade file is too long!</source>
             <translation>Слишком длинный путь к файлу обновления!</translation>
         </message>
         <message>
-            <source>Please select a upgrade file!</source>
+            <source>Please select an upgrade file!</source>
             <translation>Выберите файл обновления!</translation>
-        </message>
-        <message>
-            <source>The upgrade file does not exist!</source>
-            <translation>Файл обновления не существует!</translation>
         </message>
     </context>
     <context>
@@ -6127,7 +6136,7 @@
         </message>
         <message>
             <source>Record Length</source>
-            <translation>Длина записи</translation>
+            <translation>Длительность записи</translation>
         </message>
         <message>
             <source>Operation</source>
@@ -6366,7 +6375,7 @@
         </message>
         <message>
             <source>Local</source>
-            <translation>Локальный</translation>
+            <translation>Локальные файлы</translation>
         </message>
         <message>
             <source>Device</source>
@@ -6456,7 +6465,7 @@
         </message>
         <message>
             <source>Cruise:</source>
-            <translation>Патруль:</translation>
+            <translation>Патрулирование:</translation>
         </message>
         <message>
             <source>ZoomReduce</source>
@@ -6578,11 +6587,11 @@
         </message>
         <message>
             <source>record length can't empty</source>
-            <translation>Укажите длину записи</translation>
+            <translation>Укажите длительность записи</translation>
         </message>
         <message>
             <source>record length can't  equal zero</source>
-            <translation>Длина записи не может быть равна нулю</translation>
+            <translation>Длительность записи не может быть равна нулю</translation>
         </message>
         <message>
             <source>begin time bigger than or equal to the end time</source>
@@ -6715,7 +6724,7 @@
         </message>
         <message>
             <source>File Packet Time:</source>
-            <translation>Длина файла:</translation>
+            <translation>Длительность файла:</translation>
         </message>
         <message>
             <source>Min</source>
@@ -6983,7 +6992,7 @@
         </message>
         <message>
             <source>File Packet Time:</source>
-            <translation>Длина файла:</translation>
+            <translation>Длительность файла:</translation>
         </message>
         <message>
             <source>When the storage space is full</source>
@@ -7426,7 +7435,7 @@
         </message>
         <message>
             <source>Authority</source>
-            <translation>Право</translation>
+            <translation>Права</translation>
         </message>
     </context>
     <context>
@@ -7477,7 +7486,7 @@
         </message>
         <message>
             <source>Close</source>
-            <translation>Закрыть</translation>
+            <translation>Выкл.</translation>
         </message>
         <message>
             <source>Week</source>
@@ -7485,7 +7494,7 @@
         </message>
         <message>
             <source>General</source>
-            <translation>Среднее</translation>
+            <translation>Обычная</translation>
         </message>
         <message>
             <source>Detect</source>
@@ -7895,7 +7904,7 @@
         </message>
         <message>
             <source>Cloud ID</source>
-            <translation>ID в облаке</translation>
+            <translation>Облачный ID</translation>
         </message>
         <message>
             <source>Build Time</source>
@@ -8175,7 +8184,7 @@
         </message>
         <message>
             <source>Authority</source>
-            <translation>Право</translation>
+            <translation>Права</translation>
         </message>
     </context>
     <context>
@@ -8205,10 +8214,6 @@
             <translation>Отмена</translation>
         </message>
         <message>
-            <source>user name an not begin with &amp;</source>
-            <translation>Имя пользователя не может начинаться с &amp;</translation>
-        </message>
-        <message>
             <source>Input username please!</source>
             <translation>Введите имя пользователя!</translation>
         </message>
@@ -8217,24 +8222,24 @@
             <translation>Введённые пароли не совпадают!</translation>
         </message>
         <message>
-            <source>the user was exist</source>
-            <translation>Пользователь уже существует</translation>
-        </message>
-        <message>
-            <source>user name can not contain &lt;&gt;.[ ] %"\ /|:*'?</source>
-            <translation>Имя пользователя не может содержать &lt;&gt;.[ ] %"\ /|:*'?</translation>
-        </message>
-        <message>
-            <source>User edit error!%1</source>
-            <translation>Ошибка изменения пользователя (%1)</translation>
-        </message>
-        <message>
             <source>Input password please!</source>
             <translation>Введите пароль!</translation>
         </message>
         <message>
-            <source>User edit error!</source>
-            <translation>Ошибка изменения пользователя!</translation>
+            <source>A user name cannot begin with &amp;</source>
+            <translation>Имя пользователя не может начинаться с &amp;</translation>
+        </message>
+        <message>
+            <source>A user name cannot contain &lt;&gt;.[ ] %"\ /|:*'?</source>
+            <translation>Имя пользователя не может содержать &lt;&gt;.[ ] %"\ /|:*'?</translation>
+        </message>
+        <message>
+            <source>The user exists already</source>
+            <translation>Пользователь уже существует</translation>
+        </message>
+        <message>
+            <source>The user could not be changed (error %1)</source>
+            <translation>Не удалось изменить пользователя (ошибка %1)</translation>
         </message>
     </context>
     <context>
@@ -8250,10 +8255,6 @@
     </context>
     <context>
         <name>CUserManagerAddGroup</name>
-        <message>
-            <source>group name can not contain .[ ] %\   can not begin with &amp;, also can not be empty</source>
-            <translation>Имя группы не может содержать .[ ] %\, начинаться с &amp; или быть пустым</translation>
-        </message>
         <message>
             <source>GroupName</source>
             <translation>Имя группы</translation>
@@ -8274,13 +8275,13 @@
             <source>OK</source>
             <translation>ОК</translation>
         </message>
+        <message>
+            <source>A group name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
+            <translation>Имя группы не может быть пустым, содержать . [ ] % " или \ и начинаться с &amp;</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerAddUser</name>
-        <message>
-            <source>user name can not contain .[ ] %\  can not begin with &amp;, also can not be empty</source>
-            <translation>Имя пользователя не может содержать .[ ] %\, начинаться с &amp; или быть пустым</translation>
-        </message>
         <message>
             <source>The Password is not the same with the Confirm Password !</source>
             <translation>Пароль и подтверждение не совпадают!</translation>
@@ -8316,6 +8317,10 @@
         <message>
             <source>OK</source>
             <translation>ОК</translation>
+        </message>
+        <message>
+            <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
+            <translation>Имя пользователя не может быть пустым, содержать . [ ] % " или \ и начинаться с &amp;</translation>
         </message>
     </context>
     <context>
@@ -8622,10 +8627,6 @@
     <context>
         <name>CUserManagerModifyUser</name>
         <message>
-            <source>user name can not contain .[ ] %\  can not begin with &amp;, also can not be empty</source>
-            <translation>Имя пользователя не может содержать .[ ] %\, начинаться с &amp; или быть пустым</translation>
-        </message>
-        <message>
             <source>Sharable</source>
             <translation>Общий доступ</translation>
         </message>
@@ -8652,6 +8653,10 @@
         <message>
             <source>Modify</source>
             <translation>Изменить</translation>
+        </message>
+        <message>
+            <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
+            <translation>Имя пользователя не может быть пустым, содержать . [ ] % " или \ и начинаться с &amp;</translation>
         </message>
     </context>
     <context>
@@ -8921,18 +8926,12 @@
     <context>
         <name>QObject</name>
         <message>
-            <source>Cannot open database</source>
-            <translation>Не удаётся открыть базу данных</translation>
+            <source>Cannot open the client log</source>
+            <translation>Не удаётся открыть журнал клиента</translation>
         </message>
         <message>
-            <source>Unable to establish a database connection.
-This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
-
-Click Cancel to exit.</source>
-            <translation>Не удаётся подключиться к базе данных.
-Программе нужна поддержка SQLite. О её сборке рассказано в документации к драйверам Qt SQL.
-
-Нажмите «Отмена», чтобы выйти.</translation>
+            <source>The client log (logs.db) could not be opened. The program goes on, but what it does is not logged until it starts again.</source>
+            <translation>Не удаётся открыть журнал клиента (logs.db). Программа продолжит работу, но до перезапуска её действия не будут записываться.</translation>
         </message>
     </context>
     <context>
@@ -9228,7 +9227,7 @@ Click Cancel to exit.</source>
         </message>
         <message>
             <source>General</source>
-            <translation>Среднее</translation>
+            <translation>Общего назначения</translation>
         </message>
         <message>
             <source>Ranging</source>

@@ -146,16 +146,21 @@
             <source>Male</source>
             <translation>男</translation>
         </message>
+        <message>
+            <source>%1, %2</source>
+            <comment>gender, age</comment>
+            <translation>%1，%2</translation>
+        </message>
     </context>
     <context>
         <name>CAlarmChnlDefinedUint</name>
         <message>
             <source>Video Channel %1</source>
-            <translation>视频 通道%1</translation>
+            <translation>视频通道%1</translation>
         </message>
         <message>
             <source>IO Alarm Channel %1</source>
-            <translation>IO报警 通道%1</translation>
+            <translation>IO报警通道%1</translation>
         </message>
     </context>
     <context>
@@ -734,10 +739,6 @@
             <translation>提示</translation>
         </message>
         <message>
-            <source>Recovery data need reboot the application, do you reboot application now?</source>
-            <translation>恢复数据需要重启程序，是否立即重启？</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -792,6 +793,14 @@
         <message>
             <source>OK</source>
             <translation>确定</translation>
+        </message>
+        <message>
+            <source>Restoring the data restarts the program. Restart it now?</source>
+            <translation>恢复数据需要重启程序。是否立即重启？</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
         </message>
     </context>
     <context>
@@ -1572,10 +1581,6 @@
             <translation>同步窗口模式</translation>
         </message>
         <message>
-            <source>The device's id is not existing!Please delete this PreProgram and add the device again!</source>
-            <translation>设备ID不存在！请删除此预案并重新添加设备！</translation>
-        </message>
-        <message>
             <source>Get digital channel config failed.</source>
             <translation>获取数字通道配置失败。</translation>
         </message>
@@ -1618,6 +1623,10 @@
         <message>
             <source>The configuration failed! May the device not support this split.</source>
             <translation>配置失败！设备可能不支持此分屏。</translation>
+        </message>
+        <message>
+            <source>The device no longer exists. Delete this scheme and add the device again.</source>
+            <translation>设备不存在。请删除此方案并重新添加设备。</translation>
         </message>
     </context>
     <context>
@@ -1861,11 +1870,11 @@
         </message>
         <message>
             <source>The port must be 1 to 65535!</source>
-            <translation>端口必须为1到65535!</translation>
+            <translation>端口必须为1到65535！</translation>
         </message>
         <message>
             <source>Input UUID!</source>
-            <translation>请输入UUID!</translation>
+            <translation>请输入UUID！</translation>
         </message>
         <message>
             <source>User name is Empty!</source>
@@ -2142,10 +2151,6 @@
             <translation>同步</translation>
         </message>
         <message>
-            <source>AuxOff</source>
-            <translation>辅助关闭</translation>
-        </message>
-        <message>
             <source>UTC Date</source>
             <translation>UTC日期</translation>
         </message>
@@ -2210,24 +2215,28 @@
             <translation>全部</translation>
         </message>
         <message>
-            <source>SingleLink</source>
+            <source>Do Not Sync</source>
+            <translation>不同步</translation>
+        </message>
+        <message>
+            <source>Single Link</source>
             <translation>单连接</translation>
         </message>
         <message>
-            <source>MulLink</source>
+            <source>Multiple Links</source>
             <translation>多连接</translation>
         </message>
         <message>
-            <source>RealPriority</source>
-            <translation>实时优先</translation>
+            <source>Real Time %1</source>
+            <translation>实时优先%1</translation>
         </message>
         <message>
-            <source>FlowPriority</source>
-            <translation>流畅优先</translation>
+            <source>Balanced</source>
+            <translation>均衡</translation>
         </message>
         <message>
-            <source>Middle</source>
-            <translation>中</translation>
+            <source>Fluency %1</source>
+            <translation>流畅优先%1</translation>
         </message>
     </context>
     <context>
@@ -2305,7 +2314,7 @@
         </message>
         <message>
             <source>Snapshot</source>
-            <translation>快照</translation>
+            <translation>抓图</translation>
         </message>
         <message>
             <source>Unknow</source>
@@ -2317,7 +2326,7 @@
         </message>
         <message>
             <source>Snapshot Disk</source>
-            <translation>快照盘</translation>
+            <translation>抓图盘</translation>
         </message>
         <message>
             <source>Read Only Disk</source>
@@ -2405,7 +2414,7 @@
         </message>
         <message>
             <source>This Operation will Set the Storage Equipment As Snapshot Disk, and Store Snapshot Only, Are You Sure to Execute?</source>
-            <translation>此操作将把存储设备设为快照盘，仅存储快照，确定执行吗？</translation>
+            <translation>此操作将把存储设备设为抓图盘，仅存储抓图图片，确定执行吗？</translation>
         </message>
         <message>
             <source>This Operation will Set the Storage Equipment Read Only, All the Video Record will not be Covered, Are You Sure to Execute?</source>
@@ -2488,7 +2497,7 @@
         </message>
         <message>
             <source>Snap partition size can not be less than 1G</source>
-            <translation>快照分区大小不能小于1G</translation>
+            <translation>抓图分区大小不能小于1G</translation>
         </message>
     </context>
     <context>
@@ -2890,7 +2899,7 @@
         </message>
         <message>
             <source>Snapshot</source>
-            <translation>快照</translation>
+            <translation>抓图</translation>
         </message>
         <message>
             <source>Tour</source>
@@ -3685,7 +3694,7 @@
         </message>
         <message>
             <source>Loss Detect</source>
-            <translation>丢失检测</translation>
+            <translation>视频丢失检测</translation>
         </message>
         <message>
             <source>Camera Masking</source>
@@ -3889,7 +3898,7 @@
         </message>
         <message>
             <source>Snapshot</source>
-            <translation>快照</translation>
+            <translation>抓图</translation>
         </message>
         <message>
             <source>RemoteDeviceV3</source>
@@ -4315,7 +4324,7 @@
         </message>
         <message>
             <source>Not Available</source>
-            <translation>不可用</translation>
+            <translation>无</translation>
         </message>
         <message>
             <source>Not Connected</source>
@@ -4426,7 +4435,7 @@
         </message>
         <message>
             <source>The port must be 1 to 65535!</source>
-            <translation>端口必须为1到65535!</translation>
+            <translation>端口必须为1到65535！</translation>
         </message>
         <message>
             <source>Success!</source>
@@ -4472,7 +4481,7 @@
         </message>
         <message>
             <source>Snapshot</source>
-            <translation>快照</translation>
+            <translation>抓图</translation>
         </message>
         <message>
             <source>Audio</source>
@@ -4775,7 +4784,7 @@
         </message>
         <message>
             <source>Checking...</source>
-            <translation>检测中...</translation>
+            <translation>检测中…</translation>
         </message>
         <message>
             <source>Test Success!</source>
@@ -4865,7 +4874,7 @@
         </message>
         <message>
             <source>IP is HostIP!</source>
-            <translation>该IP为本机IP!</translation>
+            <translation>该IP为本机IP！</translation>
         </message>
         <message>
             <source>IP is existed in BannedList !</source>
@@ -5440,8 +5449,8 @@
             <translation>网络传输策略</translation>
         </message>
         <message>
-            <source>%1 and %2 Conflict</source>
-            <translation>%1与%2冲突</translation>
+            <source>%1 and %2 are the same</source>
+            <translation>%1与%2相同</translation>
         </message>
     </context>
     <context>
@@ -5566,11 +5575,11 @@
         </message>
         <message>
             <source>Low</source>
-            <translation>低</translation>
+            <translation>弱</translation>
         </message>
         <message>
             <source>Good</source>
-            <translation>好</translation>
+            <translation>良好</translation>
         </message>
         <message>
             <source>VeryGood</source>
@@ -5786,7 +5795,7 @@
         <name>COstrelMainWidget</name>
         <message>
             <source>Monitor</source>
-            <translation>监视</translation>
+            <translation>预览</translation>
         </message>
         <message>
             <source>Device Manager</source>
@@ -5869,10 +5878,6 @@
             <translation>本地升级：</translation>
         </message>
         <message>
-            <source>FileName</source>
-            <translation>文件名</translation>
-        </message>
-        <message>
             <source>Browse</source>
             <translation>浏览</translation>
         </message>
@@ -5925,52 +5930,8 @@
             <translation>于</translation>
         </message>
         <message>
-            <source>DeleteNever</source>
-            <translation>从不删除</translation>
-        </message>
-        <message>
-            <source>DeleteCustom</source>
-            <translation>自定义删除</translation>
-        </message>
-        <message>
-            <source>DaysAgo</source>
-            <translation>天前</translation>
-        </message>
-        <message>
-            <source>OnLineUpgrade</source>
-            <translation>在线升级</translation>
-        </message>
-        <message>
-            <source>AutoUpgrade</source>
-            <translation>自动升级</translation>
-        </message>
-        <message>
-            <source>AutoReboot</source>
-            <translation>自动重启</translation>
-        </message>
-        <message>
-            <source>AutoDelete</source>
-            <translation>自动删除</translation>
-        </message>
-        <message>
             <source>Import and Export</source>
             <translation>导入导出</translation>
-        </message>
-        <message>
-            <source>ImportConfig</source>
-            <translation>导入配置</translation>
-        </message>
-        <message>
-            <source>ExportConfig</source>
-            <translation>导出配置</translation>
-        </message>
-        <message>
-            <source>ImportLog</source>
-            <translation>导入日志</translation>
-        </message>
-        <message>
-            <source>ExportLog</source>
-            <translation>导出日志</translation>
         </message>
         <message>
             <source>Export Config File</source>
@@ -6013,20 +5974,68 @@
             <translation>在线升级失败</translation>
         </message>
         <message>
-            <source>Online Version New</source>
+            <source>The upgrade file does not exist!</source>
+            <translation>升级文件不存在！</translation>
+        </message>
+        <message>
+            <source>File Name</source>
+            <translation>文件名</translation>
+        </message>
+        <message>
+            <source>Never Delete</source>
+            <translation>从不删除</translation>
+        </message>
+        <message>
+            <source>Delete Files Older Than</source>
+            <translation>删除超过</translation>
+        </message>
+        <message>
+            <source>days</source>
+            <translation>天的文件</translation>
+        </message>
+        <message>
+            <source>Online Upgrade</source>
+            <translation>在线升级</translation>
+        </message>
+        <message>
+            <source>Auto Upgrade</source>
+            <translation>自动升级</translation>
+        </message>
+        <message>
+            <source>Auto Reboot</source>
+            <translation>自动重启</translation>
+        </message>
+        <message>
+            <source>Auto Delete</source>
+            <translation>自动删除</translation>
+        </message>
+        <message>
+            <source>Import Config</source>
+            <translation>导入配置</translation>
+        </message>
+        <message>
+            <source>Export Config</source>
+            <translation>导出配置</translation>
+        </message>
+        <message>
+            <source>Import Log</source>
+            <translation>导入日志</translation>
+        </message>
+        <message>
+            <source>Export Log</source>
+            <translation>导出日志</translation>
+        </message>
+        <message>
+            <source>The newest version is installed</source>
             <translation>已是最新版本</translation>
         </message>
         <message>
-            <source>The upgrade filepath is too long!</source>
+            <source>The path of the upgrade file is too long!</source>
             <translation>升级文件路径过长！</translation>
         </message>
         <message>
-            <source>Please select a upgrade file!</source>
+            <source>Please select an upgrade file!</source>
             <translation>请选择升级文件！</translation>
-        </message>
-        <message>
-            <source>The upgrade file does not exist!</source>
-            <translation>升级文件不存在！</translation>
         </message>
     </context>
     <context>
@@ -7461,7 +7470,7 @@
         </message>
         <message>
             <source>All days</source>
-            <translation>所有天</translation>
+            <translation>每天</translation>
         </message>
         <message>
             <source>Mode</source>
@@ -7635,7 +7644,7 @@
         </message>
         <message>
             <source>The autostart entry %1 could not be saved: %2</source>
-            <translation>无法保存自动启动项 %1:%2</translation>
+            <translation>无法保存自动启动项 %1：%2</translation>
         </message>
         <message>
             <source>Prompt</source>
@@ -8205,10 +8214,6 @@
             <translation>取消</translation>
         </message>
         <message>
-            <source>user name an not begin with &amp;</source>
-            <translation>用户名不能以&amp;开头</translation>
-        </message>
-        <message>
             <source>Input username please!</source>
             <translation>请输入用户名！</translation>
         </message>
@@ -8217,24 +8222,24 @@
             <translation>两次输入的密码不一致！</translation>
         </message>
         <message>
-            <source>the user was exist</source>
-            <translation>用户已存在</translation>
-        </message>
-        <message>
-            <source>user name can not contain &lt;&gt;.[ ] %"\ /|:*'?</source>
-            <translation>用户名不能包含 &lt;&gt;.[ ] %"\ /|:*'?</translation>
-        </message>
-        <message>
-            <source>User edit error!%1</source>
-            <translation>用户编辑失败！%1</translation>
-        </message>
-        <message>
             <source>Input password please!</source>
             <translation>请输入密码！</translation>
         </message>
         <message>
-            <source>User edit error!</source>
-            <translation>用户编辑错误！</translation>
+            <source>A user name cannot begin with &amp;</source>
+            <translation>用户名不能以&amp;开头</translation>
+        </message>
+        <message>
+            <source>A user name cannot contain &lt;&gt;.[ ] %"\ /|:*'?</source>
+            <translation>用户名不能包含 &lt;&gt;.[ ] %"\ /|:*'?</translation>
+        </message>
+        <message>
+            <source>The user exists already</source>
+            <translation>用户已存在</translation>
+        </message>
+        <message>
+            <source>The user could not be changed (error %1)</source>
+            <translation>用户修改失败（错误 %1）</translation>
         </message>
     </context>
     <context>
@@ -8250,10 +8255,6 @@
     </context>
     <context>
         <name>CUserManagerAddGroup</name>
-        <message>
-            <source>group name can not contain .[ ] %\   can not begin with &amp;, also can not be empty</source>
-            <translation>分组名称不能包含 .[ ] %\ ,不能以&amp;开头，也不能为空</translation>
-        </message>
         <message>
             <source>GroupName</source>
             <translation>组名</translation>
@@ -8274,13 +8275,13 @@
             <source>OK</source>
             <translation>确定</translation>
         </message>
+        <message>
+            <source>A group name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
+            <translation>分组名称不能为空，不能包含 . [ ] % " 或 \，也不能以 &amp; 开头</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerAddUser</name>
-        <message>
-            <source>user name can not contain .[ ] %\  can not begin with &amp;, also can not be empty</source>
-            <translation>用户名不能包含 .[ ] %\ ,不能以&amp;开头，也不能为空</translation>
-        </message>
         <message>
             <source>The Password is not the same with the Confirm Password !</source>
             <translation>密码与确认密码不一致！</translation>
@@ -8316,6 +8317,10 @@
         <message>
             <source>OK</source>
             <translation>确定</translation>
+        </message>
+        <message>
+            <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
+            <translation>用户名不能为空，不能包含 . [ ] % " 或 \，也不能以 &amp; 开头</translation>
         </message>
     </context>
     <context>
@@ -8478,7 +8483,7 @@
         </message>
         <message>
             <source>Monitor_%1</source>
-            <translation>预览 通道%1</translation>
+            <translation>预览通道%1</translation>
         </message>
         <message>
             <source>NetConfig</source>
@@ -8622,10 +8627,6 @@
     <context>
         <name>CUserManagerModifyUser</name>
         <message>
-            <source>user name can not contain .[ ] %\  can not begin with &amp;, also can not be empty</source>
-            <translation>用户名不能包含 .[ ] %\ ,不能以&amp;开头，也不能为空</translation>
-        </message>
-        <message>
             <source>Sharable</source>
             <translation>可共享</translation>
         </message>
@@ -8652,6 +8653,10 @@
         <message>
             <source>Modify</source>
             <translation>修改</translation>
+        </message>
+        <message>
+            <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
+            <translation>用户名不能为空，不能包含 . [ ] % " 或 \，也不能以 &amp; 开头</translation>
         </message>
     </context>
     <context>
@@ -8919,18 +8924,12 @@
     <context>
         <name>QObject</name>
         <message>
-            <source>Cannot open database</source>
-            <translation>无法打开数据库</translation>
+            <source>Cannot open the client log</source>
+            <translation>无法打开客户端日志</translation>
         </message>
         <message>
-            <source>Unable to establish a database connection.
-This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
-
-Click Cancel to exit.</source>
-            <translation>无法建立数据库连接。
-本程序需要SQLite支持。有关如何构建SQLite支持，请阅读Qt SQL驱动文档。
-
-点击取消退出。</translation>
+            <source>The client log (logs.db) could not be opened. The program goes on, but what it does is not logged until it starts again.</source>
+            <translation>无法打开客户端日志（logs.db）。程序继续运行，但在重新启动之前不会记录其操作。</translation>
         </message>
     </context>
     <context>

@@ -102,7 +102,7 @@
         </message>
         <message>
             <source>Rename Group</source>
-            <translation>重新命名分組</translation>
+            <translation>重新命名群組</translation>
         </message>
     </context>
     <context>
@@ -146,16 +146,21 @@
             <source>Male</source>
             <translation>男</translation>
         </message>
+        <message>
+            <source>%1, %2</source>
+            <comment>gender, age</comment>
+            <translation>%1，%2</translation>
+        </message>
     </context>
     <context>
         <name>CAlarmChnlDefinedUint</name>
         <message>
             <source>Video Channel %1</source>
-            <translation>影像 通道 %1</translation>
+            <translation>影像通道 %1</translation>
         </message>
         <message>
             <source>IO Alarm Channel %1</source>
-            <translation>I/O 警報 通道 %1</translation>
+            <translation>I/O 警報通道 %1</translation>
         </message>
     </context>
     <context>
@@ -734,10 +739,6 @@
             <translation>提示</translation>
         </message>
         <message>
-            <source>Recovery data need reboot the application, do you reboot application now?</source>
-            <translation>還原資料需要重新啟動程式，是否立即重新啟動？</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -792,6 +793,14 @@
         <message>
             <source>OK</source>
             <translation>確定</translation>
+        </message>
+        <message>
+            <source>Restoring the data restarts the program. Restart it now?</source>
+            <translation>還原資料需要重新啟動程式。是否立即重新啟動？</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
         </message>
     </context>
     <context>
@@ -976,7 +985,7 @@
         </message>
         <message>
             <source>Tabl</source>
-            <translation>桌上</translation>
+            <translation>桌面</translation>
         </message>
         <message>
             <source>Wall</source>
@@ -1572,10 +1581,6 @@
             <translation>同步視窗模式</translation>
         </message>
         <message>
-            <source>The device's id is not existing!Please delete this PreProgram and add the device again!</source>
-            <translation>裝置 ID 不存在！請刪除此預案並重新新增裝置！</translation>
-        </message>
-        <message>
             <source>Get digital channel config failed.</source>
             <translation>讀取數位通道設定失敗。</translation>
         </message>
@@ -1618,6 +1623,10 @@
         <message>
             <source>The configuration failed! May the device not support this split.</source>
             <translation>設定失敗！裝置可能不支援此分割畫面。</translation>
+        </message>
+        <message>
+            <source>The device no longer exists. Delete this scheme and add the device again.</source>
+            <translation>裝置已不存在。請刪除此方案並重新新增裝置。</translation>
         </message>
     </context>
     <context>
@@ -2142,10 +2151,6 @@
             <translation>同步</translation>
         </message>
         <message>
-            <source>AuxOff</source>
-            <translation>輔助關閉</translation>
-        </message>
-        <message>
             <source>UTC Date</source>
             <translation>UTC 日期</translation>
         </message>
@@ -2210,24 +2215,28 @@
             <translation>全部</translation>
         </message>
         <message>
-            <source>SingleLink</source>
+            <source>Do Not Sync</source>
+            <translation>不同步</translation>
+        </message>
+        <message>
+            <source>Single Link</source>
             <translation>單一連線</translation>
         </message>
         <message>
-            <source>MulLink</source>
+            <source>Multiple Links</source>
             <translation>多重連線</translation>
         </message>
         <message>
-            <source>RealPriority</source>
-            <translation>即時優先</translation>
+            <source>Real Time %1</source>
+            <translation>即時優先 %1</translation>
         </message>
         <message>
-            <source>FlowPriority</source>
-            <translation>流暢優先</translation>
+            <source>Balanced</source>
+            <translation>均衡</translation>
         </message>
         <message>
-            <source>Middle</source>
-            <translation>中</translation>
+            <source>Fluency %1</source>
+            <translation>流暢優先 %1</translation>
         </message>
     </context>
     <context>
@@ -2724,7 +2733,7 @@
         </message>
         <message>
             <source>I Frame Interval</source>
-            <translation>I 畫面間隔</translation>
+            <translation>I 影格間隔</translation>
         </message>
         <message>
             <source>Video/Audio</source>
@@ -3334,11 +3343,11 @@
         </message>
         <message>
             <source>Start Preview</source>
-            <translation>開始即時影像</translation>
+            <translation>開始即時預覽</translation>
         </message>
         <message>
             <source>Stop Preview</source>
-            <translation>停止即時影像</translation>
+            <translation>停止即時預覽</translation>
         </message>
         <message>
             <source>Start Record</source>
@@ -4315,7 +4324,7 @@
         </message>
         <message>
             <source>Not Available</source>
-            <translation>無法使用</translation>
+            <translation>無</translation>
         </message>
         <message>
             <source>Not Connected</source>
@@ -4775,7 +4784,7 @@
         </message>
         <message>
             <source>Checking...</source>
-            <translation>檢查中...</translation>
+            <translation>檢查中…</translation>
         </message>
         <message>
             <source>Test Success!</source>
@@ -5440,8 +5449,8 @@
             <translation>網路傳輸策略</translation>
         </message>
         <message>
-            <source>%1 and %2 Conflict</source>
-            <translation>%1與%2衝突</translation>
+            <source>%1 and %2 are the same</source>
+            <translation>%1與%2相同</translation>
         </message>
     </context>
     <context>
@@ -5566,7 +5575,7 @@
         </message>
         <message>
             <source>Low</source>
-            <translation>低</translation>
+            <translation>弱</translation>
         </message>
         <message>
             <source>Good</source>
@@ -5869,10 +5878,6 @@
             <translation>本機升級：</translation>
         </message>
         <message>
-            <source>FileName</source>
-            <translation>檔名</translation>
-        </message>
-        <message>
             <source>Browse</source>
             <translation>瀏覽</translation>
         </message>
@@ -5925,52 +5930,8 @@
             <translation>於</translation>
         </message>
         <message>
-            <source>DeleteNever</source>
-            <translation>永不刪除</translation>
-        </message>
-        <message>
-            <source>DeleteCustom</source>
-            <translation>自訂刪除</translation>
-        </message>
-        <message>
-            <source>DaysAgo</source>
-            <translation>天前</translation>
-        </message>
-        <message>
-            <source>OnLineUpgrade</source>
-            <translation>線上升級</translation>
-        </message>
-        <message>
-            <source>AutoUpgrade</source>
-            <translation>自動升級</translation>
-        </message>
-        <message>
-            <source>AutoReboot</source>
-            <translation>自動重新啟動</translation>
-        </message>
-        <message>
-            <source>AutoDelete</source>
-            <translation>自動刪除</translation>
-        </message>
-        <message>
             <source>Import and Export</source>
             <translation>匯入與匯出</translation>
-        </message>
-        <message>
-            <source>ImportConfig</source>
-            <translation>匯入設定</translation>
-        </message>
-        <message>
-            <source>ExportConfig</source>
-            <translation>匯出設定</translation>
-        </message>
-        <message>
-            <source>ImportLog</source>
-            <translation>匯入日誌</translation>
-        </message>
-        <message>
-            <source>ExportLog</source>
-            <translation>匯出日誌</translation>
         </message>
         <message>
             <source>Export Config File</source>
@@ -6013,20 +5974,68 @@
             <translation>線上升級失敗</translation>
         </message>
         <message>
-            <source>Online Version New</source>
+            <source>The upgrade file does not exist!</source>
+            <translation>升級檔案不存在！</translation>
+        </message>
+        <message>
+            <source>File Name</source>
+            <translation>檔名</translation>
+        </message>
+        <message>
+            <source>Never Delete</source>
+            <translation>永不刪除</translation>
+        </message>
+        <message>
+            <source>Delete Files Older Than</source>
+            <translation>刪除超過</translation>
+        </message>
+        <message>
+            <source>days</source>
+            <translation>天的檔案</translation>
+        </message>
+        <message>
+            <source>Online Upgrade</source>
+            <translation>線上升級</translation>
+        </message>
+        <message>
+            <source>Auto Upgrade</source>
+            <translation>自動升級</translation>
+        </message>
+        <message>
+            <source>Auto Reboot</source>
+            <translation>自動重新啟動</translation>
+        </message>
+        <message>
+            <source>Auto Delete</source>
+            <translation>自動刪除</translation>
+        </message>
+        <message>
+            <source>Import Config</source>
+            <translation>匯入設定</translation>
+        </message>
+        <message>
+            <source>Export Config</source>
+            <translation>匯出設定</translation>
+        </message>
+        <message>
+            <source>Import Log</source>
+            <translation>匯入日誌</translation>
+        </message>
+        <message>
+            <source>Export Log</source>
+            <translation>匯出日誌</translation>
+        </message>
+        <message>
+            <source>The newest version is installed</source>
             <translation>已是最新版本</translation>
         </message>
         <message>
-            <source>The upgrade filepath is too long!</source>
+            <source>The path of the upgrade file is too long!</source>
             <translation>升級檔案路徑過長！</translation>
         </message>
         <message>
-            <source>Please select a upgrade file!</source>
+            <source>Please select an upgrade file!</source>
             <translation>請選擇升級檔案！</translation>
-        </message>
-        <message>
-            <source>The upgrade file does not exist!</source>
-            <translation>升級檔案不存在！</translation>
         </message>
     </context>
     <context>
@@ -8205,10 +8214,6 @@
             <translation>取消</translation>
         </message>
         <message>
-            <source>user name an not begin with &amp;</source>
-            <translation>使用者名稱不能以 &amp; 開頭</translation>
-        </message>
-        <message>
             <source>Input username please!</source>
             <translation>請輸入使用者名稱！</translation>
         </message>
@@ -8217,24 +8222,24 @@
             <translation>兩次輸入的密碼不一致！</translation>
         </message>
         <message>
-            <source>the user was exist</source>
-            <translation>使用者已存在</translation>
-        </message>
-        <message>
-            <source>user name can not contain &lt;&gt;.[ ] %"\ /|:*'?</source>
-            <translation>使用者名稱不能包含 &lt;&gt;.[ ] %"\ /|:*'?</translation>
-        </message>
-        <message>
-            <source>User edit error!%1</source>
-            <translation>使用者編輯失敗！%1</translation>
-        </message>
-        <message>
             <source>Input password please!</source>
             <translation>請輸入密碼！</translation>
         </message>
         <message>
-            <source>User edit error!</source>
-            <translation>使用者編輯錯誤！</translation>
+            <source>A user name cannot begin with &amp;</source>
+            <translation>使用者名稱不能以 &amp; 開頭</translation>
+        </message>
+        <message>
+            <source>A user name cannot contain &lt;&gt;.[ ] %"\ /|:*'?</source>
+            <translation>使用者名稱不能包含 &lt;&gt;.[ ] %"\ /|:*'?</translation>
+        </message>
+        <message>
+            <source>The user exists already</source>
+            <translation>使用者已存在</translation>
+        </message>
+        <message>
+            <source>The user could not be changed (error %1)</source>
+            <translation>使用者修改失敗（錯誤 %1）</translation>
         </message>
     </context>
     <context>
@@ -8250,10 +8255,6 @@
     </context>
     <context>
         <name>CUserManagerAddGroup</name>
-        <message>
-            <source>group name can not contain .[ ] %\   can not begin with &amp;, also can not be empty</source>
-            <translation>群組名稱不能包含 .[ ] %\，不能以 &amp; 開頭，也不可為空</translation>
-        </message>
         <message>
             <source>GroupName</source>
             <translation>群組名稱</translation>
@@ -8274,13 +8275,13 @@
             <source>OK</source>
             <translation>確定</translation>
         </message>
+        <message>
+            <source>A group name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
+            <translation>群組名稱不能為空，不能包含 . [ ] % " 或 \，也不能以 &amp; 開頭</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerAddUser</name>
-        <message>
-            <source>user name can not contain .[ ] %\  can not begin with &amp;, also can not be empty</source>
-            <translation>使用者名稱不能包含 .[ ] %\，不能以 &amp; 開頭，也不可為空</translation>
-        </message>
         <message>
             <source>The Password is not the same with the Confirm Password !</source>
             <translation>密碼與確認密碼不一致！</translation>
@@ -8316,6 +8317,10 @@
         <message>
             <source>OK</source>
             <translation>確定</translation>
+        </message>
+        <message>
+            <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
+            <translation>使用者名稱不能為空，不能包含 . [ ] % " 或 \，也不能以 &amp; 開頭</translation>
         </message>
     </context>
     <context>
@@ -8478,7 +8483,7 @@
         </message>
         <message>
             <source>Monitor_%1</source>
-            <translation>即時影像 通道 %1</translation>
+            <translation>即時監看 通道 %1</translation>
         </message>
         <message>
             <source>NetConfig</source>
@@ -8622,10 +8627,6 @@
     <context>
         <name>CUserManagerModifyUser</name>
         <message>
-            <source>user name can not contain .[ ] %\  can not begin with &amp;, also can not be empty</source>
-            <translation>使用者名稱不能包含 .[ ] %\，不能以 &amp; 開頭，也不可為空</translation>
-        </message>
-        <message>
             <source>Sharable</source>
             <translation>可共用</translation>
         </message>
@@ -8652,6 +8653,10 @@
         <message>
             <source>Modify</source>
             <translation>修改</translation>
+        </message>
+        <message>
+            <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
+            <translation>使用者名稱不能為空，不能包含 . [ ] % " 或 \，也不能以 &amp; 開頭</translation>
         </message>
     </context>
     <context>
@@ -8919,18 +8924,12 @@
     <context>
         <name>QObject</name>
         <message>
-            <source>Cannot open database</source>
-            <translation>無法開啟資料庫</translation>
+            <source>Cannot open the client log</source>
+            <translation>無法開啟用戶端日誌</translation>
         </message>
         <message>
-            <source>Unable to establish a database connection.
-This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
-
-Click Cancel to exit.</source>
-            <translation>無法建立資料庫連線。
-本程式需要 SQLite 支援。有關如何建置 SQLite 支援，請參閱 Qt SQL 驅動程式文件。
-
-按「取消」結束。</translation>
+            <source>The client log (logs.db) could not be opened. The program goes on, but what it does is not logged until it starts again.</source>
+            <translation>無法開啟用戶端日誌（logs.db）。程式會繼續執行，但在重新啟動前不會記錄其操作。</translation>
         </message>
     </context>
     <context>

@@ -96,7 +96,7 @@ CDigitalChannelConfig::CDigitalChannelConfig(QWidget* parent)
     m_sync->setObjectName(QStringLiteral("checkBoxSync"));
     m_sync->setChecked(false);
     m_time = combo("comboBoxTime");
-    m_time->addItems({tr("AuxOff"), tr("UTC Date"), tr("Local Time"), tr("Zone Time")});
+    m_time->addItems({tr("Do Not Sync"), tr("UTC Date"), tr("Local Time"), tr("Zone Time")});
     m_time->hide();
     syncBox->addWidget(m_sync);
     syncBox->addWidget(m_time);
@@ -236,17 +236,17 @@ void CDigitalChannelConfig::fillConfig()
     {
         const QSignalBlocker quiet(m_mode);
         m_mode->clear();
-        m_mode->addItems({tr("SingleLink"), tr("MulLink")});
+        m_mode->addItems({tr("Single Link"), tr("Multiple Links")});
     }
     m_decode->clear();
     const bool levels = b.u8(kDecodeLevels) != 0;
     m_decodeLabel->setVisible(levels);
     m_decode->setVisible(levels);
     if (levels) {
-        const QString real = tr("RealPriority");
-        const QString flow = tr("FlowPriority");
-        m_decode->addItems({real + QLatin1Char('1'), real + QLatin1Char('2'), tr("Middle"), flow + QLatin1Char('1'),
-                            flow + QLatin1Char('2'), flow + QLatin1Char('3'), flow + QLatin1Char('4')});
+        // From the most real-time to the most fluent, the balance between.
+        m_decode->addItems({tr("Real Time %1").arg(1), tr("Real Time %1").arg(2), tr("Balanced"),
+                            tr("Fluency %1").arg(1), tr("Fluency %1").arg(2), tr("Fluency %1").arg(3),
+                            tr("Fluency %1").arg(4)});
     }
     const bool timeModes = b.u8(kShowTimeMode) != 0;
     m_sync->setVisible(!timeModes);

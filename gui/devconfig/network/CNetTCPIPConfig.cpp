@@ -180,7 +180,7 @@ bool CNetTCPIPConfig::checkPortConflict(const CBlockView& block)
             if (!onvif && (ports[i].onvif || ports[j].onvif))
                 continue;
             if (ports[i].value == ports[j].value) {
-                FancyMessageBox::showMessage(tr("%1 and %2 Conflict").arg(tr(ports[i].name), tr(ports[j].name)));
+                FancyMessageBox::showMessage(tr("%1 and %2 are the same").arg(tr(ports[i].name), tr(ports[j].name)));
                 return false;
             }
         }

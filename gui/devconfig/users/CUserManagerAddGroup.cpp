@@ -120,7 +120,7 @@ void CUserManagerAddGroup::onbtnOK()
 {
     if (!nameAllowed(m_name->text())) {
         FancyMessageBox::showMessage(
-            tr("group name can not contain .[ ] %\\   can not begin with &, also can not be empty"));
+            tr("A group name cannot be empty, contain . [ ] % \" or \\, or begin with &"));
         return;
     }
     const bool modify = commandType() == ModifyGroup;

@@ -127,7 +127,7 @@ void CUserManagerAddUser::onbtnOK()
 {
     if (!nameAllowed(m_name->text())) {
         FancyMessageBox::showMessage(
-            tr("user name can not contain .[ ] %\\  can not begin with &, also can not be empty"));
+            tr("A user name cannot be empty, contain . [ ] % \" or \\, or begin with &"));
         return;
     }
     if (m_password->text() != m_confirm->text()) {

@@ -163,7 +163,7 @@ void CUserManagerModifyUser::onbtnOK()
 {
     if (!nameAllowed(m_newName->text())) {
         FancyMessageBox::showMessage(
-            tr("user name can not contain .[ ] %\\  can not begin with &, also can not be empty"));
+            tr("A user name cannot be empty, contain . [ ] % \" or \\, or begin with &"));
         return;
     }
     const int u = chosenUser();

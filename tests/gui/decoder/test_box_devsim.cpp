@@ -178,7 +178,7 @@ TEST_F(DecoderBoxTest, TenDigitalOutputs)
 
     // A decoder that is not there.
     EXPECT_FALSE(box.setDecoder(9999));
-    EXPECT_EQ(tip(), "The device's id is not existing!Please delete this PreProgram and add the device again!");
+    EXPECT_EQ(tip(), "The device no longer exists. Delete this scheme and add the device again.");
 }
 
 TEST_F(DecoderBoxTest, WallColoursFollowTheDecodersLogin)

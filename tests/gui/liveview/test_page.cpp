@@ -802,7 +802,7 @@ TEST_F(PageTest, SnapshotDialogShowsTheFileAndKeepsItOnlyWhenSaved)
         seen = Seen();
         cell->snapshotButton()->click();
         ASSERT_TRUE(waitFor([&] { return !seen.path.isEmpty(); }, 15000));
-        EXPECT_EQ(seen.title, QStringLiteral("Capture Infomation"));
+        EXPECT_EQ(seen.title, QStringLiteral("Snapshot Information"));
         EXPECT_EQ(seen.channel, QStringLiteral("3"));
         EXPECT_EQ(seen.format, QStringLiteral("BMP"));
         EXPECT_EQ(seen.size, QStringLiteral("352*288"));
