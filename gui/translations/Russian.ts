@@ -1116,7 +1116,7 @@
             <translation>ИК-фильтр</translation>
         </message>
         <message>
-            <source>HandOper_%1</source>
+            <source>Manual %1</source>
             <translation>Вручную, %1</translation>
         </message>
     </context>
@@ -2950,10 +2950,6 @@
             <translation>Вкл.</translation>
         </message>
         <message>
-            <source>Channel %1 Enable</source>
-            <translation>Канал %1 (вкл.)</translation>
-        </message>
-        <message>
             <source>Channel %1</source>
             <translation>Канал %1</translation>
         </message>
@@ -2997,6 +2993,18 @@
             <source>The time of record delay must be less than the 300!</source>
             <translation>Задержка записи должна быть меньше 300!</translation>
         </message>
+        <message>
+            <source>Alarm Output %1 (on)</source>
+            <translation>Тревожный выход %1 (вкл.)</translation>
+        </message>
+        <message>
+            <source>Alarm Output %1</source>
+            <translation>Тревожный выход %1</translation>
+        </message>
+        <message>
+            <source>Channel %1 (on)</source>
+            <translation>Канал %1 (вкл.)</translation>
+        </message>
     </context>
     <context>
         <name>CExceptionHandling</name>
@@ -3023,10 +3031,6 @@
         <message>
             <source>Buzzer</source>
             <translation>Зуммер</translation>
-        </message>
-        <message>
-            <source>WriteLog</source>
-            <translation>Запись в журнал</translation>
         </message>
         <message>
             <source>Send Email</source>
@@ -3073,12 +3077,16 @@
             <translation>Обрыв сети</translation>
         </message>
         <message>
-            <source>Channel %1 Enable</source>
-            <translation>Канал %1 (вкл.)</translation>
-        </message>
-        <message>
             <source>Channel %1</source>
             <translation>Канал %1</translation>
+        </message>
+        <message>
+            <source>Write Log</source>
+            <translation>Запись в журнал</translation>
+        </message>
+        <message>
+            <source>Channel %1 (on)</source>
+            <translation>Канал %1 (вкл.)</translation>
         </message>
     </context>
     <context>
@@ -3327,7 +3335,7 @@
     <context>
         <name>CLocalSettings</name>
         <message>
-            <source>CloudID</source>
+            <source>Cloud ID</source>
             <translation>Облачный ID</translation>
         </message>
     </context>
@@ -4500,11 +4508,11 @@
             <translation>Закрыть</translation>
         </message>
         <message>
-            <source>Ceil_%1</source>
+            <source>Ceiling %1</source>
             <translation>Потолок, %1</translation>
         </message>
         <message>
-            <source>Wall_%1</source>
+            <source>Wall %1</source>
             <translation>Стена, %1</translation>
         </message>
     </context>
@@ -5518,10 +5526,6 @@
             <translation>SSID</translation>
         </message>
         <message>
-            <source>AuthMode</source>
-            <translation>Аутентификация</translation>
-        </message>
-        <message>
             <source>Signal</source>
             <translation>Сигнал</translation>
         </message>
@@ -5570,32 +5574,36 @@
             <translation>Основной шлюз</translation>
         </message>
         <message>
-            <source>VeryLow</source>
-            <translation>Очень слабый</translation>
-        </message>
-        <message>
-            <source>Low</source>
-            <translation>Слабый</translation>
-        </message>
-        <message>
             <source>Good</source>
             <translation>Хороший</translation>
-        </message>
-        <message>
-            <source>VeryGood</source>
-            <translation>Очень хороший</translation>
         </message>
         <message>
             <source>Excellent</source>
             <translation>Отличный</translation>
         </message>
         <message>
-            <source>NoSignal</source>
-            <translation>Нет сигнала</translation>
-        </message>
-        <message>
             <source>SetGatewayFailed!</source>
             <translation>Не удалось задать шлюз!</translation>
+        </message>
+        <message>
+            <source>Authentication</source>
+            <translation>Аутентификация</translation>
+        </message>
+        <message>
+            <source>Very Weak</source>
+            <translation>Очень слабый</translation>
+        </message>
+        <message>
+            <source>Weak</source>
+            <translation>Слабый</translation>
+        </message>
+        <message>
+            <source>Very Good</source>
+            <translation>Очень хороший</translation>
+        </message>
+        <message>
+            <source>No Signal</source>
+            <translation>Нет сигнала</translation>
         </message>
     </context>
     <context>
@@ -6636,10 +6644,6 @@
             <translation>MAC</translation>
         </message>
         <message>
-            <source>CloudID</source>
-            <translation>Облачный ID</translation>
-        </message>
-        <message>
             <source>Remove</source>
             <translation>Удалить</translation>
         </message>
@@ -6710,6 +6714,10 @@
         <message>
             <source>Are you sure you override %1 Config</source>
             <translation>Заменить настройки строки «%1»?</translation>
+        </message>
+        <message>
+            <source>Cloud ID</source>
+            <translation>Облачный ID</translation>
         </message>
     </context>
     <context>
@@ -8980,18 +8988,13 @@
         <message>
             <source>AC</source>
             <comment>Alarm Config</comment>
-            <translation>Настр.
+            <translation>Настройка
 тревог</translation>
-        </message>
-        <message>
-            <source>IO</source>
-            <comment>Alarm Input and Output</comment>
-            <translation>Входы</translation>
         </message>
         <message>
             <source>AI</source>
             <comment>Alarm Info</comment>
-            <translation>Трев.</translation>
+            <translation>Тревоги</translation>
         </message>
         <message>
             <source>BK</source>
@@ -9001,7 +9004,7 @@
         <message>
             <source>BU</source>
             <comment>Batch Upgrade</comment>
-            <translation>Обнов.</translation>
+            <translation>Прошивка</translation>
         </message>
         <message>
             <source>CP</source>
@@ -9016,12 +9019,12 @@
         <message>
             <source>DC</source>
             <comment>Device Config</comment>
-            <translation>Настр.</translation>
+            <translation>Настройка</translation>
         </message>
         <message>
             <source>DM</source>
             <comment>Device Manager</comment>
-            <translation>Устр.</translation>
+            <translation>Устройства</translation>
         </message>
         <message>
             <source>DM</source>
@@ -9031,7 +9034,7 @@
         <message>
             <source>EC</source>
             <comment>Encode Config</comment>
-            <translation>Код.</translation>
+            <translation>Кодек</translation>
         </message>
         <message>
             <source>EX</source>
@@ -9041,12 +9044,12 @@
         <message>
             <source>H</source>
             <comment>Home</comment>
-            <translation>Гл.</translation>
+            <translation>Главная</translation>
         </message>
         <message>
             <source>Log</source>
             <comment>Log</comment>
-            <translation>Журн.</translation>
+            <translation>Журнал</translation>
         </message>
         <message>
             <source>Map</source>
@@ -9056,7 +9059,7 @@
         <message>
             <source>M</source>
             <comment>Monitor</comment>
-            <translation>Вид</translation>
+            <translation>Просмотр</translation>
         </message>
         <message>
             <source>NW</source>
@@ -9091,7 +9094,7 @@
         <message>
             <source>SC</source>
             <comment>System Config</comment>
-            <translation>Сист.</translation>
+            <translation>Система</translation>
         </message>
         <message>
             <source>TC</source>
@@ -9101,7 +9104,8 @@
         <message>
             <source>UM</source>
             <comment>User Manager</comment>
-            <translation>Польз.</translation>
+            <translation>Учётные
+записи</translation>
         </message>
         <message>
             <source>VI</source>
@@ -9111,7 +9115,7 @@
         <message>
             <source>VD</source>
             <comment>Video Detect</comment>
-            <translation>Детек.</translation>
+            <translation>Детектор</translation>
         </message>
         <message>
             <source>TM</source>
@@ -9121,7 +9125,17 @@
         <message>
             <source>Dec</source>
             <comment>Decoder</comment>
-            <translation>Декод.</translation>
+            <translation>Декодер</translation>
+        </message>
+        <message>
+            <source>IN</source>
+            <comment>Alarm Input</comment>
+            <translation>Входы</translation>
+        </message>
+        <message>
+            <source>OUT</source>
+            <comment>Alarm Output</comment>
+            <translation>Выходы</translation>
         </message>
     </context>
     <context>

@@ -1116,8 +1116,8 @@
             <translation>IR_CUT</translation>
         </message>
         <message>
-            <source>HandOper_%1</source>
-            <translation>手动_%1</translation>
+            <source>Manual %1</source>
+            <translation>手动 %1</translation>
         </message>
     </context>
     <context>
@@ -2950,10 +2950,6 @@
             <translation>开</translation>
         </message>
         <message>
-            <source>Channel %1 Enable</source>
-            <translation>通道%1 启用</translation>
-        </message>
-        <message>
             <source>Channel %1</source>
             <translation>通道%1</translation>
         </message>
@@ -2997,6 +2993,18 @@
             <source>The time of record delay must be less than the 300!</source>
             <translation>录像延时必须小于300！</translation>
         </message>
+        <message>
+            <source>Alarm Output %1 (on)</source>
+            <translation>报警输出%1（启用）</translation>
+        </message>
+        <message>
+            <source>Alarm Output %1</source>
+            <translation>报警输出%1</translation>
+        </message>
+        <message>
+            <source>Channel %1 (on)</source>
+            <translation>通道%1（启用）</translation>
+        </message>
     </context>
     <context>
         <name>CExceptionHandling</name>
@@ -3023,10 +3031,6 @@
         <message>
             <source>Buzzer</source>
             <translation>蜂鸣器</translation>
-        </message>
-        <message>
-            <source>WriteLog</source>
-            <translation>写日志</translation>
         </message>
         <message>
             <source>Send Email</source>
@@ -3073,12 +3077,16 @@
             <translation>网络断开</translation>
         </message>
         <message>
-            <source>Channel %1 Enable</source>
-            <translation>通道%1 启用</translation>
-        </message>
-        <message>
             <source>Channel %1</source>
             <translation>通道%1</translation>
+        </message>
+        <message>
+            <source>Write Log</source>
+            <translation>写日志</translation>
+        </message>
+        <message>
+            <source>Channel %1 (on)</source>
+            <translation>通道%1（启用）</translation>
         </message>
     </context>
     <context>
@@ -3327,7 +3335,7 @@
     <context>
         <name>CLocalSettings</name>
         <message>
-            <source>CloudID</source>
+            <source>Cloud ID</source>
             <translation>云ID</translation>
         </message>
     </context>
@@ -4500,12 +4508,12 @@
             <translation>关闭</translation>
         </message>
         <message>
-            <source>Ceil_%1</source>
-            <translation>吸顶_%1</translation>
+            <source>Ceiling %1</source>
+            <translation>吸顶 %1</translation>
         </message>
         <message>
-            <source>Wall_%1</source>
-            <translation>壁装_%1</translation>
+            <source>Wall %1</source>
+            <translation>壁挂 %1</translation>
         </message>
     </context>
     <context>
@@ -5518,10 +5526,6 @@
             <translation>SSID</translation>
         </message>
         <message>
-            <source>AuthMode</source>
-            <translation>认证模式</translation>
-        </message>
-        <message>
             <source>Signal</source>
             <translation>信号</translation>
         </message>
@@ -5570,32 +5574,36 @@
             <translation>默认网关</translation>
         </message>
         <message>
-            <source>VeryLow</source>
-            <translation>很弱</translation>
-        </message>
-        <message>
-            <source>Low</source>
-            <translation>弱</translation>
-        </message>
-        <message>
             <source>Good</source>
             <translation>良好</translation>
-        </message>
-        <message>
-            <source>VeryGood</source>
-            <translation>很好</translation>
         </message>
         <message>
             <source>Excellent</source>
             <translation>极好</translation>
         </message>
         <message>
-            <source>NoSignal</source>
-            <translation>无信号</translation>
-        </message>
-        <message>
             <source>SetGatewayFailed!</source>
             <translation>设置网关失败！</translation>
+        </message>
+        <message>
+            <source>Authentication</source>
+            <translation>认证模式</translation>
+        </message>
+        <message>
+            <source>Very Weak</source>
+            <translation>很弱</translation>
+        </message>
+        <message>
+            <source>Weak</source>
+            <translation>弱</translation>
+        </message>
+        <message>
+            <source>Very Good</source>
+            <translation>很好</translation>
+        </message>
+        <message>
+            <source>No Signal</source>
+            <translation>无信号</translation>
         </message>
     </context>
     <context>
@@ -6636,10 +6644,6 @@
             <translation>MAC</translation>
         </message>
         <message>
-            <source>CloudID</source>
-            <translation>云ID</translation>
-        </message>
-        <message>
             <source>Remove</source>
             <translation>删除</translation>
         </message>
@@ -6710,6 +6714,10 @@
         <message>
             <source>Are you sure you override %1 Config</source>
             <translation>确定要覆盖%1的配置吗？</translation>
+        </message>
+        <message>
+            <source>Cloud ID</source>
+            <translation>云ID</translation>
         </message>
     </context>
     <context>
@@ -8981,11 +8989,6 @@
             <translation>报警</translation>
         </message>
         <message>
-            <source>IO</source>
-            <comment>Alarm Input and Output</comment>
-            <translation>IO</translation>
-        </message>
-        <message>
             <source>AI</source>
             <comment>Alarm Info</comment>
             <translation>警情</translation>
@@ -9119,6 +9122,16 @@
             <source>Dec</source>
             <comment>Decoder</comment>
             <translation>解码</translation>
+        </message>
+        <message>
+            <source>IN</source>
+            <comment>Alarm Input</comment>
+            <translation>输入</translation>
+        </message>
+        <message>
+            <source>OUT</source>
+            <comment>Alarm Output</comment>
+            <translation>输出</translation>
         </message>
     </context>
     <context>

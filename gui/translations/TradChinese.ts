@@ -1116,8 +1116,8 @@
             <translation>IR_CUT</translation>
         </message>
         <message>
-            <source>HandOper_%1</source>
-            <translation>手動_%1</translation>
+            <source>Manual %1</source>
+            <translation>手動 %1</translation>
         </message>
     </context>
     <context>
@@ -2950,10 +2950,6 @@
             <translation>開</translation>
         </message>
         <message>
-            <source>Channel %1 Enable</source>
-            <translation>通道 %1 啟用</translation>
-        </message>
-        <message>
             <source>Channel %1</source>
             <translation>通道 %1</translation>
         </message>
@@ -2997,6 +2993,18 @@
             <source>The time of record delay must be less than the 300!</source>
             <translation>錄影延遲必須小於 300！</translation>
         </message>
+        <message>
+            <source>Alarm Output %1 (on)</source>
+            <translation>警報輸出 %1（啟用）</translation>
+        </message>
+        <message>
+            <source>Alarm Output %1</source>
+            <translation>警報輸出 %1</translation>
+        </message>
+        <message>
+            <source>Channel %1 (on)</source>
+            <translation>通道 %1（啟用）</translation>
+        </message>
     </context>
     <context>
         <name>CExceptionHandling</name>
@@ -3023,10 +3031,6 @@
         <message>
             <source>Buzzer</source>
             <translation>蜂鳴器</translation>
-        </message>
-        <message>
-            <source>WriteLog</source>
-            <translation>寫入日誌</translation>
         </message>
         <message>
             <source>Send Email</source>
@@ -3073,12 +3077,16 @@
             <translation>網路中斷</translation>
         </message>
         <message>
-            <source>Channel %1 Enable</source>
-            <translation>通道 %1 啟用</translation>
-        </message>
-        <message>
             <source>Channel %1</source>
             <translation>通道 %1</translation>
+        </message>
+        <message>
+            <source>Write Log</source>
+            <translation>寫入日誌</translation>
+        </message>
+        <message>
+            <source>Channel %1 (on)</source>
+            <translation>通道 %1（啟用）</translation>
         </message>
     </context>
     <context>
@@ -3327,7 +3335,7 @@
     <context>
         <name>CLocalSettings</name>
         <message>
-            <source>CloudID</source>
+            <source>Cloud ID</source>
             <translation>雲端 ID</translation>
         </message>
     </context>
@@ -4500,12 +4508,12 @@
             <translation>關閉</translation>
         </message>
         <message>
-            <source>Ceil_%1</source>
-            <translation>吸頂_%1</translation>
+            <source>Ceiling %1</source>
+            <translation>吸頂 %1</translation>
         </message>
         <message>
-            <source>Wall_%1</source>
-            <translation>壁掛_%1</translation>
+            <source>Wall %1</source>
+            <translation>壁掛 %1</translation>
         </message>
     </context>
     <context>
@@ -5518,10 +5526,6 @@
             <translation>SSID</translation>
         </message>
         <message>
-            <source>AuthMode</source>
-            <translation>驗證模式</translation>
-        </message>
-        <message>
             <source>Signal</source>
             <translation>訊號</translation>
         </message>
@@ -5570,32 +5574,36 @@
             <translation>預設閘道</translation>
         </message>
         <message>
-            <source>VeryLow</source>
-            <translation>很弱</translation>
-        </message>
-        <message>
-            <source>Low</source>
-            <translation>弱</translation>
-        </message>
-        <message>
             <source>Good</source>
             <translation>佳</translation>
-        </message>
-        <message>
-            <source>VeryGood</source>
-            <translation>很好</translation>
         </message>
         <message>
             <source>Excellent</source>
             <translation>極佳</translation>
         </message>
         <message>
-            <source>NoSignal</source>
-            <translation>無訊號</translation>
-        </message>
-        <message>
             <source>SetGatewayFailed!</source>
             <translation>設定閘道失敗！</translation>
+        </message>
+        <message>
+            <source>Authentication</source>
+            <translation>驗證模式</translation>
+        </message>
+        <message>
+            <source>Very Weak</source>
+            <translation>很弱</translation>
+        </message>
+        <message>
+            <source>Weak</source>
+            <translation>弱</translation>
+        </message>
+        <message>
+            <source>Very Good</source>
+            <translation>很好</translation>
+        </message>
+        <message>
+            <source>No Signal</source>
+            <translation>無訊號</translation>
         </message>
     </context>
     <context>
@@ -6636,10 +6644,6 @@
             <translation>MAC</translation>
         </message>
         <message>
-            <source>CloudID</source>
-            <translation>雲端 ID</translation>
-        </message>
-        <message>
             <source>Remove</source>
             <translation>移除</translation>
         </message>
@@ -6710,6 +6714,10 @@
         <message>
             <source>Are you sure you override %1 Config</source>
             <translation>確定要覆寫%1的設定嗎？</translation>
+        </message>
+        <message>
+            <source>Cloud ID</source>
+            <translation>雲端 ID</translation>
         </message>
     </context>
     <context>
@@ -8981,11 +8989,6 @@
             <translation>警報</translation>
         </message>
         <message>
-            <source>IO</source>
-            <comment>Alarm Input and Output</comment>
-            <translation>I/O</translation>
-        </message>
-        <message>
             <source>AI</source>
             <comment>Alarm Info</comment>
             <translation>警訊</translation>
@@ -9119,6 +9122,16 @@
             <source>Dec</source>
             <comment>Decoder</comment>
             <translation>解碼</translation>
+        </message>
+        <message>
+            <source>IN</source>
+            <comment>Alarm Input</comment>
+            <translation>輸入</translation>
+        </message>
+        <message>
+            <source>OUT</source>
+            <comment>Alarm Output</comment>
+            <translation>輸出</translation>
         </message>
     </context>
     <context>

@@ -272,7 +272,7 @@ void CCameraParamConfig::fillConfig()
     for (quint32 t : times) {
         const QString fraction = t == 0 ? QStringLiteral("0")
                                         : QStringLiteral("%1%2").arg(QStringLiteral("1/")).arg(qint32(1000000.0 / t));
-        m_exposure->addItem(tr("HandOper_%1").arg(fraction));
+        m_exposure->addItem(tr("Manual %1").arg(fraction));
     }
     const int mode = b.i32(ExposureMode);
     m_exposure->setCurrentIndex(mode >= 0 && mode < m_exposure->count() ? mode : -1);

@@ -81,7 +81,7 @@ CNetWifiConfig::CNetWifiConfig(QWidget* parent)
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("tableViewAPList"));
     m_model = new QStandardItemModel(0, 3, this);
-    m_model->setHorizontalHeaderLabels({tr("SSID"), tr("AuthMode"), tr("Signal")});
+    m_model->setHorizontalHeaderLabels({tr("SSID"), tr("Authentication"), tr("Signal")});
     m_table->setModel(m_model);
     for (int c = 0; c < 3; ++c)
         m_table->setColumnWidth(c, 150);
@@ -172,17 +172,17 @@ QString CNetWifiConfig::signalText(int level)
 {
     switch (level) {
     case 1:
-        return tr("VeryLow");
+        return tr("Very Weak");
     case 2:
-        return tr("Low");
+        return tr("Weak");
     case 3:
         return tr("Good");
     case 4:
-        return tr("VeryGood");
+        return tr("Very Good");
     case 5:
         return tr("Excellent");
     default:
-        return tr("NoSignal");
+        return tr("No Signal");
     }
 }
 

@@ -79,7 +79,7 @@ CRecordPlanDeviceSetWidget::CRecordPlanDeviceSetWidget(QWidget* parent, RecordPl
     grid->addWidget(m_view, 0, 1);
     m_model = new QStandardItemModel(0, 6, this);
     m_model->setHorizontalHeaderLabels({QString(), tr("Plan Channel No."), tr("Device Name"), tr("Channel"),
-                                        tr("Mac"), tr("CloudID")});
+                                        tr("Mac"), tr("Cloud ID")});
     m_view->setModel(m_model);
     m_view->setColumnWidth(0, 30);
     for (int c = 1; c < 6; ++c)

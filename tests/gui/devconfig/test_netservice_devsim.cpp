@@ -528,7 +528,7 @@ TEST_F(NetServiceTest, WifiSearchChoiceAndGatewayCheck)
     ASSERT_TRUE(waitFor([&] { return rows() == 3; }, 15000));
     EXPECT_EQ(columnTexts(table, 0), QStringList({"Home", "Office", "Lab"}));
     EXPECT_EQ(columnTexts(table, 1), QStringList({"WPA2PSK", "WPA2PSK", "WPA2PSK"}));
-    EXPECT_EQ(columnTexts(table, 2), QStringList({"Excellent", "VeryGood", "Good"}));
+    EXPECT_EQ(columnTexts(table, 2), QStringList({"Excellent", "Very Good", "Good"}));
     auto clickRow = [&](int row) {
         const QModelIndex index = table->model()->index(row, 0);
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(index).center());
@@ -542,7 +542,7 @@ TEST_F(NetServiceTest, WifiSearchChoiceAndGatewayCheck)
     press(page, "Search");
     ASSERT_TRUE(waitFor([&] { return columnTexts(table, 0).value(0) == "Far"; }, 15000));
     EXPECT_EQ(page->chosenPoint(), -1);
-    EXPECT_EQ(columnTexts(table, 2), QStringList({"NoSignal", "NoSignal", "Low"}));
+    EXPECT_EQ(columnTexts(table, 2), QStringList({"No Signal", "No Signal", "Weak"}));
     auto* keyType = child<QComboBox>(page, "comboBoxKeyType");
     EXPECT_FALSE(keyType->isVisibleTo(page));
     clickRow(2);
