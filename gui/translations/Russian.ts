@@ -3509,34 +3509,6 @@
     <context>
         <name>CLogInfoDevice</name>
         <message>
-            <source>SystemManager</source>
-            <translation>Система</translation>
-        </message>
-        <message>
-            <source>ConfigOperation</source>
-            <translation>Настройки</translation>
-        </message>
-        <message>
-            <source>StorageManager</source>
-            <translation>Хранение</translation>
-        </message>
-        <message>
-            <source>AlarmEvent</source>
-            <translation>Тревоги</translation>
-        </message>
-        <message>
-            <source>RecordOperation</source>
-            <translation>Запись</translation>
-        </message>
-        <message>
-            <source>UserManager</source>
-            <translation>Пользователи</translation>
-        </message>
-        <message>
-            <source>FileAccess</source>
-            <translation>Доступ к файлам</translation>
-        </message>
-        <message>
             <source>Shut Down</source>
             <translation>Выключение</translation>
         </message>
@@ -3577,24 +3549,12 @@
             <translation>Установка времени</translation>
         </message>
         <message>
-            <source>Nat Server</source>
-            <translation>Сервер NAT</translation>
-        </message>
-        <message>
             <source>Save System State</source>
             <translation>Сохранение состояния</translation>
         </message>
         <message>
             <source>Set Driver</source>
             <translation>Настройка диска</translation>
-        </message>
-        <message>
-            <source>ClearDriver</source>
-            <translation>Очистка диска</translation>
-        </message>
-        <message>
-            <source>Disk Over</source>
-            <translation>Диск заполнен</translation>
         </message>
         <message>
             <source>Disk Changed</source>
@@ -3669,10 +3629,6 @@
             <translation>Запись остановлена</translation>
         </message>
         <message>
-            <source>Unknow</source>
-            <translation>Неизвестно</translation>
-        </message>
-        <message>
             <source>Event Start</source>
             <translation>Начало события</translation>
         </message>
@@ -3721,10 +3677,6 @@
             <translation>Мало места</translation>
         </message>
         <message>
-            <source>Net Abort</source>
-            <translation>Обрыв сети</translation>
-        </message>
-        <message>
             <source>Storage Not Exist</source>
             <translation>Накопитель отсутствует</translation>
         </message>
@@ -3735,10 +3687,6 @@
         <message>
             <source>GUI</source>
             <translation>Интерфейс</translation>
-        </message>
-        <message>
-            <source>Play Back</source>
-            <translation>Воспроизведение</translation>
         </message>
         <message>
             <source>Video Widget</source>
@@ -3753,16 +3701,8 @@
             <translation>Надписи OSD</translation>
         </message>
         <message>
-            <source>Alarm Out</source>
-            <translation>Тревожный выход</translation>
-        </message>
-        <message>
             <source>Clear Driver</source>
             <translation>Очистка диска</translation>
-        </message>
-        <message>
-            <source>NetIP Conflict</source>
-            <translation>Конфликт сетевого IP</translation>
         </message>
         <message>
             <source>Begin Time:</source>
@@ -3833,22 +3773,6 @@
             <translation>Записей нет</translation>
         </message>
         <message>
-            <source>NetCommon</source>
-            <translation>Сеть</translation>
-        </message>
-        <message>
-            <source>NetDNS</source>
-            <translation>DNS</translation>
-        </message>
-        <message>
-            <source>MotionDetect</source>
-            <translation>Детектор движения</translation>
-        </message>
-        <message>
-            <source>NetDHCP</source>
-            <translation>DHCP</translation>
-        </message>
-        <message>
             <source>General</source>
             <translation>Общие настройки</translation>
         </message>
@@ -3857,247 +3781,304 @@
             <translation>Регион</translation>
         </message>
         <message>
-            <source>EncodeStaticParam</source>
-            <translation>Постоянные параметры кодирования</translation>
-        </message>
-        <message>
-            <source>EncodeStaticParamV2</source>
-            <translation>Постоянные параметры кодирования (v2)</translation>
-        </message>
-        <message>
-            <source>Encode</source>
-            <translation>Кодирование</translation>
-        </message>
-        <message>
-            <source>NetDDNS</source>
-            <translation>DDNS</translation>
-        </message>
-        <message>
-            <source>NetEmail</source>
-            <translation>Электронная почта</translation>
-        </message>
-        <message>
-            <source>NetNTP</source>
-            <translation>NTP</translation>
-        </message>
-        <message>
-            <source>NetPPPoE</source>
-            <translation>PPPoE</translation>
-        </message>
-        <message>
-            <source>Wifi</source>
-            <translation>Wi-Fi</translation>
-        </message>
-        <message>
-            <source>Nat</source>
-            <translation>NAT</translation>
-        </message>
-        <message>
             <source>RS485</source>
             <translation>RS485</translation>
-        </message>
-        <message>
-            <source>Param</source>
-            <translation>Параметры</translation>
-        </message>
-        <message>
-            <source>StorageNotExist</source>
-            <translation>Нет накопителя</translation>
         </message>
         <message>
             <source>Snapshot</source>
             <translation>Снимки</translation>
         </message>
         <message>
-            <source>RemoteDeviceV3</source>
-            <translation>Удалённые устройства</translation>
-        </message>
-        <message>
-            <source>Analyze</source>
-            <translation>Видеоаналитика</translation>
-        </message>
-        <message>
-            <source>Net3G</source>
-            <translation>Сеть 3G</translation>
-        </message>
-        <message>
-            <source>AlarmServer</source>
-            <translation>Сервер тревог</translation>
-        </message>
-        <message>
-            <source>DecodeParam</source>
-            <translation>Параметры декодирования</translation>
-        </message>
-        <message>
-            <source>Correspondent</source>
-            <translation>Обмен данными</translation>
-        </message>
-        <message>
-            <source>NetAlarm</source>
-            <translation>Сетевая тревога</translation>
-        </message>
-        <message>
-            <source>PTZAlarmProtocol</source>
-            <translation>Протокол тревог PTZ</translation>
-        </message>
-        <message>
-            <source>AccountManual</source>
-            <translation>Учётные записи восстановлены вручную</translation>
-        </message>
-        <message>
-            <source>ExUserMap</source>
-            <translation>Сопоставление пользователей</translation>
-        </message>
-        <message>
-            <source>Guide</source>
-            <translation>Мастер настройки</translation>
-        </message>
-        <message>
-            <source>TimeZone</source>
-            <translation>Часовой пояс</translation>
-        </message>
-        <message>
-            <source>VideoOut</source>
-            <translation>Видеовыход</translation>
-        </message>
-        <message>
-            <source>CarPlate</source>
-            <translation>Распознавание номеров</translation>
-        </message>
-        <message>
-            <source>ParameterEx</source>
-            <translation>Дополнительные параметры</translation>
-        </message>
-        <message>
-            <source>NetAbort</source>
-            <translation>Обрыв сети</translation>
-        </message>
-        <message>
-            <source>ParamEx</source>
-            <translation>Дополнительные параметры</translation>
-        </message>
-        <message>
-            <source>FtpAutoUpload</source>
-            <translation>Автовыгрузка на FTP</translation>
-        </message>
-        <message>
-            <source>TranCommData</source>
-            <translation>Прозрачный канал COM-порта</translation>
-        </message>
-        <message>
-            <source>TimeChanged</source>
-            <translation>Время изменено</translation>
-        </message>
-        <message>
-            <source>RecoverTime</source>
-            <translation>Время восстановлено</translation>
-        </message>
-        <message>
-            <source>ServerError</source>
-            <translation>Ошибка сервера</translation>
-        </message>
-        <message>
-            <source>UpdateFailed</source>
-            <translation>Ошибка обновления</translation>
-        </message>
-        <message>
             <source>Abnormal</source>
             <translation>Аварийное выключение</translation>
-        </message>
-        <message>
-            <source>DiskOver</source>
-            <translation>Диск заполнен</translation>
-        </message>
-        <message>
-            <source>DiskChanged</source>
-            <translation>Диск заменён</translation>
-        </message>
-        <message>
-            <source>StorageDeviceError</source>
-            <translation>Ошибка накопителя</translation>
-        </message>
-        <message>
-            <source>Userislocked!</source>
-            <translation>Пользователь заблокирован!</translation>
-        </message>
-        <message>
-            <source>Ipaddressintheblacklist!</source>
-            <translation>IP-адрес в чёрном списке!</translation>
-        </message>
-        <message>
-            <source>Userhaslanded!</source>
-            <translation>Пользователь уже вошёл в систему!</translation>
-        </message>
-        <message>
-            <source>LogOut</source>
-            <translation>Выход из системы</translation>
-        </message>
-        <message>
-            <source>ReadFileFailed</source>
-            <translation>Ошибка чтения файла</translation>
-        </message>
-        <message>
-            <source>IWriteFileFailed</source>
-            <translation>Ошибка записи файла</translation>
-        </message>
-        <message>
-            <source>DeleteFileFailed</source>
-            <translation>Ошибка удаления файла</translation>
         </message>
         <message>
             <source>Backup</source>
             <translation>Резервное копирование</translation>
         </message>
         <message>
-            <source>PlayBack</source>
-            <translation>Воспроизведение</translation>
-        </message>
-        <message>
             <source>Download</source>
             <translation>Загрузка</translation>
         </message>
         <message>
-            <source>SearchAll</source>
+            <source>System</source>
+            <translation>Система</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>Настройки</translation>
+        </message>
+        <message>
+            <source>Storage</source>
+            <translation>Хранение</translation>
+        </message>
+        <message>
+            <source>Alarm Events</source>
+            <translation>Тревоги</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <translation>Запись</translation>
+        </message>
+        <message>
+            <source>Accounts</source>
+            <translation>Пользователи</translation>
+        </message>
+        <message>
+            <source>Files</source>
+            <translation>Файлы</translation>
+        </message>
+        <message>
+            <source>NAT Server</source>
+            <translation>Сервер NAT</translation>
+        </message>
+        <message>
+            <source>Disk Full</source>
+            <translation>Диск заполнен</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Неизвестно</translation>
+        </message>
+        <message>
+            <source>Network Down</source>
+            <translation>Обрыв сети</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>Сеть</translation>
+        </message>
+        <message>
+            <source>DNS</source>
+            <translation>DNS</translation>
+        </message>
+        <message>
+            <source>Playback</source>
+            <translation>Воспроизведение</translation>
+        </message>
+        <message>
+            <source>DHCP</source>
+            <translation>DHCP</translation>
+        </message>
+        <message>
+            <source>Alarm Output</source>
+            <translation>Тревожный выход</translation>
+        </message>
+        <message>
+            <source>Static Encoding Parameters</source>
+            <translation>Постоянные параметры кодирования</translation>
+        </message>
+        <message>
+            <source>Static Encoding Parameters (v2)</source>
+            <translation>Постоянные параметры кодирования (v2)</translation>
+        </message>
+        <message>
+            <source>Encoding</source>
+            <translation>Кодирование</translation>
+        </message>
+        <message>
+            <source>DDNS</source>
+            <translation>DDNS</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>Электронная почта</translation>
+        </message>
+        <message>
+            <source>PPPoE</source>
+            <translation>PPPoE</translation>
+        </message>
+        <message>
+            <source>Wi-Fi</source>
+            <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>NAT</source>
+            <translation>NAT</translation>
+        </message>
+        <message>
+            <source>Parameters</source>
+            <translation>Параметры</translation>
+        </message>
+        <message>
+            <source>Remote Devices</source>
+            <translation>Удалённые устройства</translation>
+        </message>
+        <message>
+            <source>Video Analysis</source>
+            <translation>Видеоаналитика</translation>
+        </message>
+        <message>
+            <source>3G Network</source>
+            <translation>Сеть 3G</translation>
+        </message>
+        <message>
+            <source>Alarm Server</source>
+            <translation>Сервер тревог</translation>
+        </message>
+        <message>
+            <source>Decoding Parameters</source>
+            <translation>Параметры декодирования</translation>
+        </message>
+        <message>
+            <source>Data Exchange</source>
+            <translation>Обмен данными</translation>
+        </message>
+        <message>
+            <source>Network Alarm</source>
+            <translation>Сетевая тревога</translation>
+        </message>
+        <message>
+            <source>PTZ Alarm Protocol</source>
+            <translation>Протокол тревог PTZ</translation>
+        </message>
+        <message>
+            <source>Accounts Restored Manually</source>
+            <translation>Учётные записи восстановлены вручную</translation>
+        </message>
+        <message>
+            <source>User Mapping</source>
+            <translation>Сопоставление пользователей</translation>
+        </message>
+        <message>
+            <source>Setup Wizard</source>
+            <translation>Мастер настройки</translation>
+        </message>
+        <message>
+            <source>Time Zone</source>
+            <translation>Часовой пояс</translation>
+        </message>
+        <message>
+            <source>Video Output</source>
+            <translation>Видеовыход</translation>
+        </message>
+        <message>
+            <source>Plate Recognition</source>
+            <translation>Распознавание номеров</translation>
+        </message>
+        <message>
+            <source>Extra Parameters</source>
+            <translation>Дополнительные параметры</translation>
+        </message>
+        <message>
+            <source>FTP Auto Upload</source>
+            <translation>Автовыгрузка на FTP</translation>
+        </message>
+        <message>
+            <source>Serial Data Channel</source>
+            <translation>Прозрачный канал COM-порта</translation>
+        </message>
+        <message>
+            <source>Time Restored</source>
+            <translation>Время восстановлено</translation>
+        </message>
+        <message>
+            <source>Update Failed</source>
+            <translation>Ошибка обновления</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Штатное</translation>
+        </message>
+        <message>
+            <source>Storage Device Error</source>
+            <translation>Ошибка накопителя</translation>
+        </message>
+        <message>
+            <source>The user is locked!</source>
+            <translation>Пользователь заблокирован!</translation>
+        </message>
+        <message>
+            <source>The IP address is blocked!</source>
+            <translation>IP-адрес в чёрном списке!</translation>
+        </message>
+        <message>
+            <source>The user is logged in already!</source>
+            <translation>Пользователь уже вошёл в систему!</translation>
+        </message>
+        <message>
+            <source>Reading a File Failed</source>
+            <translation>Ошибка чтения файла</translation>
+        </message>
+        <message>
+            <source>Writing a File Failed</source>
+            <translation>Ошибка записи файла</translation>
+        </message>
+        <message>
+            <source>Deleting a File Failed</source>
+            <translation>Ошибка удаления файла</translation>
+        </message>
+        <message>
+            <source>Search of All Records</source>
             <translation>Поиск всех записей</translation>
         </message>
         <message>
-            <source>SearchAlarm</source>
+            <source>Search of Alarm Records</source>
             <translation>Поиск тревожных записей</translation>
         </message>
         <message>
-            <source>SearchHand</source>
+            <source>Search of Manual Records</source>
             <translation>Поиск ручных записей</translation>
         </message>
         <message>
-            <source>SearchDetect</source>
+            <source>Search of Detection Records</source>
             <translation>Поиск записей по детекции</translation>
         </message>
         <message>
-            <source>&amp;Reboot for update host ip</source>
+            <source>Reboot to Update the Host Address</source>
             <translation>Перезагрузка для обновления IP узла</translation>
         </message>
         <message>
-            <source>&amp;Update host ip</source>
+            <source>Host Address Updated</source>
             <translation>Обновление IP узла</translation>
         </message>
         <message>
-            <source>&amp;Register Status switch</source>
+            <source>Registration State Changed</source>
             <translation>Смена состояния регистрации</translation>
         </message>
         <message>
-            <source>[%1]%2</source>
+            <source>Read/Write</source>
+            <translation>Чтение и запись</translation>
+        </message>
+        <message>
+            <source>Read Only</source>
+            <translation>Только чтение</translation>
+        </message>
+        <message>
+            <source>Redundant</source>
+            <translation>Резервный</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Успешно</translation>
+        </message>
+        <message>
+            <source>Main Stream</source>
+            <translation>основной</translation>
+        </message>
+        <message>
+            <source>Extra Stream</source>
+            <translation>дополнительный</translation>
+        </message>
+        <message>
+            <source>[%1] %2</source>
             <translation>[%1] %2</translation>
         </message>
         <message>
-            <source>[%1]%2%3 Channel</source>
+            <source>%1 (%2)</source>
+            <comment>a configuration and its stream</comment>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <source>[%1] %2, channel %3</source>
             <translation>[%1] %2, канал %3</translation>
         </message>
         <message>
-            <source>[%1]%2%3</source>
+            <source>[%1] %2 %3</source>
             <translation>[%1] %2 %3</translation>
         </message>
         <message>
-            <source>[Record]%1</source>
+            <source>[Record] %1</source>
             <translation>[Запись] %1</translation>
         </message>
     </context>

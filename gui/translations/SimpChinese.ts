@@ -3509,34 +3509,6 @@
     <context>
         <name>CLogInfoDevice</name>
         <message>
-            <source>SystemManager</source>
-            <translation>系统管理</translation>
-        </message>
-        <message>
-            <source>ConfigOperation</source>
-            <translation>配置操作</translation>
-        </message>
-        <message>
-            <source>StorageManager</source>
-            <translation>存储管理</translation>
-        </message>
-        <message>
-            <source>AlarmEvent</source>
-            <translation>报警事件</translation>
-        </message>
-        <message>
-            <source>RecordOperation</source>
-            <translation>录像操作</translation>
-        </message>
-        <message>
-            <source>UserManager</source>
-            <translation>用户管理</translation>
-        </message>
-        <message>
-            <source>FileAccess</source>
-            <translation>文件访问</translation>
-        </message>
-        <message>
             <source>Shut Down</source>
             <translation>关机</translation>
         </message>
@@ -3577,24 +3549,12 @@
             <translation>设置时间</translation>
         </message>
         <message>
-            <source>Nat Server</source>
-            <translation>NAT服务器</translation>
-        </message>
-        <message>
             <source>Save System State</source>
             <translation>保存系统状态</translation>
         </message>
         <message>
             <source>Set Driver</source>
             <translation>设置硬盘</translation>
-        </message>
-        <message>
-            <source>ClearDriver</source>
-            <translation>清除硬盘</translation>
-        </message>
-        <message>
-            <source>Disk Over</source>
-            <translation>硬盘满</translation>
         </message>
         <message>
             <source>Disk Changed</source>
@@ -3669,10 +3629,6 @@
             <translation>关闭录像</translation>
         </message>
         <message>
-            <source>Unknow</source>
-            <translation>未知</translation>
-        </message>
-        <message>
             <source>Event Start</source>
             <translation>事件开始</translation>
         </message>
@@ -3721,10 +3677,6 @@
             <translation>存储空间不足</translation>
         </message>
         <message>
-            <source>Net Abort</source>
-            <translation>网络断开</translation>
-        </message>
-        <message>
             <source>Storage Not Exist</source>
             <translation>存储设备不存在</translation>
         </message>
@@ -3735,10 +3687,6 @@
         <message>
             <source>GUI</source>
             <translation>界面</translation>
-        </message>
-        <message>
-            <source>Play Back</source>
-            <translation>回放</translation>
         </message>
         <message>
             <source>Video Widget</source>
@@ -3753,16 +3701,8 @@
             <translation>OSD信息</translation>
         </message>
         <message>
-            <source>Alarm Out</source>
-            <translation>报警输出</translation>
-        </message>
-        <message>
             <source>Clear Driver</source>
             <translation>清除硬盘</translation>
-        </message>
-        <message>
-            <source>NetIP Conflict</source>
-            <translation>网络IP冲突</translation>
         </message>
         <message>
             <source>Begin Time:</source>
@@ -3833,22 +3773,6 @@
             <translation>没有日志</translation>
         </message>
         <message>
-            <source>NetCommon</source>
-            <translation>网络</translation>
-        </message>
-        <message>
-            <source>NetDNS</source>
-            <translation>DNS</translation>
-        </message>
-        <message>
-            <source>MotionDetect</source>
-            <translation>移动侦测</translation>
-        </message>
-        <message>
-            <source>NetDHCP</source>
-            <translation>DHCP</translation>
-        </message>
-        <message>
             <source>General</source>
             <translation>常规配置</translation>
         </message>
@@ -3857,247 +3781,304 @@
             <translation>区域</translation>
         </message>
         <message>
-            <source>EncodeStaticParam</source>
-            <translation>编码静态参数</translation>
-        </message>
-        <message>
-            <source>EncodeStaticParamV2</source>
-            <translation>编码静态参数V2</translation>
-        </message>
-        <message>
-            <source>Encode</source>
-            <translation>编码</translation>
-        </message>
-        <message>
-            <source>NetDDNS</source>
-            <translation>DDNS</translation>
-        </message>
-        <message>
-            <source>NetEmail</source>
-            <translation>邮件</translation>
-        </message>
-        <message>
-            <source>NetNTP</source>
-            <translation>NTP</translation>
-        </message>
-        <message>
-            <source>NetPPPoE</source>
-            <translation>PPPoE</translation>
-        </message>
-        <message>
-            <source>Wifi</source>
-            <translation>Wi-Fi</translation>
-        </message>
-        <message>
-            <source>Nat</source>
-            <translation>NAT</translation>
-        </message>
-        <message>
             <source>RS485</source>
             <translation>RS485</translation>
-        </message>
-        <message>
-            <source>Param</source>
-            <translation>参数</translation>
-        </message>
-        <message>
-            <source>StorageNotExist</source>
-            <translation>无存储设备</translation>
         </message>
         <message>
             <source>Snapshot</source>
             <translation>抓图</translation>
         </message>
         <message>
-            <source>RemoteDeviceV3</source>
-            <translation>远程设备</translation>
-        </message>
-        <message>
-            <source>Analyze</source>
-            <translation>智能分析</translation>
-        </message>
-        <message>
-            <source>Net3G</source>
-            <translation>3G网络</translation>
-        </message>
-        <message>
-            <source>AlarmServer</source>
-            <translation>报警服务器</translation>
-        </message>
-        <message>
-            <source>DecodeParam</source>
-            <translation>解码参数</translation>
-        </message>
-        <message>
-            <source>Correspondent</source>
-            <translation>通信</translation>
-        </message>
-        <message>
-            <source>NetAlarm</source>
-            <translation>网络报警</translation>
-        </message>
-        <message>
-            <source>PTZAlarmProtocol</source>
-            <translation>云台报警协议</translation>
-        </message>
-        <message>
-            <source>AccountManual</source>
-            <translation>手动恢复账户</translation>
-        </message>
-        <message>
-            <source>ExUserMap</source>
-            <translation>用户映射</translation>
-        </message>
-        <message>
-            <source>Guide</source>
-            <translation>开机向导</translation>
-        </message>
-        <message>
-            <source>TimeZone</source>
-            <translation>时区</translation>
-        </message>
-        <message>
-            <source>VideoOut</source>
-            <translation>视频输出</translation>
-        </message>
-        <message>
-            <source>CarPlate</source>
-            <translation>车牌识别</translation>
-        </message>
-        <message>
-            <source>ParameterEx</source>
-            <translation>扩展参数</translation>
-        </message>
-        <message>
-            <source>NetAbort</source>
-            <translation>网络断开</translation>
-        </message>
-        <message>
-            <source>ParamEx</source>
-            <translation>扩展参数</translation>
-        </message>
-        <message>
-            <source>FtpAutoUpload</source>
-            <translation>FTP自动上传</translation>
-        </message>
-        <message>
-            <source>TranCommData</source>
-            <translation>透明串口数据</translation>
-        </message>
-        <message>
-            <source>TimeChanged</source>
-            <translation>时间已修改</translation>
-        </message>
-        <message>
-            <source>RecoverTime</source>
-            <translation>恢复时间</translation>
-        </message>
-        <message>
-            <source>ServerError</source>
-            <translation>服务器错误</translation>
-        </message>
-        <message>
-            <source>UpdateFailed</source>
-            <translation>更新失败</translation>
-        </message>
-        <message>
             <source>Abnormal</source>
             <translation>异常</translation>
-        </message>
-        <message>
-            <source>DiskOver</source>
-            <translation>硬盘满</translation>
-        </message>
-        <message>
-            <source>DiskChanged</source>
-            <translation>硬盘变更</translation>
-        </message>
-        <message>
-            <source>StorageDeviceError</source>
-            <translation>存储设备错误</translation>
-        </message>
-        <message>
-            <source>Userislocked!</source>
-            <translation>用户已锁定！</translation>
-        </message>
-        <message>
-            <source>Ipaddressintheblacklist!</source>
-            <translation>IP地址在黑名单中！</translation>
-        </message>
-        <message>
-            <source>Userhaslanded!</source>
-            <translation>用户已登录！</translation>
-        </message>
-        <message>
-            <source>LogOut</source>
-            <translation>注销</translation>
-        </message>
-        <message>
-            <source>ReadFileFailed</source>
-            <translation>读文件失败</translation>
-        </message>
-        <message>
-            <source>IWriteFileFailed</source>
-            <translation>写文件失败</translation>
-        </message>
-        <message>
-            <source>DeleteFileFailed</source>
-            <translation>删除文件失败</translation>
         </message>
         <message>
             <source>Backup</source>
             <translation>备份</translation>
         </message>
         <message>
-            <source>PlayBack</source>
-            <translation>回放</translation>
-        </message>
-        <message>
             <source>Download</source>
             <translation>下载</translation>
         </message>
         <message>
-            <source>SearchAll</source>
+            <source>System</source>
+            <translation>系统管理</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>配置操作</translation>
+        </message>
+        <message>
+            <source>Storage</source>
+            <translation>存储管理</translation>
+        </message>
+        <message>
+            <source>Alarm Events</source>
+            <translation>报警事件</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <translation>录像操作</translation>
+        </message>
+        <message>
+            <source>Accounts</source>
+            <translation>用户管理</translation>
+        </message>
+        <message>
+            <source>Files</source>
+            <translation>文件访问</translation>
+        </message>
+        <message>
+            <source>NAT Server</source>
+            <translation>NAT服务器</translation>
+        </message>
+        <message>
+            <source>Disk Full</source>
+            <translation>硬盘满</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>未知</translation>
+        </message>
+        <message>
+            <source>Network Down</source>
+            <translation>网络断开</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>网络</translation>
+        </message>
+        <message>
+            <source>DNS</source>
+            <translation>DNS</translation>
+        </message>
+        <message>
+            <source>Playback</source>
+            <translation>回放</translation>
+        </message>
+        <message>
+            <source>DHCP</source>
+            <translation>DHCP</translation>
+        </message>
+        <message>
+            <source>Alarm Output</source>
+            <translation>报警输出</translation>
+        </message>
+        <message>
+            <source>Static Encoding Parameters</source>
+            <translation>编码静态参数</translation>
+        </message>
+        <message>
+            <source>Static Encoding Parameters (v2)</source>
+            <translation>编码静态参数V2</translation>
+        </message>
+        <message>
+            <source>Encoding</source>
+            <translation>编码</translation>
+        </message>
+        <message>
+            <source>DDNS</source>
+            <translation>DDNS</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>邮件</translation>
+        </message>
+        <message>
+            <source>PPPoE</source>
+            <translation>PPPoE</translation>
+        </message>
+        <message>
+            <source>Wi-Fi</source>
+            <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>NAT</source>
+            <translation>NAT</translation>
+        </message>
+        <message>
+            <source>Parameters</source>
+            <translation>参数</translation>
+        </message>
+        <message>
+            <source>Remote Devices</source>
+            <translation>远程设备</translation>
+        </message>
+        <message>
+            <source>Video Analysis</source>
+            <translation>智能分析</translation>
+        </message>
+        <message>
+            <source>3G Network</source>
+            <translation>3G网络</translation>
+        </message>
+        <message>
+            <source>Alarm Server</source>
+            <translation>报警服务器</translation>
+        </message>
+        <message>
+            <source>Decoding Parameters</source>
+            <translation>解码参数</translation>
+        </message>
+        <message>
+            <source>Data Exchange</source>
+            <translation>通信</translation>
+        </message>
+        <message>
+            <source>Network Alarm</source>
+            <translation>网络报警</translation>
+        </message>
+        <message>
+            <source>PTZ Alarm Protocol</source>
+            <translation>云台报警协议</translation>
+        </message>
+        <message>
+            <source>Accounts Restored Manually</source>
+            <translation>手动恢复账户</translation>
+        </message>
+        <message>
+            <source>User Mapping</source>
+            <translation>用户映射</translation>
+        </message>
+        <message>
+            <source>Setup Wizard</source>
+            <translation>开机向导</translation>
+        </message>
+        <message>
+            <source>Time Zone</source>
+            <translation>时区</translation>
+        </message>
+        <message>
+            <source>Video Output</source>
+            <translation>视频输出</translation>
+        </message>
+        <message>
+            <source>Plate Recognition</source>
+            <translation>车牌识别</translation>
+        </message>
+        <message>
+            <source>Extra Parameters</source>
+            <translation>扩展参数</translation>
+        </message>
+        <message>
+            <source>FTP Auto Upload</source>
+            <translation>FTP自动上传</translation>
+        </message>
+        <message>
+            <source>Serial Data Channel</source>
+            <translation>透明串口数据</translation>
+        </message>
+        <message>
+            <source>Time Restored</source>
+            <translation>恢复时间</translation>
+        </message>
+        <message>
+            <source>Update Failed</source>
+            <translation>更新失败</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>正常</translation>
+        </message>
+        <message>
+            <source>Storage Device Error</source>
+            <translation>存储设备错误</translation>
+        </message>
+        <message>
+            <source>The user is locked!</source>
+            <translation>用户已锁定！</translation>
+        </message>
+        <message>
+            <source>The IP address is blocked!</source>
+            <translation>IP地址在黑名单中！</translation>
+        </message>
+        <message>
+            <source>The user is logged in already!</source>
+            <translation>用户已登录！</translation>
+        </message>
+        <message>
+            <source>Reading a File Failed</source>
+            <translation>读文件失败</translation>
+        </message>
+        <message>
+            <source>Writing a File Failed</source>
+            <translation>写文件失败</translation>
+        </message>
+        <message>
+            <source>Deleting a File Failed</source>
+            <translation>删除文件失败</translation>
+        </message>
+        <message>
+            <source>Search of All Records</source>
             <translation>查询全部录像</translation>
         </message>
         <message>
-            <source>SearchAlarm</source>
+            <source>Search of Alarm Records</source>
             <translation>查询报警录像</translation>
         </message>
         <message>
-            <source>SearchHand</source>
+            <source>Search of Manual Records</source>
             <translation>查询手动录像</translation>
         </message>
         <message>
-            <source>SearchDetect</source>
+            <source>Search of Detection Records</source>
             <translation>查询侦测录像</translation>
         </message>
         <message>
-            <source>&amp;Reboot for update host ip</source>
+            <source>Reboot to Update the Host Address</source>
             <translation>更新主机IP后重启</translation>
         </message>
         <message>
-            <source>&amp;Update host ip</source>
+            <source>Host Address Updated</source>
             <translation>更新主机IP</translation>
         </message>
         <message>
-            <source>&amp;Register Status switch</source>
+            <source>Registration State Changed</source>
             <translation>注册状态切换</translation>
         </message>
         <message>
-            <source>[%1]%2</source>
+            <source>Read/Write</source>
+            <translation>读写</translation>
+        </message>
+        <message>
+            <source>Read Only</source>
+            <translation>只读</translation>
+        </message>
+        <message>
+            <source>Redundant</source>
+            <translation>冗余</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>成功</translation>
+        </message>
+        <message>
+            <source>Main Stream</source>
+            <translation>主码流</translation>
+        </message>
+        <message>
+            <source>Extra Stream</source>
+            <translation>辅码流</translation>
+        </message>
+        <message>
+            <source>[%1] %2</source>
             <translation>[%1]%2</translation>
         </message>
         <message>
-            <source>[%1]%2%3 Channel</source>
+            <source>%1 (%2)</source>
+            <comment>a configuration and its stream</comment>
+            <translation>%1（%2）</translation>
+        </message>
+        <message>
+            <source>[%1] %2, channel %3</source>
             <translation>[%1]%2 通道%3</translation>
         </message>
         <message>
-            <source>[%1]%2%3</source>
+            <source>[%1] %2 %3</source>
             <translation>[%1]%2%3</translation>
         </message>
         <message>
-            <source>[Record]%1</source>
+            <source>[Record] %1</source>
             <translation>[录像]%1</translation>
         </message>
     </context>

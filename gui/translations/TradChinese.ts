@@ -3509,34 +3509,6 @@
     <context>
         <name>CLogInfoDevice</name>
         <message>
-            <source>SystemManager</source>
-            <translation>系統管理</translation>
-        </message>
-        <message>
-            <source>ConfigOperation</source>
-            <translation>設定操作</translation>
-        </message>
-        <message>
-            <source>StorageManager</source>
-            <translation>儲存管理</translation>
-        </message>
-        <message>
-            <source>AlarmEvent</source>
-            <translation>警報事件</translation>
-        </message>
-        <message>
-            <source>RecordOperation</source>
-            <translation>錄影操作</translation>
-        </message>
-        <message>
-            <source>UserManager</source>
-            <translation>使用者管理</translation>
-        </message>
-        <message>
-            <source>FileAccess</source>
-            <translation>檔案存取</translation>
-        </message>
-        <message>
             <source>Shut Down</source>
             <translation>關機</translation>
         </message>
@@ -3577,24 +3549,12 @@
             <translation>設定時間</translation>
         </message>
         <message>
-            <source>Nat Server</source>
-            <translation>NAT 伺服器</translation>
-        </message>
-        <message>
             <source>Save System State</source>
             <translation>儲存系統狀態</translation>
         </message>
         <message>
             <source>Set Driver</source>
             <translation>設定硬碟</translation>
-        </message>
-        <message>
-            <source>ClearDriver</source>
-            <translation>清除硬碟</translation>
-        </message>
-        <message>
-            <source>Disk Over</source>
-            <translation>硬碟已滿</translation>
         </message>
         <message>
             <source>Disk Changed</source>
@@ -3669,10 +3629,6 @@
             <translation>停止錄影</translation>
         </message>
         <message>
-            <source>Unknow</source>
-            <translation>未知</translation>
-        </message>
-        <message>
             <source>Event Start</source>
             <translation>事件開始</translation>
         </message>
@@ -3721,10 +3677,6 @@
             <translation>儲存空間不足</translation>
         </message>
         <message>
-            <source>Net Abort</source>
-            <translation>網路中斷</translation>
-        </message>
-        <message>
             <source>Storage Not Exist</source>
             <translation>儲存裝置不存在</translation>
         </message>
@@ -3735,10 +3687,6 @@
         <message>
             <source>GUI</source>
             <translation>介面</translation>
-        </message>
-        <message>
-            <source>Play Back</source>
-            <translation>回放</translation>
         </message>
         <message>
             <source>Video Widget</source>
@@ -3753,16 +3701,8 @@
             <translation>OSD 資訊</translation>
         </message>
         <message>
-            <source>Alarm Out</source>
-            <translation>警報輸出</translation>
-        </message>
-        <message>
             <source>Clear Driver</source>
             <translation>清除硬碟</translation>
-        </message>
-        <message>
-            <source>NetIP Conflict</source>
-            <translation>網路 IP 衝突</translation>
         </message>
         <message>
             <source>Begin Time:</source>
@@ -3833,22 +3773,6 @@
             <translation>沒有記錄</translation>
         </message>
         <message>
-            <source>NetCommon</source>
-            <translation>網路</translation>
-        </message>
-        <message>
-            <source>NetDNS</source>
-            <translation>DNS</translation>
-        </message>
-        <message>
-            <source>MotionDetect</source>
-            <translation>移動偵測</translation>
-        </message>
-        <message>
-            <source>NetDHCP</source>
-            <translation>DHCP</translation>
-        </message>
-        <message>
             <source>General</source>
             <translation>一般設定</translation>
         </message>
@@ -3857,247 +3781,304 @@
             <translation>地區</translation>
         </message>
         <message>
-            <source>EncodeStaticParam</source>
-            <translation>編碼靜態參數</translation>
-        </message>
-        <message>
-            <source>EncodeStaticParamV2</source>
-            <translation>編碼靜態參數 V2</translation>
-        </message>
-        <message>
-            <source>Encode</source>
-            <translation>編碼</translation>
-        </message>
-        <message>
-            <source>NetDDNS</source>
-            <translation>DDNS</translation>
-        </message>
-        <message>
-            <source>NetEmail</source>
-            <translation>電子郵件</translation>
-        </message>
-        <message>
-            <source>NetNTP</source>
-            <translation>NTP</translation>
-        </message>
-        <message>
-            <source>NetPPPoE</source>
-            <translation>PPPoE</translation>
-        </message>
-        <message>
-            <source>Wifi</source>
-            <translation>Wi-Fi</translation>
-        </message>
-        <message>
-            <source>Nat</source>
-            <translation>NAT</translation>
-        </message>
-        <message>
             <source>RS485</source>
             <translation>RS485</translation>
-        </message>
-        <message>
-            <source>Param</source>
-            <translation>參數</translation>
-        </message>
-        <message>
-            <source>StorageNotExist</source>
-            <translation>無儲存裝置</translation>
         </message>
         <message>
             <source>Snapshot</source>
             <translation>快照</translation>
         </message>
         <message>
-            <source>RemoteDeviceV3</source>
-            <translation>遠端裝置</translation>
-        </message>
-        <message>
-            <source>Analyze</source>
-            <translation>智慧分析</translation>
-        </message>
-        <message>
-            <source>Net3G</source>
-            <translation>3G 網路</translation>
-        </message>
-        <message>
-            <source>AlarmServer</source>
-            <translation>警報伺服器</translation>
-        </message>
-        <message>
-            <source>DecodeParam</source>
-            <translation>解碼參數</translation>
-        </message>
-        <message>
-            <source>Correspondent</source>
-            <translation>通訊</translation>
-        </message>
-        <message>
-            <source>NetAlarm</source>
-            <translation>網路警報</translation>
-        </message>
-        <message>
-            <source>PTZAlarmProtocol</source>
-            <translation>PTZ 警報協定</translation>
-        </message>
-        <message>
-            <source>AccountManual</source>
-            <translation>手動還原帳號</translation>
-        </message>
-        <message>
-            <source>ExUserMap</source>
-            <translation>使用者對應</translation>
-        </message>
-        <message>
-            <source>Guide</source>
-            <translation>開機精靈</translation>
-        </message>
-        <message>
-            <source>TimeZone</source>
-            <translation>時區</translation>
-        </message>
-        <message>
-            <source>VideoOut</source>
-            <translation>視訊輸出</translation>
-        </message>
-        <message>
-            <source>CarPlate</source>
-            <translation>車牌辨識</translation>
-        </message>
-        <message>
-            <source>ParameterEx</source>
-            <translation>擴充參數</translation>
-        </message>
-        <message>
-            <source>NetAbort</source>
-            <translation>網路中斷</translation>
-        </message>
-        <message>
-            <source>ParamEx</source>
-            <translation>擴充參數</translation>
-        </message>
-        <message>
-            <source>FtpAutoUpload</source>
-            <translation>FTP 自動上傳</translation>
-        </message>
-        <message>
-            <source>TranCommData</source>
-            <translation>透明序列埠資料</translation>
-        </message>
-        <message>
-            <source>TimeChanged</source>
-            <translation>時間已變更</translation>
-        </message>
-        <message>
-            <source>RecoverTime</source>
-            <translation>時間還原</translation>
-        </message>
-        <message>
-            <source>ServerError</source>
-            <translation>伺服器錯誤</translation>
-        </message>
-        <message>
-            <source>UpdateFailed</source>
-            <translation>更新失敗</translation>
-        </message>
-        <message>
             <source>Abnormal</source>
             <translation>異常</translation>
-        </message>
-        <message>
-            <source>DiskOver</source>
-            <translation>硬碟已滿</translation>
-        </message>
-        <message>
-            <source>DiskChanged</source>
-            <translation>硬碟變更</translation>
-        </message>
-        <message>
-            <source>StorageDeviceError</source>
-            <translation>儲存裝置錯誤</translation>
-        </message>
-        <message>
-            <source>Userislocked!</source>
-            <translation>使用者已鎖定！</translation>
-        </message>
-        <message>
-            <source>Ipaddressintheblacklist!</source>
-            <translation>IP 位址在黑名單中！</translation>
-        </message>
-        <message>
-            <source>Userhaslanded!</source>
-            <translation>使用者已登入！</translation>
-        </message>
-        <message>
-            <source>LogOut</source>
-            <translation>登出</translation>
-        </message>
-        <message>
-            <source>ReadFileFailed</source>
-            <translation>讀取檔案失敗</translation>
-        </message>
-        <message>
-            <source>IWriteFileFailed</source>
-            <translation>寫入檔案失敗</translation>
-        </message>
-        <message>
-            <source>DeleteFileFailed</source>
-            <translation>刪除檔案失敗</translation>
         </message>
         <message>
             <source>Backup</source>
             <translation>備份</translation>
         </message>
         <message>
-            <source>PlayBack</source>
-            <translation>回放</translation>
-        </message>
-        <message>
             <source>Download</source>
             <translation>下載</translation>
         </message>
         <message>
-            <source>SearchAll</source>
+            <source>System</source>
+            <translation>系統管理</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>設定操作</translation>
+        </message>
+        <message>
+            <source>Storage</source>
+            <translation>儲存管理</translation>
+        </message>
+        <message>
+            <source>Alarm Events</source>
+            <translation>警報事件</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <translation>錄影操作</translation>
+        </message>
+        <message>
+            <source>Accounts</source>
+            <translation>使用者管理</translation>
+        </message>
+        <message>
+            <source>Files</source>
+            <translation>檔案存取</translation>
+        </message>
+        <message>
+            <source>NAT Server</source>
+            <translation>NAT 伺服器</translation>
+        </message>
+        <message>
+            <source>Disk Full</source>
+            <translation>硬碟已滿</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>未知</translation>
+        </message>
+        <message>
+            <source>Network Down</source>
+            <translation>網路中斷</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>網路</translation>
+        </message>
+        <message>
+            <source>DNS</source>
+            <translation>DNS</translation>
+        </message>
+        <message>
+            <source>Playback</source>
+            <translation>回放</translation>
+        </message>
+        <message>
+            <source>DHCP</source>
+            <translation>DHCP</translation>
+        </message>
+        <message>
+            <source>Alarm Output</source>
+            <translation>警報輸出</translation>
+        </message>
+        <message>
+            <source>Static Encoding Parameters</source>
+            <translation>編碼靜態參數</translation>
+        </message>
+        <message>
+            <source>Static Encoding Parameters (v2)</source>
+            <translation>編碼靜態參數 V2</translation>
+        </message>
+        <message>
+            <source>Encoding</source>
+            <translation>編碼</translation>
+        </message>
+        <message>
+            <source>DDNS</source>
+            <translation>DDNS</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>電子郵件</translation>
+        </message>
+        <message>
+            <source>PPPoE</source>
+            <translation>PPPoE</translation>
+        </message>
+        <message>
+            <source>Wi-Fi</source>
+            <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>NAT</source>
+            <translation>NAT</translation>
+        </message>
+        <message>
+            <source>Parameters</source>
+            <translation>參數</translation>
+        </message>
+        <message>
+            <source>Remote Devices</source>
+            <translation>遠端裝置</translation>
+        </message>
+        <message>
+            <source>Video Analysis</source>
+            <translation>智慧分析</translation>
+        </message>
+        <message>
+            <source>3G Network</source>
+            <translation>3G 網路</translation>
+        </message>
+        <message>
+            <source>Alarm Server</source>
+            <translation>警報伺服器</translation>
+        </message>
+        <message>
+            <source>Decoding Parameters</source>
+            <translation>解碼參數</translation>
+        </message>
+        <message>
+            <source>Data Exchange</source>
+            <translation>通訊</translation>
+        </message>
+        <message>
+            <source>Network Alarm</source>
+            <translation>網路警報</translation>
+        </message>
+        <message>
+            <source>PTZ Alarm Protocol</source>
+            <translation>PTZ 警報協定</translation>
+        </message>
+        <message>
+            <source>Accounts Restored Manually</source>
+            <translation>手動還原帳號</translation>
+        </message>
+        <message>
+            <source>User Mapping</source>
+            <translation>使用者對應</translation>
+        </message>
+        <message>
+            <source>Setup Wizard</source>
+            <translation>開機精靈</translation>
+        </message>
+        <message>
+            <source>Time Zone</source>
+            <translation>時區</translation>
+        </message>
+        <message>
+            <source>Video Output</source>
+            <translation>視訊輸出</translation>
+        </message>
+        <message>
+            <source>Plate Recognition</source>
+            <translation>車牌辨識</translation>
+        </message>
+        <message>
+            <source>Extra Parameters</source>
+            <translation>擴充參數</translation>
+        </message>
+        <message>
+            <source>FTP Auto Upload</source>
+            <translation>FTP 自動上傳</translation>
+        </message>
+        <message>
+            <source>Serial Data Channel</source>
+            <translation>透明序列埠資料</translation>
+        </message>
+        <message>
+            <source>Time Restored</source>
+            <translation>時間還原</translation>
+        </message>
+        <message>
+            <source>Update Failed</source>
+            <translation>更新失敗</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>正常</translation>
+        </message>
+        <message>
+            <source>Storage Device Error</source>
+            <translation>儲存裝置錯誤</translation>
+        </message>
+        <message>
+            <source>The user is locked!</source>
+            <translation>使用者已鎖定！</translation>
+        </message>
+        <message>
+            <source>The IP address is blocked!</source>
+            <translation>IP 位址在黑名單中！</translation>
+        </message>
+        <message>
+            <source>The user is logged in already!</source>
+            <translation>使用者已登入！</translation>
+        </message>
+        <message>
+            <source>Reading a File Failed</source>
+            <translation>讀取檔案失敗</translation>
+        </message>
+        <message>
+            <source>Writing a File Failed</source>
+            <translation>寫入檔案失敗</translation>
+        </message>
+        <message>
+            <source>Deleting a File Failed</source>
+            <translation>刪除檔案失敗</translation>
+        </message>
+        <message>
+            <source>Search of All Records</source>
             <translation>搜尋全部錄影</translation>
         </message>
         <message>
-            <source>SearchAlarm</source>
+            <source>Search of Alarm Records</source>
             <translation>搜尋警報錄影</translation>
         </message>
         <message>
-            <source>SearchHand</source>
+            <source>Search of Manual Records</source>
             <translation>搜尋手動錄影</translation>
         </message>
         <message>
-            <source>SearchDetect</source>
+            <source>Search of Detection Records</source>
             <translation>搜尋偵測錄影</translation>
         </message>
         <message>
-            <source>&amp;Reboot for update host ip</source>
+            <source>Reboot to Update the Host Address</source>
             <translation>更新主機 IP 後重新啟動</translation>
         </message>
         <message>
-            <source>&amp;Update host ip</source>
+            <source>Host Address Updated</source>
             <translation>更新主機 IP</translation>
         </message>
         <message>
-            <source>&amp;Register Status switch</source>
+            <source>Registration State Changed</source>
             <translation>註冊狀態切換</translation>
         </message>
         <message>
-            <source>[%1]%2</source>
+            <source>Read/Write</source>
+            <translation>讀寫</translation>
+        </message>
+        <message>
+            <source>Read Only</source>
+            <translation>唯讀</translation>
+        </message>
+        <message>
+            <source>Redundant</source>
+            <translation>備援</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>成功</translation>
+        </message>
+        <message>
+            <source>Main Stream</source>
+            <translation>主串流</translation>
+        </message>
+        <message>
+            <source>Extra Stream</source>
+            <translation>輔串流</translation>
+        </message>
+        <message>
+            <source>[%1] %2</source>
             <translation>[%1]%2</translation>
         </message>
         <message>
-            <source>[%1]%2%3 Channel</source>
+            <source>%1 (%2)</source>
+            <comment>a configuration and its stream</comment>
+            <translation>%1（%2）</translation>
+        </message>
+        <message>
+            <source>[%1] %2, channel %3</source>
             <translation>[%1]%2 通道 %3</translation>
         </message>
         <message>
-            <source>[%1]%2%3</source>
+            <source>[%1] %2 %3</source>
             <translation>[%1]%2%3</translation>
         </message>
         <message>
-            <source>[Record]%1</source>
+            <source>[Record] %1</source>
             <translation>[錄影]%1</translation>
         </message>
     </context>
