@@ -6559,32 +6559,32 @@
             <translation>USB</translation>
         </message>
         <message>
-            <source>RecordLen</source>
-            <translation>Длина записи</translation>
-        </message>
-        <message>
             <source>Minute</source>
             <translation>мин</translation>
-        </message>
-        <message>
-            <source>PreRecord</source>
-            <translation>Предзапись</translation>
         </message>
         <message>
             <source>Second</source>
             <translation>с</translation>
         </message>
         <message>
-            <source>record length can't empty</source>
+            <source>begin time bigger than or equal to the end time</source>
+            <translation>Время начала должно быть раньше времени окончания</translation>
+        </message>
+        <message>
+            <source>Record Length</source>
+            <translation>Длительность записи</translation>
+        </message>
+        <message>
+            <source>Pre-record</source>
+            <translation>Предзапись</translation>
+        </message>
+        <message>
+            <source>Enter the record length</source>
             <translation>Укажите длительность записи</translation>
         </message>
         <message>
-            <source>record length can't  equal zero</source>
+            <source>The record length cannot be zero</source>
             <translation>Длительность записи не может быть равна нулю</translation>
-        </message>
-        <message>
-            <source>begin time bigger than or equal to the end time</source>
-            <translation>Время начала должно быть раньше времени окончания</translation>
         </message>
     </context>
     <context>

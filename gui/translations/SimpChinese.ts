@@ -6559,32 +6559,32 @@
             <translation>USB</translation>
         </message>
         <message>
-            <source>RecordLen</source>
-            <translation>录像长度</translation>
-        </message>
-        <message>
             <source>Minute</source>
             <translation>分钟</translation>
-        </message>
-        <message>
-            <source>PreRecord</source>
-            <translation>预录</translation>
         </message>
         <message>
             <source>Second</source>
             <translation>秒</translation>
         </message>
         <message>
-            <source>record length can't empty</source>
-            <translation>录像长度不能为空</translation>
-        </message>
-        <message>
-            <source>record length can't  equal zero</source>
-            <translation>录像长度不能为零</translation>
-        </message>
-        <message>
             <source>begin time bigger than or equal to the end time</source>
             <translation>开始时间大于或等于结束时间</translation>
+        </message>
+        <message>
+            <source>Record Length</source>
+            <translation>录像长度</translation>
+        </message>
+        <message>
+            <source>Pre-record</source>
+            <translation>预录</translation>
+        </message>
+        <message>
+            <source>Enter the record length</source>
+            <translation>请输入录像长度</translation>
+        </message>
+        <message>
+            <source>The record length cannot be zero</source>
+            <translation>录像长度不能为零</translation>
         </message>
     </context>
     <context>
@@ -8508,7 +8508,7 @@
         </message>
         <message>
             <source>Replay_%1</source>
-            <translation>回放 通道%1</translation>
+            <translation>回放通道%1</translation>
         </message>
         <message>
             <source>ShutDown</source>

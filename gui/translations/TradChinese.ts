@@ -6559,32 +6559,32 @@
             <translation>USB</translation>
         </message>
         <message>
-            <source>RecordLen</source>
-            <translation>錄影長度</translation>
-        </message>
-        <message>
             <source>Minute</source>
             <translation>分鐘</translation>
-        </message>
-        <message>
-            <source>PreRecord</source>
-            <translation>預錄</translation>
         </message>
         <message>
             <source>Second</source>
             <translation>秒</translation>
         </message>
         <message>
-            <source>record length can't empty</source>
-            <translation>錄影長度不能為空</translation>
-        </message>
-        <message>
-            <source>record length can't  equal zero</source>
-            <translation>錄影長度不能為零</translation>
-        </message>
-        <message>
             <source>begin time bigger than or equal to the end time</source>
             <translation>開始時間不能晚於或等於結束時間</translation>
+        </message>
+        <message>
+            <source>Record Length</source>
+            <translation>錄影長度</translation>
+        </message>
+        <message>
+            <source>Pre-record</source>
+            <translation>預錄</translation>
+        </message>
+        <message>
+            <source>Enter the record length</source>
+            <translation>請輸入錄影長度</translation>
+        </message>
+        <message>
+            <source>The record length cannot be zero</source>
+            <translation>錄影長度不能為零</translation>
         </message>
     </context>
     <context>
@@ -8472,7 +8472,7 @@
         </message>
         <message>
             <source>Monitor_%1</source>
-            <translation>即時監看 通道 %1</translation>
+            <translation>即時監看通道 %1</translation>
         </message>
         <message>
             <source>NetConfig</source>
@@ -8508,7 +8508,7 @@
         </message>
         <message>
             <source>Replay_%1</source>
-            <translation>回放 通道 %1</translation>
+            <translation>回放通道 %1</translation>
         </message>
         <message>
             <source>ShutDown</source>
