@@ -68,7 +68,7 @@ CUserInfoWidget::CUserInfoWidget(QWidget* parent)
         l->setMinimumWidth(labelWidth);
     setFixedSize(kCardWidth + labelWidth - kLabelWidth, 220);
     removeButton = new QToolButton(this);
-    removeButton->setObjectName(QStringLiteral("TabCloseButton"));
+    removeButton->setObjectName(QStringLiteral("UserRemoveButton"));
     removeButton->setFixedSize(20, 20);
     removeButton->setAutoRaise(true);
     removeButton->setIcon(skinIcon("/buttons/removeUser.png"));

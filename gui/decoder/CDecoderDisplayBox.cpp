@@ -75,7 +75,7 @@ CDecoderDisplayBox::CDecoderDisplayBox(QWidget* parent)
     m_toolBar = new CMonitorToolBar(this);
     m_toolBar->setStyleSheet(QLatin1String(kBarStyle));
     m_toolBar->hide();
-    m_sync = new QCheckBox(tr("SyncWndMode"), this);
+    m_sync = new QCheckBox(tr("Sync Window Mode"), this);
     m_sync->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_sync->setStyleSheet(QLatin1String(kCheckStyle));
     m_sync->hide();
@@ -182,7 +182,7 @@ bool CDecoderDisplayBox::setDecoder(long id)
                 text = tr("Tour Configured");
                 break;
             case DigitChannelTable::State::UnEnable:
-                text = tr("UnEnable");
+                text = tr("Disabled");
                 break;
             }
         }

@@ -1,6 +1,7 @@
 #include "emap/CEditMapSources.h"
 
 #include "emap/CMapFile.h"
+#include "shell/CFileChooser.h"
 #include "shell/FancyMessageBox.h"
 
 #include <QDir>
@@ -94,8 +95,7 @@ void CEditMapSources::on_browse_clicked()
 
 QString CEditMapSources::choosePicture(QWidget* parent)
 {
-    return QFileDialog::getOpenFileName(parent, tr("Browse"), QDir::currentPath(),
-                                        QStringLiteral("*.png *.xpm *.jpg *.bmp"));
+    return CFileChooser::openFile(parent, tr("Browse"), QDir::currentPath(), QStringLiteral("*.png *.xpm *.jpg *.bmp"));
 }
 
 void CEditMapSources::askForMap(QWidget* fileDialogParent, const std::function<void(QString, QString)>& added)

@@ -129,9 +129,9 @@ QString CPlaybackRecordList::typeText(int type)
     case 0:
         return tr("All");
     case 1:
-        return tr("IOAlarm");
+        return tr("IO Alarm");
     case 2:
-        return tr("MotionAlarm");
+        return tr("Motion Alarm");
     case 3:
         return tr("Regular");
     case 4:

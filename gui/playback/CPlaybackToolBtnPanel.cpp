@@ -1,6 +1,7 @@
 #include "CPlaybackToolBtnPanel.h"
 
 #include "app/SkinLoader.h"
+#include "shell/CFileChooser.h"
 #include "shell/FancyMessageBox.h"
 
 #include <QButtonGroup>
@@ -19,8 +20,8 @@ namespace {
 
 QString pickRecordFile(QWidget* parent)
 {
-    return QFileDialog::getOpenFileName(parent, CPlaybackToolBtnPanel::tr("Open File"), QDir::currentPath(),
-                                        CPlaybackToolBtnPanel::tr("Record File") + QStringLiteral("(*.h264 *.avi)"));
+    return CFileChooser::openFile(parent, CPlaybackToolBtnPanel::tr("Open File"), QDir::currentPath(),
+                                  CPlaybackToolBtnPanel::tr("Record File") + QStringLiteral(" (*.h264 *.avi)"));
 }
 
 QFrame* spacer(QWidget* parent)

@@ -10,6 +10,7 @@
 #include "playback/CPlaybackToolBtnPanel.h"
 #include "playback/CPlaybackSearchDevice.h"
 #include "playback/CPlaybackSearchLocal.h"
+#include "shell/CFileChooser.h"
 #include "shell/FancyMessageBox.h"
 
 #include <QDir>
@@ -35,8 +36,8 @@ constexpr int kNormalSpeed = 1024;
 
 QString pickRecordFile(QWidget* parent)
 {
-    return QFileDialog::getOpenFileName(parent, CPlaybackWidget::tr("Open File"), QString(),
-                                        CPlaybackWidget::tr("Record File") + QStringLiteral("(*.h264 *.avi)"));
+    return CFileChooser::openFile(parent, CPlaybackWidget::tr("Open File"), QString(),
+                                  CPlaybackWidget::tr("Record File") + QStringLiteral(" (*.h264 *.avi)"));
 }
 
 QToolButton* toggleButton(QWidget* parent, bool vertical)

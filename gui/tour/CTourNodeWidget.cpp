@@ -25,7 +25,8 @@ CTourNodeWidget::CTourNodeWidget(QWidget* parent)
 
     m_close = new QToolButton(this);
     m_close->setFixedSize(20, 20);
-    m_close->setObjectName(QStringLiteral("TabCloseButton"));
+    m_close->setObjectName(QStringLiteral("TourDeleteButton"));
+    m_close->setToolTip(tr("Delete"));
     layout->addWidget(m_close, 0, 2);
 
     m_picture = new CTourNodeWnd(this);

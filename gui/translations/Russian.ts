@@ -309,10 +309,6 @@
             <translation>При тревоге начинать запись</translation>
         </message>
         <message>
-            <source>PreRecord:</source>
-            <translation>Предзапись:</translation>
-        </message>
-        <message>
             <source>seconds</source>
             <translation>с</translation>
         </message>
@@ -335,6 +331,10 @@
         <message>
             <source>Sound File</source>
             <translation>Звуковой файл</translation>
+        </message>
+        <message>
+            <source>Pre-record:</source>
+            <translation>Предзапись:</translation>
         </message>
     </context>
     <context>
@@ -370,10 +370,6 @@
             <translation>Тревожные входы</translation>
         </message>
         <message>
-            <source>AlarmType</source>
-            <translation>Тип тревоги</translation>
-        </message>
-        <message>
             <source>Enable</source>
             <translation>Включить</translation>
         </message>
@@ -396,6 +392,10 @@
         <message>
             <source>IPC Alarm</source>
             <translation>Тревога IP-камеры</translation>
+        </message>
+        <message>
+            <source>Alarm Type</source>
+            <translation>Тип тревоги</translation>
         </message>
     </context>
     <context>
@@ -460,10 +460,6 @@
     <context>
         <name>CAlarmOutputConfig</name>
         <message>
-            <source>AlarmMode</source>
-            <translation>Режим тревоги</translation>
-        </message>
-        <message>
             <source>All</source>
             <translation>Все</translation>
         </message>
@@ -482,6 +478,10 @@
         <message>
             <source>Status</source>
             <translation>Состояние</translation>
+        </message>
+        <message>
+            <source>Alarm Mode</source>
+            <translation>Режим тревоги</translation>
         </message>
     </context>
     <context>
@@ -924,10 +924,6 @@
             <translation>Цветной</translation>
         </message>
         <message>
-            <source>BlackWhite</source>
-            <translation>Чёрно-белый</translation>
-        </message>
-        <message>
             <source>Indoor</source>
             <translation>В помещении</translation>
         </message>
@@ -970,14 +966,6 @@
         <message>
             <source>ON</source>
             <translation>Вкл.</translation>
-        </message>
-        <message>
-            <source>SyncSwitch</source>
-            <translation>Синхронное переключение</translation>
-        </message>
-        <message>
-            <source>AutoSwitch</source>
-            <translation>Автопереключение</translation>
         </message>
         <message>
             <source>Ceil</source>
@@ -1119,6 +1107,18 @@
             <source>Manual %1</source>
             <translation>Вручную, %1</translation>
         </message>
+        <message>
+            <source>Black and White</source>
+            <translation>Чёрно-белый</translation>
+        </message>
+        <message>
+            <source>Sync Switch</source>
+            <translation>Синхронное переключение</translation>
+        </message>
+        <message>
+            <source>Auto Switch</source>
+            <translation>Автопереключение</translation>
+        </message>
     </context>
     <context>
         <name>CCaptureDialog</name>
@@ -1208,10 +1208,6 @@
     <context>
         <name>CChannelNameSet</name>
         <message>
-            <source>ChannelName Setting</source>
-            <translation>Имена каналов</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>ОК</translation>
         </message>
@@ -1226,6 +1222,10 @@
         <message>
             <source>Channel Name %1</source>
             <translation>Имя канала %1</translation>
+        </message>
+        <message>
+            <source>Channel Name Setting</source>
+            <translation>Имена каналов</translation>
         </message>
     </context>
     <context>
@@ -1577,10 +1577,6 @@
     <context>
         <name>CDecoderDisplayBox</name>
         <message>
-            <source>SyncWndMode</source>
-            <translation>Синхронный режим окон</translation>
-        </message>
-        <message>
             <source>Get digital channel config failed.</source>
             <translation>Не удалось получить настройки IP-канала.</translation>
         </message>
@@ -1595,10 +1591,6 @@
         <message>
             <source>Tour Configured</source>
             <translation>Тур настроен</translation>
-        </message>
-        <message>
-            <source>UnEnable</source>
-            <translation>Не включён</translation>
         </message>
         <message>
             <source>Set channel failed, check channel is exist.</source>
@@ -1627,6 +1619,14 @@
         <message>
             <source>The device no longer exists. Delete this scheme and add the device again.</source>
             <translation>Устройство больше не существует. Удалите эту схему и добавьте устройство заново.</translation>
+        </message>
+        <message>
+            <source>Sync Window Mode</source>
+            <translation>Синхронный режим окон</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>Не включён</translation>
         </message>
     </context>
     <context>
@@ -1793,10 +1793,6 @@
             <translation>UUID</translation>
         </message>
         <message>
-            <source>UserName:</source>
-            <translation>Пользователь:</translation>
-        </message>
-        <message>
             <source>Password:</source>
             <translation>Пароль:</translation>
         </message>
@@ -1883,6 +1879,10 @@
         <message>
             <source>Device name Maximum character limit is %1</source>
             <translation>Имя устройства: не более %1 символов</translation>
+        </message>
+        <message>
+            <source>User Name:</source>
+            <translation>Пользователь:</translation>
         </message>
     </context>
     <context>
@@ -2052,24 +2052,8 @@
             <translation>Включить</translation>
         </message>
         <message>
-            <source>TimeSyn</source>
-            <translation>Синхронизация времени</translation>
-        </message>
-        <message>
-            <source>LinkMode</source>
-            <translation>Режим подключения</translation>
-        </message>
-        <message>
-            <source>StayTime</source>
-            <translation>Время показа</translation>
-        </message>
-        <message>
             <source>Second</source>
             <translation>с</translation>
-        </message>
-        <message>
-            <source>ConfigureList</source>
-            <translation>Список настроек</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -2096,14 +2080,6 @@
             <translation>Нет</translation>
         </message>
         <message>
-            <source>ConfigureName</source>
-            <translation>Имя настройки</translation>
-        </message>
-        <message>
-            <source>RemoteChannel</source>
-            <translation>Удалённый канал</translation>
-        </message>
-        <message>
             <source>Single</source>
             <translation>Одно подключение</translation>
         </message>
@@ -2118,6 +2094,30 @@
         <message>
             <source>Digital Channels</source>
             <translation>IP-каналы</translation>
+        </message>
+        <message>
+            <source>Time Sync</source>
+            <translation>Синхронизация времени</translation>
+        </message>
+        <message>
+            <source>Link Mode</source>
+            <translation>Режим подключения</translation>
+        </message>
+        <message>
+            <source>Stay Time</source>
+            <translation>Время показа</translation>
+        </message>
+        <message>
+            <source>Configurations</source>
+            <translation>Список настроек</translation>
+        </message>
+        <message>
+            <source>Configuration Name</source>
+            <translation>Имя настройки</translation>
+        </message>
+        <message>
+            <source>Remote Channel</source>
+            <translation>Удалённый канал</translation>
         </message>
     </context>
     <context>
@@ -2171,16 +2171,8 @@
             <translation>Режим</translation>
         </message>
         <message>
-            <source>TourTime</source>
-            <translation>Время тура</translation>
-        </message>
-        <message>
             <source>Sec</source>
             <translation>с</translation>
-        </message>
-        <message>
-            <source>NetConfigList</source>
-            <translation>Список сетевых настроек</translation>
         </message>
         <message>
             <source>No.</source>
@@ -2237,6 +2229,14 @@
         <message>
             <source>Fluency %1</source>
             <translation>Плавность %1</translation>
+        </message>
+        <message>
+            <source>Tour Time</source>
+            <translation>Время тура</translation>
+        </message>
+        <message>
+            <source>Network Configurations</source>
+            <translation>Список сетевых настроек</translation>
         </message>
     </context>
     <context>
@@ -2373,14 +2373,6 @@
             <translation>Свободно</translation>
         </message>
         <message>
-            <source>Record StartTime</source>
-            <translation>Начало записей</translation>
-        </message>
-        <message>
-            <source>Record EndTime</source>
-            <translation>Конец записей</translation>
-        </message>
-        <message>
             <source>All</source>
             <translation>Все</translation>
         </message>
@@ -2463,6 +2455,14 @@
         <message>
             <source>Save config failed!</source>
             <translation>Не удалось сохранить настройки!</translation>
+        </message>
+        <message>
+            <source>Record Start Time</source>
+            <translation>Начало записей</translation>
+        </message>
+        <message>
+            <source>Record End Time</source>
+            <translation>Конец записей</translation>
         </message>
     </context>
     <context>
@@ -2728,10 +2728,6 @@
             <translation>Режим битрейта</translation>
         </message>
         <message>
-            <source>BitRate(Kb/s)</source>
-            <translation>Битрейт (кбит/с)</translation>
-        </message>
-        <message>
             <source>I Frame Interval</source>
             <translation>Интервал I-кадров</translation>
         </message>
@@ -2770,6 +2766,10 @@
         <message>
             <source>Audio</source>
             <translation>Звук</translation>
+        </message>
+        <message>
+            <source>Bit Rate (Kb/s)</source>
+            <translation>Битрейт (кбит/с)</translation>
         </message>
     </context>
     <context>
@@ -2890,10 +2890,6 @@
             <translation>Задержка</translation>
         </message>
         <message>
-            <source>AlarmOut</source>
-            <translation>Тревожный выход</translation>
-        </message>
-        <message>
             <source>Record</source>
             <translation>Запись</translation>
         </message>
@@ -2930,16 +2926,8 @@
             <translation>FTP</translation>
         </message>
         <message>
-            <source>MobileMsg</source>
-            <translation>SMS</translation>
-        </message>
-        <message>
             <source>Phone Report</source>
             <translation>Уведомление на телефон</translation>
-        </message>
-        <message>
-            <source>MultiMedia</source>
-            <translation>MMS</translation>
         </message>
         <message>
             <source>OFF</source>
@@ -3004,6 +2992,18 @@
         <message>
             <source>Channel %1 (on)</source>
             <translation>Канал %1 (вкл.)</translation>
+        </message>
+        <message>
+            <source>Alarm Output</source>
+            <translation>Тревожный выход</translation>
+        </message>
+        <message>
+            <source>Mobile Message</source>
+            <translation>SMS</translation>
+        </message>
+        <message>
+            <source>Multimedia</source>
+            <translation>MMS</translation>
         </message>
     </context>
     <context>
@@ -3426,14 +3426,6 @@
             <translation>Запустить тур</translation>
         </message>
         <message>
-            <source>BeginTime:</source>
-            <translation>Начало:</translation>
-        </message>
-        <message>
-            <source>EndTime:</source>
-            <translation>Конец:</translation>
-        </message>
-        <message>
             <source>Type:</source>
             <translation>Тип:</translation>
         </message>
@@ -3504,6 +3496,14 @@
         <message>
             <source>View Name : %1</source>
             <translation>Вид: %1</translation>
+        </message>
+        <message>
+            <source>Begin Time:</source>
+            <translation>Начало:</translation>
+        </message>
+        <message>
+            <source>End Time:</source>
+            <translation>Конец:</translation>
         </message>
     </context>
     <context>
@@ -4120,10 +4120,6 @@
             <translation>Тип учётной записи:</translation>
         </message>
         <message>
-            <source>UserName:</source>
-            <translation>Пользователь:</translation>
-        </message>
-        <message>
             <source>Password:</source>
             <translation>Пароль:</translation>
         </message>
@@ -4150,6 +4146,17 @@
         <message>
             <source>Identification failed: user is empty!</source>
             <translation>Ошибка входа: не указан пользователь!</translation>
+        </message>
+        <message>
+            <source>User Name:</source>
+            <translation>Пользователь:</translation>
+        </message>
+    </context>
+    <context>
+        <name>CMainTab</name>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
         </message>
     </context>
     <context>
@@ -4407,10 +4414,6 @@
             <translation>Шлюз</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
-        </message>
-        <message>
             <source>admin</source>
             <translation>admin</translation>
         </message>
@@ -4429,6 +4432,10 @@
         <message>
             <source>Success!</source>
             <translation>Успешно!</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
         </message>
     </context>
     <context>
@@ -4512,16 +4519,16 @@
             <translation>Порт сервера</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>Пароль</translation>
         </message>
         <message>
             <source>OK</source>
             <translation>ОК</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
         </message>
     </context>
     <context>
@@ -4610,12 +4617,12 @@
             <translation>Интервал обновления</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>Пароль</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
         </message>
     </context>
     <context>
@@ -4652,10 +4659,6 @@
             <translation>Включить</translation>
         </message>
         <message>
-            <source>SerialNO</source>
-            <translation>Серийный номер</translation>
-        </message>
-        <message>
             <source>Server Address</source>
             <translation>Адрес сервера</translation>
         </message>
@@ -4664,12 +4667,16 @@
             <translation>Порт сервера</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>Пароль</translation>
+        </message>
+        <message>
+            <source>Serial No.</source>
+            <translation>Серийный номер</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
         </message>
     </context>
     <context>
@@ -4687,12 +4694,12 @@
             <translation>Домен</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>Пароль</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
         </message>
     </context>
     <context>
@@ -4717,16 +4724,16 @@
             <translation>Порт сервера</translation>
         </message>
         <message>
-            <source>Heart</source>
+            <source>Password</source>
+            <translation>Пароль</translation>
+        </message>
+        <message>
+            <source>Heartbeat Interval</source>
             <translation>Интервал keep-alive</translation>
         </message>
         <message>
-            <source>UserName</source>
+            <source>User Name</source>
             <translation>Пользователь</translation>
-        </message>
-        <message>
-            <source>Password</source>
-            <translation>Пароль</translation>
         </message>
     </context>
     <context>
@@ -4750,10 +4757,6 @@
         <message>
             <source>This Server Need Safe Connection</source>
             <translation>Сервер требует защищённого подключения</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
         </message>
         <message>
             <source>Password</source>
@@ -4787,6 +4790,10 @@
             <source>Checking Failed!</source>
             <translation>Проверка не пройдена!</translation>
         </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
+        </message>
     </context>
     <context>
         <name>CNetFTPConfig</name>
@@ -4807,16 +4814,8 @@
             <translation>Анонимный вход</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>Пароль</translation>
-        </message>
-        <message>
-            <source>Max File Len</source>
-            <translation>Макс. размер файла</translation>
         </message>
         <message>
             <source>MB</source>
@@ -4825,6 +4824,14 @@
         <message>
             <source>Remote Path</source>
             <translation>Удалённый путь</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>Max File Size</source>
+            <translation>Макс. размер файла</translation>
         </message>
     </context>
     <context>
@@ -4862,18 +4869,6 @@
             <translation>IP</translation>
         </message>
         <message>
-            <source>IP is HostIP!</source>
-            <translation>Это IP самого устройства!</translation>
-        </message>
-        <message>
-            <source>IP is existed in BannedList !</source>
-            <translation>IP уже есть в чёрном списке!</translation>
-        </message>
-        <message>
-            <source>IP is existed in TrustList !</source>
-            <translation>IP уже есть в белом списке!</translation>
-        </message>
-        <message>
             <source>The list is full!</source>
             <translation>Список заполнен!</translation>
         </message>
@@ -4882,8 +4877,20 @@
             <translation>Выберите элемент!</translation>
         </message>
         <message>
-            <source>Please input IpAdress</source>
+            <source>Enter an IP address</source>
             <translation>Введите IP-адрес</translation>
+        </message>
+        <message>
+            <source>That is the device's own IP address!</source>
+            <translation>Это IP самого устройства!</translation>
+        </message>
+        <message>
+            <source>The IP address is in the block list!</source>
+            <translation>IP уже есть в чёрном списке!</translation>
+        </message>
+        <message>
+            <source>The IP address is in the trusted list!</source>
+            <translation>IP уже есть в белом списке!</translation>
         </message>
     </context>
     <context>
@@ -4891,10 +4898,6 @@
         <message>
             <source>Enable</source>
             <translation>Включить</translation>
-        </message>
-        <message>
-            <source>TransferPro</source>
-            <translation>Протокол передачи</translation>
         </message>
         <message>
             <source>Port</source>
@@ -4907,6 +4910,10 @@
         <message>
             <source>Address</source>
             <translation>Адрес</translation>
+        </message>
+        <message>
+            <source>Transfer Protocol</source>
+            <translation>Протокол передачи</translation>
         </message>
     </context>
     <context>
@@ -4940,28 +4947,12 @@
             <translation>Свой</translation>
         </message>
         <message>
-            <source>NetISP</source>
-            <translation>Оператор связи</translation>
-        </message>
-        <message>
-            <source>DeviceName</source>
-            <translation>Имя устройства</translation>
-        </message>
-        <message>
             <source>Port</source>
             <translation>Порт</translation>
         </message>
         <message>
-            <source>DomionID</source>
-            <translation>ID домена</translation>
-        </message>
-        <message>
             <source>ID</source>
             <translation>ID</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
         </message>
         <message>
             <source>Password</source>
@@ -4972,16 +4963,32 @@
             <translation>IP</translation>
         </message>
         <message>
-            <source>NetService</source>
-            <translation>Сетевые службы</translation>
-        </message>
-        <message>
             <source>Media Mode</source>
             <translation>Режим медиа</translation>
         </message>
         <message>
             <source>Playback Mode</source>
             <translation>Режим воспроизведения</translation>
+        </message>
+        <message>
+            <source>ISP</source>
+            <translation>Оператор связи</translation>
+        </message>
+        <message>
+            <source>Device Name</source>
+            <translation>Имя устройства</translation>
+        </message>
+        <message>
+            <source>Domain ID</source>
+            <translation>ID домена</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>Network Service</source>
+            <translation>Сетевые службы</translation>
         </message>
     </context>
     <context>
@@ -5176,16 +5183,16 @@
             <translation>Порт сервера</translation>
         </message>
         <message>
-            <source>BoxID</source>
-            <translation>ID блока</translation>
-        </message>
-        <message>
             <source>MaxSub</source>
             <translation>Макс. подписок</translation>
         </message>
         <message>
             <source>Clear</source>
             <translation>Очистить</translation>
+        </message>
+        <message>
+            <source>Box ID</source>
+            <translation>ID блока</translation>
         </message>
     </context>
     <context>
@@ -5195,16 +5202,16 @@
             <translation>Включить</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>Пароль</translation>
         </message>
         <message>
             <source>IP</source>
             <translation>IP</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
         </message>
     </context>
     <context>
@@ -5214,19 +5221,19 @@
             <translation>Включить</translation>
         </message>
         <message>
-            <source>PhoneNum1</source>
+            <source>Phone Number 1</source>
             <translation>Телефон 1</translation>
         </message>
         <message>
-            <source>PhoneNum2</source>
+            <source>Phone Number 2</source>
             <translation>Телефон 2</translation>
         </message>
         <message>
-            <source>PhoneNum3</source>
+            <source>Phone Number 3</source>
             <translation>Телефон 3</translation>
         </message>
         <message>
-            <source>SendTimes</source>
+            <source>Send Times</source>
             <translation>Число отправок</translation>
         </message>
     </context>
@@ -5237,31 +5244,31 @@
             <translation>Включить</translation>
         </message>
         <message>
-            <source>PhoneNum1</source>
+            <source>Phone Number 1</source>
             <translation>Телефон 1</translation>
         </message>
         <message>
-            <source>PhoneNum2</source>
+            <source>Phone Number 2</source>
             <translation>Телефон 2</translation>
         </message>
         <message>
-            <source>PhoneNum3</source>
+            <source>Phone Number 3</source>
             <translation>Телефон 3</translation>
         </message>
         <message>
-            <source>GateWayDomain</source>
+            <source>Gateway Domain</source>
             <translation>Домен шлюза</translation>
         </message>
         <message>
-            <source>GateWayPort</source>
+            <source>Gateway Port</source>
             <translation>Порт шлюза</translation>
         </message>
         <message>
-            <source>MmscDomain</source>
+            <source>MMSC Domain</source>
             <translation>Домен MMSC</translation>
         </message>
         <message>
-            <source>MmscPort</source>
+            <source>MMSC Port</source>
             <translation>Порт MMSC</translation>
         </message>
     </context>
@@ -5283,59 +5290,59 @@
             <translation>Включить</translation>
         </message>
         <message>
-            <source>SerSerialNo</source>
-            <translation>Серийный номер сервера</translation>
-        </message>
-        <message>
-            <source>SerDNS</source>
-            <translation>DNS сервера</translation>
-        </message>
-        <message>
-            <source>SerIP</source>
-            <translation>IP сервера</translation>
-        </message>
-        <message>
-            <source>SerPort</source>
-            <translation>Порт сервера</translation>
-        </message>
-        <message>
-            <source>DevNo</source>
-            <translation>Номер устройства</translation>
-        </message>
-        <message>
-            <source>RegPasswd</source>
-            <translation>Пароль регистрации</translation>
-        </message>
-        <message>
-            <source>LocalSer</source>
-            <translation>Локальная служба</translation>
-        </message>
-        <message>
-            <source>RegEffect</source>
-            <translation>Срок регистрации</translation>
-        </message>
-        <message>
-            <source>HeartBeat</source>
-            <translation>Интервал keep-alive</translation>
-        </message>
-        <message>
             <source>Channel</source>
             <translation>Канал</translation>
-        </message>
-        <message>
-            <source>ChanSerialNo</source>
-            <translation>Серийный номер канала</translation>
-        </message>
-        <message>
-            <source>AlarmLevel</source>
-            <translation>Уровень тревоги</translation>
         </message>
         <message>
             <source>Alarm</source>
             <translation>Тревога</translation>
         </message>
         <message>
-            <source>AlarmSerialNo</source>
+            <source>Server Serial No.</source>
+            <translation>Серийный номер сервера</translation>
+        </message>
+        <message>
+            <source>Server DNS</source>
+            <translation>DNS сервера</translation>
+        </message>
+        <message>
+            <source>Server IP</source>
+            <translation>IP сервера</translation>
+        </message>
+        <message>
+            <source>Server Port</source>
+            <translation>Порт сервера</translation>
+        </message>
+        <message>
+            <source>Device No.</source>
+            <translation>Номер устройства</translation>
+        </message>
+        <message>
+            <source>Registration Password</source>
+            <translation>Пароль регистрации</translation>
+        </message>
+        <message>
+            <source>Local Server</source>
+            <translation>Локальная служба</translation>
+        </message>
+        <message>
+            <source>Registration Validity</source>
+            <translation>Срок регистрации</translation>
+        </message>
+        <message>
+            <source>Heartbeat</source>
+            <translation>Интервал keep-alive</translation>
+        </message>
+        <message>
+            <source>Channel Serial No.</source>
+            <translation>Серийный номер канала</translation>
+        </message>
+        <message>
+            <source>Alarm Level</source>
+            <translation>Уровень тревоги</translation>
+        </message>
+        <message>
+            <source>Alarm Serial No.</source>
             <translation>Серийный номер тревоги</translation>
         </message>
     </context>
@@ -5368,18 +5375,6 @@
         <message>
             <source>Adaptive</source>
             <translation>Адаптивно</translation>
-        </message>
-        <message>
-            <source>QualityPre</source>
-            <translation>Приоритет качества</translation>
-        </message>
-        <message>
-            <source>FluencyPre</source>
-            <translation>Приоритет плавности</translation>
-        </message>
-        <message>
-            <source>TransMission</source>
-            <translation>Передача</translation>
         </message>
         <message>
             <source>IP address error</source>
@@ -5441,6 +5436,18 @@
             <source>%1 and %2 are the same</source>
             <translation>Совпадают значения: %1 и %2</translation>
         </message>
+        <message>
+            <source>Quality First</source>
+            <translation>Приоритет качества</translation>
+        </message>
+        <message>
+            <source>Fluency First</source>
+            <translation>Приоритет плавности</translation>
+        </message>
+        <message>
+            <source>Transmission</source>
+            <translation>Передача</translation>
+        </message>
     </context>
     <context>
         <name>CNetUPNPConfig</name>
@@ -5476,10 +5483,6 @@
             <translation>Включить</translation>
         </message>
         <message>
-            <source>ServerName</source>
-            <translation>Имя сервера</translation>
-        </message>
-        <message>
             <source>Port</source>
             <translation>Порт</translation>
         </message>
@@ -5488,16 +5491,20 @@
             <translation>IP</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>Пароль</translation>
         </message>
         <message>
             <source>Address</source>
             <translation>Адрес</translation>
+        </message>
+        <message>
+            <source>Server Name</source>
+            <translation>Имя сервера</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
         </message>
     </context>
     <context>
@@ -5531,10 +5538,6 @@
             <translation>ASCII</translation>
         </message>
         <message>
-            <source>Encryp Type</source>
-            <translation>Тип шифрования</translation>
-        </message>
-        <message>
             <source>Key Type</source>
             <translation>Тип ключа</translation>
         </message>
@@ -5547,24 +5550,12 @@
             <translation>IP</translation>
         </message>
         <message>
-            <source>SubMask</source>
-            <translation>Маска подсети</translation>
-        </message>
-        <message>
-            <source>Default GateWay</source>
-            <translation>Основной шлюз</translation>
-        </message>
-        <message>
             <source>Good</source>
             <translation>Хороший</translation>
         </message>
         <message>
             <source>Excellent</source>
             <translation>Отличный</translation>
-        </message>
-        <message>
-            <source>SetGatewayFailed!</source>
-            <translation>Не удалось задать шлюз!</translation>
         </message>
         <message>
             <source>Authentication</source>
@@ -5585,6 +5576,22 @@
         <message>
             <source>No Signal</source>
             <translation>Нет сигнала</translation>
+        </message>
+        <message>
+            <source>Encryption Type</source>
+            <translation>Тип шифрования</translation>
+        </message>
+        <message>
+            <source>Subnet Mask</source>
+            <translation>Маска подсети</translation>
+        </message>
+        <message>
+            <source>Default Gateway</source>
+            <translation>Основной шлюз</translation>
+        </message>
+        <message>
+            <source>Setting the gateway failed!</source>
+            <translation>Не удалось задать шлюз!</translation>
         </message>
     </context>
     <context>
@@ -5613,28 +5620,28 @@
             <translation>Включить</translation>
         </message>
         <message>
-            <source>MainAddress</source>
-            <translation>Основной адрес</translation>
-        </message>
-        <message>
-            <source>MainPort</source>
-            <translation>Основной порт</translation>
-        </message>
-        <message>
-            <source>ExtraAddress</source>
-            <translation>Запасной адрес</translation>
-        </message>
-        <message>
-            <source>ExtraPort</source>
-            <translation>Запасной порт</translation>
-        </message>
-        <message>
             <source>AddressTips</source>
             <translation>Примечание об адресе</translation>
         </message>
         <message>
             <source>PortTips</source>
             <translation>Примечание о порте</translation>
+        </message>
+        <message>
+            <source>Main Address</source>
+            <translation>Основной адрес</translation>
+        </message>
+        <message>
+            <source>Main Port</source>
+            <translation>Основной порт</translation>
+        </message>
+        <message>
+            <source>Extra Address</source>
+            <translation>Запасной адрес</translation>
+        </message>
+        <message>
+            <source>Extra Port</source>
+            <translation>Запасной порт</translation>
         </message>
     </context>
     <context>
@@ -6136,14 +6143,6 @@
             <translation>Все</translation>
         </message>
         <message>
-            <source>IOAlarm</source>
-            <translation>Тревога по входу</translation>
-        </message>
-        <message>
-            <source>MotionAlarm</source>
-            <translation>Тревога по движению</translation>
-        </message>
-        <message>
             <source>Regular</source>
             <translation>Обычная</translation>
         </message>
@@ -6195,6 +6194,14 @@
             <source>Channel %1: no record file</source>
             <translation>Канал %1: записей нет</translation>
         </message>
+        <message>
+            <source>IO Alarm</source>
+            <translation>Тревога по входу</translation>
+        </message>
+        <message>
+            <source>Motion Alarm</source>
+            <translation>Тревога по движению</translation>
+        </message>
     </context>
     <context>
         <name>CPlaybackRecordTime</name>
@@ -6220,14 +6227,6 @@
         <message>
             <source>All</source>
             <translation>Все</translation>
-        </message>
-        <message>
-            <source>IOAlarm</source>
-            <translation>Тревога по входу</translation>
-        </message>
-        <message>
-            <source>MotionAlarm</source>
-            <translation>Тревога по движению</translation>
         </message>
         <message>
             <source>Regular</source>
@@ -6260,6 +6259,14 @@
         <message>
             <source>Select Some Channels Please!</source>
             <translation>Выберите каналы!</translation>
+        </message>
+        <message>
+            <source>IO Alarm</source>
+            <translation>Тревога по входу</translation>
+        </message>
+        <message>
+            <source>Motion Alarm</source>
+            <translation>Тревога по движению</translation>
         </message>
     </context>
     <context>
@@ -6633,10 +6640,6 @@
             <translation>Сохранить</translation>
         </message>
         <message>
-            <source>UnConfig</source>
-            <translation>Не настроен</translation>
-        </message>
-        <message>
             <source>Device is  not login,.And can not add.</source>
             <translation>Вход на устройство не выполнен, добавить нельзя.</translation>
         </message>
@@ -6699,6 +6702,10 @@
         <message>
             <source>Cloud ID</source>
             <translation>Облачный ID</translation>
+        </message>
+        <message>
+            <source>Not Configured</source>
+            <translation>Не настроен</translation>
         </message>
     </context>
     <context>
@@ -6858,10 +6865,6 @@
             <translation>Тревога</translation>
         </message>
         <message>
-            <source>MotionAlarm</source>
-            <translation>Движение или тревога</translation>
-        </message>
-        <message>
             <source>Week Plan</source>
             <translation>План на неделю</translation>
         </message>
@@ -6936,6 +6939,10 @@
         <message>
             <source>Time config has changed!Whether to save?</source>
             <translation>Настройки времени изменены. Сохранить?</translation>
+        </message>
+        <message>
+            <source>Motion Alarm</source>
+            <translation>Движение или тревога</translation>
         </message>
     </context>
     <context>
@@ -7127,20 +7134,8 @@
     <context>
         <name>CRemoteChannelCfgPanel</name>
         <message>
-            <source>CofigureName</source>
-            <translation>Имя настройки</translation>
-        </message>
-        <message>
-            <source>DeviceType</source>
-            <translation>Тип устройства</translation>
-        </message>
-        <message>
             <source>Protocal</source>
             <translation>Протокол</translation>
-        </message>
-        <message>
-            <source>RemoteChannel</source>
-            <translation>Удалённый канал</translation>
         </message>
         <message>
             <source>Stream</source>
@@ -7153,14 +7148,6 @@
         <message>
             <source>Port</source>
             <translation>Порт</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
-        </message>
-        <message>
-            <source>PassWord</source>
-            <translation>Пароль</translation>
         </message>
         <message>
             <source>Ok</source>
@@ -7186,6 +7173,26 @@
             <source>Remote Channels</source>
             <translation>Удалённые каналы</translation>
         </message>
+        <message>
+            <source>Configuration Name</source>
+            <translation>Имя настройки</translation>
+        </message>
+        <message>
+            <source>Device Type</source>
+            <translation>Тип устройства</translation>
+        </message>
+        <message>
+            <source>Remote Channel</source>
+            <translation>Удалённый канал</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Пароль</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteChannelDlg</name>
@@ -7194,20 +7201,8 @@
             <translation>Настройка удалённого канала</translation>
         </message>
         <message>
-            <source>CfgName</source>
-            <translation>Имя настройки</translation>
-        </message>
-        <message>
-            <source>DevType</source>
-            <translation>Тип устройства</translation>
-        </message>
-        <message>
             <source>Protocol</source>
             <translation>Протокол</translation>
-        </message>
-        <message>
-            <source>RemoteChannel</source>
-            <translation>Удалённый канал</translation>
         </message>
         <message>
             <source>Stream</source>
@@ -7216,18 +7211,6 @@
         <message>
             <source>IPAddress</source>
             <translation>IP-адрес</translation>
-        </message>
-        <message>
-            <source>NetConfig</source>
-            <translation>Сеть</translation>
-        </message>
-        <message>
-            <source>PortNum</source>
-            <translation>Номер порта</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
         </message>
         <message>
             <source>Password</source>
@@ -7290,20 +7273,8 @@
             <translation>NAT</translation>
         </message>
         <message>
-            <source>MainStream</source>
-            <translation>Основной поток</translation>
-        </message>
-        <message>
-            <source>ExtStream</source>
-            <translation>Доп. поток</translation>
-        </message>
-        <message>
             <source>All</source>
             <translation>Все</translation>
-        </message>
-        <message>
-            <source>SeriesID</source>
-            <translation>Серийный номер</translation>
         </message>
         <message>
             <source>MACAddress</source>
@@ -7321,6 +7292,42 @@
             <source>chConfig%1</source>
             <translation>Канал %1</translation>
         </message>
+        <message>
+            <source>Configuration Name</source>
+            <translation>Имя настройки</translation>
+        </message>
+        <message>
+            <source>Device Type</source>
+            <translation>Тип устройства</translation>
+        </message>
+        <message>
+            <source>Remote Channel</source>
+            <translation>Удалённый канал</translation>
+        </message>
+        <message>
+            <source>Network Settings</source>
+            <translation>Сеть</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Номер порта</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>Main Stream</source>
+            <translation>Основной поток</translation>
+        </message>
+        <message>
+            <source>Extra Stream</source>
+            <translation>Доп. поток</translation>
+        </message>
+        <message>
+            <source>Serial No.</source>
+            <translation>Серийный номер</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteNetSetDlg</name>
@@ -7331,14 +7338,6 @@
         <message>
             <source>IPAddress</source>
             <translation>IP-адрес</translation>
-        </message>
-        <message>
-            <source>NetMask</source>
-            <translation>Маска подсети</translation>
-        </message>
-        <message>
-            <source>DefaultGateWay</source>
-            <translation>Основной шлюз</translation>
         </message>
         <message>
             <source>Auto</source>
@@ -7363,6 +7362,14 @@
         <message>
             <source>Gateway address error</source>
             <translation>Неверный адрес шлюза</translation>
+        </message>
+        <message>
+            <source>Subnet Mask</source>
+            <translation>Маска подсети</translation>
+        </message>
+        <message>
+            <source>Default Gateway</source>
+            <translation>Основной шлюз</translation>
         </message>
     </context>
     <context>
@@ -7494,7 +7501,7 @@
             <translation>Тревога</translation>
         </message>
         <message>
-            <source>TimeSection%1</source>
+            <source>Period %1</source>
             <translation>Период %1</translation>
         </message>
     </context>
@@ -7659,10 +7666,6 @@
     <context>
         <name>CSystemConfig</name>
         <message>
-            <source>TimeZone</source>
-            <translation>Часовой пояс</translation>
-        </message>
-        <message>
             <source>DST</source>
             <translation>Летнее время</translation>
         </message>
@@ -7693,14 +7696,6 @@
         <message>
             <source>12H</source>
             <translation>12 ч</translation>
-        </message>
-        <message>
-            <source>StopRecord</source>
-            <translation>Остановить запись</translation>
-        </message>
-        <message>
-            <source>OverWrite</source>
-            <translation>Перезаписывать</translation>
         </message>
         <message>
             <source>Minutes</source>
@@ -7862,6 +7857,18 @@
             <source>Dutch</source>
             <translation>Нидерландский</translation>
         </message>
+        <message>
+            <source>Time Zone</source>
+            <translation>Часовой пояс</translation>
+        </message>
+        <message>
+            <source>Stop Recording</source>
+            <translation>Остановить запись</translation>
+        </message>
+        <message>
+            <source>Overwrite</source>
+            <translation>Перезаписывать</translation>
+        </message>
     </context>
     <context>
         <name>CSystemConfigWidget</name>
@@ -8003,6 +8010,22 @@
             <source>please stop tour first</source>
             <translation>Сначала остановите тур</translation>
         </message>
+        <message>
+            <source>Prompt</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>Delete the tour project "%1"?</source>
+            <translation>Удалить тур «%1»?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
     </context>
     <context>
         <name>CTourNodeWidget</name>
@@ -8013,6 +8036,10 @@
         <message>
             <source>%1, stay %2 s</source>
             <translation>%1 — показ %2 с</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Удалить</translation>
         </message>
     </context>
     <context>
@@ -8245,14 +8272,6 @@
     <context>
         <name>CUserManagerAddGroup</name>
         <message>
-            <source>GroupName</source>
-            <translation>Имя группы</translation>
-        </message>
-        <message>
-            <source>SelectAll</source>
-            <translation>Выбрать все</translation>
-        </message>
-        <message>
             <source>Group</source>
             <translation>Группа</translation>
         </message>
@@ -8268,6 +8287,14 @@
             <source>A group name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
             <translation>Имя группы не может быть пустым, содержать . [ ] % " или \ и начинаться с &amp;</translation>
         </message>
+        <message>
+            <source>Group Name</source>
+            <translation>Имя группы</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Выбрать все</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerAddUser</name>
@@ -8278,22 +8305,6 @@
         <message>
             <source>Sharable</source>
             <translation>Общий доступ</translation>
-        </message>
-        <message>
-            <source>SelectAll</source>
-            <translation>Выбрать все</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
-        </message>
-        <message>
-            <source>UserPassword</source>
-            <translation>Пароль</translation>
-        </message>
-        <message>
-            <source>ConfirmPassword</source>
-            <translation>Подтверждение пароля</translation>
         </message>
         <message>
             <source>Memo</source>
@@ -8310,6 +8321,22 @@
         <message>
             <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
             <translation>Имя пользователя не может быть пустым, содержать . [ ] % " или \ и начинаться с &amp;</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Выбрать все</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Пароль</translation>
+        </message>
+        <message>
+            <source>Confirm Password</source>
+            <translation>Подтверждение пароля</translation>
         </message>
     </context>
     <context>
@@ -8578,12 +8605,12 @@
             <translation>Группа</translation>
         </message>
         <message>
-            <source>GroupName</source>
-            <translation>Имя группы</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Group Name</source>
+            <translation>Имя группы</translation>
         </message>
     </context>
     <context>
@@ -8591,10 +8618,6 @@
         <message>
             <source>The New Password is not the same with the Confirm Password !</source>
             <translation>Новый пароль и подтверждение не совпадают!</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
         </message>
         <message>
             <source>Old Password</source>
@@ -8612,20 +8635,16 @@
             <source>OK</source>
             <translation>ОК</translation>
         </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerModifyUser</name>
         <message>
             <source>Sharable</source>
             <translation>Общий доступ</translation>
-        </message>
-        <message>
-            <source>SelectAll</source>
-            <translation>Выбрать все</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
         </message>
         <message>
             <source>User</source>
@@ -8646,6 +8665,14 @@
         <message>
             <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
             <translation>Имя пользователя не может быть пустым, содержать . [ ] % " или \ и начинаться с &amp;</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Выбрать все</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
         </message>
     </context>
     <context>
@@ -8969,8 +8996,7 @@
         <message>
             <source>AC</source>
             <comment>Alarm Config</comment>
-            <translation>Настройка
-тревог</translation>
+            <translation>Реакция</translation>
         </message>
         <message>
             <source>AI</source>
@@ -9085,8 +9111,7 @@
         <message>
             <source>UM</source>
             <comment>User Manager</comment>
-            <translation>Учётные
-записи</translation>
+            <translation>Доступ</translation>
         </message>
         <message>
             <source>VI</source>

@@ -309,10 +309,6 @@
             <translation>报警发生时开始录像</translation>
         </message>
         <message>
-            <source>PreRecord:</source>
-            <translation>预录：</translation>
-        </message>
-        <message>
             <source>seconds</source>
             <translation>秒</translation>
         </message>
@@ -335,6 +331,10 @@
         <message>
             <source>Sound File</source>
             <translation>声音文件</translation>
+        </message>
+        <message>
+            <source>Pre-record:</source>
+            <translation>预录：</translation>
         </message>
     </context>
     <context>
@@ -370,10 +370,6 @@
             <translation>报警输入配置</translation>
         </message>
         <message>
-            <source>AlarmType</source>
-            <translation>报警类型</translation>
-        </message>
-        <message>
             <source>Enable</source>
             <translation>启用</translation>
         </message>
@@ -396,6 +392,10 @@
         <message>
             <source>IPC Alarm</source>
             <translation>IPC报警</translation>
+        </message>
+        <message>
+            <source>Alarm Type</source>
+            <translation>报警类型</translation>
         </message>
     </context>
     <context>
@@ -460,10 +460,6 @@
     <context>
         <name>CAlarmOutputConfig</name>
         <message>
-            <source>AlarmMode</source>
-            <translation>报警模式</translation>
-        </message>
-        <message>
             <source>All</source>
             <translation>全部</translation>
         </message>
@@ -482,6 +478,10 @@
         <message>
             <source>Status</source>
             <translation>状态</translation>
+        </message>
+        <message>
+            <source>Alarm Mode</source>
+            <translation>报警模式</translation>
         </message>
     </context>
     <context>
@@ -924,10 +924,6 @@
             <translation>彩色</translation>
         </message>
         <message>
-            <source>BlackWhite</source>
-            <translation>黑白</translation>
-        </message>
-        <message>
             <source>Indoor</source>
             <translation>室内</translation>
         </message>
@@ -970,14 +966,6 @@
         <message>
             <source>ON</source>
             <translation>开</translation>
-        </message>
-        <message>
-            <source>SyncSwitch</source>
-            <translation>同步切换</translation>
-        </message>
-        <message>
-            <source>AutoSwitch</source>
-            <translation>自动切换</translation>
         </message>
         <message>
             <source>Ceil</source>
@@ -1119,6 +1107,18 @@
             <source>Manual %1</source>
             <translation>手动 %1</translation>
         </message>
+        <message>
+            <source>Black and White</source>
+            <translation>黑白</translation>
+        </message>
+        <message>
+            <source>Sync Switch</source>
+            <translation>同步切换</translation>
+        </message>
+        <message>
+            <source>Auto Switch</source>
+            <translation>自动切换</translation>
+        </message>
     </context>
     <context>
         <name>CCaptureDialog</name>
@@ -1208,10 +1208,6 @@
     <context>
         <name>CChannelNameSet</name>
         <message>
-            <source>ChannelName Setting</source>
-            <translation>通道名称设置</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>确定</translation>
         </message>
@@ -1226,6 +1222,10 @@
         <message>
             <source>Channel Name %1</source>
             <translation>通道名称%1</translation>
+        </message>
+        <message>
+            <source>Channel Name Setting</source>
+            <translation>通道名称设置</translation>
         </message>
     </context>
     <context>
@@ -1577,10 +1577,6 @@
     <context>
         <name>CDecoderDisplayBox</name>
         <message>
-            <source>SyncWndMode</source>
-            <translation>同步窗口模式</translation>
-        </message>
-        <message>
             <source>Get digital channel config failed.</source>
             <translation>获取数字通道配置失败。</translation>
         </message>
@@ -1595,10 +1591,6 @@
         <message>
             <source>Tour Configured</source>
             <translation>已配置轮巡</translation>
-        </message>
-        <message>
-            <source>UnEnable</source>
-            <translation>未启用</translation>
         </message>
         <message>
             <source>Set channel failed, check channel is exist.</source>
@@ -1627,6 +1619,14 @@
         <message>
             <source>The device no longer exists. Delete this scheme and add the device again.</source>
             <translation>设备不存在。请删除此方案并重新添加设备。</translation>
+        </message>
+        <message>
+            <source>Sync Window Mode</source>
+            <translation>同步窗口模式</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>未启用</translation>
         </message>
     </context>
     <context>
@@ -1793,10 +1793,6 @@
             <translation>UUID</translation>
         </message>
         <message>
-            <source>UserName:</source>
-            <translation>用户名：</translation>
-        </message>
-        <message>
             <source>Password:</source>
             <translation>密码：</translation>
         </message>
@@ -1883,6 +1879,10 @@
         <message>
             <source>Device name Maximum character limit is %1</source>
             <translation>设备名称最多%1个字符</translation>
+        </message>
+        <message>
+            <source>User Name:</source>
+            <translation>用户名：</translation>
         </message>
     </context>
     <context>
@@ -2052,24 +2052,8 @@
             <translation>启用</translation>
         </message>
         <message>
-            <source>TimeSyn</source>
-            <translation>时间同步</translation>
-        </message>
-        <message>
-            <source>LinkMode</source>
-            <translation>连接模式</translation>
-        </message>
-        <message>
-            <source>StayTime</source>
-            <translation>停留时间</translation>
-        </message>
-        <message>
             <source>Second</source>
             <translation>秒</translation>
-        </message>
-        <message>
-            <source>ConfigureList</source>
-            <translation>配置列表</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -2096,14 +2080,6 @@
             <translation>否</translation>
         </message>
         <message>
-            <source>ConfigureName</source>
-            <translation>配置名称</translation>
-        </message>
-        <message>
-            <source>RemoteChannel</source>
-            <translation>远程通道</translation>
-        </message>
-        <message>
             <source>Single</source>
             <translation>单连接</translation>
         </message>
@@ -2118,6 +2094,30 @@
         <message>
             <source>Digital Channels</source>
             <translation>数字通道配置</translation>
+        </message>
+        <message>
+            <source>Time Sync</source>
+            <translation>时间同步</translation>
+        </message>
+        <message>
+            <source>Link Mode</source>
+            <translation>连接模式</translation>
+        </message>
+        <message>
+            <source>Stay Time</source>
+            <translation>停留时间</translation>
+        </message>
+        <message>
+            <source>Configurations</source>
+            <translation>配置列表</translation>
+        </message>
+        <message>
+            <source>Configuration Name</source>
+            <translation>配置名称</translation>
+        </message>
+        <message>
+            <source>Remote Channel</source>
+            <translation>远程通道</translation>
         </message>
     </context>
     <context>
@@ -2171,16 +2171,8 @@
             <translation>模式</translation>
         </message>
         <message>
-            <source>TourTime</source>
-            <translation>轮巡时间</translation>
-        </message>
-        <message>
             <source>Sec</source>
             <translation>秒</translation>
-        </message>
-        <message>
-            <source>NetConfigList</source>
-            <translation>网络配置列表</translation>
         </message>
         <message>
             <source>No.</source>
@@ -2237,6 +2229,14 @@
         <message>
             <source>Fluency %1</source>
             <translation>流畅优先%1</translation>
+        </message>
+        <message>
+            <source>Tour Time</source>
+            <translation>轮巡时间</translation>
+        </message>
+        <message>
+            <source>Network Configurations</source>
+            <translation>网络配置列表</translation>
         </message>
     </context>
     <context>
@@ -2373,14 +2373,6 @@
             <translation>剩余容量</translation>
         </message>
         <message>
-            <source>Record StartTime</source>
-            <translation>录像开始时间</translation>
-        </message>
-        <message>
-            <source>Record EndTime</source>
-            <translation>录像结束时间</translation>
-        </message>
-        <message>
             <source>All</source>
             <translation>全部</translation>
         </message>
@@ -2463,6 +2455,14 @@
         <message>
             <source>Save config failed!</source>
             <translation>保存配置失败！</translation>
+        </message>
+        <message>
+            <source>Record Start Time</source>
+            <translation>录像开始时间</translation>
+        </message>
+        <message>
+            <source>Record End Time</source>
+            <translation>录像结束时间</translation>
         </message>
     </context>
     <context>
@@ -2728,10 +2728,6 @@
             <translation>码流控制</translation>
         </message>
         <message>
-            <source>BitRate(Kb/s)</source>
-            <translation>码率(Kb/s)</translation>
-        </message>
-        <message>
             <source>I Frame Interval</source>
             <translation>I帧间隔</translation>
         </message>
@@ -2770,6 +2766,10 @@
         <message>
             <source>Audio</source>
             <translation>音频</translation>
+        </message>
+        <message>
+            <source>Bit Rate (Kb/s)</source>
+            <translation>码率(Kb/s)</translation>
         </message>
     </context>
     <context>
@@ -2890,10 +2890,6 @@
             <translation>延时</translation>
         </message>
         <message>
-            <source>AlarmOut</source>
-            <translation>报警输出</translation>
-        </message>
-        <message>
             <source>Record</source>
             <translation>录像</translation>
         </message>
@@ -2930,16 +2926,8 @@
             <translation>FTP</translation>
         </message>
         <message>
-            <source>MobileMsg</source>
-            <translation>手机短信</translation>
-        </message>
-        <message>
             <source>Phone Report</source>
             <translation>手机上报</translation>
-        </message>
-        <message>
-            <source>MultiMedia</source>
-            <translation>彩信</translation>
         </message>
         <message>
             <source>OFF</source>
@@ -3004,6 +2992,18 @@
         <message>
             <source>Channel %1 (on)</source>
             <translation>通道%1（启用）</translation>
+        </message>
+        <message>
+            <source>Alarm Output</source>
+            <translation>报警输出</translation>
+        </message>
+        <message>
+            <source>Mobile Message</source>
+            <translation>手机短信</translation>
+        </message>
+        <message>
+            <source>Multimedia</source>
+            <translation>彩信</translation>
         </message>
     </context>
     <context>
@@ -3426,14 +3426,6 @@
             <translation>调用轮巡</translation>
         </message>
         <message>
-            <source>BeginTime:</source>
-            <translation>开始时间：</translation>
-        </message>
-        <message>
-            <source>EndTime:</source>
-            <translation>结束时间：</translation>
-        </message>
-        <message>
             <source>Type:</source>
             <translation>类型：</translation>
         </message>
@@ -3504,6 +3496,14 @@
         <message>
             <source>View Name : %1</source>
             <translation>视图名称：%1</translation>
+        </message>
+        <message>
+            <source>Begin Time:</source>
+            <translation>开始时间：</translation>
+        </message>
+        <message>
+            <source>End Time:</source>
+            <translation>结束时间：</translation>
         </message>
     </context>
     <context>
@@ -4120,10 +4120,6 @@
             <translation>账户类型：</translation>
         </message>
         <message>
-            <source>UserName:</source>
-            <translation>用户名：</translation>
-        </message>
-        <message>
             <source>Password:</source>
             <translation>密码：</translation>
         </message>
@@ -4150,6 +4146,17 @@
         <message>
             <source>Identification failed: user is empty!</source>
             <translation>认证失败：用户名为空！</translation>
+        </message>
+        <message>
+            <source>User Name:</source>
+            <translation>用户名：</translation>
+        </message>
+    </context>
+    <context>
+        <name>CMainTab</name>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
         </message>
     </context>
     <context>
@@ -4407,10 +4414,6 @@
             <translation>网关</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>用户名</translation>
-        </message>
-        <message>
             <source>admin</source>
             <translation>admin</translation>
         </message>
@@ -4429,6 +4432,10 @@
         <message>
             <source>Success!</source>
             <translation>成功！</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>用户名</translation>
         </message>
     </context>
     <context>
@@ -4512,16 +4519,16 @@
             <translation>服务器端口</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>用户名</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>密码</translation>
         </message>
         <message>
             <source>OK</source>
             <translation>确定</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>用户名</translation>
         </message>
     </context>
     <context>
@@ -4610,12 +4617,12 @@
             <translation>更新间隔</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>用户名</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>密码</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>用户名</translation>
         </message>
     </context>
     <context>
@@ -4652,10 +4659,6 @@
             <translation>启用</translation>
         </message>
         <message>
-            <source>SerialNO</source>
-            <translation>序列号</translation>
-        </message>
-        <message>
             <source>Server Address</source>
             <translation>服务器地址</translation>
         </message>
@@ -4664,12 +4667,16 @@
             <translation>服务器端口</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>用户名</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>密码</translation>
+        </message>
+        <message>
+            <source>Serial No.</source>
+            <translation>序列号</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>用户名</translation>
         </message>
     </context>
     <context>
@@ -4687,12 +4694,12 @@
             <translation>域名</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>用户名</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>密码</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>用户名</translation>
         </message>
     </context>
     <context>
@@ -4717,16 +4724,16 @@
             <translation>服务器端口</translation>
         </message>
         <message>
-            <source>Heart</source>
+            <source>Password</source>
+            <translation>密码</translation>
+        </message>
+        <message>
+            <source>Heartbeat Interval</source>
             <translation>心跳</translation>
         </message>
         <message>
-            <source>UserName</source>
+            <source>User Name</source>
             <translation>用户名</translation>
-        </message>
-        <message>
-            <source>Password</source>
-            <translation>密码</translation>
         </message>
     </context>
     <context>
@@ -4750,10 +4757,6 @@
         <message>
             <source>This Server Need Safe Connection</source>
             <translation>该服务器需要安全连接</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>用户名</translation>
         </message>
         <message>
             <source>Password</source>
@@ -4787,6 +4790,10 @@
             <source>Checking Failed!</source>
             <translation>检测失败！</translation>
         </message>
+        <message>
+            <source>User Name</source>
+            <translation>用户名</translation>
+        </message>
     </context>
     <context>
         <name>CNetFTPConfig</name>
@@ -4807,16 +4814,8 @@
             <translation>匿名</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>用户名</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>密码</translation>
-        </message>
-        <message>
-            <source>Max File Len</source>
-            <translation>最大文件长度</translation>
         </message>
         <message>
             <source>MB</source>
@@ -4825,6 +4824,14 @@
         <message>
             <source>Remote Path</source>
             <translation>远程路径</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>用户名</translation>
+        </message>
+        <message>
+            <source>Max File Size</source>
+            <translation>最大文件长度</translation>
         </message>
     </context>
     <context>
@@ -4862,18 +4869,6 @@
             <translation>IP</translation>
         </message>
         <message>
-            <source>IP is HostIP!</source>
-            <translation>该IP为本机IP！</translation>
-        </message>
-        <message>
-            <source>IP is existed in BannedList !</source>
-            <translation>IP已在黑名单中！</translation>
-        </message>
-        <message>
-            <source>IP is existed in TrustList !</source>
-            <translation>IP已在白名单中！</translation>
-        </message>
-        <message>
             <source>The list is full!</source>
             <translation>列表已满！</translation>
         </message>
@@ -4882,8 +4877,20 @@
             <translation>请选择一项！</translation>
         </message>
         <message>
-            <source>Please input IpAdress</source>
+            <source>Enter an IP address</source>
             <translation>请输入IP地址</translation>
+        </message>
+        <message>
+            <source>That is the device's own IP address!</source>
+            <translation>该IP为本机IP！</translation>
+        </message>
+        <message>
+            <source>The IP address is in the block list!</source>
+            <translation>IP已在黑名单中！</translation>
+        </message>
+        <message>
+            <source>The IP address is in the trusted list!</source>
+            <translation>IP已在白名单中！</translation>
         </message>
     </context>
     <context>
@@ -4891,10 +4898,6 @@
         <message>
             <source>Enable</source>
             <translation>启用</translation>
-        </message>
-        <message>
-            <source>TransferPro</source>
-            <translation>传输协议</translation>
         </message>
         <message>
             <source>Port</source>
@@ -4907,6 +4910,10 @@
         <message>
             <source>Address</source>
             <translation>地址</translation>
+        </message>
+        <message>
+            <source>Transfer Protocol</source>
+            <translation>传输协议</translation>
         </message>
     </context>
     <context>
@@ -4940,28 +4947,12 @@
             <translation>自定义</translation>
         </message>
         <message>
-            <source>NetISP</source>
-            <translation>网络运营商</translation>
-        </message>
-        <message>
-            <source>DeviceName</source>
-            <translation>设备名称</translation>
-        </message>
-        <message>
             <source>Port</source>
             <translation>端口</translation>
         </message>
         <message>
-            <source>DomionID</source>
-            <translation>域ID</translation>
-        </message>
-        <message>
             <source>ID</source>
             <translation>ID</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>用户名</translation>
         </message>
         <message>
             <source>Password</source>
@@ -4972,16 +4963,32 @@
             <translation>IP</translation>
         </message>
         <message>
-            <source>NetService</source>
-            <translation>网络服务</translation>
-        </message>
-        <message>
             <source>Media Mode</source>
             <translation>媒体模式</translation>
         </message>
         <message>
             <source>Playback Mode</source>
             <translation>回放模式</translation>
+        </message>
+        <message>
+            <source>ISP</source>
+            <translation>网络运营商</translation>
+        </message>
+        <message>
+            <source>Device Name</source>
+            <translation>设备名称</translation>
+        </message>
+        <message>
+            <source>Domain ID</source>
+            <translation>域ID</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>用户名</translation>
+        </message>
+        <message>
+            <source>Network Service</source>
+            <translation>网络服务</translation>
         </message>
     </context>
     <context>
@@ -5176,16 +5183,16 @@
             <translation>服务器端口</translation>
         </message>
         <message>
-            <source>BoxID</source>
-            <translation>盒子ID</translation>
-        </message>
-        <message>
             <source>MaxSub</source>
             <translation>最大订阅数</translation>
         </message>
         <message>
             <source>Clear</source>
             <translation>清除</translation>
+        </message>
+        <message>
+            <source>Box ID</source>
+            <translation>盒子ID</translation>
         </message>
     </context>
     <context>
@@ -5195,16 +5202,16 @@
             <translation>启用</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>用户名</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>密码</translation>
         </message>
         <message>
             <source>IP</source>
             <translation>IP</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>用户名</translation>
         </message>
     </context>
     <context>
@@ -5214,19 +5221,19 @@
             <translation>启用</translation>
         </message>
         <message>
-            <source>PhoneNum1</source>
+            <source>Phone Number 1</source>
             <translation>电话号码1</translation>
         </message>
         <message>
-            <source>PhoneNum2</source>
+            <source>Phone Number 2</source>
             <translation>电话号码2</translation>
         </message>
         <message>
-            <source>PhoneNum3</source>
+            <source>Phone Number 3</source>
             <translation>电话号码3</translation>
         </message>
         <message>
-            <source>SendTimes</source>
+            <source>Send Times</source>
             <translation>发送次数</translation>
         </message>
     </context>
@@ -5237,31 +5244,31 @@
             <translation>启用</translation>
         </message>
         <message>
-            <source>PhoneNum1</source>
+            <source>Phone Number 1</source>
             <translation>电话号码1</translation>
         </message>
         <message>
-            <source>PhoneNum2</source>
+            <source>Phone Number 2</source>
             <translation>电话号码2</translation>
         </message>
         <message>
-            <source>PhoneNum3</source>
+            <source>Phone Number 3</source>
             <translation>电话号码3</translation>
         </message>
         <message>
-            <source>GateWayDomain</source>
+            <source>Gateway Domain</source>
             <translation>网关域名</translation>
         </message>
         <message>
-            <source>GateWayPort</source>
+            <source>Gateway Port</source>
             <translation>网关端口</translation>
         </message>
         <message>
-            <source>MmscDomain</source>
+            <source>MMSC Domain</source>
             <translation>彩信中心域名</translation>
         </message>
         <message>
-            <source>MmscPort</source>
+            <source>MMSC Port</source>
             <translation>彩信中心端口</translation>
         </message>
     </context>
@@ -5283,59 +5290,59 @@
             <translation>启用</translation>
         </message>
         <message>
-            <source>SerSerialNo</source>
-            <translation>服务器序列号</translation>
-        </message>
-        <message>
-            <source>SerDNS</source>
-            <translation>服务器DNS</translation>
-        </message>
-        <message>
-            <source>SerIP</source>
-            <translation>服务器IP</translation>
-        </message>
-        <message>
-            <source>SerPort</source>
-            <translation>服务器端口</translation>
-        </message>
-        <message>
-            <source>DevNo</source>
-            <translation>设备编号</translation>
-        </message>
-        <message>
-            <source>RegPasswd</source>
-            <translation>注册密码</translation>
-        </message>
-        <message>
-            <source>LocalSer</source>
-            <translation>本地服务</translation>
-        </message>
-        <message>
-            <source>RegEffect</source>
-            <translation>注册有效期</translation>
-        </message>
-        <message>
-            <source>HeartBeat</source>
-            <translation>心跳</translation>
-        </message>
-        <message>
             <source>Channel</source>
             <translation>通道</translation>
-        </message>
-        <message>
-            <source>ChanSerialNo</source>
-            <translation>通道序列号</translation>
-        </message>
-        <message>
-            <source>AlarmLevel</source>
-            <translation>报警级别</translation>
         </message>
         <message>
             <source>Alarm</source>
             <translation>报警</translation>
         </message>
         <message>
-            <source>AlarmSerialNo</source>
+            <source>Server Serial No.</source>
+            <translation>服务器序列号</translation>
+        </message>
+        <message>
+            <source>Server DNS</source>
+            <translation>服务器DNS</translation>
+        </message>
+        <message>
+            <source>Server IP</source>
+            <translation>服务器IP</translation>
+        </message>
+        <message>
+            <source>Server Port</source>
+            <translation>服务器端口</translation>
+        </message>
+        <message>
+            <source>Device No.</source>
+            <translation>设备编号</translation>
+        </message>
+        <message>
+            <source>Registration Password</source>
+            <translation>注册密码</translation>
+        </message>
+        <message>
+            <source>Local Server</source>
+            <translation>本地服务</translation>
+        </message>
+        <message>
+            <source>Registration Validity</source>
+            <translation>注册有效期</translation>
+        </message>
+        <message>
+            <source>Heartbeat</source>
+            <translation>心跳</translation>
+        </message>
+        <message>
+            <source>Channel Serial No.</source>
+            <translation>通道序列号</translation>
+        </message>
+        <message>
+            <source>Alarm Level</source>
+            <translation>报警级别</translation>
+        </message>
+        <message>
+            <source>Alarm Serial No.</source>
             <translation>报警序列号</translation>
         </message>
     </context>
@@ -5368,18 +5375,6 @@
         <message>
             <source>Adaptive</source>
             <translation>自适应</translation>
-        </message>
-        <message>
-            <source>QualityPre</source>
-            <translation>画质优先</translation>
-        </message>
-        <message>
-            <source>FluencyPre</source>
-            <translation>流畅优先</translation>
-        </message>
-        <message>
-            <source>TransMission</source>
-            <translation>传输策略</translation>
         </message>
         <message>
             <source>IP address error</source>
@@ -5441,6 +5436,18 @@
             <source>%1 and %2 are the same</source>
             <translation>%1与%2相同</translation>
         </message>
+        <message>
+            <source>Quality First</source>
+            <translation>画质优先</translation>
+        </message>
+        <message>
+            <source>Fluency First</source>
+            <translation>流畅优先</translation>
+        </message>
+        <message>
+            <source>Transmission</source>
+            <translation>传输策略</translation>
+        </message>
     </context>
     <context>
         <name>CNetUPNPConfig</name>
@@ -5476,10 +5483,6 @@
             <translation>启用</translation>
         </message>
         <message>
-            <source>ServerName</source>
-            <translation>服务器名称</translation>
-        </message>
-        <message>
             <source>Port</source>
             <translation>端口</translation>
         </message>
@@ -5488,16 +5491,20 @@
             <translation>IP</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>用户名</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>密码</translation>
         </message>
         <message>
             <source>Address</source>
             <translation>地址</translation>
+        </message>
+        <message>
+            <source>Server Name</source>
+            <translation>服务器名称</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>用户名</translation>
         </message>
     </context>
     <context>
@@ -5531,10 +5538,6 @@
             <translation>ASCII</translation>
         </message>
         <message>
-            <source>Encryp Type</source>
-            <translation>加密类型</translation>
-        </message>
-        <message>
             <source>Key Type</source>
             <translation>密钥类型</translation>
         </message>
@@ -5547,24 +5550,12 @@
             <translation>IP</translation>
         </message>
         <message>
-            <source>SubMask</source>
-            <translation>子网掩码</translation>
-        </message>
-        <message>
-            <source>Default GateWay</source>
-            <translation>默认网关</translation>
-        </message>
-        <message>
             <source>Good</source>
             <translation>良好</translation>
         </message>
         <message>
             <source>Excellent</source>
             <translation>极好</translation>
-        </message>
-        <message>
-            <source>SetGatewayFailed!</source>
-            <translation>设置网关失败！</translation>
         </message>
         <message>
             <source>Authentication</source>
@@ -5585,6 +5576,22 @@
         <message>
             <source>No Signal</source>
             <translation>无信号</translation>
+        </message>
+        <message>
+            <source>Encryption Type</source>
+            <translation>加密类型</translation>
+        </message>
+        <message>
+            <source>Subnet Mask</source>
+            <translation>子网掩码</translation>
+        </message>
+        <message>
+            <source>Default Gateway</source>
+            <translation>默认网关</translation>
+        </message>
+        <message>
+            <source>Setting the gateway failed!</source>
+            <translation>设置网关失败！</translation>
         </message>
     </context>
     <context>
@@ -5613,28 +5620,28 @@
             <translation>启用</translation>
         </message>
         <message>
-            <source>MainAddress</source>
-            <translation>主地址</translation>
-        </message>
-        <message>
-            <source>MainPort</source>
-            <translation>主端口</translation>
-        </message>
-        <message>
-            <source>ExtraAddress</source>
-            <translation>备用地址</translation>
-        </message>
-        <message>
-            <source>ExtraPort</source>
-            <translation>备用端口</translation>
-        </message>
-        <message>
             <source>AddressTips</source>
             <translation>地址提示</translation>
         </message>
         <message>
             <source>PortTips</source>
             <translation>端口提示</translation>
+        </message>
+        <message>
+            <source>Main Address</source>
+            <translation>主地址</translation>
+        </message>
+        <message>
+            <source>Main Port</source>
+            <translation>主端口</translation>
+        </message>
+        <message>
+            <source>Extra Address</source>
+            <translation>备用地址</translation>
+        </message>
+        <message>
+            <source>Extra Port</source>
+            <translation>备用端口</translation>
         </message>
     </context>
     <context>
@@ -6136,14 +6143,6 @@
             <translation>全部</translation>
         </message>
         <message>
-            <source>IOAlarm</source>
-            <translation>IO报警</translation>
-        </message>
-        <message>
-            <source>MotionAlarm</source>
-            <translation>移动侦测报警</translation>
-        </message>
-        <message>
             <source>Regular</source>
             <translation>常规</translation>
         </message>
@@ -6195,6 +6194,14 @@
             <source>Channel %1: no record file</source>
             <translation>通道%1：无录像文件</translation>
         </message>
+        <message>
+            <source>IO Alarm</source>
+            <translation>IO报警</translation>
+        </message>
+        <message>
+            <source>Motion Alarm</source>
+            <translation>移动侦测报警</translation>
+        </message>
     </context>
     <context>
         <name>CPlaybackRecordTime</name>
@@ -6220,14 +6227,6 @@
         <message>
             <source>All</source>
             <translation>全部</translation>
-        </message>
-        <message>
-            <source>IOAlarm</source>
-            <translation>IO报警</translation>
-        </message>
-        <message>
-            <source>MotionAlarm</source>
-            <translation>移动侦测报警</translation>
         </message>
         <message>
             <source>Regular</source>
@@ -6260,6 +6259,14 @@
         <message>
             <source>Select Some Channels Please!</source>
             <translation>请选择通道！</translation>
+        </message>
+        <message>
+            <source>IO Alarm</source>
+            <translation>IO报警</translation>
+        </message>
+        <message>
+            <source>Motion Alarm</source>
+            <translation>移动侦测报警</translation>
         </message>
     </context>
     <context>
@@ -6633,10 +6640,6 @@
             <translation>保存</translation>
         </message>
         <message>
-            <source>UnConfig</source>
-            <translation>未配置</translation>
-        </message>
-        <message>
             <source>Device is  not login,.And can not add.</source>
             <translation>设备未登录，不能添加。</translation>
         </message>
@@ -6699,6 +6702,10 @@
         <message>
             <source>Cloud ID</source>
             <translation>云ID</translation>
+        </message>
+        <message>
+            <source>Not Configured</source>
+            <translation>未配置</translation>
         </message>
     </context>
     <context>
@@ -6858,10 +6865,6 @@
             <translation>报警</translation>
         </message>
         <message>
-            <source>MotionAlarm</source>
-            <translation>移动侦测报警</translation>
-        </message>
-        <message>
             <source>Week Plan</source>
             <translation>周计划</translation>
         </message>
@@ -6936,6 +6939,10 @@
         <message>
             <source>Time config has changed!Whether to save?</source>
             <translation>时间配置已修改！是否保存？</translation>
+        </message>
+        <message>
+            <source>Motion Alarm</source>
+            <translation>移动侦测报警</translation>
         </message>
     </context>
     <context>
@@ -7127,20 +7134,8 @@
     <context>
         <name>CRemoteChannelCfgPanel</name>
         <message>
-            <source>CofigureName</source>
-            <translation>配置名称</translation>
-        </message>
-        <message>
-            <source>DeviceType</source>
-            <translation>设备类型</translation>
-        </message>
-        <message>
             <source>Protocal</source>
             <translation>协议</translation>
-        </message>
-        <message>
-            <source>RemoteChannel</source>
-            <translation>远程通道</translation>
         </message>
         <message>
             <source>Stream</source>
@@ -7153,14 +7148,6 @@
         <message>
             <source>Port</source>
             <translation>端口</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>用户名</translation>
-        </message>
-        <message>
-            <source>PassWord</source>
-            <translation>密码</translation>
         </message>
         <message>
             <source>Ok</source>
@@ -7186,6 +7173,26 @@
             <source>Remote Channels</source>
             <translation>远程通道配置</translation>
         </message>
+        <message>
+            <source>Configuration Name</source>
+            <translation>配置名称</translation>
+        </message>
+        <message>
+            <source>Device Type</source>
+            <translation>设备类型</translation>
+        </message>
+        <message>
+            <source>Remote Channel</source>
+            <translation>远程通道</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>用户名</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>密码</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteChannelDlg</name>
@@ -7194,20 +7201,8 @@
             <translation>远程通道配置</translation>
         </message>
         <message>
-            <source>CfgName</source>
-            <translation>配置名称</translation>
-        </message>
-        <message>
-            <source>DevType</source>
-            <translation>设备类型</translation>
-        </message>
-        <message>
             <source>Protocol</source>
             <translation>协议</translation>
-        </message>
-        <message>
-            <source>RemoteChannel</source>
-            <translation>远程通道</translation>
         </message>
         <message>
             <source>Stream</source>
@@ -7216,18 +7211,6 @@
         <message>
             <source>IPAddress</source>
             <translation>IP地址</translation>
-        </message>
-        <message>
-            <source>NetConfig</source>
-            <translation>网络配置</translation>
-        </message>
-        <message>
-            <source>PortNum</source>
-            <translation>端口号</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>用户名</translation>
         </message>
         <message>
             <source>Password</source>
@@ -7290,20 +7273,8 @@
             <translation>NAT</translation>
         </message>
         <message>
-            <source>MainStream</source>
-            <translation>主码流</translation>
-        </message>
-        <message>
-            <source>ExtStream</source>
-            <translation>辅码流</translation>
-        </message>
-        <message>
             <source>All</source>
             <translation>全部</translation>
-        </message>
-        <message>
-            <source>SeriesID</source>
-            <translation>序列号</translation>
         </message>
         <message>
             <source>MACAddress</source>
@@ -7321,6 +7292,42 @@
             <source>chConfig%1</source>
             <translation>通道配置%1</translation>
         </message>
+        <message>
+            <source>Configuration Name</source>
+            <translation>配置名称</translation>
+        </message>
+        <message>
+            <source>Device Type</source>
+            <translation>设备类型</translation>
+        </message>
+        <message>
+            <source>Remote Channel</source>
+            <translation>远程通道</translation>
+        </message>
+        <message>
+            <source>Network Settings</source>
+            <translation>网络配置</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>端口号</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>用户名</translation>
+        </message>
+        <message>
+            <source>Main Stream</source>
+            <translation>主码流</translation>
+        </message>
+        <message>
+            <source>Extra Stream</source>
+            <translation>辅码流</translation>
+        </message>
+        <message>
+            <source>Serial No.</source>
+            <translation>序列号</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteNetSetDlg</name>
@@ -7331,14 +7338,6 @@
         <message>
             <source>IPAddress</source>
             <translation>IP地址</translation>
-        </message>
-        <message>
-            <source>NetMask</source>
-            <translation>子网掩码</translation>
-        </message>
-        <message>
-            <source>DefaultGateWay</source>
-            <translation>默认网关</translation>
         </message>
         <message>
             <source>Auto</source>
@@ -7363,6 +7362,14 @@
         <message>
             <source>Gateway address error</source>
             <translation>网关地址错误</translation>
+        </message>
+        <message>
+            <source>Subnet Mask</source>
+            <translation>子网掩码</translation>
+        </message>
+        <message>
+            <source>Default Gateway</source>
+            <translation>默认网关</translation>
         </message>
     </context>
     <context>
@@ -7494,7 +7501,7 @@
             <translation>报警</translation>
         </message>
         <message>
-            <source>TimeSection%1</source>
+            <source>Period %1</source>
             <translation>时间段%1</translation>
         </message>
     </context>
@@ -7659,10 +7666,6 @@
     <context>
         <name>CSystemConfig</name>
         <message>
-            <source>TimeZone</source>
-            <translation>时区</translation>
-        </message>
-        <message>
             <source>DST</source>
             <translation>夏令时</translation>
         </message>
@@ -7693,14 +7696,6 @@
         <message>
             <source>12H</source>
             <translation>12小时</translation>
-        </message>
-        <message>
-            <source>StopRecord</source>
-            <translation>停止录像</translation>
-        </message>
-        <message>
-            <source>OverWrite</source>
-            <translation>覆盖</translation>
         </message>
         <message>
             <source>Minutes</source>
@@ -7862,6 +7857,18 @@
             <source>Dutch</source>
             <translation>荷兰语</translation>
         </message>
+        <message>
+            <source>Time Zone</source>
+            <translation>时区</translation>
+        </message>
+        <message>
+            <source>Stop Recording</source>
+            <translation>停止录像</translation>
+        </message>
+        <message>
+            <source>Overwrite</source>
+            <translation>覆盖</translation>
+        </message>
     </context>
     <context>
         <name>CSystemConfigWidget</name>
@@ -8003,6 +8010,22 @@
             <source>please stop tour first</source>
             <translation>请先停止轮巡</translation>
         </message>
+        <message>
+            <source>Prompt</source>
+            <translation>提示</translation>
+        </message>
+        <message>
+            <source>Delete the tour project "%1"?</source>
+            <translation>确定要删除轮巡方案“%1”吗？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
     </context>
     <context>
         <name>CTourNodeWidget</name>
@@ -8013,6 +8036,10 @@
         <message>
             <source>%1, stay %2 s</source>
             <translation>%1，停留 %2 秒</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>删除</translation>
         </message>
     </context>
     <context>
@@ -8245,14 +8272,6 @@
     <context>
         <name>CUserManagerAddGroup</name>
         <message>
-            <source>GroupName</source>
-            <translation>组名</translation>
-        </message>
-        <message>
-            <source>SelectAll</source>
-            <translation>全选</translation>
-        </message>
-        <message>
             <source>Group</source>
             <translation>分组</translation>
         </message>
@@ -8268,6 +8287,14 @@
             <source>A group name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
             <translation>分组名称不能为空，不能包含 . [ ] % " 或 \，也不能以 &amp; 开头</translation>
         </message>
+        <message>
+            <source>Group Name</source>
+            <translation>组名</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>全选</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerAddUser</name>
@@ -8278,22 +8305,6 @@
         <message>
             <source>Sharable</source>
             <translation>可共享</translation>
-        </message>
-        <message>
-            <source>SelectAll</source>
-            <translation>全选</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>用户名</translation>
-        </message>
-        <message>
-            <source>UserPassword</source>
-            <translation>密码</translation>
-        </message>
-        <message>
-            <source>ConfirmPassword</source>
-            <translation>确认密码</translation>
         </message>
         <message>
             <source>Memo</source>
@@ -8310,6 +8321,22 @@
         <message>
             <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
             <translation>用户名不能为空，不能包含 . [ ] % " 或 \，也不能以 &amp; 开头</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>全选</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>用户名</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>密码</translation>
+        </message>
+        <message>
+            <source>Confirm Password</source>
+            <translation>确认密码</translation>
         </message>
     </context>
     <context>
@@ -8578,12 +8605,12 @@
             <translation>分组</translation>
         </message>
         <message>
-            <source>GroupName</source>
-            <translation>组名</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>确定</translation>
+        </message>
+        <message>
+            <source>Group Name</source>
+            <translation>组名</translation>
         </message>
     </context>
     <context>
@@ -8591,10 +8618,6 @@
         <message>
             <source>The New Password is not the same with the Confirm Password !</source>
             <translation>新密码与确认密码不一致！</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>用户名</translation>
         </message>
         <message>
             <source>Old Password</source>
@@ -8612,20 +8635,16 @@
             <source>OK</source>
             <translation>确定</translation>
         </message>
+        <message>
+            <source>User Name</source>
+            <translation>用户名</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerModifyUser</name>
         <message>
             <source>Sharable</source>
             <translation>可共享</translation>
-        </message>
-        <message>
-            <source>SelectAll</source>
-            <translation>全选</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>用户名</translation>
         </message>
         <message>
             <source>User</source>
@@ -8646,6 +8665,14 @@
         <message>
             <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
             <translation>用户名不能为空，不能包含 . [ ] % " 或 \，也不能以 &amp; 开头</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>全选</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>用户名</translation>
         </message>
     </context>
     <context>

@@ -309,10 +309,6 @@
             <translation>警報發生時開始錄影</translation>
         </message>
         <message>
-            <source>PreRecord:</source>
-            <translation>預錄：</translation>
-        </message>
-        <message>
             <source>seconds</source>
             <translation>秒</translation>
         </message>
@@ -335,6 +331,10 @@
         <message>
             <source>Sound File</source>
             <translation>音效檔</translation>
+        </message>
+        <message>
+            <source>Pre-record:</source>
+            <translation>預錄：</translation>
         </message>
     </context>
     <context>
@@ -370,10 +370,6 @@
             <translation>警報輸入設定</translation>
         </message>
         <message>
-            <source>AlarmType</source>
-            <translation>警報類型</translation>
-        </message>
-        <message>
             <source>Enable</source>
             <translation>啟用</translation>
         </message>
@@ -396,6 +392,10 @@
         <message>
             <source>IPC Alarm</source>
             <translation>IPC 警報</translation>
+        </message>
+        <message>
+            <source>Alarm Type</source>
+            <translation>警報類型</translation>
         </message>
     </context>
     <context>
@@ -460,10 +460,6 @@
     <context>
         <name>CAlarmOutputConfig</name>
         <message>
-            <source>AlarmMode</source>
-            <translation>警報模式</translation>
-        </message>
-        <message>
             <source>All</source>
             <translation>全部</translation>
         </message>
@@ -482,6 +478,10 @@
         <message>
             <source>Status</source>
             <translation>狀態</translation>
+        </message>
+        <message>
+            <source>Alarm Mode</source>
+            <translation>警報模式</translation>
         </message>
     </context>
     <context>
@@ -924,10 +924,6 @@
             <translation>彩色</translation>
         </message>
         <message>
-            <source>BlackWhite</source>
-            <translation>黑白</translation>
-        </message>
-        <message>
             <source>Indoor</source>
             <translation>室內</translation>
         </message>
@@ -970,14 +966,6 @@
         <message>
             <source>ON</source>
             <translation>開</translation>
-        </message>
-        <message>
-            <source>SyncSwitch</source>
-            <translation>同步切換</translation>
-        </message>
-        <message>
-            <source>AutoSwitch</source>
-            <translation>自動切換</translation>
         </message>
         <message>
             <source>Ceil</source>
@@ -1119,6 +1107,18 @@
             <source>Manual %1</source>
             <translation>手動 %1</translation>
         </message>
+        <message>
+            <source>Black and White</source>
+            <translation>黑白</translation>
+        </message>
+        <message>
+            <source>Sync Switch</source>
+            <translation>同步切換</translation>
+        </message>
+        <message>
+            <source>Auto Switch</source>
+            <translation>自動切換</translation>
+        </message>
     </context>
     <context>
         <name>CCaptureDialog</name>
@@ -1208,10 +1208,6 @@
     <context>
         <name>CChannelNameSet</name>
         <message>
-            <source>ChannelName Setting</source>
-            <translation>通道名稱設定</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>確定</translation>
         </message>
@@ -1226,6 +1222,10 @@
         <message>
             <source>Channel Name %1</source>
             <translation>通道名稱 %1</translation>
+        </message>
+        <message>
+            <source>Channel Name Setting</source>
+            <translation>通道名稱設定</translation>
         </message>
     </context>
     <context>
@@ -1577,10 +1577,6 @@
     <context>
         <name>CDecoderDisplayBox</name>
         <message>
-            <source>SyncWndMode</source>
-            <translation>同步視窗模式</translation>
-        </message>
-        <message>
             <source>Get digital channel config failed.</source>
             <translation>讀取數位通道設定失敗。</translation>
         </message>
@@ -1595,10 +1591,6 @@
         <message>
             <source>Tour Configured</source>
             <translation>已設定輪巡</translation>
-        </message>
-        <message>
-            <source>UnEnable</source>
-            <translation>未啟用</translation>
         </message>
         <message>
             <source>Set channel failed, check channel is exist.</source>
@@ -1627,6 +1619,14 @@
         <message>
             <source>The device no longer exists. Delete this scheme and add the device again.</source>
             <translation>裝置已不存在。請刪除此方案並重新新增裝置。</translation>
+        </message>
+        <message>
+            <source>Sync Window Mode</source>
+            <translation>同步視窗模式</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>未啟用</translation>
         </message>
     </context>
     <context>
@@ -1793,10 +1793,6 @@
             <translation>UUID</translation>
         </message>
         <message>
-            <source>UserName:</source>
-            <translation>使用者名稱：</translation>
-        </message>
-        <message>
             <source>Password:</source>
             <translation>密碼：</translation>
         </message>
@@ -1883,6 +1879,10 @@
         <message>
             <source>Device name Maximum character limit is %1</source>
             <translation>裝置名稱最多 %1 個字元</translation>
+        </message>
+        <message>
+            <source>User Name:</source>
+            <translation>使用者名稱：</translation>
         </message>
     </context>
     <context>
@@ -2052,24 +2052,8 @@
             <translation>啟用</translation>
         </message>
         <message>
-            <source>TimeSyn</source>
-            <translation>時間同步</translation>
-        </message>
-        <message>
-            <source>LinkMode</source>
-            <translation>連線模式</translation>
-        </message>
-        <message>
-            <source>StayTime</source>
-            <translation>停留時間</translation>
-        </message>
-        <message>
             <source>Second</source>
             <translation>秒</translation>
-        </message>
-        <message>
-            <source>ConfigureList</source>
-            <translation>設定清單</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -2096,14 +2080,6 @@
             <translation>否</translation>
         </message>
         <message>
-            <source>ConfigureName</source>
-            <translation>設定名稱</translation>
-        </message>
-        <message>
-            <source>RemoteChannel</source>
-            <translation>遠端通道</translation>
-        </message>
-        <message>
             <source>Single</source>
             <translation>單一連線</translation>
         </message>
@@ -2118,6 +2094,30 @@
         <message>
             <source>Digital Channels</source>
             <translation>數位通道設定</translation>
+        </message>
+        <message>
+            <source>Time Sync</source>
+            <translation>時間同步</translation>
+        </message>
+        <message>
+            <source>Link Mode</source>
+            <translation>連線模式</translation>
+        </message>
+        <message>
+            <source>Stay Time</source>
+            <translation>停留時間</translation>
+        </message>
+        <message>
+            <source>Configurations</source>
+            <translation>設定清單</translation>
+        </message>
+        <message>
+            <source>Configuration Name</source>
+            <translation>設定名稱</translation>
+        </message>
+        <message>
+            <source>Remote Channel</source>
+            <translation>遠端通道</translation>
         </message>
     </context>
     <context>
@@ -2171,16 +2171,8 @@
             <translation>模式</translation>
         </message>
         <message>
-            <source>TourTime</source>
-            <translation>輪巡時間</translation>
-        </message>
-        <message>
             <source>Sec</source>
             <translation>秒</translation>
-        </message>
-        <message>
-            <source>NetConfigList</source>
-            <translation>網路設定清單</translation>
         </message>
         <message>
             <source>No.</source>
@@ -2237,6 +2229,14 @@
         <message>
             <source>Fluency %1</source>
             <translation>流暢優先 %1</translation>
+        </message>
+        <message>
+            <source>Tour Time</source>
+            <translation>輪巡時間</translation>
+        </message>
+        <message>
+            <source>Network Configurations</source>
+            <translation>網路設定清單</translation>
         </message>
     </context>
     <context>
@@ -2373,14 +2373,6 @@
             <translation>剩餘容量</translation>
         </message>
         <message>
-            <source>Record StartTime</source>
-            <translation>錄影開始時間</translation>
-        </message>
-        <message>
-            <source>Record EndTime</source>
-            <translation>錄影結束時間</translation>
-        </message>
-        <message>
             <source>All</source>
             <translation>全部</translation>
         </message>
@@ -2463,6 +2455,14 @@
         <message>
             <source>Save config failed!</source>
             <translation>儲存設定失敗！</translation>
+        </message>
+        <message>
+            <source>Record Start Time</source>
+            <translation>錄影開始時間</translation>
+        </message>
+        <message>
+            <source>Record End Time</source>
+            <translation>錄影結束時間</translation>
         </message>
     </context>
     <context>
@@ -2728,10 +2728,6 @@
             <translation>位元率控制</translation>
         </message>
         <message>
-            <source>BitRate(Kb/s)</source>
-            <translation>位元率 (Kb/s)</translation>
-        </message>
-        <message>
             <source>I Frame Interval</source>
             <translation>I 影格間隔</translation>
         </message>
@@ -2770,6 +2766,10 @@
         <message>
             <source>Audio</source>
             <translation>音訊</translation>
+        </message>
+        <message>
+            <source>Bit Rate (Kb/s)</source>
+            <translation>位元率 (Kb/s)</translation>
         </message>
     </context>
     <context>
@@ -2890,10 +2890,6 @@
             <translation>延遲</translation>
         </message>
         <message>
-            <source>AlarmOut</source>
-            <translation>警報輸出</translation>
-        </message>
-        <message>
             <source>Record</source>
             <translation>錄影</translation>
         </message>
@@ -2930,16 +2926,8 @@
             <translation>FTP</translation>
         </message>
         <message>
-            <source>MobileMsg</source>
-            <translation>手機簡訊</translation>
-        </message>
-        <message>
             <source>Phone Report</source>
             <translation>手機通報</translation>
-        </message>
-        <message>
-            <source>MultiMedia</source>
-            <translation>多媒體簡訊</translation>
         </message>
         <message>
             <source>OFF</source>
@@ -3004,6 +2992,18 @@
         <message>
             <source>Channel %1 (on)</source>
             <translation>通道 %1（啟用）</translation>
+        </message>
+        <message>
+            <source>Alarm Output</source>
+            <translation>警報輸出</translation>
+        </message>
+        <message>
+            <source>Mobile Message</source>
+            <translation>手機簡訊</translation>
+        </message>
+        <message>
+            <source>Multimedia</source>
+            <translation>多媒體簡訊</translation>
         </message>
     </context>
     <context>
@@ -3426,14 +3426,6 @@
             <translation>開啟輪巡</translation>
         </message>
         <message>
-            <source>BeginTime:</source>
-            <translation>開始時間：</translation>
-        </message>
-        <message>
-            <source>EndTime:</source>
-            <translation>結束時間：</translation>
-        </message>
-        <message>
             <source>Type:</source>
             <translation>類型：</translation>
         </message>
@@ -3504,6 +3496,14 @@
         <message>
             <source>View Name : %1</source>
             <translation>檢視名稱：%1</translation>
+        </message>
+        <message>
+            <source>Begin Time:</source>
+            <translation>開始時間：</translation>
+        </message>
+        <message>
+            <source>End Time:</source>
+            <translation>結束時間：</translation>
         </message>
     </context>
     <context>
@@ -4120,10 +4120,6 @@
             <translation>帳號類型：</translation>
         </message>
         <message>
-            <source>UserName:</source>
-            <translation>使用者名稱：</translation>
-        </message>
-        <message>
             <source>Password:</source>
             <translation>密碼：</translation>
         </message>
@@ -4150,6 +4146,17 @@
         <message>
             <source>Identification failed: user is empty!</source>
             <translation>驗證失敗：使用者名稱為空！</translation>
+        </message>
+        <message>
+            <source>User Name:</source>
+            <translation>使用者名稱：</translation>
+        </message>
+    </context>
+    <context>
+        <name>CMainTab</name>
+        <message>
+            <source>Close</source>
+            <translation>關閉</translation>
         </message>
     </context>
     <context>
@@ -4407,10 +4414,6 @@
             <translation>閘道</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
-        </message>
-        <message>
             <source>admin</source>
             <translation>admin</translation>
         </message>
@@ -4429,6 +4432,10 @@
         <message>
             <source>Success!</source>
             <translation>成功！</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
         </message>
     </context>
     <context>
@@ -4512,16 +4519,16 @@
             <translation>伺服器連接埠</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>密碼</translation>
         </message>
         <message>
             <source>OK</source>
             <translation>確定</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
         </message>
     </context>
     <context>
@@ -4610,12 +4617,12 @@
             <translation>更新間隔</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>密碼</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
         </message>
     </context>
     <context>
@@ -4652,10 +4659,6 @@
             <translation>啟用</translation>
         </message>
         <message>
-            <source>SerialNO</source>
-            <translation>序號</translation>
-        </message>
-        <message>
             <source>Server Address</source>
             <translation>伺服器位址</translation>
         </message>
@@ -4664,12 +4667,16 @@
             <translation>伺服器連接埠</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>密碼</translation>
+        </message>
+        <message>
+            <source>Serial No.</source>
+            <translation>序號</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
         </message>
     </context>
     <context>
@@ -4687,12 +4694,12 @@
             <translation>網域</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>密碼</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
         </message>
     </context>
     <context>
@@ -4717,16 +4724,16 @@
             <translation>伺服器連接埠</translation>
         </message>
         <message>
-            <source>Heart</source>
+            <source>Password</source>
+            <translation>密碼</translation>
+        </message>
+        <message>
+            <source>Heartbeat Interval</source>
             <translation>心跳</translation>
         </message>
         <message>
-            <source>UserName</source>
+            <source>User Name</source>
             <translation>使用者名稱</translation>
-        </message>
-        <message>
-            <source>Password</source>
-            <translation>密碼</translation>
         </message>
     </context>
     <context>
@@ -4750,10 +4757,6 @@
         <message>
             <source>This Server Need Safe Connection</source>
             <translation>此伺服器需要安全連線</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
         </message>
         <message>
             <source>Password</source>
@@ -4787,6 +4790,10 @@
             <source>Checking Failed!</source>
             <translation>檢查失敗！</translation>
         </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
+        </message>
     </context>
     <context>
         <name>CNetFTPConfig</name>
@@ -4807,16 +4814,8 @@
             <translation>匿名</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>密碼</translation>
-        </message>
-        <message>
-            <source>Max File Len</source>
-            <translation>檔案大小上限</translation>
         </message>
         <message>
             <source>MB</source>
@@ -4825,6 +4824,14 @@
         <message>
             <source>Remote Path</source>
             <translation>遠端路徑</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
+        </message>
+        <message>
+            <source>Max File Size</source>
+            <translation>檔案大小上限</translation>
         </message>
     </context>
     <context>
@@ -4862,18 +4869,6 @@
             <translation>IP</translation>
         </message>
         <message>
-            <source>IP is HostIP!</source>
-            <translation>此 IP 為本機 IP！</translation>
-        </message>
-        <message>
-            <source>IP is existed in BannedList !</source>
-            <translation>此 IP 已在黑名單中！</translation>
-        </message>
-        <message>
-            <source>IP is existed in TrustList !</source>
-            <translation>此 IP 已在白名單中！</translation>
-        </message>
-        <message>
             <source>The list is full!</source>
             <translation>清單已滿！</translation>
         </message>
@@ -4882,8 +4877,20 @@
             <translation>請選擇一項！</translation>
         </message>
         <message>
-            <source>Please input IpAdress</source>
+            <source>Enter an IP address</source>
             <translation>請輸入 IP 位址</translation>
+        </message>
+        <message>
+            <source>That is the device's own IP address!</source>
+            <translation>此 IP 為本機 IP！</translation>
+        </message>
+        <message>
+            <source>The IP address is in the block list!</source>
+            <translation>此 IP 已在黑名單中！</translation>
+        </message>
+        <message>
+            <source>The IP address is in the trusted list!</source>
+            <translation>此 IP 已在白名單中！</translation>
         </message>
     </context>
     <context>
@@ -4891,10 +4898,6 @@
         <message>
             <source>Enable</source>
             <translation>啟用</translation>
-        </message>
-        <message>
-            <source>TransferPro</source>
-            <translation>傳輸協定</translation>
         </message>
         <message>
             <source>Port</source>
@@ -4907,6 +4910,10 @@
         <message>
             <source>Address</source>
             <translation>位址</translation>
+        </message>
+        <message>
+            <source>Transfer Protocol</source>
+            <translation>傳輸協定</translation>
         </message>
     </context>
     <context>
@@ -4940,28 +4947,12 @@
             <translation>自訂</translation>
         </message>
         <message>
-            <source>NetISP</source>
-            <translation>網路業者</translation>
-        </message>
-        <message>
-            <source>DeviceName</source>
-            <translation>裝置名稱</translation>
-        </message>
-        <message>
             <source>Port</source>
             <translation>連接埠</translation>
         </message>
         <message>
-            <source>DomionID</source>
-            <translation>網域 ID</translation>
-        </message>
-        <message>
             <source>ID</source>
             <translation>ID</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
         </message>
         <message>
             <source>Password</source>
@@ -4972,16 +4963,32 @@
             <translation>IP</translation>
         </message>
         <message>
-            <source>NetService</source>
-            <translation>網路服務</translation>
-        </message>
-        <message>
             <source>Media Mode</source>
             <translation>媒體模式</translation>
         </message>
         <message>
             <source>Playback Mode</source>
             <translation>回放模式</translation>
+        </message>
+        <message>
+            <source>ISP</source>
+            <translation>網路業者</translation>
+        </message>
+        <message>
+            <source>Device Name</source>
+            <translation>裝置名稱</translation>
+        </message>
+        <message>
+            <source>Domain ID</source>
+            <translation>網域 ID</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
+        </message>
+        <message>
+            <source>Network Service</source>
+            <translation>網路服務</translation>
         </message>
     </context>
     <context>
@@ -5176,16 +5183,16 @@
             <translation>伺服器連接埠</translation>
         </message>
         <message>
-            <source>BoxID</source>
-            <translation>盒子 ID</translation>
-        </message>
-        <message>
             <source>MaxSub</source>
             <translation>最大訂閱數</translation>
         </message>
         <message>
             <source>Clear</source>
             <translation>清除</translation>
+        </message>
+        <message>
+            <source>Box ID</source>
+            <translation>盒子 ID</translation>
         </message>
     </context>
     <context>
@@ -5195,16 +5202,16 @@
             <translation>啟用</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>密碼</translation>
         </message>
         <message>
             <source>IP</source>
             <translation>IP</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
         </message>
     </context>
     <context>
@@ -5214,19 +5221,19 @@
             <translation>啟用</translation>
         </message>
         <message>
-            <source>PhoneNum1</source>
+            <source>Phone Number 1</source>
             <translation>電話號碼 1</translation>
         </message>
         <message>
-            <source>PhoneNum2</source>
+            <source>Phone Number 2</source>
             <translation>電話號碼 2</translation>
         </message>
         <message>
-            <source>PhoneNum3</source>
+            <source>Phone Number 3</source>
             <translation>電話號碼 3</translation>
         </message>
         <message>
-            <source>SendTimes</source>
+            <source>Send Times</source>
             <translation>傳送次數</translation>
         </message>
     </context>
@@ -5237,31 +5244,31 @@
             <translation>啟用</translation>
         </message>
         <message>
-            <source>PhoneNum1</source>
+            <source>Phone Number 1</source>
             <translation>電話號碼 1</translation>
         </message>
         <message>
-            <source>PhoneNum2</source>
+            <source>Phone Number 2</source>
             <translation>電話號碼 2</translation>
         </message>
         <message>
-            <source>PhoneNum3</source>
+            <source>Phone Number 3</source>
             <translation>電話號碼 3</translation>
         </message>
         <message>
-            <source>GateWayDomain</source>
+            <source>Gateway Domain</source>
             <translation>閘道網域</translation>
         </message>
         <message>
-            <source>GateWayPort</source>
+            <source>Gateway Port</source>
             <translation>閘道連接埠</translation>
         </message>
         <message>
-            <source>MmscDomain</source>
+            <source>MMSC Domain</source>
             <translation>多媒體簡訊中心網域</translation>
         </message>
         <message>
-            <source>MmscPort</source>
+            <source>MMSC Port</source>
             <translation>多媒體簡訊中心連接埠</translation>
         </message>
     </context>
@@ -5283,59 +5290,59 @@
             <translation>啟用</translation>
         </message>
         <message>
-            <source>SerSerialNo</source>
-            <translation>伺服器序號</translation>
-        </message>
-        <message>
-            <source>SerDNS</source>
-            <translation>伺服器 DNS</translation>
-        </message>
-        <message>
-            <source>SerIP</source>
-            <translation>伺服器 IP</translation>
-        </message>
-        <message>
-            <source>SerPort</source>
-            <translation>伺服器連接埠</translation>
-        </message>
-        <message>
-            <source>DevNo</source>
-            <translation>裝置編號</translation>
-        </message>
-        <message>
-            <source>RegPasswd</source>
-            <translation>註冊密碼</translation>
-        </message>
-        <message>
-            <source>LocalSer</source>
-            <translation>本機服務</translation>
-        </message>
-        <message>
-            <source>RegEffect</source>
-            <translation>註冊有效期</translation>
-        </message>
-        <message>
-            <source>HeartBeat</source>
-            <translation>心跳</translation>
-        </message>
-        <message>
             <source>Channel</source>
             <translation>通道</translation>
-        </message>
-        <message>
-            <source>ChanSerialNo</source>
-            <translation>通道序號</translation>
-        </message>
-        <message>
-            <source>AlarmLevel</source>
-            <translation>警報等級</translation>
         </message>
         <message>
             <source>Alarm</source>
             <translation>警報</translation>
         </message>
         <message>
-            <source>AlarmSerialNo</source>
+            <source>Server Serial No.</source>
+            <translation>伺服器序號</translation>
+        </message>
+        <message>
+            <source>Server DNS</source>
+            <translation>伺服器 DNS</translation>
+        </message>
+        <message>
+            <source>Server IP</source>
+            <translation>伺服器 IP</translation>
+        </message>
+        <message>
+            <source>Server Port</source>
+            <translation>伺服器連接埠</translation>
+        </message>
+        <message>
+            <source>Device No.</source>
+            <translation>裝置編號</translation>
+        </message>
+        <message>
+            <source>Registration Password</source>
+            <translation>註冊密碼</translation>
+        </message>
+        <message>
+            <source>Local Server</source>
+            <translation>本機服務</translation>
+        </message>
+        <message>
+            <source>Registration Validity</source>
+            <translation>註冊有效期</translation>
+        </message>
+        <message>
+            <source>Heartbeat</source>
+            <translation>心跳</translation>
+        </message>
+        <message>
+            <source>Channel Serial No.</source>
+            <translation>通道序號</translation>
+        </message>
+        <message>
+            <source>Alarm Level</source>
+            <translation>警報等級</translation>
+        </message>
+        <message>
+            <source>Alarm Serial No.</source>
             <translation>警報序號</translation>
         </message>
     </context>
@@ -5368,18 +5375,6 @@
         <message>
             <source>Adaptive</source>
             <translation>自動調適</translation>
-        </message>
-        <message>
-            <source>QualityPre</source>
-            <translation>畫質優先</translation>
-        </message>
-        <message>
-            <source>FluencyPre</source>
-            <translation>流暢優先</translation>
-        </message>
-        <message>
-            <source>TransMission</source>
-            <translation>傳輸策略</translation>
         </message>
         <message>
             <source>IP address error</source>
@@ -5441,6 +5436,18 @@
             <source>%1 and %2 are the same</source>
             <translation>%1與%2相同</translation>
         </message>
+        <message>
+            <source>Quality First</source>
+            <translation>畫質優先</translation>
+        </message>
+        <message>
+            <source>Fluency First</source>
+            <translation>流暢優先</translation>
+        </message>
+        <message>
+            <source>Transmission</source>
+            <translation>傳輸策略</translation>
+        </message>
     </context>
     <context>
         <name>CNetUPNPConfig</name>
@@ -5476,10 +5483,6 @@
             <translation>啟用</translation>
         </message>
         <message>
-            <source>ServerName</source>
-            <translation>伺服器名稱</translation>
-        </message>
-        <message>
             <source>Port</source>
             <translation>連接埠</translation>
         </message>
@@ -5488,16 +5491,20 @@
             <translation>IP</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>密碼</translation>
         </message>
         <message>
             <source>Address</source>
             <translation>位址</translation>
+        </message>
+        <message>
+            <source>Server Name</source>
+            <translation>伺服器名稱</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
         </message>
     </context>
     <context>
@@ -5531,10 +5538,6 @@
             <translation>ASCII</translation>
         </message>
         <message>
-            <source>Encryp Type</source>
-            <translation>加密類型</translation>
-        </message>
-        <message>
             <source>Key Type</source>
             <translation>金鑰類型</translation>
         </message>
@@ -5547,24 +5550,12 @@
             <translation>IP</translation>
         </message>
         <message>
-            <source>SubMask</source>
-            <translation>子網路遮罩</translation>
-        </message>
-        <message>
-            <source>Default GateWay</source>
-            <translation>預設閘道</translation>
-        </message>
-        <message>
             <source>Good</source>
             <translation>佳</translation>
         </message>
         <message>
             <source>Excellent</source>
             <translation>極佳</translation>
-        </message>
-        <message>
-            <source>SetGatewayFailed!</source>
-            <translation>設定閘道失敗！</translation>
         </message>
         <message>
             <source>Authentication</source>
@@ -5585,6 +5576,22 @@
         <message>
             <source>No Signal</source>
             <translation>無訊號</translation>
+        </message>
+        <message>
+            <source>Encryption Type</source>
+            <translation>加密類型</translation>
+        </message>
+        <message>
+            <source>Subnet Mask</source>
+            <translation>子網路遮罩</translation>
+        </message>
+        <message>
+            <source>Default Gateway</source>
+            <translation>預設閘道</translation>
+        </message>
+        <message>
+            <source>Setting the gateway failed!</source>
+            <translation>設定閘道失敗！</translation>
         </message>
     </context>
     <context>
@@ -5613,28 +5620,28 @@
             <translation>啟用</translation>
         </message>
         <message>
-            <source>MainAddress</source>
-            <translation>主要位址</translation>
-        </message>
-        <message>
-            <source>MainPort</source>
-            <translation>主要連接埠</translation>
-        </message>
-        <message>
-            <source>ExtraAddress</source>
-            <translation>備用位址</translation>
-        </message>
-        <message>
-            <source>ExtraPort</source>
-            <translation>備用連接埠</translation>
-        </message>
-        <message>
             <source>AddressTips</source>
             <translation>位址提示</translation>
         </message>
         <message>
             <source>PortTips</source>
             <translation>連接埠提示</translation>
+        </message>
+        <message>
+            <source>Main Address</source>
+            <translation>主要位址</translation>
+        </message>
+        <message>
+            <source>Main Port</source>
+            <translation>主要連接埠</translation>
+        </message>
+        <message>
+            <source>Extra Address</source>
+            <translation>備用位址</translation>
+        </message>
+        <message>
+            <source>Extra Port</source>
+            <translation>備用連接埠</translation>
         </message>
     </context>
     <context>
@@ -6136,14 +6143,6 @@
             <translation>全部</translation>
         </message>
         <message>
-            <source>IOAlarm</source>
-            <translation>I/O 警報</translation>
-        </message>
-        <message>
-            <source>MotionAlarm</source>
-            <translation>移動偵測警報</translation>
-        </message>
-        <message>
             <source>Regular</source>
             <translation>一般</translation>
         </message>
@@ -6195,6 +6194,14 @@
             <source>Channel %1: no record file</source>
             <translation>通道 %1：沒有錄影檔</translation>
         </message>
+        <message>
+            <source>IO Alarm</source>
+            <translation>I/O 警報</translation>
+        </message>
+        <message>
+            <source>Motion Alarm</source>
+            <translation>移動偵測警報</translation>
+        </message>
     </context>
     <context>
         <name>CPlaybackRecordTime</name>
@@ -6220,14 +6227,6 @@
         <message>
             <source>All</source>
             <translation>全部</translation>
-        </message>
-        <message>
-            <source>IOAlarm</source>
-            <translation>I/O 警報</translation>
-        </message>
-        <message>
-            <source>MotionAlarm</source>
-            <translation>移動偵測警報</translation>
         </message>
         <message>
             <source>Regular</source>
@@ -6260,6 +6259,14 @@
         <message>
             <source>Select Some Channels Please!</source>
             <translation>請選擇通道！</translation>
+        </message>
+        <message>
+            <source>IO Alarm</source>
+            <translation>I/O 警報</translation>
+        </message>
+        <message>
+            <source>Motion Alarm</source>
+            <translation>移動偵測警報</translation>
         </message>
     </context>
     <context>
@@ -6633,10 +6640,6 @@
             <translation>儲存</translation>
         </message>
         <message>
-            <source>UnConfig</source>
-            <translation>未設定</translation>
-        </message>
-        <message>
             <source>Device is  not login,.And can not add.</source>
             <translation>裝置未登入，無法新增。</translation>
         </message>
@@ -6699,6 +6702,10 @@
         <message>
             <source>Cloud ID</source>
             <translation>雲端 ID</translation>
+        </message>
+        <message>
+            <source>Not Configured</source>
+            <translation>未設定</translation>
         </message>
     </context>
     <context>
@@ -6858,10 +6865,6 @@
             <translation>警報</translation>
         </message>
         <message>
-            <source>MotionAlarm</source>
-            <translation>移動偵測警報</translation>
-        </message>
-        <message>
             <source>Week Plan</source>
             <translation>週排程</translation>
         </message>
@@ -6936,6 +6939,10 @@
         <message>
             <source>Time config has changed!Whether to save?</source>
             <translation>時間設定已變更！是否儲存？</translation>
+        </message>
+        <message>
+            <source>Motion Alarm</source>
+            <translation>移動偵測警報</translation>
         </message>
     </context>
     <context>
@@ -7127,20 +7134,8 @@
     <context>
         <name>CRemoteChannelCfgPanel</name>
         <message>
-            <source>CofigureName</source>
-            <translation>設定名稱</translation>
-        </message>
-        <message>
-            <source>DeviceType</source>
-            <translation>裝置類型</translation>
-        </message>
-        <message>
             <source>Protocal</source>
             <translation>通訊協定</translation>
-        </message>
-        <message>
-            <source>RemoteChannel</source>
-            <translation>遠端通道</translation>
         </message>
         <message>
             <source>Stream</source>
@@ -7153,14 +7148,6 @@
         <message>
             <source>Port</source>
             <translation>連接埠</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
-        </message>
-        <message>
-            <source>PassWord</source>
-            <translation>密碼</translation>
         </message>
         <message>
             <source>Ok</source>
@@ -7186,6 +7173,26 @@
             <source>Remote Channels</source>
             <translation>遠端通道設定</translation>
         </message>
+        <message>
+            <source>Configuration Name</source>
+            <translation>設定名稱</translation>
+        </message>
+        <message>
+            <source>Device Type</source>
+            <translation>裝置類型</translation>
+        </message>
+        <message>
+            <source>Remote Channel</source>
+            <translation>遠端通道</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>密碼</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteChannelDlg</name>
@@ -7194,20 +7201,8 @@
             <translation>遠端通道設定</translation>
         </message>
         <message>
-            <source>CfgName</source>
-            <translation>設定名稱</translation>
-        </message>
-        <message>
-            <source>DevType</source>
-            <translation>裝置類型</translation>
-        </message>
-        <message>
             <source>Protocol</source>
             <translation>通訊協定</translation>
-        </message>
-        <message>
-            <source>RemoteChannel</source>
-            <translation>遠端通道</translation>
         </message>
         <message>
             <source>Stream</source>
@@ -7216,18 +7211,6 @@
         <message>
             <source>IPAddress</source>
             <translation>IP 位址</translation>
-        </message>
-        <message>
-            <source>NetConfig</source>
-            <translation>網路設定</translation>
-        </message>
-        <message>
-            <source>PortNum</source>
-            <translation>連接埠</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
         </message>
         <message>
             <source>Password</source>
@@ -7290,20 +7273,8 @@
             <translation>NAT</translation>
         </message>
         <message>
-            <source>MainStream</source>
-            <translation>主串流</translation>
-        </message>
-        <message>
-            <source>ExtStream</source>
-            <translation>輔串流</translation>
-        </message>
-        <message>
             <source>All</source>
             <translation>全部</translation>
-        </message>
-        <message>
-            <source>SeriesID</source>
-            <translation>序號</translation>
         </message>
         <message>
             <source>MACAddress</source>
@@ -7321,6 +7292,42 @@
             <source>chConfig%1</source>
             <translation>通道設定 %1</translation>
         </message>
+        <message>
+            <source>Configuration Name</source>
+            <translation>設定名稱</translation>
+        </message>
+        <message>
+            <source>Device Type</source>
+            <translation>裝置類型</translation>
+        </message>
+        <message>
+            <source>Remote Channel</source>
+            <translation>遠端通道</translation>
+        </message>
+        <message>
+            <source>Network Settings</source>
+            <translation>網路設定</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>連接埠</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
+        </message>
+        <message>
+            <source>Main Stream</source>
+            <translation>主串流</translation>
+        </message>
+        <message>
+            <source>Extra Stream</source>
+            <translation>輔串流</translation>
+        </message>
+        <message>
+            <source>Serial No.</source>
+            <translation>序號</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteNetSetDlg</name>
@@ -7331,14 +7338,6 @@
         <message>
             <source>IPAddress</source>
             <translation>IP 位址</translation>
-        </message>
-        <message>
-            <source>NetMask</source>
-            <translation>子網路遮罩</translation>
-        </message>
-        <message>
-            <source>DefaultGateWay</source>
-            <translation>預設閘道</translation>
         </message>
         <message>
             <source>Auto</source>
@@ -7363,6 +7362,14 @@
         <message>
             <source>Gateway address error</source>
             <translation>閘道位址錯誤</translation>
+        </message>
+        <message>
+            <source>Subnet Mask</source>
+            <translation>子網路遮罩</translation>
+        </message>
+        <message>
+            <source>Default Gateway</source>
+            <translation>預設閘道</translation>
         </message>
     </context>
     <context>
@@ -7494,7 +7501,7 @@
             <translation>警報</translation>
         </message>
         <message>
-            <source>TimeSection%1</source>
+            <source>Period %1</source>
             <translation>時段 %1</translation>
         </message>
     </context>
@@ -7659,10 +7666,6 @@
     <context>
         <name>CSystemConfig</name>
         <message>
-            <source>TimeZone</source>
-            <translation>時區</translation>
-        </message>
-        <message>
             <source>DST</source>
             <translation>夏令時間</translation>
         </message>
@@ -7693,14 +7696,6 @@
         <message>
             <source>12H</source>
             <translation>12 小時制</translation>
-        </message>
-        <message>
-            <source>StopRecord</source>
-            <translation>停止錄影</translation>
-        </message>
-        <message>
-            <source>OverWrite</source>
-            <translation>覆寫</translation>
         </message>
         <message>
             <source>Minutes</source>
@@ -7862,6 +7857,18 @@
             <source>Dutch</source>
             <translation>荷蘭語</translation>
         </message>
+        <message>
+            <source>Time Zone</source>
+            <translation>時區</translation>
+        </message>
+        <message>
+            <source>Stop Recording</source>
+            <translation>停止錄影</translation>
+        </message>
+        <message>
+            <source>Overwrite</source>
+            <translation>覆寫</translation>
+        </message>
     </context>
     <context>
         <name>CSystemConfigWidget</name>
@@ -8003,6 +8010,22 @@
             <source>please stop tour first</source>
             <translation>請先停止輪巡</translation>
         </message>
+        <message>
+            <source>Prompt</source>
+            <translation>提示</translation>
+        </message>
+        <message>
+            <source>Delete the tour project "%1"?</source>
+            <translation>確定要刪除輪巡方案「%1」嗎？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
     </context>
     <context>
         <name>CTourNodeWidget</name>
@@ -8013,6 +8036,10 @@
         <message>
             <source>%1, stay %2 s</source>
             <translation>%1，停留 %2 秒</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>刪除</translation>
         </message>
     </context>
     <context>
@@ -8245,14 +8272,6 @@
     <context>
         <name>CUserManagerAddGroup</name>
         <message>
-            <source>GroupName</source>
-            <translation>群組名稱</translation>
-        </message>
-        <message>
-            <source>SelectAll</source>
-            <translation>全選</translation>
-        </message>
-        <message>
             <source>Group</source>
             <translation>群組</translation>
         </message>
@@ -8268,6 +8287,14 @@
             <source>A group name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
             <translation>群組名稱不能為空，不能包含 . [ ] % " 或 \，也不能以 &amp; 開頭</translation>
         </message>
+        <message>
+            <source>Group Name</source>
+            <translation>群組名稱</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>全選</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerAddUser</name>
@@ -8278,22 +8305,6 @@
         <message>
             <source>Sharable</source>
             <translation>可共用</translation>
-        </message>
-        <message>
-            <source>SelectAll</source>
-            <translation>全選</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
-        </message>
-        <message>
-            <source>UserPassword</source>
-            <translation>密碼</translation>
-        </message>
-        <message>
-            <source>ConfirmPassword</source>
-            <translation>確認密碼</translation>
         </message>
         <message>
             <source>Memo</source>
@@ -8310,6 +8321,22 @@
         <message>
             <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
             <translation>使用者名稱不能為空，不能包含 . [ ] % " 或 \，也不能以 &amp; 開頭</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>全選</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>密碼</translation>
+        </message>
+        <message>
+            <source>Confirm Password</source>
+            <translation>確認密碼</translation>
         </message>
     </context>
     <context>
@@ -8578,12 +8605,12 @@
             <translation>群組</translation>
         </message>
         <message>
-            <source>GroupName</source>
-            <translation>群組名稱</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>確定</translation>
+        </message>
+        <message>
+            <source>Group Name</source>
+            <translation>群組名稱</translation>
         </message>
     </context>
     <context>
@@ -8591,10 +8618,6 @@
         <message>
             <source>The New Password is not the same with the Confirm Password !</source>
             <translation>新密碼與確認密碼不一致！</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
         </message>
         <message>
             <source>Old Password</source>
@@ -8612,20 +8635,16 @@
             <source>OK</source>
             <translation>確定</translation>
         </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerModifyUser</name>
         <message>
             <source>Sharable</source>
             <translation>可共用</translation>
-        </message>
-        <message>
-            <source>SelectAll</source>
-            <translation>全選</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
         </message>
         <message>
             <source>User</source>
@@ -8646,6 +8665,14 @@
         <message>
             <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
             <translation>使用者名稱不能為空，不能包含 . [ ] % " 或 \，也不能以 &amp; 開頭</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>全選</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
         </message>
     </context>
     <context>

@@ -102,7 +102,7 @@ CEventLinkageWidget::CEventLinkageWidget(const Options& options, QWidget* parent
         widgets << delay << edit << seconds;
     };
 
-    channelRow(QT_TR_NOOP("AlarmOut"), "labelAlarmOut", "comboBoxAlarmOutChannel", "checkBoxEnableAlarmOut",
+    channelRow(QT_TR_NOOP("Alarm Output"), "labelAlarmOut", "comboBoxAlarmOutChannel", "checkBoxEnableAlarmOut",
                m_alarmOutList, m_alarmOutEnable, m_alarmOutRow);
     delayColumns("labelDelayAlarmOut", "lineEditAlarmOutDelay", "labelSecondAlarmOut", 3000, m_alarmOutDelay,
                  m_alarmOutRow);
@@ -142,10 +142,10 @@ CEventLinkageWidget::CEventLinkageWidget(const Options& options, QWidget* parent
     addSwitch(QT_TR_NOOP("Buzzer"), "labelBuzzer", "comboBoxBuzzer", rows[1]);
     addSwitch(QT_TR_NOOP("FTP"), "labelFTP", "comboBoxFTP", rows[1]);
     if (options.mobileAndMultiMedia)
-        addSwitch(QT_TR_NOOP("MobileMsg"), "labelMobileMsg", "comboBoxMobileMsg", rows[1]);
+        addSwitch(QT_TR_NOOP("Mobile Message"), "labelMobileMsg", "comboBoxMobileMsg", rows[1]);
     addSwitch(QT_TR_NOOP("Phone Report"), "labelPMS", "comboBoxPhoneReport", rows[2]);
     if (options.mobileAndMultiMedia)
-        addSwitch(QT_TR_NOOP("MultiMedia"), "labelMultiMedia", "comboBoxMultiMedia", rows[2]);
+        addSwitch(QT_TR_NOOP("Multimedia"), "labelMultiMedia", "comboBoxMultiMedia", rows[2]);
     for (QHBoxLayout* r : rows)
         r->addStretch(1);
     m_grid->setColumnStretch(7, 1);

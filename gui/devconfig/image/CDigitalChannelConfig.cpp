@@ -110,7 +110,7 @@ CDigitalChannelConfig::CDigitalChannelConfig(QWidget* parent)
     grid->addWidget(label("labelMode", tr("Mode")), 2, 0);
     m_mode = combo("comboBoxMode");
     grid->addWidget(m_mode, 2, 1);
-    m_tourLabel = label("labelTourTime", tr("TourTime"));
+    m_tourLabel = label("labelTourTime", tr("Tour Time"));
     grid->addWidget(m_tourLabel, 2, 2);
     auto* tourBox = new QHBoxLayout;
     m_tourTime = new QLineEdit(this);
@@ -123,7 +123,7 @@ CDigitalChannelConfig::CDigitalChannelConfig(QWidget* parent)
     grid->addLayout(tourBox, 2, 3);
     grid->setColumnStretch(4, 1);
 
-    auto* caption = new QLabel(tr("NetConfigList"), this);
+    auto* caption = new QLabel(tr("Network Configurations"), this);
     caption->setObjectName(QStringLiteral("labelNetConfigList"));
     caption->setAlignment(Qt::AlignCenter);
     grid->addWidget(caption, 3, 0, 1, 5);

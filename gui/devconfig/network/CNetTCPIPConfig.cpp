@@ -122,9 +122,9 @@ void CNetTCPIPConfig::fillConfig()
     m_interfaces->addItem(tr("Wired Interface"));
     m_interfaces->setEnabled(false);
     m_policy->clear();
-    m_policy->addItems({tr("Adaptive"), tr("QualityPre"), tr("FluencyPre")});
+    m_policy->addItems({tr("Adaptive"), tr("Quality First"), tr("Fluency First")});
     if (g_nCurrentDeviceType == 2)
-        m_policy->addItem(tr("TransMission"));
+        m_policy->addItem(tr("Transmission"));
     CFieldBinding::fill(view(), m_rows);
     onEnableDHCP(m_dhcp->checkState());
     m_mac->setText(view().text(Mac, kMacWidth));

@@ -4,6 +4,7 @@
 #include "app/DataRoot.h"
 #include "devconfig/frame/ConfigContext.h"
 #include "devconfig/frame/ConfigPageHelpers.h"
+#include "shell/CFileChooser.h"
 #include "shell/FancyMessageBox.h"
 
 #include <QCheckBox>
@@ -244,12 +245,12 @@ QString COtherToolFunctionConfig::choose(Choice choice)
         return m_chooser(choice);
     switch (choice) {
     case Choice::ExportFolder:
-        return QFileDialog::getExistingDirectory(this, tr("Export Config File"), QStringLiteral("/"),
-                                                 QFileDialog::ShowDirsOnly);
+        return CFileChooser::existingFolder(this, tr("Export Config File"), QStringLiteral("/"),
+                                            QFileDialog::ShowDirsOnly);
     case Choice::ImportFile:
-        return QFileDialog::getOpenFileName(this, tr("Import Config File"), QStringLiteral("/"), tr("Cfg (*.cfg)"));
+        return CFileChooser::openFile(this, tr("Import Config File"), QStringLiteral("/"), tr("Cfg (*.cfg)"));
     case Choice::UpgradeFile:
-        return QFileDialog::getOpenFileName(this, tr("Upgrade File"), QStringLiteral("/"), tr("Bin (*.bin)"));
+        return CFileChooser::openFile(this, tr("Upgrade File"), QStringLiteral("/"), tr("Bin (*.bin)"));
     }
     return QString();
 }

@@ -38,10 +38,10 @@ CUserManagerModifyUser::CUserManagerModifyUser(QWidget* parent)
     m_memo = AccountForm::textEdit("lineEditDescribe", 25, this);
     m_group = new QComboBox(this);
     m_group->setObjectName(QStringLiteral("comboBoxGroup"));
-    m_selectAll = AccountForm::checkBox(kContext, QT_TRANSLATE_NOOP("CUserManagerModifyUser", "SelectAll"),
+    m_selectAll = AccountForm::checkBox(kContext, QT_TRANSLATE_NOOP("CUserManagerModifyUser", "Select All"),
                                         "checkBoxSelectAll", this);
     fields->addWidget(
-        AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerModifyUser", "UserName"), "labelUserName", this), 0,
+        AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerModifyUser", "User Name"), "labelUserName", this), 0,
         0);
     fields->addWidget(m_user, 0, 1, 1, 2);
     fields->addWidget(

@@ -156,7 +156,7 @@ void CRecordPlanDeviceSetWidget::setUnconfiguredRow(int row)
         check->setCheckState(old->checkState());
     m_model->setItem(row, 0, check);
     m_model->setItem(row, 1, centredItem(tr("Plan Channel %1").arg(row + 1)));
-    m_model->setItem(row, 2, centredItem(tr("UnConfig")));
+    m_model->setItem(row, 2, centredItem(tr("Not Configured")));
     for (int c = 3; c < 6; ++c)
         m_model->setItem(row, c, centredItem(QString()));
 }

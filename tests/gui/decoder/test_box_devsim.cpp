@@ -169,7 +169,7 @@ TEST_F(DecoderBoxTest, TenDigitalOutputs)
     ASSERT_TRUE(box.setDecoder(big));
     ASSERT_EQ(box.windowCount(), 16);
     for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(box.cellText(i), i < 10 ? "Not Configured" : "UnEnable") << i;
+        EXPECT_EQ(box.cellText(i), i < 10 ? "Not Configured" : "Disabled") << i;
     auto channel = cameraChannel(0);
     ASSERT_TRUE(dropOnWidget(cell(box, 12), channel.get()));
     EXPECT_EQ(tip(), "Set channel failed, check channel is exist.");

@@ -437,11 +437,11 @@ TEST_F(NetServiceTest, IpFilterChecksListsAndSavesBothListsPacked)
         const char* text;
         const char* tip;
     } steps[] = {
-        {0, "", "Please input IpAdress"},
-        {0, "127.0.0.1", "IP is HostIP!"},
+        {0, "", "Enter an IP address"},
+        {0, "127.0.0.1", "That is the device's own IP address!"},
         {0, "127.0.0.7", ""},
-        {1, "127.0.0.7", "IP is existed in BannedList !"},
-        {0, "127.0.0.8", "IP is existed in TrustList !"},
+        {1, "127.0.0.7", "The IP address is in the block list!"},
+        {0, "127.0.0.8", "The IP address is in the trusted list!"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.text);
@@ -555,7 +555,7 @@ TEST_F(NetServiceTest, WifiSearchChoiceAndGatewayCheck)
     const long long before = writes();
     clearTip();
     page->onSaveConfig();
-    EXPECT_EQ(tip(), "SetGatewayFailed!");
+    EXPECT_EQ(tip(), "Setting the gateway failed!");
     settleConfiguration(box);
     EXPECT_EQ(writes(), before);
     gateway->setText(QStringLiteral("127.0.10.9"));

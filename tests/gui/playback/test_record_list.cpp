@@ -22,7 +22,7 @@ TEST(RecordTexts, SizesDurationsAndTypes)
         {59, "59 s"}, {60, "1 min"}, {3599, "59 min"}, {3600, "1 h"}, {7199, "1 h"}};
     for (const auto& d : durations)
         EXPECT_EQ(CPlaybackRecordList::durationText(d.first), QLatin1String(d.second)) << d.first;
-    EXPECT_EQ(CPlaybackRecordList::typeText(2), QStringLiteral("MotionAlarm"));
+    EXPECT_EQ(CPlaybackRecordList::typeText(2), QStringLiteral("Motion Alarm"));
     // A type the table does not know shows its number.
     EXPECT_EQ(CPlaybackRecordList::typeText(5), QStringLiteral("5"));
     EXPECT_EQ(CPlaybackRecordList::typeText(-1), QStringLiteral("-1"));

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QAbstractItemDelegate>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -131,6 +132,61 @@ public:
         painter->drawText(boundingRect(), Qt::AlignCenter, QStringLiteral("Gate:Channel1"));
     }
 };
+
+// A video cell's text as the idle cells drew it: white, over the light skin's
+// idle picture whose camera outline draws through the letters.
+class IdleCellText : public QWidget {
+public:
+    IdleCellText() { setFixedSize(300, 120); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(220, 226, 232));
+        painter.setPen(QPen(QColor(110, 150, 190), 4));
+        painter.drawRect(rect().adjusted(90, 30, -90, -30));
+        painter.drawEllipse(rect().center(), 25, 25);
+        QFont font = painter.font();
+        font.setPointSize(20);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("GATE0001 - CAM1"));
+    }
+};
+
+// A small button whose only content is an icon: a cross in `ink` on a face of
+// `face`.
+QToolButton* crossButton(const QColor& ink, const QColor& face)
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(QPen(ink, 2));
+    p.drawLine(4, 4, 11, 11);
+    p.drawLine(4, 11, 11, 4);
+    p.end();
+    auto* b = new QToolButton;
+    b->setIcon(QIcon(pm));
+    b->setFixedSize(20, 20);
+    b->setStyleSheet(QStringLiteral("border: none; background: %1;").arg(face.name()));
+    return b;
+}
+
+// A drop-down list of groups, its highlighted entry in `selection` on
+// `highlight`.
+QComboBox* groupCombo(const char* highlight, const char* selection)
+{
+    auto* combo = new QComboBox;
+    combo->addItems({QStringLiteral("Default Group"), QStringLiteral("Hall"), QStringLiteral("Yard")});
+    combo->setCurrentIndex(1);
+    combo->setStyleSheet(QStringLiteral("QComboBox { color: #202020; background: #ffffff; } "
+                                        "QComboBox QAbstractItemView { color: #202020; background: #ffffff; "
+                                        "selection-background-color: %1; selection-color: %2; }")
+                             .arg(QLatin1String(highlight), QLatin1String(selection)));
+    return combo;
+}
 
 QTableView* tableOf(const QString& header, const QString& cell, const QString& style)
 {
@@ -289,6 +345,25 @@ TEST(LegibilityCheck, FindsEachDefectInTheDrawnPixels)
              add(w, view);
          },
          {Kind::Cut}},
+        // A picture drawn through a text is no ink of the text: white on
+        // light grey stays unreadable over a blue outline.
+        {"a white cell text over a light idle picture that draws through it",
+         [&](QWidget* w) { add(w, new IdleCellText); },
+         {Kind::Contrast}},
+        // An icon alone must stand out as a mark (3:1), not merely be there.
+        {"a small button whose cross is faint on its face",
+         [&](QWidget* w) { add(w, crossButton(QColor(150, 150, 150), QColor(255, 255, 255))); },
+         {Kind::Empty}},
+        {"a small button whose cross stands out",
+         [&](QWidget* w) { add(w, crossButton(QColor(40, 48, 58), QColor(255, 255, 255))); },
+         {}},
+        // A drop-down list is read open, with its entry highlighted.
+        {"a drop-down list whose highlighted entry is dark on mid blue",
+         [&](QWidget* w) { add(w, groupCombo("#2763A8", "#26303A")); },
+         {Kind::Contrast}},
+        {"a drop-down list whose highlighted entry is white on dark blue",
+         [&](QWidget* w) { add(w, groupCombo("#1B467A", "#FFFFFF")); },
+         {}},
         {"a red label on a see-through plate over a light map",
          [&](QWidget* w) {
              auto* view = new QGraphicsView;

@@ -4,6 +4,7 @@
 #include "TourFixture.h"
 
 #include "GuiResources.h"
+#include "ModalAnswer.h"
 #include "OnDisplay.h"
 
 #include "app/CFuncWidgetManager.h"
@@ -106,8 +107,18 @@ TEST_F(TourConfigTest, NodesSixToARowFollowedByTheAddButton)
     EXPECT_EQ(cellOf(page.nodeGrid(), page.nodes().last()), qMakePair(2, 0));
     EXPECT_EQ(addCell(page), qMakePair(3, 1));
 
-    // Removing the third node moves the later ones back.
+    // Removing asks first: "No" (or closing the question) keeps the node.
     QPointer<CTourNodeWidget> third = page.nodes().value(3);
+    QString question;
+    answerNextModal(&page, 1, &question);
+    third->closeButton()->click();
+    EXPECT_EQ(question, QStringLiteral("Prompt|Delete the tour project \"C\"?"));
+    EXPECT_TRUE(page.nodes().contains(3));
+    answerNextModal(&page, -1);
+    third->closeButton()->click();
+    EXPECT_TRUE(page.nodes().contains(3));
+    // "Yes" removes it, and the later ones move back.
+    answerNextModal(&page, 0);
     third->closeButton()->click();
     EXPECT_FALSE(page.nodes().contains(3));
     Tamber_ProjectInfo back;
@@ -137,6 +148,7 @@ TEST_F(TourConfigTest, RemovingIsRefusedWhileATourRuns)
     {
         TourDbLock lock;
         ASSERT_TRUE(lock.locked);
+        answerNextModal(&page, 0);
         page.nodes().value(b)->closeButton()->click();
     }
     EXPECT_TRUE(page.nodes().contains(b));
@@ -144,6 +156,7 @@ TEST_F(TourConfigTest, RemovingIsRefusedWhileATourRuns)
     EXPECT_TRUE(stored(b, &back));
 
     // Otherwise the project and its node go.
+    answerNextModal(&page, 0);
     page.nodes().value(b)->closeButton()->click();
     EXPECT_FALSE(page.nodes().contains(b));
     EXPECT_FALSE(stored(b, &back));
