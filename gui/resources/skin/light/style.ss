@@ -314,7 +314,7 @@ QToolButton[objectName="AddTourNodeButton"] {
 QToolButton[objectName="AddTourNodeButton"]:hover {
     background-color: #Hover;
 }
-QLabel[objectName="ButtonPannelTip"], QLabel[objectName="Licence"] {
+QLabel[objectName="Licence"] {
     color: #StaticText;
 }
 QWidget[objectName="DesktopInfoTipWidget"] {
