@@ -142,8 +142,13 @@ for skin, idle, tint in (('default', (26, 34, 42, 255), CYAN), ('light', (220, 2
     png(root + 'buttons/preset_jump.png', 16, 16, shape(tri((3, 2), (3, 14), (14, 8)), tint, 16, 16))
     png(root + 'buttons/plus.png', 16, 16, shape(union(rect(7, 2, 9, 14), rect(2, 7, 14, 9)), tint, 16, 16))
     png(root + 'buttons/reduce.png', 16, 16, shape(rect(2, 7, 14, 9), tint, 16, 16))
-    png(root + 'buttons/ptz_start.png', 16, 16, shape(tri((4, 2), (4, 14), (14, 8)), GREEN, 16, 16))
-    png(root + 'buttons/ptz_stop.png', 16, 16, shape(rect(3, 3, 13, 13), RED, 16, 16))
+    # The start and stop marks stand out from the PTZ buttons' faces (grey in
+    # the dark skin, white in the light one) at 3:1 at least.
+    start = GREEN if skin == 'default' else (30, 130, 60, 255)
+    png(root + 'buttons/ptz_start.png', 16, 16, shape(tri((4, 2), (4, 14), (14, 8)), start, 16, 16))
+    # The stop mark: a lighter red on the dark skin's grey faces.
+    stop = (250, 90, 90, 255) if skin == 'default' else RED
+    png(root + 'buttons/ptz_stop.png', 16, 16, shape(rect(3, 3, 13, 13), stop, 16, 16))
     png(root + 'buttons/config.png', 16, 16, shape(minus(circle(8, 8, 6), circle(8, 8, 2.5)), tint, 16, 16))
     for name, f in (('image_narrow', rect(3, 7, 13, 9)), ('image_enlarg', union(rect(3, 7, 13, 9), rect(7, 3, 9, 13))),
                     ('iris_narrow', circle(8, 8, 3)), ('iris_enlarg', circle(8, 8, 6)),

@@ -1251,7 +1251,7 @@
             <translation>Сбросить</translation>
         </message>
         <message>
-            <source>SetDefault</source>
+            <source>Default</source>
             <translation>По умолчанию</translation>
         </message>
     </context>

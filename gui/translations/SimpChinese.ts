@@ -1251,7 +1251,7 @@
             <translation>重置</translation>
         </message>
         <message>
-            <source>SetDefault</source>
+            <source>Default</source>
             <translation>恢复默认</translation>
         </message>
     </context>

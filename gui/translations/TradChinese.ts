@@ -1251,7 +1251,7 @@
             <translation>重設</translation>
         </message>
         <message>
-            <source>SetDefault</source>
+            <source>Default</source>
             <translation>還原預設值</translation>
         </message>
     </context>

@@ -348,7 +348,11 @@ void CDeviceConfigWidget::onGetDeviceConfig(int type, QByteArray block)
             extra = DeviceConfig::alarmInReadExtra(record, m_channel);
     }
     // The core never writes the buffer; it only wants one of the type's size.
-    CGlobalLogic::instance()->getDeviceConfig(m_device, m_channel, type, block.data(), block.size(), extra);
+    const int sent = CGlobalLogic::instance()->getDeviceConfig(m_device, m_channel, type, block.data(), block.size(), extra);
+    // A read the core refuses is answered at once as failed: the page never
+    // waits for an answer that will not come.
+    if (sent != TAMBER_OK)
+        emit notifyUpdateConfigResult(type, sent < 0 ? sent : TAMBER_FAILED);
 }
 
 void CDeviceConfigWidget::onSaveDeviceConfig(int type, QByteArray block)

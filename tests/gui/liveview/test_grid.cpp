@@ -647,6 +647,28 @@ TEST(SplitBarTest, TheSplitInUseLooksApartFromTheButtonUnderThePointer)
         const auto fill = [](QAbstractButton* b) { return b->grab().toImage().pixelColor(2, 2); };
         EXPECT_NE(fill(inUse), fill(other)) << "the split in use is not filled";
         EXPECT_NE(fill(inUse), fill(hovered)) << "the button under the pointer looks like the split in use";
+        // The picture keeps its right and bottom edges inside the outline of
+        // the split in use.
+        const QImage picture(skinPath() + QStringLiteral("/buttons/split4.png"));
+        const QImage drawn = inUse->grab().toImage();
+        ASSERT_FALSE(picture.isNull());
+        const QRect at(QPoint((drawn.width() - picture.width()) / 2, (drawn.height() - picture.height()) / 2),
+                       picture.size());
+        int edge = 0, shown = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            if (qAlpha(picture.pixel(picture.width() - 1, y)) > 200) {
+                ++edge;
+                shown += drawn.pixelColor(at.right(), at.top() + y) != fill(inUse) ? 1 : 0;
+            }
+        }
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, picture.height() - 1)) > 200) {
+                ++edge;
+                shown += drawn.pixelColor(at.left() + x, at.bottom()) != fill(inUse) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(edge, 10);
+        EXPECT_EQ(shown, edge) << "the split picture loses its right or bottom edge";
         // It is outlined, though: the pointer is seen to rest on it.
         const QImage underPointer = hovered->grab().toImage();
         hovered->setAttribute(Qt::WA_UnderMouse, false);

@@ -68,6 +68,7 @@ TEST(FileChooserTest, TheListSpeaksTheProgramsLanguage)
     QFile file(dir.filePath(QStringLiteral("rec1.h264")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(1536, 'x'));
+    file.flush();
     const QDateTime when(QDate(2025, 12, 14), QTime(15, 45));
     ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
     file.close();

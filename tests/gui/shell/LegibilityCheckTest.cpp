@@ -144,7 +144,7 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), QColor(220, 226, 232));
-        painter.setPen(QPen(QColor(110, 150, 190), 4));
+        painter.setPen(QPen(QColor(40, 110, 160), 4));
         painter.drawRect(rect().adjusted(90, 30, -90, -30));
         painter.drawEllipse(rect().center(), 25, 25);
         QFont font = painter.font();
@@ -181,8 +181,9 @@ QComboBox* groupCombo(const char* highlight, const char* selection)
     auto* combo = new QComboBox;
     combo->addItems({QStringLiteral("Default Group"), QStringLiteral("Hall"), QStringLiteral("Yard")});
     combo->setCurrentIndex(1);
-    combo->setStyleSheet(QStringLiteral("QComboBox { color: #202020; background: #ffffff; } "
-                                        "QComboBox QAbstractItemView { color: #202020; background: #ffffff; "
+    // As the skins give it: the box's selection colours draw its list's
+    // highlighted entry.
+    combo->setStyleSheet(QStringLiteral("QComboBox { color: #202020; background: #ffffff; "
                                         "selection-background-color: %1; selection-color: %2; }")
                              .arg(QLatin1String(highlight), QLatin1String(selection)));
     return combo;

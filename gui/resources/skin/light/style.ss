@@ -43,7 +43,10 @@ QLineEdit, QComboBox, QSpinBox, QDateTimeEdit, QTextEdit, QPlainTextEdit {
     border: 1px solid #DarkBorder;
     border-radius: 2px;
     padding: 2px 4px;
-    selection-background-color: #Border;
+    /* Selected text, and the highlighted entry of a drop-down list: light
+       on the dark accent, readable at 4.5:1. */
+    selection-background-color: #Accent;
+    selection-color: #ButtonText;
 }
 QLineEdit:focus, QComboBox:focus, QSpinBox:focus {
     border-color: #Border;
