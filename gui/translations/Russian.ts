@@ -2542,14 +2542,6 @@
     <context>
         <name>CDownloadByTimeDialog</name>
         <message>
-            <source>begin time:</source>
-            <translation>Начало:</translation>
-        </message>
-        <message>
-            <source>end time:</source>
-            <translation>Конец:</translation>
-        </message>
-        <message>
             <source>Download</source>
             <translation>Загрузить</translation>
         </message>
@@ -2560,6 +2552,18 @@
         <message>
             <source>The begin time should be earlier than the end time!</source>
             <translation>Время начала должно быть раньше времени окончания!</translation>
+        </message>
+        <message>
+            <source>Download by Time</source>
+            <translation>Загрузка по времени</translation>
+        </message>
+        <message>
+            <source>Begin Time:</source>
+            <translation>Начало:</translation>
+        </message>
+        <message>
+            <source>End Time:</source>
+            <translation>Конец:</translation>
         </message>
     </context>
     <context>
@@ -2575,6 +2579,10 @@
         <message>
             <source>Cancel</source>
             <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Download Finished</source>
+            <translation>Загрузка завершена</translation>
         </message>
     </context>
     <context>
@@ -6552,6 +6560,13 @@
         </message>
     </context>
     <context>
+        <name>CRebootDialog</name>
+        <message>
+            <source>Reboot</source>
+            <translation>Перезагрузка</translation>
+        </message>
+    </context>
+    <context>
         <name>CRecordConfig</name>
         <message>
             <source>Redundancy</source>
@@ -7907,10 +7922,6 @@
             <translation>Дата сборки</translation>
         </message>
         <message>
-            <source>Run Status</source>
-            <translation>Время работы</translation>
-        </message>
-        <message>
             <source>Record Channels</source>
             <translation>Каналов записи</translation>
         </message>
@@ -7949,6 +7960,10 @@
         <message>
             <source>Connected</source>
             <translation>Подключено</translation>
+        </message>
+        <message>
+            <source>Running Time</source>
+            <translation>Время работы</translation>
         </message>
     </context>
     <context>

@@ -2542,14 +2542,6 @@
     <context>
         <name>CDownloadByTimeDialog</name>
         <message>
-            <source>begin time:</source>
-            <translation>开始时间：</translation>
-        </message>
-        <message>
-            <source>end time:</source>
-            <translation>结束时间：</translation>
-        </message>
-        <message>
             <source>Download</source>
             <translation>下载</translation>
         </message>
@@ -2560,6 +2552,18 @@
         <message>
             <source>The begin time should be earlier than the end time!</source>
             <translation>开始时间应早于结束时间！</translation>
+        </message>
+        <message>
+            <source>Download by Time</source>
+            <translation>按时间下载</translation>
+        </message>
+        <message>
+            <source>Begin Time:</source>
+            <translation>开始时间：</translation>
+        </message>
+        <message>
+            <source>End Time:</source>
+            <translation>结束时间：</translation>
         </message>
     </context>
     <context>
@@ -2575,6 +2579,10 @@
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
+        </message>
+        <message>
+            <source>Download Finished</source>
+            <translation>下载完成</translation>
         </message>
     </context>
     <context>
@@ -6552,6 +6560,13 @@
         </message>
     </context>
     <context>
+        <name>CRebootDialog</name>
+        <message>
+            <source>Reboot</source>
+            <translation>重启</translation>
+        </message>
+    </context>
+    <context>
         <name>CRecordConfig</name>
         <message>
             <source>Redundancy</source>
@@ -7907,10 +7922,6 @@
             <translation>编译时间</translation>
         </message>
         <message>
-            <source>Run Status</source>
-            <translation>运行状态</translation>
-        </message>
-        <message>
             <source>Record Channels</source>
             <translation>录像通道数</translation>
         </message>
@@ -7949,6 +7960,10 @@
         <message>
             <source>Connected</source>
             <translation>已连接</translation>
+        </message>
+        <message>
+            <source>Running Time</source>
+            <translation>运行时间</translation>
         </message>
     </context>
     <context>

@@ -2542,14 +2542,6 @@
     <context>
         <name>CDownloadByTimeDialog</name>
         <message>
-            <source>begin time:</source>
-            <translation>開始時間：</translation>
-        </message>
-        <message>
-            <source>end time:</source>
-            <translation>結束時間：</translation>
-        </message>
-        <message>
             <source>Download</source>
             <translation>下載</translation>
         </message>
@@ -2560,6 +2552,18 @@
         <message>
             <source>The begin time should be earlier than the end time!</source>
             <translation>開始時間必須早於結束時間！</translation>
+        </message>
+        <message>
+            <source>Download by Time</source>
+            <translation>依時間下載</translation>
+        </message>
+        <message>
+            <source>Begin Time:</source>
+            <translation>開始時間：</translation>
+        </message>
+        <message>
+            <source>End Time:</source>
+            <translation>結束時間：</translation>
         </message>
     </context>
     <context>
@@ -2575,6 +2579,10 @@
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
+        </message>
+        <message>
+            <source>Download Finished</source>
+            <translation>下載完成</translation>
         </message>
     </context>
     <context>
@@ -6552,6 +6560,13 @@
         </message>
     </context>
     <context>
+        <name>CRebootDialog</name>
+        <message>
+            <source>Reboot</source>
+            <translation>重新啟動</translation>
+        </message>
+    </context>
+    <context>
         <name>CRecordConfig</name>
         <message>
             <source>Redundancy</source>
@@ -7907,10 +7922,6 @@
             <translation>建置時間</translation>
         </message>
         <message>
-            <source>Run Status</source>
-            <translation>執行狀態</translation>
-        </message>
-        <message>
             <source>Record Channels</source>
             <translation>錄影通道數</translation>
         </message>
@@ -7949,6 +7960,10 @@
         <message>
             <source>Connected</source>
             <translation>已連線</translation>
+        </message>
+        <message>
+            <source>Running Time</source>
+            <translation>執行時間</translation>
         </message>
     </context>
     <context>

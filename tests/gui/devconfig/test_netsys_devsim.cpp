@@ -624,7 +624,7 @@ TEST_F(VersionTest, ShowsWhatTheDeviceSays)
     auto* page = open<CSystemVersion>(30);
     ASSERT_TRUE(page && ready(page));
     EXPECT_EQ(child<QLabel>(page, "labelRecordChansInfo")->text(), "8");
-    EXPECT_EQ(child<QLabel>(page, "labelRunStatusInfo")->text(), "184");
+    EXPECT_EQ(child<QLabel>(page, "labelRunStatusInfo")->text(), "184 h");
     EXPECT_EQ(child<QLabel>(page, "labelNatStatus")->text(), "x/Connected");
     EXPECT_EQ(child<QLabel>(page, "labelVersionInfo")->text(), "V4.02.R11");
     // An empty text at 504: the configuration target's cloud serial.

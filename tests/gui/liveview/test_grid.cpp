@@ -654,20 +654,25 @@ TEST(SplitBarTest, TheSplitInUseLooksApartFromTheButtonUnderThePointer)
         ASSERT_FALSE(picture.isNull());
         const QRect at(QPoint((drawn.width() - picture.width()) / 2, (drawn.height() - picture.height()) / 2),
                        picture.size());
+        // The picture's frame: its rightmost column and lowest row that
+        // carry the mark, drawn full length.
+        QRect mark;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qAlpha(picture.pixel(x, y)) > 200)
+                    mark |= QRect(x, y, 1, 1);
+        ASSERT_GT(mark.width(), picture.width() / 2);
+        EXPECT_GT(mark.right(), picture.width() - 4) << "the picture has no right edge";
+        EXPECT_GT(mark.bottom(), picture.height() - 4) << "the picture has no bottom edge";
         int edge = 0, shown = 0;
-        for (int y = 0; y < picture.height(); ++y) {
-            if (qAlpha(picture.pixel(picture.width() - 1, y)) > 200) {
-                ++edge;
-                shown += drawn.pixelColor(at.right(), at.top() + y) != fill(inUse) ? 1 : 0;
-            }
+        for (int y = mark.top(); y <= mark.bottom(); ++y) {
+            ++edge;
+            shown += drawn.pixelColor(at.left() + mark.right(), at.top() + y) != fill(inUse) ? 1 : 0;
         }
-        for (int x = 0; x < picture.width(); ++x) {
-            if (qAlpha(picture.pixel(x, picture.height() - 1)) > 200) {
-                ++edge;
-                shown += drawn.pixelColor(at.left() + x, at.bottom()) != fill(inUse) ? 1 : 0;
-            }
+        for (int x = mark.left(); x <= mark.right(); ++x) {
+            ++edge;
+            shown += drawn.pixelColor(at.left() + x, at.top() + mark.bottom()) != fill(inUse) ? 1 : 0;
         }
-        EXPECT_GT(edge, 10);
         EXPECT_EQ(shown, edge) << "the split picture loses its right or bottom edge";
         // It is outlined, though: the pointer is seen to rest on it.
         const QImage underPointer = hovered->grab().toImage();

@@ -156,6 +156,27 @@ protected:
     }
 };
 
+// A time ruler as it drew its day: on the same line as the hours, over the
+// middle one (or, `apart`, on a line of its own).
+class RulerWithDay : public QWidget {
+public:
+    explicit RulerWithDay(bool apart) : m_apart(apart) { setFixedSize(320, 40); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.setPen(Qt::black);
+        painter.drawText(130, m_apart ? 14 : 30, QStringLiteral("2026-12-14"));
+        for (int i = 0; i < 5; ++i)
+            painter.drawText(10 + i * 70, 30, QStringLiteral("%1:00").arg(8 + 2 * i));
+    }
+
+private:
+    bool m_apart;
+};
+
 // A small button whose only content is an icon: a cross in `ink` on a face of
 // `face`.
 QToolButton* crossButton(const QColor& ink, const QColor& face)
@@ -351,6 +372,10 @@ TEST(LegibilityCheck, FindsEachDefectInTheDrawnPixels)
         {"a white cell text over a light idle picture that draws through it",
          [&](QWidget* w) { add(w, new IdleCellText); },
          {Kind::Contrast}},
+        // Two texts over each other: neither reads.
+        {"a ruler's day drawn over its middle hour", [&](QWidget* w) { add(w, new RulerWithDay(false)); },
+         {Kind::Overlap}},
+        {"a ruler's day on a line of its own", [&](QWidget* w) { add(w, new RulerWithDay(true)); }, {}},
         // An icon alone must stand out as a mark (3:1), not merely be there.
         {"a small button whose cross is faint on its face",
          [&](QWidget* w) { add(w, crossButton(QColor(150, 150, 150), QColor(255, 255, 255))); },

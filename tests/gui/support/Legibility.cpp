@@ -338,6 +338,7 @@ public:
         m_drawn = recordTexts(m_window, shown);
         for (const DrawnText& d : qAsConst(m_drawn))
             checkText(d);
+        checkOverlaps();
         checkDropDowns();
         return m_findings;
     }
@@ -590,6 +591,57 @@ private:
         }
     }
 
+    // Where a painted text shows: its box within the painter's clip and what
+    // the parents let show of its widget.
+    QRectF shownPart(const DrawnText& d) const
+    {
+        QRectF room = QRectF(visibleRect(d.widget));
+        if (d.clipped)
+            room &= d.clip;
+        return d.box & room;
+    }
+
+    static bool hasWords(const QString& text)
+    {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    }
+
+    // Two texts drawn over each other (a date over an hour of a ruler, a
+    // label over its neighbour): neither reads. A text drawn twice in the
+    // same place (in two colours) is one text.
+    void checkOverlaps()
+    {
+        QSet<QPair<QString, QString>> told;
+        for (int i = 0; i < m_drawn.size(); ++i) {
+            const DrawnText& a = m_drawn.at(i);
+            if (!hasWords(a.text))
+                continue;
+            const QRectF shownA = shownPart(a);
+            if (shownA.width() < 3 || shownA.height() < 3)
+                continue;
+            for (int j = i + 1; j < m_drawn.size(); ++j) {
+                const DrawnText& b = m_drawn.at(j);
+                if (!hasWords(b.text))
+                    continue;
+                if (a.text == b.text && (a.box.topLeft() - b.box.topLeft()).manhattanLength() < 2.0)
+                    continue;
+                const QRectF shownB = shownPart(b);
+                if (shownB.width() < 3 || shownB.height() < 3)
+                    continue;
+                const QRectF both = shownA & shownB;
+                const double smaller = std::min(shownA.width() * shownA.height(), shownB.width() * shownB.height());
+                if (both.width() < 2 || both.height() < 2 || both.width() * both.height() < 0.25 * smaller)
+                    continue;
+                const QPair<QString, QString> pair(a.text, b.text);
+                if (told.contains(pair))
+                    continue;
+                told.insert(pair);
+                add(ownerOf(b.widget), Kind::Overlap, std::ceil(both.width()), 0, a.text + QLatin1String(" / ") + b.text,
+                    both.toAlignedRect());
+            }
+        }
+    }
+
     // What decides how a combo box's list looks: the style sheets of the box
     // and its parents, and its palette.
     static QString lookOf(QComboBox* combo)
@@ -765,6 +817,8 @@ QString kindName(Kind kind)
         return QStringLiteral("cut");
     case Kind::Empty:
         return QStringLiteral("empty");
+    case Kind::Overlap:
+        return QStringLiteral("overlap");
     }
     return QString();
 }
@@ -774,6 +828,8 @@ QString describe(const Finding& f)
     QString figure;
     if (f.kind == Kind::Cut)
         figure = QStringLiteral("%1 px short of %2 px").arg(f.figure, 0, 'f', 0).arg(f.needed, 0, 'f', 0);
+    else if (f.kind == Kind::Overlap)
+        figure = QStringLiteral("%1 px over each other").arg(f.figure, 0, 'f', 0);
     else
         figure = QStringLiteral("%1:1 (needs %2:1)").arg(f.figure, 0, 'f', 2).arg(f.needed, 0, 'f', 1);
     return QStringLiteral("%1\t%2\t%3\t%4\t\"%5\"").arg(f.page, f.path, kindName(f.kind), figure, f.text);

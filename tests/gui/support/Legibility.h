@@ -18,6 +18,8 @@
 //  - no empty control: a button without text draws something (an icon, or
 //    an image of the style sheet) that stands out from its background at
 //    3:1 (2:1 for a disabled button's faded mark);
+//  - no texts over each other: two texts drawn one over the other (a date
+//    over an hour of a ruler) are reported, as neither reads;
 //  - drop-down lists: the list of each combo box (one of each look) is
 //    opened with its current entry highlighted and read like the window.
 //
@@ -34,13 +36,13 @@ class QWidget;
 
 namespace legibility {
 
-enum class Kind { Contrast, MarkContrast, Cut, Empty };
+enum class Kind { Contrast, MarkContrast, Cut, Empty, Overlap };
 
 struct Finding {
     QString page; // the window walked (a name the caller gives)
     QString path; // the widget's path from the window: objectName or class, per level
     Kind kind = Kind::Contrast;
-    double figure = 0; // contrast ratio, or pixels missing for a cut text
+    double figure = 0; // contrast ratio, pixels missing for a cut text, or width of two texts' overlap
     double needed = 0; // the ratio or width that was needed
     QString text; // the text concerned (or the sub-item: "section 2", "cell 3,1")
     QRect rect; // in the window's coordinates

@@ -174,7 +174,7 @@ TEST_F(TourConfigTest, NodeShowsTheNameDecodedAndItsProjectsSplit)
     EXPECT_EQ(nodes[1]->picture()->windowCount(), 6);
 
     // The lines lie where the live view puts the cells' edges: points on a
-    // line are white, points inside a cell gray (a picture of 120 x 90).
+    // line are white, points inside a cell the dark ground (a picture of 120 x 90).
     const struct {
         int split;
         QList<QPoint> onLine;
@@ -197,7 +197,7 @@ TEST_F(TourConfigTest, NodeShowsTheNameDecodedAndItsProjectsSplit)
         for (const QPoint& p : c.onLine)
             EXPECT_EQ(image.pixelColor(p), QColor(255, 255, 255)) << p.x() << "," << p.y();
         for (const QPoint& p : c.inside)
-            EXPECT_EQ(image.pixelColor(p), QColor(Qt::gray)) << p.x() << "," << p.y();
+            EXPECT_EQ(image.pixelColor(p), CTourNodeWnd::kGround) << p.x() << "," << p.y();
     }
 }
 

@@ -80,6 +80,8 @@
 #include "playback/CDownloadByTimeDialog.h"
 #include "playback/CDownloadByTimeFinishedDialog.h"
 #include "playback/CPlaybackRecordList.h"
+#include "playback/CPlaybackRecordTime.h"
+#include "playback/CPlaybackToolBtnPanel.h"
 #include "recording/plan/CRecordPlanPeriodWidget.h"
 #include "shell/CDesktopInfoTipWidget.h"
 #include "shell/CLoginDlg.h"
@@ -93,6 +95,7 @@
 #include "tour/CTourSchemeDlg.h"
 
 #include <QAbstractItemView>
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -228,6 +231,8 @@ QList<WalkedDialog> walkedDialogs()
         {"decoder-output", "CDecoderDisplayBox", [] { return new CDecoderDisplayBox; },
          [](QWidget* w, const QList<long>& devices) {
              auto* box = static_cast<CDecoderDisplayBox*>(w);
+             // As large as the decoder page gives it.
+             box->resize(640, 480);
              ASSERT_TRUE(box->setDecoder(devices.at(2)));
              box->setChannel(box->videoWnd()->getWndHandle(0), devices.at(0), 1);
              EXPECT_FALSE(box->cellText(0).isEmpty());
@@ -590,6 +595,8 @@ protected:
                                                          .arg(page->metaObject()->className())));
             if (id == FuncEMap)
                 walkMap(page);
+            if (id == FuncPlayback)
+                walkPlaybackTime(window.get(), page);
             if (id == FuncMonitorPage1) {
                 walkLivePanels(page);
                 walkTabClose(window.get(), id);
@@ -622,6 +629,20 @@ protected:
                        [menu] { menu->popup(QPoint(200, 200)); });
             delete menu.data();
         }
+    }
+
+    // The playback page with its time lines in place of the list: the
+    // ruler's hours and its day.
+    void walkPlaybackTime(QWidget* window, QWidget* playback)
+    {
+        auto* tools = playback->findChild<CPlaybackToolBtnPanel*>();
+        ASSERT_TRUE(tools) << "no play controls on the playback page";
+        tools->modeBox()->setCurrentIndex(1);
+        auto* time = playback->findChild<CPlaybackRecordTime*>();
+        ASSERT_TRUE(time) << "no time lines on the playback page";
+        ASSERT_TRUE(waited(QStringLiteral("the playback page's time lines to show"), [&] { return time->isVisible(); }));
+        checkWindow(window, pageName(QStringLiteral("windows"), QStringLiteral("playback-time")));
+        tools->modeBox()->setCurrentIndex(0);
     }
 
     // The tab of a function window under the pointer: its close button
@@ -735,7 +756,7 @@ protected:
                 continue;
             // The window manager draws a framed dialog's title: it names the
             // dialog in the language, never the class or the program.
-            if (!(dialog->windowFlags() & Qt::FramelessWindowHint)) {
+            if (qobject_cast<QDialog*>(dialog.get()) && !(dialog->windowFlags() & Qt::FramelessWindowHint)) {
                 const QString title = dialog->windowTitle();
                 EXPECT_FALSE(title.isEmpty() || title == QLatin1String(d.className) ||
                              title == QCoreApplication::applicationName())
