@@ -20,6 +20,7 @@ Options:
 Exit status 1 when a message has no row (the missing places are listed).
 """
 import os
+import re
 import sys
 import xml.etree.ElementTree as ET
 
@@ -51,10 +52,28 @@ def current_translation(message):
     return translation.text or ""
 
 
+# "English term" of a terms table row that names one source text, with its
+# context or not: "General", "Close" (CScheduleEditor).
+SCOPED_TERM = re.compile(r'^"(.+)"(?:\s+\((\w+)\))?$')
+
+CJK = re.compile("[\u3400-\u9fff]")
+CHINESE_PUNCTUATION = [
+    (re.compile("!"), "an ASCII \"!\" (write \"！\")"),
+    (re.compile(r"\.\.\."), "\"...\" (write \"…\")"),
+    (re.compile("[\u3400-\u9fff],|,[\u3400-\u9fff]"), "an ASCII \",\" (write \"，\")"),
+    (re.compile("[\u3400-\u9fff]:|%\\d:%\\d"), "an ASCII \":\" (write \"：\")"),
+    (re.compile("[\u3400-\u9fff]_|_%\\d"), "an underscore"),
+    (re.compile("[\u3400-\u9fff] [\u3400-\u9fff]"), "a space between Chinese characters"),
+]
+
+
 def read_terms(language):
-    """[(word to avoid, what to write instead)] of a language's terminology
-    table: its rows are "English term, the word to use, words to avoid
-    (separated by "/"), note"."""
+    """[(word to avoid, what to write instead, source or None)] of a
+    language's terminology table: its rows are "English term, the word to
+    use, words to avoid (separated by "/"), note". An English term in double
+    quotes ("General") is one source text, optionally of one context
+    ("Close" (CScheduleEditor)): its words to avoid are refused in the rows
+    of that text only (a word wrong there may be right elsewhere)."""
     path = os.path.join(tt.TERMS, language + ".tsv")
     out = []
     for line in tt.read_file_lines(path):
@@ -62,9 +81,11 @@ def read_terms(language):
             continue
         fields = line.split("\t")
         if len(fields) >= 3 and fields[2].strip():
+            scoped = SCOPED_TERM.match(fields[0].strip())
+            source = (scoped.group(1), scoped.group(2)) if scoped else None
             for word in fields[2].split("/"):
                 if word.strip():
-                    out.append((word.strip(), fields[1]))
+                    out.append((word.strip(), fields[1], source))
     return out
 
 
@@ -75,16 +96,36 @@ def term_faults(texts):
     a connector that follows a field)."""
     faults = []
     for column, language in enumerate(tt.LANGUAGE_NAMES):
-        terms = [(word.casefold(), word, instead) for word, instead in read_terms(language)]
+        terms = [(word.casefold(), word, instead, source) for word, instead, source in read_terms(language)]
         for key, row in texts.rows.items():
             text = row[column]
             folded = text.casefold()
-            for word, shown, instead in terms:
+            for word, shown, instead, source in terms:
+                if source is not None and (key[1] != source[0] or (source[1] and key[0] != source[1])):
+                    continue
                 if word in folded:
                     faults.append("%s: %s: \"%s\" (write %s)" % (language, tt.describe(key), shown, instead))
             if text[:1].islower() and " " in text.strip() and " " in key[1].strip() and text != key[1]:
                 faults.append("%s: %s: starts in lower case: \"%s\"" % (language, tt.describe(key), tt.escape(text)))
+            if tt.LANGUAGES[column][1].startswith("zh"):
+                mark = chinese_punctuation_fault(text)
+                if mark:
+                    faults.append("%s: %s: %s in \"%s\"" % (language, tt.describe(key), mark, tt.escape(text)))
     return faults
+
+
+def chinese_punctuation_fault(text):
+    """What a Chinese translation writes in Western punctuation beside
+    Chinese text ("请输入UUID!", "检测中...", "吸顶_%1"), or None: Chinese
+    text takes the full-width marks (！，：…) and no underscore or space
+    between two Chinese characters. Character lists of a rule ("不能包含
+    <>.[ ] %") may name any ASCII mark."""
+    if not CJK.search(text):
+        return None
+    for pattern, what in CHINESE_PUNCTUATION:
+        if pattern.search(text):
+            return what
+    return None
 
 
 def main():

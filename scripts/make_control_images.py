@@ -38,6 +38,11 @@ def main():
         # The main window's "more tabs" arrow, on the title band.
         png('gui/resources/skin/%s/buttons/arrowdown.png' % skin, 20, 20,
             supersampled(tri((10, 13.5), (4.5, 7), (15.5, 7)), c['title'], 20, 20))
+        # The cross that closes a tab, on the title band, and the one that
+        # deletes a tour project, on the page's background.
+        cross = union(line(4.5, 4.5, 11.5, 11.5, 2.0), line(4.5, 11.5, 11.5, 4.5, 2.0))
+        png('gui/resources/skin/%s/buttons/TabClose.png' % skin, 16, 16, supersampled(cross, c['title'], 16, 16))
+        png('gui/resources/skin/%s/buttons/NodeDelete.png' % skin, 16, 16, supersampled(cross, c['arrow'], 16, 16))
 
 if __name__ == '__main__':
     main()

@@ -15,17 +15,19 @@ png, shape, circle, ring, rect, union, minus, tri, line = (ns[k] for k in
 
 WHITE = (235, 240, 245, 255)
 BLUE = (102, 136, 204, 255)
+# The pan and zoom marks, on the buttons' light face: 6:1.
+DEEP_BLUE = (40, 80, 160, 255)
 RED = (220, 50, 50, 255)
 GREEN = (60, 200, 90, 255)
 CLEAR = (0, 0, 0, 0)
 
 IMG = 'gui/emap/images/'
-png(IMG + 'up.png', 16, 16, shape(tri((8, 2), (2, 12), (14, 12)), BLUE, 16, 16))
-png(IMG + 'down.png', 16, 16, shape(tri((8, 14), (2, 4), (14, 4)), BLUE, 16, 16))
-png(IMG + 'left.png', 16, 16, shape(tri((2, 8), (12, 2), (12, 14)), BLUE, 16, 16))
-png(IMG + 'right.png', 16, 16, shape(tri((14, 8), (4, 2), (4, 14)), BLUE, 16, 16))
-png(IMG + 'larger.png', 16, 16, shape(union(rect(7, 3, 9, 13), rect(3, 7, 13, 9)), BLUE, 16, 16))
-png(IMG + 'smaller.png', 16, 16, shape(rect(3, 7, 13, 9), BLUE, 16, 16))
+png(IMG + 'up.png', 16, 16, shape(tri((8, 2), (2, 12), (14, 12)), DEEP_BLUE, 16, 16))
+png(IMG + 'down.png', 16, 16, shape(tri((8, 14), (2, 4), (14, 4)), DEEP_BLUE, 16, 16))
+png(IMG + 'left.png', 16, 16, shape(tri((2, 8), (12, 2), (12, 14)), DEEP_BLUE, 16, 16))
+png(IMG + 'right.png', 16, 16, shape(tri((14, 8), (4, 2), (4, 14)), DEEP_BLUE, 16, 16))
+png(IMG + 'larger.png', 16, 16, shape(union(rect(7, 3, 9, 13), rect(3, 7, 13, 9)), DEEP_BLUE, 16, 16))
+png(IMG + 'smaller.png', 16, 16, shape(rect(3, 7, 13, 9), DEEP_BLUE, 16, 16))
 png(IMG + 'groove.png', 10, 40, lambda x, y: (180, 190, 205, 255) if 3 <= x <= 6 else CLEAR)
 png(IMG + 'block.png', 20, 9, shape(rect(0, 0, 20, 9), BLUE, 20, 9))
 png(IMG + 'topleft.png', 15, 15, shape(tri((1, 1), (13, 1), (1, 13)), BLUE, 15, 15, (240, 240, 240, 255)))

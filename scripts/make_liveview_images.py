@@ -104,15 +104,19 @@ for name, (dx, dy) in arrows.items():
 png(IMG + 'ptzcenter.png', 32, 32, shape(ring(16, 16, 5, 8), CYAN, 32, 32))
 
 # Split buttons of the cell tool bar: k = 1..6 for 1, 4, 6, 8, 9, 16 cells.
-def grid_icon(n, colour, back):
+def grid_icon(n, colour, back, box=(4, 3, 36, 21)):
+    """The split's cells in a frame: lines at both edges of every column and
+    row, the right and bottom edges of the frame included, within box
+    (left, top, right, bottom, inclusive)."""
     cols = int(math.sqrt(n))
     rows = (n + cols - 1) // cols
+    x0, y0, x1, y1 = box
+    xs = {int(round(x0 + k * (x1 - x0) / cols)) for k in range(cols + 1)}
+    ys = {int(round(y0 + k * (y1 - y0) / rows)) for k in range(rows + 1)}
     def px(x, y):
-        if x < 4 or x > 36 or y < 3 or y > 21:
+        if x < x0 or x > x1 or y < y0 or y > y1:
             return back
-        cx = (x - 4) * cols / 33.0
-        cy = (y - 3) * rows / 19.0
-        if abs(cx - round(cx)) * 33 / cols < 0.9 or abs(cy - round(cy)) * 19 / rows < 0.9:
+        if x in xs or y in ys:
             return colour
         return back
     return px
@@ -132,7 +136,7 @@ for skin, idle, tint in (('default', (26, 34, 42, 255), CYAN), ('light', (220, 2
     png(root + 'icons/PanelLeftArrow.png', 9, 192, shape(tri((1, 96), (8, 88), (8, 104)), tint, 9, 192))
     png(root + 'icons/PanelRightArrow.png', 9, 192, shape(tri((8, 96), (1, 88), (1, 104)), tint, 9, 192))
     for n in (1, 4, 6, 8, 9, 16, 25, 36, 64):
-        png(root + 'buttons/split%d.png' % n, 30, 26, grid_icon(n, tint, CLEAR))
+        png(root + 'buttons/split%d.png' % n, 30, 26, grid_icon(n, tint, CLEAR, (1, 1, 28, 24)))
     png(root + 'buttons/MaximazeWindow.png', 30, 30,
         shape(minus(rect(5, 5, 25, 25), rect(8, 8, 22, 22)), tint, 30, 30))
     png(root + 'buttons/SaveView.png', 30, 30,
@@ -142,8 +146,13 @@ for skin, idle, tint in (('default', (26, 34, 42, 255), CYAN), ('light', (220, 2
     png(root + 'buttons/preset_jump.png', 16, 16, shape(tri((3, 2), (3, 14), (14, 8)), tint, 16, 16))
     png(root + 'buttons/plus.png', 16, 16, shape(union(rect(7, 2, 9, 14), rect(2, 7, 14, 9)), tint, 16, 16))
     png(root + 'buttons/reduce.png', 16, 16, shape(rect(2, 7, 14, 9), tint, 16, 16))
-    png(root + 'buttons/ptz_start.png', 16, 16, shape(tri((4, 2), (4, 14), (14, 8)), GREEN, 16, 16))
-    png(root + 'buttons/ptz_stop.png', 16, 16, shape(rect(3, 3, 13, 13), RED, 16, 16))
+    # The start and stop marks stand out from the PTZ buttons' faces (grey in
+    # the dark skin, white in the light one) at 3:1 at least.
+    start = GREEN if skin == 'default' else (30, 130, 60, 255)
+    png(root + 'buttons/ptz_start.png', 16, 16, shape(tri((4, 2), (4, 14), (14, 8)), start, 16, 16))
+    # The stop mark: a lighter red on the dark skin's grey faces.
+    stop = (250, 90, 90, 255) if skin == 'default' else RED
+    png(root + 'buttons/ptz_stop.png', 16, 16, shape(rect(3, 3, 13, 13), stop, 16, 16))
     png(root + 'buttons/config.png', 16, 16, shape(minus(circle(8, 8, 6), circle(8, 8, 2.5)), tint, 16, 16))
     for name, f in (('image_narrow', rect(3, 7, 13, 9)), ('image_enlarg', union(rect(3, 7, 13, 9), rect(7, 3, 9, 13))),
                     ('iris_narrow', circle(8, 8, 3)), ('iris_enlarg', circle(8, 8, 6)),

@@ -265,7 +265,7 @@ void CBackupWidget::onDevicesImportClicked()
     }
     const int answer =
         CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
-                              tr("Recovery data need reboot the application, do you reboot application now?"),
+                              tr("Restoring the data restarts the program. Restart it now?"),
                               tr("Yes"), tr("No"), QString(), 0, -1);
     if (answer != 0)
         return;
@@ -292,7 +292,7 @@ void CBackupWidget::reportRecovery(QWidget* parent)
                       .arg(result.backup));
         return;
     }
-    CMessageBox::warning(parent, tr("Prompt"),
+    CMessageBox::warning(parent, tr("Warning"),
                          tr("Data recovery failed, nothing was changed: %1").arg(reasonText(result)), tr("OK"));
 }
 

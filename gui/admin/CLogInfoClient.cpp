@@ -75,7 +75,7 @@ CLogInfoClient::CLogInfoClient(QWidget* parent)
 {
     auto* grid = new QGridLayout(this);
 
-    const RangeRow range = addRangeRow(grid, this, tr("BeginTime:"), tr("EndTime:"), 2);
+    const RangeRow range = addRangeRow(grid, this, tr("Begin Time:"), tr("End Time:"), 2);
     m_begin = range.begin;
     m_end = range.end;
     m_search = range.search;

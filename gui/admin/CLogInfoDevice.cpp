@@ -25,10 +25,10 @@ namespace {
 constexpr int kColumns = 5;
 
 const char* const kCategoryNames[] = {
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "SystemManager"),   QT_TRANSLATE_NOOP("CLogInfoDevice", "ConfigOperation"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "StorageManager"),  QT_TRANSLATE_NOOP("CLogInfoDevice", "AlarmEvent"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "RecordOperation"), QT_TRANSLATE_NOOP("CLogInfoDevice", "UserManager"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "FileAccess"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "System"),   QT_TRANSLATE_NOOP("CLogInfoDevice", "Configuration"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage"),  QT_TRANSLATE_NOOP("CLogInfoDevice", "Alarm Events"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "Recording"), QT_TRANSLATE_NOOP("CLogInfoDevice", "Accounts"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "Files"),
 };
 
 // How a category's event forms its remark.
@@ -50,14 +50,14 @@ const EventRow kSystemEvents[] = {
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Upgrade"), Remark::Bracketed},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Update"), Remark::Bracketed},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Set Time"), Remark::Bracketed},
-    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Nat Server"), Remark::Bracketed},
+    {QT_TRANSLATE_NOOP("CLogInfoDevice", "NAT Server"), Remark::Bracketed},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Save System State"), Remark::Bracketed},
 };
 
 const EventRow kStorageEvents[] = {
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Set Driver"), Remark::Bracketed},
-    {QT_TRANSLATE_NOOP("CLogInfoDevice", "ClearDriver"), Remark::Bracketed},
-    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Disk Over"), Remark::EventOnly},
+    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Clear Driver"), Remark::Bracketed},
+    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Disk Full"), Remark::EventOnly},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Disk Changed"), Remark::Bracketed},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Disk Error"), Remark::Bracketed},
 };
@@ -85,7 +85,7 @@ const char* const kRecordEvents[] = {
     QT_TRANSLATE_NOOP("CLogInfoDevice", "Manual Record"),
     QT_TRANSLATE_NOOP("CLogInfoDevice", "Timing Record"),
     QT_TRANSLATE_NOOP("CLogInfoDevice", "Close Record"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "Unknow"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "Unknown"),
 };
 
 const char* const kAlarmActions[] = {
@@ -109,7 +109,7 @@ const AlarmKind kAlarmKinds[] = {
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Video Split"), false},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Failure"), false},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Low Space"), false},
-    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Net Abort"), false},
+    {QT_TRANSLATE_NOOP("CLogInfoDevice", "Network Down"), false},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Not Exist"), false},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "IP Conflict"), false},
 };
@@ -122,93 +122,116 @@ struct ConfigWord {
 };
 
 const ConfigWord kConfigWords[] = {
-    {"NetCommon", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetCommon")},
-    {"NetDNS", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetDNS")},
-    {"MotionDetect", QT_TRANSLATE_NOOP("CLogInfoDevice", "MotionDetect")},
+    {"NetCommon", QT_TRANSLATE_NOOP("CLogInfoDevice", "Network")},
+    {"NetDNS", QT_TRANSLATE_NOOP("CLogInfoDevice", "DNS")},
+    {"MotionDetect", QT_TRANSLATE_NOOP("CLogInfoDevice", "Motion Detect")},
     {"Record", QT_TRANSLATE_NOOP("CLogInfoDevice", "Record")},
     {"GUISet", QT_TRANSLATE_NOOP("CLogInfoDevice", "GUI")},
-    {"Play", QT_TRANSLATE_NOOP("CLogInfoDevice", "Play Back")},
+    {"Play", QT_TRANSLATE_NOOP("CLogInfoDevice", "Playback")},
     {"VideoWidget", QT_TRANSLATE_NOOP("CLogInfoDevice", "Video Widget")},
     {"VideoColor", QT_TRANSLATE_NOOP("CLogInfoDevice", "Video Color")},
     {"OSDInfo", QT_TRANSLATE_NOOP("CLogInfoDevice", "OSD Info")},
-    {"NetDHCP", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetDHCP")},
+    {"NetDHCP", QT_TRANSLATE_NOOP("CLogInfoDevice", "DHCP")},
     {"General", QT_TRANSLATE_NOOP("CLogInfoDevice", "General")},
     {"Location", QT_TRANSLATE_NOOP("CLogInfoDevice", "Location")},
     {"BlindDetect", QT_TRANSLATE_NOOP("CLogInfoDevice", "Camera Masking")},
     {"LossDetect", QT_TRANSLATE_NOOP("CLogInfoDevice", "Loss Detect")},
-    {"AlarmOut", QT_TRANSLATE_NOOP("CLogInfoDevice", "Alarm Out")},
+    {"AlarmOut", QT_TRANSLATE_NOOP("CLogInfoDevice", "Alarm Output")},
     {"LocalAlarm", QT_TRANSLATE_NOOP("CLogInfoDevice", "Local Alarm")},
-    {"EncodeStaticParam", QT_TRANSLATE_NOOP("CLogInfoDevice", "EncodeStaticParam")},
-    {"EncodeStaticParamV2", QT_TRANSLATE_NOOP("CLogInfoDevice", "EncodeStaticParamV2")},
-    {"Encode", QT_TRANSLATE_NOOP("CLogInfoDevice", "Encode")},
-    {"NetDDNS", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetDDNS")},
-    {"NetEmail", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetEmail")},
-    {"NetNTP", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetNTP")},
-    {"NetPPPoE", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetPPPoE")},
-    {"Wifi", QT_TRANSLATE_NOOP("CLogInfoDevice", "Wifi")},
-    {"Nat", QT_TRANSLATE_NOOP("CLogInfoDevice", "Nat")},
+    {"EncodeStaticParam", QT_TRANSLATE_NOOP("CLogInfoDevice", "Static Encoding Parameters")},
+    {"EncodeStaticParamV2", QT_TRANSLATE_NOOP("CLogInfoDevice", "Static Encoding Parameters (v2)")},
+    {"Encode", QT_TRANSLATE_NOOP("CLogInfoDevice", "Encoding")},
+    {"NetDDNS", QT_TRANSLATE_NOOP("CLogInfoDevice", "DDNS")},
+    {"NetEmail", QT_TRANSLATE_NOOP("CLogInfoDevice", "Email")},
+    {"NetNTP", QT_TRANSLATE_NOOP("CLogInfoDevice", "NTP")},
+    {"NetPPPoE", QT_TRANSLATE_NOOP("CLogInfoDevice", "PPPoE")},
+    {"Wifi", QT_TRANSLATE_NOOP("CLogInfoDevice", "Wi-Fi")},
+    {"Nat", QT_TRANSLATE_NOOP("CLogInfoDevice", "NAT")},
     {"RS485", QT_TRANSLATE_NOOP("CLogInfoDevice", "RS485")},
-    {"Param", QT_TRANSLATE_NOOP("CLogInfoDevice", "Param")},
+    {"Param", QT_TRANSLATE_NOOP("CLogInfoDevice", "Parameters")},
     {"ClearDriver", QT_TRANSLATE_NOOP("CLogInfoDevice", "Clear Driver")},
-    {"StorageNotExist", QT_TRANSLATE_NOOP("CLogInfoDevice", "StorageNotExist")},
-    {"NetIPConflict", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetIP Conflict")},
+    {"StorageNotExist", QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Not Exist")},
+    {"NetIPConflict", QT_TRANSLATE_NOOP("CLogInfoDevice", "IP Conflict")},
     {"StorageLowSpace", QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Low Space")},
     {"Snapshot", QT_TRANSLATE_NOOP("CLogInfoDevice", "Snapshot")},
-    {"RemoteDeviceV3", QT_TRANSLATE_NOOP("CLogInfoDevice", "RemoteDeviceV3")},
-    {"Analyze", QT_TRANSLATE_NOOP("CLogInfoDevice", "Analyze")},
+    {"RemoteDeviceV3", QT_TRANSLATE_NOOP("CLogInfoDevice", "Remote Devices")},
+    {"Analyze", QT_TRANSLATE_NOOP("CLogInfoDevice", "Video Analysis")},
     {"StorageFailure", QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Failure")},
-    {"Net3G", QT_TRANSLATE_NOOP("CLogInfoDevice", "Net3G")},
-    {"AlarmServer", QT_TRANSLATE_NOOP("CLogInfoDevice", "AlarmServer")},
-    {"DecodeParam", QT_TRANSLATE_NOOP("CLogInfoDevice", "DecodeParam")},
-    {"Correspondent", QT_TRANSLATE_NOOP("CLogInfoDevice", "Correspondent")},
-    {"NetAlarm", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetAlarm")},
-    {"PTZAlarmProtocol", QT_TRANSLATE_NOOP("CLogInfoDevice", "PTZAlarmProtocol")},
-    {"AccountManual", QT_TRANSLATE_NOOP("CLogInfoDevice", "AccountManual")},
-    {"ExUserMap", QT_TRANSLATE_NOOP("CLogInfoDevice", "ExUserMap")},
-    {"Guide", QT_TRANSLATE_NOOP("CLogInfoDevice", "Guide")},
-    {"TimeZone", QT_TRANSLATE_NOOP("CLogInfoDevice", "TimeZone")},
-    {"VideoOut", QT_TRANSLATE_NOOP("CLogInfoDevice", "VideoOut")},
-    {"CarPlate", QT_TRANSLATE_NOOP("CLogInfoDevice", "CarPlate")},
-    {"ParameterEx", QT_TRANSLATE_NOOP("CLogInfoDevice", "ParameterEx")},
-    {"NetAbort", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetAbort")},
-    {"ParamEx", QT_TRANSLATE_NOOP("CLogInfoDevice", "ParamEx")},
-    {"FtpAutoUpload", QT_TRANSLATE_NOOP("CLogInfoDevice", "FtpAutoUpload")},
-    {"TranCommData", QT_TRANSLATE_NOOP("CLogInfoDevice", "TranCommData")},
+    {"Net3G", QT_TRANSLATE_NOOP("CLogInfoDevice", "3G Network")},
+    {"AlarmServer", QT_TRANSLATE_NOOP("CLogInfoDevice", "Alarm Server")},
+    {"DecodeParam", QT_TRANSLATE_NOOP("CLogInfoDevice", "Decoding Parameters")},
+    {"Correspondent", QT_TRANSLATE_NOOP("CLogInfoDevice", "Data Exchange")},
+    {"NetAlarm", QT_TRANSLATE_NOOP("CLogInfoDevice", "Network Alarm")},
+    {"PTZAlarmProtocol", QT_TRANSLATE_NOOP("CLogInfoDevice", "PTZ Alarm Protocol")},
+    {"AccountManual", QT_TRANSLATE_NOOP("CLogInfoDevice", "Accounts Restored Manually")},
+    {"ExUserMap", QT_TRANSLATE_NOOP("CLogInfoDevice", "User Mapping")},
+    {"Guide", QT_TRANSLATE_NOOP("CLogInfoDevice", "Setup Wizard")},
+    {"TimeZone", QT_TRANSLATE_NOOP("CLogInfoDevice", "Time Zone")},
+    {"VideoOut", QT_TRANSLATE_NOOP("CLogInfoDevice", "Video Output")},
+    {"CarPlate", QT_TRANSLATE_NOOP("CLogInfoDevice", "Plate Recognition")},
+    {"ParameterEx", QT_TRANSLATE_NOOP("CLogInfoDevice", "Extra Parameters")},
+    {"NetAbort", QT_TRANSLATE_NOOP("CLogInfoDevice", "Network Down")},
+    {"ParamEx", QT_TRANSLATE_NOOP("CLogInfoDevice", "Extra Parameters")},
+    {"FtpAutoUpload", QT_TRANSLATE_NOOP("CLogInfoDevice", "FTP Auto Upload")},
+    {"TranCommData", QT_TRANSLATE_NOOP("CLogInfoDevice", "Serial Data Channel")},
 };
 static_assert(sizeof kConfigWords / sizeof kConfigWords[0] == 52, "52 configuration words");
 
-// The key words the device's entries leave in the detail and in the user
-// column (the core library's names for results, searches and accesses):
-// shown as they are in English, in words in every other language.
-const char* const kKeyWords[] = {
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "TimeChanged"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "RecoverTime"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "ServerError"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "UpdateFailed"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "Abnormal"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "ClearDriver"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "DiskOver"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "DiskChanged"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "StorageDeviceError"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "AccountManual"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "Userislocked!"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "Ipaddressintheblacklist!"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "Userhaslanded!"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "LogOut"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "ReadFileFailed"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "IWriteFileFailed"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "DeleteFileFailed"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "Backup"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "PlayBack"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "Download"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "SearchAll"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "SearchAlarm"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "SearchHand"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "SearchDetect"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "&Reboot for update host ip"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "&Update host ip"),
-    QT_TRANSLATE_NOOP("CLogInfoDevice", "&Register Status switch"),
+// The key words the device's entries leave in the detail and the object (the
+// core library's names for results, searches, accesses and disk kinds, and
+// the device's own words), with the words a person reads for them.
+const ConfigWord kKeyWords[] = {
+    {"TimeChanged", QT_TRANSLATE_NOOP("CLogInfoDevice", "Time Changed")},
+    {"RecoverTime", QT_TRANSLATE_NOOP("CLogInfoDevice", "Time Restored")},
+    {"ServerError", QT_TRANSLATE_NOOP("CLogInfoDevice", "Server Error")},
+    {"UpdateFailed", QT_TRANSLATE_NOOP("CLogInfoDevice", "Update Failed")},
+    {"Abnormal", QT_TRANSLATE_NOOP("CLogInfoDevice", "Abnormal")},
+    {"Normal", QT_TRANSLATE_NOOP("CLogInfoDevice", "Normal")},
+    {"ClearDriver", QT_TRANSLATE_NOOP("CLogInfoDevice", "Clear Driver")},
+    {"DiskOver", QT_TRANSLATE_NOOP("CLogInfoDevice", "Disk Full")},
+    {"DiskChanged", QT_TRANSLATE_NOOP("CLogInfoDevice", "Disk Changed")},
+    {"StorageDeviceError", QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Device Error")},
+    {"AccountManual", QT_TRANSLATE_NOOP("CLogInfoDevice", "Accounts Restored Manually")},
+    {"Userislocked!", QT_TRANSLATE_NOOP("CLogInfoDevice", "The user is locked!")},
+    {"Ipaddressintheblacklist!", QT_TRANSLATE_NOOP("CLogInfoDevice", "The IP address is blocked!")},
+    {"Userhaslanded!", QT_TRANSLATE_NOOP("CLogInfoDevice", "The user is logged in already!")},
+    {"LogOut", QT_TRANSLATE_NOOP("CLogInfoDevice", "Logout")},
+    {"ReadFileFailed", QT_TRANSLATE_NOOP("CLogInfoDevice", "Reading a File Failed")},
+    {"IWriteFileFailed", QT_TRANSLATE_NOOP("CLogInfoDevice", "Writing a File Failed")},
+    {"DeleteFileFailed", QT_TRANSLATE_NOOP("CLogInfoDevice", "Deleting a File Failed")},
+    {"Backup", QT_TRANSLATE_NOOP("CLogInfoDevice", "Backup")},
+    {"PlayBack", QT_TRANSLATE_NOOP("CLogInfoDevice", "Playback")},
+    {"Download", QT_TRANSLATE_NOOP("CLogInfoDevice", "Download")},
+    {"SearchAll", QT_TRANSLATE_NOOP("CLogInfoDevice", "Search of All Records")},
+    {"SearchAlarm", QT_TRANSLATE_NOOP("CLogInfoDevice", "Search of Alarm Records")},
+    {"SearchHand", QT_TRANSLATE_NOOP("CLogInfoDevice", "Search of Manual Records")},
+    {"SearchDetect", QT_TRANSLATE_NOOP("CLogInfoDevice", "Search of Detection Records")},
+    {"&Reboot for update host ip", QT_TRANSLATE_NOOP("CLogInfoDevice", "Reboot to Update the Host Address")},
+    {"&Update host ip", QT_TRANSLATE_NOOP("CLogInfoDevice", "Host Address Updated")},
+    {"&Register Status switch", QT_TRANSLATE_NOOP("CLogInfoDevice", "Registration State Changed")},
+    // A disk's kind, what a log clearing took, a state saved.
+    {"ReadWrite", QT_TRANSLATE_NOOP("CLogInfoDevice", "Read/Write")},
+    {"ReadOnly", QT_TRANSLATE_NOOP("CLogInfoDevice", "Read Only")},
+    {"Redundant", QT_TRANSLATE_NOOP("CLogInfoDevice", "Redundant")},
+    {"All", QT_TRANSLATE_NOOP("CLogInfoDevice", "All")},
+    {"Ok", QT_TRANSLATE_NOOP("CLogInfoDevice", "OK")},
 };
+
+// The stream a configuration save names after a colon ("Encode:Main").
+const ConfigWord kStreams[] = {
+    {"Main", QT_TRANSLATE_NOOP("CLogInfoDevice", "Main Stream")},
+    {"Extra", QT_TRANSLATE_NOOP("CLogInfoDevice", "Extra Stream")},
+    {"Sub", QT_TRANSLATE_NOOP("CLogInfoDevice", "Extra Stream")},
+};
+
+QString displayOf(const ConfigWord* table, std::size_t n, const QString& word)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        if (word == QLatin1String(table[i].word))
+            return CLogInfoDevice::tr(table[i].display);
+    }
+    return word;
+}
 
 template <class T, std::size_t N>
 const T* rowAt(const T (&table)[N], int index)
@@ -220,11 +243,7 @@ const T* rowAt(const T (&table)[N], int index)
 
 QString CLogInfoDevice::shownWord(const QString& text)
 {
-    for (const char* word : kKeyWords) {
-        if (text == QLatin1String(word))
-            return tr(word);
-    }
-    return text;
+    return displayOf(kKeyWords, sizeof kKeyWords / sizeof kKeyWords[0], text);
 }
 
 CLogInfoDevice::CLogInfoDevice(QWidget* parent)
@@ -283,11 +302,14 @@ void CLogInfoDevice::clearLogInfo()
     m_model->removeRows(0, m_model->rowCount());
 }
 
-void CLogInfoDevice::translateLogInfo(int subLogType, int status, const QString& info)
+void CLogInfoDevice::translateLogInfo(int subLogType, int status, const QString& info, const QString& object)
 {
     m_typeText.clear();
     m_eventText.clear();
     m_remarkText.clear();
+    // Only an account's entry names a user; the object of any other entry is
+    // what it is about, and stands in its remark.
+    m_userText = subLogType == 6 ? shownWord(object) : QString();
     // A device may send any category number, INT_MIN included.
     const char* const* category = subLogType >= 1 ? rowAt(kCategoryNames, subLogType - 1) : nullptr;
     if (!category)
@@ -300,7 +322,7 @@ void CLogInfoDevice::translateLogInfo(int subLogType, int status, const QString&
         m_eventText = tr(row->text);
         switch (row->remark) {
         case Remark::Bracketed:
-            m_remarkText = tr("[%1]%2").arg(m_eventText, shownWord(detail));
+            m_remarkText = tr("[%1] %2").arg(m_eventText, shownWord(detail));
             break;
         case Remark::EventOnly:
             m_remarkText = m_eventText;
@@ -310,32 +332,33 @@ void CLogInfoDevice::translateLogInfo(int subLogType, int status, const QString&
         }
     };
 
+    // The detail of an entry that names its object: the object.
+    const QString detail = subLogType != 6 && !object.isEmpty() ? object : info;
     switch (subLogType) {
     case 1: {
-        QString detail = info;
+        QString shown = detail;
         if (status == 1 && info == QLatin1String("TimeChanged"))
-            detail = tr("Check Time");
+            shown = tr("Check Time");
         else if (status == 4 && info == QLatin1String("ServerError"))
-            detail = tr("Server Error");
-        fromRow(rowAt(kSystemEvents, status), detail);
+            shown = tr("Server Error");
+        fromRow(rowAt(kSystemEvents, status), shown);
         break;
     }
     case 2: {
         if (status != 0)
             break;
         m_eventText = tr("Save Config");
-        QString shown = info;
-        for (const ConfigWord& w : kConfigWords) {
-            if (info == QLatin1String(w.word)) {
-                shown = tr(w.display ? w.display : w.word);
-                break;
-            }
-        }
-        m_remarkText = tr("[%1]%2").arg(m_eventText, shown);
+        // "Encode:Main" comes as the object "Encode" and the detail ":Main".
+        const bool stream = info.startsWith(QLatin1Char(':')) && !object.isEmpty();
+        QString shown = displayOf(kConfigWords, sizeof kConfigWords / sizeof kConfigWords[0], stream ? object : info);
+        if (stream)
+            shown = tr("%1 (%2)", "a configuration and its stream")
+                        .arg(shown, displayOf(kStreams, sizeof kStreams / sizeof kStreams[0], info.mid(1)));
+        m_remarkText = tr("[%1] %2").arg(m_eventText, shown);
         break;
     }
     case 3:
-        fromRow(rowAt(kStorageEvents, status), info);
+        fromRow(rowAt(kStorageEvents, status), detail);
         break;
     case 4: {
         // status = action * 12 + kind; C++ division truncates toward zero.
@@ -348,8 +371,9 @@ void CLogInfoDevice::translateLogInfo(int subLogType, int status, const QString&
         const QString actionText = a ? tr(*a) : QString();
         m_eventText = tr(k->text);
         // The detail of the kinds with a channel is the channel's number.
-        m_remarkText = k->withChannel ? tr("[%1]%2%3 Channel").arg(actionText, m_eventText, info)
-                                      : tr("[%1]%2%3").arg(actionText, m_eventText, info);
+        m_remarkText = k->withChannel ? tr("[%1] %2, channel %3").arg(actionText, m_eventText, info)
+                                      : info.isEmpty() ? tr("[%1] %2").arg(actionText, m_eventText)
+                                                      : tr("[%1] %2 %3").arg(actionText, m_eventText, info);
         break;
     }
     case 5: {
@@ -357,14 +381,14 @@ void CLogInfoDevice::translateLogInfo(int subLogType, int status, const QString&
         if (!e)
             break;
         m_eventText = tr(*e);
-        m_remarkText = tr("[Record]%1").arg(m_eventText);
+        m_remarkText = tr("[Record] %1").arg(m_eventText);
         break;
     }
     case 6:
         fromRow(rowAt(kUserEvents, status), info);
         break;
     case 7:
-        fromRow(rowAt(kFileEvents, status), info);
+        fromRow(rowAt(kFileEvents, status), detail);
         break;
     default:
         break;
@@ -446,10 +470,10 @@ void CLogInfoDevice::onDeviceLogInfoSearch(Tamber_LogInfo log, int count)
     m_model->insertRow(r);
     const QDate date(log.Year, log.Month, log.Day);
     const QDateTime when(date, QTime(log.Hour, log.Minute, log.Second));
-    translateLogInfo(log.SubLogType, log.Status, FixedText::read(log.Info));
+    translateLogInfo(log.SubLogType, log.Status, FixedText::read(log.Info), FixedText::read(log.DeviceName));
     m_model->setItem(r, 0, centredItem(QString::number(r + 1)));
     m_model->setItem(r, 1, centredItem(date.isValid() ? when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) : QString()));
-    m_model->setItem(r, 2, centredItem(shownWord(FixedText::read(log.DeviceName))));
+    m_model->setItem(r, 2, centredItem(m_userText));
     m_model->setItem(r, 3, centredItem(m_typeText));
     m_model->setItem(r, 4, centredItem(m_remarkText));
 }

@@ -30,15 +30,20 @@ public:
 
     // Removes every row of the table.
     void clearLogInfo();
-    // Sets the type, event and remark texts of one record.
-    void translateLogInfo(int subLogType, int status, const QString& info);
-    // A key word of a device's entry (a result, a search, an access) in the
-    // present language; any other text as it is.
+    // Sets the type, event, remark and user texts of one record: its
+    // category, code, detail and object (the user of an account's entry, the
+    // configuration a save names, what another entry is about).
+    void translateLogInfo(int subLogType, int status, const QString& info, const QString& object = QString());
+    // A key word of a device's entry (a result, a search, an access, a disk's
+    // kind) in words of the present language; any other text as it is.
     static QString shownWord(const QString& text);
 
     QString typeText() const { return m_typeText; }
     QString eventText() const { return m_eventText; }
     QString remarkText() const { return m_remarkText; }
+    // The user column: the account an account's entry names, else empty
+    // (other entries name no user; what they are about is in the remark).
+    QString userText() const { return m_userText; }
 
     QComboBox* deviceCombo() const { return m_deviceCombo; }
     QComboBox* typeCombo() const { return m_typeCombo; }
@@ -84,6 +89,7 @@ private:
     QString m_typeText;
     QString m_eventText;
     QString m_remarkText;
+    QString m_userText;
     QStandardItemModel* m_model = nullptr;
     QToolButton* m_search = nullptr;
     QTableView* m_table = nullptr;

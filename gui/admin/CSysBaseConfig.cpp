@@ -146,7 +146,7 @@ void CSysBaseConfig::buildForm()
     comboBoxLogRetentionTime->setObjectName(QStringLiteral("comboBoxLogRetentionTime"));
     comboBoxLogRetentionTime->setFixedWidth(120);
     grid->addWidget(comboBoxLogRetentionTime, 0, 2, 1, 4);
-    grid->addWidget(label(tr("Alarm infomation number"), "labelAlarmInfoNum", 0), 0, 7);
+    grid->addWidget(label(tr("Alarms Listed"), "labelAlarmInfoNum", 0), 0, 7);
     comboBoxAlarmInfoNum = new QComboBox(this);
     comboBoxAlarmInfoNum->setObjectName(QStringLiteral("comboBoxAlarmInfoNum"));
     grid->addWidget(comboBoxAlarmInfoNum, 0, 8);

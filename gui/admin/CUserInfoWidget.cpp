@@ -68,7 +68,7 @@ CUserInfoWidget::CUserInfoWidget(QWidget* parent)
         l->setMinimumWidth(labelWidth);
     setFixedSize(kCardWidth + labelWidth - kLabelWidth, 220);
     removeButton = new QToolButton(this);
-    removeButton->setObjectName(QStringLiteral("TabCloseButton"));
+    removeButton->setObjectName(QStringLiteral("UserRemoveButton"));
     removeButton->setFixedSize(20, 20);
     removeButton->setAutoRaise(true);
     removeButton->setIcon(skinIcon("/buttons/removeUser.png"));
@@ -232,13 +232,13 @@ bool CUserInfoWidget::checkUserName(const QString& text)
     if (bytes.isEmpty())
         return true;
     if (bytes.at(0) == '&') {
-        FancyMessageBox::showMessage(tr("user name an not begin with &"));
+        FancyMessageBox::showMessage(tr("A user name cannot begin with &"));
         return false;
     }
     static const char kForbidden[] = "<>.[]%\"\\/|:*'?";
     for (char c : bytes) {
         if (std::strchr(kForbidden, c) && c != '\0') {
-            FancyMessageBox::showMessage(tr("user name can not contain <>.[ ] %\"\\ /|:*'?"));
+            FancyMessageBox::showMessage(tr("A user name cannot contain <>.[ ] %\"\\ /|:*'?"));
             return false;
         }
     }
@@ -294,10 +294,10 @@ void CUserInfoWidget::onOK()
     }
     restoreTexts();
     if (result == -2) {
-        FancyMessageBox::showMessage(tr("the user was exist"));
+        FancyMessageBox::showMessage(tr("The user exists already"));
         return;
     }
-    FancyMessageBox::showMessage(tr("User edit error!%1").arg(result));
+    FancyMessageBox::showMessage(tr("The user could not be changed (error %1)").arg(result));
     setEditMode(false);
 }
 
@@ -319,8 +319,8 @@ void CUserInfoWidget::addNewUser()
         emit newUserDone();
         return;
     }
-    FancyMessageBox::showMessage(result == TAMBER_ERR_USER_EXISTS ? tr("the user was exist")
-                                                                  : tr("User edit error!") + QStringLiteral("%1").arg(result));
+    FancyMessageBox::showMessage(result == TAMBER_ERR_USER_EXISTS ? tr("The user exists already")
+                                                                  : tr("The user could not be changed (error %1)").arg(result));
 }
 
 void CUserInfoWidget::onCancel()
@@ -349,7 +349,7 @@ void CUserInfoWidget::onSetUserInfo(Tamber_UserInfo user)
     if (result > 0)
         m_user.Right = user.Right;
     else
-        FancyMessageBox::showMessage(tr("User edit error!%1").arg(result));
+        FancyMessageBox::showMessage(tr("The user could not be changed (error %1)").arg(result));
     std::memset(&user, 0, sizeof user);
 }
 

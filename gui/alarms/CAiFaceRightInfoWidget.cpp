@@ -155,7 +155,7 @@ void CAiFaceRightInfoWidget::SetAllAiFaceInfo(int count, QByteArray faces, QByte
         const Tamber_AIFaceInfo_CV_Face& face = batch[size_t(shown.at(n))];
         auto* item = new QListWidgetItem(
             QIcon(QPixmap::fromImage(pictures.at(n))),
-            QStringLiteral("%1 %2").arg(face.CV_Attribute_male > 0 ? m_male : m_female).arg(face.CV_Attribute_age));
+            tr("%1, %2", "gender, age").arg(face.CV_Attribute_male > 0 ? m_male : m_female).arg(face.CV_Attribute_age));
         item->setSizeHint(QSize(98, 105));
         m_list->insertItem(0, item);
     }

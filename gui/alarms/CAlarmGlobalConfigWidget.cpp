@@ -49,7 +49,7 @@ CAlarmGlobalConfigWidget::CAlarmGlobalConfigWidget(QWidget* parent) : QWidget(pa
 
     checkBoxAlarmRecord = new QCheckBox(tr("Alarm occurs, start the video record"), this);
     grid->addWidget(checkBoxAlarmRecord, 4, 0, 1, 6);
-    auto* preLabel = new QLabel(tr("PreRecord:"), this);
+    auto* preLabel = new QLabel(tr("Pre-record:"), this);
     grid->addWidget(preLabel, 5, 0);
     lineEditPreRecord = new QLineEdit(this);
     lineEditPreRecord->setMaximumWidth(40);

@@ -2,11 +2,13 @@
 
 #include "CAppVersionInfo.h"
 #include "SkinLoader.h"
+#include "shell/LocaleTexts.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPixmap>
 #include <QSpacerItem>
 
@@ -90,21 +92,21 @@ void CAboutDialog::retranslateUi()
     m_labelVersionTag->setText(tr("Version:"));
     m_labelReleaseDateTag->setText(tr("Release Date:"));
     m_labelEmailTag->setText(tr("Email:"));
-    m_labelHomePageTag->setText(tr("HomePage:"));
+    m_labelHomePageTag->setText(tr("Home Page:"));
 }
 
 void CAboutDialog::fill(const AppVersionRecord& record)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     m_labelName->setText(record.appName);
-    setWindowTitle(QCoreApplication::applicationName());
+    setWindowTitle(tr("About"));
 
     const QPixmap logo(skinPath() + QLatin1String("/icons/ostrel.png"));
     if (!logo.isNull())
         m_labelLogo->setPixmap(logo);
 
     const QString releaseDate =
-        record.releaseDate.isValid() ? record.releaseDate.toString(QStringLiteral("yyyyMMdd")) : QString();
+        record.releaseDate.isValid() ? QLocale().toString(record.releaseDate.date(), LocaleTexts::dateFormat()) : QString();
     m_labelVersion->setText(record.versionText);
     m_labelEmail->setText(record.email);
     m_labelEmail->setTextInteractionFlags(Qt::TextSelectableByMouse);

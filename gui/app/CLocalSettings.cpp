@@ -272,7 +272,7 @@ QString getDefaultCloudName()
 {
     ensureLoaded();
     const QString stored = cache().defaultCloudName;
-    return stored.isEmpty() ? QCoreApplication::translate("CLocalSettings", "CloudID") : stored;
+    return stored.isEmpty() ? QCoreApplication::translate("CLocalSettings", "Cloud ID") : stored;
 }
 CACHED_GETTER(QString, getDefaultVendor, defaultVendor)
 CACHED_GETTER(QString, getDefaultPort, defaultPort)

@@ -390,12 +390,10 @@ void CSqlLogManager::showOpenFailure()
         return;
     // The box belongs to the GUI thread; it does not block the program.
     QMetaObject::invokeMethod(QCoreApplication::instance(), [] {
-        auto* box = new QMessageBox(QMessageBox::Critical, QObject::tr("Cannot open database"),
-                                    QObject::tr("Unable to establish a database connection.\n"
-                                                "This example needs SQLite support. Please read the Qt SQL driver "
-                                                "documentation for information how to build it.\n\n"
-                                                "Click Cancel to exit."),
-                                    QMessageBox::Cancel);
+        auto* box = new QMessageBox(QMessageBox::Critical, QObject::tr("Cannot open the client log"),
+                                    QObject::tr("The client log (logs.db) could not be opened. The program goes on, "
+                                                "but what it does is not logged until it starts again."),
+                                    QMessageBox::Ok);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->show();
     }, Qt::QueuedConnection);

@@ -1,6 +1,7 @@
 #include "CSystemState.h"
 
 #include "CAppVersionInfo.h"
+#include "shell/LocaleTexts.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -138,7 +139,9 @@ void CSystemState::applySample(const Sample& s)
         if (usage <= 100)
             m_lbSystemCpu->setText(percentText(usage));
     }
-    m_lbMemory->setText(s.memoryOk ? QStringLiteral("   %1MB").arg(s.residentBytes >> 20) : QString());
+    // In the language's form and unit: "127 MB", «127 МБ».
+    m_lbMemory->setText(s.memoryOk ? QStringLiteral("   ") + LocaleTexts::megabytes(qint64(s.residentBytes >> 20))
+                                   : QString());
 
     // A sample with no elapsed time is skipped: its successor is measured
     // against the older baseline.

@@ -3,8 +3,8 @@
 #include "DigitChannelTable.h"
 
 #include "app/CGlobalLogic.h"
-#include "app/FixedText.h"
 #include "app/SkinLoader.h"
+#include "devices/CModelManager.h"
 #include "devices/DeviceKind.h"
 #include "devices/ItemRole.h"
 #include "liveview/CMonitorToolBar.h"
@@ -45,6 +45,16 @@ bool readDevice(long id, Tamber_DeviceInfo* d)
     return CGlobalLogic::instance()->getDeviceInfo(id, d) == 1;
 }
 
+// A configured output names its source as every page names a channel when
+// the source is an added device; a source added elsewhere by its address.
+QString sourceTitle(const DigitChannelTable::Shown& s)
+{
+    CModelManager* models = CModelManager::instance();
+    const long device = models->deviceAt(s.address, s.port);
+    const QString title = device > 0 ? models->channelTitle(device, s.channel) : QString();
+    return title.isEmpty() ? QStringLiteral("%1 - %2").arg(s.address).arg(qint64(s.channel) + 1) : title;
+}
+
 } // namespace
 
 CDecoderDisplayBox::CDecoderDisplayBox(QWidget* parent)
@@ -66,7 +76,7 @@ CDecoderDisplayBox::CDecoderDisplayBox(QWidget* parent)
     m_toolBar = new CMonitorToolBar(this);
     m_toolBar->setStyleSheet(QLatin1String(kBarStyle));
     m_toolBar->hide();
-    m_sync = new QCheckBox(tr("SyncWndMode"), this);
+    m_sync = new QCheckBox(tr("Sync Window Mode"), this);
     m_sync->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_sync->setStyleSheet(QLatin1String(kCheckStyle));
     m_sync->hide();
@@ -141,7 +151,7 @@ bool CDecoderDisplayBox::setDecoder(long id)
     Tamber_DeviceInfo d;
     if (!readDevice(id, &d)) {
         FancyMessageBox::showMessage(
-            tr("The device's id is not existing!Please delete this PreProgram and add the device again!"));
+            tr("The device no longer exists. Delete this scheme and add the device again."));
         return false;
     }
     const int analog = qMax(d.AnalogChan, 0);
@@ -164,7 +174,7 @@ bool CDecoderDisplayBox::setDecoder(long id)
             const DigitChannelTable::Shown s = DigitChannelTable::shown(table, i - analog);
             switch (s.state) {
             case DigitChannelTable::State::Configured:
-                text = s.address + QLatin1Char(':') + QString::number(qint64(s.channel) + 1);
+                text = sourceTitle(s);
                 break;
             case DigitChannelTable::State::NotConfigured:
                 text = tr("Not Configured");
@@ -173,7 +183,7 @@ bool CDecoderDisplayBox::setDecoder(long id)
                 text = tr("Tour Configured");
                 break;
             case DigitChannelTable::State::UnEnable:
-                text = tr("UnEnable");
+                text = tr("Disabled");
                 break;
             }
         }
@@ -254,14 +264,13 @@ void CDecoderDisplayBox::setChannel(void* hWnd, long sourceId, int sourceChannel
     }
     CBlockView table(&m_table);
     DigitChannelTable::bindSource(table, j, source, sourceChannel);
-    const QString name = FixedText::read(source.Name, sizeof source.Name);
     std::memset(&source, 0, sizeof source);
     if (logic->setDeviceConfigV2(m_decoderId, j, DigitChannelTable::kType, m_table.constData(), m_table.size())
         < 0) {
         FancyMessageBox::showMessage(tr("set channel failed"));
         return;
     }
-    m_video->setWndText(hWnd, name + QLatin1Char(':') + QString::number(sourceChannel + 1));
+    m_video->setWndText(hWnd, CModelManager::instance()->channelTitle(sourceId, sourceChannel));
 }
 
 void CDecoderDisplayBox::sendSplit(int count)

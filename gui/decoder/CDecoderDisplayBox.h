@@ -12,7 +12,7 @@
 // every source's password: it is zeroed when the box is hidden or goes, and
 // never logged.
 //
-// A split sent to the decoder (the hidden "SyncWndMode" path) is answered
+// A split sent to the decoder (the hidden "Sync Window Mode" path) is answered
 // later; a refused split shows "The configuration failed! May the device
 // not support this split.". GUI thread only.
 

@@ -25,7 +25,7 @@ CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget* parent)
 {
     setObjectName(QStringLiteral("CDigiChannelCfgPanel"));
     resize(361, 401);
-    setWindowTitle(tr("CDigiChannelCfgPanel"));
+    setWindowTitle(tr("Digital Channels"));
     m_titlebar = new CDialogTitle(this);
     m_titlebar->setObjectName(QStringLiteral("m_titlebar"));
     m_titlebar->setGeometry(1, 1, 362, 20);
@@ -53,13 +53,13 @@ CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget* parent)
     QSizePolicy enablePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     enablePolicy.setHorizontalStretch(2);
     m_ckbEnable->setSizePolicy(enablePolicy);
-    m_ckbTimeSyn = new QCheckBox(tr("TimeSyn"), container);
+    m_ckbTimeSyn = new QCheckBox(tr("Time Sync"), container);
     m_ckbTimeSyn->setObjectName(QStringLiteral("m_ckbTimeSyn"));
-    m_lbLinkMode = new QLabel(tr("LinkMode"), container);
+    m_lbLinkMode = new QLabel(tr("Link Mode"), container);
     m_cmbLinkMode = new QComboBox(container);
     m_cmbLinkMode->setObjectName(QStringLiteral("m_cmbLinkMode"));
     m_cmbLinkMode->setFixedWidth(140);
-    m_lbStayTime = new QLabel(tr("StayTime"), container);
+    m_lbStayTime = new QLabel(tr("Stay Time"), container);
     m_sbTourTime = new QSpinBox(container);
     m_sbTourTime->setObjectName(QStringLiteral("m_sbTourTime"));
     m_sbTourTime->setRange(10, 600);
@@ -70,7 +70,7 @@ CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget* parent)
     QSizePolicy secondPolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     secondPolicy.setHorizontalStretch(1);
     m_lbSecond->setSizePolicy(secondPolicy);
-    m_lbCfgList = new QLabel(tr("ConfigureList"), container);
+    m_lbCfgList = new QLabel(tr("Configurations"), container);
     auto* line = new QFrame(container);
     line->setObjectName(QStringLiteral("line_2"));
     line->setFrameShape(QFrame::HLine);
@@ -117,7 +117,7 @@ CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget* parent)
     m_titlebar->resize(m_titlebar->width() + grow.width(), m_titlebar->height());
     resize(size() + grow);
 
-    m_channelList->setHeaderLabels({tr("No"), tr("ConfigureName"), tr("RemoteChannel")});
+    m_channelList->setHeaderLabels({tr("No"), tr("Configuration Name"), tr("Remote Channel")});
     m_channelList->setItemDelegate(new CTreeGridDelegate(m_channelList));
     // A drop reaches the viewport, or the list itself when the viewport
     // does not take drops.

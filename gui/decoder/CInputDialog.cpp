@@ -30,7 +30,7 @@ CInputDialog::CInputDialog(QWidget* parent)
     grid->addWidget(m_ok, 2, 0);
     grid->addWidget(m_cancel, 2, 1);
     resize(180, 85);
-    setWindowTitle(tr("CInputDialog"));
+    setWindowTitle(tr("Input"));
     m_text->installEventFilter(this);
     connect(m_ok, &QPushButton::clicked, this, &CInputDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &CInputDialog::reject);

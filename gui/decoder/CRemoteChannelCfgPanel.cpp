@@ -20,7 +20,7 @@ CRemoteChannelCfgPanel::CRemoteChannelCfgPanel(QWidget* parent)
 {
     setObjectName(QStringLiteral("CRemoteChannelCfgPanel"));
     resize(300, 280);
-    setWindowTitle(tr("CRemoteChannelCfgPanel"));
+    setWindowTitle(tr("Remote Channels"));
     auto* outer = new QVBoxLayout(this);
     outer->setSpacing(0);
     outer->setContentsMargins(1, 1, 1, 1);
@@ -41,16 +41,16 @@ CRemoteChannelCfgPanel::CRemoteChannelCfgPanel(QWidget* parent)
         grid->addWidget(l, row, column);
         return l;
     };
-    label(tr("CofigureName"), 0, 0);
+    label(tr("Configuration Name"), 0, 0);
     m_leCfgName = new QLineEdit(widget);
     grid->addWidget(m_leCfgName, 0, 1, 1, 2);
-    label(tr("DeviceType"), 1, 0);
+    label(tr("Device Type"), 1, 0);
     m_cmbDevType = new QComboBox(widget);
     grid->addWidget(m_cmbDevType, 1, 1);
     m_lbProtocal = label(tr("Protocal"), 1, 2);
     m_cmbProtocol = new QComboBox(widget);
     grid->addWidget(m_cmbProtocol, 1, 3);
-    label(tr("RemoteChannel"), 2, 0);
+    label(tr("Remote Channel"), 2, 0);
     m_leChannel = new QLineEdit(widget);
     grid->addWidget(m_leChannel, 2, 1);
     label(tr("Stream"), 2, 2);
@@ -62,10 +62,10 @@ CRemoteChannelCfgPanel::CRemoteChannelCfgPanel(QWidget* parent)
     label(tr("Port"), 4, 0);
     m_lePort = new QLineEdit(widget);
     grid->addWidget(m_lePort, 4, 1, 1, 2);
-    label(tr("UserName"), 5, 0);
+    label(tr("User Name"), 5, 0);
     m_leUserName = new QLineEdit(widget);
     grid->addWidget(m_leUserName, 5, 1, 1, 2);
-    label(tr("PassWord"), 6, 0);
+    label(tr("Password"), 6, 0);
     m_lePassword = new QLineEdit(widget);
     m_lePassword->setEchoMode(QLineEdit::Password);
     grid->addWidget(m_lePassword, 6, 1, 1, 2);

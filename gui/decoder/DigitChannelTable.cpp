@@ -44,6 +44,7 @@ Shown shown(const CBlockView& block, int j)
         return out;
     out.state = State::Configured;
     out.address = address;
+    out.port = e.i32(kPort);
     out.channel = e.i32(kChannel);
     return out;
 }

@@ -58,6 +58,7 @@ enum class State { UnEnable, NotConfigured, Configured, Tour };
 struct Shown {
     State state = State::UnEnable;
     QString address;
+    int port = 0;
     int channel = 0; // counted from 0
 };
 // What a digital channel shows, from its record.

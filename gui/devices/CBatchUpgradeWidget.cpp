@@ -61,7 +61,7 @@ CBatchUpgradeWidget::CBatchUpgradeWidget(QWidget* parent) : QWidget(parent)
     grid->addWidget(m_path, 1, 2, 1, 5);
     m_browse = new QToolButton(this);
     m_browse->setObjectName(QStringLiteral("toolButtonBroswe"));
-    m_browse->setText(tr("Broswe"));
+    m_browse->setText(tr("Browse"));
     m_browse->setMinimumSize(100, 30);
     grid->addWidget(m_browse, 1, 7, 1, 1);
     grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 8, 2, 1);

@@ -89,7 +89,7 @@ CDeviceEditDlg::CDeviceEditDlg(QWidget* parent) : CFramelessDialog(parent)
     m_uuidLabel = label("labelUUID", tr("UUID"), 7);
     m_uuid = lineEdit("lineEditUUID", 7, 0);
     m_uuid->setContextMenuPolicy(Qt::DefaultContextMenu);
-    label("label_2", tr("UserName:"), 8);
+    label("label_2", tr("User Name:"), 8);
     m_user = lineEdit("UserName", 8, 31);
     m_user->setFont(pointFont(m_user, 10));
     label("label_3", tr("Password:"), 9);

@@ -185,9 +185,9 @@ QMenu* CDeviceTree::buildMenu(const QModelIndex& index)
             }
         }
     } else if (kind == RowKindDevice && !camera && online && liveView) {
-        add(tr("OpenAll By Main Stream"), OpPlayDeviceMain);
-        add(tr("OpenAll By Sub Stream"), OpPlayDeviceSub);
-        add(tr("CloseAll Channels"), OpStopDevice);
+        add(tr("Open All by Main Stream"), OpPlayDeviceMain);
+        add(tr("Open All by Sub Stream"), OpPlayDeviceSub);
+        add(tr("Close All Channels"), OpStopDevice);
         add(tr("Reboot Device"), OpReboot);
         add(tr("Sync The System Time"), OpSyncTime);
         const DeviceStateInfo* state = CGlobalData::instance()->deviceState(id);

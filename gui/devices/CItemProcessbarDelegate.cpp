@@ -2,6 +2,7 @@
 
 #include "devices/ItemRole.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 CItemProcessbarDelegate::CItemProcessbarDelegate(QObject* parent) : QAbstractItemDelegate(parent) {}
@@ -16,7 +17,9 @@ QString CItemProcessbarDelegate::cellText(const QString& text, int perMille)
 {
     if (perMille == kFailed || perMille / 1000.0 <= 0.01)
         return text;
-    return text + QStringLiteral("(%1%)").arg(qMin(perMille, 1000) / 10);
+    return QCoreApplication::translate("CItemProcessbarDelegate", "%1 (%2%)", "a cell's text and its progress")
+        .arg(text)
+        .arg(qMin(perMille, 1000) / 10);
 }
 
 void CItemProcessbarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -289,6 +289,30 @@ QString CModelManager::channelName(int deviceId, int channel) const
     return row ? row->text() : QString();
 }
 
+QString CModelManager::channelTitle(int deviceId, int channel) const
+{
+    Tamber_DeviceInfo d;
+    if (!readDevice(deviceId, &d))
+        return QString();
+    const QString name = channelName(deviceId, channel);
+    return QStringLiteral("%1 - %2").arg(text(d.Name), name.isEmpty() ? QString::number(qint64(channel) + 1) : name);
+}
+
+long CModelManager::deviceAt(const QString& address, int port) const
+{
+    const QStandardItemModel* m = m_models[ModelAddedDevices];
+    if (!m || address.isEmpty())
+        return 0;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        const QStandardItem* item = m->item(r, 0);
+        const long id = item ? item->data(RoleId).toLongLong() : 0;
+        Tamber_DeviceInfo d;
+        if (id > 0 && readDevice(id, &d) && text(d.Address) == address && d.Port == port)
+            return id;
+    }
+    return 0;
+}
+
 // ---------------------------------------------------------------------------
 // Groups and devices
 
@@ -990,11 +1014,11 @@ namespace {
 QString alarmTypeName(int type)
 {
     static const char* const kNames[] = {QT_TRANSLATE_NOOP("CModelManager", "Video Loss"),
-                                         QT_TRANSLATE_NOOP("CModelManager", "Exteranl"),
+                                         QT_TRANSLATE_NOOP("CModelManager", "External Alarm"),
                                          QT_TRANSLATE_NOOP("CModelManager", "Motion Detect"),
-                                         QT_TRANSLATE_NOOP("CModelManager", "VideoAnalyse"),
+                                         QT_TRANSLATE_NOOP("CModelManager", "Video Analysis"),
                                          QT_TRANSLATE_NOOP("CModelManager", "Video Blind"),
-                                         QT_TRANSLATE_NOOP("CModelManager", "Disk  Full"),
+                                         QT_TRANSLATE_NOOP("CModelManager", "Disk Full"),
                                          QT_TRANSLATE_NOOP("CModelManager", "Disk Error")};
     if (type < 0 || type >= int(sizeof kNames / sizeof kNames[0]))
         return CModelManager::tr("Unknown");
@@ -1008,16 +1032,16 @@ bool alarmEnds(int type, int status)
     return type == 1 ? status == 0 : status == 1;
 }
 
-QString alarmStateName(int type, int status)
+// The alarm's kind with its state, as one sentence of the language: an
+// external input reports its states the other way round; only the states 0
+// and 1 have names.
+QString alarmTypeAndState(int type, int status)
 {
-    static const char* const kStates[] = {QT_TRANSLATE_NOOP("CModelManager", "Happen "),
-                                          QT_TRANSLATE_NOOP("CModelManager", "Stop"),
-                                          QT_TRANSLATE_NOOP("CModelManager", "Stop"),
-                                          QT_TRANSLATE_NOOP("CModelManager", "Happen")};
-    // Only the states 0 and 1 have names; an external input reads them the other way round.
+    const QString name = alarmTypeName(type);
     if (status != 0 && status != 1)
-        return CModelManager::tr("Unknown");
-    return CModelManager::tr(kStates[type == 1 ? status + 2 : status]);
+        return CModelManager::tr("%1: unknown state").arg(name);
+    const bool started = type == 1 ? status == 1 : status == 0;
+    return started ? CModelManager::tr("%1: started").arg(name) : CModelManager::tr("%1: ended").arg(name);
 }
 
 // Unprocessed: white on a deep red (6:1), which a pure red (4:1) is too
@@ -1036,8 +1060,7 @@ void CModelManager::onAlarmInfo(Tamber_LogInfo info)
     if (!m)
         return;
     const AlarmKey key{info.DeviceID, info.ChannelID, info.SubLogType};
-    const QString typeText =
-        QStringLiteral("%1 %2").arg(alarmTypeName(info.SubLogType), alarmStateName(info.SubLogType, info.Status));
+    const QString typeText = alarmTypeAndState(info.SubLogType, info.Status);
     if (alarmEnds(info.SubLogType, info.Status)) {
         // One alarm is one row: its end changes the state its row shows, and
         // is neither listed nor counted again. An end whose row was cleared
@@ -1069,7 +1092,7 @@ void CModelManager::onAlarmInfo(Tamber_LogInfo info)
         if (readDevice(info.DeviceID, &d))
             device = text(d.Name);
     }
-    auto* status = centredItem(tr("Unprocess"));
+    auto* status = centredItem(tr("Unprocessed"));
     status->setData(false, RoleAlarmProcessed);
     status->setTextAlignment(Qt::AlignCenter);
     paintAlarmStatus(status, false);
@@ -1094,7 +1117,7 @@ void CModelManager::setAlarmProcessed(int row, bool processed)
     QStandardItem* cell = m_models[ModelAlarmInfo]->item(row, AlarmColStatus);
     if (!cell)
         return;
-    cell->setText(processed ? tr("Processed") : tr("Unprocess"));
+    cell->setText(processed ? tr("Processed") : tr("Unprocessed"));
     cell->setTextAlignment(Qt::AlignCenter);
     if (cell->data(RoleAlarmProcessed).toBool() == processed)
         return;

@@ -117,6 +117,14 @@ public:
     // or "ChannelN" until it has; empty for a camera (its device row stands
     // for its one channel) and for an unknown device or channel.
     QString channelName(int deviceId, int channel) const;
+    // How every page names one channel of a device (a live cell's title, a
+    // camera on the e-map, a decoder output, a tour cell): the device's name
+    // and the channel's name ("GATE0001 - CAM1"), or its number where the
+    // channel has no name of its own (a camera's one channel:
+    // "YARD0003 - 1"). Empty for an unknown device.
+    QString channelTitle(int deviceId, int channel) const;
+    // The added device at that address and port, or 0.
+    long deviceAt(const QString& address, int port) const;
 
 signals:
     // Asks the bridge for a device's channel names; they come back as a copy

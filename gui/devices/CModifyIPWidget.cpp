@@ -92,7 +92,7 @@ CModifyIPWidget::CModifyIPWidget(QWidget* parent) : QWidget(parent)
     m_port = row(1, "label_6", tr("Port"), "lineEditPort", 5);
     m_mask = row(2, "label_2", tr("Submask"), "lineEditSubMask", 16);
     m_gateway = row(3, "label_3", tr("Gateway"), "lineEditGateway", 16);
-    m_user = row(4, "label_4", tr("UserName"), "lineEditUserName", 31);
+    m_user = row(4, "label_4", tr("User Name"), "lineEditUserName", 31);
     m_user->setText(tr("admin"));
     m_password = row(5, "label_5", tr("Password"), "lineEditPassword", 31);
     m_password->setEchoMode(QLineEdit::Password);

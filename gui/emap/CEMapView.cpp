@@ -105,8 +105,10 @@ void CEMapView::buildPanel()
     m_panel->setWindowTitle(tr("Form"));
     m_panel->resize(56, 218);
     m_panel->move(10, 10);
+    // The buttons have a light face of their own: their marks read on a
+    // light plan and on a dark one alike.
     m_panel->setStyleSheet(QStringLiteral(
-        "QToolButton{border:1px solid rgb(102, 136, 204);border-radius:4px;}"
+        "QToolButton{background:rgb(245, 247, 250);border:1px solid rgb(40, 80, 160);border-radius:4px;}"
         "QToolButton:pressed{border-style:inset;}"));
     struct Button {
         const char* name;

@@ -2,7 +2,6 @@
 
 #include "app/CGlobalLogic.h"
 #include "app/DataRoot.h"
-#include "app/FixedText.h"
 #include "app/SkinLoader.h"
 #include "devices/CDeviceTreeView.h"
 #include "devices/CModelManager.h"
@@ -26,7 +25,6 @@
 
 #include <tinyxml.h>
 
-#include <cstring>
 
 namespace {
 
@@ -35,22 +33,16 @@ QStandardItemModel* mapModel()
     return CModelManager::instance()->getModel(ModelEMapChannels);
 }
 
-QString deviceName(int device)
-{
-    Tamber_DeviceInfo info;
-    std::memset(&info, 0, sizeof info);
-    if (CGlobalLogic::instance()->getDeviceInfo(device, &info) <= 0)
-        return QString();
-    return FixedText::read(info.Name, sizeof info.Name);
-}
-
 QString cameraRowText(const QString& cameraId)
 {
     int device = 0;
     int channel = 0;
     if (!CMapFile::parseCameraId(cameraId, &device, &channel))
-        return QStringLiteral(":%1").arg(1);
-    return QStringLiteral("%1:%2").arg(deviceName(device)).arg(channel + 1);
+        return QStringLiteral("1");
+    // The channel as every page names it; its number alone once its device
+    // is gone.
+    const QString title = CModelManager::instance()->channelTitle(device, channel);
+    return title.isEmpty() ? QString::number(qint64(channel) + 1) : title;
 }
 
 QIcon skinIcon(const char* file)
@@ -64,7 +56,7 @@ CEMapWidget::CEMapWidget(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("CEMapWidget"));
     resize(742, 513);
-    setWindowTitle(tr("CEMapWidget"));
+    setWindowTitle(tr("E-Map"));
     auto* grid = new QGridLayout(this);
     grid->setSpacing(6);
     grid->setContentsMargins(11, 11, 11, 11);

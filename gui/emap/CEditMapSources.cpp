@@ -14,6 +14,7 @@
 CEditMapSources::CEditMapSources(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("CEditMapSources"));
+    setWindowTitle(tr("Add Map"));
     resize(443, 124);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto* grid = new QGridLayout(this);

@@ -1,8 +1,8 @@
 #include "emap/CMapLabelItem.h"
 
 #include "app/CGlobalLogic.h"
-#include "app/FixedText.h"
 #include "app/SkinLoader.h"
+#include "devices/CModelManager.h"
 #include "emap/CMapFile.h"
 #include "emap/CMapScene.h"
 
@@ -65,12 +65,12 @@ void CMapLabelItem::updateText()
             device = 0;
             channel = 0;
         }
-        Tamber_DeviceInfo info;
-        std::memset(&info, 0, sizeof info);
-        QString name;
-        if (CGlobalLogic::exists() && CGlobalLogic::instance()->getDeviceInfo(device, &info) > 0)
-            name = FixedText::read(info.Name, sizeof info.Name);
-        setText(tr("%1:Channel %2").arg(name).arg(channel + 1));
+        // The channel as every page names it; its number alone once its
+        // device is gone.
+        QString title;
+        if (CGlobalLogic::exists())
+            title = CModelManager::instance()->channelTitle(device, channel);
+        setText(title.isEmpty() ? QString::number(qint64(channel) + 1) : title);
     } else if (tag == "Device") {
         m_kind = 1;
     }

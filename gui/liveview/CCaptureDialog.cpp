@@ -40,7 +40,7 @@ CCaptureDialog::CCaptureDialog(QWidget* parent)
     setObjectName(QStringLiteral("CaptureDlg"));
     setFixedSize(731, 460);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setWindowTitle(tr("Capture Infomation"));
+    setWindowTitle(tr("Snapshot Information"));
 
     groupBoxPic = new QGroupBox(this);
     groupBoxPic->setObjectName(QStringLiteral("groupBoxPic"));

@@ -53,7 +53,7 @@ void Ui_CColorControl::setupUi(QWidget* form)
     m_btnDefalut->setMinimumSize(70, 21);
     m_btnSetDefalut = new QToolButton(form);
     m_btnSetDefalut->setObjectName(QStringLiteral("m_btnSetDefalut"));
-    m_btnSetDefalut->setText(QCoreApplication::translate("CColorControl", "SetDefault"));
+    m_btnSetDefalut->setText(QCoreApplication::translate("CColorControl", "Default"));
     m_btnSetDefalut->setMinimumSize(85, 21);
     horizontalLayout->addWidget(m_btnDefalut);
     horizontalLayout->addWidget(m_btnSetDefalut);
@@ -76,7 +76,7 @@ CColorControlWidget::CColorControlWidget(QWidget* parent)
     m_title->setSkinPath(skinPath());
     m_title->hideMaxButton();
     m_title->setFixedHeight(20);
-    m_title->setTitle(tr("VideoColor"));
+    m_title->setTitle(tr("Video Color"));
     layout->addWidget(m_title);
     m_content = new QWidget(this);
     setupUi(m_content);

@@ -221,15 +221,9 @@ void CDisplayWidget::onOpenVideo(int index, long param)
 
 QString CDisplayWidget::cellTitle(long videoId)
 {
-    Tamber_DeviceInfo record;
-    std::memset(&record, 0, sizeof record);
     const int device = static_cast<int>(videoId & 0xFFFFFF);
     const int channel = static_cast<int>((static_cast<unsigned long>(videoId) >> 24) & 0xFF);
-    if (CGlobalLogic::instance()->getDeviceInfo(device, &record) != 1)
-        return QString();
-    const QString name = CModelManager::instance()->channelName(device, channel);
-    return QStringLiteral("%1 - %2")
-        .arg(FixedText::read(record.Name, sizeof record.Name), name.isEmpty() ? QString::number(channel + 1) : name);
+    return CModelManager::instance()->channelTitle(device, channel);
 }
 
 void CDisplayWidget::onChannelNamesChanged(long deviceId)

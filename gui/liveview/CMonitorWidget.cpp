@@ -127,10 +127,10 @@ void CMonitorWidget::setFishEyeEnable(bool enable, int mode)
         m_fishCombo->hide();
     } else if (mode >= 0 && mode <= 3) {
         for (const char* text : {"1O+3R", "4R", "2P", "1O"})
-            m_fishCombo->addItem(tr("Ceil_%1").arg(QLatin1String(text)));
+            m_fishCombo->addItem(tr("Ceiling %1").arg(QLatin1String(text)));
         m_fishCombo->setCurrentIndex(mode);
     } else if (mode == 4) {
-        m_fishCombo->addItem(tr("Wall_%1").arg(QStringLiteral("P180")));
+        m_fishCombo->addItem(tr("Wall %1").arg(QStringLiteral("P180")));
         m_fishCombo->setCurrentIndex(0);
     }
     connect(m_fishCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

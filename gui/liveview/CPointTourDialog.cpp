@@ -13,7 +13,7 @@
 CPointTourDialog::CPointTourDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral("CPointTourDialog"));
+    setWindowTitle(tr("Cruise"));
     resize(275, 136);
     layoutWidget = new QWidget(this);
     // The form keeps its place 20 pixels in; the dialog grows where the

@@ -405,7 +405,7 @@ void CRealPlayWidget::onRebootDevice(long device)
     if (logic->getDeviceInfo(device, &record) <= 0)
         return;
     const QString text =
-        tr("Are you sure to restart device:%1 ?").arg(FixedText::read(record.Name, sizeof record.Name));
+        tr("Restart the device %1?").arg(FixedText::read(record.Name, sizeof record.Name));
     if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), text, tr("Yes"), tr("No"), QString(), 0,
                               1)
         != 0)
@@ -514,11 +514,11 @@ void CRealPlayWidget::onViewSaved(const QString& name)
     const int result =
         CGlobalLogic::instance()->createViewProject(name, m_firstWindow, m_display->getWindowMode());
     if (result >= 1)
-        FancyMessageBox::showMessage(tr("View is added success"));
+        FancyMessageBox::showMessage(tr("View added"));
     else if (result == -23)
-        FancyMessageBox::showMessage(tr("Edd view error,no video"));
+        FancyMessageBox::showMessage(tr("The view was not added: no video is playing"));
     else if (result == -33)
-        FancyMessageBox::showMessage(tr("Edd view error,name is exist"));
+        FancyMessageBox::showMessage(tr("The view was not added: a view of that name exists"));
 }
 
 void CRealPlayWidget::onPlayView(int viewId)

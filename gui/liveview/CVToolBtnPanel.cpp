@@ -44,10 +44,12 @@ CVToolBtnPanel::CVToolBtnPanel(const int* splits, int count, QWidget* parent, in
         const int n = splits[i];
         auto* b = new QToolButton(splitBox);
         b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        b->setFixedSize(30, 26);
+        // The picture whole inside the one-pixel outline that the split in
+        // use and the button under the pointer draw.
+        b->setFixedSize(32, 28);
         b->setObjectName(QStringLiteral("VToolBtn"));
         b->setIcon(QIcon(skinPath() + QStringLiteral("/buttons/split%1.png").arg(n)));
-        b->setIconSize(b->size());
+        b->setIconSize(QSize(30, 26));
         b->setToolTip(tr("%n Split", nullptr, n));
         b->setCheckable(true);
         splitLayout->addWidget(b);
@@ -76,12 +78,12 @@ CVToolBtnPanel::CVToolBtnPanel(const int* splits, int count, QWidget* parent, in
         for (const Tool& t : tools) {
             auto* b = new QToolButton(t.id == 0 ? static_cast<QWidget*>(splitBox) : toolBox);
             b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-            b->setFixedSize(30, 30);
+            b->setFixedSize(32, 32);
             b->setObjectName(QStringLiteral("VToolBtn"));
             b->setToolTip(tr(t.tip));
             const QString file = skinPath() + QStringLiteral("/buttons/") + QLatin1String(t.image) + ".png";
             b->setIcon(toolIcon(file));
-            b->setIconSize(b->size());
+            b->setIconSize(QSize(30, 30));
             m_toolGroup->addButton(b, t.id);
             if (t.id == 0) {
                 splitLayout->addWidget(b);

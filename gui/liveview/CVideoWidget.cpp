@@ -3,6 +3,7 @@
 #include "CVideoFrame.h"
 #include "QSubWidget.h"
 #include "app/SkinLoader.h"
+#include "shell/CElidedLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,7 +38,8 @@ CVideoWidget::CVideoWidget(QWidget* parent, int index, int styleLevel)
     m_surface = new QSubWidget(this, index);
     m_titleBar = m_surface->titleBar();
     m_titleBar->installEventFilter(this);
-    m_titleLabel = new QLabel(m_titleBar);
+    // A small cell (25, 36 or 64 of them) ends its title in an ellipsis.
+    m_titleLabel = new CElidedLabel(m_titleBar);
     m_titleLabel->setStyleSheet(QStringLiteral("QLabel{color:white;background:rgba(0,0,0,0)}"));
     m_titleLayout = new QHBoxLayout(m_titleBar);
     m_titleLayout->setSpacing(10);
@@ -125,8 +127,8 @@ void CVideoWidget::setFishEyeEnable(bool, int)
 void CVideoWidget::setTitleText(const QString& text)
 {
     m_titleLabel->setText(text);
-    // A small cell (25, 36 or 64 of them) cuts its title: the whole of it
-    // shows as the tool tip of the title and of its bar.
+    // A small cell shortens its title: the whole of it shows as the tool
+    // tip of the title and of its bar.
     m_titleLabel->setToolTip(text);
     m_titleBar->setToolTip(text);
 }

@@ -211,12 +211,19 @@ void QSubWidget::paintEvent(QPaintEvent*)
         return;
     }
     const QPixmap idle(skinPath() + QStringLiteral("/icons/wnd_backgroud.png"));
-    if (!idle.isNull())
-        painter.drawPixmap(rect().adjusted(2, 2, -2, -2), idle);
-    if (!m_text.isEmpty()) {
-        painter.setPen(QColor(255, 255, 255, 255));
-        drawCentredText(painter, rect(), m_text);
+    const QRect inside = rect().adjusted(2, 2, -2, -2);
+    if (m_text.isEmpty()) {
+        if (!idle.isNull())
+            painter.drawPixmap(inside, idle);
+        return;
     }
+    // A text stands on the idle image's plain ground, without its picture
+    // drawing through the letters, in white or in dark ink, whichever reads
+    // on that ground (the skins' idle images are dark or light).
+    const QColor ground = idle.isNull() ? QColor(Qt::black) : idle.toImage().pixelColor(0, 0);
+    painter.fillRect(inside, ground);
+    painter.setPen(ground.lightnessF() > 0.5 ? QColor(0x20, 0x28, 0x30) : QColor(Qt::white));
+    drawCentredText(painter, rect(), m_text);
 }
 
 void QSubWidget::drawCentredText(QPainter& painter, const QRect& area, const QString& text)

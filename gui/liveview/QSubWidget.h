@@ -47,7 +47,7 @@ public:
     // The PTZ zone of a point (0 centre, 1-8 directions) for the surface's
     // current size.
     int zoneAt(const QPoint& pos) const;
-    // Draws the surface's text centred in area (white on the idle image):
+    // Draws the surface's text centred in area (in the pen the caller set):
     // sized by the area's width, made smaller, broken at spaces or ended in
     // an ellipsis where it would not fit.
     static void drawCentredText(QPainter& painter, const QRect& area, const QString& text);

@@ -43,7 +43,7 @@ SideBar::SideBar(QWidget* parent)
     g_color->hide();
     g_ptz->hide();
     QAction* ptz = addAction(QIcon(), tr("PTZ"));
-    QAction* color = addAction(QIcon(), tr("VideoColor"));
+    QAction* color = addAction(QIcon(), tr("Video Color"));
     connect(ptz, &QAction::toggled, this, &SideBar::onPTZContral);
     connect(color, &QAction::toggled, this, &SideBar::onColorContral);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A fading bar docked at the right edge of another widget: a thin handle
 // that widens under the mouse and fades back when it leaves. Its checkable
-// items "PTZ" and "VideoColor" open the process's PTZ and colour panels
+// items "PTZ" and "Video Color" open the process's PTZ and colour panels
 // beside it.
 
 #include "CFadingBar.h"

@@ -1,6 +1,7 @@
 #include "CDownloadByTimeDialog.h"
 
 #include "shell/FancyMessageBox.h"
+#include "shell/LocaleTexts.h"
 
 #include <QDateTimeEdit>
 #include <QGridLayout>
@@ -25,6 +26,7 @@ CDownloadByTimeDialog::CDownloadByTimeDialog(const Tamber_RecordInfo* record, QW
     : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
     , m_record(record)
 {
+    setWindowTitle(tr("Download by Time"));
     auto* grid = new QGridLayout(this);
     grid->setSpacing(4);
     grid->setContentsMargins(10, 25, 10, 10);
@@ -34,12 +36,12 @@ CDownloadByTimeDialog::CDownloadByTimeDialog(const Tamber_RecordInfo* record, QW
     m_end = new QDateTimeEdit(end, this);
     // The range lies inside the record, to the second.
     for (QDateTimeEdit* edit : {m_begin, m_end}) {
-        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        edit->setDisplayFormat(LocaleTexts::dateFormat() + QLatin1Char(' ') + LocaleTexts::timeFormat(true));
         edit->setDateTimeRange(qMin(begin, end), qMax(begin, end));
     }
-    grid->addWidget(new QLabel(tr("begin time:"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("Begin Time:"), this), 0, 0);
     grid->addWidget(m_begin, 0, 1);
-    grid->addWidget(new QLabel(tr("end time:"), this), 1, 0);
+    grid->addWidget(new QLabel(tr("End Time:"), this), 1, 0);
     grid->addWidget(m_end, 1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(4);

@@ -6,6 +6,7 @@
 CDownloadByTimeFinishedDialog::CDownloadByTimeFinishedDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
 {
+    setWindowTitle(tr("Download Finished"));
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(5);
     layout->setContentsMargins(15, 15, 15, 15);

@@ -132,9 +132,9 @@ QString CPlaybackRecordList::typeText(int type)
     case 0:
         return QString();
     case 1:
-        return tr("IOAlarm");
+        return tr("IO Alarm");
     case 2:
-        return tr("MotionAlarm");
+        return tr("Motion Alarm");
     case 3:
         return tr("Regular");
     case 4:

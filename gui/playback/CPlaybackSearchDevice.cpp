@@ -59,8 +59,8 @@ void CPlaybackSearchDevice::fillTypeCombo(QComboBox* combo)
         int colour; // -1: transparent
     };
     static const Type types[] = {{QT_TR_NOOP("All"), -1},
-                                 {QT_TR_NOOP("IOAlarm"), 17},
-                                 {QT_TR_NOOP("MotionAlarm"), 16},
+                                 {QT_TR_NOOP("IO Alarm"), 17},
+                                 {QT_TR_NOOP("Motion Alarm"), 16},
                                  {QT_TR_NOOP("Regular"), 15},
                                  {QT_TR_NOOP("Manual"), 14}};
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);

@@ -22,7 +22,7 @@ QString pickRecordFile(QWidget* parent)
     // Recordings of devices are downloaded into the download folder.
     return CFileChooser::openFile(parent, CPlaybackToolBtnPanel::tr("Open File"),
                                   CGlobalLogic::instance()->getDownloadPath(),
-                                  CPlaybackToolBtnPanel::tr("Record File") + QStringLiteral("(*.h264 *.avi)"));
+                                  CPlaybackToolBtnPanel::tr("Record File") + QStringLiteral(" (*.h264 *.avi)"));
 }
 
 QFrame* spacer(QWidget* parent)

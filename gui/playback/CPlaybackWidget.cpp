@@ -38,7 +38,7 @@ QString pickRecordFile(QWidget* parent)
 {
     // Recordings of devices are downloaded into the download folder.
     return CFileChooser::openFile(parent, CPlaybackWidget::tr("Open File"), CGlobalLogic::instance()->getDownloadPath(),
-                                  CPlaybackWidget::tr("Record File") + QStringLiteral("(*.h264 *.avi)"));
+                                  CPlaybackWidget::tr("Record File") + QStringLiteral(" (*.h264 *.avi)"));
 }
 
 QToolButton* toggleButton(QWidget* parent, bool vertical)

@@ -107,9 +107,9 @@ void CTimeAxle::paintEvent(QPaintEvent* event)
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.setPen(Qt::gray);
-    painter.translate(0, 10);
-    painter.drawText(static_cast<int>(m_centreX - 30), 10, m_reference.toString(QStringLiteral("yyyy-MM-dd")));
-    painter.translate(0, 10);
+    // The hours stand on the ruler's lower part, their ticks under them; the
+    // day is named beside the ruler (the panel's corner), never over "12:00".
+    painter.translate(0, 20);
     // A pitch of 0 would never leave the widget: no labels then.
     if (m_tickPitch <= 0)
         return;

@@ -3,8 +3,10 @@
 #include "app/SkinLoader.h"
 #include "playback/CTimeAxle.h"
 #include "playback/CTimePanelItem.h"
+#include "shell/LocaleTexts.h"
 
 #include <QHeaderView>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTreeWidget>
@@ -67,6 +69,7 @@ void CTimePanel::addRow(QString name)
 void CTimePanel::setDate(const QDate& date)
 {
     m_ruler->setDate(date);
+    update();
 }
 
 void CTimePanel::setRowText(int row, const QString& extra)
@@ -211,6 +214,9 @@ void CTimePanel::paintEvent(QPaintEvent* event)
     const int w = width();
     painter.fillRect(QRect(1, 1, w, kRulerHeight), getSkinColor(13));
     painter.setPen(Qt::gray);
+    // The ruler's day, in the corner above the channel names.
+    painter.drawText(QRect(0, 0, m_tree->columnWidth(0), kRulerHeight), Qt::AlignCenter,
+                     QLocale().toString(m_ruler->referenceTime().date(), LocaleTexts::dateFormat()));
     painter.drawLine(0, kRulerHeight, w, kRulerHeight);
     if (m_mouseInside) {
         QPen pen(Qt::white);

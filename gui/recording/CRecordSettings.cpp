@@ -153,10 +153,10 @@ void CRecordSettings::buildForm()
     grid->addWidget(storage, 0, 0, 1, 3);
 
     // Week days
-    auto* planning = new QGroupBox(tr("Record Planing"), this);
+    auto* planning = new QGroupBox(tr("Record Plan"), this);
     planning->setObjectName(QStringLiteral("ButtonPanelGroup"));
     auto* pv = new QVBoxLayout(planning);
-    m_ckbEveryDay = new QCheckBox(tr("RePlanEveryday"), planning);
+    m_ckbEveryDay = new QCheckBox(tr("Every Day"), planning);
     m_ckbEveryDay->setObjectName(QStringLiteral("m_ckbEveryDay"));
     pv->addWidget(m_ckbEveryDay);
     m_weekFrame = new QFrame(planning);
@@ -169,13 +169,13 @@ void CRecordSettings::buildForm()
         box->setObjectName(QLatin1String(name));
         wh->addWidget(box);
     };
-    day(m_ckbMonday, tr("RePlanMonday"), "m_ckbMonday");
-    day(m_ckbTuesday, tr("RePlanTuesday"), "m_ckbTuesday");
-    day(m_ckbWednesday, tr("RePlanWednesday"), "m_ckbWednesday");
-    day(m_ckbThursday, tr("RePlanThursday"), "m_ckbThursday");
-    day(m_ckbFriday, tr("RePlanFriday"), "m_ckbFriday");
-    day(m_ckbSaturday, tr("RePlanSaturday"), "m_ckbSaturday");
-    day(m_ckbSunday, tr("RePlanSunday"), "m_ckbSunday");
+    day(m_ckbMonday, tr("Monday"), "m_ckbMonday");
+    day(m_ckbTuesday, tr("Tuesday"), "m_ckbTuesday");
+    day(m_ckbWednesday, tr("Wednesday"), "m_ckbWednesday");
+    day(m_ckbThursday, tr("Thursday"), "m_ckbThursday");
+    day(m_ckbFriday, tr("Friday"), "m_ckbFriday");
+    day(m_ckbSaturday, tr("Saturday"), "m_ckbSaturday");
+    day(m_ckbSunday, tr("Sunday"), "m_ckbSunday");
     pv->addWidget(m_weekFrame);
     grid->addWidget(planning, 1, 0, 1, 3);
 

@@ -1,11 +1,9 @@
 #include "CButtonPanel.h"
 
 #include <QButtonGroup>
-#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -21,10 +19,6 @@ CButtonPanel::CButtonPanel(QWidget* parent) : QWidget(parent)
     m_row->setSpacing(20);
     m_box = new QGroupBox(this);
     m_box->setObjectName(QStringLiteral("ButtonPanelGroup"));
-    m_hint = new QLabel(this);
-    m_hint->setObjectName(QStringLiteral("ButtonPannelTip"));
-    m_hint->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_hint->setFixedHeight(30);
     m_filler = new QFrame(this);
     m_filler->setFrameShape(QFrame::NoFrame);
     m_filler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -35,7 +29,7 @@ CButtonPanel::CButtonPanel(QWidget* parent) : QWidget(parent)
     outer->addSpacing(20);
     auto* inner = new QVBoxLayout(m_box);
     inner->addLayout(m_row);
-    inner->addWidget(m_hint);
+    inner->addSpacing(30);
     connect(m_group, &QButtonGroup::idClicked, this, &CButtonPanel::btnClicked);
 }
 
@@ -62,8 +56,8 @@ int CButtonPanel::addButton(const QString& text, const QString& whatsThis, QIcon
     button->setIconSize(size - QSize(40, 40));
     button->setFixedSize(size);
     button->setObjectName(QStringLiteral("PannelButton"));
-    button->installEventFilter(this);
     button->setWhatsThis(whatsThis);
+    button->setToolTip(whatsThis);
     button->setContentsMargins(0, 20, 0, 0);
     m_row->setContentsMargins(0, 30, 0, 0);
     m_row->addWidget(button);
@@ -105,15 +99,4 @@ QList<QToolButton*> CButtonPanel::buttons() const
             list << b;
     }
     return list;
-}
-
-bool CButtonPanel::eventFilter(QObject* watched, QEvent* event)
-{
-    if (auto* b = qobject_cast<QToolButton*>(watched)) {
-        if (event->type() == QEvent::Enter)
-            m_hint->setText(b->whatsThis());
-        else if (event->type() == QEvent::Leave)
-            m_hint->clear();
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// A titled row of large icon buttons with a hint line under it that shows the
-// text of the button under the pointer. Buttons added without an id take the
-// next value of one counter shared by every panel of the process.
+// A titled row of large icon buttons, each with its hint as a tool tip, shown
+// at the pointer while it rests on the button. Buttons added without an id
+// take the next value of one counter shared by every panel of the process.
 // GUI thread only.
 
 #include <QIcon>
@@ -12,7 +12,6 @@ class QButtonGroup;
 class QFrame;
 class QGroupBox;
 class QHBoxLayout;
-class QLabel;
 class QToolButton;
 
 class CButtonPanel : public QWidget {
@@ -27,7 +26,6 @@ public:
     QString title() const;
     QToolButton* button(int id) const;
     QList<QToolButton*> buttons() const;
-    QLabel* hintLabel() const { return m_hint; }
 
     // A text longer than maxOneLine characters breaks in front of its first
     // blank at index 5 or later (buttons: 14; the title tab bar's tabs: 15).
@@ -36,13 +34,9 @@ public:
 signals:
     void btnClicked(int id);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QButtonGroup* m_group = nullptr;
     QHBoxLayout* m_row = nullptr;
     QGroupBox* m_box = nullptr;
-    QLabel* m_hint = nullptr;
     QFrame* m_filler = nullptr;
 };

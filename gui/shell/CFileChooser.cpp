@@ -1,10 +1,16 @@
 #include "CFileChooser.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHash>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QStyle>
+#include <QTreeView>
 
 namespace {
 
@@ -25,6 +31,31 @@ QString questionKey(const CFileChooser::Request& r)
 {
     return QString::number(static_cast<int>(r.kind)) + QLatin1Char('\n') + r.caption;
 }
+
+// Qt's file dialog writes its sizes and dates in the system's language; the
+// program's pages speak the language chosen in the program. The dialog's
+// list takes its sizes and dates from this proxy, in that language.
+class LanguageFileModel : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || !index.isValid())
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        switch (index.column()) {
+        case 1:
+            return files->isDir(source) ? QVariant(QString())
+                                        : QVariant(QLocale().formattedDataSize(files->size(source), 1,
+                                                                               QLocale::DataSizeTraditionalFormat));
+        case 3:
+            return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        default:
+            return QIdentityProxyModel::data(index, role);
+        }
+    }
+};
 
 } // namespace
 
@@ -85,10 +116,19 @@ QString CFileChooser::ask(Request r, const QString& current)
     QString answer;
     if (hook())
         answer = hook()(r);
-    else if (r.kind == Kind::ExistingFolder)
-        answer = QFileDialog::getExistingDirectory(r.parent, r.caption, r.start, r.options);
-    else
-        answer = QFileDialog::getOpenFileName(r.parent, r.caption, r.start, r.filter, nullptr, r.options);
+    else {
+        QFileDialog dialog(r.parent, r.caption, r.start, r.filter);
+        dialog.setOptions(r.options);
+        dialog.setFileMode(r.kind == Kind::ExistingFolder ? QFileDialog::Directory : QFileDialog::ExistingFile);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        // Qt's own dialog (where the desktop offers none of its own): its list
+        // in the program's language, each column as wide as its texts.
+        dialog.setProxyModel(new LanguageFileModel(&dialog));
+        if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+            details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            answer = dialog.selectedFiles().first();
+    }
     if (!answer.isEmpty())
         lastAnswers().insert(key, answer);
     return answer;

@@ -159,7 +159,7 @@ void CLoginDlg::setUpForm()
 
     QFont editFont = font();
     editFont.setPointSize(10);
-    label = new QLabel(tr("UserName:"), this);
+    label = new QLabel(tr("User Name:"), this);
     label->setObjectName(QStringLiteral("label"));
     grid->addWidget(label, 2, 1);
     UserName = new QLineEdit(this);

@@ -32,6 +32,7 @@ CMainTab::CMainTab(QWidget* parent) : QWidget(parent)
     m_closeButton = new QToolButton(this);
     m_closeButton->setFixedSize(20, 20);
     m_closeButton->setObjectName(QStringLiteral("TabCloseButton"));
+    m_closeButton->setToolTip(tr("Close"));
     m_closeButton->hide();
 
     connect(m_closeButton, &QToolButton::clicked, this, &CMainTab::onClosed);

@@ -24,7 +24,7 @@ CMyCloudWidget::CMyCloudWidget(QWidget* parent) : QWidget(parent)
         QLineEdit** edit;
     } rows[] = {{"label_3", QT_TR_NOOP("Server Address"), "lineEditServerAddr", &lineEditServerAddr},
                 {"label_4", QT_TR_NOOP("Server Port"), "lineEditServerPort", &lineEditServerPort},
-                {"label", QT_TR_NOOP("UserName"), "lineEditUserName", &lineEditUserName},
+                {"label", QT_TR_NOOP("User Name"), "lineEditUserName", &lineEditUserName},
                 {"label_2", QT_TR_NOOP("Password"), "lineEditPassword", &lineEditPassword}};
     int r = 1;
     for (const auto& row : rows) {

@@ -137,7 +137,7 @@ COstrelMainWidget::COstrelMainWidget(QWidget* parent, Qt::WindowFlags flags, boo
             registerFunction(row.id, text, icon, false, true);
         } else {
             for (int page = 0; page < CFuncWidgetManager::kMonitorPages; ++page)
-                registerFunction(FuncMonitorPage1 + page, text + QStringLiteral("(%1)").arg(page + 1), icon,
+                registerFunction(FuncMonitorPage1 + page, tr("%1 (%2)", "live page and its number").arg(text).arg(page + 1), icon,
                                  false, true);
         }
     }

@@ -25,13 +25,13 @@ CWaitingWidget::CWaitingWidget(int seconds, const QString& content, QWidget* par
     labelContent->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     labelContent->setWordWrap(true);
     grid->addWidget(labelContent, 0, 0, 1, 2);
-    labelTimer = new QLabel(tr("10(s)"), this);
+    labelTimer = new QLabel(this);
     labelTimer->setObjectName("labelTimer");
     // At most 60 pixels, or what the longest count needs in this font and
     // language, so that the count is never cut.
     labelTimer->setMaximumWidth(
         qMax(60, labelTimer->fontMetrics().horizontalAdvance(
-                     tr("%1(Seconds)").arg(-qMax(seconds, 10))) + 4));
+                     tr("%1 s").arg(-qMax(seconds, 10))) + 4));
     grid->addWidget(labelTimer, 0, 2);
     auto* row = new QHBoxLayout;
     row->setObjectName("horizontalLayout_2");
@@ -57,7 +57,7 @@ CWaitingWidget::CWaitingWidget(int seconds, const QString& content, QWidget* par
 
 void CWaitingWidget::showRemaining(int seconds)
 {
-    labelTimer->setText(tr("%1(Seconds)").arg(seconds));
+    labelTimer->setText(tr("%1 s").arg(seconds));
 }
 
 bool CWaitingWidget::start()

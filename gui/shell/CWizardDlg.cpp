@@ -103,7 +103,7 @@ void CWizardDlg::onNext()
     if (radioButtonAutoAdd->isChecked()) {
         const int answer = CMessageBox::warning(
             QApplication::activeWindow(), tr("Prompt"),
-            tr("This operation may modify the device's IP address,whether to continue?"), tr("Yes"), tr("No"));
+            tr("This may change the IP addresses of the devices found. Continue?"), tr("Yes"), tr("No"));
         if (answer == 0) {
             const QString file = DataRoot::currentUserFile(QStringLiteral("config.ini"), true);
             if (!file.isEmpty()) {

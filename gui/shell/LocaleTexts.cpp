@@ -55,10 +55,10 @@ QString megabytes(qint64 value, int decimals)
 QString duration(qint64 seconds)
 {
     if (seconds >= 3600)
-        return QCoreApplication::translate("LocaleTexts", "%1 Hours").arg(number(seconds / 3600));
+        return QCoreApplication::translate("LocaleTexts", "%1 h").arg(number(seconds / 3600));
     if (seconds >= 60)
-        return QCoreApplication::translate("LocaleTexts", "%1 Minutes").arg(number(seconds / 60));
-    return QCoreApplication::translate("LocaleTexts", "%1 Seconds").arg(number(seconds));
+        return QCoreApplication::translate("LocaleTexts", "%1 min").arg(number(seconds / 60));
+    return QCoreApplication::translate("LocaleTexts", "%1 s").arg(number(seconds));
 }
 
 QString dateFormat()

@@ -23,7 +23,7 @@ QLocale localeOf(const QString& qmLanguage);
 QString kilobytes(qint64 value, int decimals = 1);
 QString megabytes(qint64 value, int decimals = 2);
 
-// A length of time in its largest whole unit: "2 Hours", «2 ч».
+// A length of time in its largest whole unit: "2 h", «2 ч».
 QString duration(qint64 seconds);
 
 // The display formats of a date edit (four-digit year) and of a time edit

@@ -26,7 +26,8 @@ struct Tile {
 
 const Tile kTiles[] = {
     {"AlarmConfig.png", QT_TRANSLATE_NOOP3("TileIcon", "AC", "Alarm Config")},
-    {"AlarmInOut.png", QT_TRANSLATE_NOOP3("TileIcon", "IO", "Alarm Input and Output")},
+    {"AlarmInput.png", QT_TRANSLATE_NOOP3("TileIcon", "IN", "Alarm Input")},
+    {"AlarmOutput.png", QT_TRANSLATE_NOOP3("TileIcon", "OUT", "Alarm Output")},
     {"AlarmInfo.png", QT_TRANSLATE_NOOP3("TileIcon", "AI", "Alarm Info")},
     {"Backup.png", QT_TRANSLATE_NOOP3("TileIcon", "BK", "Backup")},
     {"BatchUpgrade.png", QT_TRANSLATE_NOOP3("TileIcon", "BU", "Batch Upgrade")},

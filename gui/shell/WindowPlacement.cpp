@@ -48,9 +48,20 @@ void centreOverParentWindow(QWidget* widget)
         over = parent->window()->geometry();
     else if (QScreen* screen = QGuiApplication::primaryScreen())
         over = screen->availableGeometry();
-    if (!over.isEmpty())
-        widget->move(over.x() + (over.width() - widget->width()) / 2,
-                     over.y() + (over.height() - widget->height()) / 2);
+    if (over.isEmpty())
+        return;
+    QPoint corner(over.x() + (over.width() - widget->width()) / 2, over.y() + (over.height() - widget->height()) / 2);
+    // A box wider than a small window beside the screen's edge (the wizard)
+    // stays whole on the screen that holds the window.
+    QScreen* screen = QGuiApplication::screenAt(over.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect work = screen->availableGeometry();
+        corner.setX(qBound(work.left(), corner.x(), qMax(work.left(), work.right() + 1 - widget->width())));
+        corner.setY(qBound(work.top(), corner.y(), qMax(work.top(), work.bottom() + 1 - widget->height())));
+    }
+    widget->move(corner);
 }
 
 void placeOverArea(QWidget* widget, const QRect& area, Qt::Alignment vertical)

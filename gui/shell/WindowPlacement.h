@@ -22,7 +22,8 @@ class QRect;
 class QWidget;
 
 // Moves the top-level widget so that its centre lies on the centre of its
-// parent's window, or of the primary screen's work area.
+// parent's window, or of the primary screen's work area; kept whole within
+// the work area of the screen that holds that window.
 void centreOverParentWindow(QWidget* widget);
 
 // Moves the top-level widget over the area (screen coordinates) with its

@@ -3,12 +3,16 @@
 #include "CTourNodeWidget.h"
 #include "CTourProjectConfig.h"
 #include "app/CGlobalLogic.h"
+#include "app/FixedText.h"
+#include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cstring>
 
 namespace {
 constexpr int kNodesPerRow = 6;
@@ -79,6 +83,15 @@ void CTourConfigWidget::onRemoveProject(int tourIndex)
         FancyMessageBox::showMessage(tr("please stop tour first"));
         return;
     }
+    // A project goes only when the person says so; closing the question
+    // keeps it.
+    Tamber_ProjectInfo project;
+    std::memset(&project, 0, sizeof project);
+    const QString name = logic->getTourProject(tourIndex, &project) > 0 ? FixedText::read(project.Tour.Name) : QString();
+    if (CMessageBox::question(window(), tr("Prompt"), tr("Delete the tour project \"%1\"?").arg(name), tr("Yes"),
+                              tr("No"), QString(), 0, 1)
+        != 0)
+        return;
     logic->removeTourProject(tourIndex);
 }
 

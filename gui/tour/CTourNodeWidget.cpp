@@ -25,7 +25,8 @@ CTourNodeWidget::CTourNodeWidget(QWidget* parent)
 
     m_close = new QToolButton(this);
     m_close->setFixedSize(20, 20);
-    m_close->setObjectName(QStringLiteral("TabCloseButton"));
+    m_close->setObjectName(QStringLiteral("TourDeleteButton"));
+    m_close->setToolTip(tr("Delete"));
     layout->addWidget(m_close, 0, 2);
 
     m_picture = new CTourNodeWnd(this);
@@ -41,7 +42,7 @@ CTourNodeWidget::~CTourNodeWidget() = default;
 void CTourNodeWidget::setProject(int tourIndex, const Tamber_ProjectInfo& project)
 {
     m_tourIndex = tourIndex;
-    m_summary->setText(tr("%1--Stay %2 S").arg(FixedText::read(project.Tour.Name)).arg(project.Tour.StayTime));
+    m_summary->setText(tr("%1, stay %2 s").arg(FixedText::read(project.Tour.Name)).arg(project.Tour.StayTime));
     m_picture->setWindowCount(project.Tour.WindowMode);
 }
 

@@ -34,7 +34,8 @@ void CTourNodeWnd::paintEvent(QPaintEvent* event)
         QPainter painter(this);
         const int w = width();
         const int h = height();
-        painter.fillRect(0, 0, w, h, Qt::gray);
+        // White lines on a dark slate, which they stand out from at 6:1.
+        painter.fillRect(0, 0, w, h, kGround);
         painter.setPen(QColor(255, 255, 255));
         const int n = m_windowCount;
         if (n >= 1 && n <= kMaxWindows) {

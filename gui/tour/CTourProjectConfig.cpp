@@ -3,6 +3,7 @@
 #include "app/CGlobalLogic.h"
 #include "app/FixedText.h"
 #include "devices/CDeviceTreeWidget.h"
+#include "devices/CModelManager.h"
 #include "liveview/CVToolBtnPanel.h"
 #include "liveview/CVideoWnd.h"
 #include "liveview/QSubWidget.h"
@@ -66,6 +67,7 @@ CTourProjectConfig::CTourProjectConfig(QWidget* parent)
 {
     std::memset(&m_project, 0, sizeof m_project);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setWindowTitle(tr("Tour Project"));
     setMinimumSize(800, 480);
     setMaximumSize(800, 480);
 
@@ -76,12 +78,12 @@ CTourProjectConfig::CTourProjectConfig(QWidget* parent)
     m_nameEdit->setMaxLength(kMaxNameChars);
     layout->addWidget(m_nameEdit, 0, 1);
 
-    layout->addWidget(new QLabel(tr("StayTime:"), this), 0, 2);
+    layout->addWidget(new QLabel(tr("Stay Time:"), this), 0, 2);
     m_stayEdit = new QLineEdit(QStringLiteral("5"), this);
     m_stayEdit->setContextMenuPolicy(Qt::NoContextMenu);
     m_stayEdit->setValidator(new StayTimeValidator(kMinStayTime, kMaxStayTime, m_stayEdit));
     layout->addWidget(m_stayEdit, 0, 3);
-    layout->addWidget(new QLabel(tr("(Seconds)"), this), 0, 4);
+    layout->addWidget(new QLabel(tr("s", "unit after the stay time"), this), 0, 4);
 
     // Tour cells never play: their texts show what each window is bound to.
     m_grid = new CVideoWnd(this);
@@ -138,14 +140,12 @@ CTourProjectConfig::~CTourProjectConfig() = default;
 
 namespace {
 
-QString cellTextOf(const Tamber_DeviceInfo& device, int channel, int stream)
+// The channel as every page names it, and the stream the tour opens.
+QString cellTextOf(long device, int channel, int stream)
 {
-    const QString name = FixedText::read(device.Name);
     const QString streamText =
         stream == 0 ? CTourProjectConfig::tr("Main Stream") : CTourProjectConfig::tr("Sub Stream");
-    if (device.DeviceType == 2)
-        return name + QStringLiteral(" - ") + streamText;
-    return QStringLiteral("%1 - %2 - ").arg(name).arg(channel + 1) + streamText;
+    return QStringLiteral("%1 - %2").arg(CModelManager::instance()->channelTitle(device, channel), streamText);
 }
 
 } // namespace
@@ -165,7 +165,7 @@ void CTourProjectConfig::clearWindow(int cell)
 {
     if (cell < 0 || cell >= kWindows)
         return;
-    setCellText(cell, tr("Unbinding Channel"));
+    setCellText(cell, tr("No channel"));
     std::memset(&m_project.Tour.Windows[cell], 0, sizeof m_project.Tour.Windows[cell]);
 }
 
@@ -189,13 +189,13 @@ void CTourProjectConfig::loadProject(int tourIndex)
     for (int i = 0; i < kWindows; ++i) {
         const Tamber_ProjectWindow& window = m_project.Tour.Windows[i];
         if (!window.isValid) {
-            setCellText(i, tr("Unbinding Channel"));
+            setCellText(i, tr("No channel"));
             continue;
         }
         Tamber_DeviceInfo device;
         std::memset(&device, 0, sizeof device);
         if (logic->getDeviceInfo(window.DeviceID, &device) > 0)
-            setCellText(i, cellTextOf(device, window.Channel, window.Stream));
+            setCellText(i, cellTextOf(window.DeviceID, window.Channel, window.Stream));
         else
             clearWindow(i); // the tour could not show a device that is gone
     }
@@ -218,11 +218,11 @@ bool CTourProjectConfig::bindChannel(int cell, long device, int channel, int str
     for (int i = 0; i < kWindows; ++i) {
         const Tamber_ProjectWindow& window = m_project.Tour.Windows[i];
         if (i != cell && window.isValid && window.DeviceID == device && window.Channel == channel) {
-            FancyMessageBox::showMessage(tr("Channel has been binded!"));
+            FancyMessageBox::showMessage(tr("The channel is in this project already"));
             return false;
         }
     }
-    setCellText(cell, cellTextOf(info, channel, stream));
+    setCellText(cell, cellTextOf(device, channel, stream));
     Tamber_ProjectWindow& window = m_project.Tour.Windows[cell];
     window.isValid = 1;
     window.DeviceID = static_cast<int32_t>(device);

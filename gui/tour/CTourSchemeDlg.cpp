@@ -11,7 +11,7 @@ CTourSchemeDlg::CTourSchemeDlg(QWidget* parent)
     : QDialog(parent)
 {
     resize(362, 283);
-    setWindowTitle(tr("CTourSchemeDlg"));
+    setWindowTitle(tr("Tour Scheme"));
     widget = new QWidget(this);
     widget->setGeometry(20, 20, 318, 249);
     gridLayout = new QGridLayout(widget);

@@ -50,8 +50,12 @@
             <translation>Эл. почта:</translation>
         </message>
         <message>
-            <source>HomePage:</source>
+            <source>Home Page:</source>
             <translation>Сайт:</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>О программе</translation>
         </message>
     </context>
     <context>
@@ -136,11 +140,16 @@
         <name>CAiFaceRightInfoWidget</name>
         <message>
             <source>Female</source>
-            <translation>Женский</translation>
+            <translation>Женщина</translation>
         </message>
         <message>
             <source>Male</source>
-            <translation>Мужской</translation>
+            <translation>Мужчина</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <comment>gender, age</comment>
+            <translation>%1, %2</translation>
         </message>
     </context>
     <context>
@@ -300,10 +309,6 @@
             <translation>При тревоге начинать запись</translation>
         </message>
         <message>
-            <source>PreRecord:</source>
-            <translation>Предзапись:</translation>
-        </message>
-        <message>
             <source>seconds</source>
             <translation>с</translation>
         </message>
@@ -326,6 +331,10 @@
         <message>
             <source>Sound File</source>
             <translation>Звуковой файл</translation>
+        </message>
+        <message>
+            <source>Pre-record:</source>
+            <translation>Предзапись:</translation>
         </message>
     </context>
     <context>
@@ -361,10 +370,6 @@
             <translation>Тревожные входы</translation>
         </message>
         <message>
-            <source>AlarmType</source>
-            <translation>Тип тревоги</translation>
-        </message>
-        <message>
             <source>Enable</source>
             <translation>Включить</translation>
         </message>
@@ -388,6 +393,10 @@
             <source>IPC Alarm</source>
             <translation>Тревога IP-камеры</translation>
         </message>
+        <message>
+            <source>Alarm Type</source>
+            <translation>Тип тревоги</translation>
+        </message>
     </context>
     <context>
         <name>CAlarmLinkPanel</name>
@@ -405,7 +414,7 @@
         </message>
         <message>
             <source>Link Device</source>
-            <translation>Устройство реакции</translation>
+            <translation>Связанное устройство</translation>
         </message>
         <message>
             <source>Alarm Type</source>
@@ -451,10 +460,6 @@
     <context>
         <name>CAlarmOutputConfig</name>
         <message>
-            <source>AlarmMode</source>
-            <translation>Режим тревоги</translation>
-        </message>
-        <message>
             <source>All</source>
             <translation>Все</translation>
         </message>
@@ -473,6 +478,10 @@
         <message>
             <source>Status</source>
             <translation>Состояние</translation>
+        </message>
+        <message>
+            <source>Alarm Mode</source>
+            <translation>Режим тревоги</translation>
         </message>
     </context>
     <context>
@@ -726,10 +735,6 @@
             <translation>Подтверждение</translation>
         </message>
         <message>
-            <source>Recovery data need reboot the application, do you reboot application now?</source>
-            <translation>Для восстановления данных нужно перезапустить программу. Перезапустить сейчас?</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>Да</translation>
         </message>
@@ -786,6 +791,14 @@
             <translation>ОК</translation>
         </message>
         <message>
+            <source>Restoring the data restarts the program. Restart it now?</source>
+            <translation>Для восстановления данных нужно перезапустить программу. Перезапустить сейчас?</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Внимание</translation>
+        </message>
+        <message>
             <source>Backup data failed! %1</source>
             <translation>Не удалось создать резервную копию! %1</translation>
         </message>
@@ -827,10 +840,6 @@
         <message>
             <source>Upgrade File</source>
             <translation>Файл обновления</translation>
-        </message>
-        <message>
-            <source>Broswe</source>
-            <translation>Обзор</translation>
         </message>
         <message>
             <source>Select All</source>
@@ -900,6 +909,10 @@
             <source>Device:%1 %2</source>
             <translation>Устройство %1: %2</translation>
         </message>
+        <message>
+            <source>Browse</source>
+            <translation>Обзор</translation>
+        </message>
     </context>
     <context>
         <name>CBottomWidget</name>
@@ -935,10 +948,6 @@
             <translation>Цветной</translation>
         </message>
         <message>
-            <source>BlackWhite</source>
-            <translation>Чёрно-белый</translation>
-        </message>
-        <message>
             <source>Indoor</source>
             <translation>В помещении</translation>
         </message>
@@ -964,15 +973,15 @@
         </message>
         <message>
             <source>Low</source>
-            <translation>Низкий</translation>
+            <translation>Слабая</translation>
         </message>
         <message>
             <source>Middle</source>
-            <translation>Средний</translation>
+            <translation>Средняя</translation>
         </message>
         <message>
             <source>Strong</source>
-            <translation>Сильный</translation>
+            <translation>Сильная</translation>
         </message>
         <message>
             <source>OFF</source>
@@ -981,14 +990,6 @@
         <message>
             <source>ON</source>
             <translation>Вкл.</translation>
-        </message>
-        <message>
-            <source>SyncSwitch</source>
-            <translation>Синхронное переключение</translation>
-        </message>
-        <message>
-            <source>AutoSwitch</source>
-            <translation>Автопереключение</translation>
         </message>
         <message>
             <source>Ceil</source>
@@ -1008,7 +1009,7 @@
         </message>
         <message>
             <source>Mirror</source>
-            <translation>Зеркально</translation>
+            <translation>Зеркало</translation>
         </message>
         <message>
             <source>Anti flashing</source>
@@ -1120,23 +1121,31 @@
         </message>
         <message>
             <source>AE Sensitivity</source>
-            <translation>Чувствительность АЭ</translation>
+            <translation>Чувствительность автоэкспозиции</translation>
         </message>
         <message>
             <source>IR_CUT</source>
             <translation>ИК-фильтр</translation>
         </message>
         <message>
-            <source>HandOper_%1</source>
+            <source>Manual %1</source>
             <translation>Вручную, %1</translation>
+        </message>
+        <message>
+            <source>Black and White</source>
+            <translation>Чёрно-белый</translation>
+        </message>
+        <message>
+            <source>Sync Switch</source>
+            <translation>Синхронное переключение</translation>
+        </message>
+        <message>
+            <source>Auto Switch</source>
+            <translation>Автопереключение</translation>
         </message>
     </context>
     <context>
         <name>CCaptureDialog</name>
-        <message>
-            <source>Capture Infomation</source>
-            <translation>Сведения о снимке</translation>
-        </message>
         <message>
             <source>Device:</source>
             <translation>Устройство:</translation>
@@ -1181,6 +1190,10 @@
             <source>Open Directory</source>
             <translation>Открыть папку</translation>
         </message>
+        <message>
+            <source>Snapshot Information</source>
+            <translation>Сведения о снимке</translation>
+        </message>
     </context>
     <context>
         <name>CChannelManagerConfig</name>
@@ -1219,10 +1232,6 @@
     <context>
         <name>CChannelNameSet</name>
         <message>
-            <source>ChannelName Setting</source>
-            <translation>Имена каналов</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>ОК</translation>
         </message>
@@ -1237,6 +1246,10 @@
         <message>
             <source>Channel Name %1</source>
             <translation>Имя канала %1</translation>
+        </message>
+        <message>
+            <source>Channel Name Setting</source>
+            <translation>Имена каналов</translation>
         </message>
     </context>
     <context>
@@ -1262,14 +1275,14 @@
             <translation>Сбросить</translation>
         </message>
         <message>
-            <source>SetDefault</source>
+            <source>Default</source>
             <translation>По умолчанию</translation>
         </message>
     </context>
     <context>
         <name>CColorControlWidget</name>
         <message>
-            <source>VideoColor</source>
+            <source>Video Color</source>
             <translation>Цвет видео</translation>
         </message>
     </context>
@@ -1604,14 +1617,6 @@
     <context>
         <name>CDecoderDisplayBox</name>
         <message>
-            <source>SyncWndMode</source>
-            <translation>Синхронный режим окон</translation>
-        </message>
-        <message>
-            <source>The device's id is not existing!Please delete this PreProgram and add the device again!</source>
-            <translation>Устройство не найдено! Удалите эту схему и добавьте устройство заново!</translation>
-        </message>
-        <message>
             <source>Get digital channel config failed.</source>
             <translation>Не удалось получить настройки IP-канала.</translation>
         </message>
@@ -1626,10 +1631,6 @@
         <message>
             <source>Tour Configured</source>
             <translation>Тур настроен</translation>
-        </message>
-        <message>
-            <source>UnEnable</source>
-            <translation>Не включён</translation>
         </message>
         <message>
             <source>Set channel failed, check channel is exist.</source>
@@ -1654,6 +1655,18 @@
         <message>
             <source>The configuration failed! May the device not support this split.</source>
             <translation>Ошибка настройки! Возможно, устройство не поддерживает такое разбиение.</translation>
+        </message>
+        <message>
+            <source>The device no longer exists. Delete this scheme and add the device again.</source>
+            <translation>Устройство больше не существует. Удалите эту схему и добавьте устройство заново.</translation>
+        </message>
+        <message>
+            <source>Sync Window Mode</source>
+            <translation>Синхронный режим окон</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>Не включён</translation>
         </message>
     </context>
     <context>
@@ -1820,10 +1833,6 @@
             <translation>UUID</translation>
         </message>
         <message>
-            <source>UserName:</source>
-            <translation>Пользователь:</translation>
-        </message>
-        <message>
             <source>Password:</source>
             <translation>Пароль:</translation>
         </message>
@@ -1910,6 +1919,10 @@
         <message>
             <source>Device name Maximum character limit is %1</source>
             <translation>Имя устройства: не более %1 символов</translation>
+        </message>
+        <message>
+            <source>User Name:</source>
+            <translation>Пользователь:</translation>
         </message>
     </context>
     <context>
@@ -2046,20 +2059,20 @@
             <translation>Настройки</translation>
         </message>
         <message>
-            <source>OpenAll By Main Stream</source>
+            <source>Rename</source>
+            <translation>Переименовать</translation>
+        </message>
+        <message>
+            <source>Open All by Main Stream</source>
             <translation>Открыть все (основной поток)</translation>
         </message>
         <message>
-            <source>OpenAll By Sub Stream</source>
+            <source>Open All by Sub Stream</source>
             <translation>Открыть все (доп. поток)</translation>
         </message>
         <message>
-            <source>CloseAll Channels</source>
+            <source>Close All Channels</source>
             <translation>Закрыть все каналы</translation>
-        </message>
-        <message>
-            <source>Rename</source>
-            <translation>Переименовать</translation>
         </message>
     </context>
     <context>
@@ -2095,10 +2108,6 @@
     <context>
         <name>CDigiChannelCfgPanel</name>
         <message>
-            <source>CDigiChannelCfgPanel</source>
-            <translation>IP-каналы</translation>
-        </message>
-        <message>
             <source>Channel</source>
             <translation>Канал</translation>
         </message>
@@ -2107,24 +2116,8 @@
             <translation>Включить</translation>
         </message>
         <message>
-            <source>TimeSyn</source>
-            <translation>Синхронизация времени</translation>
-        </message>
-        <message>
-            <source>LinkMode</source>
-            <translation>Режим подключения</translation>
-        </message>
-        <message>
-            <source>StayTime</source>
-            <translation>Время показа</translation>
-        </message>
-        <message>
             <source>Second</source>
             <translation>с</translation>
-        </message>
-        <message>
-            <source>ConfigureList</source>
-            <translation>Список настроек</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -2151,14 +2144,6 @@
             <translation>Нет</translation>
         </message>
         <message>
-            <source>ConfigureName</source>
-            <translation>Имя настройки</translation>
-        </message>
-        <message>
-            <source>RemoteChannel</source>
-            <translation>Удалённый канал</translation>
-        </message>
-        <message>
             <source>Single</source>
             <translation>Одно подключение</translation>
         </message>
@@ -2169,6 +2154,34 @@
         <message>
             <source>Digital Channel</source>
             <translation>IP-каналы</translation>
+        </message>
+        <message>
+            <source>Digital Channels</source>
+            <translation>IP-каналы</translation>
+        </message>
+        <message>
+            <source>Time Sync</source>
+            <translation>Синхронизация времени</translation>
+        </message>
+        <message>
+            <source>Link Mode</source>
+            <translation>Режим подключения</translation>
+        </message>
+        <message>
+            <source>Stay Time</source>
+            <translation>Время показа</translation>
+        </message>
+        <message>
+            <source>Configurations</source>
+            <translation>Список настроек</translation>
+        </message>
+        <message>
+            <source>Configuration Name</source>
+            <translation>Имя настройки</translation>
+        </message>
+        <message>
+            <source>Remote Channel</source>
+            <translation>Удалённый канал</translation>
         </message>
     </context>
     <context>
@@ -2202,10 +2215,6 @@
             <translation>Синхронизация</translation>
         </message>
         <message>
-            <source>AuxOff</source>
-            <translation>Без наложения</translation>
-        </message>
-        <message>
             <source>UTC Date</source>
             <translation>Дата UTC</translation>
         </message>
@@ -2226,16 +2235,8 @@
             <translation>Режим</translation>
         </message>
         <message>
-            <source>TourTime</source>
-            <translation>Время тура</translation>
-        </message>
-        <message>
             <source>Sec</source>
             <translation>с</translation>
-        </message>
-        <message>
-            <source>NetConfigList</source>
-            <translation>Список сетевых настроек</translation>
         </message>
         <message>
             <source>No.</source>
@@ -2270,24 +2271,36 @@
             <translation>Все</translation>
         </message>
         <message>
-            <source>SingleLink</source>
+            <source>Do Not Sync</source>
+            <translation>Не синхронизировать</translation>
+        </message>
+        <message>
+            <source>Single Link</source>
             <translation>Одно подключение</translation>
         </message>
         <message>
-            <source>MulLink</source>
+            <source>Multiple Links</source>
             <translation>Несколько подключений</translation>
         </message>
         <message>
-            <source>RealPriority</source>
-            <translation>Реальное время</translation>
+            <source>Real Time %1</source>
+            <translation>Реальное время %1</translation>
         </message>
         <message>
-            <source>FlowPriority</source>
-            <translation>Плавность</translation>
+            <source>Balanced</source>
+            <translation>Баланс</translation>
         </message>
         <message>
-            <source>Middle</source>
-            <translation>Средний</translation>
+            <source>Fluency %1</source>
+            <translation>Плавность %1</translation>
+        </message>
+        <message>
+            <source>Tour Time</source>
+            <translation>Время тура</translation>
+        </message>
+        <message>
+            <source>Network Configurations</source>
+            <translation>Список сетевых настроек</translation>
         </message>
     </context>
     <context>
@@ -2424,14 +2437,6 @@
             <translation>Свободно</translation>
         </message>
         <message>
-            <source>Record StartTime</source>
-            <translation>Начало записей</translation>
-        </message>
-        <message>
-            <source>Record EndTime</source>
-            <translation>Конец записей</translation>
-        </message>
-        <message>
             <source>All</source>
             <translation>Все</translation>
         </message>
@@ -2515,6 +2520,14 @@
             <source>Save config failed!</source>
             <translation>Не удалось сохранить настройки!</translation>
         </message>
+        <message>
+            <source>Record Start Time</source>
+            <translation>Начало записей</translation>
+        </message>
+        <message>
+            <source>Record End Time</source>
+            <translation>Конец записей</translation>
+        </message>
     </context>
     <context>
         <name>CDiskPartitionWidget</name>
@@ -2597,14 +2610,6 @@
     <context>
         <name>CDownloadByTimeDialog</name>
         <message>
-            <source>begin time:</source>
-            <translation>Начало:</translation>
-        </message>
-        <message>
-            <source>end time:</source>
-            <translation>Конец:</translation>
-        </message>
-        <message>
             <source>Download</source>
             <translation>Загрузить</translation>
         </message>
@@ -2615,6 +2620,18 @@
         <message>
             <source>The begin time should be earlier than the end time!</source>
             <translation>Время начала должно быть раньше времени окончания!</translation>
+        </message>
+        <message>
+            <source>Download by Time</source>
+            <translation>Загрузка по времени</translation>
+        </message>
+        <message>
+            <source>Begin Time:</source>
+            <translation>Начало:</translation>
+        </message>
+        <message>
+            <source>End Time:</source>
+            <translation>Конец:</translation>
         </message>
     </context>
     <context>
@@ -2630,6 +2647,10 @@
         <message>
             <source>Cancel</source>
             <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Download Finished</source>
+            <translation>Загрузка завершена</translation>
         </message>
     </context>
     <context>
@@ -2682,10 +2703,6 @@
     <context>
         <name>CEMapWidget</name>
         <message>
-            <source>CEMapWidget</source>
-            <translation>Электронная карта</translation>
-        </message>
-        <message>
             <source>Maps</source>
             <translation>Карты</translation>
         </message>
@@ -2704,6 +2721,10 @@
         <message>
             <source>FileName Error or File is Exist!</source>
             <translation>Неверное имя файла или файл уже существует!</translation>
+        </message>
+        <message>
+            <source>E-Map</source>
+            <translation>Электронная карта</translation>
         </message>
     </context>
     <context>
@@ -2735,6 +2756,10 @@
         <message>
             <source>The name of picture is empty!</source>
             <translation>Не указано имя изображения!</translation>
+        </message>
+        <message>
+            <source>Add Map</source>
+            <translation>Добавить карту</translation>
         </message>
     </context>
     <context>
@@ -2799,10 +2824,6 @@
             <translation>Режим битрейта</translation>
         </message>
         <message>
-            <source>BitRate(Kb/s)</source>
-            <translation>Битрейт (кбит/с)</translation>
-        </message>
-        <message>
             <source>I Frame Interval</source>
             <translation>Интервал I-кадров</translation>
         </message>
@@ -2841,6 +2862,10 @@
         <message>
             <source>Audio</source>
             <translation>Звук</translation>
+        </message>
+        <message>
+            <source>Bit Rate (Kb/s)</source>
+            <translation>Битрейт (кбит/с)</translation>
         </message>
     </context>
     <context>
@@ -2961,10 +2986,6 @@
             <translation>Задержка</translation>
         </message>
         <message>
-            <source>AlarmOut</source>
-            <translation>Тревожный выход</translation>
-        </message>
-        <message>
             <source>Record</source>
             <translation>Запись</translation>
         </message>
@@ -2982,7 +3003,7 @@
         </message>
         <message>
             <source>Write Log</source>
-            <translation>Записать в журнал</translation>
+            <translation>Запись в журнал</translation>
         </message>
         <message>
             <source>Show Message</source>
@@ -2990,7 +3011,7 @@
         </message>
         <message>
             <source>Send Email</source>
-            <translation>Письмо</translation>
+            <translation>Эл. почта</translation>
         </message>
         <message>
             <source>Buzzer</source>
@@ -3001,16 +3022,8 @@
             <translation>FTP</translation>
         </message>
         <message>
-            <source>MobileMsg</source>
-            <translation>SMS</translation>
-        </message>
-        <message>
             <source>Phone Report</source>
-            <translation>Вызов на телефон</translation>
-        </message>
-        <message>
-            <source>MultiMedia</source>
-            <translation>MMS</translation>
+            <translation>Уведомление на телефон</translation>
         </message>
         <message>
             <source>OFF</source>
@@ -3019,10 +3032,6 @@
         <message>
             <source>ON</source>
             <translation>Вкл.</translation>
-        </message>
-        <message>
-            <source>Channel %1 Enable</source>
-            <translation>Канал %1 (вкл.)</translation>
         </message>
         <message>
             <source>Channel %1</source>
@@ -3068,6 +3077,30 @@
             <source>The time of record delay must be less than the 300!</source>
             <translation>Задержка записи должна быть меньше 300!</translation>
         </message>
+        <message>
+            <source>Alarm Output %1 (on)</source>
+            <translation>Тревожный выход %1 (вкл.)</translation>
+        </message>
+        <message>
+            <source>Alarm Output %1</source>
+            <translation>Тревожный выход %1</translation>
+        </message>
+        <message>
+            <source>Channel %1 (on)</source>
+            <translation>Канал %1 (вкл.)</translation>
+        </message>
+        <message>
+            <source>Alarm Output</source>
+            <translation>Тревожный выход</translation>
+        </message>
+        <message>
+            <source>Mobile Message</source>
+            <translation>SMS</translation>
+        </message>
+        <message>
+            <source>Multimedia</source>
+            <translation>MMS</translation>
+        </message>
     </context>
     <context>
         <name>CExceptionHandling</name>
@@ -3096,16 +3129,12 @@
             <translation>Зуммер</translation>
         </message>
         <message>
-            <source>WriteLog</source>
-            <translation>Запись в журнал</translation>
-        </message>
-        <message>
             <source>Send Email</source>
-            <translation>Письмо</translation>
+            <translation>Эл. почта</translation>
         </message>
         <message>
             <source>Phone Report</source>
-            <translation>Вызов на телефон</translation>
+            <translation>Уведомление на телефон</translation>
         </message>
         <message>
             <source>Record</source>
@@ -3144,12 +3173,16 @@
             <translation>Обрыв сети</translation>
         </message>
         <message>
-            <source>Channel %1 Enable</source>
-            <translation>Канал %1 (вкл.)</translation>
-        </message>
-        <message>
             <source>Channel %1</source>
             <translation>Канал %1</translation>
+        </message>
+        <message>
+            <source>Write Log</source>
+            <translation>Запись в журнал</translation>
+        </message>
+        <message>
+            <source>Channel %1 (on)</source>
+            <translation>Канал %1 (вкл.)</translation>
         </message>
     </context>
     <context>
@@ -3368,10 +3401,6 @@
             <translation>Отмена</translation>
         </message>
         <message>
-            <source>CInputDialog</source>
-            <translation>Ввод</translation>
-        </message>
-        <message>
             <source>Prompt</source>
             <translation>Внимание</translation>
         </message>
@@ -3386,6 +3415,18 @@
         <message>
             <source>Scheme name has existing</source>
             <translation>Схема с таким именем уже существует</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>Ввод</translation>
+        </message>
+    </context>
+    <context>
+        <name>CItemProcessbarDelegate</name>
+        <message>
+            <source>%1 (%2%)</source>
+            <comment>a cell's text and its progress</comment>
+            <translation>%1 (%2 %)</translation>
         </message>
     </context>
     <context>
@@ -3418,7 +3459,7 @@
     <context>
         <name>CLocalSettings</name>
         <message>
-            <source>CloudID</source>
+            <source>Cloud ID</source>
             <translation>Облачный ID</translation>
         </message>
     </context>
@@ -3509,14 +3550,6 @@
             <translation>Запустить тур</translation>
         </message>
         <message>
-            <source>BeginTime:</source>
-            <translation>Начало:</translation>
-        </message>
-        <message>
-            <source>EndTime:</source>
-            <translation>Конец:</translation>
-        </message>
-        <message>
             <source>Type:</source>
             <translation>Тип:</translation>
         </message>
@@ -3589,6 +3622,14 @@
             <translation>Вид: %1</translation>
         </message>
         <message>
+            <source>Begin Time:</source>
+            <translation>Начало:</translation>
+        </message>
+        <message>
+            <source>End Time:</source>
+            <translation>Конец:</translation>
+        </message>
+        <message>
             <source>Manual</source>
             <translation>Вручную</translation>
         </message>
@@ -3599,34 +3640,6 @@
     </context>
     <context>
         <name>CLogInfoDevice</name>
-        <message>
-            <source>SystemManager</source>
-            <translation>Система</translation>
-        </message>
-        <message>
-            <source>ConfigOperation</source>
-            <translation>Настройки</translation>
-        </message>
-        <message>
-            <source>StorageManager</source>
-            <translation>Хранение</translation>
-        </message>
-        <message>
-            <source>AlarmEvent</source>
-            <translation>Тревоги</translation>
-        </message>
-        <message>
-            <source>RecordOperation</source>
-            <translation>Запись</translation>
-        </message>
-        <message>
-            <source>UserManager</source>
-            <translation>Пользователи</translation>
-        </message>
-        <message>
-            <source>FileAccess</source>
-            <translation>Доступ к файлам</translation>
-        </message>
         <message>
             <source>Shut Down</source>
             <translation>Выключение</translation>
@@ -3668,24 +3681,12 @@
             <translation>Установка времени</translation>
         </message>
         <message>
-            <source>Nat Server</source>
-            <translation>Сервер NAT</translation>
-        </message>
-        <message>
             <source>Save System State</source>
             <translation>Сохранение состояния</translation>
         </message>
         <message>
             <source>Set Driver</source>
             <translation>Настройка диска</translation>
-        </message>
-        <message>
-            <source>ClearDriver</source>
-            <translation>Очистка диска</translation>
-        </message>
-        <message>
-            <source>Disk Over</source>
-            <translation>Диск заполнен</translation>
         </message>
         <message>
             <source>Disk Changed</source>
@@ -3725,7 +3726,7 @@
         </message>
         <message>
             <source>Add Group</source>
-            <translation>Добавить группу</translation>
+            <translation>Добавление группы</translation>
         </message>
         <message>
             <source>Delete Group</source>
@@ -3758,10 +3759,6 @@
         <message>
             <source>Close Record</source>
             <translation>Запись остановлена</translation>
-        </message>
-        <message>
-            <source>Unknow</source>
-            <translation>Неизвестно</translation>
         </message>
         <message>
             <source>Event Start</source>
@@ -3812,10 +3809,6 @@
             <translation>Мало места</translation>
         </message>
         <message>
-            <source>Net Abort</source>
-            <translation>Обрыв сети</translation>
-        </message>
-        <message>
             <source>Storage Not Exist</source>
             <translation>Накопитель отсутствует</translation>
         </message>
@@ -3826,10 +3819,6 @@
         <message>
             <source>GUI</source>
             <translation>Интерфейс</translation>
-        </message>
-        <message>
-            <source>Play Back</source>
-            <translation>Воспроизведение</translation>
         </message>
         <message>
             <source>Video Widget</source>
@@ -3844,16 +3833,8 @@
             <translation>Надписи OSD</translation>
         </message>
         <message>
-            <source>Alarm Out</source>
-            <translation>Тревожный выход</translation>
-        </message>
-        <message>
             <source>Clear Driver</source>
             <translation>Очистка диска</translation>
-        </message>
-        <message>
-            <source>NetIP Conflict</source>
-            <translation>Конфликт сетевого IP</translation>
         </message>
         <message>
             <source>Begin Time:</source>
@@ -3924,271 +3905,312 @@
             <translation>Записей нет</translation>
         </message>
         <message>
-            <source>NetCommon</source>
-            <translation>Сеть</translation>
-        </message>
-        <message>
-            <source>NetDNS</source>
-            <translation>DNS</translation>
-        </message>
-        <message>
-            <source>MotionDetect</source>
-            <translation>Детектор движения</translation>
-        </message>
-        <message>
-            <source>NetDHCP</source>
-            <translation>DHCP</translation>
-        </message>
-        <message>
             <source>General</source>
-            <translation>Среднее</translation>
+            <translation>Общие настройки</translation>
         </message>
         <message>
             <source>Location</source>
             <translation>Регион</translation>
         </message>
         <message>
-            <source>EncodeStaticParam</source>
-            <translation>Постоянные параметры кодирования</translation>
-        </message>
-        <message>
-            <source>EncodeStaticParamV2</source>
-            <translation>Постоянные параметры кодирования (v2)</translation>
-        </message>
-        <message>
-            <source>Encode</source>
-            <translation>Кодирование</translation>
-        </message>
-        <message>
-            <source>NetDDNS</source>
-            <translation>DDNS</translation>
-        </message>
-        <message>
-            <source>NetEmail</source>
-            <translation>Электронная почта</translation>
-        </message>
-        <message>
-            <source>NetNTP</source>
-            <translation>NTP</translation>
-        </message>
-        <message>
-            <source>NetPPPoE</source>
-            <translation>PPPoE</translation>
-        </message>
-        <message>
-            <source>Wifi</source>
-            <translation>Wi-Fi</translation>
-        </message>
-        <message>
-            <source>Nat</source>
-            <translation>NAT</translation>
-        </message>
-        <message>
             <source>RS485</source>
             <translation>RS485</translation>
-        </message>
-        <message>
-            <source>Param</source>
-            <translation>Параметры</translation>
-        </message>
-        <message>
-            <source>StorageNotExist</source>
-            <translation>Нет накопителя</translation>
         </message>
         <message>
             <source>Snapshot</source>
             <translation>Снимки</translation>
         </message>
         <message>
-            <source>RemoteDeviceV3</source>
-            <translation>Удалённые устройства</translation>
-        </message>
-        <message>
-            <source>Analyze</source>
-            <translation>Видеоаналитика</translation>
-        </message>
-        <message>
-            <source>Net3G</source>
-            <translation>Сеть 3G</translation>
-        </message>
-        <message>
-            <source>AlarmServer</source>
-            <translation>Сервер тревог</translation>
-        </message>
-        <message>
-            <source>DecodeParam</source>
-            <translation>Параметры декодирования</translation>
-        </message>
-        <message>
-            <source>Correspondent</source>
-            <translation>Обмен данными</translation>
-        </message>
-        <message>
-            <source>NetAlarm</source>
-            <translation>Сетевая тревога</translation>
-        </message>
-        <message>
-            <source>PTZAlarmProtocol</source>
-            <translation>Протокол тревог PTZ</translation>
-        </message>
-        <message>
-            <source>AccountManual</source>
-            <translation>Учётные записи восстановлены вручную</translation>
-        </message>
-        <message>
-            <source>ExUserMap</source>
-            <translation>Сопоставление пользователей</translation>
-        </message>
-        <message>
-            <source>Guide</source>
-            <translation>Мастер настройки</translation>
-        </message>
-        <message>
-            <source>TimeZone</source>
-            <translation>Часовой пояс</translation>
-        </message>
-        <message>
-            <source>VideoOut</source>
-            <translation>Видеовыход</translation>
-        </message>
-        <message>
-            <source>CarPlate</source>
-            <translation>Распознавание номеров</translation>
-        </message>
-        <message>
-            <source>ParameterEx</source>
-            <translation>Дополнительные параметры</translation>
-        </message>
-        <message>
-            <source>NetAbort</source>
-            <translation>Обрыв сети</translation>
-        </message>
-        <message>
-            <source>ParamEx</source>
-            <translation>Дополнительные параметры</translation>
-        </message>
-        <message>
-            <source>FtpAutoUpload</source>
-            <translation>Автовыгрузка на FTP</translation>
-        </message>
-        <message>
-            <source>TranCommData</source>
-            <translation>Прозрачный канал COM-порта</translation>
-        </message>
-        <message>
-            <source>TimeChanged</source>
-            <translation>Время изменено</translation>
-        </message>
-        <message>
-            <source>RecoverTime</source>
-            <translation>Время восстановлено</translation>
-        </message>
-        <message>
-            <source>ServerError</source>
-            <translation>Ошибка сервера</translation>
-        </message>
-        <message>
-            <source>UpdateFailed</source>
-            <translation>Ошибка обновления</translation>
-        </message>
-        <message>
             <source>Abnormal</source>
             <translation>Аварийное выключение</translation>
-        </message>
-        <message>
-            <source>DiskOver</source>
-            <translation>Диск заполнен</translation>
-        </message>
-        <message>
-            <source>DiskChanged</source>
-            <translation>Диск заменён</translation>
-        </message>
-        <message>
-            <source>StorageDeviceError</source>
-            <translation>Ошибка накопителя</translation>
-        </message>
-        <message>
-            <source>Userislocked!</source>
-            <translation>Пользователь заблокирован!</translation>
-        </message>
-        <message>
-            <source>Ipaddressintheblacklist!</source>
-            <translation>IP-адрес в чёрном списке!</translation>
-        </message>
-        <message>
-            <source>Userhaslanded!</source>
-            <translation>Пользователь уже вошёл в систему!</translation>
-        </message>
-        <message>
-            <source>LogOut</source>
-            <translation>Выход из системы</translation>
-        </message>
-        <message>
-            <source>ReadFileFailed</source>
-            <translation>Ошибка чтения файла</translation>
-        </message>
-        <message>
-            <source>IWriteFileFailed</source>
-            <translation>Ошибка записи файла</translation>
-        </message>
-        <message>
-            <source>DeleteFileFailed</source>
-            <translation>Ошибка удаления файла</translation>
         </message>
         <message>
             <source>Backup</source>
             <translation>Резервное копирование</translation>
         </message>
         <message>
-            <source>PlayBack</source>
-            <translation>Воспроизведение</translation>
-        </message>
-        <message>
             <source>Download</source>
             <translation>Загрузка</translation>
         </message>
         <message>
-            <source>SearchAll</source>
+            <source>System</source>
+            <translation>Система</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>Настройки</translation>
+        </message>
+        <message>
+            <source>Storage</source>
+            <translation>Хранение</translation>
+        </message>
+        <message>
+            <source>Alarm Events</source>
+            <translation>Тревоги</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <translation>Запись</translation>
+        </message>
+        <message>
+            <source>Accounts</source>
+            <translation>Пользователи</translation>
+        </message>
+        <message>
+            <source>Files</source>
+            <translation>Файлы</translation>
+        </message>
+        <message>
+            <source>NAT Server</source>
+            <translation>Сервер NAT</translation>
+        </message>
+        <message>
+            <source>Disk Full</source>
+            <translation>Диск заполнен</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Неизвестно</translation>
+        </message>
+        <message>
+            <source>Network Down</source>
+            <translation>Обрыв сети</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>Сеть</translation>
+        </message>
+        <message>
+            <source>DNS</source>
+            <translation>DNS</translation>
+        </message>
+        <message>
+            <source>Playback</source>
+            <translation>Воспроизведение</translation>
+        </message>
+        <message>
+            <source>DHCP</source>
+            <translation>DHCP</translation>
+        </message>
+        <message>
+            <source>Alarm Output</source>
+            <translation>Тревожный выход</translation>
+        </message>
+        <message>
+            <source>Static Encoding Parameters</source>
+            <translation>Постоянные параметры кодирования</translation>
+        </message>
+        <message>
+            <source>Static Encoding Parameters (v2)</source>
+            <translation>Постоянные параметры кодирования (v2)</translation>
+        </message>
+        <message>
+            <source>Encoding</source>
+            <translation>Кодирование</translation>
+        </message>
+        <message>
+            <source>DDNS</source>
+            <translation>DDNS</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>Электронная почта</translation>
+        </message>
+        <message>
+            <source>PPPoE</source>
+            <translation>PPPoE</translation>
+        </message>
+        <message>
+            <source>Wi-Fi</source>
+            <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>NAT</source>
+            <translation>NAT</translation>
+        </message>
+        <message>
+            <source>Parameters</source>
+            <translation>Параметры</translation>
+        </message>
+        <message>
+            <source>Remote Devices</source>
+            <translation>Удалённые устройства</translation>
+        </message>
+        <message>
+            <source>Video Analysis</source>
+            <translation>Видеоаналитика</translation>
+        </message>
+        <message>
+            <source>3G Network</source>
+            <translation>Сеть 3G</translation>
+        </message>
+        <message>
+            <source>Alarm Server</source>
+            <translation>Сервер тревог</translation>
+        </message>
+        <message>
+            <source>Decoding Parameters</source>
+            <translation>Параметры декодирования</translation>
+        </message>
+        <message>
+            <source>Data Exchange</source>
+            <translation>Обмен данными</translation>
+        </message>
+        <message>
+            <source>Network Alarm</source>
+            <translation>Сетевая тревога</translation>
+        </message>
+        <message>
+            <source>PTZ Alarm Protocol</source>
+            <translation>Протокол тревог PTZ</translation>
+        </message>
+        <message>
+            <source>Accounts Restored Manually</source>
+            <translation>Учётные записи восстановлены вручную</translation>
+        </message>
+        <message>
+            <source>User Mapping</source>
+            <translation>Сопоставление пользователей</translation>
+        </message>
+        <message>
+            <source>Setup Wizard</source>
+            <translation>Мастер настройки</translation>
+        </message>
+        <message>
+            <source>Time Zone</source>
+            <translation>Часовой пояс</translation>
+        </message>
+        <message>
+            <source>Video Output</source>
+            <translation>Видеовыход</translation>
+        </message>
+        <message>
+            <source>Plate Recognition</source>
+            <translation>Распознавание номеров</translation>
+        </message>
+        <message>
+            <source>Extra Parameters</source>
+            <translation>Дополнительные параметры</translation>
+        </message>
+        <message>
+            <source>FTP Auto Upload</source>
+            <translation>Автовыгрузка на FTP</translation>
+        </message>
+        <message>
+            <source>Serial Data Channel</source>
+            <translation>Прозрачный канал COM-порта</translation>
+        </message>
+        <message>
+            <source>Time Restored</source>
+            <translation>Время восстановлено</translation>
+        </message>
+        <message>
+            <source>Update Failed</source>
+            <translation>Ошибка обновления</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Штатное</translation>
+        </message>
+        <message>
+            <source>Storage Device Error</source>
+            <translation>Ошибка накопителя</translation>
+        </message>
+        <message>
+            <source>The user is locked!</source>
+            <translation>Пользователь заблокирован!</translation>
+        </message>
+        <message>
+            <source>The IP address is blocked!</source>
+            <translation>IP-адрес в чёрном списке!</translation>
+        </message>
+        <message>
+            <source>The user is logged in already!</source>
+            <translation>Пользователь уже вошёл в систему!</translation>
+        </message>
+        <message>
+            <source>Reading a File Failed</source>
+            <translation>Ошибка чтения файла</translation>
+        </message>
+        <message>
+            <source>Writing a File Failed</source>
+            <translation>Ошибка записи файла</translation>
+        </message>
+        <message>
+            <source>Deleting a File Failed</source>
+            <translation>Ошибка удаления файла</translation>
+        </message>
+        <message>
+            <source>Search of All Records</source>
             <translation>Поиск всех записей</translation>
         </message>
         <message>
-            <source>SearchAlarm</source>
+            <source>Search of Alarm Records</source>
             <translation>Поиск тревожных записей</translation>
         </message>
         <message>
-            <source>SearchHand</source>
+            <source>Search of Manual Records</source>
             <translation>Поиск ручных записей</translation>
         </message>
         <message>
-            <source>SearchDetect</source>
+            <source>Search of Detection Records</source>
             <translation>Поиск записей по детекции</translation>
         </message>
         <message>
-            <source>&amp;Reboot for update host ip</source>
+            <source>Reboot to Update the Host Address</source>
             <translation>Перезагрузка для обновления IP узла</translation>
         </message>
         <message>
-            <source>&amp;Update host ip</source>
+            <source>Host Address Updated</source>
             <translation>Обновление IP узла</translation>
         </message>
         <message>
-            <source>&amp;Register Status switch</source>
+            <source>Registration State Changed</source>
             <translation>Смена состояния регистрации</translation>
         </message>
         <message>
-            <source>[%1]%2</source>
+            <source>Read/Write</source>
+            <translation>Чтение и запись</translation>
+        </message>
+        <message>
+            <source>Read Only</source>
+            <translation>Только чтение</translation>
+        </message>
+        <message>
+            <source>Redundant</source>
+            <translation>Резервный</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Успешно</translation>
+        </message>
+        <message>
+            <source>Main Stream</source>
+            <translation>основной</translation>
+        </message>
+        <message>
+            <source>Extra Stream</source>
+            <translation>дополнительный</translation>
+        </message>
+        <message>
+            <source>[%1] %2</source>
             <translation>[%1] %2</translation>
         </message>
         <message>
-            <source>[%1]%2%3 Channel</source>
+            <source>%1 (%2)</source>
+            <comment>a configuration and its stream</comment>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <source>[%1] %2, channel %3</source>
             <translation>[%1] %2, канал %3</translation>
         </message>
         <message>
-            <source>[%1]%2%3</source>
+            <source>[%1] %2 %3</source>
             <translation>[%1] %2 %3</translation>
         </message>
         <message>
-            <source>[Record]%1</source>
+            <source>[Record] %1</source>
             <translation>[Запись] %1</translation>
         </message>
     </context>
@@ -4207,7 +4229,7 @@
         <name>CLoginDlg</name>
         <message>
             <source>Local</source>
-            <translation>Локальный</translation>
+            <translation>Локальная</translation>
         </message>
         <message>
             <source>Cloud</source>
@@ -4228,10 +4250,6 @@
         <message>
             <source>Account Type:</source>
             <translation>Тип учётной записи:</translation>
-        </message>
-        <message>
-            <source>UserName:</source>
-            <translation>Пользователь:</translation>
         </message>
         <message>
             <source>Password:</source>
@@ -4260,6 +4278,17 @@
         <message>
             <source>Identification failed: user is empty!</source>
             <translation>Ошибка входа: не указан пользователь!</translation>
+        </message>
+        <message>
+            <source>User Name:</source>
+            <translation>Пользователь:</translation>
+        </message>
+    </context>
+    <context>
+        <name>CMainTab</name>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
         </message>
     </context>
     <context>
@@ -4318,13 +4347,6 @@
         <message>
             <source>Map:%1</source>
             <translation>Карта: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>CMapLabelItem</name>
-        <message>
-            <source>%1:Channel %2</source>
-            <translation>%1: канал %2</translation>
         </message>
     </context>
     <context>
@@ -4457,44 +4479,16 @@
             <translation>Потеря видео</translation>
         </message>
         <message>
-            <source>Exteranl</source>
-            <translation>Внешняя</translation>
-        </message>
-        <message>
             <source>Motion Detect</source>
             <translation>Детектор движения</translation>
-        </message>
-        <message>
-            <source>VideoAnalyse</source>
-            <translation>Видеоанализ</translation>
         </message>
         <message>
             <source>Video Blind</source>
             <translation>Закрытие камеры</translation>
         </message>
         <message>
-            <source>Disk  Full</source>
-            <translation>Диск заполнен</translation>
-        </message>
-        <message>
             <source>Disk Error</source>
             <translation>Ошибка диска</translation>
-        </message>
-        <message>
-            <source>Happen </source>
-            <translation>Началась </translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>Закончилась</translation>
-        </message>
-        <message>
-            <source>Happen</source>
-            <translation>Началась</translation>
-        </message>
-        <message>
-            <source>Unprocess</source>
-            <translation>Не обработано</translation>
         </message>
         <message>
             <source>Processed</source>
@@ -4503,6 +4497,34 @@
         <message>
             <source>Channel %1</source>
             <translation>Канал %1</translation>
+        </message>
+        <message>
+            <source>External Alarm</source>
+            <translation>Внешняя тревога</translation>
+        </message>
+        <message>
+            <source>Video Analysis</source>
+            <translation>Видеоанализ</translation>
+        </message>
+        <message>
+            <source>Disk Full</source>
+            <translation>Диск заполнен</translation>
+        </message>
+        <message>
+            <source>%1: unknown state</source>
+            <translation>%1: состояние неизвестно</translation>
+        </message>
+        <message>
+            <source>%1: started</source>
+            <translation>%1: начало</translation>
+        </message>
+        <message>
+            <source>%1: ended</source>
+            <translation>%1: конец</translation>
+        </message>
+        <message>
+            <source>Unprocessed</source>
+            <translation>Не обработано</translation>
         </message>
     </context>
     <context>
@@ -4524,10 +4546,6 @@
             <translation>Шлюз</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
-        </message>
-        <message>
             <source>admin</source>
             <translation>admin</translation>
         </message>
@@ -4542,6 +4560,10 @@
         <message>
             <source>The port must be 1 to 65535!</source>
             <translation>Порт должен быть от 1 до 65535!</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
         </message>
         <message>
             <source>Success! The device now has the address %1:%2</source>
@@ -4587,7 +4609,7 @@
         </message>
         <message>
             <source>Snapshot</source>
-            <translation>Снимки</translation>
+            <translation>Снимок</translation>
         </message>
         <message>
             <source>Audio</source>
@@ -4606,11 +4628,11 @@
             <translation>Закрыть</translation>
         </message>
         <message>
-            <source>Ceil_%1</source>
+            <source>Ceiling %1</source>
             <translation>Потолок, %1</translation>
         </message>
         <message>
-            <source>Wall_%1</source>
+            <source>Wall %1</source>
             <translation>Стена, %1</translation>
         </message>
     </context>
@@ -4629,16 +4651,16 @@
             <translation>Порт сервера</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>Пароль</translation>
         </message>
         <message>
             <source>OK</source>
             <translation>ОК</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
         </message>
     </context>
     <context>
@@ -4727,12 +4749,12 @@
             <translation>Интервал обновления</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>Пароль</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
         </message>
     </context>
     <context>
@@ -4769,10 +4791,6 @@
             <translation>Включить</translation>
         </message>
         <message>
-            <source>SerialNO</source>
-            <translation>Серийный номер</translation>
-        </message>
-        <message>
             <source>Server Address</source>
             <translation>Адрес сервера</translation>
         </message>
@@ -4781,12 +4799,16 @@
             <translation>Порт сервера</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>Пароль</translation>
+        </message>
+        <message>
+            <source>Serial No.</source>
+            <translation>Серийный номер</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
         </message>
     </context>
     <context>
@@ -4804,12 +4826,12 @@
             <translation>Домен</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>Пароль</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
         </message>
     </context>
     <context>
@@ -4834,16 +4856,16 @@
             <translation>Порт сервера</translation>
         </message>
         <message>
-            <source>Heart</source>
-            <translation>Интервал пульса</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>Пароль</translation>
+        </message>
+        <message>
+            <source>Heartbeat Interval</source>
+            <translation>Интервал keep-alive</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
         </message>
     </context>
     <context>
@@ -4869,10 +4891,6 @@
             <translation>Сервер требует защищённого подключения</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>Пароль</translation>
         </message>
@@ -4890,7 +4908,7 @@
         </message>
         <message>
             <source>Checking...</source>
-            <translation>Проверка...</translation>
+            <translation>Проверка…</translation>
         </message>
         <message>
             <source>Test Success!</source>
@@ -4903,6 +4921,10 @@
         <message>
             <source>Checking Failed!</source>
             <translation>Проверка не пройдена!</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
         </message>
     </context>
     <context>
@@ -4921,19 +4943,11 @@
         </message>
         <message>
             <source>Anonymous</source>
-            <translation>Анонимно</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
+            <translation>Анонимный вход</translation>
         </message>
         <message>
             <source>Password</source>
             <translation>Пароль</translation>
-        </message>
-        <message>
-            <source>Max File Len</source>
-            <translation>Макс. длина файла</translation>
         </message>
         <message>
             <source>MB</source>
@@ -4942,6 +4956,14 @@
         <message>
             <source>Remote Path</source>
             <translation>Удалённый путь</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>Max File Size</source>
+            <translation>Макс. размер файла</translation>
         </message>
     </context>
     <context>
@@ -4979,18 +5001,6 @@
             <translation>IP</translation>
         </message>
         <message>
-            <source>IP is HostIP!</source>
-            <translation>Это IP самого устройства!</translation>
-        </message>
-        <message>
-            <source>IP is existed in BannedList !</source>
-            <translation>IP уже есть в чёрном списке!</translation>
-        </message>
-        <message>
-            <source>IP is existed in TrustList !</source>
-            <translation>IP уже есть в белом списке!</translation>
-        </message>
-        <message>
             <source>The list is full!</source>
             <translation>Список заполнен!</translation>
         </message>
@@ -4999,8 +5009,20 @@
             <translation>Выберите элемент!</translation>
         </message>
         <message>
-            <source>Please input IpAdress</source>
+            <source>Enter an IP address</source>
             <translation>Введите IP-адрес</translation>
+        </message>
+        <message>
+            <source>That is the device's own IP address!</source>
+            <translation>Это IP самого устройства!</translation>
+        </message>
+        <message>
+            <source>The IP address is in the block list!</source>
+            <translation>IP уже есть в чёрном списке!</translation>
+        </message>
+        <message>
+            <source>The IP address is in the trusted list!</source>
+            <translation>IP уже есть в белом списке!</translation>
         </message>
     </context>
     <context>
@@ -5008,10 +5030,6 @@
         <message>
             <source>Enable</source>
             <translation>Включить</translation>
-        </message>
-        <message>
-            <source>TransferPro</source>
-            <translation>Протокол передачи</translation>
         </message>
         <message>
             <source>Port</source>
@@ -5024,6 +5042,10 @@
         <message>
             <source>Address</source>
             <translation>Адрес</translation>
+        </message>
+        <message>
+            <source>Transfer Protocol</source>
+            <translation>Протокол передачи</translation>
         </message>
     </context>
     <context>
@@ -5057,28 +5079,12 @@
             <translation>Свой</translation>
         </message>
         <message>
-            <source>NetISP</source>
-            <translation>Оператор связи</translation>
-        </message>
-        <message>
-            <source>DeviceName</source>
-            <translation>Имя устройства</translation>
-        </message>
-        <message>
             <source>Port</source>
             <translation>Порт</translation>
         </message>
         <message>
-            <source>DomionID</source>
-            <translation>ID домена</translation>
-        </message>
-        <message>
             <source>ID</source>
             <translation>ID</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
         </message>
         <message>
             <source>Password</source>
@@ -5089,16 +5095,32 @@
             <translation>IP</translation>
         </message>
         <message>
-            <source>NetService</source>
-            <translation>Сетевые службы</translation>
-        </message>
-        <message>
             <source>Media Mode</source>
             <translation>Режим медиа</translation>
         </message>
         <message>
             <source>Playback Mode</source>
             <translation>Режим воспроизведения</translation>
+        </message>
+        <message>
+            <source>ISP</source>
+            <translation>Оператор связи</translation>
+        </message>
+        <message>
+            <source>Device Name</source>
+            <translation>Имя устройства</translation>
+        </message>
+        <message>
+            <source>Domain ID</source>
+            <translation>ID домена</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>Network Service</source>
+            <translation>Сетевые службы</translation>
         </message>
     </context>
     <context>
@@ -5293,16 +5315,16 @@
             <translation>Порт сервера</translation>
         </message>
         <message>
-            <source>BoxID</source>
-            <translation>ID блока</translation>
-        </message>
-        <message>
             <source>MaxSub</source>
             <translation>Макс. подписок</translation>
         </message>
         <message>
             <source>Clear</source>
             <translation>Очистить</translation>
+        </message>
+        <message>
+            <source>Box ID</source>
+            <translation>ID блока</translation>
         </message>
     </context>
     <context>
@@ -5312,16 +5334,16 @@
             <translation>Включить</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>Пароль</translation>
         </message>
         <message>
             <source>IP</source>
             <translation>IP</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
         </message>
     </context>
     <context>
@@ -5331,19 +5353,19 @@
             <translation>Включить</translation>
         </message>
         <message>
-            <source>PhoneNum1</source>
+            <source>Phone Number 1</source>
             <translation>Телефон 1</translation>
         </message>
         <message>
-            <source>PhoneNum2</source>
+            <source>Phone Number 2</source>
             <translation>Телефон 2</translation>
         </message>
         <message>
-            <source>PhoneNum3</source>
+            <source>Phone Number 3</source>
             <translation>Телефон 3</translation>
         </message>
         <message>
-            <source>SendTimes</source>
+            <source>Send Times</source>
             <translation>Число отправок</translation>
         </message>
     </context>
@@ -5354,31 +5376,31 @@
             <translation>Включить</translation>
         </message>
         <message>
-            <source>PhoneNum1</source>
+            <source>Phone Number 1</source>
             <translation>Телефон 1</translation>
         </message>
         <message>
-            <source>PhoneNum2</source>
+            <source>Phone Number 2</source>
             <translation>Телефон 2</translation>
         </message>
         <message>
-            <source>PhoneNum3</source>
+            <source>Phone Number 3</source>
             <translation>Телефон 3</translation>
         </message>
         <message>
-            <source>GateWayDomain</source>
+            <source>Gateway Domain</source>
             <translation>Домен шлюза</translation>
         </message>
         <message>
-            <source>GateWayPort</source>
+            <source>Gateway Port</source>
             <translation>Порт шлюза</translation>
         </message>
         <message>
-            <source>MmscDomain</source>
+            <source>MMSC Domain</source>
             <translation>Домен MMSC</translation>
         </message>
         <message>
-            <source>MmscPort</source>
+            <source>MMSC Port</source>
             <translation>Порт MMSC</translation>
         </message>
     </context>
@@ -5400,59 +5422,59 @@
             <translation>Включить</translation>
         </message>
         <message>
-            <source>SerSerialNo</source>
-            <translation>Серийный номер сервера</translation>
-        </message>
-        <message>
-            <source>SerDNS</source>
-            <translation>DNS сервера</translation>
-        </message>
-        <message>
-            <source>SerIP</source>
-            <translation>IP сервера</translation>
-        </message>
-        <message>
-            <source>SerPort</source>
-            <translation>Порт сервера</translation>
-        </message>
-        <message>
-            <source>DevNo</source>
-            <translation>Номер устройства</translation>
-        </message>
-        <message>
-            <source>RegPasswd</source>
-            <translation>Пароль регистрации</translation>
-        </message>
-        <message>
-            <source>LocalSer</source>
-            <translation>Локальная служба</translation>
-        </message>
-        <message>
-            <source>RegEffect</source>
-            <translation>Срок регистрации</translation>
-        </message>
-        <message>
-            <source>HeartBeat</source>
-            <translation>Пульс</translation>
-        </message>
-        <message>
             <source>Channel</source>
             <translation>Канал</translation>
-        </message>
-        <message>
-            <source>ChanSerialNo</source>
-            <translation>Серийный номер канала</translation>
-        </message>
-        <message>
-            <source>AlarmLevel</source>
-            <translation>Уровень тревоги</translation>
         </message>
         <message>
             <source>Alarm</source>
             <translation>Тревога</translation>
         </message>
         <message>
-            <source>AlarmSerialNo</source>
+            <source>Server Serial No.</source>
+            <translation>Серийный номер сервера</translation>
+        </message>
+        <message>
+            <source>Server DNS</source>
+            <translation>DNS сервера</translation>
+        </message>
+        <message>
+            <source>Server IP</source>
+            <translation>IP сервера</translation>
+        </message>
+        <message>
+            <source>Server Port</source>
+            <translation>Порт сервера</translation>
+        </message>
+        <message>
+            <source>Device No.</source>
+            <translation>Номер устройства</translation>
+        </message>
+        <message>
+            <source>Registration Password</source>
+            <translation>Пароль регистрации</translation>
+        </message>
+        <message>
+            <source>Local Server</source>
+            <translation>Локальная служба</translation>
+        </message>
+        <message>
+            <source>Registration Validity</source>
+            <translation>Срок регистрации</translation>
+        </message>
+        <message>
+            <source>Heartbeat</source>
+            <translation>Интервал keep-alive</translation>
+        </message>
+        <message>
+            <source>Channel Serial No.</source>
+            <translation>Серийный номер канала</translation>
+        </message>
+        <message>
+            <source>Alarm Level</source>
+            <translation>Уровень тревоги</translation>
+        </message>
+        <message>
+            <source>Alarm Serial No.</source>
             <translation>Серийный номер тревоги</translation>
         </message>
     </context>
@@ -5485,18 +5507,6 @@
         <message>
             <source>Adaptive</source>
             <translation>Адаптивно</translation>
-        </message>
-        <message>
-            <source>QualityPre</source>
-            <translation>Приоритет качества</translation>
-        </message>
-        <message>
-            <source>FluencyPre</source>
-            <translation>Приоритет плавности</translation>
-        </message>
-        <message>
-            <source>TransMission</source>
-            <translation>Передача</translation>
         </message>
         <message>
             <source>IP address error</source>
@@ -5555,8 +5565,20 @@
             <translation>Политика передачи</translation>
         </message>
         <message>
-            <source>%1 and %2 Conflict</source>
-            <translation>%1 и %2 совпадают</translation>
+            <source>%1 and %2 are the same</source>
+            <translation>Совпадают значения: %1 и %2</translation>
+        </message>
+        <message>
+            <source>Quality First</source>
+            <translation>Приоритет качества</translation>
+        </message>
+        <message>
+            <source>Fluency First</source>
+            <translation>Приоритет плавности</translation>
+        </message>
+        <message>
+            <source>Transmission</source>
+            <translation>Передача</translation>
         </message>
     </context>
     <context>
@@ -5593,20 +5615,12 @@
             <translation>Включить</translation>
         </message>
         <message>
-            <source>ServerName</source>
-            <translation>Имя сервера</translation>
-        </message>
-        <message>
             <source>Port</source>
             <translation>Порт</translation>
         </message>
         <message>
             <source>IP</source>
             <translation>IP</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
         </message>
         <message>
             <source>Password</source>
@@ -5616,16 +5630,20 @@
             <source>Address</source>
             <translation>Адрес</translation>
         </message>
+        <message>
+            <source>Server Name</source>
+            <translation>Имя сервера</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
+        </message>
     </context>
     <context>
         <name>CNetWifiConfig</name>
         <message>
             <source>SSID</source>
             <translation>SSID</translation>
-        </message>
-        <message>
-            <source>AuthMode</source>
-            <translation>Режим проверки</translation>
         </message>
         <message>
             <source>Signal</source>
@@ -5652,10 +5670,6 @@
             <translation>ASCII</translation>
         </message>
         <message>
-            <source>Encryp Type</source>
-            <translation>Тип шифрования</translation>
-        </message>
-        <message>
             <source>Key Type</source>
             <translation>Тип ключа</translation>
         </message>
@@ -5668,39 +5682,47 @@
             <translation>IP</translation>
         </message>
         <message>
-            <source>SubMask</source>
-            <translation>Маска подсети</translation>
-        </message>
-        <message>
-            <source>Default GateWay</source>
-            <translation>Основной шлюз</translation>
-        </message>
-        <message>
-            <source>VeryLow</source>
-            <translation>Очень слабый</translation>
-        </message>
-        <message>
-            <source>Low</source>
-            <translation>Слабый</translation>
-        </message>
-        <message>
             <source>Good</source>
             <translation>Хороший</translation>
-        </message>
-        <message>
-            <source>VeryGood</source>
-            <translation>Очень хороший</translation>
         </message>
         <message>
             <source>Excellent</source>
             <translation>Отличный</translation>
         </message>
         <message>
-            <source>NoSignal</source>
+            <source>Authentication</source>
+            <translation>Аутентификация</translation>
+        </message>
+        <message>
+            <source>Very Weak</source>
+            <translation>Очень слабый</translation>
+        </message>
+        <message>
+            <source>Weak</source>
+            <translation>Слабый</translation>
+        </message>
+        <message>
+            <source>Very Good</source>
+            <translation>Очень хороший</translation>
+        </message>
+        <message>
+            <source>No Signal</source>
             <translation>Нет сигнала</translation>
         </message>
         <message>
-            <source>SetGatewayFailed!</source>
+            <source>Encryption Type</source>
+            <translation>Тип шифрования</translation>
+        </message>
+        <message>
+            <source>Subnet Mask</source>
+            <translation>Маска подсети</translation>
+        </message>
+        <message>
+            <source>Default Gateway</source>
+            <translation>Основной шлюз</translation>
+        </message>
+        <message>
+            <source>Setting the gateway failed!</source>
             <translation>Не удалось задать шлюз!</translation>
         </message>
     </context>
@@ -5730,28 +5752,28 @@
             <translation>Включить</translation>
         </message>
         <message>
-            <source>MainAddress</source>
-            <translation>Основной адрес</translation>
-        </message>
-        <message>
-            <source>MainPort</source>
-            <translation>Основной порт</translation>
-        </message>
-        <message>
-            <source>ExtraAddress</source>
-            <translation>Запасной адрес</translation>
-        </message>
-        <message>
-            <source>ExtraPort</source>
-            <translation>Запасной порт</translation>
-        </message>
-        <message>
             <source>AddressTips</source>
             <translation>Примечание об адресе</translation>
         </message>
         <message>
             <source>PortTips</source>
             <translation>Примечание о порте</translation>
+        </message>
+        <message>
+            <source>Main Address</source>
+            <translation>Основной адрес</translation>
+        </message>
+        <message>
+            <source>Main Port</source>
+            <translation>Основной порт</translation>
+        </message>
+        <message>
+            <source>Extra Address</source>
+            <translation>Запасной адрес</translation>
+        </message>
+        <message>
+            <source>Extra Port</source>
+            <translation>Запасной порт</translation>
         </message>
     </context>
     <context>
@@ -5967,6 +5989,11 @@
             <source>No Power!</source>
             <translation>Нет прав!</translation>
         </message>
+        <message>
+            <source>%1 (%2)</source>
+            <comment>live page and its number</comment>
+            <translation>%1 (%2)</translation>
+        </message>
     </context>
     <context>
         <name>COtherToolFunctionConfig</name>
@@ -5977,10 +6004,6 @@
         <message>
             <source>Local Upgrade:</source>
             <translation>Обновление из файла:</translation>
-        </message>
-        <message>
-            <source>FileName</source>
-            <translation>Имя файла</translation>
         </message>
         <message>
             <source>Browse</source>
@@ -6035,52 +6058,8 @@
             <translation>в</translation>
         </message>
         <message>
-            <source>DeleteNever</source>
-            <translation>Не удалять</translation>
-        </message>
-        <message>
-            <source>DeleteCustom</source>
-            <translation>Удалять по сроку</translation>
-        </message>
-        <message>
-            <source>DaysAgo</source>
-            <translation>дн. назад</translation>
-        </message>
-        <message>
-            <source>OnLineUpgrade</source>
-            <translation>Обновление по сети</translation>
-        </message>
-        <message>
-            <source>AutoUpgrade</source>
-            <translation>Автообновление</translation>
-        </message>
-        <message>
-            <source>AutoReboot</source>
-            <translation>Автоперезагрузка</translation>
-        </message>
-        <message>
-            <source>AutoDelete</source>
-            <translation>Автоудаление</translation>
-        </message>
-        <message>
             <source>Import and Export</source>
             <translation>Импорт и экспорт</translation>
-        </message>
-        <message>
-            <source>ImportConfig</source>
-            <translation>Импорт настроек</translation>
-        </message>
-        <message>
-            <source>ExportConfig</source>
-            <translation>Экспорт настроек</translation>
-        </message>
-        <message>
-            <source>ImportLog</source>
-            <translation>Импорт журнала</translation>
-        </message>
-        <message>
-            <source>ExportLog</source>
-            <translation>Экспорт журнала</translation>
         </message>
         <message>
             <source>Export Config File</source>
@@ -6123,20 +6102,68 @@
             <translation>Ошибка обновления по сети</translation>
         </message>
         <message>
-            <source>Online Version New</source>
+            <source>The upgrade file does not exist!</source>
+            <translation>Файл обновления не существует!</translation>
+        </message>
+        <message>
+            <source>File Name</source>
+            <translation>Имя файла</translation>
+        </message>
+        <message>
+            <source>Never Delete</source>
+            <translation>Не удалять</translation>
+        </message>
+        <message>
+            <source>Delete Files Older Than</source>
+            <translation>Удалять старше</translation>
+        </message>
+        <message>
+            <source>days</source>
+            <translation>дн.</translation>
+        </message>
+        <message>
+            <source>Online Upgrade</source>
+            <translation>Обновление по сети</translation>
+        </message>
+        <message>
+            <source>Auto Upgrade</source>
+            <translation>Автообновление</translation>
+        </message>
+        <message>
+            <source>Auto Reboot</source>
+            <translation>Автоперезагрузка</translation>
+        </message>
+        <message>
+            <source>Auto Delete</source>
+            <translation>Автоудаление</translation>
+        </message>
+        <message>
+            <source>Import Config</source>
+            <translation>Импорт настроек</translation>
+        </message>
+        <message>
+            <source>Export Config</source>
+            <translation>Экспорт настроек</translation>
+        </message>
+        <message>
+            <source>Import Log</source>
+            <translation>Импорт журнала</translation>
+        </message>
+        <message>
+            <source>Export Log</source>
+            <translation>Экспорт журнала</translation>
+        </message>
+        <message>
+            <source>The newest version is installed</source>
             <translation>Установлена последняя версия</translation>
         </message>
         <message>
-            <source>The upgrade filepath is too long!</source>
+            <source>The path of the upgrade file is too long!</source>
             <translation>Слишком длинный путь к файлу обновления!</translation>
         </message>
         <message>
-            <source>Please select a upgrade file!</source>
+            <source>Please select an upgrade file!</source>
             <translation>Выберите файл обновления!</translation>
-        </message>
-        <message>
-            <source>The upgrade file does not exist!</source>
-            <translation>Файл обновления не существует!</translation>
         </message>
         <message>
             <source>Export Config Failed! %1</source>
@@ -6241,19 +6268,11 @@
         </message>
         <message>
             <source>Record Length</source>
-            <translation>Длина записи</translation>
+            <translation>Длительность записи</translation>
         </message>
         <message>
             <source>Operation</source>
             <translation>Действие</translation>
-        </message>
-        <message>
-            <source>IOAlarm</source>
-            <translation>Тревога по входу</translation>
-        </message>
-        <message>
-            <source>MotionAlarm</source>
-            <translation>Тревога по движению</translation>
         </message>
         <message>
             <source>Regular</source>
@@ -6308,6 +6327,14 @@
             <translation>Канал %1: записей нет</translation>
         </message>
         <message>
+            <source>IO Alarm</source>
+            <translation>Тревога по входу</translation>
+        </message>
+        <message>
+            <source>Motion Alarm</source>
+            <translation>Тревога по движению</translation>
+        </message>
+        <message>
             <source>Download failed! %1</source>
             <translation>Не удалось загрузить! %1</translation>
         </message>
@@ -6336,14 +6363,6 @@
         <message>
             <source>All</source>
             <translation>Все</translation>
-        </message>
-        <message>
-            <source>IOAlarm</source>
-            <translation>Тревога по входу</translation>
-        </message>
-        <message>
-            <source>MotionAlarm</source>
-            <translation>Тревога по движению</translation>
         </message>
         <message>
             <source>Regular</source>
@@ -6376,6 +6395,14 @@
         <message>
             <source>Select Some Channels Please!</source>
             <translation>Выберите каналы!</translation>
+        </message>
+        <message>
+            <source>IO Alarm</source>
+            <translation>Тревога по входу</translation>
+        </message>
+        <message>
+            <source>Motion Alarm</source>
+            <translation>Тревога по движению</translation>
         </message>
     </context>
     <context>
@@ -6492,7 +6519,7 @@
         </message>
         <message>
             <source>Local</source>
-            <translation>Локальный</translation>
+            <translation>Локальные файлы</translation>
         </message>
         <message>
             <source>Device</source>
@@ -6531,7 +6558,7 @@
         <name>CPointTourDialog</name>
         <message>
             <source>Cruise:</source>
-            <translation>Патруль:</translation>
+            <translation>Патрулирование:</translation>
         </message>
         <message>
             <source>Preset:</source>
@@ -6569,6 +6596,10 @@
             <source>Clear preset succeed</source>
             <translation>Предустановки очищены</translation>
         </message>
+        <message>
+            <source>Cruise</source>
+            <translation>Патрулирование</translation>
+        </message>
     </context>
     <context>
         <name>CPtzCtrlPanel</name>
@@ -6586,7 +6617,7 @@
         </message>
         <message>
             <source>Cruise:</source>
-            <translation>Патруль:</translation>
+            <translation>Патрулирование:</translation>
         </message>
         <message>
             <source>ZoomReduce</source>
@@ -6648,18 +6679,6 @@
             <translation>Нет</translation>
         </message>
         <message>
-            <source>View is added success</source>
-            <translation>Вид добавлен</translation>
-        </message>
-        <message>
-            <source>Edd view error,no video</source>
-            <translation>Ошибка добавления вида: нет видео</translation>
-        </message>
-        <message>
-            <source>Edd view error,name is exist</source>
-            <translation>Ошибка добавления вида: имя уже существует</translation>
-        </message>
-        <message>
             <source>Read view info error</source>
             <translation>Ошибка чтения вида</translation>
         </message>
@@ -6668,12 +6687,24 @@
             <translation>Нет туров</translation>
         </message>
         <message>
-            <source>Are you sure to restart device:%1 ?</source>
+            <source>%1 of the %2 channels opened: the view shows no more windows. Choose more windows to open them all.</source>
+            <translation>Открыто каналов: %1 из %2 — в раскладке больше нет окон. Выберите больше окон, чтобы открыть все.</translation>
+        </message>
+        <message>
+            <source>Restart the device %1?</source>
             <translation>Перезагрузить устройство «%1»?</translation>
         </message>
         <message>
-            <source>%1 of the %2 channels opened: the view shows no more windows. Choose more windows to open them all.</source>
-            <translation>Открыто каналов: %1 из %2 — в раскладке больше нет окон. Выберите больше окон, чтобы открыть все.</translation>
+            <source>View added</source>
+            <translation>Вид добавлен</translation>
+        </message>
+        <message>
+            <source>The view was not added: no video is playing</source>
+            <translation>Вид не добавлен: видео не воспроизводится</translation>
+        </message>
+        <message>
+            <source>The view was not added: a view of that name exists</source>
+            <translation>Вид не добавлен: вид с таким именем уже есть</translation>
         </message>
         <message>
             <source>Preset %1 set</source>
@@ -6682,6 +6713,13 @@
         <message>
             <source>Preset %1 deleted</source>
             <translation>Предустановка %1 удалена</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRebootDialog</name>
+        <message>
+            <source>Reboot</source>
+            <translation>Перезагрузка</translation>
         </message>
     </context>
     <context>
@@ -6699,32 +6737,32 @@
             <translation>USB</translation>
         </message>
         <message>
-            <source>RecordLen</source>
-            <translation>Длина записи</translation>
-        </message>
-        <message>
             <source>Minute</source>
             <translation>мин</translation>
-        </message>
-        <message>
-            <source>PreRecord</source>
-            <translation>Предзапись</translation>
         </message>
         <message>
             <source>Second</source>
             <translation>с</translation>
         </message>
         <message>
-            <source>record length can't empty</source>
-            <translation>Укажите длину записи</translation>
-        </message>
-        <message>
-            <source>record length can't  equal zero</source>
-            <translation>Длина записи не может быть равна нулю</translation>
-        </message>
-        <message>
             <source>begin time bigger than or equal to the end time</source>
             <translation>Время начала должно быть раньше времени окончания</translation>
+        </message>
+        <message>
+            <source>Record Length</source>
+            <translation>Длительность записи</translation>
+        </message>
+        <message>
+            <source>Pre-record</source>
+            <translation>Предзапись</translation>
+        </message>
+        <message>
+            <source>Enter the record length</source>
+            <translation>Укажите длительность записи</translation>
+        </message>
+        <message>
+            <source>The record length cannot be zero</source>
+            <translation>Длительность записи не может быть равна нулю</translation>
         </message>
     </context>
     <context>
@@ -6765,20 +6803,12 @@
             <translation>MAC</translation>
         </message>
         <message>
-            <source>CloudID</source>
-            <translation>Облачный ID</translation>
-        </message>
-        <message>
             <source>Remove</source>
             <translation>Удалить</translation>
         </message>
         <message>
             <source>Save</source>
             <translation>Сохранить</translation>
-        </message>
-        <message>
-            <source>UnConfig</source>
-            <translation>Не настроен</translation>
         </message>
         <message>
             <source>Device is  not login,.And can not add.</source>
@@ -6840,6 +6870,14 @@
             <source>Are you sure you override %1 Config</source>
             <translation>Заменить настройки строки «%1»?</translation>
         </message>
+        <message>
+            <source>Cloud ID</source>
+            <translation>Облачный ID</translation>
+        </message>
+        <message>
+            <source>Not Configured</source>
+            <translation>Не настроен</translation>
+        </message>
     </context>
     <context>
         <name>CRecordPlanDiskSetWidget</name>
@@ -6853,7 +6891,7 @@
         </message>
         <message>
             <source>File Packet Time:</source>
-            <translation>Длина файла:</translation>
+            <translation>Длительность файла:</translation>
         </message>
         <message>
             <source>Min</source>
@@ -6998,10 +7036,6 @@
             <translation>Тревога</translation>
         </message>
         <message>
-            <source>MotionAlarm</source>
-            <translation>Движение или тревога</translation>
-        </message>
-        <message>
             <source>Week Plan</source>
             <translation>План на неделю</translation>
         </message>
@@ -7077,6 +7111,10 @@
             <source>Time config has changed!Whether to save?</source>
             <translation>Настройки времени изменены. Сохранить?</translation>
         </message>
+        <message>
+            <source>Motion Alarm</source>
+            <translation>Движение или тревога</translation>
+        </message>
     </context>
     <context>
         <name>CRecordPlanWidget</name>
@@ -7121,7 +7159,7 @@
         </message>
         <message>
             <source>File Packet Time:</source>
-            <translation>Длина файла:</translation>
+            <translation>Длительность файла:</translation>
         </message>
         <message>
             <source>When the storage space is full</source>
@@ -7134,42 +7172,6 @@
         <message>
             <source>Overwrite</source>
             <translation>Перезаписывать</translation>
-        </message>
-        <message>
-            <source>Record Planing</source>
-            <translation>План записи</translation>
-        </message>
-        <message>
-            <source>RePlanEveryday</source>
-            <translation>Каждый день</translation>
-        </message>
-        <message>
-            <source>RePlanMonday</source>
-            <translation>Понедельник</translation>
-        </message>
-        <message>
-            <source>RePlanTuesday</source>
-            <translation>Вторник</translation>
-        </message>
-        <message>
-            <source>RePlanWednesday</source>
-            <translation>Среда</translation>
-        </message>
-        <message>
-            <source>RePlanThursday</source>
-            <translation>Четверг</translation>
-        </message>
-        <message>
-            <source>RePlanFriday</source>
-            <translation>Пятница</translation>
-        </message>
-        <message>
-            <source>RePlanSaturday</source>
-            <translation>Суббота</translation>
-        </message>
-        <message>
-            <source>RePlanSunday</source>
-            <translation>Воскресенье</translation>
         </message>
         <message>
             <source>Record Setting</source>
@@ -7264,6 +7266,42 @@
             <translation>%1–%2 (мин)</translation>
         </message>
         <message>
+            <source>Record Plan</source>
+            <translation>План записи</translation>
+        </message>
+        <message>
+            <source>Every Day</source>
+            <translation>Каждый день</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Понедельник</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Вторник</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Среда</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Четверг</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Пятница</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Суббота</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Воскресенье</translation>
+        </message>
+        <message>
             <source>Recordings started by hand are cut every %1 minutes.</source>
             <translation>Запись, начатая вручную, делится на файлы каждые %1 минуты.</translation>
         </message>
@@ -7271,24 +7309,8 @@
     <context>
         <name>CRemoteChannelCfgPanel</name>
         <message>
-            <source>CRemoteChannelCfgPanel</source>
-            <translation>Удалённые каналы</translation>
-        </message>
-        <message>
-            <source>CofigureName</source>
-            <translation>Имя настройки</translation>
-        </message>
-        <message>
-            <source>DeviceType</source>
-            <translation>Тип устройства</translation>
-        </message>
-        <message>
             <source>Protocal</source>
             <translation>Протокол</translation>
-        </message>
-        <message>
-            <source>RemoteChannel</source>
-            <translation>Удалённый канал</translation>
         </message>
         <message>
             <source>Stream</source>
@@ -7301,14 +7323,6 @@
         <message>
             <source>Port</source>
             <translation>Порт</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
-        </message>
-        <message>
-            <source>PassWord</source>
-            <translation>Пароль</translation>
         </message>
         <message>
             <source>Ok</source>
@@ -7330,6 +7344,30 @@
             <source>Remote Channel Config</source>
             <translation>Настройка удалённого канала</translation>
         </message>
+        <message>
+            <source>Remote Channels</source>
+            <translation>Удалённые каналы</translation>
+        </message>
+        <message>
+            <source>Configuration Name</source>
+            <translation>Имя настройки</translation>
+        </message>
+        <message>
+            <source>Device Type</source>
+            <translation>Тип устройства</translation>
+        </message>
+        <message>
+            <source>Remote Channel</source>
+            <translation>Удалённый канал</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Пароль</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteChannelDlg</name>
@@ -7338,20 +7376,8 @@
             <translation>Настройка удалённого канала</translation>
         </message>
         <message>
-            <source>CfgName</source>
-            <translation>Имя настройки</translation>
-        </message>
-        <message>
-            <source>DevType</source>
-            <translation>Тип устройства</translation>
-        </message>
-        <message>
             <source>Protocol</source>
             <translation>Протокол</translation>
-        </message>
-        <message>
-            <source>RemoteChannel</source>
-            <translation>Удалённый канал</translation>
         </message>
         <message>
             <source>Stream</source>
@@ -7360,18 +7386,6 @@
         <message>
             <source>IPAddress</source>
             <translation>IP-адрес</translation>
-        </message>
-        <message>
-            <source>NetConfig</source>
-            <translation>Сеть</translation>
-        </message>
-        <message>
-            <source>PortNum</source>
-            <translation>Номер порта</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
         </message>
         <message>
             <source>Password</source>
@@ -7434,20 +7448,8 @@
             <translation>NAT</translation>
         </message>
         <message>
-            <source>MainStream</source>
-            <translation>Основной поток</translation>
-        </message>
-        <message>
-            <source>ExtStream</source>
-            <translation>Доп. поток</translation>
-        </message>
-        <message>
             <source>All</source>
             <translation>Все</translation>
-        </message>
-        <message>
-            <source>SeriesID</source>
-            <translation>Серийный номер</translation>
         </message>
         <message>
             <source>MACAddress</source>
@@ -7465,6 +7467,42 @@
             <source>chConfig%1</source>
             <translation>Канал %1</translation>
         </message>
+        <message>
+            <source>Configuration Name</source>
+            <translation>Имя настройки</translation>
+        </message>
+        <message>
+            <source>Device Type</source>
+            <translation>Тип устройства</translation>
+        </message>
+        <message>
+            <source>Remote Channel</source>
+            <translation>Удалённый канал</translation>
+        </message>
+        <message>
+            <source>Network Settings</source>
+            <translation>Сеть</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Номер порта</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>Main Stream</source>
+            <translation>Основной поток</translation>
+        </message>
+        <message>
+            <source>Extra Stream</source>
+            <translation>Доп. поток</translation>
+        </message>
+        <message>
+            <source>Serial No.</source>
+            <translation>Серийный номер</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteNetSetDlg</name>
@@ -7475,14 +7513,6 @@
         <message>
             <source>IPAddress</source>
             <translation>IP-адрес</translation>
-        </message>
-        <message>
-            <source>NetMask</source>
-            <translation>Маска подсети</translation>
-        </message>
-        <message>
-            <source>DefaultGateWay</source>
-            <translation>Основной шлюз</translation>
         </message>
         <message>
             <source>Auto</source>
@@ -7507,6 +7537,14 @@
         <message>
             <source>Gateway address error</source>
             <translation>Неверный адрес шлюза</translation>
+        </message>
+        <message>
+            <source>Subnet Mask</source>
+            <translation>Маска подсети</translation>
+        </message>
+        <message>
+            <source>Default Gateway</source>
+            <translation>Основной шлюз</translation>
         </message>
     </context>
     <context>
@@ -7568,7 +7606,7 @@
         </message>
         <message>
             <source>Authority</source>
-            <translation>Право</translation>
+            <translation>Права</translation>
         </message>
     </context>
     <context>
@@ -7619,7 +7657,7 @@
         </message>
         <message>
             <source>Close</source>
-            <translation>Закрыть</translation>
+            <translation>Выкл.</translation>
         </message>
         <message>
             <source>Week</source>
@@ -7627,7 +7665,7 @@
         </message>
         <message>
             <source>General</source>
-            <translation>Среднее</translation>
+            <translation>Обычная</translation>
         </message>
         <message>
             <source>Detect</source>
@@ -7638,7 +7676,7 @@
             <translation>Тревога</translation>
         </message>
         <message>
-            <source>TimeSection%1</source>
+            <source>Period %1</source>
             <translation>Период %1</translation>
         </message>
     </context>
@@ -7686,10 +7724,6 @@
         <message>
             <source>Log Saved Time</source>
             <translation>Хранить журнал</translation>
-        </message>
-        <message>
-            <source>Alarm infomation number</source>
-            <translation>Число тревог в списке</translation>
         </message>
         <message>
             <source>Language</source>
@@ -7800,6 +7834,10 @@
             <translation>Нет</translation>
         </message>
         <message>
+            <source>Alarms Listed</source>
+            <translation>Число тревог в списке</translation>
+        </message>
+        <message>
             <source>Picture Path: %1</source>
             <translation>Папка снимков: %1</translation>
         </message>
@@ -7810,10 +7848,6 @@
     </context>
     <context>
         <name>CSystemConfig</name>
-        <message>
-            <source>TimeZone</source>
-            <translation>Часовой пояс</translation>
-        </message>
         <message>
             <source>DST</source>
             <translation>Летнее время</translation>
@@ -7845,14 +7879,6 @@
         <message>
             <source>12H</source>
             <translation>12 ч</translation>
-        </message>
-        <message>
-            <source>StopRecord</source>
-            <translation>Остановить запись</translation>
-        </message>
-        <message>
-            <source>OverWrite</source>
-            <translation>Перезаписывать</translation>
         </message>
         <message>
             <source>Minutes</source>
@@ -8014,6 +8040,18 @@
             <source>Dutch</source>
             <translation>Нидерландский</translation>
         </message>
+        <message>
+            <source>Time Zone</source>
+            <translation>Часовой пояс</translation>
+        </message>
+        <message>
+            <source>Stop Recording</source>
+            <translation>Остановить запись</translation>
+        </message>
+        <message>
+            <source>Overwrite</source>
+            <translation>Перезаписывать</translation>
+        </message>
     </context>
     <context>
         <name>CSystemConfigWidget</name>
@@ -8045,15 +8083,11 @@
         </message>
         <message>
             <source>Cloud ID</source>
-            <translation>ID в облаке</translation>
+            <translation>Облачный ID</translation>
         </message>
         <message>
             <source>Build Time</source>
             <translation>Дата сборки</translation>
-        </message>
-        <message>
-            <source>Run Status</source>
-            <translation>Время работы</translation>
         </message>
         <message>
             <source>Record Channels</source>
@@ -8094,6 +8128,10 @@
         <message>
             <source>Connected</source>
             <translation>Подключено</translation>
+        </message>
+        <message>
+            <source>Running Time</source>
+            <translation>Время работы</translation>
         </message>
     </context>
     <context>
@@ -8155,6 +8193,22 @@
             <source>please stop tour first</source>
             <translation>Сначала остановите тур</translation>
         </message>
+        <message>
+            <source>Prompt</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>Delete the tour project "%1"?</source>
+            <translation>Удалить тур «%1»?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
     </context>
     <context>
         <name>CTourNodeWidget</name>
@@ -8163,8 +8217,12 @@
             <translation>Тур 1</translation>
         </message>
         <message>
-            <source>%1--Stay %2 S</source>
+            <source>%1, stay %2 s</source>
             <translation>%1 — показ %2 с</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Удалить</translation>
         </message>
     </context>
     <context>
@@ -8172,14 +8230,6 @@
         <message>
             <source>Name:</source>
             <translation>Имя:</translation>
-        </message>
-        <message>
-            <source>StayTime:</source>
-            <translation>Время показа:</translation>
-        </message>
-        <message>
-            <source>(Seconds)</source>
-            <translation>(с)</translation>
         </message>
         <message>
             <source>Save And Continue</source>
@@ -8202,14 +8252,6 @@
             <translation>Дополнительный поток</translation>
         </message>
         <message>
-            <source>Unbinding Channel</source>
-            <translation>Отвязать канал</translation>
-        </message>
-        <message>
-            <source>Channel has been binded!</source>
-            <translation>Канал уже привязан!</translation>
-        </message>
-        <message>
             <source>stay time max more than 5 seconds</source>
             <translation>Время показа должно быть больше 5 секунд</translation>
         </message>
@@ -8225,13 +8267,30 @@
             <source>Max Window Num is %1</source>
             <translation>Не более %1 окон</translation>
         </message>
+        <message>
+            <source>Tour Project</source>
+            <translation>Тур</translation>
+        </message>
+        <message>
+            <source>Stay Time:</source>
+            <translation>Время показа:</translation>
+        </message>
+        <message>
+            <source>s</source>
+            <comment>unit after the stay time</comment>
+            <translation>с</translation>
+        </message>
+        <message>
+            <source>No channel</source>
+            <translation>Канал не назначен</translation>
+        </message>
+        <message>
+            <source>The channel is in this project already</source>
+            <translation>Канал уже есть в этом туре</translation>
+        </message>
     </context>
     <context>
         <name>CTourSchemeDlg</name>
-        <message>
-            <source>CTourSchemeDlg</source>
-            <translation>Тур</translation>
-        </message>
         <message>
             <source>Plan name:</source>
             <translation>Имя тура:</translation>
@@ -8247,6 +8306,10 @@
         <message>
             <source>Cancel</source>
             <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Tour Scheme</source>
+            <translation>Тур</translation>
         </message>
     </context>
     <context>
@@ -8320,7 +8383,7 @@
         </message>
         <message>
             <source>Authority</source>
-            <translation>Право</translation>
+            <translation>Права</translation>
         </message>
     </context>
     <context>
@@ -8350,10 +8413,6 @@
             <translation>Отмена</translation>
         </message>
         <message>
-            <source>user name an not begin with &amp;</source>
-            <translation>Имя пользователя не может начинаться с &amp;</translation>
-        </message>
-        <message>
             <source>Input username please!</source>
             <translation>Введите имя пользователя!</translation>
         </message>
@@ -8362,24 +8421,24 @@
             <translation>Введённые пароли не совпадают!</translation>
         </message>
         <message>
-            <source>the user was exist</source>
-            <translation>Пользователь уже существует</translation>
-        </message>
-        <message>
-            <source>user name can not contain &lt;&gt;.[ ] %"\ /|:*'?</source>
-            <translation>Имя пользователя не может содержать &lt;&gt;.[ ] %"\ /|:*'?</translation>
-        </message>
-        <message>
-            <source>User edit error!%1</source>
-            <translation>Ошибка изменения пользователя (%1)</translation>
-        </message>
-        <message>
             <source>Input password please!</source>
             <translation>Введите пароль!</translation>
         </message>
         <message>
-            <source>User edit error!</source>
-            <translation>Ошибка изменения пользователя!</translation>
+            <source>A user name cannot begin with &amp;</source>
+            <translation>Имя пользователя не может начинаться с &amp;</translation>
+        </message>
+        <message>
+            <source>A user name cannot contain &lt;&gt;.[ ] %"\ /|:*'?</source>
+            <translation>Имя пользователя не может содержать &lt;&gt;.[ ] %"\ /|:*'?</translation>
+        </message>
+        <message>
+            <source>The user exists already</source>
+            <translation>Пользователь уже существует</translation>
+        </message>
+        <message>
+            <source>The user could not be changed (error %1)</source>
+            <translation>Не удалось изменить пользователя (ошибка %1)</translation>
         </message>
     </context>
     <context>
@@ -8396,18 +8455,6 @@
     <context>
         <name>CUserManagerAddGroup</name>
         <message>
-            <source>group name can not contain .[ ] %\   can not begin with &amp;, also can not be empty</source>
-            <translation>Имя группы не может содержать .[ ] %\, начинаться с &amp; или быть пустым</translation>
-        </message>
-        <message>
-            <source>GroupName</source>
-            <translation>Имя группы</translation>
-        </message>
-        <message>
-            <source>SelectAll</source>
-            <translation>Выбрать все</translation>
-        </message>
-        <message>
             <source>Group</source>
             <translation>Группа</translation>
         </message>
@@ -8419,13 +8466,21 @@
             <source>OK</source>
             <translation>ОК</translation>
         </message>
+        <message>
+            <source>A group name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
+            <translation>Имя группы не может быть пустым, содержать . [ ] % " или \ и начинаться с &amp;</translation>
+        </message>
+        <message>
+            <source>Group Name</source>
+            <translation>Имя группы</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Выбрать все</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerAddUser</name>
-        <message>
-            <source>user name can not contain .[ ] %\  can not begin with &amp;, also can not be empty</source>
-            <translation>Имя пользователя не может содержать .[ ] %\, начинаться с &amp; или быть пустым</translation>
-        </message>
         <message>
             <source>The Password is not the same with the Confirm Password !</source>
             <translation>Пароль и подтверждение не совпадают!</translation>
@@ -8435,22 +8490,6 @@
             <translation>Общий доступ</translation>
         </message>
         <message>
-            <source>SelectAll</source>
-            <translation>Выбрать все</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
-        </message>
-        <message>
-            <source>UserPassword</source>
-            <translation>Пароль</translation>
-        </message>
-        <message>
-            <source>ConfirmPassword</source>
-            <translation>Подтверждение пароля</translation>
-        </message>
-        <message>
             <source>Memo</source>
             <translation>Примечание</translation>
         </message>
@@ -8461,6 +8500,26 @@
         <message>
             <source>OK</source>
             <translation>ОК</translation>
+        </message>
+        <message>
+            <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
+            <translation>Имя пользователя не может быть пустым, содержать . [ ] % " или \ и начинаться с &amp;</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Выбрать все</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Пароль</translation>
+        </message>
+        <message>
+            <source>Confirm Password</source>
+            <translation>Подтверждение пароля</translation>
         </message>
     </context>
     <context>
@@ -8729,12 +8788,12 @@
             <translation>Группа</translation>
         </message>
         <message>
-            <source>GroupName</source>
-            <translation>Имя группы</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Group Name</source>
+            <translation>Имя группы</translation>
         </message>
     </context>
     <context>
@@ -8742,10 +8801,6 @@
         <message>
             <source>The New Password is not the same with the Confirm Password !</source>
             <translation>Новый пароль и подтверждение не совпадают!</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
         </message>
         <message>
             <source>Old Password</source>
@@ -8763,24 +8818,16 @@
             <source>OK</source>
             <translation>ОК</translation>
         </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerModifyUser</name>
         <message>
-            <source>user name can not contain .[ ] %\  can not begin with &amp;, also can not be empty</source>
-            <translation>Имя пользователя не может содержать .[ ] %\, начинаться с &amp; или быть пустым</translation>
-        </message>
-        <message>
             <source>Sharable</source>
             <translation>Общий доступ</translation>
-        </message>
-        <message>
-            <source>SelectAll</source>
-            <translation>Выбрать все</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>Пользователь</translation>
         </message>
         <message>
             <source>User</source>
@@ -8797,6 +8844,18 @@
         <message>
             <source>Modify</source>
             <translation>Изменить</translation>
+        </message>
+        <message>
+            <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
+            <translation>Имя пользователя не может быть пустым, содержать . [ ] % " или \ и начинаться с &amp;</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Выбрать все</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>Пользователь</translation>
         </message>
     </context>
     <context>
@@ -8884,15 +8943,11 @@
     <context>
         <name>CWaitingWidget</name>
         <message>
-            <source>10(s)</source>
-            <translation>10 (с)</translation>
-        </message>
-        <message>
             <source>Cancel</source>
             <translation>Отмена</translation>
         </message>
         <message>
-            <source>%1(Seconds)</source>
+            <source>%1 s</source>
             <translation>%1 с</translation>
         </message>
     </context>
@@ -8935,16 +8990,16 @@
             <translation>Подтверждение</translation>
         </message>
         <message>
-            <source>This operation may modify the device's IP address,whether to continue?</source>
-            <translation>Это действие может изменить IP-адрес устройства. Продолжить?</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>Да</translation>
         </message>
         <message>
             <source>No</source>
             <translation>Нет</translation>
+        </message>
+        <message>
+            <source>This may change the IP addresses of the devices found. Continue?</source>
+            <translation>Это действие может изменить IP-адреса найденных устройств. Продолжить?</translation>
         </message>
     </context>
     <context>
@@ -9052,15 +9107,15 @@
             <translation>%1 КБ</translation>
         </message>
         <message>
-            <source>%1 Hours</source>
+            <source>%1 h</source>
             <translation>%1 ч</translation>
         </message>
         <message>
-            <source>%1 Minutes</source>
+            <source>%1 min</source>
             <translation>%1 мин</translation>
         </message>
         <message>
-            <source>%1 Seconds</source>
+            <source>%1 s</source>
             <translation>%1 с</translation>
         </message>
     </context>
@@ -9089,18 +9144,12 @@
     <context>
         <name>QObject</name>
         <message>
-            <source>Cannot open database</source>
-            <translation>Не удаётся открыть базу данных</translation>
+            <source>Cannot open the client log</source>
+            <translation>Не удаётся открыть журнал клиента</translation>
         </message>
         <message>
-            <source>Unable to establish a database connection.
-This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
-
-Click Cancel to exit.</source>
-            <translation>Не удаётся подключиться к базе данных.
-Программе нужна поддержка SQLite. О её сборке рассказано в документации к драйверам Qt SQL.
-
-Нажмите «Отмена», чтобы выйти.</translation>
+            <source>The client log (logs.db) could not be opened. The program goes on, but what it does is not logged until it starts again.</source>
+            <translation>Не удаётся открыть журнал клиента (logs.db). Программа продолжит работу, но до перезапуска её действия не будут записываться.</translation>
         </message>
     </context>
     <context>
@@ -9140,7 +9189,7 @@ Click Cancel to exit.</source>
             <translation>PTZ</translation>
         </message>
         <message>
-            <source>VideoColor</source>
+            <source>Video Color</source>
             <translation>Цвет видео</translation>
         </message>
     </context>
@@ -9149,18 +9198,12 @@ Click Cancel to exit.</source>
         <message>
             <source>AC</source>
             <comment>Alarm Config</comment>
-            <translation>Настр.
-тревог</translation>
-        </message>
-        <message>
-            <source>IO</source>
-            <comment>Alarm Input and Output</comment>
-            <translation>Входы</translation>
+            <translation>Реакция</translation>
         </message>
         <message>
             <source>AI</source>
             <comment>Alarm Info</comment>
-            <translation>Трев.</translation>
+            <translation>Тревоги</translation>
         </message>
         <message>
             <source>BK</source>
@@ -9170,7 +9213,7 @@ Click Cancel to exit.</source>
         <message>
             <source>BU</source>
             <comment>Batch Upgrade</comment>
-            <translation>Обнов.</translation>
+            <translation>Прошивка</translation>
         </message>
         <message>
             <source>CP</source>
@@ -9185,12 +9228,12 @@ Click Cancel to exit.</source>
         <message>
             <source>DC</source>
             <comment>Device Config</comment>
-            <translation>Настр.</translation>
+            <translation>Настройка</translation>
         </message>
         <message>
             <source>DM</source>
             <comment>Device Manager</comment>
-            <translation>Устр.</translation>
+            <translation>Устройства</translation>
         </message>
         <message>
             <source>DM</source>
@@ -9200,7 +9243,7 @@ Click Cancel to exit.</source>
         <message>
             <source>EC</source>
             <comment>Encode Config</comment>
-            <translation>Код.</translation>
+            <translation>Кодек</translation>
         </message>
         <message>
             <source>EX</source>
@@ -9210,12 +9253,12 @@ Click Cancel to exit.</source>
         <message>
             <source>H</source>
             <comment>Home</comment>
-            <translation>Гл.</translation>
+            <translation>Главная</translation>
         </message>
         <message>
             <source>Log</source>
             <comment>Log</comment>
-            <translation>Журн.</translation>
+            <translation>Журнал</translation>
         </message>
         <message>
             <source>Map</source>
@@ -9225,7 +9268,7 @@ Click Cancel to exit.</source>
         <message>
             <source>M</source>
             <comment>Monitor</comment>
-            <translation>Вид</translation>
+            <translation>Просмотр</translation>
         </message>
         <message>
             <source>NW</source>
@@ -9260,7 +9303,7 @@ Click Cancel to exit.</source>
         <message>
             <source>SC</source>
             <comment>System Config</comment>
-            <translation>Сист.</translation>
+            <translation>Система</translation>
         </message>
         <message>
             <source>TC</source>
@@ -9270,7 +9313,7 @@ Click Cancel to exit.</source>
         <message>
             <source>UM</source>
             <comment>User Manager</comment>
-            <translation>Польз.</translation>
+            <translation>Доступ</translation>
         </message>
         <message>
             <source>VI</source>
@@ -9280,7 +9323,7 @@ Click Cancel to exit.</source>
         <message>
             <source>VD</source>
             <comment>Video Detect</comment>
-            <translation>Детек.</translation>
+            <translation>Детектор</translation>
         </message>
         <message>
             <source>TM</source>
@@ -9290,7 +9333,17 @@ Click Cancel to exit.</source>
         <message>
             <source>Dec</source>
             <comment>Decoder</comment>
-            <translation>Декод.</translation>
+            <translation>Декодер</translation>
+        </message>
+        <message>
+            <source>IN</source>
+            <comment>Alarm Input</comment>
+            <translation>Входы</translation>
+        </message>
+        <message>
+            <source>OUT</source>
+            <comment>Alarm Output</comment>
+            <translation>Выходы</translation>
         </message>
     </context>
     <context>
@@ -9396,7 +9449,7 @@ Click Cancel to exit.</source>
         </message>
         <message>
             <source>General</source>
-            <translation>Среднее</translation>
+            <translation>Общего назначения</translation>
         </message>
         <message>
             <source>Ranging</source>

@@ -50,8 +50,12 @@
             <translation>電子郵件：</translation>
         </message>
         <message>
-            <source>HomePage:</source>
+            <source>Home Page:</source>
             <translation>網站：</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>關於</translation>
         </message>
     </context>
     <context>
@@ -98,7 +102,7 @@
         </message>
         <message>
             <source>Rename Group</source>
-            <translation>重新命名分組</translation>
+            <translation>重新命名群組</translation>
         </message>
     </context>
     <context>
@@ -142,16 +146,21 @@
             <source>Male</source>
             <translation>男</translation>
         </message>
+        <message>
+            <source>%1, %2</source>
+            <comment>gender, age</comment>
+            <translation>%1，%2</translation>
+        </message>
     </context>
     <context>
         <name>CAlarmChnlDefinedUint</name>
         <message>
             <source>Video Channel %1</source>
-            <translation>影像 通道 %1</translation>
+            <translation>影像通道 %1</translation>
         </message>
         <message>
             <source>IO Alarm Channel %1</source>
-            <translation>I/O 警報 通道 %1</translation>
+            <translation>I/O 警報通道 %1</translation>
         </message>
     </context>
     <context>
@@ -300,10 +309,6 @@
             <translation>警報發生時開始錄影</translation>
         </message>
         <message>
-            <source>PreRecord:</source>
-            <translation>預錄：</translation>
-        </message>
-        <message>
             <source>seconds</source>
             <translation>秒</translation>
         </message>
@@ -326,6 +331,10 @@
         <message>
             <source>Sound File</source>
             <translation>音效檔</translation>
+        </message>
+        <message>
+            <source>Pre-record:</source>
+            <translation>預錄：</translation>
         </message>
     </context>
     <context>
@@ -361,10 +370,6 @@
             <translation>警報輸入設定</translation>
         </message>
         <message>
-            <source>AlarmType</source>
-            <translation>警報類型</translation>
-        </message>
-        <message>
             <source>Enable</source>
             <translation>啟用</translation>
         </message>
@@ -387,6 +392,10 @@
         <message>
             <source>IPC Alarm</source>
             <translation>IPC 警報</translation>
+        </message>
+        <message>
+            <source>Alarm Type</source>
+            <translation>警報類型</translation>
         </message>
     </context>
     <context>
@@ -451,10 +460,6 @@
     <context>
         <name>CAlarmOutputConfig</name>
         <message>
-            <source>AlarmMode</source>
-            <translation>警報模式</translation>
-        </message>
-        <message>
             <source>All</source>
             <translation>全部</translation>
         </message>
@@ -473,6 +478,10 @@
         <message>
             <source>Status</source>
             <translation>狀態</translation>
+        </message>
+        <message>
+            <source>Alarm Mode</source>
+            <translation>警報模式</translation>
         </message>
     </context>
     <context>
@@ -726,10 +735,6 @@
             <translation>提示</translation>
         </message>
         <message>
-            <source>Recovery data need reboot the application, do you reboot application now?</source>
-            <translation>還原資料需要重新啟動程式，是否立即重新啟動？</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -786,6 +791,14 @@
             <translation>確定</translation>
         </message>
         <message>
+            <source>Restoring the data restarts the program. Restart it now?</source>
+            <translation>還原資料需要重新啟動程式。是否立即重新啟動？</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
             <source>Backup data failed! %1</source>
             <translation>備份資料失敗！%1</translation>
         </message>
@@ -827,10 +840,6 @@
         <message>
             <source>Upgrade File</source>
             <translation>升級檔案</translation>
-        </message>
-        <message>
-            <source>Broswe</source>
-            <translation>瀏覽</translation>
         </message>
         <message>
             <source>Select All</source>
@@ -900,6 +909,10 @@
             <source>Device:%1 %2</source>
             <translation>裝置：%1 %2</translation>
         </message>
+        <message>
+            <source>Browse</source>
+            <translation>瀏覽</translation>
+        </message>
     </context>
     <context>
         <name>CBottomWidget</name>
@@ -933,10 +946,6 @@
         <message>
             <source>Multicolor</source>
             <translation>彩色</translation>
-        </message>
-        <message>
-            <source>BlackWhite</source>
-            <translation>黑白</translation>
         </message>
         <message>
             <source>Indoor</source>
@@ -983,20 +992,12 @@
             <translation>開</translation>
         </message>
         <message>
-            <source>SyncSwitch</source>
-            <translation>同步切換</translation>
-        </message>
-        <message>
-            <source>AutoSwitch</source>
-            <translation>自動切換</translation>
-        </message>
-        <message>
             <source>Ceil</source>
             <translation>吸頂</translation>
         </message>
         <message>
             <source>Tabl</source>
-            <translation>桌上</translation>
+            <translation>桌面</translation>
         </message>
         <message>
             <source>Wall</source>
@@ -1127,16 +1128,24 @@
             <translation>IR_CUT</translation>
         </message>
         <message>
-            <source>HandOper_%1</source>
-            <translation>手動_%1</translation>
+            <source>Manual %1</source>
+            <translation>手動 %1</translation>
+        </message>
+        <message>
+            <source>Black and White</source>
+            <translation>黑白</translation>
+        </message>
+        <message>
+            <source>Sync Switch</source>
+            <translation>同步切換</translation>
+        </message>
+        <message>
+            <source>Auto Switch</source>
+            <translation>自動切換</translation>
         </message>
     </context>
     <context>
         <name>CCaptureDialog</name>
-        <message>
-            <source>Capture Infomation</source>
-            <translation>快照資訊</translation>
-        </message>
         <message>
             <source>Device:</source>
             <translation>裝置：</translation>
@@ -1181,6 +1190,10 @@
             <source>Open Directory</source>
             <translation>開啟資料夾</translation>
         </message>
+        <message>
+            <source>Snapshot Information</source>
+            <translation>快照資訊</translation>
+        </message>
     </context>
     <context>
         <name>CChannelManagerConfig</name>
@@ -1219,10 +1232,6 @@
     <context>
         <name>CChannelNameSet</name>
         <message>
-            <source>ChannelName Setting</source>
-            <translation>通道名稱設定</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>確定</translation>
         </message>
@@ -1237,6 +1246,10 @@
         <message>
             <source>Channel Name %1</source>
             <translation>通道名稱 %1</translation>
+        </message>
+        <message>
+            <source>Channel Name Setting</source>
+            <translation>通道名稱設定</translation>
         </message>
     </context>
     <context>
@@ -1262,14 +1275,14 @@
             <translation>重設</translation>
         </message>
         <message>
-            <source>SetDefault</source>
+            <source>Default</source>
             <translation>還原預設值</translation>
         </message>
     </context>
     <context>
         <name>CColorControlWidget</name>
         <message>
-            <source>VideoColor</source>
+            <source>Video Color</source>
             <translation>影像色彩</translation>
         </message>
     </context>
@@ -1604,14 +1617,6 @@
     <context>
         <name>CDecoderDisplayBox</name>
         <message>
-            <source>SyncWndMode</source>
-            <translation>同步視窗模式</translation>
-        </message>
-        <message>
-            <source>The device's id is not existing!Please delete this PreProgram and add the device again!</source>
-            <translation>裝置 ID 不存在！請刪除此預案並重新新增裝置！</translation>
-        </message>
-        <message>
             <source>Get digital channel config failed.</source>
             <translation>讀取數位通道設定失敗。</translation>
         </message>
@@ -1626,10 +1631,6 @@
         <message>
             <source>Tour Configured</source>
             <translation>已設定輪巡</translation>
-        </message>
-        <message>
-            <source>UnEnable</source>
-            <translation>未啟用</translation>
         </message>
         <message>
             <source>Set channel failed, check channel is exist.</source>
@@ -1654,6 +1655,18 @@
         <message>
             <source>The configuration failed! May the device not support this split.</source>
             <translation>設定失敗！裝置可能不支援此分割畫面。</translation>
+        </message>
+        <message>
+            <source>The device no longer exists. Delete this scheme and add the device again.</source>
+            <translation>裝置已不存在。請刪除此方案並重新新增裝置。</translation>
+        </message>
+        <message>
+            <source>Sync Window Mode</source>
+            <translation>同步視窗模式</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>未啟用</translation>
         </message>
     </context>
     <context>
@@ -1820,10 +1833,6 @@
             <translation>UUID</translation>
         </message>
         <message>
-            <source>UserName:</source>
-            <translation>使用者名稱：</translation>
-        </message>
-        <message>
             <source>Password:</source>
             <translation>密碼：</translation>
         </message>
@@ -1910,6 +1919,10 @@
         <message>
             <source>Device name Maximum character limit is %1</source>
             <translation>裝置名稱最多 %1 個字元</translation>
+        </message>
+        <message>
+            <source>User Name:</source>
+            <translation>使用者名稱：</translation>
         </message>
     </context>
     <context>
@@ -2046,20 +2059,20 @@
             <translation>設定</translation>
         </message>
         <message>
-            <source>OpenAll By Main Stream</source>
+            <source>Rename</source>
+            <translation>重新命名</translation>
+        </message>
+        <message>
+            <source>Open All by Main Stream</source>
             <translation>全部以主串流開啟</translation>
         </message>
         <message>
-            <source>OpenAll By Sub Stream</source>
+            <source>Open All by Sub Stream</source>
             <translation>全部以子串流開啟</translation>
         </message>
         <message>
-            <source>CloseAll Channels</source>
+            <source>Close All Channels</source>
             <translation>關閉所有通道</translation>
-        </message>
-        <message>
-            <source>Rename</source>
-            <translation>重新命名</translation>
         </message>
     </context>
     <context>
@@ -2095,10 +2108,6 @@
     <context>
         <name>CDigiChannelCfgPanel</name>
         <message>
-            <source>CDigiChannelCfgPanel</source>
-            <translation>數位通道設定</translation>
-        </message>
-        <message>
             <source>Channel</source>
             <translation>通道</translation>
         </message>
@@ -2107,24 +2116,8 @@
             <translation>啟用</translation>
         </message>
         <message>
-            <source>TimeSyn</source>
-            <translation>時間同步</translation>
-        </message>
-        <message>
-            <source>LinkMode</source>
-            <translation>連線模式</translation>
-        </message>
-        <message>
-            <source>StayTime</source>
-            <translation>停留時間</translation>
-        </message>
-        <message>
             <source>Second</source>
             <translation>秒</translation>
-        </message>
-        <message>
-            <source>ConfigureList</source>
-            <translation>設定清單</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -2151,14 +2144,6 @@
             <translation>否</translation>
         </message>
         <message>
-            <source>ConfigureName</source>
-            <translation>設定名稱</translation>
-        </message>
-        <message>
-            <source>RemoteChannel</source>
-            <translation>遠端通道</translation>
-        </message>
-        <message>
             <source>Single</source>
             <translation>單一連線</translation>
         </message>
@@ -2169,6 +2154,34 @@
         <message>
             <source>Digital Channel</source>
             <translation>數位通道</translation>
+        </message>
+        <message>
+            <source>Digital Channels</source>
+            <translation>數位通道設定</translation>
+        </message>
+        <message>
+            <source>Time Sync</source>
+            <translation>時間同步</translation>
+        </message>
+        <message>
+            <source>Link Mode</source>
+            <translation>連線模式</translation>
+        </message>
+        <message>
+            <source>Stay Time</source>
+            <translation>停留時間</translation>
+        </message>
+        <message>
+            <source>Configurations</source>
+            <translation>設定清單</translation>
+        </message>
+        <message>
+            <source>Configuration Name</source>
+            <translation>設定名稱</translation>
+        </message>
+        <message>
+            <source>Remote Channel</source>
+            <translation>遠端通道</translation>
         </message>
     </context>
     <context>
@@ -2202,10 +2215,6 @@
             <translation>同步</translation>
         </message>
         <message>
-            <source>AuxOff</source>
-            <translation>輔助關閉</translation>
-        </message>
-        <message>
             <source>UTC Date</source>
             <translation>UTC 日期</translation>
         </message>
@@ -2226,16 +2235,8 @@
             <translation>模式</translation>
         </message>
         <message>
-            <source>TourTime</source>
-            <translation>輪巡時間</translation>
-        </message>
-        <message>
             <source>Sec</source>
             <translation>秒</translation>
-        </message>
-        <message>
-            <source>NetConfigList</source>
-            <translation>網路設定清單</translation>
         </message>
         <message>
             <source>No.</source>
@@ -2270,24 +2271,36 @@
             <translation>全部</translation>
         </message>
         <message>
-            <source>SingleLink</source>
+            <source>Do Not Sync</source>
+            <translation>不同步</translation>
+        </message>
+        <message>
+            <source>Single Link</source>
             <translation>單一連線</translation>
         </message>
         <message>
-            <source>MulLink</source>
+            <source>Multiple Links</source>
             <translation>多重連線</translation>
         </message>
         <message>
-            <source>RealPriority</source>
-            <translation>即時優先</translation>
+            <source>Real Time %1</source>
+            <translation>即時優先 %1</translation>
         </message>
         <message>
-            <source>FlowPriority</source>
-            <translation>流暢優先</translation>
+            <source>Balanced</source>
+            <translation>均衡</translation>
         </message>
         <message>
-            <source>Middle</source>
-            <translation>中</translation>
+            <source>Fluency %1</source>
+            <translation>流暢優先 %1</translation>
+        </message>
+        <message>
+            <source>Tour Time</source>
+            <translation>輪巡時間</translation>
+        </message>
+        <message>
+            <source>Network Configurations</source>
+            <translation>網路設定清單</translation>
         </message>
     </context>
     <context>
@@ -2424,14 +2437,6 @@
             <translation>剩餘容量</translation>
         </message>
         <message>
-            <source>Record StartTime</source>
-            <translation>錄影開始時間</translation>
-        </message>
-        <message>
-            <source>Record EndTime</source>
-            <translation>錄影結束時間</translation>
-        </message>
-        <message>
             <source>All</source>
             <translation>全部</translation>
         </message>
@@ -2515,6 +2520,14 @@
             <source>Save config failed!</source>
             <translation>儲存設定失敗！</translation>
         </message>
+        <message>
+            <source>Record Start Time</source>
+            <translation>錄影開始時間</translation>
+        </message>
+        <message>
+            <source>Record End Time</source>
+            <translation>錄影結束時間</translation>
+        </message>
     </context>
     <context>
         <name>CDiskPartitionWidget</name>
@@ -2597,14 +2610,6 @@
     <context>
         <name>CDownloadByTimeDialog</name>
         <message>
-            <source>begin time:</source>
-            <translation>開始時間：</translation>
-        </message>
-        <message>
-            <source>end time:</source>
-            <translation>結束時間：</translation>
-        </message>
-        <message>
             <source>Download</source>
             <translation>下載</translation>
         </message>
@@ -2615,6 +2620,18 @@
         <message>
             <source>The begin time should be earlier than the end time!</source>
             <translation>開始時間必須早於結束時間！</translation>
+        </message>
+        <message>
+            <source>Download by Time</source>
+            <translation>依時間下載</translation>
+        </message>
+        <message>
+            <source>Begin Time:</source>
+            <translation>開始時間：</translation>
+        </message>
+        <message>
+            <source>End Time:</source>
+            <translation>結束時間：</translation>
         </message>
     </context>
     <context>
@@ -2630,6 +2647,10 @@
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
+        </message>
+        <message>
+            <source>Download Finished</source>
+            <translation>下載完成</translation>
         </message>
     </context>
     <context>
@@ -2682,10 +2703,6 @@
     <context>
         <name>CEMapWidget</name>
         <message>
-            <source>CEMapWidget</source>
-            <translation>電子地圖</translation>
-        </message>
-        <message>
             <source>Maps</source>
             <translation>地圖</translation>
         </message>
@@ -2704,6 +2721,10 @@
         <message>
             <source>FileName Error or File is Exist!</source>
             <translation>檔名錯誤或檔案已存在！</translation>
+        </message>
+        <message>
+            <source>E-Map</source>
+            <translation>電子地圖</translation>
         </message>
     </context>
     <context>
@@ -2735,6 +2756,10 @@
         <message>
             <source>The name of picture is empty!</source>
             <translation>圖片名稱不可為空！</translation>
+        </message>
+        <message>
+            <source>Add Map</source>
+            <translation>新增地圖</translation>
         </message>
     </context>
     <context>
@@ -2799,12 +2824,8 @@
             <translation>位元率控制</translation>
         </message>
         <message>
-            <source>BitRate(Kb/s)</source>
-            <translation>位元率 (Kb/s)</translation>
-        </message>
-        <message>
             <source>I Frame Interval</source>
-            <translation>I 畫面間隔</translation>
+            <translation>I 影格間隔</translation>
         </message>
         <message>
             <source>Video/Audio</source>
@@ -2841,6 +2862,10 @@
         <message>
             <source>Audio</source>
             <translation>音訊</translation>
+        </message>
+        <message>
+            <source>Bit Rate (Kb/s)</source>
+            <translation>位元率 (Kb/s)</translation>
         </message>
     </context>
     <context>
@@ -2961,10 +2986,6 @@
             <translation>延遲</translation>
         </message>
         <message>
-            <source>AlarmOut</source>
-            <translation>警報輸出</translation>
-        </message>
-        <message>
             <source>Record</source>
             <translation>錄影</translation>
         </message>
@@ -3001,16 +3022,8 @@
             <translation>FTP</translation>
         </message>
         <message>
-            <source>MobileMsg</source>
-            <translation>手機簡訊</translation>
-        </message>
-        <message>
             <source>Phone Report</source>
             <translation>手機通報</translation>
-        </message>
-        <message>
-            <source>MultiMedia</source>
-            <translation>多媒體簡訊</translation>
         </message>
         <message>
             <source>OFF</source>
@@ -3019,10 +3032,6 @@
         <message>
             <source>ON</source>
             <translation>開</translation>
-        </message>
-        <message>
-            <source>Channel %1 Enable</source>
-            <translation>通道 %1 啟用</translation>
         </message>
         <message>
             <source>Channel %1</source>
@@ -3068,6 +3077,30 @@
             <source>The time of record delay must be less than the 300!</source>
             <translation>錄影延遲必須小於 300！</translation>
         </message>
+        <message>
+            <source>Alarm Output %1 (on)</source>
+            <translation>警報輸出 %1（啟用）</translation>
+        </message>
+        <message>
+            <source>Alarm Output %1</source>
+            <translation>警報輸出 %1</translation>
+        </message>
+        <message>
+            <source>Channel %1 (on)</source>
+            <translation>通道 %1（啟用）</translation>
+        </message>
+        <message>
+            <source>Alarm Output</source>
+            <translation>警報輸出</translation>
+        </message>
+        <message>
+            <source>Mobile Message</source>
+            <translation>手機簡訊</translation>
+        </message>
+        <message>
+            <source>Multimedia</source>
+            <translation>多媒體簡訊</translation>
+        </message>
     </context>
     <context>
         <name>CExceptionHandling</name>
@@ -3094,10 +3127,6 @@
         <message>
             <source>Buzzer</source>
             <translation>蜂鳴器</translation>
-        </message>
-        <message>
-            <source>WriteLog</source>
-            <translation>寫入日誌</translation>
         </message>
         <message>
             <source>Send Email</source>
@@ -3144,12 +3173,16 @@
             <translation>網路中斷</translation>
         </message>
         <message>
-            <source>Channel %1 Enable</source>
-            <translation>通道 %1 啟用</translation>
-        </message>
-        <message>
             <source>Channel %1</source>
             <translation>通道 %1</translation>
+        </message>
+        <message>
+            <source>Write Log</source>
+            <translation>寫入日誌</translation>
+        </message>
+        <message>
+            <source>Channel %1 (on)</source>
+            <translation>通道 %1（啟用）</translation>
         </message>
     </context>
     <context>
@@ -3368,10 +3401,6 @@
             <translation>取消</translation>
         </message>
         <message>
-            <source>CInputDialog</source>
-            <translation>輸入</translation>
-        </message>
-        <message>
             <source>Prompt</source>
             <translation>提示</translation>
         </message>
@@ -3386,6 +3415,18 @@
         <message>
             <source>Scheme name has existing</source>
             <translation>方案名稱已存在</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation>輸入</translation>
+        </message>
+    </context>
+    <context>
+        <name>CItemProcessbarDelegate</name>
+        <message>
+            <source>%1 (%2%)</source>
+            <comment>a cell's text and its progress</comment>
+            <translation>%1（%2%）</translation>
         </message>
     </context>
     <context>
@@ -3418,7 +3459,7 @@
     <context>
         <name>CLocalSettings</name>
         <message>
-            <source>CloudID</source>
+            <source>Cloud ID</source>
             <translation>雲端 ID</translation>
         </message>
     </context>
@@ -3434,11 +3475,11 @@
         </message>
         <message>
             <source>Start Preview</source>
-            <translation>開始即時影像</translation>
+            <translation>開始即時預覽</translation>
         </message>
         <message>
             <source>Stop Preview</source>
-            <translation>停止即時影像</translation>
+            <translation>停止即時預覽</translation>
         </message>
         <message>
             <source>Start Record</source>
@@ -3507,14 +3548,6 @@
         <message>
             <source>Call Tour</source>
             <translation>開啟輪巡</translation>
-        </message>
-        <message>
-            <source>BeginTime:</source>
-            <translation>開始時間：</translation>
-        </message>
-        <message>
-            <source>EndTime:</source>
-            <translation>結束時間：</translation>
         </message>
         <message>
             <source>Type:</source>
@@ -3589,6 +3622,14 @@
             <translation>檢視名稱：%1</translation>
         </message>
         <message>
+            <source>Begin Time:</source>
+            <translation>開始時間：</translation>
+        </message>
+        <message>
+            <source>End Time:</source>
+            <translation>結束時間：</translation>
+        </message>
+        <message>
             <source>Manual</source>
             <translation>手動</translation>
         </message>
@@ -3599,34 +3640,6 @@
     </context>
     <context>
         <name>CLogInfoDevice</name>
-        <message>
-            <source>SystemManager</source>
-            <translation>系統管理</translation>
-        </message>
-        <message>
-            <source>ConfigOperation</source>
-            <translation>設定操作</translation>
-        </message>
-        <message>
-            <source>StorageManager</source>
-            <translation>儲存管理</translation>
-        </message>
-        <message>
-            <source>AlarmEvent</source>
-            <translation>警報事件</translation>
-        </message>
-        <message>
-            <source>RecordOperation</source>
-            <translation>錄影操作</translation>
-        </message>
-        <message>
-            <source>UserManager</source>
-            <translation>使用者管理</translation>
-        </message>
-        <message>
-            <source>FileAccess</source>
-            <translation>檔案存取</translation>
-        </message>
         <message>
             <source>Shut Down</source>
             <translation>關機</translation>
@@ -3668,24 +3681,12 @@
             <translation>設定時間</translation>
         </message>
         <message>
-            <source>Nat Server</source>
-            <translation>NAT 伺服器</translation>
-        </message>
-        <message>
             <source>Save System State</source>
             <translation>儲存系統狀態</translation>
         </message>
         <message>
             <source>Set Driver</source>
             <translation>設定硬碟</translation>
-        </message>
-        <message>
-            <source>ClearDriver</source>
-            <translation>清除硬碟</translation>
-        </message>
-        <message>
-            <source>Disk Over</source>
-            <translation>硬碟已滿</translation>
         </message>
         <message>
             <source>Disk Changed</source>
@@ -3760,10 +3761,6 @@
             <translation>停止錄影</translation>
         </message>
         <message>
-            <source>Unknow</source>
-            <translation>未知</translation>
-        </message>
-        <message>
             <source>Event Start</source>
             <translation>事件開始</translation>
         </message>
@@ -3812,10 +3809,6 @@
             <translation>儲存空間不足</translation>
         </message>
         <message>
-            <source>Net Abort</source>
-            <translation>網路中斷</translation>
-        </message>
-        <message>
             <source>Storage Not Exist</source>
             <translation>儲存裝置不存在</translation>
         </message>
@@ -3826,10 +3819,6 @@
         <message>
             <source>GUI</source>
             <translation>介面</translation>
-        </message>
-        <message>
-            <source>Play Back</source>
-            <translation>回放</translation>
         </message>
         <message>
             <source>Video Widget</source>
@@ -3844,16 +3833,8 @@
             <translation>OSD 資訊</translation>
         </message>
         <message>
-            <source>Alarm Out</source>
-            <translation>警報輸出</translation>
-        </message>
-        <message>
             <source>Clear Driver</source>
             <translation>清除硬碟</translation>
-        </message>
-        <message>
-            <source>NetIP Conflict</source>
-            <translation>網路 IP 衝突</translation>
         </message>
         <message>
             <source>Begin Time:</source>
@@ -3924,22 +3905,6 @@
             <translation>沒有記錄</translation>
         </message>
         <message>
-            <source>NetCommon</source>
-            <translation>網路</translation>
-        </message>
-        <message>
-            <source>NetDNS</source>
-            <translation>DNS</translation>
-        </message>
-        <message>
-            <source>MotionDetect</source>
-            <translation>移動偵測</translation>
-        </message>
-        <message>
-            <source>NetDHCP</source>
-            <translation>DHCP</translation>
-        </message>
-        <message>
             <source>General</source>
             <translation>一般設定</translation>
         </message>
@@ -3948,247 +3913,304 @@
             <translation>地區</translation>
         </message>
         <message>
-            <source>EncodeStaticParam</source>
-            <translation>編碼靜態參數</translation>
-        </message>
-        <message>
-            <source>EncodeStaticParamV2</source>
-            <translation>編碼靜態參數 V2</translation>
-        </message>
-        <message>
-            <source>Encode</source>
-            <translation>編碼</translation>
-        </message>
-        <message>
-            <source>NetDDNS</source>
-            <translation>DDNS</translation>
-        </message>
-        <message>
-            <source>NetEmail</source>
-            <translation>電子郵件</translation>
-        </message>
-        <message>
-            <source>NetNTP</source>
-            <translation>NTP</translation>
-        </message>
-        <message>
-            <source>NetPPPoE</source>
-            <translation>PPPoE</translation>
-        </message>
-        <message>
-            <source>Wifi</source>
-            <translation>Wi-Fi</translation>
-        </message>
-        <message>
-            <source>Nat</source>
-            <translation>NAT</translation>
-        </message>
-        <message>
             <source>RS485</source>
             <translation>RS485</translation>
-        </message>
-        <message>
-            <source>Param</source>
-            <translation>參數</translation>
-        </message>
-        <message>
-            <source>StorageNotExist</source>
-            <translation>無儲存裝置</translation>
         </message>
         <message>
             <source>Snapshot</source>
             <translation>快照</translation>
         </message>
         <message>
-            <source>RemoteDeviceV3</source>
-            <translation>遠端裝置</translation>
-        </message>
-        <message>
-            <source>Analyze</source>
-            <translation>智慧分析</translation>
-        </message>
-        <message>
-            <source>Net3G</source>
-            <translation>3G 網路</translation>
-        </message>
-        <message>
-            <source>AlarmServer</source>
-            <translation>警報伺服器</translation>
-        </message>
-        <message>
-            <source>DecodeParam</source>
-            <translation>解碼參數</translation>
-        </message>
-        <message>
-            <source>Correspondent</source>
-            <translation>通訊</translation>
-        </message>
-        <message>
-            <source>NetAlarm</source>
-            <translation>網路警報</translation>
-        </message>
-        <message>
-            <source>PTZAlarmProtocol</source>
-            <translation>PTZ 警報協定</translation>
-        </message>
-        <message>
-            <source>AccountManual</source>
-            <translation>手動還原帳號</translation>
-        </message>
-        <message>
-            <source>ExUserMap</source>
-            <translation>使用者對應</translation>
-        </message>
-        <message>
-            <source>Guide</source>
-            <translation>開機精靈</translation>
-        </message>
-        <message>
-            <source>TimeZone</source>
-            <translation>時區</translation>
-        </message>
-        <message>
-            <source>VideoOut</source>
-            <translation>視訊輸出</translation>
-        </message>
-        <message>
-            <source>CarPlate</source>
-            <translation>車牌辨識</translation>
-        </message>
-        <message>
-            <source>ParameterEx</source>
-            <translation>擴充參數</translation>
-        </message>
-        <message>
-            <source>NetAbort</source>
-            <translation>網路中斷</translation>
-        </message>
-        <message>
-            <source>ParamEx</source>
-            <translation>擴充參數</translation>
-        </message>
-        <message>
-            <source>FtpAutoUpload</source>
-            <translation>FTP 自動上傳</translation>
-        </message>
-        <message>
-            <source>TranCommData</source>
-            <translation>透明序列埠資料</translation>
-        </message>
-        <message>
-            <source>TimeChanged</source>
-            <translation>時間已變更</translation>
-        </message>
-        <message>
-            <source>RecoverTime</source>
-            <translation>時間還原</translation>
-        </message>
-        <message>
-            <source>ServerError</source>
-            <translation>伺服器錯誤</translation>
-        </message>
-        <message>
-            <source>UpdateFailed</source>
-            <translation>更新失敗</translation>
-        </message>
-        <message>
             <source>Abnormal</source>
             <translation>異常</translation>
-        </message>
-        <message>
-            <source>DiskOver</source>
-            <translation>硬碟已滿</translation>
-        </message>
-        <message>
-            <source>DiskChanged</source>
-            <translation>硬碟變更</translation>
-        </message>
-        <message>
-            <source>StorageDeviceError</source>
-            <translation>儲存裝置錯誤</translation>
-        </message>
-        <message>
-            <source>Userislocked!</source>
-            <translation>使用者已鎖定！</translation>
-        </message>
-        <message>
-            <source>Ipaddressintheblacklist!</source>
-            <translation>IP 位址在黑名單中！</translation>
-        </message>
-        <message>
-            <source>Userhaslanded!</source>
-            <translation>使用者已登入！</translation>
-        </message>
-        <message>
-            <source>LogOut</source>
-            <translation>登出</translation>
-        </message>
-        <message>
-            <source>ReadFileFailed</source>
-            <translation>讀取檔案失敗</translation>
-        </message>
-        <message>
-            <source>IWriteFileFailed</source>
-            <translation>寫入檔案失敗</translation>
-        </message>
-        <message>
-            <source>DeleteFileFailed</source>
-            <translation>刪除檔案失敗</translation>
         </message>
         <message>
             <source>Backup</source>
             <translation>備份</translation>
         </message>
         <message>
-            <source>PlayBack</source>
-            <translation>回放</translation>
-        </message>
-        <message>
             <source>Download</source>
             <translation>下載</translation>
         </message>
         <message>
-            <source>SearchAll</source>
+            <source>System</source>
+            <translation>系統管理</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>設定操作</translation>
+        </message>
+        <message>
+            <source>Storage</source>
+            <translation>儲存管理</translation>
+        </message>
+        <message>
+            <source>Alarm Events</source>
+            <translation>警報事件</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <translation>錄影操作</translation>
+        </message>
+        <message>
+            <source>Accounts</source>
+            <translation>使用者管理</translation>
+        </message>
+        <message>
+            <source>Files</source>
+            <translation>檔案存取</translation>
+        </message>
+        <message>
+            <source>NAT Server</source>
+            <translation>NAT 伺服器</translation>
+        </message>
+        <message>
+            <source>Disk Full</source>
+            <translation>硬碟已滿</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>未知</translation>
+        </message>
+        <message>
+            <source>Network Down</source>
+            <translation>網路中斷</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>網路</translation>
+        </message>
+        <message>
+            <source>DNS</source>
+            <translation>DNS</translation>
+        </message>
+        <message>
+            <source>Playback</source>
+            <translation>回放</translation>
+        </message>
+        <message>
+            <source>DHCP</source>
+            <translation>DHCP</translation>
+        </message>
+        <message>
+            <source>Alarm Output</source>
+            <translation>警報輸出</translation>
+        </message>
+        <message>
+            <source>Static Encoding Parameters</source>
+            <translation>編碼靜態參數</translation>
+        </message>
+        <message>
+            <source>Static Encoding Parameters (v2)</source>
+            <translation>編碼靜態參數 V2</translation>
+        </message>
+        <message>
+            <source>Encoding</source>
+            <translation>編碼</translation>
+        </message>
+        <message>
+            <source>DDNS</source>
+            <translation>DDNS</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>電子郵件</translation>
+        </message>
+        <message>
+            <source>PPPoE</source>
+            <translation>PPPoE</translation>
+        </message>
+        <message>
+            <source>Wi-Fi</source>
+            <translation>Wi-Fi</translation>
+        </message>
+        <message>
+            <source>NAT</source>
+            <translation>NAT</translation>
+        </message>
+        <message>
+            <source>Parameters</source>
+            <translation>參數</translation>
+        </message>
+        <message>
+            <source>Remote Devices</source>
+            <translation>遠端裝置</translation>
+        </message>
+        <message>
+            <source>Video Analysis</source>
+            <translation>智慧分析</translation>
+        </message>
+        <message>
+            <source>3G Network</source>
+            <translation>3G 網路</translation>
+        </message>
+        <message>
+            <source>Alarm Server</source>
+            <translation>警報伺服器</translation>
+        </message>
+        <message>
+            <source>Decoding Parameters</source>
+            <translation>解碼參數</translation>
+        </message>
+        <message>
+            <source>Data Exchange</source>
+            <translation>通訊</translation>
+        </message>
+        <message>
+            <source>Network Alarm</source>
+            <translation>網路警報</translation>
+        </message>
+        <message>
+            <source>PTZ Alarm Protocol</source>
+            <translation>PTZ 警報協定</translation>
+        </message>
+        <message>
+            <source>Accounts Restored Manually</source>
+            <translation>手動還原帳號</translation>
+        </message>
+        <message>
+            <source>User Mapping</source>
+            <translation>使用者對應</translation>
+        </message>
+        <message>
+            <source>Setup Wizard</source>
+            <translation>開機精靈</translation>
+        </message>
+        <message>
+            <source>Time Zone</source>
+            <translation>時區</translation>
+        </message>
+        <message>
+            <source>Video Output</source>
+            <translation>視訊輸出</translation>
+        </message>
+        <message>
+            <source>Plate Recognition</source>
+            <translation>車牌辨識</translation>
+        </message>
+        <message>
+            <source>Extra Parameters</source>
+            <translation>擴充參數</translation>
+        </message>
+        <message>
+            <source>FTP Auto Upload</source>
+            <translation>FTP 自動上傳</translation>
+        </message>
+        <message>
+            <source>Serial Data Channel</source>
+            <translation>透明序列埠資料</translation>
+        </message>
+        <message>
+            <source>Time Restored</source>
+            <translation>時間還原</translation>
+        </message>
+        <message>
+            <source>Update Failed</source>
+            <translation>更新失敗</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>正常</translation>
+        </message>
+        <message>
+            <source>Storage Device Error</source>
+            <translation>儲存裝置錯誤</translation>
+        </message>
+        <message>
+            <source>The user is locked!</source>
+            <translation>使用者已鎖定！</translation>
+        </message>
+        <message>
+            <source>The IP address is blocked!</source>
+            <translation>IP 位址在黑名單中！</translation>
+        </message>
+        <message>
+            <source>The user is logged in already!</source>
+            <translation>使用者已登入！</translation>
+        </message>
+        <message>
+            <source>Reading a File Failed</source>
+            <translation>讀取檔案失敗</translation>
+        </message>
+        <message>
+            <source>Writing a File Failed</source>
+            <translation>寫入檔案失敗</translation>
+        </message>
+        <message>
+            <source>Deleting a File Failed</source>
+            <translation>刪除檔案失敗</translation>
+        </message>
+        <message>
+            <source>Search of All Records</source>
             <translation>搜尋全部錄影</translation>
         </message>
         <message>
-            <source>SearchAlarm</source>
+            <source>Search of Alarm Records</source>
             <translation>搜尋警報錄影</translation>
         </message>
         <message>
-            <source>SearchHand</source>
+            <source>Search of Manual Records</source>
             <translation>搜尋手動錄影</translation>
         </message>
         <message>
-            <source>SearchDetect</source>
+            <source>Search of Detection Records</source>
             <translation>搜尋偵測錄影</translation>
         </message>
         <message>
-            <source>&amp;Reboot for update host ip</source>
+            <source>Reboot to Update the Host Address</source>
             <translation>更新主機 IP 後重新啟動</translation>
         </message>
         <message>
-            <source>&amp;Update host ip</source>
+            <source>Host Address Updated</source>
             <translation>更新主機 IP</translation>
         </message>
         <message>
-            <source>&amp;Register Status switch</source>
+            <source>Registration State Changed</source>
             <translation>註冊狀態切換</translation>
         </message>
         <message>
-            <source>[%1]%2</source>
+            <source>Read/Write</source>
+            <translation>讀寫</translation>
+        </message>
+        <message>
+            <source>Read Only</source>
+            <translation>唯讀</translation>
+        </message>
+        <message>
+            <source>Redundant</source>
+            <translation>備援</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>成功</translation>
+        </message>
+        <message>
+            <source>Main Stream</source>
+            <translation>主串流</translation>
+        </message>
+        <message>
+            <source>Extra Stream</source>
+            <translation>輔串流</translation>
+        </message>
+        <message>
+            <source>[%1] %2</source>
             <translation>[%1]%2</translation>
         </message>
         <message>
-            <source>[%1]%2%3 Channel</source>
+            <source>%1 (%2)</source>
+            <comment>a configuration and its stream</comment>
+            <translation>%1（%2）</translation>
+        </message>
+        <message>
+            <source>[%1] %2, channel %3</source>
             <translation>[%1]%2 通道 %3</translation>
         </message>
         <message>
-            <source>[%1]%2%3</source>
+            <source>[%1] %2 %3</source>
             <translation>[%1]%2%3</translation>
         </message>
         <message>
-            <source>[Record]%1</source>
+            <source>[Record] %1</source>
             <translation>[錄影]%1</translation>
         </message>
     </context>
@@ -4230,10 +4252,6 @@
             <translation>帳號類型：</translation>
         </message>
         <message>
-            <source>UserName:</source>
-            <translation>使用者名稱：</translation>
-        </message>
-        <message>
             <source>Password:</source>
             <translation>密碼：</translation>
         </message>
@@ -4260,6 +4278,17 @@
         <message>
             <source>Identification failed: user is empty!</source>
             <translation>驗證失敗：使用者名稱為空！</translation>
+        </message>
+        <message>
+            <source>User Name:</source>
+            <translation>使用者名稱：</translation>
+        </message>
+    </context>
+    <context>
+        <name>CMainTab</name>
+        <message>
+            <source>Close</source>
+            <translation>關閉</translation>
         </message>
     </context>
     <context>
@@ -4318,13 +4347,6 @@
         <message>
             <source>Map:%1</source>
             <translation>地圖：%1</translation>
-        </message>
-    </context>
-    <context>
-        <name>CMapLabelItem</name>
-        <message>
-            <source>%1:Channel %2</source>
-            <translation>%1：通道 %2</translation>
         </message>
     </context>
     <context>
@@ -4430,7 +4452,7 @@
         </message>
         <message>
             <source>Not Available</source>
-            <translation>無法使用</translation>
+            <translation>無</translation>
         </message>
         <message>
             <source>Not Connected</source>
@@ -4457,44 +4479,16 @@
             <translation>視訊遺失</translation>
         </message>
         <message>
-            <source>Exteranl</source>
-            <translation>外部</translation>
-        </message>
-        <message>
             <source>Motion Detect</source>
             <translation>移動偵測</translation>
-        </message>
-        <message>
-            <source>VideoAnalyse</source>
-            <translation>影像分析</translation>
         </message>
         <message>
             <source>Video Blind</source>
             <translation>遮蔽偵測</translation>
         </message>
         <message>
-            <source>Disk  Full</source>
-            <translation>硬碟已滿</translation>
-        </message>
-        <message>
             <source>Disk Error</source>
             <translation>硬碟錯誤</translation>
-        </message>
-        <message>
-            <source>Happen </source>
-            <translation>發生 </translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>結束</translation>
-        </message>
-        <message>
-            <source>Happen</source>
-            <translation>發生</translation>
-        </message>
-        <message>
-            <source>Unprocess</source>
-            <translation>未處理</translation>
         </message>
         <message>
             <source>Processed</source>
@@ -4503,6 +4497,34 @@
         <message>
             <source>Channel %1</source>
             <translation>通道 %1</translation>
+        </message>
+        <message>
+            <source>External Alarm</source>
+            <translation>外部警報</translation>
+        </message>
+        <message>
+            <source>Video Analysis</source>
+            <translation>影像分析</translation>
+        </message>
+        <message>
+            <source>Disk Full</source>
+            <translation>硬碟已滿</translation>
+        </message>
+        <message>
+            <source>%1: unknown state</source>
+            <translation>%1 狀態未知</translation>
+        </message>
+        <message>
+            <source>%1: started</source>
+            <translation>%1 發生</translation>
+        </message>
+        <message>
+            <source>%1: ended</source>
+            <translation>%1 結束</translation>
+        </message>
+        <message>
+            <source>Unprocessed</source>
+            <translation>未處理</translation>
         </message>
     </context>
     <context>
@@ -4524,10 +4546,6 @@
             <translation>閘道</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
-        </message>
-        <message>
             <source>admin</source>
             <translation>admin</translation>
         </message>
@@ -4542,6 +4560,10 @@
         <message>
             <source>The port must be 1 to 65535!</source>
             <translation>連接埠必須為 1 到 65535！</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
         </message>
         <message>
             <source>Success! The device now has the address %1:%2</source>
@@ -4606,12 +4628,12 @@
             <translation>關閉</translation>
         </message>
         <message>
-            <source>Ceil_%1</source>
-            <translation>吸頂_%1</translation>
+            <source>Ceiling %1</source>
+            <translation>吸頂 %1</translation>
         </message>
         <message>
-            <source>Wall_%1</source>
-            <translation>壁掛_%1</translation>
+            <source>Wall %1</source>
+            <translation>壁掛 %1</translation>
         </message>
     </context>
     <context>
@@ -4629,16 +4651,16 @@
             <translation>伺服器連接埠</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>密碼</translation>
         </message>
         <message>
             <source>OK</source>
             <translation>確定</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
         </message>
     </context>
     <context>
@@ -4727,12 +4749,12 @@
             <translation>更新間隔</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>密碼</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
         </message>
     </context>
     <context>
@@ -4769,10 +4791,6 @@
             <translation>啟用</translation>
         </message>
         <message>
-            <source>SerialNO</source>
-            <translation>序號</translation>
-        </message>
-        <message>
             <source>Server Address</source>
             <translation>伺服器位址</translation>
         </message>
@@ -4781,12 +4799,16 @@
             <translation>伺服器連接埠</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>密碼</translation>
+        </message>
+        <message>
+            <source>Serial No.</source>
+            <translation>序號</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
         </message>
     </context>
     <context>
@@ -4804,12 +4826,12 @@
             <translation>網域</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>密碼</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
         </message>
     </context>
     <context>
@@ -4834,16 +4856,16 @@
             <translation>伺服器連接埠</translation>
         </message>
         <message>
-            <source>Heart</source>
+            <source>Password</source>
+            <translation>密碼</translation>
+        </message>
+        <message>
+            <source>Heartbeat Interval</source>
             <translation>心跳</translation>
         </message>
         <message>
-            <source>UserName</source>
+            <source>User Name</source>
             <translation>使用者名稱</translation>
-        </message>
-        <message>
-            <source>Password</source>
-            <translation>密碼</translation>
         </message>
     </context>
     <context>
@@ -4869,10 +4891,6 @@
             <translation>此伺服器需要安全連線</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>密碼</translation>
         </message>
@@ -4890,7 +4908,7 @@
         </message>
         <message>
             <source>Checking...</source>
-            <translation>檢查中...</translation>
+            <translation>檢查中…</translation>
         </message>
         <message>
             <source>Test Success!</source>
@@ -4903,6 +4921,10 @@
         <message>
             <source>Checking Failed!</source>
             <translation>檢查失敗！</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
         </message>
     </context>
     <context>
@@ -4924,16 +4946,8 @@
             <translation>匿名</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>密碼</translation>
-        </message>
-        <message>
-            <source>Max File Len</source>
-            <translation>檔案大小上限</translation>
         </message>
         <message>
             <source>MB</source>
@@ -4942,6 +4956,14 @@
         <message>
             <source>Remote Path</source>
             <translation>遠端路徑</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
+        </message>
+        <message>
+            <source>Max File Size</source>
+            <translation>檔案大小上限</translation>
         </message>
     </context>
     <context>
@@ -4979,18 +5001,6 @@
             <translation>IP</translation>
         </message>
         <message>
-            <source>IP is HostIP!</source>
-            <translation>此 IP 為本機 IP！</translation>
-        </message>
-        <message>
-            <source>IP is existed in BannedList !</source>
-            <translation>此 IP 已在黑名單中！</translation>
-        </message>
-        <message>
-            <source>IP is existed in TrustList !</source>
-            <translation>此 IP 已在白名單中！</translation>
-        </message>
-        <message>
             <source>The list is full!</source>
             <translation>清單已滿！</translation>
         </message>
@@ -4999,8 +5009,20 @@
             <translation>請選擇一項！</translation>
         </message>
         <message>
-            <source>Please input IpAdress</source>
+            <source>Enter an IP address</source>
             <translation>請輸入 IP 位址</translation>
+        </message>
+        <message>
+            <source>That is the device's own IP address!</source>
+            <translation>此 IP 為本機 IP！</translation>
+        </message>
+        <message>
+            <source>The IP address is in the block list!</source>
+            <translation>此 IP 已在黑名單中！</translation>
+        </message>
+        <message>
+            <source>The IP address is in the trusted list!</source>
+            <translation>此 IP 已在白名單中！</translation>
         </message>
     </context>
     <context>
@@ -5008,10 +5030,6 @@
         <message>
             <source>Enable</source>
             <translation>啟用</translation>
-        </message>
-        <message>
-            <source>TransferPro</source>
-            <translation>傳輸協定</translation>
         </message>
         <message>
             <source>Port</source>
@@ -5024,6 +5042,10 @@
         <message>
             <source>Address</source>
             <translation>位址</translation>
+        </message>
+        <message>
+            <source>Transfer Protocol</source>
+            <translation>傳輸協定</translation>
         </message>
     </context>
     <context>
@@ -5057,28 +5079,12 @@
             <translation>自訂</translation>
         </message>
         <message>
-            <source>NetISP</source>
-            <translation>網路業者</translation>
-        </message>
-        <message>
-            <source>DeviceName</source>
-            <translation>裝置名稱</translation>
-        </message>
-        <message>
             <source>Port</source>
             <translation>連接埠</translation>
         </message>
         <message>
-            <source>DomionID</source>
-            <translation>網域 ID</translation>
-        </message>
-        <message>
             <source>ID</source>
             <translation>ID</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
         </message>
         <message>
             <source>Password</source>
@@ -5089,16 +5095,32 @@
             <translation>IP</translation>
         </message>
         <message>
-            <source>NetService</source>
-            <translation>網路服務</translation>
-        </message>
-        <message>
             <source>Media Mode</source>
             <translation>媒體模式</translation>
         </message>
         <message>
             <source>Playback Mode</source>
             <translation>回放模式</translation>
+        </message>
+        <message>
+            <source>ISP</source>
+            <translation>網路業者</translation>
+        </message>
+        <message>
+            <source>Device Name</source>
+            <translation>裝置名稱</translation>
+        </message>
+        <message>
+            <source>Domain ID</source>
+            <translation>網域 ID</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
+        </message>
+        <message>
+            <source>Network Service</source>
+            <translation>網路服務</translation>
         </message>
     </context>
     <context>
@@ -5293,16 +5315,16 @@
             <translation>伺服器連接埠</translation>
         </message>
         <message>
-            <source>BoxID</source>
-            <translation>盒子 ID</translation>
-        </message>
-        <message>
             <source>MaxSub</source>
             <translation>最大訂閱數</translation>
         </message>
         <message>
             <source>Clear</source>
             <translation>清除</translation>
+        </message>
+        <message>
+            <source>Box ID</source>
+            <translation>盒子 ID</translation>
         </message>
     </context>
     <context>
@@ -5312,16 +5334,16 @@
             <translation>啟用</translation>
         </message>
         <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>密碼</translation>
         </message>
         <message>
             <source>IP</source>
             <translation>IP</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
         </message>
     </context>
     <context>
@@ -5331,19 +5353,19 @@
             <translation>啟用</translation>
         </message>
         <message>
-            <source>PhoneNum1</source>
+            <source>Phone Number 1</source>
             <translation>電話號碼 1</translation>
         </message>
         <message>
-            <source>PhoneNum2</source>
+            <source>Phone Number 2</source>
             <translation>電話號碼 2</translation>
         </message>
         <message>
-            <source>PhoneNum3</source>
+            <source>Phone Number 3</source>
             <translation>電話號碼 3</translation>
         </message>
         <message>
-            <source>SendTimes</source>
+            <source>Send Times</source>
             <translation>傳送次數</translation>
         </message>
     </context>
@@ -5354,31 +5376,31 @@
             <translation>啟用</translation>
         </message>
         <message>
-            <source>PhoneNum1</source>
+            <source>Phone Number 1</source>
             <translation>電話號碼 1</translation>
         </message>
         <message>
-            <source>PhoneNum2</source>
+            <source>Phone Number 2</source>
             <translation>電話號碼 2</translation>
         </message>
         <message>
-            <source>PhoneNum3</source>
+            <source>Phone Number 3</source>
             <translation>電話號碼 3</translation>
         </message>
         <message>
-            <source>GateWayDomain</source>
+            <source>Gateway Domain</source>
             <translation>閘道網域</translation>
         </message>
         <message>
-            <source>GateWayPort</source>
+            <source>Gateway Port</source>
             <translation>閘道連接埠</translation>
         </message>
         <message>
-            <source>MmscDomain</source>
+            <source>MMSC Domain</source>
             <translation>多媒體簡訊中心網域</translation>
         </message>
         <message>
-            <source>MmscPort</source>
+            <source>MMSC Port</source>
             <translation>多媒體簡訊中心連接埠</translation>
         </message>
     </context>
@@ -5400,59 +5422,59 @@
             <translation>啟用</translation>
         </message>
         <message>
-            <source>SerSerialNo</source>
-            <translation>伺服器序號</translation>
-        </message>
-        <message>
-            <source>SerDNS</source>
-            <translation>伺服器 DNS</translation>
-        </message>
-        <message>
-            <source>SerIP</source>
-            <translation>伺服器 IP</translation>
-        </message>
-        <message>
-            <source>SerPort</source>
-            <translation>伺服器連接埠</translation>
-        </message>
-        <message>
-            <source>DevNo</source>
-            <translation>裝置編號</translation>
-        </message>
-        <message>
-            <source>RegPasswd</source>
-            <translation>註冊密碼</translation>
-        </message>
-        <message>
-            <source>LocalSer</source>
-            <translation>本機服務</translation>
-        </message>
-        <message>
-            <source>RegEffect</source>
-            <translation>註冊有效期</translation>
-        </message>
-        <message>
-            <source>HeartBeat</source>
-            <translation>心跳</translation>
-        </message>
-        <message>
             <source>Channel</source>
             <translation>通道</translation>
-        </message>
-        <message>
-            <source>ChanSerialNo</source>
-            <translation>通道序號</translation>
-        </message>
-        <message>
-            <source>AlarmLevel</source>
-            <translation>警報等級</translation>
         </message>
         <message>
             <source>Alarm</source>
             <translation>警報</translation>
         </message>
         <message>
-            <source>AlarmSerialNo</source>
+            <source>Server Serial No.</source>
+            <translation>伺服器序號</translation>
+        </message>
+        <message>
+            <source>Server DNS</source>
+            <translation>伺服器 DNS</translation>
+        </message>
+        <message>
+            <source>Server IP</source>
+            <translation>伺服器 IP</translation>
+        </message>
+        <message>
+            <source>Server Port</source>
+            <translation>伺服器連接埠</translation>
+        </message>
+        <message>
+            <source>Device No.</source>
+            <translation>裝置編號</translation>
+        </message>
+        <message>
+            <source>Registration Password</source>
+            <translation>註冊密碼</translation>
+        </message>
+        <message>
+            <source>Local Server</source>
+            <translation>本機服務</translation>
+        </message>
+        <message>
+            <source>Registration Validity</source>
+            <translation>註冊有效期</translation>
+        </message>
+        <message>
+            <source>Heartbeat</source>
+            <translation>心跳</translation>
+        </message>
+        <message>
+            <source>Channel Serial No.</source>
+            <translation>通道序號</translation>
+        </message>
+        <message>
+            <source>Alarm Level</source>
+            <translation>警報等級</translation>
+        </message>
+        <message>
+            <source>Alarm Serial No.</source>
             <translation>警報序號</translation>
         </message>
     </context>
@@ -5485,18 +5507,6 @@
         <message>
             <source>Adaptive</source>
             <translation>自動調適</translation>
-        </message>
-        <message>
-            <source>QualityPre</source>
-            <translation>畫質優先</translation>
-        </message>
-        <message>
-            <source>FluencyPre</source>
-            <translation>流暢優先</translation>
-        </message>
-        <message>
-            <source>TransMission</source>
-            <translation>傳輸策略</translation>
         </message>
         <message>
             <source>IP address error</source>
@@ -5555,8 +5565,20 @@
             <translation>網路傳輸策略</translation>
         </message>
         <message>
-            <source>%1 and %2 Conflict</source>
-            <translation>%1與%2衝突</translation>
+            <source>%1 and %2 are the same</source>
+            <translation>%1與%2相同</translation>
+        </message>
+        <message>
+            <source>Quality First</source>
+            <translation>畫質優先</translation>
+        </message>
+        <message>
+            <source>Fluency First</source>
+            <translation>流暢優先</translation>
+        </message>
+        <message>
+            <source>Transmission</source>
+            <translation>傳輸策略</translation>
         </message>
     </context>
     <context>
@@ -5593,20 +5615,12 @@
             <translation>啟用</translation>
         </message>
         <message>
-            <source>ServerName</source>
-            <translation>伺服器名稱</translation>
-        </message>
-        <message>
             <source>Port</source>
             <translation>連接埠</translation>
         </message>
         <message>
             <source>IP</source>
             <translation>IP</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
         </message>
         <message>
             <source>Password</source>
@@ -5616,16 +5630,20 @@
             <source>Address</source>
             <translation>位址</translation>
         </message>
+        <message>
+            <source>Server Name</source>
+            <translation>伺服器名稱</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
+        </message>
     </context>
     <context>
         <name>CNetWifiConfig</name>
         <message>
             <source>SSID</source>
             <translation>SSID</translation>
-        </message>
-        <message>
-            <source>AuthMode</source>
-            <translation>驗證模式</translation>
         </message>
         <message>
             <source>Signal</source>
@@ -5652,10 +5670,6 @@
             <translation>ASCII</translation>
         </message>
         <message>
-            <source>Encryp Type</source>
-            <translation>加密類型</translation>
-        </message>
-        <message>
             <source>Key Type</source>
             <translation>金鑰類型</translation>
         </message>
@@ -5668,39 +5682,47 @@
             <translation>IP</translation>
         </message>
         <message>
-            <source>SubMask</source>
-            <translation>子網路遮罩</translation>
-        </message>
-        <message>
-            <source>Default GateWay</source>
-            <translation>預設閘道</translation>
-        </message>
-        <message>
-            <source>VeryLow</source>
-            <translation>很弱</translation>
-        </message>
-        <message>
-            <source>Low</source>
-            <translation>低</translation>
-        </message>
-        <message>
             <source>Good</source>
             <translation>佳</translation>
-        </message>
-        <message>
-            <source>VeryGood</source>
-            <translation>很好</translation>
         </message>
         <message>
             <source>Excellent</source>
             <translation>極佳</translation>
         </message>
         <message>
-            <source>NoSignal</source>
+            <source>Authentication</source>
+            <translation>驗證模式</translation>
+        </message>
+        <message>
+            <source>Very Weak</source>
+            <translation>很弱</translation>
+        </message>
+        <message>
+            <source>Weak</source>
+            <translation>弱</translation>
+        </message>
+        <message>
+            <source>Very Good</source>
+            <translation>很好</translation>
+        </message>
+        <message>
+            <source>No Signal</source>
             <translation>無訊號</translation>
         </message>
         <message>
-            <source>SetGatewayFailed!</source>
+            <source>Encryption Type</source>
+            <translation>加密類型</translation>
+        </message>
+        <message>
+            <source>Subnet Mask</source>
+            <translation>子網路遮罩</translation>
+        </message>
+        <message>
+            <source>Default Gateway</source>
+            <translation>預設閘道</translation>
+        </message>
+        <message>
+            <source>Setting the gateway failed!</source>
             <translation>設定閘道失敗！</translation>
         </message>
     </context>
@@ -5730,28 +5752,28 @@
             <translation>啟用</translation>
         </message>
         <message>
-            <source>MainAddress</source>
-            <translation>主要位址</translation>
-        </message>
-        <message>
-            <source>MainPort</source>
-            <translation>主要連接埠</translation>
-        </message>
-        <message>
-            <source>ExtraAddress</source>
-            <translation>備用位址</translation>
-        </message>
-        <message>
-            <source>ExtraPort</source>
-            <translation>備用連接埠</translation>
-        </message>
-        <message>
             <source>AddressTips</source>
             <translation>位址提示</translation>
         </message>
         <message>
             <source>PortTips</source>
             <translation>連接埠提示</translation>
+        </message>
+        <message>
+            <source>Main Address</source>
+            <translation>主要位址</translation>
+        </message>
+        <message>
+            <source>Main Port</source>
+            <translation>主要連接埠</translation>
+        </message>
+        <message>
+            <source>Extra Address</source>
+            <translation>備用位址</translation>
+        </message>
+        <message>
+            <source>Extra Port</source>
+            <translation>備用連接埠</translation>
         </message>
     </context>
     <context>
@@ -5967,6 +5989,11 @@
             <source>No Power!</source>
             <translation>沒有權限！</translation>
         </message>
+        <message>
+            <source>%1 (%2)</source>
+            <comment>live page and its number</comment>
+            <translation>%1 (%2)</translation>
+        </message>
     </context>
     <context>
         <name>COtherToolFunctionConfig</name>
@@ -5977,10 +6004,6 @@
         <message>
             <source>Local Upgrade:</source>
             <translation>本機升級：</translation>
-        </message>
-        <message>
-            <source>FileName</source>
-            <translation>檔名</translation>
         </message>
         <message>
             <source>Browse</source>
@@ -6035,52 +6058,8 @@
             <translation>於</translation>
         </message>
         <message>
-            <source>DeleteNever</source>
-            <translation>永不刪除</translation>
-        </message>
-        <message>
-            <source>DeleteCustom</source>
-            <translation>自訂刪除</translation>
-        </message>
-        <message>
-            <source>DaysAgo</source>
-            <translation>天前</translation>
-        </message>
-        <message>
-            <source>OnLineUpgrade</source>
-            <translation>線上升級</translation>
-        </message>
-        <message>
-            <source>AutoUpgrade</source>
-            <translation>自動升級</translation>
-        </message>
-        <message>
-            <source>AutoReboot</source>
-            <translation>自動重新啟動</translation>
-        </message>
-        <message>
-            <source>AutoDelete</source>
-            <translation>自動刪除</translation>
-        </message>
-        <message>
             <source>Import and Export</source>
             <translation>匯入與匯出</translation>
-        </message>
-        <message>
-            <source>ImportConfig</source>
-            <translation>匯入設定</translation>
-        </message>
-        <message>
-            <source>ExportConfig</source>
-            <translation>匯出設定</translation>
-        </message>
-        <message>
-            <source>ImportLog</source>
-            <translation>匯入日誌</translation>
-        </message>
-        <message>
-            <source>ExportLog</source>
-            <translation>匯出日誌</translation>
         </message>
         <message>
             <source>Export Config File</source>
@@ -6123,20 +6102,68 @@
             <translation>線上升級失敗</translation>
         </message>
         <message>
-            <source>Online Version New</source>
+            <source>The upgrade file does not exist!</source>
+            <translation>升級檔案不存在！</translation>
+        </message>
+        <message>
+            <source>File Name</source>
+            <translation>檔名</translation>
+        </message>
+        <message>
+            <source>Never Delete</source>
+            <translation>永不刪除</translation>
+        </message>
+        <message>
+            <source>Delete Files Older Than</source>
+            <translation>刪除超過</translation>
+        </message>
+        <message>
+            <source>days</source>
+            <translation>天的檔案</translation>
+        </message>
+        <message>
+            <source>Online Upgrade</source>
+            <translation>線上升級</translation>
+        </message>
+        <message>
+            <source>Auto Upgrade</source>
+            <translation>自動升級</translation>
+        </message>
+        <message>
+            <source>Auto Reboot</source>
+            <translation>自動重新啟動</translation>
+        </message>
+        <message>
+            <source>Auto Delete</source>
+            <translation>自動刪除</translation>
+        </message>
+        <message>
+            <source>Import Config</source>
+            <translation>匯入設定</translation>
+        </message>
+        <message>
+            <source>Export Config</source>
+            <translation>匯出設定</translation>
+        </message>
+        <message>
+            <source>Import Log</source>
+            <translation>匯入日誌</translation>
+        </message>
+        <message>
+            <source>Export Log</source>
+            <translation>匯出日誌</translation>
+        </message>
+        <message>
+            <source>The newest version is installed</source>
             <translation>已是最新版本</translation>
         </message>
         <message>
-            <source>The upgrade filepath is too long!</source>
+            <source>The path of the upgrade file is too long!</source>
             <translation>升級檔案路徑過長！</translation>
         </message>
         <message>
-            <source>Please select a upgrade file!</source>
+            <source>Please select an upgrade file!</source>
             <translation>請選擇升級檔案！</translation>
-        </message>
-        <message>
-            <source>The upgrade file does not exist!</source>
-            <translation>升級檔案不存在！</translation>
         </message>
         <message>
             <source>Export Config Failed! %1</source>
@@ -6248,14 +6275,6 @@
             <translation>操作</translation>
         </message>
         <message>
-            <source>IOAlarm</source>
-            <translation>I/O 警報</translation>
-        </message>
-        <message>
-            <source>MotionAlarm</source>
-            <translation>移動偵測警報</translation>
-        </message>
-        <message>
             <source>Regular</source>
             <translation>一般</translation>
         </message>
@@ -6308,6 +6327,14 @@
             <translation>通道 %1：沒有錄影檔</translation>
         </message>
         <message>
+            <source>IO Alarm</source>
+            <translation>I/O 警報</translation>
+        </message>
+        <message>
+            <source>Motion Alarm</source>
+            <translation>移動偵測警報</translation>
+        </message>
+        <message>
             <source>Download failed! %1</source>
             <translation>下載失敗！%1</translation>
         </message>
@@ -6336,14 +6363,6 @@
         <message>
             <source>All</source>
             <translation>全部</translation>
-        </message>
-        <message>
-            <source>IOAlarm</source>
-            <translation>I/O 警報</translation>
-        </message>
-        <message>
-            <source>MotionAlarm</source>
-            <translation>移動偵測警報</translation>
         </message>
         <message>
             <source>Regular</source>
@@ -6376,6 +6395,14 @@
         <message>
             <source>Select Some Channels Please!</source>
             <translation>請選擇通道！</translation>
+        </message>
+        <message>
+            <source>IO Alarm</source>
+            <translation>I/O 警報</translation>
+        </message>
+        <message>
+            <source>Motion Alarm</source>
+            <translation>移動偵測警報</translation>
         </message>
     </context>
     <context>
@@ -6569,6 +6596,10 @@
             <source>Clear preset succeed</source>
             <translation>清除預設點成功</translation>
         </message>
+        <message>
+            <source>Cruise</source>
+            <translation>巡航</translation>
+        </message>
     </context>
     <context>
         <name>CPtzCtrlPanel</name>
@@ -6648,18 +6679,6 @@
             <translation>否</translation>
         </message>
         <message>
-            <source>View is added success</source>
-            <translation>檢視新增成功</translation>
-        </message>
-        <message>
-            <source>Edd view error,no video</source>
-            <translation>新增檢視錯誤，沒有影像</translation>
-        </message>
-        <message>
-            <source>Edd view error,name is exist</source>
-            <translation>新增檢視錯誤，名稱已存在</translation>
-        </message>
-        <message>
             <source>Read view info error</source>
             <translation>讀取檢視資訊錯誤</translation>
         </message>
@@ -6668,12 +6687,24 @@
             <translation>沒有輪巡方案</translation>
         </message>
         <message>
-            <source>Are you sure to restart device:%1 ?</source>
+            <source>%1 of the %2 channels opened: the view shows no more windows. Choose more windows to open them all.</source>
+            <translation>已開啟 %2 個通道中的 %1 個：畫面中沒有更多視窗。請選擇更多視窗以全部開啟。</translation>
+        </message>
+        <message>
+            <source>Restart the device %1?</source>
             <translation>確定要重新啟動裝置「%1」嗎？</translation>
         </message>
         <message>
-            <source>%1 of the %2 channels opened: the view shows no more windows. Choose more windows to open them all.</source>
-            <translation>已開啟 %2 個通道中的 %1 個：畫面中沒有更多視窗。請選擇更多視窗以全部開啟。</translation>
+            <source>View added</source>
+            <translation>檢視已新增</translation>
+        </message>
+        <message>
+            <source>The view was not added: no video is playing</source>
+            <translation>未新增檢視：沒有正在播放的影像</translation>
+        </message>
+        <message>
+            <source>The view was not added: a view of that name exists</source>
+            <translation>未新增檢視：同名檢視已存在</translation>
         </message>
         <message>
             <source>Preset %1 set</source>
@@ -6682,6 +6713,13 @@
         <message>
             <source>Preset %1 deleted</source>
             <translation>預設點 %1 已刪除</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRebootDialog</name>
+        <message>
+            <source>Reboot</source>
+            <translation>重新啟動</translation>
         </message>
     </context>
     <context>
@@ -6699,32 +6737,32 @@
             <translation>USB</translation>
         </message>
         <message>
-            <source>RecordLen</source>
-            <translation>錄影長度</translation>
-        </message>
-        <message>
             <source>Minute</source>
             <translation>分鐘</translation>
-        </message>
-        <message>
-            <source>PreRecord</source>
-            <translation>預錄</translation>
         </message>
         <message>
             <source>Second</source>
             <translation>秒</translation>
         </message>
         <message>
-            <source>record length can't empty</source>
-            <translation>錄影長度不能為空</translation>
-        </message>
-        <message>
-            <source>record length can't  equal zero</source>
-            <translation>錄影長度不能為零</translation>
-        </message>
-        <message>
             <source>begin time bigger than or equal to the end time</source>
             <translation>開始時間不能晚於或等於結束時間</translation>
+        </message>
+        <message>
+            <source>Record Length</source>
+            <translation>錄影長度</translation>
+        </message>
+        <message>
+            <source>Pre-record</source>
+            <translation>預錄</translation>
+        </message>
+        <message>
+            <source>Enter the record length</source>
+            <translation>請輸入錄影長度</translation>
+        </message>
+        <message>
+            <source>The record length cannot be zero</source>
+            <translation>錄影長度不能為零</translation>
         </message>
     </context>
     <context>
@@ -6765,20 +6803,12 @@
             <translation>MAC</translation>
         </message>
         <message>
-            <source>CloudID</source>
-            <translation>雲端 ID</translation>
-        </message>
-        <message>
             <source>Remove</source>
             <translation>移除</translation>
         </message>
         <message>
             <source>Save</source>
             <translation>儲存</translation>
-        </message>
-        <message>
-            <source>UnConfig</source>
-            <translation>未設定</translation>
         </message>
         <message>
             <source>Device is  not login,.And can not add.</source>
@@ -6839,6 +6869,14 @@
         <message>
             <source>Are you sure you override %1 Config</source>
             <translation>確定要覆寫%1的設定嗎？</translation>
+        </message>
+        <message>
+            <source>Cloud ID</source>
+            <translation>雲端 ID</translation>
+        </message>
+        <message>
+            <source>Not Configured</source>
+            <translation>未設定</translation>
         </message>
     </context>
     <context>
@@ -6998,10 +7036,6 @@
             <translation>警報</translation>
         </message>
         <message>
-            <source>MotionAlarm</source>
-            <translation>移動偵測警報</translation>
-        </message>
-        <message>
             <source>Week Plan</source>
             <translation>週排程</translation>
         </message>
@@ -7077,6 +7111,10 @@
             <source>Time config has changed!Whether to save?</source>
             <translation>時間設定已變更！是否儲存？</translation>
         </message>
+        <message>
+            <source>Motion Alarm</source>
+            <translation>移動偵測警報</translation>
+        </message>
     </context>
     <context>
         <name>CRecordPlanWidget</name>
@@ -7134,42 +7172,6 @@
         <message>
             <source>Overwrite</source>
             <translation>覆寫</translation>
-        </message>
-        <message>
-            <source>Record Planing</source>
-            <translation>錄影排程</translation>
-        </message>
-        <message>
-            <source>RePlanEveryday</source>
-            <translation>每天</translation>
-        </message>
-        <message>
-            <source>RePlanMonday</source>
-            <translation>星期一</translation>
-        </message>
-        <message>
-            <source>RePlanTuesday</source>
-            <translation>星期二</translation>
-        </message>
-        <message>
-            <source>RePlanWednesday</source>
-            <translation>星期三</translation>
-        </message>
-        <message>
-            <source>RePlanThursday</source>
-            <translation>星期四</translation>
-        </message>
-        <message>
-            <source>RePlanFriday</source>
-            <translation>星期五</translation>
-        </message>
-        <message>
-            <source>RePlanSaturday</source>
-            <translation>星期六</translation>
-        </message>
-        <message>
-            <source>RePlanSunday</source>
-            <translation>星期日</translation>
         </message>
         <message>
             <source>Record Setting</source>
@@ -7264,6 +7266,42 @@
             <translation>%1-%2（分鐘）</translation>
         </message>
         <message>
+            <source>Record Plan</source>
+            <translation>錄影排程</translation>
+        </message>
+        <message>
+            <source>Every Day</source>
+            <translation>每天</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>星期一</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>星期二</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>星期三</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>星期四</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>星期五</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>星期六</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>星期日</translation>
+        </message>
+        <message>
             <source>Recordings started by hand are cut every %1 minutes.</source>
             <translation>手動錄影每 %1 分鐘分割為一個檔案。</translation>
         </message>
@@ -7271,24 +7309,8 @@
     <context>
         <name>CRemoteChannelCfgPanel</name>
         <message>
-            <source>CRemoteChannelCfgPanel</source>
-            <translation>遠端通道設定</translation>
-        </message>
-        <message>
-            <source>CofigureName</source>
-            <translation>設定名稱</translation>
-        </message>
-        <message>
-            <source>DeviceType</source>
-            <translation>裝置類型</translation>
-        </message>
-        <message>
             <source>Protocal</source>
             <translation>通訊協定</translation>
-        </message>
-        <message>
-            <source>RemoteChannel</source>
-            <translation>遠端通道</translation>
         </message>
         <message>
             <source>Stream</source>
@@ -7301,14 +7323,6 @@
         <message>
             <source>Port</source>
             <translation>連接埠</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
-        </message>
-        <message>
-            <source>PassWord</source>
-            <translation>密碼</translation>
         </message>
         <message>
             <source>Ok</source>
@@ -7330,6 +7344,30 @@
             <source>Remote Channel Config</source>
             <translation>遠端通道設定</translation>
         </message>
+        <message>
+            <source>Remote Channels</source>
+            <translation>遠端通道設定</translation>
+        </message>
+        <message>
+            <source>Configuration Name</source>
+            <translation>設定名稱</translation>
+        </message>
+        <message>
+            <source>Device Type</source>
+            <translation>裝置類型</translation>
+        </message>
+        <message>
+            <source>Remote Channel</source>
+            <translation>遠端通道</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>密碼</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteChannelDlg</name>
@@ -7338,20 +7376,8 @@
             <translation>遠端通道設定</translation>
         </message>
         <message>
-            <source>CfgName</source>
-            <translation>設定名稱</translation>
-        </message>
-        <message>
-            <source>DevType</source>
-            <translation>裝置類型</translation>
-        </message>
-        <message>
             <source>Protocol</source>
             <translation>通訊協定</translation>
-        </message>
-        <message>
-            <source>RemoteChannel</source>
-            <translation>遠端通道</translation>
         </message>
         <message>
             <source>Stream</source>
@@ -7360,18 +7386,6 @@
         <message>
             <source>IPAddress</source>
             <translation>IP 位址</translation>
-        </message>
-        <message>
-            <source>NetConfig</source>
-            <translation>網路設定</translation>
-        </message>
-        <message>
-            <source>PortNum</source>
-            <translation>連接埠</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
         </message>
         <message>
             <source>Password</source>
@@ -7434,20 +7448,8 @@
             <translation>NAT</translation>
         </message>
         <message>
-            <source>MainStream</source>
-            <translation>主串流</translation>
-        </message>
-        <message>
-            <source>ExtStream</source>
-            <translation>輔串流</translation>
-        </message>
-        <message>
             <source>All</source>
             <translation>全部</translation>
-        </message>
-        <message>
-            <source>SeriesID</source>
-            <translation>序號</translation>
         </message>
         <message>
             <source>MACAddress</source>
@@ -7465,6 +7467,42 @@
             <source>chConfig%1</source>
             <translation>通道設定 %1</translation>
         </message>
+        <message>
+            <source>Configuration Name</source>
+            <translation>設定名稱</translation>
+        </message>
+        <message>
+            <source>Device Type</source>
+            <translation>裝置類型</translation>
+        </message>
+        <message>
+            <source>Remote Channel</source>
+            <translation>遠端通道</translation>
+        </message>
+        <message>
+            <source>Network Settings</source>
+            <translation>網路設定</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>連接埠</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
+        </message>
+        <message>
+            <source>Main Stream</source>
+            <translation>主串流</translation>
+        </message>
+        <message>
+            <source>Extra Stream</source>
+            <translation>輔串流</translation>
+        </message>
+        <message>
+            <source>Serial No.</source>
+            <translation>序號</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteNetSetDlg</name>
@@ -7475,14 +7513,6 @@
         <message>
             <source>IPAddress</source>
             <translation>IP 位址</translation>
-        </message>
-        <message>
-            <source>NetMask</source>
-            <translation>子網路遮罩</translation>
-        </message>
-        <message>
-            <source>DefaultGateWay</source>
-            <translation>預設閘道</translation>
         </message>
         <message>
             <source>Auto</source>
@@ -7507,6 +7537,14 @@
         <message>
             <source>Gateway address error</source>
             <translation>閘道位址錯誤</translation>
+        </message>
+        <message>
+            <source>Subnet Mask</source>
+            <translation>子網路遮罩</translation>
+        </message>
+        <message>
+            <source>Default Gateway</source>
+            <translation>預設閘道</translation>
         </message>
     </context>
     <context>
@@ -7638,7 +7676,7 @@
             <translation>警報</translation>
         </message>
         <message>
-            <source>TimeSection%1</source>
+            <source>Period %1</source>
             <translation>時段 %1</translation>
         </message>
     </context>
@@ -7686,10 +7724,6 @@
         <message>
             <source>Log Saved Time</source>
             <translation>日誌保留時間</translation>
-        </message>
-        <message>
-            <source>Alarm infomation number</source>
-            <translation>警報資訊數量</translation>
         </message>
         <message>
             <source>Language</source>
@@ -7800,6 +7834,10 @@
             <translation>否</translation>
         </message>
         <message>
+            <source>Alarms Listed</source>
+            <translation>警報清單筆數</translation>
+        </message>
+        <message>
             <source>Picture Path: %1</source>
             <translation>圖片路徑：%1</translation>
         </message>
@@ -7810,10 +7848,6 @@
     </context>
     <context>
         <name>CSystemConfig</name>
-        <message>
-            <source>TimeZone</source>
-            <translation>時區</translation>
-        </message>
         <message>
             <source>DST</source>
             <translation>夏令時間</translation>
@@ -7845,14 +7879,6 @@
         <message>
             <source>12H</source>
             <translation>12 小時制</translation>
-        </message>
-        <message>
-            <source>StopRecord</source>
-            <translation>停止錄影</translation>
-        </message>
-        <message>
-            <source>OverWrite</source>
-            <translation>覆寫</translation>
         </message>
         <message>
             <source>Minutes</source>
@@ -8014,6 +8040,18 @@
             <source>Dutch</source>
             <translation>荷蘭語</translation>
         </message>
+        <message>
+            <source>Time Zone</source>
+            <translation>時區</translation>
+        </message>
+        <message>
+            <source>Stop Recording</source>
+            <translation>停止錄影</translation>
+        </message>
+        <message>
+            <source>Overwrite</source>
+            <translation>覆寫</translation>
+        </message>
     </context>
     <context>
         <name>CSystemConfigWidget</name>
@@ -8050,10 +8088,6 @@
         <message>
             <source>Build Time</source>
             <translation>建置時間</translation>
-        </message>
-        <message>
-            <source>Run Status</source>
-            <translation>執行狀態</translation>
         </message>
         <message>
             <source>Record Channels</source>
@@ -8094,6 +8128,10 @@
         <message>
             <source>Connected</source>
             <translation>已連線</translation>
+        </message>
+        <message>
+            <source>Running Time</source>
+            <translation>執行時間</translation>
         </message>
     </context>
     <context>
@@ -8155,6 +8193,22 @@
             <source>please stop tour first</source>
             <translation>請先停止輪巡</translation>
         </message>
+        <message>
+            <source>Prompt</source>
+            <translation>提示</translation>
+        </message>
+        <message>
+            <source>Delete the tour project "%1"?</source>
+            <translation>確定要刪除輪巡方案「%1」嗎？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
     </context>
     <context>
         <name>CTourNodeWidget</name>
@@ -8163,8 +8217,12 @@
             <translation>方案 1</translation>
         </message>
         <message>
-            <source>%1--Stay %2 S</source>
-            <translation>%1--停留 %2 秒</translation>
+            <source>%1, stay %2 s</source>
+            <translation>%1，停留 %2 秒</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>刪除</translation>
         </message>
     </context>
     <context>
@@ -8172,14 +8230,6 @@
         <message>
             <source>Name:</source>
             <translation>名稱：</translation>
-        </message>
-        <message>
-            <source>StayTime:</source>
-            <translation>停留時間：</translation>
-        </message>
-        <message>
-            <source>(Seconds)</source>
-            <translation>（秒）</translation>
         </message>
         <message>
             <source>Save And Continue</source>
@@ -8202,14 +8252,6 @@
             <translation>子串流</translation>
         </message>
         <message>
-            <source>Unbinding Channel</source>
-            <translation>解除綁定通道</translation>
-        </message>
-        <message>
-            <source>Channel has been binded!</source>
-            <translation>此通道已綁定！</translation>
-        </message>
-        <message>
             <source>stay time max more than 5 seconds</source>
             <translation>停留時間必須大於 5 秒</translation>
         </message>
@@ -8225,13 +8267,30 @@
             <source>Max Window Num is %1</source>
             <translation>視窗數最多為 %1</translation>
         </message>
+        <message>
+            <source>Tour Project</source>
+            <translation>輪巡方案</translation>
+        </message>
+        <message>
+            <source>Stay Time:</source>
+            <translation>停留時間：</translation>
+        </message>
+        <message>
+            <source>s</source>
+            <comment>unit after the stay time</comment>
+            <translation>秒</translation>
+        </message>
+        <message>
+            <source>No channel</source>
+            <translation>未綁定通道</translation>
+        </message>
+        <message>
+            <source>The channel is in this project already</source>
+            <translation>此通道已在此方案中</translation>
+        </message>
     </context>
     <context>
         <name>CTourSchemeDlg</name>
-        <message>
-            <source>CTourSchemeDlg</source>
-            <translation>輪巡方案</translation>
-        </message>
         <message>
             <source>Plan name:</source>
             <translation>方案名稱：</translation>
@@ -8247,6 +8306,10 @@
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
+        </message>
+        <message>
+            <source>Tour Scheme</source>
+            <translation>輪巡方案</translation>
         </message>
     </context>
     <context>
@@ -8350,10 +8413,6 @@
             <translation>取消</translation>
         </message>
         <message>
-            <source>user name an not begin with &amp;</source>
-            <translation>使用者名稱不能以 &amp; 開頭</translation>
-        </message>
-        <message>
             <source>Input username please!</source>
             <translation>請輸入使用者名稱！</translation>
         </message>
@@ -8362,24 +8421,24 @@
             <translation>兩次輸入的密碼不一致！</translation>
         </message>
         <message>
-            <source>the user was exist</source>
-            <translation>使用者已存在</translation>
-        </message>
-        <message>
-            <source>user name can not contain &lt;&gt;.[ ] %"\ /|:*'?</source>
-            <translation>使用者名稱不能包含 &lt;&gt;.[ ] %"\ /|:*'?</translation>
-        </message>
-        <message>
-            <source>User edit error!%1</source>
-            <translation>使用者編輯失敗！%1</translation>
-        </message>
-        <message>
             <source>Input password please!</source>
             <translation>請輸入密碼！</translation>
         </message>
         <message>
-            <source>User edit error!</source>
-            <translation>使用者編輯錯誤！</translation>
+            <source>A user name cannot begin with &amp;</source>
+            <translation>使用者名稱不能以 &amp; 開頭</translation>
+        </message>
+        <message>
+            <source>A user name cannot contain &lt;&gt;.[ ] %"\ /|:*'?</source>
+            <translation>使用者名稱不能包含 &lt;&gt;.[ ] %"\ /|:*'?</translation>
+        </message>
+        <message>
+            <source>The user exists already</source>
+            <translation>使用者已存在</translation>
+        </message>
+        <message>
+            <source>The user could not be changed (error %1)</source>
+            <translation>使用者修改失敗（錯誤 %1）</translation>
         </message>
     </context>
     <context>
@@ -8396,18 +8455,6 @@
     <context>
         <name>CUserManagerAddGroup</name>
         <message>
-            <source>group name can not contain .[ ] %\   can not begin with &amp;, also can not be empty</source>
-            <translation>群組名稱不能包含 .[ ] %\，不能以 &amp; 開頭，也不可為空</translation>
-        </message>
-        <message>
-            <source>GroupName</source>
-            <translation>群組名稱</translation>
-        </message>
-        <message>
-            <source>SelectAll</source>
-            <translation>全選</translation>
-        </message>
-        <message>
             <source>Group</source>
             <translation>群組</translation>
         </message>
@@ -8419,13 +8466,21 @@
             <source>OK</source>
             <translation>確定</translation>
         </message>
+        <message>
+            <source>A group name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
+            <translation>群組名稱不能為空，不能包含 . [ ] % " 或 \，也不能以 &amp; 開頭</translation>
+        </message>
+        <message>
+            <source>Group Name</source>
+            <translation>群組名稱</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>全選</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerAddUser</name>
-        <message>
-            <source>user name can not contain .[ ] %\  can not begin with &amp;, also can not be empty</source>
-            <translation>使用者名稱不能包含 .[ ] %\，不能以 &amp; 開頭，也不可為空</translation>
-        </message>
         <message>
             <source>The Password is not the same with the Confirm Password !</source>
             <translation>密碼與確認密碼不一致！</translation>
@@ -8435,22 +8490,6 @@
             <translation>可共用</translation>
         </message>
         <message>
-            <source>SelectAll</source>
-            <translation>全選</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
-        </message>
-        <message>
-            <source>UserPassword</source>
-            <translation>密碼</translation>
-        </message>
-        <message>
-            <source>ConfirmPassword</source>
-            <translation>確認密碼</translation>
-        </message>
-        <message>
             <source>Memo</source>
             <translation>備註</translation>
         </message>
@@ -8461,6 +8500,26 @@
         <message>
             <source>OK</source>
             <translation>確定</translation>
+        </message>
+        <message>
+            <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
+            <translation>使用者名稱不能為空，不能包含 . [ ] % " 或 \，也不能以 &amp; 開頭</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>全選</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>密碼</translation>
+        </message>
+        <message>
+            <source>Confirm Password</source>
+            <translation>確認密碼</translation>
         </message>
     </context>
     <context>
@@ -8623,7 +8682,7 @@
         </message>
         <message>
             <source>Monitor_%1</source>
-            <translation>即時影像 通道 %1</translation>
+            <translation>即時監看通道 %1</translation>
         </message>
         <message>
             <source>NetConfig</source>
@@ -8659,7 +8718,7 @@
         </message>
         <message>
             <source>Replay_%1</source>
-            <translation>回放 通道 %1</translation>
+            <translation>回放通道 %1</translation>
         </message>
         <message>
             <source>ShutDown</source>
@@ -8729,12 +8788,12 @@
             <translation>群組</translation>
         </message>
         <message>
-            <source>GroupName</source>
-            <translation>群組名稱</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>確定</translation>
+        </message>
+        <message>
+            <source>Group Name</source>
+            <translation>群組名稱</translation>
         </message>
     </context>
     <context>
@@ -8742,10 +8801,6 @@
         <message>
             <source>The New Password is not the same with the Confirm Password !</source>
             <translation>新密碼與確認密碼不一致！</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
         </message>
         <message>
             <source>Old Password</source>
@@ -8763,24 +8818,16 @@
             <source>OK</source>
             <translation>確定</translation>
         </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerModifyUser</name>
         <message>
-            <source>user name can not contain .[ ] %\  can not begin with &amp;, also can not be empty</source>
-            <translation>使用者名稱不能包含 .[ ] %\，不能以 &amp; 開頭，也不可為空</translation>
-        </message>
-        <message>
             <source>Sharable</source>
             <translation>可共用</translation>
-        </message>
-        <message>
-            <source>SelectAll</source>
-            <translation>全選</translation>
-        </message>
-        <message>
-            <source>UserName</source>
-            <translation>使用者名稱</translation>
         </message>
         <message>
             <source>User</source>
@@ -8797,6 +8844,18 @@
         <message>
             <source>Modify</source>
             <translation>修改</translation>
+        </message>
+        <message>
+            <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
+            <translation>使用者名稱不能為空，不能包含 . [ ] % " 或 \，也不能以 &amp; 開頭</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>全選</translation>
+        </message>
+        <message>
+            <source>User Name</source>
+            <translation>使用者名稱</translation>
         </message>
     </context>
     <context>
@@ -8882,16 +8941,12 @@
     <context>
         <name>CWaitingWidget</name>
         <message>
-            <source>10(s)</source>
-            <translation>10（秒）</translation>
-        </message>
-        <message>
             <source>Cancel</source>
             <translation>取消</translation>
         </message>
         <message>
-            <source>%1(Seconds)</source>
-            <translation>%1（秒）</translation>
+            <source>%1 s</source>
+            <translation>%1 秒</translation>
         </message>
     </context>
     <context>
@@ -8933,16 +8988,16 @@
             <translation>提示</translation>
         </message>
         <message>
-            <source>This operation may modify the device's IP address,whether to continue?</source>
-            <translation>此操作可能變更裝置的 IP 位址，是否繼續？</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
         <message>
             <source>No</source>
             <translation>否</translation>
+        </message>
+        <message>
+            <source>This may change the IP addresses of the devices found. Continue?</source>
+            <translation>此操作可能變更搜尋到的裝置的 IP 位址，是否繼續？</translation>
         </message>
     </context>
     <context>
@@ -9050,15 +9105,15 @@
             <translation>%1 KB</translation>
         </message>
         <message>
-            <source>%1 Hours</source>
+            <source>%1 h</source>
             <translation>%1 小時</translation>
         </message>
         <message>
-            <source>%1 Minutes</source>
+            <source>%1 min</source>
             <translation>%1 分鐘</translation>
         </message>
         <message>
-            <source>%1 Seconds</source>
+            <source>%1 s</source>
             <translation>%1 秒</translation>
         </message>
     </context>
@@ -9087,18 +9142,12 @@
     <context>
         <name>QObject</name>
         <message>
-            <source>Cannot open database</source>
-            <translation>無法開啟資料庫</translation>
+            <source>Cannot open the client log</source>
+            <translation>無法開啟用戶端日誌</translation>
         </message>
         <message>
-            <source>Unable to establish a database connection.
-This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
-
-Click Cancel to exit.</source>
-            <translation>無法建立資料庫連線。
-本程式需要 SQLite 支援。有關如何建置 SQLite 支援，請參閱 Qt SQL 驅動程式文件。
-
-按「取消」結束。</translation>
+            <source>The client log (logs.db) could not be opened. The program goes on, but what it does is not logged until it starts again.</source>
+            <translation>無法開啟用戶端日誌（logs.db）。程式會繼續執行，但在重新啟動前不會記錄其操作。</translation>
         </message>
     </context>
     <context>
@@ -9138,7 +9187,7 @@ Click Cancel to exit.</source>
             <translation>PTZ</translation>
         </message>
         <message>
-            <source>VideoColor</source>
+            <source>Video Color</source>
             <translation>影像色彩</translation>
         </message>
     </context>
@@ -9148,11 +9197,6 @@ Click Cancel to exit.</source>
             <source>AC</source>
             <comment>Alarm Config</comment>
             <translation>警報</translation>
-        </message>
-        <message>
-            <source>IO</source>
-            <comment>Alarm Input and Output</comment>
-            <translation>I/O</translation>
         </message>
         <message>
             <source>AI</source>
@@ -9288,6 +9332,16 @@ Click Cancel to exit.</source>
             <source>Dec</source>
             <comment>Decoder</comment>
             <translation>解碼</translation>
+        </message>
+        <message>
+            <source>IN</source>
+            <comment>Alarm Input</comment>
+            <translation>輸入</translation>
+        </message>
+        <message>
+            <source>OUT</source>
+            <comment>Alarm Output</comment>
+            <translation>輸出</translation>
         </message>
     </context>
     <context>

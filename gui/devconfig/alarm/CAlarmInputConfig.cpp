@@ -27,7 +27,7 @@ CAlarmInputConfig::CAlarmInputConfig(QWidget* parent)
     grid->setSpacing(6);
     grid->setVerticalSpacing(15);
 
-    m_alarmTypeLabel = new QLabel(tr("AlarmType"), this);
+    m_alarmTypeLabel = new QLabel(tr("Alarm Type"), this);
     m_alarmTypeLabel->setObjectName(QStringLiteral("labelAlarmType"));
     m_alarmType = new QComboBox(this);
     m_alarmType->setObjectName(QStringLiteral("comboBoxAlarmType"));

@@ -22,7 +22,7 @@ CAlarmOutputConfig::CAlarmOutputConfig(QWidget* parent)
     grid->setContentsMargins(40, 40, 40, 40);
     grid->setHorizontalSpacing(20);
     grid->setVerticalSpacing(15);
-    grid->addWidget(new QLabel(tr("AlarmMode"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("Alarm Mode"), this), 0, 0);
     m_allLabel = new QLabel(tr("All"), this);
     grid->addWidget(m_allLabel, 0, 1);
     const char* titles[] = {QT_TR_NOOP("Auto"), QT_TR_NOOP("Manual"), QT_TR_NOOP("Closed")};

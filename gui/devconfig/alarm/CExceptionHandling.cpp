@@ -65,7 +65,7 @@ CExceptionHandling::CExceptionHandling(QWidget* parent)
 
     m_screenTip = check(tr("Screen Tip"), "checkBoxScreenTip", this);
     m_buzzer = check(tr("Buzzer"), "checkBoxBusser", this);
-    m_writeLog = check(tr("WriteLog"), "checkBoxWriteLog", this);
+    m_writeLog = check(tr("Write Log"), "checkBoxWriteLog", this);
     m_email = check(tr("Send Email"), "checkBoxSendEmail", this);
     m_phone = check(tr("Phone Report"), "checkBoxPMS", this);
     grid->addWidget(m_screenTip, 2, 0);
@@ -140,7 +140,7 @@ QList<CFieldBinding> CExceptionHandling::bindingsOf(int event) const
 
 QString CExceptionHandling::channelText(int index, bool enabled) const
 {
-    return enabled ? tr("Channel %1 Enable").arg(index + 1) : tr("Channel %1").arg(index + 1);
+    return enabled ? tr("Channel %1 (on)").arg(index + 1) : tr("Channel %1").arg(index + 1);
 }
 
 void CExceptionHandling::fillConfig()

@@ -220,9 +220,9 @@ const ButtonRow kButtons[] = {
     {CDeviceConfigPanel::AlarmGroup, 23, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Video Detect"),
      QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Video Detect"), "/buttons/VideoDetect.png"},
     {CDeviceConfigPanel::AlarmGroup, 24, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Alarm Input"),
-     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Alarm Input"), "/buttons/AlarmInOut.png"},
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Alarm Input"), "/buttons/AlarmInput.png"},
     {CDeviceConfigPanel::AlarmGroup, 25, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Alarm Output"),
-     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Alarm Output"), "/buttons/AlarmInOut.png"},
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Alarm Output"), "/buttons/AlarmOutput.png"},
     {CDeviceConfigPanel::StorageGroup, 26, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Disk Manager"),
      QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Disk Manager"), "/buttons/DiskManager.png"},
     {CDeviceConfigPanel::StorageGroup, 27, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Record Config"),
@@ -348,7 +348,11 @@ void CDeviceConfigWidget::onGetDeviceConfig(int type, QByteArray block)
             extra = DeviceConfig::alarmInReadExtra(record, m_channel);
     }
     // The core never writes the buffer; it only wants one of the type's size.
-    CGlobalLogic::instance()->getDeviceConfig(m_device, m_channel, type, block.data(), block.size(), extra);
+    const int sent = CGlobalLogic::instance()->getDeviceConfig(m_device, m_channel, type, block.data(), block.size(), extra);
+    // A read the core refuses is answered at once as failed: the page never
+    // waits for an answer that will not come.
+    if (sent != TAMBER_OK)
+        emit notifyUpdateConfigResult(type, sent < 0 ? sent : TAMBER_FAILED);
 }
 
 void CDeviceConfigWidget::onSaveDeviceConfig(int type, QByteArray block)

@@ -102,7 +102,7 @@ CEventLinkageWidget::CEventLinkageWidget(const Options& options, QWidget* parent
         widgets << delay << edit << seconds;
     };
 
-    channelRow(QT_TR_NOOP("AlarmOut"), "labelAlarmOut", "comboBoxAlarmOutChannel", "checkBoxEnableAlarmOut",
+    channelRow(QT_TR_NOOP("Alarm Output"), "labelAlarmOut", "comboBoxAlarmOutChannel", "checkBoxEnableAlarmOut",
                m_alarmOutList, m_alarmOutEnable, m_alarmOutRow);
     delayColumns("labelDelayAlarmOut", "lineEditAlarmOutDelay", "labelSecondAlarmOut", 3000, m_alarmOutDelay,
                  m_alarmOutRow);
@@ -142,10 +142,10 @@ CEventLinkageWidget::CEventLinkageWidget(const Options& options, QWidget* parent
     addSwitch(QT_TR_NOOP("Buzzer"), "labelBuzzer", "comboBoxBuzzer", rows[1]);
     addSwitch(QT_TR_NOOP("FTP"), "labelFTP", "comboBoxFTP", rows[1]);
     if (options.mobileAndMultiMedia)
-        addSwitch(QT_TR_NOOP("MobileMsg"), "labelMobileMsg", "comboBoxMobileMsg", rows[1]);
+        addSwitch(QT_TR_NOOP("Mobile Message"), "labelMobileMsg", "comboBoxMobileMsg", rows[1]);
     addSwitch(QT_TR_NOOP("Phone Report"), "labelPMS", "comboBoxPhoneReport", rows[2]);
     if (options.mobileAndMultiMedia)
-        addSwitch(QT_TR_NOOP("MultiMedia"), "labelMultiMedia", "comboBoxMultiMedia", rows[2]);
+        addSwitch(QT_TR_NOOP("Multimedia"), "labelMultiMedia", "comboBoxMultiMedia", rows[2]);
     for (QHBoxLayout* r : rows)
         r->addStretch(1);
     m_grid->setColumnStretch(7, 1);
@@ -227,9 +227,12 @@ QLabel* CEventLinkageWidget::switchLabel(Offset which) const
     return nullptr;
 }
 
-QString CEventLinkageWidget::channelText(int index, bool linked) const
+QString CEventLinkageWidget::channelText(const QComboBox* list, int index, bool linked) const
 {
-    return linked ? tr("Channel %1 Enable").arg(index + 1) : tr("Channel %1").arg(index + 1);
+    // The alarm outputs are no video channels: their list names them so.
+    if (list == m_alarmOutList)
+        return linked ? tr("Alarm Output %1 (on)").arg(index + 1) : tr("Alarm Output %1").arg(index + 1);
+    return linked ? tr("Channel %1 (on)").arg(index + 1) : tr("Channel %1").arg(index + 1);
 }
 
 qint64 CEventLinkageWidget::ptzData(qint64 action, int number)
@@ -264,7 +267,7 @@ void CEventLinkageWidget::fillList(QComboBox* list, const CBlockView& mask, int 
     const int n = qBound(0, count, kMaxChannels);
     for (int i = 0; i < n; ++i) {
         const bool linked = mask.u8(i) != 0;
-        list->addItem(channelText(i, linked), linked);
+        list->addItem(channelText(list, i, linked), linked);
     }
     if (n > 0)
         list->setCurrentIndex(0);
@@ -444,7 +447,7 @@ void CEventLinkageWidget::toggleItem(QComboBox* list, int state)
     if (index < 0)
         return;
     const bool linked = state == Qt::Checked;
-    list->setItemText(index, channelText(index, linked));
+    list->setItemText(index, channelText(list, index, linked));
     list->setItemData(index, linked);
 }
 

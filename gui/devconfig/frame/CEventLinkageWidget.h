@@ -132,7 +132,7 @@ public slots:
     void onPTZActivitionParamEdit(const QString& text);
 
 private:
-    QString channelText(int index, bool linked) const;
+    QString channelText(const QComboBox* list, int index, bool linked) const;
     QString ptzText(int index, int action, const QString& number) const;
     QString actionName(int action) const;
     // A PTZ item's data: action * 65536 + the number's lower 16 bits, in 64

@@ -104,7 +104,7 @@ CCameraParamConfig::CCameraParamConfig(QWidget* parent)
     m_timeLower->setValidator(new QRegularExpressionValidator(timePattern, m_timeLower));
     m_timeUpper->setValidator(new QRegularExpressionValidator(timePattern, m_timeUpper));
 
-    auto* dayNight = combo("comboBoxDayNightMode", {tr("Auto"), tr("Multicolor"), tr("BlackWhite")});
+    auto* dayNight = combo("comboBoxDayNightMode", {tr("Auto"), tr("Multicolor"), tr("Black and White")});
     auto* scene = combo("comboBoxSceneMode", {tr("Auto"), tr("Indoor"), tr("Outdoor")});
     auto* profile = combo("comboBoxVideoProfile", {tr("Style1"), tr("Style2"), tr("Style3")});
     m_slowShutter = combo("comboBoxSlowShutter", {tr("None"), tr("Low"), tr("Middle"), tr("Strong")});
@@ -131,7 +131,7 @@ CCameraParamConfig::CCameraParamConfig(QWidget* parent)
         s->setMaximumWidth(150);
     m_dncValue = label("20", "label_13");
     m_aeValue = label("5", "label_14");
-    auto* irCut = combo("comboBoxIRCUT", {tr("SyncSwitch"), tr("AutoSwitch")});
+    auto* irCut = combo("comboBoxIRCUT", {tr("Sync Switch"), tr("Auto Switch")});
     m_clearFog = combo("comboBoxClearFog", {tr("OFF"), tr("ON")});
     m_clearFog->setCurrentIndex(-1);
     m_clearFogLevel = edit("lineEditClearFogLevel");
@@ -272,7 +272,7 @@ void CCameraParamConfig::fillConfig()
     for (quint32 t : times) {
         const QString fraction = t == 0 ? QStringLiteral("0")
                                         : QStringLiteral("%1%2").arg(QStringLiteral("1/")).arg(qint32(1000000.0 / t));
-        m_exposure->addItem(tr("HandOper_%1").arg(fraction));
+        m_exposure->addItem(tr("Manual %1").arg(fraction));
     }
     const int mode = b.i32(ExposureMode);
     m_exposure->setCurrentIndex(mode >= 0 && mode < m_exposure->count() ? mode : -1);

@@ -13,7 +13,7 @@ CChannelNameSet::CChannelNameSet(QWidget* parent)
     : CFramelessDialog(parent)
 {
     setTitleBand(dialogBand());
-    setWindowTitle(tr("ChannelName Setting"));
+    setWindowTitle(tr("Channel Name Setting"));
 }
 
 CFramelessDialog::TitleBand CChannelNameSet::dialogBand()

@@ -1,5 +1,5 @@
 #pragma once
-// "ChannelName Setting": the names of all channels of a device, two a row,
+// "Channel Name Setting": the names of all channels of a device, two a row,
 // each in an edit; a name of 64 bytes or more (local 8-bit) gives a tip.
 // OK accepts; names() gives the table back (64 entries of 64 bytes, each a
 // name of at most 63 bytes and a NUL).

@@ -96,7 +96,7 @@ CDigitalChannelConfig::CDigitalChannelConfig(QWidget* parent)
     m_sync->setObjectName(QStringLiteral("checkBoxSync"));
     m_sync->setChecked(false);
     m_time = combo("comboBoxTime");
-    m_time->addItems({tr("AuxOff"), tr("UTC Date"), tr("Local Time"), tr("Zone Time")});
+    m_time->addItems({tr("Do Not Sync"), tr("UTC Date"), tr("Local Time"), tr("Zone Time")});
     m_time->hide();
     syncBox->addWidget(m_sync);
     syncBox->addWidget(m_time);
@@ -110,7 +110,7 @@ CDigitalChannelConfig::CDigitalChannelConfig(QWidget* parent)
     grid->addWidget(label("labelMode", tr("Mode")), 2, 0);
     m_mode = combo("comboBoxMode");
     grid->addWidget(m_mode, 2, 1);
-    m_tourLabel = label("labelTourTime", tr("TourTime"));
+    m_tourLabel = label("labelTourTime", tr("Tour Time"));
     grid->addWidget(m_tourLabel, 2, 2);
     auto* tourBox = new QHBoxLayout;
     m_tourTime = new QLineEdit(this);
@@ -123,7 +123,7 @@ CDigitalChannelConfig::CDigitalChannelConfig(QWidget* parent)
     grid->addLayout(tourBox, 2, 3);
     grid->setColumnStretch(4, 1);
 
-    auto* caption = new QLabel(tr("NetConfigList"), this);
+    auto* caption = new QLabel(tr("Network Configurations"), this);
     caption->setObjectName(QStringLiteral("labelNetConfigList"));
     caption->setAlignment(Qt::AlignCenter);
     grid->addWidget(caption, 3, 0, 1, 5);
@@ -236,17 +236,17 @@ void CDigitalChannelConfig::fillConfig()
     {
         const QSignalBlocker quiet(m_mode);
         m_mode->clear();
-        m_mode->addItems({tr("SingleLink"), tr("MulLink")});
+        m_mode->addItems({tr("Single Link"), tr("Multiple Links")});
     }
     m_decode->clear();
     const bool levels = b.u8(kDecodeLevels) != 0;
     m_decodeLabel->setVisible(levels);
     m_decode->setVisible(levels);
     if (levels) {
-        const QString real = tr("RealPriority");
-        const QString flow = tr("FlowPriority");
-        m_decode->addItems({real + QLatin1Char('1'), real + QLatin1Char('2'), tr("Middle"), flow + QLatin1Char('1'),
-                            flow + QLatin1Char('2'), flow + QLatin1Char('3'), flow + QLatin1Char('4')});
+        // From the most real-time to the most fluent, the balance between.
+        m_decode->addItems({tr("Real Time %1").arg(1), tr("Real Time %1").arg(2), tr("Balanced"),
+                            tr("Fluency %1").arg(1), tr("Fluency %1").arg(2), tr("Fluency %1").arg(3),
+                            tr("Fluency %1").arg(4)});
     }
     const bool timeModes = b.u8(kShowTimeMode) != 0;
     m_sync->setVisible(!timeModes);

@@ -58,7 +58,7 @@ CEncodeMediaConfig::CEncodeMediaConfig(QWidget* parent)
     extraTitle->setAlignment(Qt::AlignCenter);
     grid->addWidget(extraTitle, 3, 3);
     const char* rows[] = {QT_TR_NOOP("Compression"),    QT_TR_NOOP("Resolution"),    QT_TR_NOOP("Quality"),
-                          QT_TR_NOOP("FPS"),            QT_TR_NOOP("Stream Control"), QT_TR_NOOP("BitRate(Kb/s)"),
+                          QT_TR_NOOP("FPS"),            QT_TR_NOOP("Stream Control"), QT_TR_NOOP("Bit Rate (Kb/s)"),
                           QT_TR_NOOP("I Frame Interval"), QT_TR_NOOP("Video/Audio")};
     for (int r = 0; r < 8; ++r)
         grid->addWidget(new QLabel(tr(rows[r]), this), 4 + r, 0);

@@ -96,16 +96,16 @@ CRemoteChannelDlg::CRemoteChannelDlg(QWidget* parent)
         c->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         return c;
     };
-    form->addWidget(label("labelCfgName", tr("CfgName")), 0, 0);
+    form->addWidget(label("labelCfgName", tr("Configuration Name")), 0, 0);
     m_name = edit("lineEditCfgName", 100);
     form->addWidget(m_name, 0, 1);
-    form->addWidget(label("labelDevType", tr("DevType")), 1, 0);
+    form->addWidget(label("labelDevType", tr("Device Type")), 1, 0);
     m_devType = combo("comboBoxDevType");
     form->addWidget(m_devType, 1, 1);
     form->addWidget(label("labelProtocol", tr("Protocol")), 1, 2);
     m_protocol = combo("comboBoxProtocol");
     form->addWidget(m_protocol, 1, 3);
-    form->addWidget(label("labelRemoteChannel", tr("RemoteChannel")), 2, 0);
+    form->addWidget(label("labelRemoteChannel", tr("Remote Channel")), 2, 0);
     m_remoteChannel = edit("lineEditRemoteChannel", 100);
     form->addWidget(m_remoteChannel, 2, 1);
     m_streamLabel = label("labelStream", tr("Stream"));
@@ -118,15 +118,15 @@ CRemoteChannelDlg::CRemoteChannelDlg(QWidget* parent)
     form->addWidget(m_address, 3, 1);
     m_netConfig = new QToolButton(this);
     m_netConfig->setObjectName(QStringLiteral("toolButtonNetCommonConfig"));
-    m_netConfig->setText(tr("NetConfig"));
+    m_netConfig->setText(tr("Network Settings"));
     m_netConfig->setMinimumSize(75, 25);
     m_netConfig->setMaximumWidth(100);
     form->addWidget(m_netConfig, 3, 2, 1, 2);
-    m_portLabel = label("labelPortNum", tr("PortNum"));
+    m_portLabel = label("labelPortNum", tr("Port"));
     form->addWidget(m_portLabel, 4, 0);
     m_port = edit("lineEditPortNum", 100);
     form->addWidget(m_port, 4, 1);
-    form->addWidget(label("labelUserName", tr("UserName")), 5, 0);
+    form->addWidget(label("labelUserName", tr("User Name")), 5, 0);
     m_user = edit("lineEditUserName", 100);
     form->addWidget(m_user, 5, 1);
     form->addWidget(label("labelPassword", tr("Password")), 5, 2);
@@ -158,7 +158,7 @@ CRemoteChannelDlg::CRemoteChannelDlg(QWidget* parent)
     m_table = new CLoadingTableView(this);
     m_table->setObjectName(QStringLiteral("tableViewDevice"));
     m_model = new QStandardItemModel(0, 5, this);
-    m_model->setHorizontalHeaderLabels({tr("No."), tr("Device Name"), tr("MAC"), tr("IP Address"), tr("PortNum")});
+    m_model->setHorizontalHeaderLabels({tr("No."), tr("Device Name"), tr("MAC"), tr("IP Address"), tr("Port")});
     m_table->setModel(m_model);
     const int widths[] = {50, 100, 100, 100, 100};
     for (int c = 0; c < 5; ++c)
@@ -275,7 +275,7 @@ void CRemoteChannelDlg::applyInfo()
     }
 
     m_stream->clear();
-    m_stream->addItems({tr("MainStream"), tr("ExtStream")});
+    m_stream->addItems({tr("Main Stream"), tr("Extra Stream")});
     m_remoteChannel->setText(QStringLiteral("1"));
     if (m_index >= 0)
         m_name->setText(tr("chConfig%1").arg(m_index + 1));
@@ -342,7 +342,7 @@ void CRemoteChannelDlg::onProtocolChanged(int index)
     const QList<QWidget*> searchWidgets = {m_portLabel,      m_port,        m_searchLabel,
                                            m_searchProtocol, m_searchButton, m_table};
     if (value == kNatProtocol) {
-        m_addressLabel->setText(tr("SeriesID"));
+        m_addressLabel->setText(tr("Serial No."));
         for (QWidget* w : searchWidgets)
             w->hide();
         return;

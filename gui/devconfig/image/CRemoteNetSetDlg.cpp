@@ -85,8 +85,8 @@ CRemoteNetSetDlg::CRemoteNetSetDlg(QWidget* parent)
         return edit;
     };
     m_address = row(0, "labelIPAddress", tr("IPAddress"), "lineEditIPAddress");
-    m_mask = row(1, "labelNetMask", tr("NetMask"), "lineEditNetMask");
-    m_gateway = row(2, "labelDefaultGateWay", tr("DefaultGateWay"), "lineEditDefaultGateWay");
+    m_mask = row(1, "labelNetMask", tr("Subnet Mask"), "lineEditNetMask");
+    m_gateway = row(2, "labelDefaultGateWay", tr("Default Gateway"), "lineEditDefaultGateWay");
     auto* buttons = new QHBoxLayout;
     auto button = [&](const char* name, const QString& text) {
         auto* b = new QToolButton(this);

@@ -24,7 +24,7 @@ CNetARSPConfig::CNetARSPConfig(QWidget* parent)
     addRow(3, makeLabel("labelHostIP", QT_TRANSLATE_NOOP("CNetARSPConfig", "Server Address")), host);
     addRow(4, makeLabel("labelHostPort", QT_TRANSLATE_NOOP("CNetARSPConfig", "Server Port")), port);
     addRow(5, makeLabel("labelUpdateInterval", QT_TRANSLATE_NOOP("CNetARSPConfig", "Update Interval")), interval);
-    addRow(6, makeLabel("labelFtpUser", QT_TRANSLATE_NOOP("CNetARSPConfig", "UserName")), user);
+    addRow(6, makeLabel("labelFtpUser", QT_TRANSLATE_NOOP("CNetARSPConfig", "User Name")), user);
     addRow(7, makeLabel("labelPassWord", QT_TRANSLATE_NOOP("CNetARSPConfig", "Password")), password);
     addRow(8, domainLabel, domain);
     grid()->addWidget(tip, 9, 0);

@@ -18,8 +18,8 @@ CNetDomainServerSetConfig::CNetDomainServerSetConfig(QWidget* parent)
     QLineEdit* password = makePassword("lineEditPassword", QWIDGETSIZE_MAX);
     addRow(1, makeLabel("labelServerName", QT_TRANSLATE_NOOP("CNetDomainServerSetConfig", "Server Name")), server);
     addRow(2, makeLabel("labelHostPort", QT_TRANSLATE_NOOP("CNetDomainServerSetConfig", "Server Port")), port);
-    addRow(3, makeLabel("labelHeart", QT_TRANSLATE_NOOP("CNetDomainServerSetConfig", "Heart")), heart);
-    addRow(4, makeLabel("labelUserName", QT_TRANSLATE_NOOP("CNetDomainServerSetConfig", "UserName")), user);
+    addRow(3, makeLabel("labelHeart", QT_TRANSLATE_NOOP("CNetDomainServerSetConfig", "Heartbeat Interval")), heart);
+    addRow(4, makeLabel("labelUserName", QT_TRANSLATE_NOOP("CNetDomainServerSetConfig", "User Name")), user);
     addRow(5, makeLabel("labelPassword", QT_TRANSLATE_NOOP("CNetDomainServerSetConfig", "Password")), password);
     bind(8, CFieldBinding::Text, 64, server);
     bind(72, CFieldBinding::IntEdit, 4, port);

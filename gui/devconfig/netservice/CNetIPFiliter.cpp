@@ -176,22 +176,22 @@ void CNetIPFiliter::onAddIPAddress()
     const int list = chosenList();
     const QString entered = m_address->text();
     if (entered == QLatin1String("...")) {
-        FancyMessageBox::showMessage(tr("Please input IpAdress"));
+        FancyMessageBox::showMessage(tr("Enter an IP address"));
         return;
     }
     const quint32 address = parseAddress(entered);
     if (isHostAddress(address)) {
-        FancyMessageBox::showMessage(tr("IP is HostIP!"));
+        FancyMessageBox::showMessage(tr("That is the device's own IP address!"));
         return;
     }
     const CBlockView w = CBlockView::reader(m_work);
     for (int i = 0; i < kListSize; ++i) {
         if (w.ip4(kBlackList + 4 * i) == address) {
-            FancyMessageBox::showMessage(tr("IP is existed in BannedList !"));
+            FancyMessageBox::showMessage(tr("The IP address is in the block list!"));
             return;
         }
         if (w.ip4(kWhiteList + 4 * i) == address) {
-            FancyMessageBox::showMessage(tr("IP is existed in TrustList !"));
+            FancyMessageBox::showMessage(tr("The IP address is in the trusted list!"));
             return;
         }
     }

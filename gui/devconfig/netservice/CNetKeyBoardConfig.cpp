@@ -38,7 +38,7 @@ CNetKeyBoardConfig::CNetKeyBoardConfig(QWidget* parent)
     QLineEdit* port = makeLineEdit("lineEditHostPort", QWIDGETSIZE_MAX);
     m_protocol = makeComboBox("comboBoxProtocol", {}, QWIDGETSIZE_MAX);
     QLineEdit* address = makeLineEdit("lineEditAddress", QWIDGETSIZE_MAX);
-    addRow(1, makeLabel("labelTransferPro", QT_TRANSLATE_NOOP("CNetKeyBoardConfig", "TransferPro")), m_transfer);
+    addRow(1, makeLabel("labelTransferPro", QT_TRANSLATE_NOOP("CNetKeyBoardConfig", "Transfer Protocol")), m_transfer);
     addRow(2, makeLabel("labelHostPort", QT_TRANSLATE_NOOP("CNetKeyBoardConfig", "Port")), port);
     addRow(3, makeLabel("labelProtocol", QT_TRANSLATE_NOOP("CNetKeyBoardConfig", "Protocol")), m_protocol);
     addRow(4, makeLabel("labelAddress", QT_TRANSLATE_NOOP("CNetKeyBoardConfig", "Address")), address);

@@ -41,16 +41,16 @@ CNetLocalSDKPlatformConfig::CNetLocalSDKPlatformConfig(QWidget* parent)
     QLineEdit* service = makeLineEdit("lineEditNetService");
     for (QLineEdit* e : {service, id, password, user})
         e->setMaxLength(16);
-    addRow(1, makeLabel("labelNetISP", QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "NetISP")), isp);
-    addRow(1, makeLabel("labelDeviceName", QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "DeviceName")),
+    addRow(1, makeLabel("labelNetISP", QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "ISP")), isp);
+    addRow(1, makeLabel("labelDeviceName", QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "Device Name")),
            deviceName, 2);
     addRow(2, makeLabel("labelHostPort", QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "Port")), port);
-    addRow(2, makeLabel("labelDomionID", QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "DomionID")), domain, 2);
+    addRow(2, makeLabel("labelDomionID", QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "Domain ID")), domain, 2);
     addRow(3, makeLabel("labelID", QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "ID")), id);
-    addRow(4, makeLabel("labelUserName", QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "UserName")), user);
+    addRow(4, makeLabel("labelUserName", QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "User Name")), user);
     addRow(5, makeLabel("labelPassWord", QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "Password")), password);
     addRow(6, makeLabel("labelIPAddress", QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "IP")), ip);
-    addRow(7, makeLabel("labelNetService", QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "NetService")), service);
+    addRow(7, makeLabel("labelNetService", QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "Network Service")), service);
     // Two groups whose buttons the device never uses: shown empty.
     auto group = [this](const char* name, const char* title, const char* first, const char* firstText,
                         const char* second, const char* secondText, QList<QWidget*>* hidden) {

@@ -24,7 +24,7 @@ CNetPMSConfig::CNetPMSConfig(QWidget* parent)
     QLineEdit* server = makeLineEdit("lineEditServerName", QWIDGETSIZE_MAX);
     QLabel* portLabel = makeLabel("labelHostPort", QT_TRANSLATE_NOOP("CNetPMSConfig", "Server Port"));
     QLineEdit* port = makePort("lineEditHostPort", QWIDGETSIZE_MAX);
-    QLabel* boxId = makeLabel("labelBoxID", QT_TRANSLATE_NOOP("CNetPMSConfig", "BoxID"));
+    QLabel* boxId = makeLabel("labelBoxID", QT_TRANSLATE_NOOP("CNetPMSConfig", "Box ID"));
     m_maxSub = makeLabel("labelMaxSub", QT_TRANSLATE_NOOP("CNetPMSConfig", "MaxSub"));
     auto* clear = new QToolButton(this);
     clear->setObjectName(QStringLiteral("toolButtonClear"));

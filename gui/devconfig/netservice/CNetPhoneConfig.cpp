@@ -11,9 +11,9 @@ CNetPhoneConfig::CNetPhoneConfig(QWidget* parent)
     QCheckBox* enable = makeCheckBox("checkBoxEnable", QT_TRANSLATE_NOOP("CNetPhoneConfig", "Enable"));
     grid()->addWidget(enable, 0, 0);
     bind(0, CFieldBinding::Flag, 1, enable);
-    const char* labels[][2] = {{"labelPhoneNum1", QT_TRANSLATE_NOOP("CNetPhoneConfig", "PhoneNum1")},
-                               {"labelPhoneNum2", QT_TRANSLATE_NOOP("CNetPhoneConfig", "PhoneNum2")},
-                               {"labelPhoneNum3", QT_TRANSLATE_NOOP("CNetPhoneConfig", "PhoneNum3")}};
+    const char* labels[][2] = {{"labelPhoneNum1", QT_TRANSLATE_NOOP("CNetPhoneConfig", "Phone Number 1")},
+                               {"labelPhoneNum2", QT_TRANSLATE_NOOP("CNetPhoneConfig", "Phone Number 2")},
+                               {"labelPhoneNum3", QT_TRANSLATE_NOOP("CNetPhoneConfig", "Phone Number 3")}};
     const char* edits[] = {"lineEditPhoneNum1", "lineEditPhoneNum2", "lineEditPhoneNum3"};
     QList<QWidget*> fields;
     for (int i = 0; i < 3; ++i) {
@@ -24,7 +24,7 @@ CNetPhoneConfig::CNetPhoneConfig(QWidget* parent)
         fields << phone;
     }
     QLineEdit* times = makeLineEdit("lineEditSendTimes", QWIDGETSIZE_MAX);
-    addRow(4, makeLabel("labelSendTimes", QT_TRANSLATE_NOOP("CNetPhoneConfig", "SendTimes")), times);
+    addRow(4, makeLabel("labelSendTimes", QT_TRANSLATE_NOOP("CNetPhoneConfig", "Send Times")), times);
     bind(52, CFieldBinding::IntEdit, 4, times);
     fields << times;
     grid()->setColumnStretch(2, 1);

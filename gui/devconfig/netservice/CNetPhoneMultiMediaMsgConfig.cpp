@@ -21,19 +21,19 @@ CNetPhoneMultiMediaMsgConfig::CNetPhoneMultiMediaMsgConfig(QWidget* parent)
         int width;
     };
     const Row rows[] = {
-        {"labelPhoneNum1", QT_TRANSLATE_NOOP("CNetPhoneMultiMediaMsgConfig", "PhoneNum1"), "lineEditPhoneNum1", 1,
+        {"labelPhoneNum1", QT_TRANSLATE_NOOP("CNetPhoneMultiMediaMsgConfig", "Phone Number 1"), "lineEditPhoneNum1", 1,
          CFieldBinding::Text, 16},
-        {"labelPhoneNum2", QT_TRANSLATE_NOOP("CNetPhoneMultiMediaMsgConfig", "PhoneNum2"), "lineEditPhoneNum2", 17,
+        {"labelPhoneNum2", QT_TRANSLATE_NOOP("CNetPhoneMultiMediaMsgConfig", "Phone Number 2"), "lineEditPhoneNum2", 17,
          CFieldBinding::Text, 16},
-        {"labelPhoneNum3", QT_TRANSLATE_NOOP("CNetPhoneMultiMediaMsgConfig", "PhoneNum3"), "lineEditPhoneNum3", 33,
+        {"labelPhoneNum3", QT_TRANSLATE_NOOP("CNetPhoneMultiMediaMsgConfig", "Phone Number 3"), "lineEditPhoneNum3", 33,
          CFieldBinding::Text, 16},
-        {"labelGateWayDomain", QT_TRANSLATE_NOOP("CNetPhoneMultiMediaMsgConfig", "GateWayDomain"),
+        {"labelGateWayDomain", QT_TRANSLATE_NOOP("CNetPhoneMultiMediaMsgConfig", "Gateway Domain"),
          "lineEditGateWayDomain", 49, CFieldBinding::Text, 40},
-        {"labelGateWayPort", QT_TRANSLATE_NOOP("CNetPhoneMultiMediaMsgConfig", "GateWayPort"), "lineEditGateWayPort",
+        {"labelGateWayPort", QT_TRANSLATE_NOOP("CNetPhoneMultiMediaMsgConfig", "Gateway Port"), "lineEditGateWayPort",
          92, CFieldBinding::IntEdit, 4},
-        {"labelMmscDomain", QT_TRANSLATE_NOOP("CNetPhoneMultiMediaMsgConfig", "MmscDomain"), "lineEditMmscDomain", 96,
+        {"labelMmscDomain", QT_TRANSLATE_NOOP("CNetPhoneMultiMediaMsgConfig", "MMSC Domain"), "lineEditMmscDomain", 96,
          CFieldBinding::Text, 40},
-        {"labelMmscPort", QT_TRANSLATE_NOOP("CNetPhoneMultiMediaMsgConfig", "MmscPort"), "lineEditMmscPort", 136,
+        {"labelMmscPort", QT_TRANSLATE_NOOP("CNetPhoneMultiMediaMsgConfig", "MMSC Port"), "lineEditMmscPort", 136,
          CFieldBinding::IntEdit, 4},
     };
     QList<QWidget*> fields;

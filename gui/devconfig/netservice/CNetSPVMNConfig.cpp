@@ -28,15 +28,15 @@ CNetSPVMNConfig::CNetSPVMNConfig(QWidget* parent)
     };
     QGridLayout* reg = addGrid("gridLayout", 0);
     reg->addWidget(makeCheckBox("checkBoxEnable", QT_TRANSLATE_NOOP("CNetSPVMNConfig", "Enable")), 0, 0);
-    pair(reg, 1, 0, {"labelSerSerialNo", QT_TRANSLATE_NOOP("CNetSPVMNConfig", "SerSerialNo"), "lineEditSerSerialNo"});
-    pair(reg, 1, 2, {"labelSerDNS", QT_TRANSLATE_NOOP("CNetSPVMNConfig", "SerDNS"), "lineEditSerDNS"});
-    pair(reg, 2, 0, {"labelSerIP", QT_TRANSLATE_NOOP("CNetSPVMNConfig", "SerIP"), "lineEditSerIP"});
-    pair(reg, 2, 2, {"labelSerPort", QT_TRANSLATE_NOOP("CNetSPVMNConfig", "SerPort"), "lineEditSerPort"});
-    pair(reg, 3, 0, {"labelDevNo", QT_TRANSLATE_NOOP("CNetSPVMNConfig", "DevNo"), "lineEditDevNo"});
-    pair(reg, 3, 2, {"labelRegPasswd", QT_TRANSLATE_NOOP("CNetSPVMNConfig", "RegPasswd"), "lineEditRegPasswd"}, true);
-    pair(reg, 4, 0, {"labelLocalSer", QT_TRANSLATE_NOOP("CNetSPVMNConfig", "LocalSer"), "lineEditLocalSer"});
-    pair(reg, 4, 2, {"labelRegEffect", QT_TRANSLATE_NOOP("CNetSPVMNConfig", "RegEffect"), "lineEdit_9"});
-    pair(reg, 5, 0, {"labelHeartBeat", QT_TRANSLATE_NOOP("CNetSPVMNConfig", "HeartBeat"), "lineEditHeartBeat"});
+    pair(reg, 1, 0, {"labelSerSerialNo", QT_TRANSLATE_NOOP("CNetSPVMNConfig", "Server Serial No."), "lineEditSerSerialNo"});
+    pair(reg, 1, 2, {"labelSerDNS", QT_TRANSLATE_NOOP("CNetSPVMNConfig", "Server DNS"), "lineEditSerDNS"});
+    pair(reg, 2, 0, {"labelSerIP", QT_TRANSLATE_NOOP("CNetSPVMNConfig", "Server IP"), "lineEditSerIP"});
+    pair(reg, 2, 2, {"labelSerPort", QT_TRANSLATE_NOOP("CNetSPVMNConfig", "Server Port"), "lineEditSerPort"});
+    pair(reg, 3, 0, {"labelDevNo", QT_TRANSLATE_NOOP("CNetSPVMNConfig", "Device No."), "lineEditDevNo"});
+    pair(reg, 3, 2, {"labelRegPasswd", QT_TRANSLATE_NOOP("CNetSPVMNConfig", "Registration Password"), "lineEditRegPasswd"}, true);
+    pair(reg, 4, 0, {"labelLocalSer", QT_TRANSLATE_NOOP("CNetSPVMNConfig", "Local Server"), "lineEditLocalSer"});
+    pair(reg, 4, 2, {"labelRegEffect", QT_TRANSLATE_NOOP("CNetSPVMNConfig", "Registration Validity"), "lineEdit_9"});
+    pair(reg, 5, 0, {"labelHeartBeat", QT_TRANSLATE_NOOP("CNetSPVMNConfig", "Heartbeat"), "lineEditHeartBeat"});
     auto* separator = new QLabel(QString(80, QLatin1Char('-')), this);
     separator->setObjectName(QStringLiteral("label_16"));
     grid()->addWidget(separator, 1, 0);
@@ -44,14 +44,14 @@ CNetSPVMNConfig::CNetSPVMNConfig(QWidget* parent)
     alarms->addWidget(makeLabel("labelChannel", QT_TRANSLATE_NOOP("CNetSPVMNConfig", "Channel")), 0, 0);
     alarms->addWidget(makeComboBox("comboBoxChannel", {}, QWIDGETSIZE_MAX), 0, 1);
     pair(alarms, 1, 0,
-         {"labelChanSerialNo", QT_TRANSLATE_NOOP("CNetSPVMNConfig", "ChanSerialNo"), "lineEditChanSerialNo"});
+         {"labelChanSerialNo", QT_TRANSLATE_NOOP("CNetSPVMNConfig", "Channel Serial No."), "lineEditChanSerialNo"});
     pair(alarms, 1, 2,
-         {"labelChannelAlarmLevel", QT_TRANSLATE_NOOP("CNetSPVMNConfig", "AlarmLevel"), "lineEditChannelAlarmLevel"});
+         {"labelChannelAlarmLevel", QT_TRANSLATE_NOOP("CNetSPVMNConfig", "Alarm Level"), "lineEditChannelAlarmLevel"});
     alarms->addWidget(makeLabel("labelAlarm", QT_TRANSLATE_NOOP("CNetSPVMNConfig", "Alarm")), 2, 0);
     alarms->addWidget(makeComboBox("comboBoxAlarm", {}, QWIDGETSIZE_MAX), 2, 1);
     pair(alarms, 3, 0,
-         {"labelAlarmSerialNo", QT_TRANSLATE_NOOP("CNetSPVMNConfig", "AlarmSerialNo"), "lineEditAlarmSerialNo"});
-    pair(alarms, 3, 2, {"labelAlarmLevel", QT_TRANSLATE_NOOP("CNetSPVMNConfig", "AlarmLevel"), "lineEditAlarmLevel"});
+         {"labelAlarmSerialNo", QT_TRANSLATE_NOOP("CNetSPVMNConfig", "Alarm Serial No."), "lineEditAlarmSerialNo"});
+    pair(alarms, 3, 2, {"labelAlarmLevel", QT_TRANSLATE_NOOP("CNetSPVMNConfig", "Alarm Level"), "lineEditAlarmLevel"});
     grid()->setColumnStretch(1, 1);
     grid()->setRowStretch(3, 1);
 }

@@ -32,10 +32,10 @@ CNetVPNConfig::CNetVPNConfig(QWidget* parent)
     m_port = makeLineEdit("lineEditPort");
     for (QLineEdit* e : {password, m_serverName, user})
         e->setMaxLength(64);
-    QLabel* nameLabel = makeLabel("labelServerName", QT_TRANSLATE_NOOP("CNetVPNConfig", "ServerName"));
+    QLabel* nameLabel = makeLabel("labelServerName", QT_TRANSLATE_NOOP("CNetVPNConfig", "Server Name"));
     QLabel* portLabel = makeLabel("labelPort", QT_TRANSLATE_NOOP("CNetVPNConfig", "Port"));
     m_hostLabel = makeLabel("labelHostIP", QT_TRANSLATE_NOOP("CNetVPNConfig", "IP"));
-    addRow(1, makeLabel("labelUserName", QT_TRANSLATE_NOOP("CNetVPNConfig", "UserName")), user);
+    addRow(1, makeLabel("labelUserName", QT_TRANSLATE_NOOP("CNetVPNConfig", "User Name")), user);
     addRow(2, makeLabel("labelPassword", QT_TRANSLATE_NOOP("CNetVPNConfig", "Password")), password);
     addRow(3, nameLabel, m_serverName);
     addRow(3, m_hostLabel, m_host, 2);

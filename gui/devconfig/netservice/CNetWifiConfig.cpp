@@ -81,7 +81,7 @@ CNetWifiConfig::CNetWifiConfig(QWidget* parent)
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("tableViewAPList"));
     m_model = new QStandardItemModel(0, 3, this);
-    m_model->setHorizontalHeaderLabels({tr("SSID"), tr("AuthMode"), tr("Signal")});
+    m_model->setHorizontalHeaderLabels({tr("SSID"), tr("Authentication"), tr("Signal")});
     m_table->setModel(m_model);
     for (int c = 0; c < 3; ++c)
         m_table->setColumnWidth(c, 150);
@@ -140,12 +140,12 @@ CNetWifiConfig::CNetWifiConfig(QWidget* parent)
     for (QLineEdit* e : {m_ip, m_mask, m_gateway})
         makeAddressField(e);
     label(3, "labelSSID", tr("SSID"), m_ssid);
-    label(4, "labelEncrypType", tr("Encryp Type"), m_encryption);
+    label(4, "labelEncrypType", tr("Encryption Type"), m_encryption);
     m_keyTypeLabel = label(5, "labelKeyType", tr("Key Type"), m_keyType);
     label(6, "labelPPPoEPassword", tr("PPPoE Password"), m_key);
     label(7, "labelIPAddress", tr("IP"), m_ip);
-    label(8, "labelNetWask", tr("SubMask"), m_mask);
-    label(9, "labelDefaultGateWay", tr("Default GateWay"), m_gateway);
+    label(8, "labelNetWask", tr("Subnet Mask"), m_mask);
+    label(9, "labelDefaultGateWay", tr("Default Gateway"), m_gateway);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(10, 1);
 
@@ -172,17 +172,17 @@ QString CNetWifiConfig::signalText(int level)
 {
     switch (level) {
     case 1:
-        return tr("VeryLow");
+        return tr("Very Weak");
     case 2:
-        return tr("Low");
+        return tr("Weak");
     case 3:
         return tr("Good");
     case 4:
-        return tr("VeryGood");
+        return tr("Very Good");
     case 5:
         return tr("Excellent");
     default:
-        return tr("NoSignal");
+        return tr("No Signal");
     }
 }
 
@@ -255,7 +255,7 @@ bool CNetWifiConfig::gatherConfig()
     if (!CFieldBinding::showsFilled(m_gateway))
         b.setIp4(kGateway, gateway);
     if ((ip & mask) != (gateway & mask)) {
-        FancyMessageBox::showMessage(tr("SetGatewayFailed!"));
+        FancyMessageBox::showMessage(tr("Setting the gateway failed!"));
         return false;
     }
     if (m_chosen >= 0 && m_chosen < pointCount()) {

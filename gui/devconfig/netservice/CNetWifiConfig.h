@@ -6,7 +6,7 @@
 // whose SSID, encryption and authentication a save takes. The chosen point
 // is forgotten by every fill and every search answer, so it always names a
 // record of the list on screen. A gateway outside the subnet of address and
-// mask stops the save with "SetGatewayFailed!". Not placed by any window: a
+// mask stops the save with "Setting the gateway failed!". Not placed by any window: a
 // window connects emitSearchWifiDevices and ongetSeviceWifiDevices to its
 // relays.
 

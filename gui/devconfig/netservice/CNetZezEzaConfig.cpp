@@ -17,10 +17,10 @@ CNetZezEzaConfig::CNetZezEzaConfig(QWidget* parent)
     QLineEdit* extraPort = makeLineEdit("lineEditExtraPort", QWIDGETSIZE_MAX);
     mainAddress->setMaxLength(64);
     extraAddress->setMaxLength(64);
-    addRow(1, makeLabel("labelMainAddress", QT_TRANSLATE_NOOP("CNetZezEzaConfig", "MainAddress")), mainAddress);
-    addRow(2, makeLabel("labelMainPort", QT_TRANSLATE_NOOP("CNetZezEzaConfig", "MainPort")), mainPort);
-    addRow(3, makeLabel("labelExtraAddress", QT_TRANSLATE_NOOP("CNetZezEzaConfig", "ExtraAddress")), extraAddress);
-    addRow(4, makeLabel("labelExtraPort", QT_TRANSLATE_NOOP("CNetZezEzaConfig", "ExtraPort")), extraPort);
+    addRow(1, makeLabel("labelMainAddress", QT_TRANSLATE_NOOP("CNetZezEzaConfig", "Main Address")), mainAddress);
+    addRow(2, makeLabel("labelMainPort", QT_TRANSLATE_NOOP("CNetZezEzaConfig", "Main Port")), mainPort);
+    addRow(3, makeLabel("labelExtraAddress", QT_TRANSLATE_NOOP("CNetZezEzaConfig", "Extra Address")), extraAddress);
+    addRow(4, makeLabel("labelExtraPort", QT_TRANSLATE_NOOP("CNetZezEzaConfig", "Extra Port")), extraPort);
     grid()->addWidget(makeLabel("labelMainAddressTips", QT_TRANSLATE_NOOP("CNetZezEzaConfig", "AddressTips")), 1, 2);
     grid()->addWidget(makeLabel("labelMainPortTips", QT_TRANSLATE_NOOP("CNetZezEzaConfig", "PortTips")), 2, 2);
     grid()->addWidget(makeLabel("labelExtraAddressTips", QT_TRANSLATE_NOOP("CNetZezEzaConfig", "AddressTips")), 3,

@@ -22,11 +22,11 @@ CNetDASConfig::CNetDASConfig(QWidget* parent)
     QGridLayout* grid = formGrid();
     QCheckBox* enable = makeCheckBox(this, "checkBoxEnable", tr("Enable"));
     grid->addWidget(enable, 0, 0);
-    QLineEdit* serial = addEditRow(grid, 1, "label", tr("SerialNO"), "lineEditSerialNO");
+    QLineEdit* serial = addEditRow(grid, 1, "label", tr("Serial No."), "lineEditSerialNO");
     QLineEdit* address = addEditRow(grid, 2, "label_2", tr("Server Address"), "lineEditServerAddr");
     QLineEdit* port = addEditRow(grid, 3, "label_3", tr("Server Port"), "lineEditServerPort");
     port->setValidator(new QIntValidator(0, 65535, this));
-    QLineEdit* user = addEditRow(grid, 4, "label_4", tr("UserName"), "lineEditUserName");
+    QLineEdit* user = addEditRow(grid, 4, "label_4", tr("User Name"), "lineEditUserName");
     QLineEdit* password = addEditRow(grid, 5, "label_5", tr("Password"), "lineEditPassword");
     password->setEchoMode(QLineEdit::Password);
     grid->setRowStretch(6, 1);

@@ -41,7 +41,7 @@ CNetDDNSConfig::CNetDDNSConfig(QWidget* parent)
     grid->addWidget(types, 0, 1);
     grid->addWidget(m_enable, 0, 2);
     QLineEdit* domain = addEditRow(grid, 1, "label_3", tr("Domain"), "lineEditDomain");
-    QLineEdit* user = addEditRow(grid, 2, "label_4", tr("UserName"), "lineEditUserName");
+    QLineEdit* user = addEditRow(grid, 2, "label_4", tr("User Name"), "lineEditUserName");
     QLineEdit* password = addEditRow(grid, 3, "label_5", tr("Password"), "lineEditPassword");
     password->setEchoMode(QLineEdit::Password);
     grid->setRowStretch(4, 1);

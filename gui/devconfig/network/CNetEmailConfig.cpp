@@ -48,7 +48,7 @@ CNetEmailConfig::CNetEmailConfig(QWidget* parent)
     port->setValidator(new QIntValidator(0, 65535, this));
     QCheckBox* secure = makeCheckBox(this, "checkBoxSafeConnection", tr("This Server Need Safe Connection"));
     grid->addWidget(secure, 3, 0, 1, 2);
-    QLineEdit* user = addEditRow(grid, 4, "label_3", tr("UserName"), "lineEditUserName");
+    QLineEdit* user = addEditRow(grid, 4, "label_3", tr("User Name"), "lineEditUserName");
     QLineEdit* password = addEditRow(grid, 5, "label_4", tr("Password"), "lineEditPassword");
     password->setEchoMode(QLineEdit::Password);
     QLineEdit* sender = addEditRow(grid, 6, "label_5", tr("Sender"), "lineEditSender");

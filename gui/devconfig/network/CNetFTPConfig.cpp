@@ -38,10 +38,10 @@ CNetFTPConfig::CNetFTPConfig(QWidget* parent)
     makePortField(port);
     QCheckBox* anonymous = makeCheckBox(this, "checkBoxAnonymous", tr("Anonymous"));
     grid->addWidget(anonymous, 3, 0);
-    m_user = addEditRow(grid, 4, "label_3", tr("UserName"), "lineEditUserName");
+    m_user = addEditRow(grid, 4, "label_3", tr("User Name"), "lineEditUserName");
     m_password = addEditRow(grid, 5, "label_4", tr("Password"), "lineEditPassword");
     m_password->setEchoMode(QLineEdit::Password);
-    QLineEdit* maxLength = addEditRow(grid, 6, "label_5", tr("Max File Len"), "lineEditMaxFileLen");
+    QLineEdit* maxLength = addEditRow(grid, 6, "label_5", tr("Max File Size"), "lineEditMaxFileLen");
     maxLength->setMaxLength(5);
     maxLength->setValidator(new QIntValidator(1, 65535, maxLength));
     auto* mb = new QLabel(tr("MB"), this);

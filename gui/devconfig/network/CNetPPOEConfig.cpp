@@ -20,7 +20,7 @@ CNetPPOEConfig::CNetPPOEConfig(QWidget* parent)
     QGridLayout* grid = formGrid();
     QCheckBox* enable = makeCheckBox(this, "checkBoxEnable", tr("Enable"));
     grid->addWidget(enable, 0, 0, 1, 3);
-    QLineEdit* user = addEditRow(grid, 1, "label", tr("UserName"), "lineEditUserName");
+    QLineEdit* user = addEditRow(grid, 1, "label", tr("User Name"), "lineEditUserName");
     QLineEdit* password = addEditRow(grid, 2, "label_2", tr("Password"), "lineEditPassword");
     password->setEchoMode(QLineEdit::Password);
     m_ip = addEditRow(grid, 3, "label_3", tr("IP"), "lineEditIP");

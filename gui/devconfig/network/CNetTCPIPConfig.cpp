@@ -122,9 +122,9 @@ void CNetTCPIPConfig::fillConfig()
     m_interfaces->addItem(tr("Wired Interface"));
     m_interfaces->setEnabled(false);
     m_policy->clear();
-    m_policy->addItems({tr("Adaptive"), tr("QualityPre"), tr("FluencyPre")});
+    m_policy->addItems({tr("Adaptive"), tr("Quality First"), tr("Fluency First")});
     if (g_nCurrentDeviceType == 2)
-        m_policy->addItem(tr("TransMission"));
+        m_policy->addItem(tr("Transmission"));
     CFieldBinding::fill(view(), m_rows);
     onEnableDHCP(m_dhcp->checkState());
     m_mac->setText(view().text(Mac, kMacWidth));
@@ -180,7 +180,7 @@ bool CNetTCPIPConfig::checkPortConflict(const CBlockView& block)
             if (!onvif && (ports[i].onvif || ports[j].onvif))
                 continue;
             if (ports[i].value == ports[j].value) {
-                FancyMessageBox::showMessage(tr("%1 and %2 Conflict").arg(tr(ports[i].name), tr(ports[j].name)));
+                FancyMessageBox::showMessage(tr("%1 and %2 are the same").arg(tr(ports[i].name), tr(ports[j].name)));
                 return false;
             }
         }

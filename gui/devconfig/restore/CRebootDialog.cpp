@@ -1,6 +1,9 @@
 #include "CRebootDialog.h"
 
+#include <QCoreApplication>
+
 CRebootDialog::CRebootDialog(QWidget* parent)
     : QDialog(parent)
 {
+    setWindowTitle(QCoreApplication::translate("CRebootDialog", "Reboot"));
 }

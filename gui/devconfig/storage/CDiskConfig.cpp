@@ -117,7 +117,7 @@ CDiskConfig::CDiskConfig(QWidget* parent)
 
     m_model = new QStandardItemModel(0, 7, this);
     m_model->setHorizontalHeaderLabels({tr("No."), tr("Type"), tr("Status"), tr("Total Size"), tr("Free Size"),
-                                        tr("Record StartTime"), tr("Record EndTime")});
+                                        tr("Record Start Time"), tr("Record End Time")});
     m_table->setModel(m_model);
     m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_table->verticalHeader()->hide();

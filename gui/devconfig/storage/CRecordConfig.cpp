@@ -57,10 +57,10 @@ CRecordConfig::CRecordConfig(QWidget* parent)
         l->setObjectName(QString::fromLatin1(name));
         return l;
     };
-    numbers->addWidget(label(QT_TR_NOOP("RecordLen"), "labelRecordLen"), 0, 0);
+    numbers->addWidget(label(QT_TR_NOOP("Record Length"), "labelRecordLen"), 0, 0);
     numbers->addWidget(m_length, 0, 1);
     numbers->addWidget(label(QT_TR_NOOP("Minute"), "labelMinter"), 0, 2);
-    numbers->addWidget(label(QT_TR_NOOP("PreRecord"), "labelPreRecord"), 1, 0);
+    numbers->addWidget(label(QT_TR_NOOP("Pre-record"), "labelPreRecord"), 1, 0);
     numbers->addWidget(m_preRecord, 1, 1);
     numbers->addWidget(label(QT_TR_NOOP("Second"), "labelSecond"), 1, 2);
     numbers->setColumnStretch(3, 1);
@@ -114,11 +114,11 @@ bool CRecordConfig::checkInput()
 {
     const QString length = m_length->text();
     if (length.isEmpty()) {
-        FancyMessageBox::showMessage(tr("record length can't empty"));
+        FancyMessageBox::showMessage(tr("Enter the record length"));
         return false;
     }
     if (length.toInt() == 0) {
-        FancyMessageBox::showMessage(tr("record length can't  equal zero"));
+        FancyMessageBox::showMessage(tr("The record length cannot be zero"));
         return false;
     }
     if (!m_schedule->timesValid()) {

@@ -90,7 +90,7 @@ CScheduleEditor::CScheduleEditor(Offsets offsets, QByteArray* block, QWidget* pa
     }
     const char* boxNames[] = {"checkBoxGeneral%1", "checkBoxDetect%1", "checkBoxAlarm%1"};
     for (int s = 0; s < kSections; ++s) {
-        auto* label = new QLabel(tr("TimeSection%1").arg(s + 1), this);
+        auto* label = new QLabel(tr("Period %1").arg(s + 1), this);
         label->setObjectName(QStringLiteral("labelTimeSection%1").arg(s + 1));
         m_labels << label;
         grid->addWidget(label, s + 1, 0);

@@ -90,7 +90,7 @@ COtherToolFunctionConfig::COtherToolFunctionConfig(QWidget* parent)
     auto* upgrade = new QGridLayout(m_upgradeGroup);
     upgrade->setObjectName(QStringLiteral("gridLayout_4"));
     auto* localCaption = label(m_upgradeGroup, "labelLocalUpgrade", tr("Local Upgrade:"));
-    auto* fileName = label(m_upgradeGroup, "labelFileName", tr("FileName"));
+    auto* fileName = label(m_upgradeGroup, "labelFileName", tr("File Name"));
     m_filePath = new QLineEdit(m_upgradeGroup);
     m_filePath->setObjectName(QStringLiteral("lineEditFilePath"));
     m_filePath->setMinimumWidth(240);
@@ -123,18 +123,18 @@ COtherToolFunctionConfig::COtherToolFunctionConfig(QWidget* parent)
         m_hour->addItem(QStringLiteral("%1:00").arg(h, 2, 10, QLatin1Char('0')));
     m_delete = new QComboBox(maintenance);
     m_delete->setObjectName(QStringLiteral("comboBoxAutoDelete"));
-    m_delete->addItems({tr("DeleteNever"), tr("DeleteCustom")});
+    m_delete->addItems({tr("Never Delete"), tr("Delete Files Older Than")});
     m_days = new QLineEdit(maintenance);
     m_days->setObjectName(QStringLiteral("lineEditDaysAgo"));
     m_days->setValidator(new QIntValidator(0, kMaxDays, this));
-    m_daysLabel = label(maintenance, "labelDaysAgo", tr("DaysAgo"));
-    auto* onlineLabel = label(maintenance, "labelOnlineUpgrade", tr("OnLineUpgrade"));
-    auto* autoUpgrade = makeCheckBox(maintenance, "checkBoxAutoUpgrade", tr("AutoUpgrade"));
-    grid->addWidget(label(maintenance, "labelAutoReboot", tr("AutoReboot")), 0, 0);
+    m_daysLabel = label(maintenance, "labelDaysAgo", tr("days"));
+    auto* onlineLabel = label(maintenance, "labelOnlineUpgrade", tr("Online Upgrade"));
+    auto* autoUpgrade = makeCheckBox(maintenance, "checkBoxAutoUpgrade", tr("Auto Upgrade"));
+    grid->addWidget(label(maintenance, "labelAutoReboot", tr("Auto Reboot")), 0, 0);
     grid->addWidget(m_reboot, 0, 1);
     grid->addWidget(m_at, 0, 2);
     grid->addWidget(m_hour, 0, 3);
-    grid->addWidget(label(maintenance, "labelAutoDelete", tr("AutoDelete")), 1, 0);
+    grid->addWidget(label(maintenance, "labelAutoDelete", tr("Auto Delete")), 1, 0);
     grid->addWidget(m_delete, 1, 1);
     grid->addWidget(m_days, 1, 2);
     grid->addWidget(m_daysLabel, 1, 3);
@@ -147,10 +147,10 @@ COtherToolFunctionConfig::COtherToolFunctionConfig(QWidget* parent)
     transfer->setObjectName(QStringLiteral("groupBoxImportAndExport"));
     auto* transferGrid = new QGridLayout(transfer);
     transferGrid->setObjectName(QStringLiteral("gridLayout_2"));
-    auto* importConfig = toolButton(transfer, "toolButtonImportConfig", tr("ImportConfig"));
-    auto* exportConfig = toolButton(transfer, "toolButtonExportConfig", tr("ExportConfig"));
-    auto* importLog = toolButton(transfer, "toolButtonImportLog", tr("ImportLog"));
-    auto* exportLog = toolButton(transfer, "toolButtonExportLog", tr("ExportLog"));
+    auto* importConfig = toolButton(transfer, "toolButtonImportConfig", tr("Import Config"));
+    auto* exportConfig = toolButton(transfer, "toolButtonExportConfig", tr("Export Config"));
+    auto* importLog = toolButton(transfer, "toolButtonImportLog", tr("Import Log"));
+    auto* exportLog = toolButton(transfer, "toolButtonExportLog", tr("Export Log"));
     transferGrid->addWidget(importConfig, 0, 0);
     transferGrid->addWidget(exportConfig, 0, 1);
     transferGrid->addWidget(importLog, 1, 0);
@@ -409,7 +409,7 @@ void COtherToolFunctionConfig::setUpUpgrade()
         if (b.i32(OnlineState) < 1) {
             m_onlineVersion->setText(tr("Online Failed"));
         } else if (b.i32(NewerVersions) <= 0) {
-            m_onlineVersion->setText(tr("Online Version New"));
+            m_onlineVersion->setText(tr("The newest version is installed"));
         } else {
             const QByteArray buildDate = QStringLiteral("%1-%2-%3")
                                              .arg(b.i32(BuildYear), 4, 10, QLatin1Char('0'))
@@ -424,7 +424,7 @@ void COtherToolFunctionConfig::setUpUpgrade()
                 m_onlineVersion->setText(at < 0 ? name : name.mid(at + 1));
                 m_onlineUpgrade->setVisible(true);
             } else {
-                m_onlineVersion->setText(tr("Online Version New"));
+                m_onlineVersion->setText(tr("The newest version is installed"));
             }
         }
     }
@@ -437,7 +437,7 @@ void COtherToolFunctionConfig::onBtnLocalUpgradeBrowse()
     if (path.isEmpty())
         return;
     if (path.toUtf8().size() > kMaxUpgradePathBytes) {
-        FancyMessageBox::showMessage(tr("The upgrade filepath is too long!"));
+        FancyMessageBox::showMessage(tr("The path of the upgrade file is too long!"));
         return;
     }
     m_filePath->setText(path);
@@ -447,12 +447,12 @@ void COtherToolFunctionConfig::onBtnLocalUpgradeUpgrade()
 {
     const QString path = m_filePath->text();
     if (path.isEmpty()) {
-        FancyMessageBox::showMessage(tr("Please select a upgrade file!"));
+        FancyMessageBox::showMessage(tr("Please select an upgrade file!"));
         return;
     }
     const QByteArray local = path.toUtf8();
     if (local.size() > kMaxUpgradePathBytes) {
-        FancyMessageBox::showMessage(tr("The upgrade filepath is too long!"));
+        FancyMessageBox::showMessage(tr("The path of the upgrade file is too long!"));
         return;
     }
     const QFileInfo info(path);

@@ -135,7 +135,7 @@ CSystemConfig::CSystemConfig(QWidget* parent)
         return c;
     };
 
-    m_zoneLabel = label("labelTimeZone", tr("TimeZone"));
+    m_zoneLabel = label("labelTimeZone", tr("Time Zone"));
     m_zone = combo("comboBoxTimeZone", {});
     for (int value : kZones)
         m_zone->addItem(zoneText(value), value);
@@ -166,7 +166,7 @@ CSystemConfig::CSystemConfig(QWidget* parent)
     auto* separator = combo("comboBoxDateSeparator", {QStringLiteral("."), QStringLiteral("-"), QStringLiteral("/")});
     auto* timeFormat = combo("comboBoxTimeFormat", {tr("24H"), tr("12H")});
     m_language = combo("comboBoxLanguage", {});
-    auto* diskFull = combo("comboBoxOprWhenDiskFull", {tr("StopRecord"), tr("OverWrite")});
+    auto* diskFull = combo("comboBoxOprWhenDiskFull", {tr("Stop Recording"), tr("Overwrite")});
     m_videoStandard = combo("comboBoxVideoStandard", {});
     auto* standby = new QLineEdit(this);
     standby->setObjectName(QStringLiteral("lineEditStandbyTime"));

@@ -4,6 +4,7 @@
 #include "app/SkinLoader.h"
 #include "devconfig/frame/ConfigContext.h"
 #include "devconfig/frame/ConfigPageHelpers.h"
+#include "shell/LocaleTexts.h"
 
 #include <QDebug>
 #include <QGridLayout>
@@ -74,7 +75,7 @@ CSystemVersion::CSystemVersion(QWidget* parent)
         {"label", QT_TR_NOOP("Version"), m_version},
         {"label_4", QT_TR_NOOP("Cloud ID"), m_cloudId},
         {"label_2", QT_TR_NOOP("Build Time"), m_buildTime},
-        {"label_3", QT_TR_NOOP("Run Status"), m_runStatus},
+        {"label_3", QT_TR_NOOP("Running Time"), m_runStatus},
         {"label_6", QT_TR_NOOP("Record Channels"), m_recordChannels},
         {"label_7", QT_TR_NOOP("Expansion Channels"), m_extraChannels},
         {"label_8", QT_TR_NOOP("Alarm In Channels"), m_alarmIn},
@@ -121,7 +122,9 @@ void CSystemVersion::fillConfig()
                              .arg(b.i32(BuildHour), 2, 10, QLatin1Char('0'))
                              .arg(b.i32(BuildMinute), 2, 10, QLatin1Char('0'))
                              .arg(b.i32(BuildSecond), 2, 10, QLatin1Char('0')));
-    m_runStatus->setText(QString::number(b.i32(RunCounter) / 60));
+    // The device counts the minutes it has run: shown with its unit, in the
+    // largest whole one ("184 h", «184 ч»).
+    m_runStatus->setText(LocaleTexts::duration(qint64(qMax(0, b.i32(RunCounter))) * 60));
     m_recordChannels->setText(QString::number(qint64(b.i32(FirstChannels)) + b.i32(SecondChannels)));
     m_extraChannels->setText(QStringLiteral("0"));
     m_alarmIn->setText(QString::number(b.i32(AlarmIn)));

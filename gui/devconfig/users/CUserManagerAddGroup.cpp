@@ -31,14 +31,14 @@ CUserManagerAddGroup::CUserManagerAddGroup(QWidget* parent)
     auto* fields = new QGridLayout;
     fields->setSpacing(6);
     m_groupLabel =
-        AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerAddGroup", "GroupName"), "labelGroupName", this);
+        AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerAddGroup", "Group Name"), "labelGroupName", this);
     m_groups = new QComboBox(this);
     m_groups->setObjectName(QStringLiteral("comboBoxGroupName"));
     m_groups->setMinimumSize(110, 25);
     m_name = AccountForm::textEdit("lineEditGroup", 15, this);
     m_memo = AccountForm::textEdit("lineEditDescribe", 25, this);
     m_memo->setMinimumWidth(170);
-    m_selectAll = AccountForm::checkBox(kContext, QT_TRANSLATE_NOOP("CUserManagerAddGroup", "SelectAll"),
+    m_selectAll = AccountForm::checkBox(kContext, QT_TRANSLATE_NOOP("CUserManagerAddGroup", "Select All"),
                                         "checkBoxSelectAll", this);
     fields->addWidget(m_groupLabel, 0, 0);
     fields->addWidget(m_groups, 0, 1);
@@ -120,7 +120,7 @@ void CUserManagerAddGroup::onbtnOK()
 {
     if (!nameAllowed(m_name->text())) {
         FancyMessageBox::showMessage(
-            tr("group name can not contain .[ ] %\\   can not begin with &, also can not be empty"));
+            tr("A group name cannot be empty, contain . [ ] % \" or \\, or begin with &"));
         return;
     }
     const bool modify = commandType() == ModifyGroup;

@@ -39,18 +39,18 @@ CUserManagerAddUser::CUserManagerAddUser(QWidget* parent)
     m_group = new QComboBox(this);
     m_group->setObjectName(QStringLiteral("comboBoxGroup"));
     m_group->setMinimumSize(120, 25);
-    m_selectAll = AccountForm::checkBox(kContext, QT_TRANSLATE_NOOP("CUserManagerAddUser", "SelectAll"),
+    m_selectAll = AccountForm::checkBox(kContext, QT_TRANSLATE_NOOP("CUserManagerAddUser", "Select All"),
                                         "checkBoxSelectAll", this);
     fields->addWidget(
-        AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerAddUser", "UserName"), "labelUserName", this), 0,
+        AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerAddUser", "User Name"), "labelUserName", this), 0,
         0);
     fields->addWidget(m_name, 0, 1);
     fields->addWidget(m_sharable, 0, 2);
-    fields->addWidget(AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerAddUser", "UserPassword"),
+    fields->addWidget(AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerAddUser", "Password"),
                                          "labelUserPassword", this),
                       1, 0);
     fields->addWidget(m_password, 1, 1);
-    fields->addWidget(AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerAddUser", "ConfirmPassword"),
+    fields->addWidget(AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerAddUser", "Confirm Password"),
                                          "labelConfirmPassword", this),
                       1, 2);
     fields->addWidget(m_confirm, 1, 3);
@@ -127,7 +127,7 @@ void CUserManagerAddUser::onbtnOK()
 {
     if (!nameAllowed(m_name->text())) {
         FancyMessageBox::showMessage(
-            tr("user name can not contain .[ ] %\\  can not begin with &, also can not be empty"));
+            tr("A user name cannot be empty, contain . [ ] % \" or \\, or begin with &"));
         return;
     }
     if (m_password->text() != m_confirm->text()) {

@@ -38,7 +38,7 @@ CUserManagerDeleteGroup::CUserManagerDeleteGroup(QWidget* parent)
         AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerDeleteGroup", "Group"), "labelGroup", this), 0, 0);
     grid->addWidget(m_groups, 0, 1);
     grid->addWidget(
-        AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerDeleteGroup", "GroupName"), "labelGroupName", this),
+        AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerDeleteGroup", "Group Name"), "labelGroupName", this),
         1, 0);
     grid->addWidget(m_name, 1, 1);
     grid->addWidget(memoLabel, 2, 0);

@@ -39,7 +39,7 @@ CUserManagerModifyPassword::CUserManagerModifyPassword(QWidget* parent)
     m_user->setMinimumSize(120, 25);
     for (QLineEdit* e : {m_new, m_old, m_confirm})
         e->setMinimumWidth(150);
-    fields->addWidget(AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerModifyPassword", "UserName"),
+    fields->addWidget(AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerModifyPassword", "User Name"),
                                          "labelUserName", this),
                       0, 0);
     fields->addWidget(m_user, 0, 1);

@@ -38,10 +38,10 @@ CUserManagerModifyUser::CUserManagerModifyUser(QWidget* parent)
     m_memo = AccountForm::textEdit("lineEditDescribe", 25, this);
     m_group = new QComboBox(this);
     m_group->setObjectName(QStringLiteral("comboBoxGroup"));
-    m_selectAll = AccountForm::checkBox(kContext, QT_TRANSLATE_NOOP("CUserManagerModifyUser", "SelectAll"),
+    m_selectAll = AccountForm::checkBox(kContext, QT_TRANSLATE_NOOP("CUserManagerModifyUser", "Select All"),
                                         "checkBoxSelectAll", this);
     fields->addWidget(
-        AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerModifyUser", "UserName"), "labelUserName", this), 0,
+        AccountForm::label(kContext, QT_TRANSLATE_NOOP("CUserManagerModifyUser", "User Name"), "labelUserName", this), 0,
         0);
     fields->addWidget(m_user, 0, 1, 1, 2);
     fields->addWidget(
@@ -163,7 +163,7 @@ void CUserManagerModifyUser::onbtnOK()
 {
     if (!nameAllowed(m_newName->text())) {
         FancyMessageBox::showMessage(
-            tr("user name can not contain .[ ] %\\  can not begin with &, also can not be empty"));
+            tr("A user name cannot be empty, contain . [ ] % \" or \\, or begin with &"));
         return;
     }
     const int u = chosenUser();

@@ -79,7 +79,7 @@ CRecordPlanDeviceSetWidget::CRecordPlanDeviceSetWidget(QWidget* parent, RecordPl
     grid->addWidget(m_view, 0, 1);
     m_model = new QStandardItemModel(0, 6, this);
     m_model->setHorizontalHeaderLabels({QString(), tr("Plan Channel No."), tr("Device Name"), tr("Channel"),
-                                        tr("Mac"), tr("CloudID")});
+                                        tr("Mac"), tr("Cloud ID")});
     m_view->setModel(m_model);
     m_view->setColumnWidth(0, 30);
     for (int c = 1; c < 6; ++c)
@@ -156,7 +156,7 @@ void CRecordPlanDeviceSetWidget::setUnconfiguredRow(int row)
         check->setCheckState(old->checkState());
     m_model->setItem(row, 0, check);
     m_model->setItem(row, 1, centredItem(tr("Plan Channel %1").arg(row + 1)));
-    m_model->setItem(row, 2, centredItem(tr("UnConfig")));
+    m_model->setItem(row, 2, centredItem(tr("Not Configured")));
     for (int c = 3; c < 6; ++c)
         m_model->setItem(row, c, centredItem(QString()));
 }

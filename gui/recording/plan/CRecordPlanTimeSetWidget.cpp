@@ -62,7 +62,7 @@ void CRecordPlanTimeSetWidget::buildForm()
     top->addWidget(m_channels, 0, 1);
     top->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 2);
     int column = 3;
-    for (const QString& text : {tr("Normal"), tr("Motion"), tr("Alarm"), tr("MotionAlarm")}) {
+    for (const QString& text : {tr("Normal"), tr("Motion"), tr("Alarm"), tr("Motion Alarm")}) {
         auto* box = new QCheckBox(text, this);
         box->hide();
         top->addWidget(box, 0, column++);

@@ -354,7 +354,7 @@ TEST_F(BackupPageTest, RecoveryStartsTheRestoreProgramWithBothFoldersAndEndsWith
     QTimer::singleShot(0, [&] { button(page.get(), QStringLiteral("Recovery"))->click(); });
     QTimer::singleShot(20000, [] { QCoreApplication::exit(-5); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
-    EXPECT_EQ(question, QStringLiteral("Recovery data need reboot the application, do you reboot application now?"));
+    EXPECT_EQ(question, QStringLiteral("Restoring the data restarts the program. Restart it now?"));
     ASSERT_TRUE(waitFor([&] { return QFile::exists(out); }, 10000));
     EXPECT_EQ(QString::fromUtf8(readFile(out)), spaced + QLatin1Char('\n') + userFolder + QLatin1Char('\n'));
 }

@@ -66,37 +66,38 @@ TEST_F(LogTextsTest, TranslateLogInfoTable)
         {8, 1, "x", "", ""},
         {INT_MIN, 1, "x", "", ""}, // any number a device sends
         {-1, 1, "x", "", ""},
-        {1, 0, "Normal", "SystemManager", "[Shut Down]Normal"},
-        {1, 1, "TimeChanged", "SystemManager", "[Time Changed]Check Time"},
-        {1, 1, "other", "SystemManager", "[Time Changed]other"},
-        {1, 3, "ignored", "SystemManager", "Recover Time"},
-        {1, 4, "ServerError", "SystemManager", "[NTP]Server Error"},
-        {1, 6, "User", "SystemManager", ""},
-        {1, 12, "x", "SystemManager", ""},
-        {2, 0, "NetDNS", "ConfigOperation", "[Save Config]NetDNS"},
-        {2, 0, "NetDNS2", "ConfigOperation", "[Save Config]NetDNS2"},
-        {2, 0, "netdns", "ConfigOperation", "[Save Config]netdns"},
-        {2, 0, "BlindDetect", "ConfigOperation", "[Save Config]Camera Masking"},
-        {2, 0, "GUISet", "ConfigOperation", "[Save Config]GUI"},
-        {2, 0, "TranCommData", "ConfigOperation", "[Save Config]TranCommData"},
-        {2, 0, "Custom", "ConfigOperation", "[Save Config]Custom"},
-        {2, 1, "NetDNS", "ConfigOperation", ""},
-        {3, 2, "x", "StorageManager", "Disk Over"},
-        {3, 4, "x", "StorageManager", "[Disk Error]x"},
-        {4, 36, "1", "AlarmEvent", "[]Local Alarm1 Channel"},
-        {4, 12, "2", "AlarmEvent", "[Event Stop]Local Alarm2 Channel"},
-        {4, 47, "z", "AlarmEvent", "[]IP Conflict"
-                                   "z"},
-        {4, 6, "", "AlarmEvent", "[Event Start]Video Split"},
-        {4, -12, "5", "AlarmEvent", "[]Local Alarm5 Channel"},
-        {4, -1, "5", "AlarmEvent", ""},
-        {5, 0, "anything", "RecordOperation", "[Record]Manual Record"},
-        {5, 3, "", "RecordOperation", "[Record]Unknow"},
-        {5, 4, "", "RecordOperation", ""},
-        {6, 0, "admin", "UserManager", "[Login]admin"},
-        {6, 1, "admin", "UserManager", "Logout"},
-        {7, 2, "PlayBack", "FileAccess", "[File Access]PlayBack"},
-        {7, 3, "x", "FileAccess", ""},
+        {1, 0, "Normal", "System", "[Shut Down] Normal"},
+        {1, 1, "TimeChanged", "System", "[Time Changed] Check Time"},
+        {1, 1, "other", "System", "[Time Changed] other"},
+        {1, 3, "ignored", "System", "Recover Time"},
+        {1, 4, "ServerError", "System", "[NTP] Server Error"},
+        {1, 5, "All", "System", "[Clear Log] All"},
+        {1, 6, "User", "System", ""},
+        {1, 11, "Ok", "System", "[Save System State] OK"},
+        {1, 12, "x", "System", ""},
+        {2, 0, "NetDNS", "Configuration", "[Save Config] DNS"},
+        {2, 0, "NetDNS2", "Configuration", "[Save Config] NetDNS2"},
+        {2, 0, "netdns", "Configuration", "[Save Config] netdns"},
+        {2, 0, "BlindDetect", "Configuration", "[Save Config] Camera Masking"},
+        {2, 0, "GUISet", "Configuration", "[Save Config] GUI"},
+        {2, 0, "TranCommData", "Configuration", "[Save Config] Serial Data Channel"},
+        {2, 0, "Custom", "Configuration", "[Save Config] Custom"},
+        {2, 1, "NetDNS", "Configuration", ""},
+        {3, 2, "x", "Storage", "Disk Full"},
+        {3, 4, "x", "Storage", "[Disk Error] x"},
+        {4, 36, "1", "Alarm Events", "[] Local Alarm, channel 1"},
+        {4, 12, "2", "Alarm Events", "[Event Stop] Local Alarm, channel 2"},
+        {4, 47, "z", "Alarm Events", "[] IP Conflict z"},
+        {4, 6, "", "Alarm Events", "[Event Start] Video Split"},
+        {4, -12, "5", "Alarm Events", "[] Local Alarm, channel 5"},
+        {4, -1, "5", "Alarm Events", ""},
+        {5, 0, "anything", "Recording", "[Record] Manual Record"},
+        {5, 3, "", "Recording", "[Record] Unknown"},
+        {5, 4, "", "Recording", ""},
+        {6, 0, "admin", "Accounts", "[Login] admin"},
+        {6, 1, "admin", "Accounts", "Logout"},
+        {7, 2, "PlayBack", "Files", "[File Access] Playback"},
+        {7, 3, "x", "Files", ""},
     };
     for (const Case& c : cases) {
         // A code without a row right after one with a row keeps nothing.
@@ -104,6 +105,30 @@ TEST_F(LogTextsTest, TranslateLogInfoTable)
         tab.translateLogInfo(c.category, c.status, QString::fromUtf8(c.info));
         EXPECT_EQ(tab.typeText(), QString::fromUtf8(c.type)) << c.category << "/" << c.status;
         EXPECT_EQ(tab.remarkText(), QString::fromUtf8(c.remark)) << c.category << "/" << c.status << " " << c.info;
+    }
+
+    // The object of an entry: a user only for an account's entry; what any
+    // other entry is about stands in its remark, in words.
+    const struct {
+        int category;
+        int status;
+        const char* info;
+        const char* object;
+        const char* remark;
+        const char* user;
+    } objects[] = {
+        {2, 0, ":Main", "Encode", "[Save Config] Encoding (Main Stream)", ""},
+        {2, 0, ":Extra", "Encode", "[Save Config] Encoding (Extra Stream)", ""},
+        {3, 0, "ReadWrite", "ReadWrite", "[Set Driver] Read/Write", ""},
+        {1, 0, "1", "Normal", "[Shut Down] Normal", ""},
+        {1, 10, "", "&Update host ip", "[NAT Server] Host Address Updated", ""},
+        {6, 0, "Userislocked!", "admin", "[Login] The user is locked!", "admin"},
+        {7, 2, "Download", "Download", "[File Access] Download", ""},
+    };
+    for (const auto& o : objects) {
+        tab.translateLogInfo(o.category, o.status, QString::fromUtf8(o.info), QString::fromUtf8(o.object));
+        EXPECT_EQ(tab.remarkText(), QString::fromUtf8(o.remark)) << o.object;
+        EXPECT_EQ(tab.userText(), QString::fromUtf8(o.user)) << o.object;
     }
 }
 
@@ -373,10 +398,11 @@ TEST_F(DeviceLogTabTest, OneOfEachKindReadsAsTheTable)
         const char* user;
     };
     const Row expected[] = {
-        {6, "SystemManager", "[NTP]Server Error", ""},
-        {14, "ConfigOperation", "[Save Config]:Main", "Encode"},
-        {21, "AlarmEvent", "[Event Stop]Motion Detect3 Channel", ""},
-        {24, "UserManager", "[Login]Userislocked!", "admin"},
+        {6, "System", "[NTP] Server Error", ""},
+        {14, "Configuration", "[Save Config] Encoding (Main Stream)", ""},
+        {15, "Storage", "[Set Driver] Read/Write", ""},
+        {21, "Alarm Events", "[Event Stop] Motion Detect, channel 3", ""},
+        {24, "Accounts", "[Login] The user is locked!", "admin"},
     };
     for (const Row& r : expected) {
         EXPECT_EQ(cell(m, r.row - 1, 0), QString::number(r.row));

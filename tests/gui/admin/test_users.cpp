@@ -182,7 +182,7 @@ TEST_F(UsersPageTest, AddingUsersUpToFiveCards)
     draft->lineEditPassword->setText(QStringLiteral("pw"));
     draft->lineEditConfirmPsw->setText(QStringLiteral("pw"));
     draft->toolButtonOK->click();
-    EXPECT_EQ(tip(), QStringLiteral("the user was exist"));
+    EXPECT_EQ(tip(), QStringLiteral("The user exists already"));
     EXPECT_EQ(list->newUserCard(), draft);
     draft->toolButtonCancel->click();
 
@@ -220,15 +220,15 @@ TEST_F(UsersPageTest, RenamesPasswordsAndTheNameRule)
     op->lineEditName->setText(QStringLiteral("a"));
     QTest::keyClicks(op->lineEditName, QStringLiteral("/b"));
     EXPECT_EQ(op->lineEditName->text(), QStringLiteral("ab"));
-    EXPECT_TRUE(tip().startsWith(QStringLiteral("user name can not contain"))) << tip().toStdString();
+    EXPECT_TRUE(tip().startsWith(QStringLiteral("A user name cannot contain"))) << tip().toStdString();
     op->lineEditName->setText(QStringLiteral("&x"));
     EXPECT_EQ(op->lineEditName->text(), QStringLiteral("ab"));
-    EXPECT_EQ(tip(), QStringLiteral("user name an not begin with &"));
+    EXPECT_EQ(tip(), QStringLiteral("A user name cannot begin with &"));
 
     // The name of another user: refused, texts restored, still editing.
     op->lineEditName->setText(QStringLiteral("operator2"));
     op->toolButtonOK->click();
-    EXPECT_EQ(tip(), QStringLiteral("the user was exist"));
+    EXPECT_EQ(tip(), QStringLiteral("The user exists already"));
     EXPECT_EQ(op->lineEditName->text(), QStringLiteral("operator"));
     EXPECT_TRUE(op->isEditMode());
 
@@ -286,9 +286,10 @@ TEST_F(UsersPageTest, RightsDialogShowsTheMaskAndOkStoresTenBits)
         dlg->selectAll()->setChecked(true);
         dlg->okButton()->click();
     });
-    EXPECT_TRUE(tip().startsWith(QStringLiteral("User edit error!"))) << tip().toStdString();
+    const QString prefix = QStringLiteral("The user could not be changed (error ");
+    EXPECT_TRUE(tip().startsWith(prefix) && tip().endsWith(QLatin1Char(')'))) << tip().toStdString();
     bool number = false;
-    EXPECT_LT(tip().mid(QStringLiteral("User edit error!").size()).toInt(&number), 0) << tip().toStdString();
+    EXPECT_LT(tip().mid(prefix.size()).chopped(1).toInt(&number), 0) << tip().toStdString();
     EXPECT_TRUE(number) << tip().toStdString();
     EXPECT_EQ(op->userInfo().Right, 1u << 5);
 

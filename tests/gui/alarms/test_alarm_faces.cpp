@@ -106,8 +106,8 @@ TEST_F(AlarmFacesTest, ListsFollowTheBatchesAndCutOutsStayInsideTheFrame)
     ASSERT_TRUE(right.setFaceData(4, faces.data(), frame.data(), w, h, 1));
     ASSERT_TRUE(waitFor([&] { return right.list()->count() == 3 && left.list()->count() == 4; }));
     EXPECT_EQ(right.maxShowFaceInfoNum(), 3);
-    EXPECT_EQ(right.list()->item(0)->text(), "Female 22");
-    EXPECT_EQ(right.list()->item(1)->text(), "Male 21");
+    EXPECT_EQ(right.list()->item(0)->text(), "Female, 22");
+    EXPECT_EQ(right.list()->item(1)->text(), "Male, 21");
     EXPECT_FALSE(right.list()->item(0)->icon().isNull());
     // A batch of 30 and a batch without ages change nothing.
     right.SetAllAiFaceInfo(30, records(faces), QByteArray(), w, h);
@@ -115,12 +115,12 @@ TEST_F(AlarmFacesTest, ListsFollowTheBatchesAndCutOutsStayInsideTheFrame)
     for (auto& f : ageless)
         f.CV_Attribute_age = 0;
     right.SetAllAiFaceInfo(3, records(ageless), QByteArray(), w, h);
-    EXPECT_EQ(right.list()->item(0)->text(), "Female 22");
+    EXPECT_EQ(right.list()->item(0)->text(), "Female, 22");
     // The next batch's first face takes the top row.
     right.SetAllAiFaceInfo(1, records(faces), QByteArray(), w, h);
     ASSERT_EQ(right.list()->count(), 3);
-    EXPECT_EQ(right.list()->item(0)->text(), "Female 20");
-    EXPECT_EQ(right.list()->item(1)->text(), "Female 22");
+    EXPECT_EQ(right.list()->item(0)->text(), "Female, 20");
+    EXPECT_EQ(right.list()->item(1)->text(), "Female, 22");
 
     // Each row keeps its own picture: a later frame shows in the new row
     // only, not in the rows cut out of the frame before.

@@ -207,11 +207,11 @@ TEST_F(AlarmPagesTest, AlarmsOfASimulatedDeviceAreFilteredListedSoundedAndProces
     sim.command("alarm Gate 0 5 0");
     ASSERT_TRUE(waitFor([&] { return alarms()->rowCount() == 1; }));
     EXPECT_EQ(cell(0, AlarmColNumber), "1");
-    EXPECT_EQ(cell(0, AlarmColStatus), "Unprocess");
+    EXPECT_EQ(cell(0, AlarmColStatus), "Unprocessed");
     EXPECT_EQ(alarms()->item(0, AlarmColStatus)->foreground().color(), QColor(Qt::white));
     EXPECT_EQ(alarms()->item(0, AlarmColStatus)->background().color(), QColor(200, 0, 0));
     EXPECT_TRUE(cell(0, AlarmColType).startsWith("Video Loss")) << cell(0, AlarmColType).toStdString();
-    EXPECT_TRUE(cell(0, AlarmColType).contains("Happen"));
+    EXPECT_TRUE(cell(0, AlarmColType).endsWith(": started"));
     EXPECT_EQ(cell(0, AlarmColDevice), "Gate");
     EXPECT_EQ(cell(0, AlarmColChannel), "1");
     EXPECT_EQ(sounds(), QStringList({"playSound(lost.wav)"}));
@@ -238,7 +238,7 @@ TEST_F(AlarmPagesTest, AlarmsOfASimulatedDeviceAreFilteredListedSoundedAndProces
     emit list->table()->doubleClicked(alarms()->index(0, AlarmColType));
     EXPECT_EQ(list->countButton()->text(), "2/4");
     emit list->table()->doubleClicked(status);
-    EXPECT_EQ(cell(0, AlarmColStatus), "Unprocess");
+    EXPECT_EQ(cell(0, AlarmColStatus), "Unprocessed");
     EXPECT_EQ(list->countButton()->text(), "3/4");
     list->countButton()->click();
     EXPECT_EQ(list->countButton()->text(), "0/4");

@@ -1,6 +1,7 @@
 // The about box: values from the version record, empty rows hidden, the
 // home page as an escaped link, the skin's logo.
 #include "app/CAboutDialog.h"
+#include "shell/LocaleTexts.h"
 #include "app/SkinLoader.h"
 
 #include "GuiResources.h"
@@ -46,13 +47,15 @@ TEST(AboutDialog, ShowsTheVersionRecord)
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowContextHelpButtonHint);
     EXPECT_EQ(label(dialog, "labelName")->text(), "Ostrel");
     EXPECT_EQ(label(dialog, "labelVersion")->text(), "V2.5.7.9.11");
-    EXPECT_EQ(label(dialog, "labelReleaseDate")->text(), "20240506");
+    // The date in the language's form, never the file's "20240506".
+    EXPECT_EQ(label(dialog, "labelReleaseDate")->text(), QLocale().toString(QDate(2024, 5, 6), LocaleTexts::dateFormat()));
+    EXPECT_EQ(dialog.windowTitle(), "About");
     EXPECT_EQ(label(dialog, "labelEmail")->text(), "support@ostrel.invalid");
     EXPECT_TRUE(label(dialog, "labelEmail")->textInteractionFlags() & Qt::TextSelectableByMouse);
     EXPECT_EQ(label(dialog, "labelHomePage")->text(), "<a href=\"http://127.0.0.1/ostrel\">http://127.0.0.1/ostrel");
     EXPECT_TRUE(label(dialog, "labelHomePage")->openExternalLinks());
     EXPECT_EQ(label(dialog, "label")->text(), "Name:");
-    EXPECT_EQ(label(dialog, "labelHomePageTag")->text(), "HomePage:");
+    EXPECT_EQ(label(dialog, "labelHomePageTag")->text(), "Home Page:");
     EXPECT_FALSE(label(dialog, "labelLogo")->pixmap(Qt::ReturnByValue).isNull());
     dialog.show();
     for (const char* name : {"labelVersion", "labelReleaseDate", "labelEmail", "labelHomePage", "labelName"})

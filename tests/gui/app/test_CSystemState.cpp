@@ -59,7 +59,7 @@ TEST_F(SystemStateTest, FiguresFromSamples)
     m_state->applySample(sample(11000, 7000, 4, 1030, 4100, 1572864));
     EXPECT_EQ(m_state->processCpuText(), "   50%");
     EXPECT_EQ(m_state->systemCpuText(), "   30%");
-    EXPECT_EQ(m_state->memoryText(), "   1MB");
+    EXPECT_EQ(m_state->memoryText(), "   1 MB");
 
     // a process figure above 100 shows 0
     m_state->applySample(sample(12000, 20000, 1, 1030, 4200, 1572864));
@@ -107,5 +107,5 @@ TEST_F(SystemStateTest, ReadsProc)
     EXPECT_GT(s.systemTotalTicks, s.systemBusyTicks);
     // the timer shows real figures after its first period
     QTRY_VERIFY_WITH_TIMEOUT(!m_state->memoryText().isEmpty(), 5000);
-    EXPECT_TRUE(m_state->memoryText().endsWith("MB"));
+    EXPECT_TRUE(m_state->memoryText().endsWith(" MB"));
 }

@@ -298,8 +298,9 @@ TEST_F(ClientLogWithoutUserTest, TheFailureBoxShowsInTheGuiThread)
     CSqlLogManager::setFailureBoxEnabled(false);
     EXPECT_TRUE(log->openFailed());
     EXPECT_EQ(shown->thread(), QCoreApplication::instance()->thread());
-    EXPECT_EQ(shown->windowTitle(), QStringLiteral("Cannot open database"));
-    EXPECT_TRUE(shown->text().startsWith(QStringLiteral("Unable to establish a database connection.")));
-    EXPECT_EQ(shown->standardButtons(), QMessageBox::Cancel);
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("Cannot open the client log"));
+    // An operator's message: what failed and what follows, no build hints.
+    EXPECT_TRUE(shown->text().startsWith(QStringLiteral("The client log (logs.db) could not be opened.")));
+    EXPECT_EQ(shown->standardButtons(), QMessageBox::Ok);
     shown->close();
 }

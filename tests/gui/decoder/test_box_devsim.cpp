@@ -171,7 +171,7 @@ TEST_F(DecoderBoxTest, TenDigitalOutputs)
     ASSERT_TRUE(box.setDecoder(big));
     ASSERT_EQ(box.windowCount(), 16);
     for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(box.cellText(i), i < 10 ? "Not Configured" : "UnEnable") << i;
+        EXPECT_EQ(box.cellText(i), i < 10 ? "Not Configured" : "Disabled") << i;
     auto channel = cameraChannel(0);
     ASSERT_TRUE(dropOnWidget(cell(box, 12), channel.get()));
     EXPECT_EQ(tip(), "Set channel failed, check channel is exist.");
@@ -180,7 +180,7 @@ TEST_F(DecoderBoxTest, TenDigitalOutputs)
 
     // A decoder that is not there.
     EXPECT_FALSE(box.setDecoder(9999));
-    EXPECT_EQ(tip(), "The device's id is not existing!Please delete this PreProgram and add the device again!");
+    EXPECT_EQ(tip(), "The device no longer exists. Delete this scheme and add the device again.");
 }
 
 // The decoder tree offers decoders only: a network recorder with digital

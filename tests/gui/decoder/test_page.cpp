@@ -466,7 +466,7 @@ TEST_F(PageTest, DecoderMenuOffersDeleteOnlyOnTheWallInEditMode)
     menu = page.buildDecoderMenu(9, 0);
     menu->actions().at(0)->trigger();
     delete menu;
-    EXPECT_EQ(tip(), "The device's id is not existing!Please delete this PreProgram and add the device again!");
+    EXPECT_EQ(tip(), "The device no longer exists. Delete this scheme and add the device again.");
     ASSERT_NE(page.displayBox(), nullptr);
     EXPECT_FALSE(page.displayBox()->isVisible());
 }

@@ -332,7 +332,7 @@ TEST(CEventLinkageWidget, ListsPtzAndSwitches)
     QComboBox* record = w.recordList();
     ASSERT_EQ(record->count(), 4);
     EXPECT_EQ(record->itemText(0), "Channel 1");
-    EXPECT_EQ(record->itemText(2), "Channel 3 Enable");
+    EXPECT_EQ(record->itemText(2), "Channel 3 (on)");
     EXPECT_TRUE(w.findChild<QComboBox*>("comboBoxAlarmOutChannel")->isHidden());
     EXPECT_EQ(w.alarmOutList()->count(), 0);
     EXPECT_EQ(w.ptzList()->itemText(0), "Channel 1-None");
@@ -345,7 +345,7 @@ TEST(CEventLinkageWidget, ListsPtzAndSwitches)
     // Record item 2 ticked; PTZ item 2 preset 5 typed.
     record->setCurrentIndex(1);
     w.recordEnable()->setChecked(true);
-    EXPECT_EQ(record->itemText(1), "Channel 2 Enable");
+    EXPECT_EQ(record->itemText(1), "Channel 2 (on)");
     record->setCurrentIndex(2);
     w.recordEnable()->setChecked(false);
     w.ptzList()->setCurrentIndex(1);
@@ -461,6 +461,9 @@ TEST(CEventLinkageWidget, ListsStopAtTheBlocksRoom)
     EXPECT_EQ(w.recordList()->count(), 128);
     EXPECT_EQ(w.alarmOutList()->count(), 128);
     EXPECT_EQ(w.ptzList()->count(), 64);
+    // An alarm output is named as one, never as a video channel.
+    EXPECT_EQ(w.alarmOutList()->itemText(127), "Alarm Output 128");
+    EXPECT_EQ(w.recordList()->itemText(127), "Channel 128");
     w.alarmOutDelay()->setText("10");
     w.recordDelay()->setText("10");
     const QByteArray tail = block.mid(CEventLinkageWidget::Schedule);

@@ -149,10 +149,10 @@ TEST_F(ExceptionTest, DeviceClickReadsAbilityThenExceptionRoundTrip)
     QComboBox* channels = page->recordChannels();
     ASSERT_FALSE(channels->isHidden());
     ASSERT_EQ(channels->count(), 4);
-    EXPECT_EQ(channels->itemText(2), "Channel 3 Enable");
+    EXPECT_EQ(channels->itemText(2), "Channel 3 (on)");
     channels->setCurrentIndex(1);
     page->findChild<QCheckBox*>("checkBoxEnableRecord")->setChecked(true);
-    EXPECT_EQ(channels->itemText(1), "Channel 2 Enable");
+    EXPECT_EQ(channels->itemText(1), "Channel 2 (on)");
     clearTip();
     press(page, "Apply");
     ASSERT_TRUE(waitFor([] { return tip() == "Exception Save Config Success"; }));
@@ -432,7 +432,7 @@ TEST_F(AlarmInputTest, LinkageChecksAndSavesTheShownEntry)
     l->recordDelay()->setText("10");
     l->recordList()->setCurrentIndex(1);
     l->recordEnable()->setChecked(true);
-    EXPECT_EQ(l->recordList()->itemText(1), "Channel 2 Enable");
+    EXPECT_EQ(l->recordList()->itemText(1), "Channel 2 (on)");
     l->ptzList()->setCurrentIndex(1);
     l->ptzAction()->setCurrentIndex(1);
     l->ptzParam()->clear();

@@ -117,7 +117,7 @@ TEST_F(DevConfigProgram, ExportAndImportSayHowTheyWent)
     ASSERT_TRUE(program->clickUntilChanged(origin + QPoint(787, 172), area(0, 60, 1080, 660))) << "no tool manager";
     ASSERT_TRUE(program->clickUntilChanged(origin + QPoint(496, 91), area(0, 60, 1080, 660))) << "no other functions";
 
-    // "ExportConfig" into a folder: the file holds what the device answered.
+    // "Export Config" into a folder: the file holds what the device answered.
     ASSERT_TRUE(program->chooseInFileDialog(origin + QPoint(628, 328), exported)) << "no folder chosen";
     ASSERT_TRUE(program->waitForTip(QStringLiteral("Export Config Success!")))
         << program->tipTexts().join('|').toStdString();
@@ -129,7 +129,7 @@ TEST_F(DevConfigProgram, ExportAndImportSayHowTheyWent)
     EXPECT_TRUE(file.readAll().startsWith("[device]\nname=Recorder\n"));
     const long long writes = sim.stat("Recorder", "config_writes");
 
-    // "ImportConfig" of that file: sent to the device.
+    // "Import Config" of that file: sent to the device.
     ASSERT_TRUE(program->chooseInFileDialog(origin + QPoint(405, 328), file.fileName())) << "no file chosen";
     EXPECT_TRUE(program->waitForTip(QStringLiteral("Import Config Success!")))
         << program->tipTexts().join('|').toStdString();

@@ -471,7 +471,7 @@ TEST_F(RemoteDialogTest, ProtocolChoicesFromTheRecorder)
     EXPECT_EQ(items(combo("comboBoxProtocol1")), (QStringList{"NETIP", "ONVIF", "MAC", "All"}));
     EXPECT_TRUE(child<QToolButton>(dlg, "toolButtonNetCommonConfig")->isVisibleTo(dlg));
     combo("comboBoxProtocol")->setCurrentIndex(3);
-    EXPECT_EQ(child<QLabel>(dlg, "labelIPAddress")->text(), "SeriesID");
+    EXPECT_EQ(child<QLabel>(dlg, "labelIPAddress")->text(), "Serial No.");
     for (const char* name : {"lineEditPortNum", "labelPortNum", "comboBoxProtocol1", "toolButtonSearch", "tableViewDevice"})
         EXPECT_FALSE(dlg->findChild<QWidget*>(QLatin1String(name))->isVisibleTo(dlg)) << name;
     combo("comboBoxProtocol")->setCurrentIndex(0);

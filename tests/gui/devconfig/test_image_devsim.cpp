@@ -597,8 +597,8 @@ TEST_F(CameraPageTest, ExposureListTimesAndRows)
     CBlockView(&block).setI32(16932, 30000);
     fillCamera(block);
     auto* mode = child<QComboBox>("comboBoxExposureMode");
-    EXPECT_EQ(items(mode), (QStringList{"Auto", "HandOper_1/25", "HandOper_1/50", "HandOper_1/100"}));
-    EXPECT_EQ(mode->currentText(), "HandOper_1/50");
+    EXPECT_EQ(items(mode), (QStringList{"Auto", "Manual 1/25", "Manual 1/50", "Manual 1/100"}));
+    EXPECT_EQ(mode->currentText(), "Manual 1/50");
     EXPECT_FALSE(child<QLineEdit>("lineEditExposureModeTimeLower")->isVisibleTo(camera));
     EXPECT_EQ(child<QLineEdit>("lineEditExposureModeTimeLower")->text(), "50.000");
     EXPECT_EQ(child<QLineEdit>("lineEditExposureModeTimeUpper")->text(), "50.000");
@@ -615,7 +615,7 @@ TEST_F(CameraPageTest, ExposureListTimesAndRows)
     CBlockView(&block).setI32(23228, 6);
     fillCamera(block);
     EXPECT_EQ(mode->count(), 1 + CCameraParamConfig::kMaxExposureTimes);
-    EXPECT_TRUE(items(mode).contains("HandOper_0"));
+    EXPECT_TRUE(items(mode).contains("Manual 0"));
     EXPECT_EQ(items(child<QComboBox>("comboBoxFisheyeSecene")), (QStringList{"ORIG"}));
     EXPECT_EQ(child<QComboBox>("comboBoxFisheyeSecene")->currentData().toInt(), 3);
     EXPECT_EQ(child<QComboBox>("comboBoxFisheyeApp")->currentText(), "Wall");

@@ -437,11 +437,11 @@ TEST_F(NetServiceTest, IpFilterChecksListsAndSavesBothListsPacked)
         const char* text;
         const char* tip;
     } steps[] = {
-        {0, "", "Please input IpAdress"},
-        {0, "127.0.0.1", "IP is HostIP!"},
+        {0, "", "Enter an IP address"},
+        {0, "127.0.0.1", "That is the device's own IP address!"},
         {0, "127.0.0.7", ""},
-        {1, "127.0.0.7", "IP is existed in BannedList !"},
-        {0, "127.0.0.8", "IP is existed in TrustList !"},
+        {1, "127.0.0.7", "The IP address is in the block list!"},
+        {0, "127.0.0.8", "The IP address is in the trusted list!"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.text);
@@ -528,7 +528,7 @@ TEST_F(NetServiceTest, WifiSearchChoiceAndGatewayCheck)
     ASSERT_TRUE(waitFor([&] { return rows() == 3; }, 15000));
     EXPECT_EQ(columnTexts(table, 0), QStringList({"Home", "Office", "Lab"}));
     EXPECT_EQ(columnTexts(table, 1), QStringList({"WPA2PSK", "WPA2PSK", "WPA2PSK"}));
-    EXPECT_EQ(columnTexts(table, 2), QStringList({"Excellent", "VeryGood", "Good"}));
+    EXPECT_EQ(columnTexts(table, 2), QStringList({"Excellent", "Very Good", "Good"}));
     auto clickRow = [&](int row) {
         const QModelIndex index = table->model()->index(row, 0);
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(index).center());
@@ -542,7 +542,7 @@ TEST_F(NetServiceTest, WifiSearchChoiceAndGatewayCheck)
     press(page, "Search");
     ASSERT_TRUE(waitFor([&] { return columnTexts(table, 0).value(0) == "Far"; }, 15000));
     EXPECT_EQ(page->chosenPoint(), -1);
-    EXPECT_EQ(columnTexts(table, 2), QStringList({"NoSignal", "NoSignal", "Low"}));
+    EXPECT_EQ(columnTexts(table, 2), QStringList({"No Signal", "No Signal", "Weak"}));
     auto* keyType = child<QComboBox>(page, "comboBoxKeyType");
     EXPECT_FALSE(keyType->isVisibleTo(page));
     clickRow(2);
@@ -555,7 +555,7 @@ TEST_F(NetServiceTest, WifiSearchChoiceAndGatewayCheck)
     const long long before = writes();
     clearTip();
     page->onSaveConfig();
-    EXPECT_EQ(tip(), "SetGatewayFailed!");
+    EXPECT_EQ(tip(), "Setting the gateway failed!");
     settleConfiguration(box);
     EXPECT_EQ(writes(), before);
     gateway->setText(QStringLiteral("127.0.10.9"));

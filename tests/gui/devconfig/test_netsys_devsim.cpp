@@ -228,10 +228,10 @@ TEST_F(NetSysTest, TcpIpChecksStopTheSaveWithTheirTips)
         const char* gateway;
         const char* tip;
     } cases[] = {
-        {"8000", "8000", nullptr, "TCP Port and Http Port Conflict"},
+        {"8000", "8000", nullptr, "TCP Port and Http Port are the same"},
         {"34568", "80", nullptr, "Port Conflict"},
         {"34567", "34570", nullptr, "Port Conflict"},
-        {"34567", "554", nullptr, "Http Port and RTSP Port Conflict"},
+        {"34567", "554", nullptr, "Http Port and RTSP Port are the same"},
         {"34567", "80", "127.0.0", "Gateway address error"},
     };
     const long long writesBefore = writes("Box");
@@ -625,7 +625,7 @@ TEST_F(VersionTest, ShowsWhatTheDeviceSays)
     auto* page = open<CSystemVersion>(30);
     ASSERT_TRUE(page && ready(page));
     EXPECT_EQ(child<QLabel>(page, "labelRecordChansInfo")->text(), "8");
-    EXPECT_EQ(child<QLabel>(page, "labelRunStatusInfo")->text(), "184");
+    EXPECT_EQ(child<QLabel>(page, "labelRunStatusInfo")->text(), "184 h");
     EXPECT_EQ(child<QLabel>(page, "labelNatStatus")->text(), "x/Connected");
     EXPECT_EQ(child<QLabel>(page, "labelVersionInfo")->text(), "V4.02.R11");
     // An empty text at 504: the configuration target's cloud serial.
@@ -903,13 +903,13 @@ TEST_F(MaintainTest, LocalUpgradeChecksTheFileAndEndsOnTheStartPanel)
     QLineEdit* path = field(page, "lineEditFilePath");
     clearTip();
     page->onBtnLocalUpgradeUpgrade();
-    EXPECT_EQ(tip(), "Please select a upgrade file!");
+    EXPECT_EQ(tip(), "Please select an upgrade file!");
     path->setText(dir.filePath("none.bin"));
     page->onBtnLocalUpgradeUpgrade();
     EXPECT_EQ(tip(), "The upgrade file does not exist!");
     path->setText(QString(600, QLatin1Char('a')));
     page->onBtnLocalUpgradeUpgrade();
-    EXPECT_EQ(tip(), "The upgrade filepath is too long!");
+    EXPECT_EQ(tip(), "The path of the upgrade file is too long!");
 
     auto firmware = [&](const char* name, const QByteArray& head) {
         const QString file = dir.filePath(name);

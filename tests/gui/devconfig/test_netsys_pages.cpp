@@ -216,8 +216,8 @@ TEST_F(PageTest, UpgradeGroupFollowsTheFirmwareAndTheOnlineCheck)
         {"HI3518E_72K41M_T85", 27, 0, 0, 0, "", "", true, nullptr, false},
         {"hi3518e_72k41m_t85", 26, 0, 0, 0, "", "", true, nullptr, false},
         {"X", 26, 1, 0, 2, "2015-01-10", "NAME_V1.2", true, "Online Failed", false},
-        {"X", 26, 1, 1, 0, "2015-01-10", "NAME_V1.2", true, "Online Version New", false},
-        {"X", 26, 1, 1, 2, "2014-09-26", "NAME_V1.2", true, "Online Version New", false},
+        {"X", 26, 1, 1, 0, "2015-01-10", "NAME_V1.2", true, "The newest version is installed", false},
+        {"X", 26, 1, 1, 2, "2014-09-26", "NAME_V1.2", true, "The newest version is installed", false},
         {"X", 26, 1, 1, 2, "2015-01-10", "NAME_V1.2", true, "V1.2", true},
         {"X", 26, 1, 1, 2, "2015-01-10", "PLAINNAME", true, "PLAINNAME", true},
     };
@@ -309,7 +309,7 @@ TEST_F(PageTest, BrowsedUpgradePathsAreBounded)
     path->setText("kept");
     FancyMessageBox::instance()->setText(QString());
     page.onBtnLocalUpgradeBrowse();
-    EXPECT_EQ(FancyMessageBox::instance()->text(), "The upgrade filepath is too long!");
+    EXPECT_EQ(FancyMessageBox::instance()->text(), "The path of the upgrade file is too long!");
     EXPECT_EQ(path->text(), "kept");
     chosen.chop(1);
     page.onBtnLocalUpgradeBrowse();

@@ -170,7 +170,7 @@ TEST_F(StorageTest, RecordChecksBeforeASave)
         const char* length;
         const char* tip;
     };
-    for (const Case& c : {Case{"0", "record length can't  equal zero"}, Case{"", "record length can't empty"}}) {
+    for (const Case& c : {Case{"0", "The record length cannot be zero"}, Case{"", "Enter the record length"}}) {
         page->recordLength()->setText(QString::fromLatin1(c.length));
         clearTip();
         press(page, "Apply");

@@ -221,7 +221,7 @@ TEST_F(UsersTest, AddUserChecksAndResults)
     EXPECT_TRUE(shown->seen);
     EXPECT_EQ(title, "Add User Dlg");
     EXPECT_EQ(tips, QStringList({"The Password is not the same with the Confirm Password !",
-                                 "user name can not contain .[ ] %\\  can not begin with &, also can not be empty",
+                                 "A user name cannot be empty, contain . [ ] % \" or \\, or begin with &",
                                  "The User is Existing!"}));
     EXPECT_TRUE(okDisabledWhilePending);
     EXPECT_TRUE(otherDeviceIgnored);
@@ -342,7 +342,7 @@ TEST_F(UsersTest, GroupDialogAddsAndChanges)
     press(page, "AddGroup");
     EXPECT_TRUE(add->seen);
     EXPECT_EQ(addTitle, "Add Group Dlg");
-    EXPECT_EQ(refused, "group name can not contain .[ ] %\\   can not begin with &, also can not be empty");
+    EXPECT_EQ(refused, "A group name cannot be empty, contain . [ ] % \" or \\, or begin with &");
     EXPECT_EQ(tip(), "Add Group Success!");
     const QByteArray added = received(AddGroup);
     ASSERT_EQ(added.size(), kGroupSize);

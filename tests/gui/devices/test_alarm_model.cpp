@@ -45,26 +45,26 @@ TEST_F(AlarmModelTest, RowTexts)
 {
     const struct { int type; int status; int device; int channel; const char* typeText; const char* channelText; }
     cases[] = {
-        {2, 0, 0, 0, "Motion Detect Happen ", "1"},
-        {2, 1, 0, 3, "Motion Detect Stop", "4"},
-        {1, 0, 0, -1, "Exteranl Stop", ""},
-        {1, 1, 0, 0, "Exteranl Happen", "1"},
-        {0, 0, 0, 0, "Video Loss Happen ", "1"},
-        {4, 1, 0, 0, "Video Blind Stop", "1"},
-        {6, 0, 0, 0, "Disk Error Happen ", "1"},
+        {2, 0, 0, 0, "Motion Detect: started", "1"},
+        {2, 1, 0, 3, "Motion Detect: ended", "4"},
+        {1, 0, 0, -1, "External Alarm: ended", ""},
+        {1, 1, 0, 0, "External Alarm: started", "1"},
+        {0, 0, 0, 0, "Video Loss: started", "1"},
+        {4, 1, 0, 0, "Video Blind: ended", "1"},
+        {6, 0, 0, 0, "Disk Error: started", "1"},
         // Outside the tables: no table is read past its end.
-        {7, 0, 0, 0, "Unknown Happen ", "1"},
-        {-1, 0, 0, 0, "Unknown Happen ", "1"},
-        {2, 2, 0, 0, "Motion Detect Unknown", "1"},
-        {1, -3, 0, 0, "Exteranl Unknown", "1"},
+        {7, 0, 0, 0, "Unknown: started", "1"},
+        {-1, 0, 0, 0, "Unknown: started", "1"},
+        {2, 2, 0, 0, "Motion Detect: unknown state", "1"},
+        {1, -3, 0, 0, "External Alarm: unknown state", "1"},
         // The largest channel a device can name: its number, no overflow.
-        {2, 0, 0, 2147483647, "Motion Detect Happen ", "2147483648"},
+        {2, 0, 0, 2147483647, "Motion Detect: started", "2147483648"},
     };
     int r = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(r);
         models->onAlarmInfo(alarm(c.type, c.status, c.device, c.channel));
-        EXPECT_EQ(row(r), QStringList({QString::number(r + 1), "Unprocess", c.typeText, "2026-03-04 05:06:07", "",
+        EXPECT_EQ(row(r), QStringList({QString::number(r + 1), "Unprocessed", c.typeText, "2026-03-04 05:06:07", "",
                                        c.channelText}));
         QStandardItem* status = model(ModelAlarmInfo)->item(r, AlarmColStatus);
         EXPECT_FALSE(status->data(RoleAlarmProcessed).toBool());
@@ -131,7 +131,7 @@ TEST_F(AlarmModelTest, AnAlarmAnnouncedWhileAReceiverClearsTheListIsStillAdded)
     QSignalSpy spy(models, &CModelManager::updateUnprocessedAlarmNum);
     models->onAlarmInfo(alarm(1, 1, 0, 2));
     ASSERT_EQ(model(ModelAlarmInfo)->rowCount(), 1);
-    EXPECT_EQ(row(0), QStringList({"1", "Unprocess", "Exteranl Happen", "2026-03-04 05:06:07", "", "3"}));
+    EXPECT_EQ(row(0), QStringList({"1", "Unprocessed", "External Alarm: started", "2026-03-04 05:06:07", "", "3"}));
     EXPECT_EQ(models->unprocessedAlarmCount(), 1);
     EXPECT_EQ(lastCounts(spy), QList<int>({1, 1}));
 }

@@ -157,7 +157,7 @@ TEST_F(DevsimModelsTest, AlarmsOfADeviceFillTheAlarmList)
     };
     QStringList first = cells(0);
     EXPECT_EQ(first.takeAt(AlarmColTime).size(), 19);
-    EXPECT_EQ(first, QStringList({"1", "Unprocess", "Motion Detect Happen ", "Gate", "1"}));
+    EXPECT_EQ(first, QStringList({"1", "Unprocessed", "Motion Detect: started", "Gate", "1"}));
     EXPECT_EQ(alarms->item(0, AlarmColStatus)->background().color(), QColor(200, 0, 0));
     EXPECT_EQ(alarms->item(0, AlarmColStatus)->foreground().color(), QColor(Qt::white));
 
@@ -165,7 +165,7 @@ TEST_F(DevsimModelsTest, AlarmsOfADeviceFillTheAlarmList)
     sim.command("alarm Gate 0 1 0");
     ASSERT_TRUE(waitFor([&] {
         for (int r = 1; r < alarms->rowCount(); ++r) {
-            if (alarms->item(r, AlarmColType)->text() == "Exteranl Stop")
+            if (alarms->item(r, AlarmColType)->text() == "External Alarm: ended")
                 return true;
         }
         return false;

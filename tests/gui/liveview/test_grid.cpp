@@ -355,7 +355,7 @@ TEST(SurfaceTest, TheCentredTextStaysInsideTheCell)
     } cases[] = {
         {{120, 90}, QStringLiteral("GATE0001 - 1 - Main Stream")},
         {{200, 150}, QStringLiteral("GATE0001 - 1 - Main Stream")},
-        {{120, 90}, QStringLiteral("Unbinding Channel")},
+        {{120, 90}, QStringLiteral("No channel")},
         {{160, 120}, QStringLiteral("127.0.4.11:1")},
         {{120, 90}, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ")},
         {{640, 360}, QStringLiteral("Analog Channel")},
@@ -647,6 +647,33 @@ TEST(SplitBarTest, TheSplitInUseLooksApartFromTheButtonUnderThePointer)
         const auto fill = [](QAbstractButton* b) { return b->grab().toImage().pixelColor(2, 2); };
         EXPECT_NE(fill(inUse), fill(other)) << "the split in use is not filled";
         EXPECT_NE(fill(inUse), fill(hovered)) << "the button under the pointer looks like the split in use";
+        // The picture keeps its right and bottom edges inside the outline of
+        // the split in use.
+        const QImage picture(skinPath() + QStringLiteral("/buttons/split4.png"));
+        const QImage drawn = inUse->grab().toImage();
+        ASSERT_FALSE(picture.isNull());
+        const QRect at(QPoint((drawn.width() - picture.width()) / 2, (drawn.height() - picture.height()) / 2),
+                       picture.size());
+        // The picture's frame: its rightmost column and lowest row that
+        // carry the mark, drawn full length.
+        QRect mark;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qAlpha(picture.pixel(x, y)) > 200)
+                    mark |= QRect(x, y, 1, 1);
+        ASSERT_GT(mark.width(), picture.width() / 2);
+        EXPECT_GT(mark.right(), picture.width() - 4) << "the picture has no right edge";
+        EXPECT_GT(mark.bottom(), picture.height() - 4) << "the picture has no bottom edge";
+        int edge = 0, shown = 0;
+        for (int y = mark.top(); y <= mark.bottom(); ++y) {
+            ++edge;
+            shown += drawn.pixelColor(at.left() + mark.right(), at.top() + y) != fill(inUse) ? 1 : 0;
+        }
+        for (int x = mark.left(); x <= mark.right(); ++x) {
+            ++edge;
+            shown += drawn.pixelColor(at.left() + x, at.top() + mark.bottom()) != fill(inUse) ? 1 : 0;
+        }
+        EXPECT_EQ(shown, edge) << "the split picture loses its right or bottom edge";
         // It is outlined, though: the pointer is seen to rest on it.
         const QImage underPointer = hovered->grab().toImage();
         hovered->setAttribute(Qt::WA_UnderMouse, false);
@@ -807,7 +834,7 @@ TEST(FadingBarTest, SideBarWidensAndOpensThePanels)
     EXPECT_EQ(bar->geometry().right(), host.geometry().right());
     ASSERT_EQ(bar->items().size(), 2);
     EXPECT_EQ(bar->items().at(0)->text(), QStringLiteral("PTZ"));
-    EXPECT_EQ(bar->items().at(1)->text(), QStringLiteral("VideoColor"));
+    EXPECT_EQ(bar->items().at(1)->text(), QStringLiteral("Video Color"));
     bar->items().at(0)->setChecked(true);
     EXPECT_TRUE(SideBar::ptzPanel()->isVisible());
     SideBar::ptzPanel()->hide();

@@ -352,7 +352,7 @@ TEST_F(PageTest, SavedViewsByName)
     const long cam = addOnline("Cam", "cam1");
     makePage(FuncMonitorPage1);
     page->onViewSaved(QStringLiteral("Lobby"));
-    EXPECT_EQ(tip(), QStringLiteral("Edd view error,no video"));
+    EXPECT_EQ(tip(), QStringLiteral("The view was not added: no video is playing"));
     emit page->deviceTree()->realPlay(cam, 0, 0, 0);
     emit page->deviceTree()->realPlay(cam, 1, 0, 0);
     ASSERT_TRUE(waitFor([&] { return channelIn(0) == 0 && channelIn(1) == 1; }, 15000));
@@ -364,11 +364,11 @@ TEST_F(PageTest, SavedViewsByName)
         dialog.nameEdit()->setText(QStringLiteral("Lobby"));
         dialog.saveButton()->click();
     }
-    EXPECT_EQ(tip(), QStringLiteral("View is added success"));
+    EXPECT_EQ(tip(), QStringLiteral("View added"));
     ASSERT_EQ(added.size(), 1);
     const int viewId = added.at(0).at(0).toInt();
     page->onViewSaved(QStringLiteral("Lobby"));
-    EXPECT_EQ(tip(), QStringLiteral("Edd view error,name is exist"));
+    EXPECT_EQ(tip(), QStringLiteral("The view was not added: a view of that name exists"));
 
     // Restoring a split-9 view opens each entry in its own cell.
     Tamber_ProjectInfo view;
@@ -628,7 +628,7 @@ TEST_F(PageTest, DeviceCommandsAskAndRespectTheRights)
     QString question;
     answerNextDialog(Qt::Key_Escape, &question);
     page->onRebootDevice(cam);
-    EXPECT_TRUE(question.contains(QStringLiteral("Are you sure to restart device:Cam ?"))) << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("Restart the device Cam?"))) << question.toStdString();
     clickInNextDialog(QStringLiteral("No"));
     page->onRebootDevice(cam);
     settleDeviceControl();
@@ -880,7 +880,7 @@ TEST_F(PageTest, SnapshotDialogShowsTheFileAndKeepsItOnlyWhenSaved)
         seen = Seen();
         cell->snapshotButton()->click();
         ASSERT_TRUE(waitFor([&] { return !seen.path.isEmpty(); }, 15000));
-        EXPECT_EQ(seen.title, QStringLiteral("Capture Infomation"));
+        EXPECT_EQ(seen.title, QStringLiteral("Snapshot Information"));
         EXPECT_EQ(seen.channel, QStringLiteral("3"));
         EXPECT_EQ(seen.format, QStringLiteral("BMP"));
         EXPECT_EQ(seen.size, QStringLiteral("352*288"));

@@ -67,7 +67,7 @@ TEST_F(PlaybackTest, DeviceRowPlaysInTheActiveCellWhichTheControlsThenReach)
     searchOne(this, panel, rec, yesterday(10), yesterday(10, 29, 59));
     ASSERT_TRUE(rowsReach(1));
     // A 30-minute file of the device (a 512 kbit/s stream, sized in KiB).
-    EXPECT_EQ(list->model()->item(0, CPlaybackRecordList::ColLength)->text(), QStringLiteral("30 Minutes 109.9 MB"));
+    EXPECT_EQ(list->model()->item(0, CPlaybackRecordList::ColLength)->text(), QStringLiteral("30 min 109.9 MB"));
     const long long started = sim.stat("Rec", "streams_started");
     list->table()->selectRow(0);
     CPlaybackToolBtnPanel* tools = page->toolPanel();

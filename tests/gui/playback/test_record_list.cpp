@@ -19,10 +19,10 @@ TEST(RecordTexts, SizesDurationsAndTypes)
     for (const auto& s : sizes)
         EXPECT_EQ(CPlaybackRecordList::sizeText(s.first), QLatin1String(s.second)) << s.first;
     const std::pair<qint64, const char*> durations[] = {
-        {59, "59 Seconds"}, {60, "1 Minutes"}, {3599, "59 Minutes"}, {3600, "1 Hours"}, {7199, "1 Hours"}};
+        {59, "59 s"}, {60, "1 min"}, {3599, "59 min"}, {3600, "1 h"}, {7199, "1 h"}};
     for (const auto& d : durations)
         EXPECT_EQ(CPlaybackRecordList::durationText(d.first), QLatin1String(d.second)) << d.first;
-    EXPECT_EQ(CPlaybackRecordList::typeText(2), QStringLiteral("MotionAlarm"));
+    EXPECT_EQ(CPlaybackRecordList::typeText(2), QStringLiteral("Motion Alarm"));
     // A type the table does not know shows its number.
     EXPECT_EQ(CPlaybackRecordList::typeText(5), QStringLiteral("5"));
     EXPECT_EQ(CPlaybackRecordList::typeText(-1), QStringLiteral("-1"));
@@ -35,7 +35,7 @@ TEST_F(RecordListTest, RowShowsAndKeepsTheRecord)
     ASSERT_EQ(list.model()->rowCount(), 1);
     EXPECT_EQ(cell(0, CPlaybackRecordList::ColChannel), QStringLiteral("Channel 1"));
     EXPECT_EQ(cell(0, CPlaybackRecordList::ColType), QStringLiteral("Regular"));
-    EXPECT_EQ(cell(0, CPlaybackRecordList::ColLength), QStringLiteral("5 Minutes 12.3 MB"));
+    EXPECT_EQ(cell(0, CPlaybackRecordList::ColLength), QStringLiteral("5 min 12.3 MB"));
     EXPECT_EQ(cell(0, CPlaybackRecordList::ColBegin),
               QDateTime::fromSecsSinceEpoch(1700000000).toString(QStringLiteral("yyyy-MM-dd,hh:mm:ss")));
     const Tamber_RecordInfo back = list.recordOfRow(0);
@@ -172,7 +172,7 @@ TEST_F(RecordListTest, LengthCellShowsTheDownloadProgress)
     list.onUpdateDownloadFilesPos(7, 0, 3, QStringLiteral("f.h264"), QString(), 455);
     const QModelIndex cell = list.model()->index(0, CPlaybackRecordList::ColLength);
     EXPECT_EQ(cell.data(RoleProgress).toInt(), 455);
-    EXPECT_EQ(CItemProcessbarDelegate::cellText(cell.data().toString(), 455), QStringLiteral("5 Minutes 12.3 MB(45%)"));
+    EXPECT_EQ(CItemProcessbarDelegate::cellText(cell.data().toString(), 455), QStringLiteral("5 min 12.3 MB (45%)"));
     // The bar is green over 45 % of the cell.
     QImage image(400, 20, QImage::Format_ARGB32);
     image.fill(Qt::white);

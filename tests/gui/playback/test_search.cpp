@@ -102,7 +102,7 @@ TEST_F(PlaybackTest, MotionSearchOfTwoChannels)
     EXPECT_EQ(list->model()->rowCount(), 2 * each);
     int perChannel[2] = {0, 0};
     for (int r = 0; r < list->model()->rowCount(); ++r) {
-        EXPECT_EQ(list->model()->item(r, CPlaybackRecordList::ColType)->text(), QStringLiteral("MotionAlarm"));
+        EXPECT_EQ(list->model()->item(r, CPlaybackRecordList::ColType)->text(), QStringLiteral("Motion Alarm"));
         EXPECT_EQ(list->model()->item(r, CPlaybackRecordList::ColDevice)->text(), QStringLiteral("Rec"));
         const int ch = list->recordOfRow(r).Channel;
         ASSERT_TRUE(ch == 0 || ch == 3) << ch;

@@ -73,7 +73,7 @@ TEST_F(DeviceSetTest, OpensWithThirtySixUnconfiguredPlanChannels)
     ASSERT_EQ(tab.model()->rowCount(), 36);
     for (int row = 0; row < 36; ++row) {
         EXPECT_EQ(text(tab, row, 1), QStringLiteral("Plan Channel %1").arg(row + 1));
-        EXPECT_EQ(text(tab, row, 2), "UnConfig");
+        EXPECT_EQ(text(tab, row, 2), "Not Configured");
         EXPECT_EQ(tab.model()->item(row, 0)->data(CRecordPlanDeviceSetWidget::TagRole).toString(), "-1_-1");
     }
 }
@@ -103,7 +103,7 @@ TEST_F(DeviceSetTest, AddRemoveSaveAndReload)
     tab->onSetCurrentTableRow(1);
     emit tab->deviceTree()->addDeviceToRecordPlan(gate, 0, "Front door");
     EXPECT_EQ(tip(), "This device's id has added.");
-    EXPECT_EQ(text(*tab, 1, 2), "UnConfig");
+    EXPECT_EQ(text(*tab, 1, 2), "Not Configured");
     // A long name with a colon: kept whole in the row, stored cut to 63 bytes.
     const QString longName = QStringLiteral("Yard:") + QString(70, QChar(0x00e9));
     emit tab->deviceTree()->addDeviceToRecordPlan(gate, 1, longName);
@@ -158,7 +158,7 @@ TEST_F(DeviceSetTest, AddRemoveSaveAndReload)
     EXPECT_EQ(text(again, 0, 2), "Gate");
     EXPECT_EQ(text(again, 0, 3), "Channel 1:Front door");
     EXPECT_EQ(text(again, 1, 2), "Gate");
-    EXPECT_EQ(text(again, 2, 2), "UnConfig");
+    EXPECT_EQ(text(again, 2, 2), "Not Configured");
 
     // The Time Set tab lists the stored channels and saves a plan for real.
     CRecordPlanTimeSetWidget times;
@@ -203,7 +203,7 @@ TEST_F(DeviceSetTest, PressesPickTheCurrentRowAndTheMenuClearsIt)
     tab.model()->item(3, 0)->setData(QStringLiteral("5_1"), CRecordPlanDeviceSetWidget::TagRole);
     tab.model()->item(3, 2)->setText("Gate");
     tab.onRightClickedCommand(nullptr);
-    EXPECT_EQ(text(tab, 3, 2), "UnConfig");
+    EXPECT_EQ(text(tab, 3, 2), "Not Configured");
     EXPECT_EQ(tab.model()->item(3, 0)->data(CRecordPlanDeviceSetWidget::TagRole).toString(), "-1_-1");
 }
 
@@ -264,7 +264,7 @@ TEST_F(DeviceSetTest, OfflineDeviceIsRefused)
     tab.onSetCurrentTableRow(0);
     emit tab.deviceTree()->addDeviceToRecordPlan(id, 0, "Door");
     EXPECT_EQ(tip(), "Device is  not login,.And can not add.");
-    EXPECT_EQ(text(tab, 0, 2), "UnConfig");
+    EXPECT_EQ(text(tab, 0, 2), "Not Configured");
 }
 
 TEST(DeviceSetTile, ShowsBothNumbersAndIgnoresItsButton)

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QAbstractItemDelegate>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -131,6 +132,83 @@ public:
         painter->drawText(boundingRect(), Qt::AlignCenter, QStringLiteral("Gate:Channel1"));
     }
 };
+
+// A video cell's text as the idle cells drew it: white, over the light skin's
+// idle picture whose camera outline draws through the letters.
+class IdleCellText : public QWidget {
+public:
+    IdleCellText() { setFixedSize(300, 120); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(220, 226, 232));
+        painter.setPen(QPen(QColor(40, 110, 160), 4));
+        painter.drawRect(rect().adjusted(90, 30, -90, -30));
+        painter.drawEllipse(rect().center(), 25, 25);
+        QFont font = painter.font();
+        font.setPointSize(20);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("GATE0001 - CAM1"));
+    }
+};
+
+// A time ruler as it drew its day: on the same line as the hours, over the
+// middle one (or, `apart`, on a line of its own).
+class RulerWithDay : public QWidget {
+public:
+    explicit RulerWithDay(bool apart) : m_apart(apart) { setFixedSize(320, 40); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.setPen(Qt::black);
+        painter.drawText(130, m_apart ? 14 : 30, QStringLiteral("2026-12-14"));
+        for (int i = 0; i < 5; ++i)
+            painter.drawText(10 + i * 70, 30, QStringLiteral("%1:00").arg(8 + 2 * i));
+    }
+
+private:
+    bool m_apart;
+};
+
+// A small button whose only content is an icon: a cross in `ink` on a face of
+// `face`.
+QToolButton* crossButton(const QColor& ink, const QColor& face)
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(QPen(ink, 2));
+    p.drawLine(4, 4, 11, 11);
+    p.drawLine(4, 11, 11, 4);
+    p.end();
+    auto* b = new QToolButton;
+    b->setIcon(QIcon(pm));
+    b->setFixedSize(20, 20);
+    b->setStyleSheet(QStringLiteral("border: none; background: %1;").arg(face.name()));
+    return b;
+}
+
+// A drop-down list of groups, its highlighted entry in `selection` on
+// `highlight`.
+QComboBox* groupCombo(const char* highlight, const char* selection)
+{
+    auto* combo = new QComboBox;
+    combo->addItems({QStringLiteral("Default Group"), QStringLiteral("Hall"), QStringLiteral("Yard")});
+    combo->setCurrentIndex(1);
+    // As the skins give it: the box's selection colours draw its list's
+    // highlighted entry.
+    combo->setStyleSheet(QStringLiteral("QComboBox { color: #202020; background: #ffffff; "
+                                        "selection-background-color: %1; selection-color: %2; }")
+                             .arg(QLatin1String(highlight), QLatin1String(selection)));
+    return combo;
+}
 
 QTableView* tableOf(const QString& header, const QString& cell, const QString& style)
 {
@@ -272,7 +350,7 @@ TEST(LegibilityCheck, FindsEachDefectInTheDrawnPixels)
          {Kind::Contrast}},
         {"a cell a delegate paints itself, black on a dark table",
          [&](QWidget* w) {
-             QTableView* view = tableOf(QStringLiteral("Length"), QStringLiteral("30 Minutes"),
+             QTableView* view = tableOf(QStringLiteral("Length"), QStringLiteral("30 min"),
                                         QStringLiteral("QTableView { background: #262626; color: #e0e0e0; } "
                                                        "QHeaderView::section { background: #e0e0e0; color: #202020; }"));
              view->setItemDelegateForColumn(0, new BlackTextDelegate(view));
@@ -289,6 +367,29 @@ TEST(LegibilityCheck, FindsEachDefectInTheDrawnPixels)
              add(w, view);
          },
          {Kind::Cut}},
+        // A picture drawn through a text is no ink of the text: white on
+        // light grey stays unreadable over a blue outline.
+        {"a white cell text over a light idle picture that draws through it",
+         [&](QWidget* w) { add(w, new IdleCellText); },
+         {Kind::Contrast}},
+        // Two texts over each other: neither reads.
+        {"a ruler's day drawn over its middle hour", [&](QWidget* w) { add(w, new RulerWithDay(false)); },
+         {Kind::Overlap}},
+        {"a ruler's day on a line of its own", [&](QWidget* w) { add(w, new RulerWithDay(true)); }, {}},
+        // An icon alone must stand out as a mark (3:1), not merely be there.
+        {"a small button whose cross is faint on its face",
+         [&](QWidget* w) { add(w, crossButton(QColor(150, 150, 150), QColor(255, 255, 255))); },
+         {Kind::Empty}},
+        {"a small button whose cross stands out",
+         [&](QWidget* w) { add(w, crossButton(QColor(40, 48, 58), QColor(255, 255, 255))); },
+         {}},
+        // A drop-down list is read open, with its entry highlighted.
+        {"a drop-down list whose highlighted entry is dark on mid blue",
+         [&](QWidget* w) { add(w, groupCombo("#2763A8", "#26303A")); },
+         {Kind::Contrast}},
+        {"a drop-down list whose highlighted entry is white on dark blue",
+         [&](QWidget* w) { add(w, groupCombo("#1B467A", "#FFFFFF")); },
+         {}},
         {"a red label on a see-through plate over a light map",
          [&](QWidget* w) {
              auto* view = new QGraphicsView;
@@ -432,7 +533,7 @@ TEST(LegibilityCheck, NoticesPanelsMapLabelsAndProgressCellsReadInEachSkin)
             QTableView table;
             QStandardItemModel model(1, 1);
             model.setHorizontalHeaderLabels({QStringLiteral("Record Length")});
-            model.setItem(0, 0, new QStandardItem(QStringLiteral("30 Minutes 109.9MB")));
+            model.setItem(0, 0, new QStandardItem(QStringLiteral("30 min 109.9 MB")));
             table.setModel(&model);
             table.setColumnWidth(0, 200);
             table.setItemDelegateForColumn(0, new CItemProcessbarDelegate(&table));

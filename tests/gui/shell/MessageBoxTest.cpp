@@ -132,6 +132,21 @@ TEST(CMessageBoxTest, WithoutCompositorTheBoxIsOpaqueAndOverItsParent)
     EXPECT_DOUBLE_EQ(opacity, 1.0);
     EXPECT_TRUE(parent.geometry().contains(boxGeometry.center()));
     EXPECT_LT(boxGeometry.width(), parent.width());
+
+    // A small window at the screen's right edge (the wizard beside the main
+    // window): the wider box stays whole on the screen.
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget narrow;
+    narrow.setGeometry(work.right() + 1 - 120, work.top() + 100, 120, 200);
+    narrow.show();
+    whenBoxShows([&](CMessageBox* b) {
+        boxGeometry = b->geometry();
+        b->buttons().first()->click();
+    });
+    CMessageBox::warning(&narrow, "Prompt", "This may change the IP addresses of the devices found. Continue?", "Yes",
+                         "No");
+    EXPECT_GT(boxGeometry.width(), narrow.width());
+    EXPECT_TRUE(work.contains(boxGeometry)) << boxGeometry.x() << "," << boxGeometry.y() << " " << boxGeometry.width();
 }
 
 class FancyMessageBoxTest : public ::testing::Test {

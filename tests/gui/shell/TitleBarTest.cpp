@@ -206,11 +206,11 @@ TEST(CWaitingWidgetTest, CountsDownAndTimesOutOnce)
         int seconds;
         QString lastLabel;
         int ticks;
-    } cases[] = {{3, "0(Seconds)", 3}, {1, "0(Seconds)", 1}, {0, "-1(Seconds)", 1}};
+    } cases[] = {{3, "0 s", 3}, {1, "0 s", 1}, {0, "-1 s", 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);
         CWaitingWidget dialog(c.seconds, "Adding devices");
-        EXPECT_EQ(dialog.labelTimer->text(), QString("%1(Seconds)").arg(c.seconds));
+        EXPECT_EQ(dialog.labelTimer->text(), QString("%1 s").arg(c.seconds));
         EXPECT_EQ(dialog.labelContent->text(), "Adding devices");
         QSignalSpy timeout(&dialog, &CWaitingWidget::sig_timeout);
         dialog.show();

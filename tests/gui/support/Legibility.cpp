@@ -6,7 +6,10 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QGraphicsEffect>
 #include <QGraphicsItem>
@@ -15,12 +18,14 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextStream>
@@ -156,6 +161,7 @@ struct DrawnText {
     QString text;
     QFont font;
     QRectF box; // the text's advance by its line height, in the window's pixels
+    QColor pen; // the colour it was drawn in (invalid when the painter had no pen)
     bool clipped = false; // the painter clipped the drawing
     QRectF clip; // the painter's clip, in the window's pixels
 };
@@ -188,6 +194,8 @@ public:
         d.font = item.font();
         const QTransform toDevice = p->deviceTransform();
         d.box = toDevice.mapRect(QRectF(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent()));
+        if (p->pen().style() != Qt::NoPen)
+            d.pen = p->pen().color();
         d.clipped = p->hasClipping();
         if (d.clipped)
             d.clip = toDevice.map(p->clipPath()).boundingRect();
@@ -330,6 +338,8 @@ public:
         m_drawn = recordTexts(m_window, shown);
         for (const DrawnText& d : qAsConst(m_drawn))
             checkText(d);
+        checkOverlaps();
+        checkDropDowns();
         return m_findings;
     }
 
@@ -435,7 +445,7 @@ private:
         if (area.width() < 3 || area.height() < 3)
             return;
         const double needed = (isLarge(d.font, owner) || !painted->isEnabled()) ? 3.0 : 4.5;
-        const double ratio = textContrast(m_image, area, visibleRect(painted));
+        const double ratio = textContrast(m_image, area, visibleRect(painted), d.pen);
         if (ratio < needed)
             add(owner, Kind::Contrast, ratio, needed, text, area);
     }
@@ -467,8 +477,10 @@ private:
             return;
         if (auto* view = qobject_cast<QAbstractItemView*>(w))
             return checkView(view);
-        if (auto* combo = qobject_cast<QComboBox*>(w))
+        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            m_combos << combo;
             return checkCombo(combo);
+        }
         if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
             return checkSpinBox(spin);
     }
@@ -479,17 +491,20 @@ private:
             // The corner of a table is no control a person uses.
             if (qstrcmp(b->metaObject()->className(), "QTableCornerButton") == 0)
                 return;
-            // A button without text must draw something of its own.
+            // A button without text must draw something of its own, and a
+            // person must see it: a mark that stands out from the button's
+            // own background at 3:1 (a small arrow or cross counts); a
+            // disabled button's faded mark at 2:1.
             const QRect area = visibleRect(b).adjusted(2, 2, -2, -2);
             if (area.width() >= 4 && area.height() >= 4) {
-                // Something is drawn when a few pixels stand out from the
-                // button's own background (a small arrow counts).
+                const double needed = b->isEnabled() ? 3.0 : 2.0;
                 const std::vector<QRgb> inside = pixelsIn(m_image, area);
                 const std::vector<double> contrasts = contrastsAgainst(inside, modeOf(inside));
                 const size_t standing = size_t(std::count_if(contrasts.begin(), contrasts.end(),
-                                                             [](double c) { return c >= 2.0; }));
+                                                             [needed](double c) { return c >= needed; }));
                 if (standing < 6)
-                    add(b, Kind::Empty, contrasts.empty() ? 1.0 : contrasts.back(), 2.0, QString(), toWindow(b, b->rect()));
+                    add(b, Kind::Empty, contrasts.empty() ? 1.0 : contrasts.back(), needed, QString(),
+                        toWindow(b, b->rect()));
             }
             return;
         }
@@ -576,6 +591,112 @@ private:
         }
     }
 
+    // Where a painted text shows: its box within the painter's clip and what
+    // the parents let show of its widget.
+    QRectF shownPart(const DrawnText& d) const
+    {
+        QRectF room = QRectF(visibleRect(d.widget));
+        if (d.clipped)
+            room &= d.clip;
+        return d.box & room;
+    }
+
+    static bool hasWords(const QString& text)
+    {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    }
+
+    // Two texts drawn over each other (a date over an hour of a ruler, a
+    // label over its neighbour): neither reads. A text drawn twice in the
+    // same place (in two colours) is one text.
+    void checkOverlaps()
+    {
+        QSet<QPair<QString, QString>> told;
+        for (int i = 0; i < m_drawn.size(); ++i) {
+            const DrawnText& a = m_drawn.at(i);
+            if (!hasWords(a.text))
+                continue;
+            const QRectF shownA = shownPart(a);
+            if (shownA.width() < 3 || shownA.height() < 3)
+                continue;
+            for (int j = i + 1; j < m_drawn.size(); ++j) {
+                const DrawnText& b = m_drawn.at(j);
+                if (!hasWords(b.text))
+                    continue;
+                if (a.text == b.text && (a.box.topLeft() - b.box.topLeft()).manhattanLength() < 2.0)
+                    continue;
+                const QRectF shownB = shownPart(b);
+                if (shownB.width() < 3 || shownB.height() < 3)
+                    continue;
+                const QRectF both = shownA & shownB;
+                const double smaller = std::min(shownA.width() * shownA.height(), shownB.width() * shownB.height());
+                if (both.width() < 2 || both.height() < 2 || both.width() * both.height() < 0.25 * smaller)
+                    continue;
+                const QPair<QString, QString> pair(a.text, b.text);
+                if (told.contains(pair))
+                    continue;
+                told.insert(pair);
+                add(ownerOf(b.widget), Kind::Overlap, std::ceil(both.width()), 0, a.text + QLatin1String(" / ") + b.text,
+                    both.toAlignedRect());
+            }
+        }
+    }
+
+    // What decides how a combo box's list looks: the style sheets of the box
+    // and its parents, and its palette.
+    static QString lookOf(QComboBox* combo)
+    {
+        QString look = QString::number(combo->palette().cacheKey());
+        for (QWidget* w = combo; w; w = w->parentWidget())
+            look += QLatin1Char('|') + w->objectName() + QLatin1Char(':') + w->styleSheet();
+        return look;
+    }
+
+    // The drop-down lists as a person reads them: open, their current entry
+    // highlighted. One list of each look is opened (the same style sheets
+    // draw the others alike); its findings are the window's, under the
+    // combo box's path.
+    void checkDropDowns()
+    {
+        QSet<QString> looks;
+        for (QComboBox* combo : qAsConst(m_combos)) {
+            if (!combo->isEnabled() || combo->count() == 0 || looks.contains(lookOf(combo)))
+                continue;
+            looks.insert(lookOf(combo));
+            combo->showPopup();
+            QWidget* popup = combo->view()->window();
+            QElapsedTimer clock;
+            clock.start();
+            // The list shows within a moment; a list that never shows is
+            // reported as a list nobody sees.
+            while (!(popup->isVisible() && combo->view()->isVisible()) && clock.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (!popup->isVisible()) {
+                add(combo, Kind::Empty, 1.0, 3.0, QStringLiteral("drop-down list never opened"), toWindow(combo, combo->rect()));
+                continue;
+            }
+            // The entry under the pointer is the highlighted one: the list
+            // opens with the pointer on the current entry.
+            QAbstractItemView* view = combo->view();
+            const QModelIndex current = view->model()->index(combo->currentIndex(), combo->modelColumn(), combo->rootModelIndex());
+            view->setCurrentIndex(current);
+            view->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+            const QPoint on = view->visualRect(current).center();
+            QMouseEvent move(QEvent::MouseMove, on, view->viewport()->mapToGlobal(on), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(view->viewport(), &move);
+            QCoreApplication::processEvents();
+            const QPoint offset = popup->mapToGlobal(QPoint(0, 0)) - m_window->mapToGlobal(QPoint(0, 0));
+            Checker list(popup, m_page);
+            for (Finding f : list.run()) {
+                f.path = pathOf(combo, m_window) + QLatin1String("/drop-down/") + f.path;
+                f.rect.translate(offset);
+                m_findings.append(f);
+            }
+            combo->hidePopup();
+        }
+    }
+
     void checkSpinBox(QAbstractSpinBox* spin)
     {
         if (spin->buttonSymbols() == QAbstractSpinBox::NoButtons)
@@ -605,16 +726,33 @@ private:
     QImage m_image;
     QList<DrawnText> m_drawn;
     QList<Finding> m_findings;
+    QList<QComboBox*> m_combos;
 };
 
 } // namespace
 
 namespace {
 
-// The contrast of the ink in `inside` against the background of `ring`.
-double inkContrast(const std::vector<QRgb>& inside, const std::vector<QRgb>& ring)
+int distance(QRgb a, QRgb b)
 {
-    const QRgb background = modeOf(ring.empty() ? inside : ring);
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
+// The contrast of the ink in `inside` against the background of `ring`. The
+// ink of a text drawn in a known colour is what lies nearer that colour than
+// the background: a picture drawn through the letters is no ink of them.
+double inkContrast(const std::vector<QRgb>& insideAll, const std::vector<QRgb>& ring, const QColor& pen)
+{
+    const QRgb background = modeOf(ring.empty() ? insideAll : ring);
+    std::vector<QRgb> inside;
+    if (pen.isValid()) {
+        const QRgb ink = pen.rgb();
+        for (QRgb p : insideAll)
+            if (distance(p, ink) < distance(p, background))
+                inside.push_back(p);
+    } else {
+        inside = insideAll;
+    }
     // How much the background itself varies (gradients, a border passing
     // by): ink is what stands out more than that.
     const double spread = ring.empty() ? 1.0 : quantile(contrastsAgainst(ring, background), 0.8);
@@ -632,20 +770,20 @@ double inkContrast(const std::vector<QRgb>& inside, const std::vector<QRgb>& rin
 
 } // namespace
 
-double textContrast(const QImage& image, const QRect& areaIn, const QRect& within)
+double textContrast(const QImage& image, const QRect& areaIn, const QRect& within, const QColor& pen)
 {
     const QRect area = areaIn.intersected(image.rect());
     if (area.isEmpty())
         return 21.0;
     const std::vector<QRgb> inside = pixelsIn(image, area);
-    const double around = inkContrast(inside, ringAround(image, area, 2, image.rect()));
+    const double around = inkContrast(inside, ringAround(image, area, 2, image.rect()), pen);
     if (within.isNull())
         return around;
     // The background may also be read inside the text's widget only: a
     // border just beyond the widget's edge, which the text nearly touches,
     // is no background of it. The text reads as well as either shows.
     const std::vector<QRgb> ring = ringAround(image, area, 2, within & image.rect());
-    return ring.size() < 8 ? around : std::max(around, inkContrast(inside, ring));
+    return ring.size() < 8 ? around : std::max(around, inkContrast(inside, ring, pen));
 }
 
 double markContrast(const QImage& image, const QRect& areaIn)
@@ -679,6 +817,8 @@ QString kindName(Kind kind)
         return QStringLiteral("cut");
     case Kind::Empty:
         return QStringLiteral("empty");
+    case Kind::Overlap:
+        return QStringLiteral("overlap");
     }
     return QString();
 }
@@ -688,6 +828,8 @@ QString describe(const Finding& f)
     QString figure;
     if (f.kind == Kind::Cut)
         figure = QStringLiteral("%1 px short of %2 px").arg(f.figure, 0, 'f', 0).arg(f.needed, 0, 'f', 0);
+    else if (f.kind == Kind::Overlap)
+        figure = QStringLiteral("%1 px over each other").arg(f.figure, 0, 'f', 0);
     else
         figure = QStringLiteral("%1:1 (needs %2:1)").arg(f.figure, 0, 'f', 2).arg(f.needed, 0, 'f', 1);
     return QStringLiteral("%1\t%2\t%3\t%4\t\"%5\"").arg(f.page, f.path, kindName(f.kind), figure, f.text);

@@ -16,7 +16,12 @@
 //    widget, or that the widget elided, is cut (what a view scrolls, or a
 //    parent hides, is judged where it shows whole);
 //  - no empty control: a button without text draws something (an icon, or
-//    an image of the style sheet) that stands out from its background.
+//    an image of the style sheet) that stands out from its background at
+//    3:1 (2:1 for a disabled button's faded mark);
+//  - no texts over each other: two texts drawn one over the other (a date
+//    over an hour of a ruler) are reported, as neither reads;
+//  - drop-down lists: the list of each combo box (one of each look) is
+//    opened with its current entry highlighted and read like the window.
 //
 // GUI thread only; the window must be shown and laid out.
 
@@ -31,13 +36,13 @@ class QWidget;
 
 namespace legibility {
 
-enum class Kind { Contrast, MarkContrast, Cut, Empty };
+enum class Kind { Contrast, MarkContrast, Cut, Empty, Overlap };
 
 struct Finding {
     QString page; // the window walked (a name the caller gives)
     QString path; // the widget's path from the window: objectName or class, per level
     Kind kind = Kind::Contrast;
-    double figure = 0; // contrast ratio, or pixels missing for a cut text
+    double figure = 0; // contrast ratio, pixels missing for a cut text, or width of two texts' overlap
     double needed = 0; // the ratio or width that was needed
     QString text; // the text concerned (or the sub-item: "section 2", "cell 3,1")
     QRect rect; // in the window's coordinates
@@ -47,8 +52,11 @@ struct Finding {
 // out from the background more than the ring around the area varies) against
 // the background (the most frequent colour of a ring just outside the area).
 // 1.0 when no pixel stands out (the text is invisible). The ring is taken
-// within `within` (the text's widget) when given.
-double textContrast(const QImage& image, const QRect& area, const QRect& within = QRect());
+// within `within` (the text's widget) when given. Given the colour the text
+// was drawn in, its ink is only what lies nearer that colour than the
+// background (a picture drawn through the letters is no ink).
+double textContrast(const QImage& image, const QRect& area, const QRect& within = QRect(),
+                    const QColor& pen = QColor());
 
 // Contrast of whatever is drawn in `area` (a check mark, an icon) against the
 // most frequent colour of the ring around it: the strongest difference seen,

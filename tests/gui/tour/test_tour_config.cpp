@@ -4,6 +4,7 @@
 #include "TourFixture.h"
 
 #include "GuiResources.h"
+#include "ModalAnswer.h"
 #include "OnDisplay.h"
 
 #include "app/CFuncWidgetManager.h"
@@ -94,7 +95,7 @@ TEST_F(TourConfigTest, NodesSixToARowFollowedByTheAddButton)
     ASSERT_EQ(page.nodes().size(), 4);
     EXPECT_EQ(page.nodes().lastKey(), 4);
     CTourNodeWidget* fourth = page.nodes().value(4);
-    EXPECT_EQ(fourth->summaryLabel()->text(), QStringLiteral("Project 4--Stay 10 S"));
+    EXPECT_EQ(fourth->summaryLabel()->text(), QStringLiteral("Project 4, stay 10 s"));
     EXPECT_EQ(cellOf(page.nodeGrid(), fourth), qMakePair(0, 3));
     EXPECT_EQ(fourth->size(), QSize(150, 135));
 
@@ -106,8 +107,18 @@ TEST_F(TourConfigTest, NodesSixToARowFollowedByTheAddButton)
     EXPECT_EQ(cellOf(page.nodeGrid(), page.nodes().last()), qMakePair(2, 0));
     EXPECT_EQ(addCell(page), qMakePair(3, 1));
 
-    // Removing the third node moves the later ones back.
+    // Removing asks first: "No" (or closing the question) keeps the node.
     QPointer<CTourNodeWidget> third = page.nodes().value(3);
+    QString question;
+    answerNextModal(&page, 1, &question);
+    third->closeButton()->click();
+    EXPECT_EQ(question, QStringLiteral("Prompt|Delete the tour project \"C\"?"));
+    EXPECT_TRUE(page.nodes().contains(3));
+    answerNextModal(&page, -1);
+    third->closeButton()->click();
+    EXPECT_TRUE(page.nodes().contains(3));
+    // "Yes" removes it, and the later ones move back.
+    answerNextModal(&page, 0);
     third->closeButton()->click();
     EXPECT_FALSE(page.nodes().contains(3));
     Tamber_ProjectInfo back;
@@ -137,6 +148,7 @@ TEST_F(TourConfigTest, RemovingIsRefusedWhileATourRuns)
     {
         TourDbLock lock;
         ASSERT_TRUE(lock.locked);
+        answerNextModal(&page, 0);
         page.nodes().value(b)->closeButton()->click();
     }
     EXPECT_TRUE(page.nodes().contains(b));
@@ -144,6 +156,7 @@ TEST_F(TourConfigTest, RemovingIsRefusedWhileATourRuns)
     EXPECT_TRUE(stored(b, &back));
 
     // Otherwise the project and its node go.
+    answerNextModal(&page, 0);
     page.nodes().value(b)->closeButton()->click();
     EXPECT_FALSE(page.nodes().contains(b));
     EXPECT_FALSE(stored(b, &back));
@@ -156,12 +169,12 @@ TEST_F(TourConfigTest, NodeShowsTheNameDecodedAndItsProjectsSplit)
     CTourConfigWidget page;
     ASSERT_EQ(page.nodes().size(), 2);
     const QList<CTourNodeWidget*> nodes = page.nodes().values();
-    EXPECT_EQ(nodes[0]->summaryLabel()->text(), QStringLiteral("Вход--Stay 15 S"));
+    EXPECT_EQ(nodes[0]->summaryLabel()->text(), QStringLiteral("Вход, stay 15 s"));
     EXPECT_EQ(nodes[0]->picture()->windowCount(), 16);
     EXPECT_EQ(nodes[1]->picture()->windowCount(), 6);
 
     // The lines lie where the live view puts the cells' edges: points on a
-    // line are white, points inside a cell gray (a picture of 120 x 90).
+    // line are white, points inside a cell the dark ground (a picture of 120 x 90).
     const struct {
         int split;
         QList<QPoint> onLine;
@@ -184,7 +197,7 @@ TEST_F(TourConfigTest, NodeShowsTheNameDecodedAndItsProjectsSplit)
         for (const QPoint& p : c.onLine)
             EXPECT_EQ(image.pixelColor(p), QColor(255, 255, 255)) << p.x() << "," << p.y();
         for (const QPoint& p : c.inside)
-            EXPECT_EQ(image.pixelColor(p), QColor(Qt::gray)) << p.x() << "," << p.y();
+            EXPECT_EQ(image.pixelColor(p), CTourNodeWnd::kGround) << p.x() << "," << p.y();
     }
 }
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString kUnbound = QStringLiteral("Unbinding Channel");
+const QString kUnbound = QStringLiteral("No channel");
 
 class TourEditorTest : public TourTest {
 protected:
@@ -80,7 +80,7 @@ TEST_F(TourEditorTest, NewProjectBindsChannelsIntoConsecutiveCells)
 
     // The same channel on the sub stream elsewhere is refused.
     emit editor->deviceTree()->realPlay(gate, 3, 1, 0);
-    EXPECT_EQ(tip(), QStringLiteral("Channel has been binded!"));
+    EXPECT_EQ(tip(), QStringLiteral("The channel is in this project already"));
     EXPECT_EQ(editor->cellText(1), kUnbound);
     EXPECT_EQ(editor->cellGrid()->getActiveIndex(), 1);
 
@@ -192,7 +192,7 @@ TEST_F(TourEditorTest, SplitKeepsBindingsOfHiddenWindows)
     emit editor->toolBar()->changeWindowMode(4);
 
     EXPECT_FALSE(editor->bindChannel(0, gate, 2, 1));
-    EXPECT_EQ(tip(), QStringLiteral("Channel has been binded!"));
+    EXPECT_EQ(tip(), QStringLiteral("The channel is in this project already"));
 
     editor->saveButton()->click();
     ASSERT_EQ(page.nodes().size(), 1);
@@ -222,7 +222,7 @@ TEST_F(TourEditorTest, EditingAndSaveAndContinue)
     editor->nameEdit()->setText(QStringLiteral("Hall"));
     ASSERT_TRUE(editor->bindChannel(0, gate, 1, 0));
     editor->continueButton()->click();
-    EXPECT_EQ(page.nodes().value(first)->summaryLabel()->text(), QStringLiteral("Hall--Stay 20 S"));
+    EXPECT_EQ(page.nodes().value(first)->summaryLabel()->text(), QStringLiteral("Hall, stay 20 s"));
     // ... and the dialog moves on to a new project.
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->editedIndex(), -1);

@@ -191,7 +191,7 @@ TEST(Translations, EachTextReadsAsItStands)
         {"CDSTSettingDlg", "Second", {"第二个", "第二個", "2-я неделя"}},
         {"CMainTabBar", "Normal", {"还原", "還原", "Восстановить"}},
         {"CDiskConfig", "Normal", {"正常", "正常", "Исправен"}},
-        {"CModelManager", "Stop", {"结束", "結束", "Закончилась"}},
+        {"CModelManager", "%1: ended", {"%1 结束", "%1 結束", "%1: конец"}},
         {"CPlaybackToolBtnPanel", "Stop", {"停止", "停止", "Стоп"}},
     };
     for (int l = 0; l < 3; ++l) {

@@ -43,7 +43,10 @@ QLineEdit, QComboBox, QSpinBox, QDateTimeEdit, QTextEdit, QPlainTextEdit {
     border: 1px solid #DarkBorder;
     border-radius: 2px;
     padding: 2px 4px;
-    selection-background-color: #Border;
+    /* Selected text, and the highlighted entry of a drop-down list: light
+       on the dark accent, readable at 4.5:1. */
+    selection-background-color: #Accent;
+    selection-color: #ButtonText;
 }
 QLineEdit:focus, QComboBox:focus, QSpinBox:focus {
     border-color: #Border;
@@ -104,7 +107,7 @@ QTableView, QTreeView, QListView {
     background-color: #EditBack;
     alternate-background-color: #WindowBack;
     border: 1px solid #DarkBorder;
-    selection-background-color: #Border;
+    selection-background-color: #Accent;
     selection-color: #ButtonText;
 }
 QHeaderView::section {
@@ -240,7 +243,7 @@ QToolButton[objectName="MainTapButton"]:checked {
 QToolButton[objectName="MainTapButton"]:hover:!checked {
     background-color: #Hover;
 }
-QToolButton[objectName="TabCloseButton"], QToolButton[objectName="BtnHidenTabs"], QToolButton[objectName="BtnSkin"], QToolButton[objectName="BtnUpdate"],
+QToolButton[objectName="UserRemoveButton"], QToolButton[objectName="BtnHidenTabs"], QToolButton[objectName="BtnSkin"], QToolButton[objectName="BtnUpdate"],
 QToolButton[objectName="SysMin"], QToolButton[objectName="SysMax"], QToolButton[objectName="SysClose"] {
     background: transparent;
     border: 0px;
@@ -293,7 +296,7 @@ QToolButton[objectName="AddTourNodeButton"] {
 QToolButton[objectName="AddTourNodeButton"]:hover {
     background-color: #Hover;
 }
-QLabel[objectName="ButtonPannelTip"], QLabel[objectName="Licence"] {
+QLabel[objectName="Licence"] {
     color: #StaticText;
 }
 QWidget[objectName="DesktopInfoTipWidget"] {
@@ -369,4 +372,20 @@ QToolButton[objectName="PtzButtons"]:pressed {
 }
 QToolButton[objectName="PtzButtons"]:disabled {
     background-color: #VideoWidgetUnSelected;
+}
+/* The cross that closes a tab (shown while the pointer is over the tab) and
+   the one that deletes a tour project. */
+QToolButton[objectName="TabCloseButton"], QToolButton[objectName="TourDeleteButton"] {
+    background: transparent;
+    border: 0px;
+    border-radius: 3px;
+}
+QToolButton[objectName="TabCloseButton"] {
+    image: url(@skinpath/buttons/TabClose.png);
+}
+QToolButton[objectName="TourDeleteButton"] {
+    image: url(@skinpath/buttons/NodeDelete.png);
+}
+QToolButton[objectName="TabCloseButton"]:hover, QToolButton[objectName="TourDeleteButton"]:hover {
+    background-color: rgba(128, 128, 128, 90);
 }

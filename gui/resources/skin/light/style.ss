@@ -43,7 +43,10 @@ QLineEdit, QComboBox, QSpinBox, QDateTimeEdit, QTextEdit, QPlainTextEdit {
     border: 1px solid #DarkBorder;
     border-radius: 2px;
     padding: 2px 4px;
-    selection-background-color: #Border;
+    /* Selected text, and the highlighted entry of a drop-down list: light
+       on the dark accent, readable at 4.5:1. */
+    selection-background-color: #Accent;
+    selection-color: #ButtonText;
 }
 QLineEdit:focus, QComboBox:focus, QSpinBox:focus {
     border-color: #Border;
@@ -261,7 +264,7 @@ QToolButton[objectName="MainTapButton"]:checked {
 QToolButton[objectName="MainTapButton"]:hover:!checked {
     background-color: rgba(0, 0, 0, 50);
 }
-QToolButton[objectName="TabCloseButton"], QToolButton[objectName="BtnHidenTabs"], QToolButton[objectName="BtnSkin"], QToolButton[objectName="BtnUpdate"],
+QToolButton[objectName="UserRemoveButton"], QToolButton[objectName="BtnHidenTabs"], QToolButton[objectName="BtnSkin"], QToolButton[objectName="BtnUpdate"],
 QToolButton[objectName="SysMin"], QToolButton[objectName="SysMax"], QToolButton[objectName="SysClose"] {
     background: transparent;
     border: 0px;
@@ -314,7 +317,7 @@ QToolButton[objectName="AddTourNodeButton"] {
 QToolButton[objectName="AddTourNodeButton"]:hover {
     background-color: #Hover;
 }
-QLabel[objectName="ButtonPannelTip"], QLabel[objectName="Licence"] {
+QLabel[objectName="Licence"] {
     color: #StaticText;
 }
 QWidget[objectName="DesktopInfoTipWidget"] {
@@ -401,4 +404,20 @@ QToolButton[objectName="PtzButtons"]:pressed {
 }
 QToolButton[objectName="PtzButtons"]:disabled {
     background-color: #VideoWidgetUnSelected;
+}
+/* The cross that closes a tab (shown while the pointer is over the tab) and
+   the one that deletes a tour project. */
+QToolButton[objectName="TabCloseButton"], QToolButton[objectName="TourDeleteButton"] {
+    background: transparent;
+    border: 0px;
+    border-radius: 3px;
+}
+QToolButton[objectName="TabCloseButton"] {
+    image: url(@skinpath/buttons/TabClose.png);
+}
+QToolButton[objectName="TourDeleteButton"] {
+    image: url(@skinpath/buttons/NodeDelete.png);
+}
+QToolButton[objectName="TabCloseButton"]:hover, QToolButton[objectName="TourDeleteButton"]:hover {
+    background-color: rgba(128, 128, 128, 90);
 }

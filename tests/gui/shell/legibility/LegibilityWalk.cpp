@@ -80,9 +80,12 @@
 #include "playback/CDownloadByTimeDialog.h"
 #include "playback/CDownloadByTimeFinishedDialog.h"
 #include "playback/CPlaybackRecordList.h"
+#include "playback/CPlaybackRecordTime.h"
+#include "playback/CPlaybackToolBtnPanel.h"
 #include "recording/plan/CRecordPlanPeriodWidget.h"
 #include "shell/CDesktopInfoTipWidget.h"
 #include "shell/CLoginDlg.h"
+#include "shell/CMainTab.h"
 #include "shell/CMainTabBar.h"
 #include "shell/CMessageBox.h"
 #include "shell/COstrelMainWidget.h"
@@ -92,6 +95,7 @@
 #include "tour/CTourSchemeDlg.h"
 
 #include <QAbstractItemView>
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -112,6 +116,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cstdio>
 #include <cstring>
 #include <typeinfo>
 #include <functional>
@@ -165,11 +170,13 @@ struct Spent {
 };
 
 // One dialog the pages open: the walk's name for it, its class, how a page
-// makes it.
+// makes it, and what a person has put in it by the time it is read (the
+// walk's devices: recorder, camera, network recorder), when anything.
 struct WalkedDialog {
     const char* name;
     const char* className;
     std::function<QWidget*()> make;
+    std::function<void(QWidget*, const QList<long>&)> fill = {};
 };
 
 QList<WalkedDialog> walkedDialogs()
@@ -205,14 +212,31 @@ QList<WalkedDialog> walkedDialogs()
         {"save-view", "CAddViewProjectDlg", [] { return new CAddViewProjectDlg; }},
         {"cruise-point", "CPointTourDialog", [] { return new CPointTourDialog; }},
         {"tour-scheme", "CTourSchemeDlg", [] { return new CTourSchemeDlg; }},
-        {"tour-project", "CTourProjectConfig", [] { return new CTourProjectConfig; }},
+        // The tour editor with channels in its cells, and cells left empty.
+        {"tour-project", "CTourProjectConfig", [] { return new CTourProjectConfig; },
+         [](QWidget* w, const QList<long>& devices) {
+             auto* editor = static_cast<CTourProjectConfig*>(w);
+             editor->loadProject(-1);
+             EXPECT_TRUE(editor->bindChannel(0, devices.at(0), 0, 0));
+             EXPECT_TRUE(editor->bindChannel(1, devices.at(1), 0, 1));
+         }},
         {"record-plan-period", "CRecordPlanPeriodWidget", [] {
              std::memset(&plan, 0, sizeof plan);
              return new CRecordPlanPeriodWidget(&plan, 0);
          }},
         {"alarm-plan", "CAlarmConfigNewPlanWidget", [] { return new CAlarmConfigNewPlanWidget; }},
         {"map-sources", "CEditMapSources", [] { return new CEditMapSources; }},
-        {"decoder-output", "CDecoderDisplayBox", [] { return new CDecoderDisplayBox; }},
+        // The outputs of the network recorder as a decoder: one showing a
+        // channel of the recorder, the others not set.
+        {"decoder-output", "CDecoderDisplayBox", [] { return new CDecoderDisplayBox; },
+         [](QWidget* w, const QList<long>& devices) {
+             auto* box = static_cast<CDecoderDisplayBox*>(w);
+             // As large as the decoder page gives it.
+             box->resize(640, 480);
+             ASSERT_TRUE(box->setDecoder(devices.at(2)));
+             box->setChannel(box->videoWnd()->getWndHandle(0), devices.at(0), 1);
+             EXPECT_FALSE(box->cellText(0).isEmpty());
+         }},
         {"decoder-digital-channel", "CDigiChannelCfgPanel", [] { return new CDigiChannelCfgPanel; }},
         {"decoder-remote-channel", "CRemoteChannelCfgPanel", [] { return new CRemoteChannelCfgPanel; }},
         {"decoder-name", "CInputDialog", [] { return new CInputDialog; }},
@@ -265,6 +289,26 @@ protected:
         ShellMainTest::TearDown();
         m_windowManager.terminate();
         m_windowManager.waitForFinished(5000);
+    }
+
+    // Waits for `what`, turning the event loop. A wait that ends without it
+    // says so at once, in the test's output and the report, naming what it
+    // waited for and how long: a walk that stops shows where.
+    bool waited(const QString& what, const std::function<bool()>& pred, int timeoutMs = 10000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        if (waitUntil(pred, timeoutMs))
+            return true;
+        sayWaited(what, clock.elapsed());
+        return false;
+    }
+    void sayWaited(const QString& what, qint64 ms)
+    {
+        const QString line = QStringLiteral("waited %1 s for %2; it never came").arg(ms / 1000.0, 0, 'f', 1).arg(what);
+        std::printf("%s: %s\n", qPrintable(key), qPrintable(line));
+        std::fflush(stdout);
+        report << QStringLiteral("WAITED\t") + line;
     }
 
     // The languages beside the program: English (the source texts) and one
@@ -320,9 +364,9 @@ protected:
         // its layout's minimum through the X server, which answers in its
         // own time: the window is checked at that size.
         if (window->isWindow()) {
-            EXPECT_TRUE(waitUntil([&] {
+            EXPECT_TRUE(waited(page + QStringLiteral(" to reach its layout's minimum size"), [&] {
                 return window->width() >= window->minimumWidth() && window->height() >= window->minimumHeight();
-            })) << page.toStdString() << ": never reached its layout's minimum size";
+            }));
         }
         spent.settle += clock.restart();
         QImage picture;
@@ -366,7 +410,7 @@ protected:
         });
         poll.start();
         open();
-        EXPECT_TRUE(waitUntil([&] { return checked; })) << page.toStdString() << ": no pop-up showed";
+        EXPECT_TRUE(waited(page + QStringLiteral(": its pop-up to show"), [&] { return checked; }));
         poll.stop();
     }
 
@@ -445,7 +489,7 @@ protected:
                 if (toggle->width() > toggle->height())
                     toggle->click();
         }
-        ASSERT_TRUE(waitUntil([&] { return list->isVisible(); })) << "the record list never opened";
+        ASSERT_TRUE(waited(QStringLiteral("the record list to open"), [&] { return list->isVisible(); }));
         const qint64 start = QDateTime::currentSecsSinceEpoch() - 86400;
         for (int type = 1; type <= 4; ++type) {
             Tamber_RecordInfo record;
@@ -460,10 +504,10 @@ protected:
             std::snprintf(record.FileName, sizeof record.FileName, "rec%d.h264", type);
             list->onRecordSearched(devices.at(0), 0, record, 1);
         }
-        EXPECT_TRUE(waitUntil([&] {
+        EXPECT_TRUE(waited(QStringLiteral("the four records to show"), [&] {
             auto* view = list->findChild<QAbstractItemView*>();
             return view && view->model() && view->model()->rowCount() == 4;
-        })) << "the records never showed";
+        }));
     }
 
     // A map with the recorder's first channel on it, in alarm; its camera
@@ -510,7 +554,7 @@ protected:
         {
             CLoginDlg login;
             login.show();
-            ASSERT_TRUE(waitUntil([&] { return login.isVisible(); }));
+            ASSERT_TRUE(waited(QStringLiteral("the login dialog to show"), [&] { return login.isVisible(); }));
             checkWindow(&login, pageName(part, QStringLiteral("login")));
         }
 
@@ -521,11 +565,21 @@ protected:
         enterDevices();
         QElapsedTimer clock;
         clock.start();
-        ASSERT_TRUE(waitUntil([&] { return window->isVisible() && window->size() == CLocalSettings::getWindowSize(); }))
-            << "the main window never took its size";
+        ASSERT_TRUE(waited(QStringLiteral("the main window to show at its size"), [&] {
+            return window->isVisible() && window->size() == CLocalSettings::getWindowSize();
+        }));
         spent.settle += clock.elapsed();
         checkWindow(window.get(), pageName(part, QStringLiteral("home")));
         raiseAlarms();
+        // The tour page shows a project, with its delete button.
+        if (logic->getTourProjectsCount() == 0) {
+            Tamber_ProjectInfo project;
+            std::memset(&project, 0, sizeof project);
+            std::snprintf(project.Tour.Name, sizeof project.Tour.Name, "Tour 1");
+            project.Tour.StayTime = 10;
+            project.Tour.WindowMode = 4;
+            ASSERT_EQ(Tamber_Client_AppendTourProject(&project), 1);
+        }
         for (int id = FuncMonitorPage1; id <= FuncLast; ++id) {
             if (!window->hasFunction(id) || id == FuncDesktopAlarmTip)
                 continue;
@@ -533,7 +587,7 @@ protected:
             QWidget* page = window->function(id).page.data();
             if (!page)
                 continue;
-            ASSERT_TRUE(waitUntil([&] { return page->isVisible(); })) << id;
+            ASSERT_TRUE(waited(QStringLiteral("the function window %1 to show").arg(id), [&] { return page->isVisible(); }));
             if (id == FuncPlayback)
                 listRecords(page);
             checkWindow(window.get(), pageName(part, QStringLiteral("function%1-%2")
@@ -541,8 +595,12 @@ protected:
                                                          .arg(page->metaObject()->className())));
             if (id == FuncEMap)
                 walkMap(page);
-            if (id == FuncMonitorPage1)
+            if (id == FuncPlayback)
+                walkPlaybackTime(window.get(), page);
+            if (id == FuncMonitorPage1) {
                 walkLivePanels(page);
+                walkTabClose(window.get(), id);
+            }
             if (id == FuncUserManage)
                 walkPasswordEditing(window.get(), page);
         }
@@ -559,7 +617,8 @@ protected:
         ASSERT_TRUE(video) << "no video window on the live page";
         for (QWidget* panel : {static_cast<QWidget*>(video->ptzPanel()), static_cast<QWidget*>(video->colorPanel())}) {
             panel->show();
-            ASSERT_TRUE(waitUntil([&] { return panel->isVisible(); }));
+            ASSERT_TRUE(waited(QStringLiteral("the panel %1 to show").arg(QLatin1String(panel->metaObject()->className())),
+                               [&] { return panel->isVisible(); }));
             checkWindow(panel, pageName(QStringLiteral("windows"), QString::fromLatin1(panel->metaObject()->className())));
             panel->hide();
         }
@@ -572,6 +631,35 @@ protected:
         }
     }
 
+    // The playback page with its time lines in place of the list: the
+    // ruler's hours and its day.
+    void walkPlaybackTime(QWidget* window, QWidget* playback)
+    {
+        auto* tools = playback->findChild<CPlaybackToolBtnPanel*>();
+        ASSERT_TRUE(tools) << "no play controls on the playback page";
+        tools->modeBox()->setCurrentIndex(1);
+        auto* time = playback->findChild<CPlaybackRecordTime*>();
+        ASSERT_TRUE(time) << "no time lines on the playback page";
+        ASSERT_TRUE(waited(QStringLiteral("the playback page's time lines to show"), [&] { return time->isVisible(); }));
+        checkWindow(window, pageName(QStringLiteral("windows"), QStringLiteral("playback-time")));
+        tools->modeBox()->setCurrentIndex(0);
+    }
+
+    // The tab of a function window under the pointer: its close button
+    // shows on it.
+    void walkTabClose(COstrelMainWidget* window, int id)
+    {
+        CMainTab* tab = window->tabBar()->tab(id);
+        ASSERT_TRUE(tab) << "no tab of the function window " << id;
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(tab, &enter);
+        ASSERT_TRUE(waited(QStringLiteral("the close button of the tab %1 to show").arg(id),
+                           [&] { return tab->closeButton()->isVisible(); }));
+        checkWindow(window, pageName(QStringLiteral("windows"), QStringLiteral("tab-close")));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(tab, &leave);
+    }
+
     // A user's card with its password being changed: the confirmation row
     // shows.
     void walkPasswordEditing(QWidget* window, QWidget* users)
@@ -579,7 +667,7 @@ protected:
         auto* card = users->findChild<CUserInfoWidget*>();
         ASSERT_TRUE(card) << "no user card";
         card->editButton->click();
-        ASSERT_TRUE(waitUntil([&] { return card->labelConfirm->isVisible(); })) << "no confirmation row";
+        ASSERT_TRUE(waited(QStringLiteral("the user card's confirmation row"), [&] { return card->labelConfirm->isVisible(); }));
         checkWindow(window, pageName(QStringLiteral("windows"), QStringLiteral("user-password")));
         card->toolButtonCancel->click();
     }
@@ -591,7 +679,7 @@ protected:
         // The desktop alarm counter, quiet and counting.
         QWidget* tip = AppSession::showDesktopAlarmTip(window);
         ASSERT_TRUE(tip);
-        ASSERT_TRUE(waitUntil([&] { return tip->isVisible(); }));
+        ASSERT_TRUE(waited(QStringLiteral("the desktop alarm counter to show"), [&] { return tip->isVisible(); }));
         auto* counter = qobject_cast<CDesktopInfoTipWidget*>(tip);
         for (int count : {0, 3, 128}) {
             counter->onUpdateUnprocessedInfoNum(count, count);
@@ -619,7 +707,8 @@ protected:
             FancyMessageBox::showMessage(QCoreApplication::translate(n.first, n.second));
             notice->fadeAnimation()->pause();
             notice->fadeAnimation()->setCurrentTime(FancyMessageBox::kFadeInEndMs);
-            ASSERT_TRUE(waitUntil([&] { return notice->isVisible(); }));
+            ASSERT_TRUE(waited(QStringLiteral("the notice \"%1\" to show").arg(QLatin1String(n.second)),
+                               [&] { return notice->isVisible(); }));
             checkWindow(notice, pageName(part, QStringLiteral("notice-%1").arg(QLatin1String(n.first))));
             notice->fadeAnimation()->stop();
             notice->hide();
@@ -659,27 +748,46 @@ protected:
             // The table names the class it makes (some classes carry no
             // meta-object of their own).
             EXPECT_TRUE(QByteArray(typeid(*dialog).name()).endsWith(d.className)) << d.name;
+            if (d.fill)
+                d.fill(dialog.get(), devices);
             dialog->show();
-            if (!waitUntil([&] { return dialog->isVisible(); }))
+            if (!waited(QStringLiteral("the dialog %1 to show").arg(QLatin1String(d.name)),
+                        [&] { return dialog->isVisible(); }))
                 continue;
+            // The window manager draws a framed dialog's title: it names the
+            // dialog in the language, never the class or the program.
+            if (qobject_cast<QDialog*>(dialog.get()) && !(dialog->windowFlags() & Qt::FramelessWindowHint)) {
+                const QString title = dialog->windowTitle();
+                EXPECT_FALSE(title.isEmpty() || title == QLatin1String(d.className) ||
+                             title == QCoreApplication::applicationName())
+                    << key.toStdString() << ": the dialog " << d.name << " is titled \"" << title.toStdString() << '"';
+            }
             checkWindow(dialog.get(), pageName(QStringLiteral("dialogs"), QLatin1String(d.name)));
             dialog->hide();
         }
     }
 
     // Waits until no configuration page inside the page is still reading
-    // (a page that never answers is checked as it stands after the wait).
-    void waitForPages(QWidget* page)
+    // (a page that never answers is checked as it stands after the wait, and
+    // the wait names it).
+    void waitForPages(QWidget* page, const QString& name)
     {
         QElapsedTimer clock;
         clock.start();
-        waitUntil([page] {
+        QStringList reading;
+        const bool done = waitUntil([&] {
+            reading.clear();
             for (CConfigPageBase* p : page->findChildren<CConfigPageBase*>())
                 if (p->isVisible() && p->state() == CConfigPageBase::State::Reading)
-                    return false;
+                    reading << QLatin1String(p->metaObject()->className());
             auto* self = qobject_cast<CConfigPageBase*>(page);
-            return !self || self->state() != CConfigPageBase::State::Reading;
+            if (self && self->state() == CConfigPageBase::State::Reading)
+                reading << QLatin1String(self->metaObject()->className());
+            return reading.isEmpty();
         }, 15000);
+        if (!done)
+            sayWaited(QStringLiteral("%1 to hold its data (still reading: %2)").arg(name, reading.join(QStringLiteral(", "))),
+                      clock.elapsed());
         spent.settle += clock.elapsed();
     }
 
@@ -691,7 +799,7 @@ protected:
         auto window = std::make_unique<CDeviceConfigWidget>();
         window->resize(1280, 800);
         window->show();
-        ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
+        ASSERT_TRUE(waited(QStringLiteral("the configuration window to show"), [&] { return window->isVisible(); }));
         auto* tree = qobject_cast<CDeviceTreeWidget*>(window->tree());
         ASSERT_TRUE(tree);
         for (int d = 0; d < devices.size(); ++d) {
@@ -700,12 +808,13 @@ protected:
                 emit tree->channelClicked(devices.at(d), channel);
                 QElapsedTimer clock;
                 clock.start();
-                const bool held = waitUntil([&] { return window->panel()->holdsCurrentTarget(); }, 15000);
+                const QString where = QStringLiteral("%1-%2").arg(QLatin1String(kDevices[d]))
+                                          .arg(channel < 0 ? QStringLiteral("device") : QStringLiteral("ch%1").arg(channel));
+                const bool held = waited(QStringLiteral("the panel of %1 to hold its target").arg(where),
+                                         [&] { return window->panel()->holdsCurrentTarget(); }, 15000);
                 spent.settle += clock.elapsed();
                 if (!held)
                     continue;
-                const QString where = QStringLiteral("%1-%2").arg(QLatin1String(kDevices[d]))
-                                          .arg(channel < 0 ? QStringLiteral("device") : QStringLiteral("ch%1").arg(channel));
                 checkWindow(window.get(), pageName(part, where + QLatin1String("-panel")));
                 for (int id = 17; id <= 33; ++id) {
                     if (!window->panel()->isFunctionShown(id))
@@ -721,11 +830,12 @@ protected:
                             QWidget* tab = tabs->tabWidget()->currentWidget();
                             if (!tab)
                                 continue;
-                            waitForPages(tab);
-                            checkWindow(window.get(), pageName(part, name + QStringLiteral("-tab%1-%2").arg(t).arg(tab->metaObject()->className())));
+                            const QString tabName = name + QStringLiteral("-tab%1-%2").arg(t).arg(tab->metaObject()->className());
+                            waitForPages(tab, tabName);
+                            checkWindow(window.get(), pageName(part, tabName));
                         }
                     } else {
-                        waitForPages(page);
+                        waitForPages(page, name);
                         checkWindow(window.get(), pageName(part, name));
                     }
                     window->onReturnMainPanel();

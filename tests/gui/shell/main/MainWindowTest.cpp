@@ -97,7 +97,7 @@ TEST_F(MainWindowTest, HomeTabAndThePanelsOfTheAdministrator)
     EXPECT_EQ(home->panel(0)->button(FuncDeviceManager)->size(), QSize(100, 100));
     EXPECT_EQ(home->addFunction(3, "x", "x", QIcon(), 50), -1);
     EXPECT_FALSE(w->hasFunction(FuncNewMonitorPage)) << "Monitor is a button only";
-    EXPECT_EQ(w->function(FuncMonitorPage2).name, QStringLiteral("Monitor(2)"));
+    EXPECT_EQ(w->function(FuncMonitorPage2).name, QStringLiteral("Monitor (2)"));
     EXPECT_FALSE(w->hasFunction(FuncCloud)) << "nothing opens the cloud form";
 }
 

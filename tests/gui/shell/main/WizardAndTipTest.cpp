@@ -109,7 +109,7 @@ TEST_F(WizardTest, ManualAndNoOpenTheDeviceManagerAndWriteNothing)
         EXPECT_EQ(action.at(0).at(0).toInt(), FuncDeviceManager);
         EXPECT_FALSE(wizard.isVisible());
         if (c.automatic) {
-            EXPECT_EQ(question, QStringLiteral("This operation may modify the device's IP address,whether to continue?"));
+            EXPECT_EQ(question, QStringLiteral("This may change the IP addresses of the devices found. Continue?"));
         }
         EXPECT_FALSE(userSetting("System/automodifyip").isValid());
         EXPECT_FALSE(wizard.countdown()->isVisible());
@@ -161,8 +161,8 @@ TEST_F(WizardTest, YesSwitchesTheCoreCountsDownAndAddsTheFoundDevices)
     EXPECT_TRUE(userSetting("System/automodifyip").toBool());
     EXPECT_TRUE(logic->callLog().contains("enableAutoModDeviceIP(1)")) << logic->callLog().join(", ").toStdString();
     ASSERT_FALSE(counts.isEmpty());
-    EXPECT_EQ(counts.first(), QStringLiteral("10(Seconds)"));
-    EXPECT_EQ(counts.last(), QStringLiteral("0(Seconds)"));
+    EXPECT_EQ(counts.first(), QStringLiteral("10 s"));
+    EXPECT_EQ(counts.last(), QStringLiteral("0 s"));
     EXPECT_EQ(counts.size(), 11) << counts.join(" ").toStdString();
     ASSERT_EQ(action.count(), 1);
     EXPECT_EQ(action.at(0).at(0).toInt(), FuncDeviceManager);

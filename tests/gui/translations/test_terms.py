@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""The terminology check of the translations refuses what the readers found:
+a word wrong in one place only (scoped to its source text and context), and
+Chinese text in Western punctuation; it lets the same word stand where it is
+right, and a rule's list of ASCII characters."""
+import os
+import sys
+import tempfile
+import unittest
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+sys.path.insert(0, os.path.join(ROOT, "scripts"))
+
+import fill_translations as ft  # noqa: E402
+import translation_tables as tt  # noqa: E402
+
+
+class Rows:
+    """A stand-in for texts.tsv: {(context, source, disambiguation): translations}."""
+
+    def __init__(self, rows):
+        self.rows = rows
+
+
+def row(sc="", tc="", ru=""):
+    by_name = {"SimpChinese": sc, "TradChinese": tc, "Russian": ru}
+    return [by_name.get(name, "") for name in tt.LANGUAGE_NAMES]
+
+
+class TermsCheck(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.saved = tt.TERMS
+        tt.TERMS = self.folder.name
+        tables = {
+            "Russian": '"General" (CScheduleEditor)\tОбычная\tСреднее\n'
+                       '"Male"\tМужчина\tМужской\n'
+                       'Cruise (PTZ)\tпатрулирование\tПатруль\n',
+            "SimpChinese": "Snapshot\t抓图\t快照\n",
+            "TradChinese": "",
+        }
+        for name, text in tables.items():
+            with open(os.path.join(self.folder.name, name + ".tsv"), "w", encoding="utf-8") as f:
+                f.write(text)
+
+    def tearDown(self):
+        tt.TERMS = self.saved
+        self.folder.cleanup()
+
+    def faults(self, rows):
+        return ft.term_faults(Rows(rows))
+
+    def test_a_scoped_word_is_refused_only_where_it_is_wrong(self):
+        found = self.faults({
+            ("CScheduleEditor", "General", ""): row(ru="Среднее"),
+            # A quality level: "average" is right there.
+            ("CEncodeSnapShotConfig", "General", ""): row(ru="Среднее"),
+            ("CAiFaceRightInfoWidget", "Male", ""): row(ru="Мужской"),
+            ("CPtzCtrlPanel", "Cruise:", ""): row(ru="Патруль:"),
+            ("CEventLinkageWidget", "Cruise", ""): row(ru="Патрулирование"),
+        })
+        self.assertEqual(len(found), 3, found)
+        self.assertTrue(any("CScheduleEditor" in f for f in found))
+        self.assertFalse(any("CEncodeSnapShotConfig" in f for f in found))
+        self.assertFalse(any("CEventLinkageWidget" in f for f in found))
+
+    def test_an_unscoped_word_is_refused_everywhere(self):
+        found = self.faults({
+            ("CMonitorWidget", "Snapshot", ""): row(sc="快照"),
+            ("CDiskConfig", "Snapshot Disk", ""): row(sc="快照盘"),
+            ("CEventLinkageWidget", "Snapshot", ""): row(sc="抓图"),
+        })
+        self.assertEqual(len(found), 2, found)
+
+    def test_chinese_takes_full_width_marks(self):
+        cases = [
+            ("请输入UUID!", True),
+            ("请输入UUID！", False),
+            ("检测中...", True),
+            ("检测中…", False),
+            ("吸顶_%1", True),
+            ("吸顶 %1", False),
+            ("视频 通道%1", True),
+            ("无法保存自动启动项 %1:%2", True),
+            ("分组名称不能包含 .[ ] %\\ ,不能以&开头", True),
+            # A rule's list of characters, and Latin text beside Chinese.
+            ("用户名不能包含 <>.[ ] %\"\\ /|:*'?", False),
+            ("警報輸出 %1（啟用）", False),
+            ("IP/端口", False),
+        ]
+        for text, refused in cases:
+            with self.subTest(text=text):
+                found = self.faults({("Ctx", "Text", ""): row(sc=text, tc=text)})
+                self.assertEqual(len(found), 2 if refused else 0, found)
+                # Russian is no Chinese text.
+                self.assertEqual(self.faults({("Ctx", "Text", ""): row(ru=text)}), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
