@@ -215,9 +215,9 @@ void CDeviceManagerWidget::updateSearchHint()
         return;
     }
     m_searchHint->setText(answers == 0
-                              ? tr("No device answered the search on the local network. Check that the devices "
-                                   "are on and connected, press \"Search Again\", or add a device by its address "
-                                   "with \"Manual Add\".")
+                              ? tr("No new device answered the search on the local network (devices added "
+                                   "already are not listed). Check that the devices are on and connected, press "
+                                   "\"Search Again\", or add a device by its address with \"Manual Add\".")
                               : tr("Every device that answered the search on the local network is added already."));
     const QRect area = m_searched->viewport()->rect().adjusted(20, 0, -20, 0);
     m_searchHint->setGeometry(area);

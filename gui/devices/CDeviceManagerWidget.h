@@ -79,8 +79,8 @@ public slots:
     void updateSectionWidth(int logicalIndex, int oldSize, int newSize);
     void updateSearchDevSectionWidth(int logicalIndex, int oldSize, int newSize);
     // Shows, over an empty found list once a search ended, why it is empty:
-    // no device answered on the local network, or every device that did is
-    // added already.
+    // no new device answered on the local network (the core leaves out the
+    // devices added already), or every device listed was added since.
     void updateSearchHint();
 
 protected:

@@ -1996,10 +1996,6 @@
             <translation>Выберите элемент справа!</translation>
         </message>
         <message>
-            <source>No device answered the search on the local network. Check that the devices are on and connected, press "Search Again", or add a device by its address with "Manual Add".</source>
-            <translation>Ни одно устройство в локальной сети не ответило на поиск. Проверьте, что устройства включены и подключены, нажмите «Искать снова» или добавьте устройство по адресу кнопкой «Добавить вручную».</translation>
-        </message>
-        <message>
             <source>Every device that answered the search on the local network is added already.</source>
             <translation>Все устройства, ответившие на поиск в локальной сети, уже добавлены.</translation>
         </message>
@@ -2018,6 +2014,10 @@
         <message>
             <source>No</source>
             <translation>Нет</translation>
+        </message>
+        <message>
+            <source>No new device answered the search on the local network (devices added already are not listed). Check that the devices are on and connected, press "Search Again", or add a device by its address with "Manual Add".</source>
+            <translation>Ни одно новое устройство в локальной сети не ответило на поиск (уже добавленные устройства не показываются). Проверьте, что устройства включены и подключены, нажмите «Искать снова» или добавьте устройство по адресу кнопкой «Добавить вручную».</translation>
         </message>
     </context>
     <context>

@@ -1996,10 +1996,6 @@
             <translation>请在右侧选择一项！</translation>
         </message>
         <message>
-            <source>No device answered the search on the local network. Check that the devices are on and connected, press "Search Again", or add a device by its address with "Manual Add".</source>
-            <translation>局域网内没有设备响应搜索。请检查设备是否已开机并已连接，然后点击“重新搜索”，或通过“手动添加”按地址添加设备。</translation>
-        </message>
-        <message>
             <source>Every device that answered the search on the local network is added already.</source>
             <translation>局域网内响应搜索的设备都已添加。</translation>
         </message>
@@ -2018,6 +2014,10 @@
         <message>
             <source>No</source>
             <translation>否</translation>
+        </message>
+        <message>
+            <source>No new device answered the search on the local network (devices added already are not listed). Check that the devices are on and connected, press "Search Again", or add a device by its address with "Manual Add".</source>
+            <translation>局域网内没有新的设备响应搜索（已添加的设备不会列出）。请检查设备是否已开机并已连接，然后点击“重新搜索”，或通过“手动添加”按地址添加设备。</translation>
         </message>
     </context>
     <context>

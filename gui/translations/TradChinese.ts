@@ -1996,10 +1996,6 @@
             <translation>請在右側選擇一項！</translation>
         </message>
         <message>
-            <source>No device answered the search on the local network. Check that the devices are on and connected, press "Search Again", or add a device by its address with "Manual Add".</source>
-            <translation>區域網路中沒有裝置回應搜尋。請確認裝置已開機並已連線，再按「重新搜尋」，或以「手動新增」依位址新增裝置。</translation>
-        </message>
-        <message>
             <source>Every device that answered the search on the local network is added already.</source>
             <translation>區域網路中回應搜尋的裝置皆已新增。</translation>
         </message>
@@ -2018,6 +2014,10 @@
         <message>
             <source>No</source>
             <translation>否</translation>
+        </message>
+        <message>
+            <source>No new device answered the search on the local network (devices added already are not listed). Check that the devices are on and connected, press "Search Again", or add a device by its address with "Manual Add".</source>
+            <translation>區域網路中沒有新的裝置回應搜尋（已新增的裝置不會列出）。請確認裝置已開機並已連線，再按「重新搜尋」，或以「手動新增」依位址新增裝置。</translation>
         </message>
     </context>
     <context>

@@ -189,7 +189,7 @@ TEST(DecoderProgram, TheWallFitsTheWindowAndAnUnsavedSchemeIsAskedAboutAtTheEnd)
         << "the decoder near the wall's far corner is not seen";
 
     // "New", its name dialog answered with Return: a scheme made, not saved.
-    const QPoint newButton = origin + QPoint(1011, 686);
+    const QPoint newButton = origin + QPoint(800, 686);
     const QList<Program::Geometry> before = program.windows();
     Program::Geometry nameDialog;
     for (int i = 0; i < 4 && !nameDialog.window; ++i) {

@@ -82,8 +82,9 @@ TEST(DeviceManagerProgram, AFoundDeviceGetsANewAddressAndIsAddedUnderItsSerial)
         << program.tipTexts().join(" | ").toStdString();
     const QRect foundTable(origin.x() + 10, origin.y() + 110, 490, 540);
     const auto notice = program.noticeWindow();
-    if (notice.window)
+    if (notice.window) {
         EXPECT_TRUE(foundTable.contains(notice.rect.center()));
+    }
     ASSERT_TRUE(program.stillScreenshot("device_manager_address_changed.png"));
 
     // Ticked and added: stored under its serial at its new address.

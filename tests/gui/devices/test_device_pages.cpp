@@ -555,8 +555,9 @@ TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
     page.reset();
 }
 
-// An empty found list says why once a search ended: every device that
-// answered is added already, or no device answered on the local network.
+// An empty found list says why once a search ended: every device listed is
+// added already, or no new device answered on the local network (the core
+// leaves out the devices added already).
 TEST_F(DevicePagesTest, AnEmptyFoundListSaysWhy)
 {
     startDevsim("[device.Solo]\naddress = 127.0.0.89\nserial = SOLO0089\nanalog = 1\ndev_type = 2\n");
@@ -571,13 +572,16 @@ TEST_F(DevicePagesTest, AnEmptyFoundListSaysWhy)
     ASSERT_TRUE(searchUntilListed(page.get(), {"127.0.0.89"}));
     EXPECT_FALSE(hint->isVisible()) << "the list holds a device";
 
-    // Added: the list is empty, and says so; a new search says the same.
+    // Added: the list is empty, and says so; a new search finds no device
+    // that is not added yet.
     model(ModelSearchedDevices)->item(foundRow("127.0.0.89"), 0)->setCheckState(Qt::Checked);
     page->addButton()->click();
     ASSERT_EQ(model(ModelSearchedDevices)->rowCount(), 0);
-    const QString added = "Every device that answered the search on the local network is added already.";
     EXPECT_TRUE(hint->isVisible());
-    EXPECT_EQ(hint->text(), added);
+    EXPECT_EQ(hint->text(), "Every device that answered the search on the local network is added already.");
+    const QString noNew = "No new device answered the search on the local network (devices added already are not "
+                          "listed). Check that the devices are on and connected, press \"Search Again\", or add a "
+                          "device by its address with \"Manual Add\".";
     const auto searchOnce = [&] {
         QSignalSpy ended(models, &CModelManager::searchesEnded);
         page->searchAgainButton()->click();
@@ -586,14 +590,13 @@ TEST_F(DevicePagesTest, AnEmptyFoundListSaysWhy)
     };
     ASSERT_TRUE(searchOnce());
     EXPECT_TRUE(hint->isVisible());
-    EXPECT_EQ(hint->text(), added);
+    EXPECT_EQ(hint->text(), noNew);
 
-    // Nothing answers: the hint says what to do.
+    // Nothing answers: the same.
     sim.stop();
     ASSERT_TRUE(searchOnce());
     EXPECT_TRUE(hint->isVisible());
-    EXPECT_EQ(hint->text(), "No device answered the search on the local network. Check that the devices are on and "
-                            "connected, press \"Search Again\", or add a device by its address with \"Manual Add\".");
+    EXPECT_EQ(hint->text(), noNew);
     EXPECT_TRUE(page->searchedTable()->viewport()->rect().contains(hint->geometry()));
     page.reset();
 }

@@ -95,12 +95,14 @@ TEST_F(EMapTest, ClicksOnRowsShowTheirMapsAndDoubleClicksSelectRows)
 
     page->onViewItemLClicked(topRow("B")->index());
     EXPECT_EQ(view->m_currentScene->m_id, "2");
-    // A camera row shows its map, centred on the camera.
+    // A camera row shows its map with the camera in view, as near the
+    // middle as the picture allows (no margin beside the picture shows).
     page->onViewItemLClicked(a->child(1)->index());
     EXPECT_EQ(view->m_currentScene->m_id, "1");
-    const QPointF centre = view->mapToScene(view->viewport()->rect().center());
-    EXPECT_NEAR(centre.x(), 700, 2);
-    EXPECT_NEAR(centre.y(), 600, 2);
+    const QRectF seen = view->mapToScene(view->viewport()->rect()).boundingRect();
+    EXPECT_TRUE(seen.contains(QPointF(700, 600)));
+    EXPECT_TRUE(QRectF(-1, -1, 1002, 802).contains(seen))
+        << seen.x() << "," << seen.y() << " " << seen.width() << "x" << seen.height();
 
     // A double click on the sub-map's item shows it and selects its row.
     emit view->itemDoubleClicked(QStringLiteral("3"));

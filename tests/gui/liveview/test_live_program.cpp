@@ -182,8 +182,9 @@ TEST(LiveProgramTips, TheSpeakerWithoutASoundDeviceAndAnAddedPresetSayWhatHappen
     ASSERT_TRUE(program.actUntilTip([&] { program.click(origin + QPoint(332, 83)); }, noSound, 2))
         << program.tipTexts().join(" | ").toStdString();
     const auto notice = program.noticeWindow();
-    if (notice.window)
+    if (notice.window) {
         EXPECT_TRUE(cell.contains(notice.rect.center())) << "the tip stands away from the cell";
+    }
     program.stillScreenshot(name("speaker"));
 
     // The PTZ panel, then its "+" with preset 1 chosen.

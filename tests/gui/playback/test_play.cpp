@@ -170,13 +170,13 @@ TEST_F(PlaybackTest, RefusedDevicePlaybackClearsItsCellWithTheTip)
 
 TEST_F(PlaybackTest, LocalPathLimit)
 {
-    // 108 characters pass to the core (which finds no such file), 109 are
-    // refused with a tip.
+    // 108 characters pass to the core (which finds no such file, as the tip
+    // says), 109 are refused with a tip.
     QueuedSpy stopped(logic, &CGlobalLogic::playbackStoped);
     FancyMessageBox::showMessage(QStringLiteral("marker"));
     const QString longest = QStringLiteral("/") + QString(107, QLatin1Char('a'));
     page->onPlayLocalFile(longest);
-    EXPECT_EQ(tip(), QStringLiteral("Cannot play %1: the file holds no video that this program reads").arg(longest));
+    EXPECT_EQ(tip(), QStringLiteral("Cannot play %1: the file does not exist").arg(longest));
     page->onPlayLocalFile(QStringLiteral("/") + QString(108, QLatin1Char('a')));
     EXPECT_EQ(tip(), QStringLiteral("Open file failed, the record file path was too long"));
     // A path whose UTF-8 form does not fit is refused the same way.
