@@ -169,11 +169,14 @@ TEST_F(FoldersProgram, APictureFolderThatTakesNoFileIsRefusedOrNamed)
             if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 f.write(QByteArray::number(seconds));
             f.close();
-            return program.waitForTip(expected, 3000);
+            if (!program.waitForTip(expected, 3000))
+                return false;
+            // While the tip is still shown.
+            program.screenshot(QStringLiteral("folders_auto_capture.png"));
+            return true;
         },
         60000))
         << program.tipTexts().join('|').toStdString();
-    program.screenshot(QStringLiteral("folders_auto_capture.png"));
     EXPECT_EQ(QDir(shots).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
