@@ -115,20 +115,33 @@ bool CStorageManager::insertRecord(const LocalRecordInfo& rec, const QString& di
                       rec.FileSize, disk, QString::fromUtf8(rec.FilePath), rec.Provider});
 }
 
+namespace {
+// The device's name as the device list has it now; empty for a device it no
+// longer has. Looked up before the index's lock: the list has a lock of its own.
+QString currentDeviceName(int devId)
+{
+    Tamber_DeviceInfo device;
+    const CDeviceInfoManager* devices = CDeviceInfoManager::instanceIfAny();
+    return devices && devices->copyDevice(devId, &device) ? fieldText(device.Name) : QString();
+}
+} // namespace
+
+void CStorageManager::noteDeviceName(int devId, const QString& name)
+{
+    // A device that is gone keeps the name noted before.
+    if (!name.isEmpty())
+        m_db.exec(QStringLiteral("INSERT OR REPLACE INTO RecordDevice (DevID,Name)VALUES(?,?)"),
+                  {static_cast<qlonglong>(static_cast<uint32_t>(devId)), name});
+}
+
 bool CStorageManager::addRecord(const LocalRecordInfo& rec, const QString& diskRoot)
 {
     const QString disk = diskRoot.isEmpty() ? guessDisk(rec.FilePath) : RecordDisks::normalize(diskRoot);
-    // Looked up before the index's lock: the device list has a lock of its own.
-    Tamber_DeviceInfo device;
-    const CDeviceInfoManager* devices = CDeviceInfoManager::instanceIfAny();
-    const QString name = devices && devices->copyDevice(rec.DevID, &device) ? fieldText(device.Name) : QString();
+    const QString name = currentDeviceName(rec.DevID);
     retryPending();
     QMutexLocker l(&m_mutex);
     if (insertRecord(rec, disk)) {
-        // The device's name as it recorded; a device that is gone keeps the one noted before.
-        if (!name.isEmpty())
-            m_db.exec(QStringLiteral("INSERT OR REPLACE INTO RecordDevice (DevID,Name)VALUES(?,?)"),
-                      {static_cast<qlonglong>(static_cast<uint32_t>(rec.DevID)), name});
+        noteDeviceName(rec.DevID, name);
         return true;
     }
     errorLog(QStringLiteral("local record not indexed, will retry: %1, last error = %2")
@@ -159,7 +172,10 @@ int CStorageManager::pendingCount() const
 
 bool CStorageManager::noteOpenRecording(const LocalRecordInfo& rec)
 {
+    // Noted at the start too: the device may be gone by the time the file closes.
+    const QString name = currentDeviceName(rec.DevID);
     QMutexLocker l(&m_mutex);
+    noteDeviceName(rec.DevID, name);
     return m_db.exec(QStringLiteral("INSERT OR REPLACE INTO OpenRecord (FilePath,Wnd,DevID,Channel,StartTime,Type,"
                                     "Provider)VALUES(?,?,?,?,?,?,?)"),
                      {QString::fromUtf8(rec.FilePath), rec.Wnd, static_cast<qlonglong>(static_cast<uint32_t>(rec.DevID)),

@@ -123,6 +123,8 @@ private:
     CStorageManager();
     bool insertRecord(const LocalRecordInfo& rec, const QString& disk);
     void forgetOpenRecording(const QByteArray& path);
+    // Keeps the device's name in RecordDevice (an empty name changes nothing); under m_mutex.
+    void noteDeviceName(int devId, const QString& name);
     bool isIndexed(const QByteArray& path);
     bool execUpdatePlan(const RecordPlanInfo& plan, int* changed);
 

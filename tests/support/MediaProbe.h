@@ -228,11 +228,13 @@ inline ::testing::AssertionResult isWholeOneChannelRecording(const QString& path
                                          << expected.constData();
 }
 
-// What the sqlite3 program prints for a statement on a database file.
+// What the sqlite3 program prints for a statement on a database file. It
+// waits while the library holds the file's lock (a write of its own) rather
+// than fail at once.
 inline QString sqliteAnswer(const QString& db, const QString& sql)
 {
     QProcess p;
-    p.start(QStringLiteral("sqlite3"), {db, sql});
+    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-cmd"), QStringLiteral(".timeout 20000"), db, sql});
     if (!p.waitForFinished(60000)) {
         p.kill();
         p.waitForFinished();

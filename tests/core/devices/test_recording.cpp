@@ -1031,6 +1031,8 @@ TEST_F(RecordingTest, ADeviceThatDropsItsConnectionEndsTheManualRecordingForThat
     if (HasFatalFailure())
         return;
     const QString first = m.folder + "/" + m.first;
+    // The index knows the device's name from the recording's start on.
+    EXPECT_EQ(sqliteAnswer(storageDb(), QString("SELECT Name FROM RecordDevice WHERE DevID=%1").arg(yard)), "Yard");
 
     // The device closes every connection: the window's recording by hand ends
     // with the reason, whole and indexed, and the log hears of its end.
