@@ -53,19 +53,24 @@ struct RightCase {
     int right;
     const char* name;
     QList<Tile> tiles; // home page tiles of an operator (no "User Manager")
+    bool livePage;     // the right's commands on the live page too
 };
 
+// The device configuration right guards many commands, each refusal waiting
+// for the previous notice to fade: its tiles and its live page commands are
+// two cases, so that each run stays short.
 const RightCase kCases[] = {
-    {RightMonitorProj, "monitor", {{0, 0, "Monitor"}, {1, 2, "Tour Config"}}},
-    {RightPlayback, "playback", {{0, 2, "Playback"}}},
-    {RightPTZ, "ptz", {}},
-    {RightDeviceConfig, "devconfig", {{1, 0, "Device Config"}, {2, 1, "Decoder"}, {2, 3, "Batch Upgrade"}}},
-    {RightDeviceManger, "devices", {{0, 1, "Device Manager"}}},
-    {RightClientLog, "log", {{0, 4, "Log"}}},
-    {RightAlarmConfig, "alarmconfig", {{1, 1, "Alarm Config"}}},
-    {RightEmap, "emap", {{2, 0, "Map"}}},
-    {RightClientConfig, "settings", {{1, 3, "System Config"}}},
-    {RightRecord, "record", {{0, 3, "Record Settings"}}},
+    {RightMonitorProj, "monitor", {{0, 0, "Monitor"}, {1, 2, "Tour Config"}}, false},
+    {RightPlayback, "playback", {{0, 2, "Playback"}}, false},
+    {RightPTZ, "ptz", {}, true},
+    {RightDeviceConfig, "devconfig", {{1, 0, "Device Config"}, {2, 1, "Decoder"}, {2, 3, "Batch Upgrade"}}, false},
+    {RightDeviceConfig, "devconfig_live", {}, true},
+    {RightDeviceManger, "devices", {{0, 1, "Device Manager"}}, true},
+    {RightClientLog, "log", {{0, 4, "Log"}}, false},
+    {RightAlarmConfig, "alarmconfig", {{1, 1, "Alarm Config"}}, false},
+    {RightEmap, "emap", {{2, 0, "Map"}}, false},
+    {RightClientConfig, "settings", {{1, 3, "System Config"}}, false},
+    {RightRecord, "record", {{0, 3, "Record Settings"}}, true},
 };
 
 // Stores the group "Lobby" with the simulated recorder in it for the
@@ -138,7 +143,10 @@ TEST_P(ProgramRights, EachCommandOfTheRightIsRefusedAndNothingReachesTheDevice)
         const QImage tabsBefore = Program::screenshotImage(shot).copy(tabs);
         if (!program.actUntilNotice(act, shot))
             return false;
-        const bool noPower = program.tipTexts().contains(QStringLiteral("No Power!"));
+        // The tip's name read again until it answers: one look over the
+        // program's windows can come back empty while a window (a tooltip,
+        // a menu) goes during it.
+        const bool noPower = program.waitForTip(QStringLiteral("No Power!"), 15000);
         return noPower && program.stillScreenshot(shot) && Program::screenshotImage(shot).copy(tabs) == tabsBefore;
     };
 
@@ -149,9 +157,7 @@ TEST_P(ProgramRights, EachCommandOfTheRightIsRefusedAndNothingReachesTheDevice)
             << t.name << " is not refused";
     }
 
-    const bool livePage = c.right == RightPTZ || c.right == RightDeviceConfig || c.right == RightDeviceManger
-                          || c.right == RightRecord;
-    if (livePage) {
+    if (c.livePage) {
         // "Monitor": the live page with the device tree ("Lobby", "Gate",
         // its channels).
         ASSERT_TRUE(program.clickUntil(origin + Program::homeButton(0, 0), name("live"), [&](const QImage& shot) {
