@@ -13,6 +13,7 @@
 #include "ChildProcess.h"
 #include "Deadline.h"
 #include "OnDisplay.h"
+#include "UnprivilegedUser.h"
 #include "Xvfb.h"
 
 #include "app/CGlobalLogic.h"
@@ -22,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -164,20 +166,39 @@ public:
     QProcess& process() { return m_process; }
     const QProcess& process() const { return m_process; }
 
+    // From now on the program starts as this ordinary account (which must
+    // outlive this object: declare it first), with its environment; a data
+    // root that is the account's own data folder is then not named by
+    // OSTREL_HOME, so the program must find it by itself.
+    void runAs(const UnprivilegedUser& user)
+    {
+        m_user = &user;
+        user.apply(m_process);
+    }
+    const UnprivilegedUser* user() const { return m_user; }
+
     // The program's environment: this display and the data root, no
     // offscreen platform.
     QProcessEnvironment environment() const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (m_user)
+            env = m_user->environment(env);
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.insert(QStringLiteral("DISPLAY"), display());
-        env.insert(QStringLiteral("OSTREL_HOME"), m_dataRoot);
+        if (!m_user || QDir::cleanPath(m_dataRoot) != QDir::cleanPath(m_user->dataFolder()))
+            env.insert(QStringLiteral("OSTREL_HOME"), m_dataRoot);
         return env;
     }
     bool start() { return start(environment()); }
-    // Starts the built program, or another copy of it.
+    // Starts the built program, or another copy of it. Run as an account,
+    // what the test put into a data root inside the account's home (the
+    // remembered login, stored devices) is handed to the account first.
     bool start(const QProcessEnvironment& env, const QString& programPath = program())
     {
+        if (m_user && QDir::cleanPath(m_dataRoot).startsWith(QDir::cleanPath(m_user->home()) + QLatin1Char('/'))
+            && QFileInfo::exists(m_dataRoot))
+            m_user->own(m_user->home());
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(programPath, QStringList());
@@ -515,4 +536,5 @@ private:
     ChildProcess m_windowManager;
     ChildProcess m_process;
     qint64 m_followed = 0;
+    const UnprivilegedUser* m_user = nullptr;
 };
