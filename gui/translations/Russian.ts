@@ -7107,6 +7107,37 @@
             <source>%1-%2(minute)</source>
             <translation>%1–%2 (мин)</translation>
         </message>
+        <message>
+            <source>The folder %1 cannot be used for recording: %2</source>
+            <translation>Папку %1 нельзя использовать для записи: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRecordVolumes</name>
+        <message>
+            <source>Not offered for recording: %1</source>
+            <translation>Недоступны для записи: %1</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <translation>, </translation>
+        </message>
+        <message>
+            <source>%1 (read-only)</source>
+            <translation>%1 (только для чтения)</translation>
+        </message>
+        <message>
+            <source>%1 (not ready)</source>
+            <translation>%1 (не готов)</translation>
+        </message>
+        <message>
+            <source>%1 (this account cannot write there)</source>
+            <translation>%1 (у этой учётной записи нет права записи)</translation>
+        </message>
+        <message>
+            <source>%1 (the system disk)</source>
+            <translation>%1 (системный диск)</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteChannelCfgPanel</name>
@@ -9245,6 +9276,14 @@ Click Cancel to exit.</source>
         <message>
             <source>%1 is running</source>
             <translation>%1 уже запущена</translation>
+        </message>
+        <message>
+            <source>%1 cannot keep its data in %2: %3</source>
+            <translation>%1 не может хранить данные в %2: %3</translation>
+        </message>
+        <message>
+            <source>The lock file %1 cannot be written</source>
+            <translation>Не удаётся записать файл блокировки %1</translation>
         </message>
     </context>
 </TS>

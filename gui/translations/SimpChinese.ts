@@ -7107,6 +7107,37 @@
             <source>%1-%2(minute)</source>
             <translation>%1-%2（分钟）</translation>
         </message>
+        <message>
+            <source>The folder %1 cannot be used for recording: %2</source>
+            <translation>文件夹 %1 无法用于录像：%2</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRecordVolumes</name>
+        <message>
+            <source>Not offered for recording: %1</source>
+            <translation>以下卷不可用于录像：%1</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <translation>、</translation>
+        </message>
+        <message>
+            <source>%1 (read-only)</source>
+            <translation>%1（只读）</translation>
+        </message>
+        <message>
+            <source>%1 (not ready)</source>
+            <translation>%1（未就绪）</translation>
+        </message>
+        <message>
+            <source>%1 (this account cannot write there)</source>
+            <translation>%1（此账户无法写入）</translation>
+        </message>
+        <message>
+            <source>%1 (the system disk)</source>
+            <translation>%1（系统盘）</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteChannelCfgPanel</name>
@@ -9242,6 +9273,14 @@ Click Cancel to exit.</source>
         <message>
             <source>%1 is running</source>
             <translation>%1 正在运行</translation>
+        </message>
+        <message>
+            <source>%1 cannot keep its data in %2: %3</source>
+            <translation>%1 无法将数据保存在 %2：%3</translation>
+        </message>
+        <message>
+            <source>The lock file %1 cannot be written</source>
+            <translation>无法写入锁文件 %1</translation>
         </message>
     </context>
 </TS>

@@ -7107,6 +7107,37 @@
             <source>%1-%2(minute)</source>
             <translation>%1-%2（分鐘）</translation>
         </message>
+        <message>
+            <source>The folder %1 cannot be used for recording: %2</source>
+            <translation>資料夾 %1 無法用於錄影：%2</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRecordVolumes</name>
+        <message>
+            <source>Not offered for recording: %1</source>
+            <translation>以下磁碟區無法用於錄影：%1</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <translation>、</translation>
+        </message>
+        <message>
+            <source>%1 (read-only)</source>
+            <translation>%1（唯讀）</translation>
+        </message>
+        <message>
+            <source>%1 (not ready)</source>
+            <translation>%1（未就緒）</translation>
+        </message>
+        <message>
+            <source>%1 (this account cannot write there)</source>
+            <translation>%1（此帳號無法寫入）</translation>
+        </message>
+        <message>
+            <source>%1 (the system disk)</source>
+            <translation>%1（系統磁碟）</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteChannelCfgPanel</name>
@@ -9242,6 +9273,14 @@ Click Cancel to exit.</source>
         <message>
             <source>%1 is running</source>
             <translation>%1 正在執行</translation>
+        </message>
+        <message>
+            <source>%1 cannot keep its data in %2: %3</source>
+            <translation>%1 無法將資料儲存在 %2：%3</translation>
+        </message>
+        <message>
+            <source>The lock file %1 cannot be written</source>
+            <translation>無法寫入鎖定檔 %1</translation>
         </message>
     </context>
 </TS>
