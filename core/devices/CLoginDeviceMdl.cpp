@@ -11,6 +11,7 @@
 #include "store/DeviceRecord.h"
 #include "store/PingHost.h"
 #include "store/TextField.h"
+#include "store/CWriteLogThread.h"
 
 #include <QDateTime>
 #include <QHostAddress>
@@ -454,9 +455,13 @@ void CLoginDeviceMdl::linkCheckLoop()
         std::vector<std::thread> pings;
         for (size_t i = first; i < end; ++i) {
             const QByteArray address = fieldBytes(devices[i].Address);
+            const int port = devices[i].Port;
+            // A check that cannot be made is no answer either way: the
+            // login itself tells.
             if (!address.isEmpty())
-                pings.emplace_back([address, &answered, i, first] {
-                    answered[i - first] = pingHost(address.constData(), kLinkPingMs) ? 1 : 0;
+                pings.emplace_back([address, port, &answered, i, first] {
+                    const Reach r = checkReachable(address.constData(), port, kLinkPingMs);
+                    answered[i - first] = r == Reach::Answers || r == Reach::Unknown ? 1 : 0;
                 });
         }
         for (std::thread& t : pings)
@@ -567,11 +572,21 @@ void CLoginDeviceMdl::reloginOne(int id, uint64_t taken)
     queueRetryLocked(id);
 }
 
-// The automatic address change: a device of the maker that does not answer at
-// its address is moved to a free address of this computer's loopback network,
-// with the credentials stored in its own record. It runs only when the
-// operator enabled it, and only on the loopback interface: no other network of
-// this computer is ever scanned or changed.
+// The automatic address change: a device of the maker that a local-network
+// search found, and that does not answer at the address it has, is moved once
+// to a free address of this computer's loopback network, with the credentials
+// stored in its own record. It runs only when the operator enabled it, and
+// only on the loopback interface: no other network of this computer is ever
+// scanned or changed.
+//
+// A device is moved only when that is needed and possible:
+//  - it does not answer at its address (the reachability check says so; a
+//    check that cannot be made is no answer, and then the search having found
+//    it at that very address stands for one);
+//  - it was not moved since it was added (a device that stays silent at its
+//    new address is not moved on and on);
+//  - the new address is free: no answer there, no search ever saw a device
+//    there, and no other stored device has it.
 bool CLoginDeviceMdl::checkAddress(const Tamber_DeviceInfo& d)
 {
     CDataCenter* dc = CDataCenter::instanceIfAny();
@@ -581,16 +596,25 @@ bool CLoginDeviceMdl::checkAddress(const Tamber_DeviceInfo& d)
     Tamber_LanDeviceInfo found;
     Tamber_LanDeviceInfo_SetDefault(&found);
     const bool known = dc->getSearchedDevice(searchKey(d), &found) == 1;
-    Tamber_LanDeviceInfo probe;
-    Tamber_LanDeviceInfo_SetDefault(&probe);
-    setField(probe.IPAddress, address);
-    const int holders = dc->countSearchedAddress(probe);
-    if (holders <= 1 && (!known || pingHost(address.constData(), kAddressPingMs)))
+    {
+        QMutexLocker l(&m_listMutex);
+        if (m_addressChanged.count(d.ID))
+            return true;
+    }
+    const Reach here = checkReachable(address.constData(), d.Port, kAddressPingMs);
+    if (here == Reach::Answers)
+        return true;
+    if (here == Reach::Unknown) {
+        if (!(known && fieldBytes(found.IPAddress) == address))
+            noteUncheckable();
+        return true;
+    }
+    if (!known)
         return true;
     ISocketInterFace* c = ISocketInterFace::createConnector(d.DeviceType, d.Vendor);
     if (!c)
         return false;
-    if (!known || fieldBytes(found.MAC).isEmpty()) {
+    if (fieldBytes(found.MAC).isEmpty()) {
         addOfflineDevice(d.ID);
         return false;
     }
@@ -616,17 +640,24 @@ bool CLoginDeviceMdl::checkAddress(const Tamber_DeviceInfo& d)
         return true;
     const quint32 base = own.toIPv4Address() & 0xFFFFFF00u;
     const int ownLast = static_cast<int>(own.toIPv4Address() & 0xFFu);
+    const int port = found.TCPPort > 0 ? found.TCPPort : d.Port;
     QByteArray freeAddress;
     for (int n = 11; n <= 254 && !m_reloginStop.load(); ++n) {
         if (n == ownLast)
             continue;
-        const QByteArray candidate = QHostAddress(base | static_cast<quint32>(n)).toString().toLatin1();
-        if (pingHost(candidate.constData(), kAddressPingMs))
+        const QHostAddress candidateAddress(base | static_cast<quint32>(n));
+        const QByteArray candidate = candidateAddress.toString().toLatin1();
+        if (candidate == address || dc->addressSeenBySearch(candidate) || storedElsewhere(d.ID, candidate))
             continue;
-        Tamber_LanDeviceInfo taken;
-        Tamber_LanDeviceInfo_SetDefault(&taken);
-        setField(taken.IPAddress, candidate);
-        if (dc->countSearchedAddress(taken) == 0) {
+        const Reach there = checkReachable(candidate.constData(), port, kAddressPingMs);
+        if (there == Reach::Unknown) {
+            noteUncheckable();
+            return true;
+        }
+        // A refused connection says that a host holds the address, except on
+        // the loopback network, where this computer refuses for every address
+        // that nothing listens on.
+        if (there == Reach::Silent || (there == Reach::Refused && candidateAddress.isLoopback())) {
             freeAddress = candidate;
             break;
         }
@@ -634,6 +665,11 @@ bool CLoginDeviceMdl::checkAddress(const Tamber_DeviceInfo& d)
     if (freeAddress.isEmpty())
         return true;
 
+    {
+        QMutexLocker l(&m_listMutex);
+        if (!m_addressChanged.insert(d.ID).second)
+            return true;
+    }
     AddressChangeRequest req;
     std::memset(&req, 0, sizeof req);
     req.device = found;
@@ -644,9 +680,38 @@ bool CLoginDeviceMdl::checkAddress(const Tamber_DeviceInfo& d)
     std::memcpy(req.userName, d.UserName, sizeof req.userName);
     std::memcpy(req.password, d.Password, sizeof req.password);
     req.flag = 1;
-    if (c->ModifyIPWithoutLogin(&req) == TAMBER_OK)
-        dc->setSearchedDevice(searchKey(d), req.device);
+    const int result = c->ModifyIPWithoutLogin(&req);
+    const QString name = QString::fromLocal8Bit(fieldBytes(d.Name));
+    if (result != TAMBER_OK) {
+        errorLog(QStringLiteral("Automatic address change: device %1 does not answer at %2; moving it to %3 failed "
+                                "(%4)")
+                     .arg(name, QString::fromLatin1(address), QString::fromLatin1(freeAddress))
+                     .arg(result));
+        return true;
+    }
+    errorLog(QStringLiteral("Automatic address change: device %1 does not answer at %2; moved to %3")
+                 .arg(name, QString::fromLatin1(address), QString::fromLatin1(freeAddress)));
+    dc->setSearchedDevice(searchKey(d), req.device);
     return true;
+}
+
+bool CLoginDeviceMdl::storedElsewhere(int id, const QByteArray& address) const
+{
+    CDeviceInfoManager* m = deviceManager();
+    bool taken = false;
+    if (m)
+        m->forEachDevice([&](const Tamber_DeviceInfo& other) {
+            taken = other.ID != id && fieldBytes(other.Address) == address;
+            return !taken;
+        });
+    return taken;
+}
+
+void CLoginDeviceMdl::noteUncheckable()
+{
+    if (!m_uncheckableNoted.exchange(true))
+        errorLog(QStringLiteral("Automatic address change: whether a device answers at its address cannot be "
+                                "checked here; no address is changed"));
 }
 
 // ------------------------------------------------------------------ alarms

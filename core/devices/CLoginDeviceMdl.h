@@ -4,10 +4,12 @@
 // them out when asked, turns the SDK's disconnect and alarm callbacks into
 // notices, and runs three threads of its own:
 //  - the link-check thread sorts every device once after the device list was
-//    loaded (answers a ping: login list; else the retry list);
+//    loaded (answers at its address, or cannot be checked: login list; else
+//    the retry list);
 //  - the relogin thread logs devices in from the login list at once and from
 //    the retry list at a growing pace (see kRetryFirstMs), and, when the
-//    operator enabled it, moves an unreachable device to a free address;
+//    operator enabled it, moves a found device that does not answer at its
+//    address to a free address, once;
 //  - the alarm thread turns queued alarm messages into notices.
 // Every thread waits on a condition that new work or the stop wakes.
 
@@ -98,6 +100,10 @@ private:
     void reloginOne(int deviceId, uint64_t taken);
     // False when the address check has put the device aside for this pass.
     bool checkAddress(const Tamber_DeviceInfo& device);
+    // Whether a stored device other than id has the address.
+    bool storedElsewhere(int id, const QByteArray& address) const;
+    // Says once in the error log that no address can be checked here.
+    void noteUncheckable();
     void removeFromListsLocked(int deviceId);
     void queueRetryLocked(int deviceId);
     void postToApplication(ModuleMsg& msg);
@@ -143,4 +149,9 @@ private:
     std::deque<AlarmRecord> m_alarms;
 
     std::atomic<bool> m_autoModifyIP{false};
+    // Devices whose address the automatic change has changed (or tried to)
+    // since they were added (ids are never given twice); guarded by
+    // m_listMutex.
+    std::set<int> m_addressChanged;
+    std::atomic<bool> m_uncheckableNoted{false};
 };

@@ -175,17 +175,18 @@ int CDataCenter::renameGroup(int id, const QByteArray& name)
 
 int CDataCenter::removeGroup(int id) { return CDeviceInfoManager::getInstance()->deleteGroup(id); }
 
-void CDataCenter::queueForLogin(int id, const QByteArray& address)
+Reach CDataCenter::queueForLogin(int id, const QByteArray& address, int port)
 {
-    const bool answered = pingHost(address.constData(), 100);
-    errorLog(answered ? QStringLiteral("Add device succeed, ping result = true")
-                      : QStringLiteral("Add device succeed, ping result = false"));
+    // A check that could not be made is no answer either way: the login
+    // itself tells.
+    const Reach reach = checkReachable(address.constData(), port, 100);
     if (CLogicMdl* l = logicMdl()) {
-        if (answered)
+        if (reach == Reach::Answers || reach == Reach::Unknown)
             l->addDeviceToLoginList(id);
         else
             l->addDeviceToRetryList(id);
     }
+    return reach;
 }
 
 void CDataCenter::reserveLiveWindow(int id)
@@ -239,7 +240,17 @@ int CDataCenter::addDevice(Tamber_DeviceInfo* d)
     }
     if (!m->insertDevice(d))
         return 0;
-    queueForLogin(d->ID, fieldBytes(d->Address));
+    switch (queueForLogin(d->ID, fieldBytes(d->Address), d->Port)) {
+    case Reach::Answers:
+        errorLog(QStringLiteral("Add device succeed, ping result = true"));
+        break;
+    case Reach::Unknown:
+        errorLog(QStringLiteral("Add device succeed, ping result unknown: the reachability check could not be made"));
+        break;
+    default:
+        errorLog(QStringLiteral("Add device succeed, ping result = false"));
+        break;
+    }
     reserveLiveWindow(d->ID);
     return d->ID;
 }
@@ -897,7 +908,13 @@ int CDataCenter::setSearchedDevice(const QByteArray& idText, const Tamber_LanDev
     Tamber_DeviceInfo d;
     {
         QMutexLocker l(&m_searchMutex);
-        m_searchTable[idText] = rec;
+        Tamber_LanDeviceInfo& stored = m_searchTable[idText];
+        // The address it had stays one that the search saw.
+        if (!fieldBytes(stored.IPAddress).isEmpty())
+            m_searchedAddresses.insert(fieldBytes(stored.IPAddress));
+        if (!fieldBytes(rec.IPAddress).isEmpty())
+            m_searchedAddresses.insert(fieldBytes(rec.IPAddress));
+        stored = rec;
         CDeviceInfoManager* m = CDeviceInfoManager::getInstance();
         if (!m->copyDevice(m->idOfDeviceByIdText(idText), &d))
             return 0;
@@ -909,7 +926,7 @@ int CDataCenter::setSearchedDevice(const QByteArray& idText, const Tamber_LanDev
         // Saved without a new login of its own: the ping below queues it.
         editDeviceRecord(d.ID, d, false);
         if (getDeviceState(d.ID) != DeviceStateOnline) {
-            queueForLogin(d.ID, ip);
+            queueForLogin(d.ID, ip, d.Port);
             return d.ID;
         }
     }
@@ -930,6 +947,12 @@ int CDataCenter::countSearchedAddress(const Tamber_LanDeviceInfo& rec) const
             ++n;
     }
     return n;
+}
+
+bool CDataCenter::addressSeenBySearch(const QByteArray& ip) const
+{
+    QMutexLocker l(&m_searchMutex);
+    return m_searchedAddresses.count(ip) > 0;
 }
 
 void CDataCenter::addLanSearchResult(const Tamber_LanDeviceInfo& rec)

@@ -8,6 +8,7 @@
 
 #include "CPtzCache.h"
 #include "CXmlAlarmLink.h"
+#include "PingHost.h"
 #include "api/TamberClient.h"
 #include "bus/Singleton.h"
 
@@ -21,6 +22,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 
 class CMyThread;
 class CRecordPlanManager;
@@ -180,6 +182,9 @@ public:
     // address really changed). The id of that device, 0 when none.
     int setSearchedDevice(const QByteArray& idText, const Tamber_LanDeviceInfo& rec, bool reloginOnline = false);
     int countSearchedAddress(const Tamber_LanDeviceInfo& rec) const;
+    // Whether a stored search result holds or held the address (a device
+    // that moved leaves its old address behind as one the search saw).
+    bool addressSeenBySearch(const QByteArray& ip) const;
     void addLanSearchResult(const Tamber_LanDeviceInfo& rec);
 
     // ---- XML files of the user data folder
@@ -263,7 +268,9 @@ private:
     friend class Singleton<CDataCenter>;
     CDataCenter();
     static void loaderThreadProc(void* self);
-    void queueForLogin(int id, const QByteArray& address);
+    // The login list when the address answers or cannot be checked, else the
+    // retry list; the check's result.
+    Reach queueForLogin(int id, const QByteArray& address, int port);
     int editDeviceRecord(int id, const Tamber_DeviceInfo& d, bool allowRelogin);
     int cloudLogin(const QByteArray& name, const QByteArray& password, const char* server);
     void reserveLiveWindow(int id);
@@ -293,6 +300,7 @@ private:
     std::map<int, QByteArray> m_deviceBlocks;
     mutable QMutex m_searchMutex;
     std::map<QByteArray, Tamber_LanDeviceInfo> m_searchTable;
+    std::set<QByteArray> m_searchedAddresses; // every address a stored result held
     mutable QMutex m_searchListMutex;
     std::list<Tamber_LanDeviceInfo> m_searchList;
     size_t m_searchListCursor = 0;  // position of the next first/next read

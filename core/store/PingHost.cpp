@@ -1,6 +1,9 @@
 #include "PingHost.h"
 
+#include "CWriteLogThread.h"
+
 #include <QElapsedTimer>
+#include <QString>
 
 #include <arpa/inet.h>
 #include <netdb.h>
@@ -11,6 +14,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -18,6 +22,26 @@
 namespace {
 
 std::atomic<uint32_t> g_sequence{0};
+std::atomic<int> g_probes{ReachProbeAll};
+// The reasons a check could not be made are named once in the error log.
+std::atomic<bool> g_icmpNoted{false};
+std::atomic<bool> g_tcpNoted{false};
+
+void noteOnce(std::atomic<bool>& noted, const QString& text)
+{
+    if (!noted.exchange(true))
+        errorLog(text);
+}
+
+QString reason(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+
+void noteNoEcho(int dgramError, int rawError)
+{
+    noteOnce(g_icmpNoted, QStringLiteral("Reachability check: this account may not send ICMP echo requests "
+                                         "(datagram socket: %1; raw socket: %2); device addresses are checked "
+                                         "by a TCP connection to their port")
+                              .arg(reason(dgramError), reason(rawError)));
+}
 
 uint16_t checksum(const uint8_t* data, size_t len)
 {
@@ -45,6 +69,13 @@ bool resolve(const char* host, in_addr* out)
     return true;
 }
 
+// The address of a host the check can be made for within the time-out;
+// false when there is none (no host, no time, a name without an address).
+bool checkTarget(const char* host, int timeoutMs, in_addr* out)
+{
+    return host && *host && timeoutMs >= 0 && resolve(host, out);
+}
+
 struct Socket {
     int fd = -1;
     bool raw = false;
@@ -57,32 +88,36 @@ struct Socket {
 
 } // namespace
 
-bool pingHost(const char* host, int timeoutMs)
+Reach icmpEcho(const char* host, int timeoutMs)
 {
-    if (!host || !*host || timeoutMs < 0)
-        return false;
+    if (!(g_probes.load() & ReachProbeIcmp)) {
+        noteNoEcho(EACCES, EPERM);
+        return Reach::Unknown;
+    }
     QElapsedTimer clock;
     clock.start();
-
     in_addr target{};
-    if (!resolve(host, &target))
-        return false;
+    if (!checkTarget(host, timeoutMs, &target))
+        return Reach::Silent;
 
     Socket s;
     s.fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_ICMP);
     if (s.fd < 0) {
+        const int dgramError = errno;
         s.fd = ::socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_ICMP);
         s.raw = true;
+        if (s.fd < 0) {
+            noteNoEcho(dgramError, errno);
+            return Reach::Unknown;
+        }
     }
-    if (s.fd < 0)
-        return false;
 
     sockaddr_in to{};
     to.sin_family = AF_INET;
     to.sin_addr = target;
     // A datagram socket only receives replies from the connected peer.
     if (!s.raw && ::connect(s.fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0)
-        return false;
+        return Reach::Silent;
 
     const uint32_t seqAll = g_sequence.fetch_add(1);
     uint16_t ident = static_cast<uint16_t>(::getpid() ^ (seqAll >> 16));
@@ -111,26 +146,26 @@ bool pingHost(const char* host, int timeoutMs)
     const ssize_t sent = s.raw ? ::sendto(s.fd, req, sizeof req, 0, reinterpret_cast<sockaddr*>(&to), sizeof to)
                                : ::send(s.fd, req, sizeof req, 0);
     if (sent != static_cast<ssize_t>(sizeof req))
-        return false;
+        return Reach::Silent;
 
     uint8_t buf[1024];
     for (;;) {
         const qint64 left = timeoutMs - clock.elapsed();
         if (left <= 0)
-            return false;
+            return Reach::Silent;
         pollfd p{s.fd, POLLIN, 0};
         const int pr = ::poll(&p, 1, static_cast<int>(left));
         if (pr < 0 && errno == EINTR)
             continue;
         if (pr <= 0)
-            return false;
+            return Reach::Silent;
         sockaddr_in from{};
         socklen_t fl = sizeof from;
         const ssize_t n = ::recvfrom(s.fd, buf, sizeof buf, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &fl);
         if (n < 0) {
             if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
                 continue;
-            return false;
+            return Reach::Silent;
         }
         if (from.sin_addr.s_addr != target.s_addr)
             continue;
@@ -148,6 +183,91 @@ bool pingHost(const char* host, int timeoutMs)
         const uint16_t rid = uint16_t((icmp[4] << 8) | icmp[5]);
         const uint16_t rseq = uint16_t((icmp[6] << 8) | icmp[7]);
         if (rid == ident && rseq == seq)
-            return true;
+            return Reach::Answers;
     }
+}
+
+Reach tcpProbe(const char* host, int port, int timeoutMs)
+{
+    if (port <= 0 || port > 65535)
+        return Reach::Unknown;
+    if (!(g_probes.load() & ReachProbeTcp)) {
+        noteOnce(g_tcpNoted, QStringLiteral("Reachability check: the system refused a TCP connection (%1)")
+                                 .arg(reason(EACCES)));
+        return Reach::Unknown;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    in_addr target{};
+    if (!checkTarget(host, timeoutMs, &target))
+        return Reach::Silent;
+
+    Socket s;
+    s.fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (s.fd < 0) {
+        noteOnce(g_tcpNoted, QStringLiteral("Reachability check: no TCP socket could be opened (%1)").arg(reason(errno)));
+        return Reach::Unknown;
+    }
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr = target;
+    to.sin_port = htons(static_cast<uint16_t>(port));
+    int err = 0;
+    if (::connect(s.fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+        err = errno;
+        if (err == EINPROGRESS || err == EINTR) {
+            for (;;) {
+                const qint64 left = timeoutMs - clock.elapsed();
+                if (left <= 0)
+                    return Reach::Silent;
+                pollfd p{s.fd, POLLOUT, 0};
+                const int pr = ::poll(&p, 1, static_cast<int>(left));
+                if (pr < 0 && errno == EINTR)
+                    continue;
+                if (pr <= 0)
+                    return Reach::Silent;
+                break;
+            }
+            socklen_t len = sizeof err;
+            if (::getsockopt(s.fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0)
+                err = errno;
+        }
+    }
+    switch (err) {
+    case 0:
+        return Reach::Answers;
+    case ECONNREFUSED:
+        return Reach::Refused;
+    case ETIMEDOUT:
+    case EHOSTUNREACH:
+    case ENETUNREACH:
+    case EHOSTDOWN:
+    case ENETDOWN:
+        return Reach::Silent;
+    default:
+        // The system itself refuses the connection (a firewall rule, a
+        // sandbox): nothing was learnt about the address.
+        noteOnce(g_tcpNoted,
+                 QStringLiteral("Reachability check: the system refused a TCP connection (%1)").arg(reason(err)));
+        return Reach::Unknown;
+    }
+}
+
+Reach checkReachable(const char* host, int port, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const Reach echo = icmpEcho(host, timeoutMs);
+    if (echo != Reach::Unknown)
+        return echo;
+    if (port <= 0)
+        return Reach::Unknown;
+    return tcpProbe(host, port, static_cast<int>(std::max<qint64>(0, timeoutMs - clock.elapsed())));
+}
+
+void setReachProbes(int mask)
+{
+    g_probes.store(mask & ReachProbeAll);
+    g_icmpNoted.store(false);
+    g_tcpNoted.store(false);
 }

@@ -3,7 +3,7 @@
 // automatically" adds the four found devices with the default account; Gate
 // and Yard keep it and come online, Hall and Depot refuse it; a refused
 // device given its password on the device manager comes online and plays.
-// The whole program under Xvfb.
+// The whole program under Xvfb; the same first run as an ordinary account.
 #include "DevSimProcess.h"
 #include "GuiResources.h"
 #include "MediaProbe.h"
@@ -13,13 +13,71 @@
 #include "UnprivilegedUser.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+
+#include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
-#include <gtest/gtest.h>
+namespace {
+// Starts the program and logs in as the first start offers it ("admin" and
+// the initial password); in the wizard, "Add devices automatically" is
+// chosen: "Ok", then "Yes". The wizard is kept in shot.
+::testing::AssertionResult startAndAddAutomatically(ProgramUnderXvfb& program, const QProcessEnvironment& env,
+                                                    const QString& shot,
+                                                    ProgramUnderXvfb::Geometry* mainWindow = nullptr)
+{
+    if (!program.start(env))
+        return ::testing::AssertionFailure() << "the program did not start";
+    const auto login = program.waitForWindow(QSize(500, 300));
+    if (!login.window)
+        return ::testing::AssertionFailure()
+               << "no login dialog; the program "
+               << (program.process().state() == QProcess::Running ? "runs" : "ended");
+    program.key(login.window, "Tab");
+    program.type("tuvek");
+    program.key(login.window, "Return");
+    const auto main = program.waitForWindow(ProgramUnderXvfb::mainWindowSize());
+    if (!main.window)
+        return ::testing::AssertionFailure() << "no main window";
+    if (mainWindow)
+        *mainWindow = main;
+    const auto wizard = program.waitForWindow(QSize(400, 179));
+    if (!wizard.window)
+        return ::testing::AssertionFailure() << "no wizard";
+    if (!program.screenshot(shot))
+        return ::testing::AssertionFailure() << "no screenshot";
+    const auto beforeQuestion = program.windows();
+    program.click(wizard.rect.topLeft() + QPoint(242, 150));
+    if (!program.waitForNewWindow(beforeQuestion).window)
+        return ::testing::AssertionFailure() << "no question";
+    program.onDisplay("xdotool", {"key", "Return"});
+    return ::testing::AssertionSuccess();
+}
+
+// The address devsim reports for a device now (its "ip"), which an address
+// change moves.
+std::string addressNow(const DevSimProcess& sim, const std::string& device)
+{
+    const std::string stats = sim.command("stats " + device);
+    const std::string key = "\"ip\":\"";
+    const size_t at = stats.find(key);
+    if (at == std::string::npos)
+        return std::string();
+    const size_t end = stats.find('"', at + key.size());
+    return stats.substr(at + key.size(), end - at - key.size());
+}
+
+// The devices of the example stay where they are and log in once through
+// the wizard's automatic add, whatever an ordinary account's reachability
+// check can send. To be set once the automatic address change leaves a
+// device that answers where it is in place; until then the run switches the
+// address change off after the add.
+constexpr bool kExpectAddressesKept = false;
+} // namespace
 
 TEST(FirstRun, TheWizardsAutomaticAddBringsGateAndYardOnlineAndHallAndDepotRefuse)
 {
@@ -40,23 +98,7 @@ TEST(FirstRun, TheWizardsAutomaticAddBringsGateAndYardOnlineAndHallAndDepotRefus
         QSettings s(home.file("config.ini"), QSettings::IniFormat);
         s.setValue("GUI/wizardwaittime", 5);
     }
-    ASSERT_TRUE(program.start(env));
-    // Log in as the first start offers it: "admin" and the initial password.
-    const auto login = program.waitForWindow(QSize(500, 300));
-    ASSERT_NE(login.window, WId(0)) << "no login dialog";
-    program.key(login.window, "Tab");
-    program.type("tuvek");
-    program.key(login.window, "Return");
-    ASSERT_NE(program.waitForWindow(ProgramUnderXvfb::mainWindowSize()).window, WId(0)) << "no main window";
-
-    // The wizard: "Add devices automatically" is chosen; "Ok", then "Yes".
-    const auto wizard = program.waitForWindow(QSize(400, 179));
-    ASSERT_NE(wizard.window, WId(0)) << "no wizard";
-    ASSERT_TRUE(program.screenshot("first_run_wizard.png"));
-    const auto beforeQuestion = program.windows();
-    program.click(wizard.rect.topLeft() + QPoint(242, 150));
-    ASSERT_NE(program.waitForNewWindow(beforeQuestion).window, WId(0)) << "no question";
-    program.onDisplay("xdotool", {"key", "Return"});
+    ASSERT_TRUE(startAndAddAutomatically(program, env, "first_run_wizard.png"));
 
     // Gate and Yard log in with the default account; Hall and Depot refuse it.
     const bool done = pollUntil(
@@ -140,30 +182,6 @@ TEST(FirstRun, AnEditedPasswordBringsTheDeviceOnlineAndItsChannelPlays)
     EXPECT_GE(sim.stat("Hall", "streams_started"), 1);
 }
 
-namespace {
-
-// The address devsim reports for a device now (its "ip"), which an address
-// change moves.
-std::string addressNow(const DevSimProcess& sim, const std::string& device)
-{
-    const std::string stats = sim.command("stats " + device);
-    const std::string key = "\"ip\":\"";
-    const size_t at = stats.find(key);
-    if (at == std::string::npos)
-        return std::string();
-    const size_t end = stats.find('"', at + key.size());
-    return stats.substr(at + key.size(), end - at - key.size());
-}
-
-// The devices of the example stay where they are and log in once through
-// the wizard's automatic add, whatever an ordinary account's reachability
-// check can send. To be set once the automatic address change leaves a
-// device that answers where it is in place; until then the run switches the
-// address change off after the add.
-constexpr bool kExpectAddressesKept = false;
-
-} // namespace
-
 // The first run as a person meets it: an ordinary account with a home of
 // its own runs the program from a folder it cannot write (as a program
 // installed for everybody, or a tree another account built). It logs in,
@@ -178,10 +196,9 @@ TEST(FirstRun, AnOrdinaryAccountLogsInAddsPlaysAndRecords)
         GTEST_SKIP() << why.toStdString(); // the tests' own account built the tree
     ASSERT_TRUE(why.isEmpty()) << why.toStdString();
 
-    const std::string ini = DevSimProcess::exampleIni();
     DevSimProcess sim;
     std::string error;
-    ASSERT_TRUE(sim.start(ini, &error)) << error;
+    ASSERT_TRUE(sim.start(DevSimProcess::exampleIni(), &error)) << error;
     const std::map<std::string, std::string> addresses = {
         {"Gate", addressNow(sim, "Gate")}, {"Hall", addressNow(sim, "Hall")},
         {"Yard", addressNow(sim, "Yard")}, {"Depot", addressNow(sim, "Depot")}};
@@ -198,25 +215,10 @@ TEST(FirstRun, AnOrdinaryAccountLogsInAddsPlaysAndRecords)
         QSettings s(dataRoot + "/config.ini", QSettings::IniFormat);
         s.setValue("GUI/wizardwaittime", 5);
     }
-    ASSERT_TRUE(program.start(env));
-    const auto login = program.waitForWindow(QSize(500, 300));
-    ASSERT_NE(login.window, WId(0)) << "no login dialog; the program "
-                                    << (program.process().state() == QProcess::Running ? "runs" : "ended");
-    program.key(login.window, "Tab");
-    program.type("tuvek");
-    program.key(login.window, "Return");
-    const auto main = program.waitForWindow(ProgramUnderXvfb::mainWindowSize());
-    ASSERT_NE(main.window, WId(0)) << "no main window";
+    ProgramUnderXvfb::Geometry main;
+    ASSERT_TRUE(startAndAddAutomatically(program, env, "first_run_user_installed_wizard.png", &main));
     const QPoint corner = main.rect.topLeft();
     const QRect window(corner, ProgramUnderXvfb::mainWindowSize());
-
-    // The wizard: "Add devices automatically", "Ok", then "Yes".
-    const auto wizard = program.waitForWindow(QSize(400, 179));
-    ASSERT_NE(wizard.window, WId(0)) << "no wizard";
-    const auto beforeQuestion = program.windows();
-    program.click(wizard.rect.topLeft() + QPoint(242, 150));
-    ASSERT_NE(program.waitForNewWindow(beforeQuestion).window, WId(0)) << "no question";
-    program.onDisplay("xdotool", {"key", "Return"});
     const bool added = pollUntil(
         [&] {
             return sim.stat("Gate", "logins") >= 1 && sim.stat("Yard", "logins") >= 1
@@ -226,15 +228,16 @@ TEST(FirstRun, AnOrdinaryAccountLogsInAddsPlaysAndRecords)
     ASSERT_TRUE(added) << "Gate " << sim.stat("Gate", "logins") << ", Yard " << sim.stat("Yard", "logins")
                        << ", Hall refused " << sim.stat("Hall", "login_failures") << ", Depot refused "
                        << sim.stat("Depot", "login_failures");
-    program.screenshot("first_run_user_devices.png");
+    program.screenshot("first_run_user_installed_devices.png");
     const QString userFolder = dataRoot + "/data/users/admin";
-    ASSERT_TRUE(program.clickUntilChanged(corner + ProgramUnderXvfb::homeTab(), window)) << "no home page";
-    ASSERT_TRUE(program.clickUntilChanged(corner + ProgramUnderXvfb::homeButton(0, 1), window)) << "no device manager";
-    ASSERT_TRUE(program.stillScreenshot("first_run_user_manager.png"));
     if (!kExpectAddressesKept) {
         // Until then the address change keeps moving devices that answer
         // where they are: unticking "modify ip automatically" (which the
         // wizard's "Yes" ticked) ends it for the rest of the run.
+        ASSERT_TRUE(program.clickUntilChanged(corner + ProgramUnderXvfb::homeTab(), window)) << "no home page";
+        ASSERT_TRUE(program.clickUntilChanged(corner + ProgramUnderXvfb::homeButton(0, 1), window))
+            << "no device manager";
+        ASSERT_TRUE(program.stillScreenshot("first_run_user_manager.png"));
         ASSERT_TRUE(program.clickUntil(corner + QPoint(590, 644), "first_run_user_manager.png", [&](const QImage&) {
             return !QSettings(userFolder + "/config.ini", QSettings::IniFormat).value("System/automodifyip").toBool();
         })) << "modify ip automatically stays ticked";
@@ -306,4 +309,85 @@ TEST(FirstRun, AnOrdinaryAccountLogsInAddsPlaysAndRecords)
         EXPECT_EQ(sim.stat("Gate", "logins"), 1);
         EXPECT_EQ(sim.stat("Yard", "logins"), 1);
     }
+}
+
+// The first run as a person's own account: not root, with a home of its own
+// and, where the system refuses ICMP echo sockets to such an account (the
+// Linux default), no ping. The wizard's automatic add ("Ok", "Yes", with the
+// automatic address change on) leaves every device where it stands: each
+// answers at its address, so none is moved; each is logged in once, and the
+// error log tells of each add once.
+TEST(FirstRunAsUser, TheWizardsAutomaticAddLeavesEveryDeviceWhereItStandsAndLogsEachInOnce)
+{
+    UnprivilegedUser user;
+    ASSERT_TRUE(user.isReady()) << user.why().toStdString();
+    ASSERT_TRUE(user.canRead(ProgramUnderXvfb::program())) << "the build tree is not readable by others";
+    const QString dataRoot = user.homeFile("ostrel");
+    ASSERT_TRUE(QDir().mkpath(dataRoot));
+    ASSERT_TRUE(GuiResources::installInto(dataRoot));
+    {
+        QSettings s(dataRoot + "/config.ini", QSettings::IniFormat);
+        s.setValue("GUI/wizardwaittime", 5);
+    }
+    DevSimProcess sim;
+    std::string error;
+    ASSERT_TRUE(sim.start(DevSimProcess::exampleIni(), &error)) << error;
+    const char* names[] = {"Gate", "Hall", "Yard", "Depot"};
+    std::map<std::string, std::string> where;
+    for (const char* name : names)
+        where[name] = sim.device(name).ip;
+
+    ProgramUnderXvfb program(dataRoot);
+    ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
+    program.runAs(user);
+    QProcessEnvironment env = program.environment();
+    env.insert("OSTREL_DEVSIM_CONTROL",
+               QString::fromStdString(sim.control().ip + ":" + std::to_string(sim.control().port)));
+    ASSERT_TRUE(startAndAddAutomatically(program, env, "first_run_user_wizard.png"));
+
+    const auto attempts = [&](const char* name) {
+        return sim.stat(name, "logins") + sim.stat(name, "login_failures");
+    };
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            return sim.stat("Gate", "logins") >= 1 && sim.stat("Yard", "logins") >= 1
+                   && sim.stat("Hall", "login_failures") >= 1 && sim.stat("Depot", "login_failures") >= 1;
+        },
+        90000))
+        << "Gate " << attempts("Gate") << ", Yard " << attempts("Yard") << ", Hall " << attempts("Hall")
+        << ", Depot " << attempts("Depot");
+    // The device manager that the wizard opens lists the four devices as the
+    // program keeps them: at the addresses the devices have.
+    const QString devices = dataRoot + "/data/users/admin/devices.db";
+    ASSERT_TRUE(pollUntil(
+        [&] { return ProgramUnderXvfb::sqlite(devices, "select count(*) from Devices") == QLatin1String("4"); },
+        30000));
+    ASSERT_TRUE(program.stillScreenshot("first_run_user_devices.png"));
+    for (const char* name : names) {
+        const std::string stats = sim.command(std::string("stats ") + name);
+        EXPECT_EQ(addressNow(sim, name), where[name]) << stats;
+        EXPECT_EQ(attempts(name), 1) << name << ": " << stats;
+    }
+    QStringList addresses;
+    for (const auto& w : where)
+        addresses << QString::fromStdString(w.second);
+    addresses.sort();
+    EXPECT_EQ(ProgramUnderXvfb::sqlite(devices, "select Address from Devices order by Address")
+                  .split('\n', Qt::SkipEmptyParts)
+                  .join(' ')
+                  .toStdString(),
+              addresses.join(' ').toStdString());
+    program.stop();
+
+    const QStringList logs = QDir(dataRoot + "/ErrorLog").entryList({"Ostrel_Error_Log_*.txt"}, QDir::Files);
+    ASSERT_EQ(logs.size(), 1);
+    QFile f(dataRoot + "/ErrorLog/" + logs.first());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray log = f.readAll();
+    EXPECT_EQ(log.count("Add device succeed, ping result = true"), 4) << log.toStdString();
+    EXPECT_EQ(log.count("Add device succeed"), 4);
+    EXPECT_EQ(log.count("Automatic address change"), 0);
+    // Said once where the system refuses the echo to this account.
+    EXPECT_EQ(log.count("may not send ICMP echo requests"), user.mayPing() ? 0 : 1);
+    EXPECT_LT(log.count('\n'), 200) << "no flood";
 }
