@@ -70,13 +70,6 @@ std::string addressNow(const DevSimProcess& sim, const std::string& device)
     const size_t end = stats.find('"', at + key.size());
     return stats.substr(at + key.size(), end - at - key.size());
 }
-
-// The devices of the example stay where they are and log in once through
-// the wizard's automatic add, whatever an ordinary account's reachability
-// check can send. To be set once the automatic address change leaves a
-// device that answers where it is in place; until then the run switches the
-// address change off after the add.
-constexpr bool kExpectAddressesKept = false;
 } // namespace
 
 TEST(FirstRun, TheWizardsAutomaticAddBringsGateAndYardOnlineAndHallAndDepotRefuse)
@@ -187,8 +180,11 @@ TEST(FirstRun, AnEditedPasswordBringsTheDeviceOnlineAndItsChannelPlays)
 // installed for everybody, or a tree another account built). It logs in,
 // lets the wizard add the example devices, plays a channel, chooses its own
 // record folder on Record Settings and records the window there; its data
-// lie in its own data folder, its recording in its own videos folder.
-TEST(FirstRun, AnOrdinaryAccountLogsInAddsPlaysAndRecords)
+// lie in its own data folder, its recording in its own videos folder. The
+// automatic address change stays on the whole session (the wizard's "Yes"
+// ticks it): at the end every device is still where it stood and Gate and
+// Yard were logged in once, through live view and recording.
+TEST(FirstRunInstalled, AnOrdinaryAccountLogsInAddsPlaysAndRecords)
 {
     UnprivilegedUser user;
     const QString why = user.whyNotAnInstalledRun(ProgramUnderXvfb::program());
@@ -230,18 +226,8 @@ TEST(FirstRun, AnOrdinaryAccountLogsInAddsPlaysAndRecords)
                        << sim.stat("Depot", "login_failures");
     program.screenshot("first_run_user_installed_devices.png");
     const QString userFolder = dataRoot + "/data/users/admin";
-    if (!kExpectAddressesKept) {
-        // Until then the address change keeps moving devices that answer
-        // where they are: unticking "modify ip automatically" (which the
-        // wizard's "Yes" ticked) ends it for the rest of the run.
-        ASSERT_TRUE(program.clickUntilChanged(corner + ProgramUnderXvfb::homeTab(), window)) << "no home page";
-        ASSERT_TRUE(program.clickUntilChanged(corner + ProgramUnderXvfb::homeButton(0, 1), window))
-            << "no device manager";
-        ASSERT_TRUE(program.stillScreenshot("first_run_user_manager.png"));
-        ASSERT_TRUE(program.clickUntil(corner + QPoint(590, 644), "first_run_user_manager.png", [&](const QImage&) {
-            return !QSettings(userFolder + "/config.ini", QSettings::IniFormat).value("System/automodifyip").toBool();
-        })) << "modify ip automatically stays ticked";
-    }
+    EXPECT_TRUE(QSettings(userFolder + "/config.ini", QSettings::IniFormat).value("System/automodifyip").toBool())
+        << "the wizard's \"Yes\" did not tick modify ip automatically";
 
     // The account's data are in its own data folder, and its own.
     EXPECT_EQ(ProgramUnderXvfb::sqlite(userFolder + "/devices.db", "SELECT count(*) FROM Devices"), "4");
@@ -303,12 +289,11 @@ TEST(FirstRun, AnOrdinaryAccountLogsInAddsPlaysAndRecords)
     EXPECT_EQ(files.first().ownerId(), user.uid());
     EXPECT_TRUE(isWholeAviRecording(files.first().filePath()));
 
-    if (kExpectAddressesKept) {
-        for (const auto& [name, address] : addresses)
-            EXPECT_EQ(addressNow(sim, name), address) << name << " was moved";
-        EXPECT_EQ(sim.stat("Gate", "logins"), 1);
-        EXPECT_EQ(sim.stat("Yard", "logins"), 1);
-    }
+    // The whole session with "modify ip automatically" ticked moved nothing.
+    for (const auto& [name, address] : addresses)
+        EXPECT_EQ(addressNow(sim, name), address) << name << " was moved";
+    EXPECT_EQ(sim.stat("Gate", "logins"), 1);
+    EXPECT_EQ(sim.stat("Yard", "logins"), 1);
 }
 
 // The first run as a person's own account: not root, with a home of its own
