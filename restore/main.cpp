@@ -45,9 +45,15 @@ int main(int argc, char** argv)
         // A lock is stale only when its program is gone.
         lock.setStaleLockTime(0);
         if (!lock.tryLock(kWaitForClientMs)) {
-            // The client still runs: nothing is written and nothing started.
+            // The client still runs, or the lock cannot be made in the data
+            // root: nothing is written and nothing started.
             result.backup = args.at(0);
-            result.reason = DataRestore::Reason::ProgramRunning;
+            if (lock.error() == QLockFile::LockFailedError) {
+                result.reason = DataRestore::Reason::ProgramRunning;
+            } else {
+                result.reason = DataRestore::Reason::WriteFailed;
+                result.file = QLatin1String(DataRestore::kProgramLock);
+            }
             DataRestore::writeResult(root, result);
             say(result);
             return 3;

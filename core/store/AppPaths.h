@@ -1,7 +1,8 @@
 #pragma once
-// Where the system keeps its files: the data root (the program folder, or the
-// folder named by OSTREL_HOME), and below it the per-user data folders. Names
-// that become path components are checked here and nowhere else.
+// Where the system keeps its files: the data root and below it the per-user
+// data folders. The core library, the GUI program and the restore program
+// all find the data root here, so they always agree on it. Names that become
+// path components are checked here and nowhere else.
 
 #include <QString>
 
@@ -13,8 +14,27 @@ namespace AppPaths {
 // exists yet.
 QString programDir();
 
-// The data root: OSTREL_HOME when set and not empty, else the program folder.
+// The data root, where the users' data, "config.ini", the error log and the
+// program's other logs live:
+// - OSTREL_HOME when set and not empty;
+// - else the program folder when the running account can write there (a
+//   copy of the program in a folder of its own);
+// - else the account's own data folder for the program,
+//   $XDG_DATA_HOME/Ostrel, by default $HOME/.local/share/Ostrel (a program
+//   installed for the whole system, or a tree built by another account).
 QString appRoot();
+
+// The rule of appRoot() on given facts: OSTREL_HOME's value, the program
+// folder and whether the account can write there, XDG_DATA_HOME's value and
+// the home folder. XDG_DATA_HOME counts only as an absolute path.
+QString dataRootFor(const QString& ostrelHome, const QString& programFolder, bool programFolderWritable,
+                    const QString& xdgDataHome, const QString& homeFolder);
+
+// Makes the folder (and the folders above it) when missing and checks that
+// the running account can make files in it. False with the reason, in the
+// system's words (such as "Permission denied" or "Read-only file system"),
+// when it cannot.
+bool makeWritableFolder(const QString& folder, QString* reason);
 
 // True when the name can stand as one path component: not empty, no "/" or
 // "\\", no "..", no leading dot and no control character.

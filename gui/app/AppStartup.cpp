@@ -16,6 +16,7 @@
 #include "shell/LocaleTexts.h"
 #include "shell/PlainText.h"
 #include "shell/WindowPlacement.h"
+#include "store/AppPaths.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -32,6 +33,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -103,16 +105,33 @@ QString languageInUse()
     return inUse();
 }
 
-std::unique_ptr<QLockFile> lockDataRoot(const QString& root)
+std::unique_ptr<QLockFile> lockDataRoot(const QString& root, QString* failure)
 {
+    if (failure)
+        failure->clear();
+    QString reason;
+    if (!AppPaths::makeWritableFolder(root, &reason)) {
+        if (failure)
+            *failure = reason;
+        return nullptr;
+    }
     // The restore program holds the same lock while it writes a user's data.
     auto lock = std::make_unique<QLockFile>(root + QLatin1Char('/') + QLatin1String(DataRestore::kProgramLock));
     // A lock is stale only when its program is gone, never by its age: a
     // copy that runs for days keeps it.
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
-        return nullptr;
-    return lock;
+    if (lock->tryLock(0))
+        return lock;
+    // Only a lock that another program holds means "running"; a lock that
+    // cannot be made (a full disk, a lock file of another account) is a
+    // failure of its own.
+    if (lock->error() != QLockFile::LockFailedError && failure) {
+        *failure = lock->error() == QLockFile::PermissionError
+                       ? QString::fromLocal8Bit(std::strerror(EACCES))
+                       : QCoreApplication::translate("main", "The lock file %1 cannot be written")
+                             .arg(root + QLatin1Char('/') + QLatin1String(DataRestore::kProgramLock));
+    }
+    return nullptr;
 }
 
 QString alreadyRunningText(const QString& appName)
@@ -125,6 +144,20 @@ void showAlreadyRunning(const QString& appName)
     const QString text = alreadyRunningText(appName);
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     QMessageBox box(QMessageBox::Information, QString(), text);
+    box.setWindowIcon(QIcon(skinPath() + QLatin1String("/icons/ostrel.png")));
+    box.exec();
+}
+
+QString cannotUseDataRootText(const QString& appName, const QString& root, const QString& reason)
+{
+    return QCoreApplication::translate("main", "%1 cannot keep its data in %2: %3").arg(appName, root, reason);
+}
+
+void showCannotUseDataRoot(const QString& appName, const QString& root, const QString& reason)
+{
+    const QString text = cannotUseDataRootText(appName, root, reason);
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    QMessageBox box(QMessageBox::Critical, QString(), text);
     box.setWindowIcon(QIcon(skinPath() + QLatin1String("/icons/ostrel.png")));
     box.exec();
 }
@@ -162,9 +195,15 @@ int startUp(QApplication& app, std::unique_ptr<QLockFile>* lock)
     if (DataRoot::isSafeName(language))
         CGlobalData::instance()->setSoundPath(AlarmSound::soundRoot() + QLatin1Char('/') + language + QLatin1Char('/'));
 
-    *lock = lockDataRoot(DataRoot::path());
+    const QString root = DataRoot::path();
+    QString failure;
+    *lock = lockDataRoot(root, &failure);
     if (!*lock) {
         loadSkin();
+        if (!failure.isEmpty()) {
+            showCannotUseDataRoot(QCoreApplication::applicationName(), root, failure);
+            return 1;
+        }
         showAlreadyRunning(QCoreApplication::applicationName());
         return 0;
     }

@@ -32,14 +32,22 @@ int installTranslations(const QString& root, const QString& language);
 // of the code).
 QString languageInUse();
 
-// The single-instance lock of a data root ("Ostrel.lock" in it): null when
-// another running program holds it. A lock left by a program that crashed is
-// taken over.
-std::unique_ptr<QLockFile> lockDataRoot(const QString& root);
+// The single-instance lock of a data root ("Ostrel.lock" in it; the folder
+// is made when missing): null when another running program holds it, or
+// when the folder cannot be made or written, in which case failure (when
+// given) gets the reason in the system's words; it stays empty when another
+// program holds the lock. A lock left by a program that crashed is taken
+// over.
+std::unique_ptr<QLockFile> lockDataRoot(const QString& root, QString* failure = nullptr);
 
 // The box a second copy shows: "<application name> is running".
 QString alreadyRunningText(const QString& appName);
 void showAlreadyRunning(const QString& appName);
+
+// The box of a program that cannot keep its data in the data root, with the
+// folder and the reason.
+QString cannotUseDataRootText(const QString& appName, const QString& root, const QString& reason);
+void showCannotUseDataRoot(const QString& appName, const QString& root, const QString& reason);
 
 // Loads the skin of the client settings and sets the window icon and the
 // style sheet from it.
@@ -48,7 +56,8 @@ void applySkin(QApplication& app);
 // The start-up before the login: UTF-8 for local texts, the termination
 // signals, the application name, the crash handler, translations, the single-instance lock (kept in
 // *lock), plug-in folder and skin. Returns -1 to go on, else the exit code
-// to end with (0 after the box of a second copy).
+// to end with (0 after the box of a second copy, 1 when the data root
+// cannot be used).
 int startUp(QApplication& app, std::unique_ptr<QLockFile>* lock);
 
 // SIGTERM, SIGINT and SIGHUP end the event loop (exit code 0), so that the

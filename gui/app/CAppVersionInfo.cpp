@@ -82,7 +82,7 @@ bool CAppVersionInfo::runUpdater()
     const QString root = DataRoot::path();
     const QString updates = root + QLatin1String("/updates/");
     QDir().mkpath(updates);
-    const QString program = DataRoot::file(QStringLiteral("AppUpdate"));
+    const QString program = DataRoot::helperProgram(QStringLiteral("AppUpdate"));
     bool started = false;
     if (QFileInfo(program).isExecutable())
         started = QProcess::startDetached(program, {offered().downloadText, updates, m_info.appName, root});

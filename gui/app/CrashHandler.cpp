@@ -204,7 +204,7 @@ CrashHandlerSetup crashHandlerSetupForApp()
     const AppVersionRecord version = readAppVersionFile(DataRoot::programFile(QStringLiteral("version.txt")));
     CrashHandlerSetup setup;
     setup.dumpFile = root + QLatin1String("/CrashDumpFile.dmp");
-    setup.reporter = DataRoot::file(QStringLiteral("ErrorReport"));
+    setup.reporter = DataRoot::helperProgram(QStringLiteral("ErrorReport"));
     setup.reportArgs << QCoreApplication::applicationFilePath() << QCoreApplication::applicationName()
                      << QStringLiteral("20") << version.versionText << QString::number(version.version[4])
                      << (version.releaseDate.isValid() ? version.releaseDate.toString(QStringLiteral("yyyyMMdd"))

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstring>
 
@@ -22,6 +23,12 @@ QString programFolder()
 QString programFile(const QString& relative)
 {
     return programFolder() + QLatin1Char('/') + relative;
+}
+
+QString helperProgram(const QString& name)
+{
+    const QString beside = programFile(name);
+    return QFileInfo(beside).isExecutable() ? beside : file(name);
 }
 
 QString path()
@@ -41,13 +48,7 @@ bool isSafeName(const QString& name)
 
 QString userFolder(const QString& name, int accountType)
 {
-    if (!isSafeName(name))
-        return QString();
-    if (accountType == 0)
-        return path() + QLatin1String("/data/users/") + name;
-    if (accountType == 1)
-        return path() + QLatin1String("/data/cloudusers/") + name;
-    return QString();
+    return AppPaths::userDataDir(name, accountType);
 }
 
 QString currentUserFolder(bool create)

@@ -1,8 +1,8 @@
 #pragma once
 // Where the GUI finds its files: the program folder (the program's own files:
 // "skin/", "sound/", "translations/", "version.txt", whatever OSTREL_HOME
-// says), the data root (the program folder, or the folder named by
-// OSTREL_HOME) and the logged-in user's data folder below it.
+// says), the data root (see path()) and the logged-in user's data folder
+// below it.
 // Every per-user file of the GUI ("config.ini", "preview.xml", "logs.db")
 // is found through currentUserFolder()/currentUserFile(); names that become
 // path components are checked here.
@@ -19,7 +19,15 @@ QString programFolder();
 // A file or folder beside the program ("skin", "version.txt", "sound", ...).
 QString programFile(const QString& relative);
 
-// OSTREL_HOME when set and not empty, else the folder of the running program.
+// An outside program that the program starts ("ErrorReport", "AppUpdate"):
+// the executable of that name beside the program, as an install puts it,
+// else the one in the data root.
+QString helperProgram(const QString& name);
+
+// The data root: OSTREL_HOME when set and not empty, else the folder of the
+// running program when this account can write there, else the account's own
+// $XDG_DATA_HOME/Ostrel (~/.local/share/Ostrel); the core's rule
+// (AppPaths::appRoot), so both always agree.
 QString path();
 
 // A file or folder directly below the data root ("config.ini", "sound", ...).

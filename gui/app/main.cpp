@@ -30,5 +30,7 @@ int main(int argc, char** argv)
     // this process with a new copy, so a script waiting for it keeps waiting.
     if (exitCode == AppStartup::kRestartExitCode && !programPath.isEmpty())
         AppStartup::restartProgram(programPath);
-    return 0;
+    // A start that could not use its data root ends with 1; every other end
+    // (a second copy's box included) with 0.
+    return programPath.isEmpty() ? exitCode : 0;
 }

@@ -6,6 +6,7 @@
 #include "app/DataRoot.h"
 #include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
+#include "store/AppPaths.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +28,7 @@
 #include <QTime>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -95,8 +97,17 @@ void CRecordSettings::buildForm()
     auto* sg = new QGridLayout(storage);
     auto* disks = new QGroupBox(storage);
     disks->setStyleSheet(QStringLiteral("QGroupBox{border:0px;}"));
-    m_diskGrid = new QGridLayout(disks);
-    m_diskGrid->setContentsMargins(9, 15, 9, 9);
+    auto* diskColumn = new QVBoxLayout(disks);
+    diskColumn->setContentsMargins(9, 15, 9, 9);
+    m_diskGrid = new QGridLayout;
+    m_diskGrid->setContentsMargins(0, 0, 0, 0);
+    diskColumn->addLayout(m_diskGrid);
+    // The volumes that offer no folder, and why.
+    m_leftOutNote = new QLabel(disks);
+    m_leftOutNote->setObjectName(QStringLiteral("labelLeftOutVolumes"));
+    m_leftOutNote->setWordWrap(true);
+    m_leftOutNote->hide();
+    diskColumn->addWidget(m_leftOutNote);
     sg->addWidget(disks, 0, 0, 1, 8);
     auto* pathLabel = new QLabel(tr("Record Path"), storage);
     auto* pathEdit = new QLineEdit(storage);
@@ -248,15 +259,28 @@ void CRecordSettings::clearDiskList()
 void CRecordSettings::initDiskList()
 {
     clearDiskList();
-    int cell = 0;
+    QList<RecordVolume> left = CRecordVolumes::leftOut();
     for (const RecordVolume& v : CRecordVolumes::volumes()) {
-        if (v.system)
+        if (!v.system) {
+            addDiskBox(v.path);
             continue;
-        auto* box = new QCheckBox(v.path, this);
-        m_diskGrid->addWidget(box, cell / 9, cell % 9);
-        m_diskMap.insert(v.path, box);
-        ++cell;
+        }
+        RecordVolume kept = v;
+        kept.left = RecordVolume::Left::SystemDisk;
+        left.append(kept);
     }
+    const QString note = CRecordVolumes::leftOutNote(left);
+    m_leftOutNote->setText(note);
+    m_leftOutNote->setVisible(!note.isEmpty());
+}
+
+QCheckBox* CRecordSettings::addDiskBox(const QString& path)
+{
+    auto* box = new QCheckBox(path, this);
+    const int cell = int(m_diskMap.size());
+    m_diskGrid->addWidget(box, cell / 9, cell % 9);
+    m_diskMap.insert(path, box);
+    return box;
 }
 
 void CRecordSettings::loadRecordSettings()
@@ -272,6 +296,11 @@ void CRecordSettings::loadRecordSettings()
     QStringList stored;
     for (const std::string& d : s.Disks)
         stored << QString::fromLocal8Bit(d.c_str());
+    // A stored disk that no volume offers now stays chosen until unticked.
+    for (const QString& disk : qAsConst(stored)) {
+        if (!disk.isEmpty() && !m_diskMap.contains(disk))
+            addDiskBox(disk);
+    }
     for (auto it = m_diskMap.cbegin(); it != m_diskMap.cend(); ++it)
         it.value()->setChecked(stored.contains(it.key()));
 }
@@ -398,6 +427,13 @@ void CRecordSettings::onApply()
     for (auto it = m_diskMap.cbegin(); it != m_diskMap.cend(); ++it) {
         if (!it.value()->isChecked())
             continue;
+        // An account's own folder on a volume (its videos folder) is made
+        // when it is chosen.
+        QString reason;
+        if (!AppPaths::makeWritableFolder(it.key(), &reason)) {
+            FancyMessageBox::showMessage(tr("The folder %1 cannot be used for recording: %2").arg(it.key(), reason));
+            return;
+        }
         const qint64 freeGiB = CRecordVolumes::freeGiB(it.key());
         if (freeGiB - settings.LeaveSpace / 1024 < 1) {
             FancyMessageBox::showMessage(

@@ -56,6 +56,7 @@ private:
     void readLimits();
     void clearDiskList();
     void initDiskList();
+    QCheckBox* addDiskBox(const QString& path);
     void loadRecordSettings();
     void initWindowList();
     RecordPlanInfo* entry(int wnd);
@@ -75,6 +76,7 @@ private:
     unsigned m_maxPackageTime = 120;
 
     QGridLayout* m_diskGrid = nullptr;
+    QLabel* m_leftOutNote = nullptr;
     QSpinBox* m_sbLeaveSpace = nullptr;
     QSpinBox* m_sbPackageTime = nullptr;
     QLabel* labelReseveSpace = nullptr;

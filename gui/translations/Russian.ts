@@ -791,14 +791,6 @@
             <translation>ОК</translation>
         </message>
         <message>
-            <source>Restoring the data restarts the program. Restart it now?</source>
-            <translation>Для восстановления данных нужно перезапустить программу. Перезапустить сейчас?</translation>
-        </message>
-        <message>
-            <source>Warning</source>
-            <translation>Внимание</translation>
-        </message>
-        <message>
             <source>Backup data failed! %1</source>
             <translation>Не удалось создать резервную копию! %1</translation>
         </message>
@@ -807,8 +799,16 @@
             <translation>Не удалось создать резервную копию: в папку %2 не записаны: %1</translation>
         </message>
         <message>
+            <source>Restoring the data restarts the program. Restart it now?</source>
+            <translation>Для восстановления данных нужно перезапустить программу. Перезапустить сейчас?</translation>
+        </message>
+        <message>
             <source>Data recovered from %1; the client settings stay as they were (the backup holds none)</source>
             <translation>Данные восстановлены из %1; настройки клиента не изменены (в копии их нет)</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Внимание</translation>
         </message>
         <message>
             <source>Conversion failed! %1</source>
@@ -1128,10 +1128,6 @@
             <translation>ИК-фильтр</translation>
         </message>
         <message>
-            <source>Manual %1</source>
-            <translation>Вручную, %1</translation>
-        </message>
-        <message>
             <source>Black and White</source>
             <translation>Чёрно-белый</translation>
         </message>
@@ -1142,6 +1138,10 @@
         <message>
             <source>Auto Switch</source>
             <translation>Автопереключение</translation>
+        </message>
+        <message>
+            <source>Manual %1</source>
+            <translation>Вручную, %1</translation>
         </message>
     </context>
     <context>
@@ -1657,12 +1657,12 @@
             <translation>Ошибка настройки! Возможно, устройство не поддерживает такое разбиение.</translation>
         </message>
         <message>
-            <source>The device no longer exists. Delete this scheme and add the device again.</source>
-            <translation>Устройство больше не существует. Удалите эту схему и добавьте устройство заново.</translation>
-        </message>
-        <message>
             <source>Sync Window Mode</source>
             <translation>Синхронный режим окон</translation>
+        </message>
+        <message>
+            <source>The device no longer exists. Delete this scheme and add the device again.</source>
+            <translation>Устройство больше не существует. Удалите эту схему и добавьте устройство заново.</translation>
         </message>
         <message>
             <source>Disabled</source>
@@ -1996,6 +1996,10 @@
             <translation>Выберите элемент справа!</translation>
         </message>
         <message>
+            <source>No new device answered the search on the local network (devices added already are not listed). Check that the devices are on and connected, press "Search Again", or add a device by its address with "Manual Add".</source>
+            <translation>Ни одно новое устройство в локальной сети не ответило на поиск (уже добавленные устройства не показываются). Проверьте, что устройства включены и подключены, нажмите «Искать снова» или добавьте устройство по адресу кнопкой «Добавить вручную».</translation>
+        </message>
+        <message>
             <source>Every device that answered the search on the local network is added already.</source>
             <translation>Все устройства, ответившие на поиск в локальной сети, уже добавлены.</translation>
         </message>
@@ -2014,10 +2018,6 @@
         <message>
             <source>No</source>
             <translation>Нет</translation>
-        </message>
-        <message>
-            <source>No new device answered the search on the local network (devices added already are not listed). Check that the devices are on and connected, press "Search Again", or add a device by its address with "Manual Add".</source>
-            <translation>Ни одно новое устройство в локальной сети не ответило на поиск (уже добавленные устройства не показываются). Проверьте, что устройства включены и подключены, нажмите «Искать снова» или добавьте устройство по адресу кнопкой «Добавить вручную».</translation>
         </message>
     </context>
     <context>
@@ -2275,6 +2275,14 @@
             <translation>Не синхронизировать</translation>
         </message>
         <message>
+            <source>Tour Time</source>
+            <translation>Время тура</translation>
+        </message>
+        <message>
+            <source>Network Configurations</source>
+            <translation>Список сетевых настроек</translation>
+        </message>
+        <message>
             <source>Single Link</source>
             <translation>Одно подключение</translation>
         </message>
@@ -2293,14 +2301,6 @@
         <message>
             <source>Fluency %1</source>
             <translation>Плавность %1</translation>
-        </message>
-        <message>
-            <source>Tour Time</source>
-            <translation>Время тура</translation>
-        </message>
-        <message>
-            <source>Network Configurations</source>
-            <translation>Список сетевых настроек</translation>
         </message>
     </context>
     <context>
@@ -3078,18 +3078,6 @@
             <translation>Задержка записи должна быть меньше 300!</translation>
         </message>
         <message>
-            <source>Alarm Output %1 (on)</source>
-            <translation>Тревожный выход %1 (вкл.)</translation>
-        </message>
-        <message>
-            <source>Alarm Output %1</source>
-            <translation>Тревожный выход %1</translation>
-        </message>
-        <message>
-            <source>Channel %1 (on)</source>
-            <translation>Канал %1 (вкл.)</translation>
-        </message>
-        <message>
             <source>Alarm Output</source>
             <translation>Тревожный выход</translation>
         </message>
@@ -3100,6 +3088,18 @@
         <message>
             <source>Multimedia</source>
             <translation>MMS</translation>
+        </message>
+        <message>
+            <source>Alarm Output %1 (on)</source>
+            <translation>Тревожный выход %1 (вкл.)</translation>
+        </message>
+        <message>
+            <source>Alarm Output %1</source>
+            <translation>Тревожный выход %1</translation>
+        </message>
+        <message>
+            <source>Channel %1 (on)</source>
+            <translation>Канал %1 (вкл.)</translation>
         </message>
     </context>
     <context>
@@ -3622,20 +3622,20 @@
             <translation>Вид: %1</translation>
         </message>
         <message>
-            <source>Begin Time:</source>
-            <translation>Начало:</translation>
-        </message>
-        <message>
-            <source>End Time:</source>
-            <translation>Конец:</translation>
-        </message>
-        <message>
             <source>Manual</source>
             <translation>Вручную</translation>
         </message>
         <message>
             <source>Regular</source>
             <translation>Обычная</translation>
+        </message>
+        <message>
+            <source>Begin Time:</source>
+            <translation>Начало:</translation>
+        </message>
+        <message>
+            <source>End Time:</source>
+            <translation>Конец:</translation>
         </message>
     </context>
     <context>
@@ -5565,10 +5565,6 @@
             <translation>Политика передачи</translation>
         </message>
         <message>
-            <source>%1 and %2 are the same</source>
-            <translation>Совпадают значения: %1 и %2</translation>
-        </message>
-        <message>
             <source>Quality First</source>
             <translation>Приоритет качества</translation>
         </message>
@@ -5579,6 +5575,10 @@
         <message>
             <source>Transmission</source>
             <translation>Передача</translation>
+        </message>
+        <message>
+            <source>%1 and %2 are the same</source>
+            <translation>Совпадают значения: %1 и %2</translation>
         </message>
     </context>
     <context>
@@ -5694,6 +5694,18 @@
             <translation>Аутентификация</translation>
         </message>
         <message>
+            <source>Encryption Type</source>
+            <translation>Тип шифрования</translation>
+        </message>
+        <message>
+            <source>Subnet Mask</source>
+            <translation>Маска подсети</translation>
+        </message>
+        <message>
+            <source>Default Gateway</source>
+            <translation>Основной шлюз</translation>
+        </message>
+        <message>
             <source>Very Weak</source>
             <translation>Очень слабый</translation>
         </message>
@@ -5708,18 +5720,6 @@
         <message>
             <source>No Signal</source>
             <translation>Нет сигнала</translation>
-        </message>
-        <message>
-            <source>Encryption Type</source>
-            <translation>Тип шифрования</translation>
-        </message>
-        <message>
-            <source>Subnet Mask</source>
-            <translation>Маска подсети</translation>
-        </message>
-        <message>
-            <source>Default Gateway</source>
-            <translation>Основной шлюз</translation>
         </message>
         <message>
             <source>Setting the gateway failed!</source>
@@ -6154,6 +6154,10 @@
             <translation>Экспорт журнала</translation>
         </message>
         <message>
+            <source>Export Config Failed! %1</source>
+            <translation>Не удалось экспортировать настройки! %1</translation>
+        </message>
+        <message>
             <source>The newest version is installed</source>
             <translation>Установлена последняя версия</translation>
         </message>
@@ -6164,10 +6168,6 @@
         <message>
             <source>Please select an upgrade file!</source>
             <translation>Выберите файл обновления!</translation>
-        </message>
-        <message>
-            <source>Export Config Failed! %1</source>
-            <translation>Не удалось экспортировать настройки! %1</translation>
         </message>
     </context>
     <context>
@@ -6691,6 +6691,14 @@
             <translation>Открыто каналов: %1 из %2 — в раскладке больше нет окон. Выберите больше окон, чтобы открыть все.</translation>
         </message>
         <message>
+            <source>Preset %1 set</source>
+            <translation>Предустановка %1 задана</translation>
+        </message>
+        <message>
+            <source>Preset %1 deleted</source>
+            <translation>Предустановка %1 удалена</translation>
+        </message>
+        <message>
             <source>Restart the device %1?</source>
             <translation>Перезагрузить устройство «%1»?</translation>
         </message>
@@ -6705,14 +6713,6 @@
         <message>
             <source>The view was not added: a view of that name exists</source>
             <translation>Вид не добавлен: вид с таким именем уже есть</translation>
-        </message>
-        <message>
-            <source>Preset %1 set</source>
-            <translation>Предустановка %1 задана</translation>
-        </message>
-        <message>
-            <source>Preset %1 deleted</source>
-            <translation>Предустановка %1 удалена</translation>
         </message>
     </context>
     <context>
@@ -7266,6 +7266,14 @@
             <translation>%1–%2 (мин)</translation>
         </message>
         <message>
+            <source>The folder %1 cannot be used for recording: %2</source>
+            <translation>Папку %1 нельзя использовать для записи: %2</translation>
+        </message>
+        <message>
+            <source>Recordings started by hand are cut every %1 minutes.</source>
+            <translation>Запись, начатая вручную, делится на файлы каждые %1 минуты.</translation>
+        </message>
+        <message>
             <source>Record Plan</source>
             <translation>План записи</translation>
         </message>
@@ -7301,9 +7309,32 @@
             <source>Sunday</source>
             <translation>Воскресенье</translation>
         </message>
+    </context>
+    <context>
+        <name>CRecordVolumes</name>
         <message>
-            <source>Recordings started by hand are cut every %1 minutes.</source>
-            <translation>Запись, начатая вручную, делится на файлы каждые %1 минуты.</translation>
+            <source>Not offered for recording: %1</source>
+            <translation>Недоступны для записи: %1</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <translation>, </translation>
+        </message>
+        <message>
+            <source>%1 (read-only)</source>
+            <translation>%1 (только для чтения)</translation>
+        </message>
+        <message>
+            <source>%1 (not ready)</source>
+            <translation>%1 (не готов)</translation>
+        </message>
+        <message>
+            <source>%1 (this account cannot write there)</source>
+            <translation>%1 (у этой учётной записи нет права записи)</translation>
+        </message>
+        <message>
+            <source>%1 (the system disk)</source>
+            <translation>%1 (системный диск)</translation>
         </message>
     </context>
     <context>
@@ -8217,12 +8248,12 @@
             <translation>Тур 1</translation>
         </message>
         <message>
-            <source>%1, stay %2 s</source>
-            <translation>%1 — показ %2 с</translation>
-        </message>
-        <message>
             <source>Delete</source>
             <translation>Удалить</translation>
+        </message>
+        <message>
+            <source>%1, stay %2 s</source>
+            <translation>%1 — показ %2 с</translation>
         </message>
     </context>
     <context>
@@ -8467,16 +8498,16 @@
             <translation>ОК</translation>
         </message>
         <message>
-            <source>A group name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
-            <translation>Имя группы не может быть пустым, содержать . [ ] % " или \ и начинаться с &amp;</translation>
-        </message>
-        <message>
             <source>Group Name</source>
             <translation>Имя группы</translation>
         </message>
         <message>
             <source>Select All</source>
             <translation>Выбрать все</translation>
+        </message>
+        <message>
+            <source>A group name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
+            <translation>Имя группы не может быть пустым, содержать . [ ] % " или \ и начинаться с &amp;</translation>
         </message>
     </context>
     <context>
@@ -8502,10 +8533,6 @@
             <translation>ОК</translation>
         </message>
         <message>
-            <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
-            <translation>Имя пользователя не может быть пустым, содержать . [ ] % " или \ и начинаться с &amp;</translation>
-        </message>
-        <message>
             <source>Select All</source>
             <translation>Выбрать все</translation>
         </message>
@@ -8520,6 +8547,10 @@
         <message>
             <source>Confirm Password</source>
             <translation>Подтверждение пароля</translation>
+        </message>
+        <message>
+            <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
+            <translation>Имя пользователя не может быть пустым, содержать . [ ] % " или \ и начинаться с &amp;</translation>
         </message>
     </context>
     <context>
@@ -8846,16 +8877,16 @@
             <translation>Изменить</translation>
         </message>
         <message>
-            <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
-            <translation>Имя пользователя не может быть пустым, содержать . [ ] % " или \ и начинаться с &amp;</translation>
-        </message>
-        <message>
             <source>Select All</source>
             <translation>Выбрать все</translation>
         </message>
         <message>
             <source>User Name</source>
             <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
+            <translation>Имя пользователя не может быть пустым, содержать . [ ] % " или \ и начинаться с &amp;</translation>
         </message>
     </context>
     <context>
@@ -9485,6 +9516,14 @@
         <message>
             <source>%1 is running</source>
             <translation>%1 уже запущена</translation>
+        </message>
+        <message>
+            <source>%1 cannot keep its data in %2: %3</source>
+            <translation>%1 не может хранить данные в %2: %3</translation>
+        </message>
+        <message>
+            <source>The lock file %1 cannot be written</source>
+            <translation>Не удаётся записать файл блокировки %1</translation>
         </message>
     </context>
 </TS>

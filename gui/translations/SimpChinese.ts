@@ -791,14 +791,6 @@
             <translation>确定</translation>
         </message>
         <message>
-            <source>Restoring the data restarts the program. Restart it now?</source>
-            <translation>恢复数据需要重启程序。是否立即重启？</translation>
-        </message>
-        <message>
-            <source>Warning</source>
-            <translation>警告</translation>
-        </message>
-        <message>
             <source>Backup data failed! %1</source>
             <translation>备份数据失败！%1</translation>
         </message>
@@ -807,8 +799,16 @@
             <translation>备份数据失败：无法将 %1 写入 %2</translation>
         </message>
         <message>
+            <source>Restoring the data restarts the program. Restart it now?</source>
+            <translation>恢复数据需要重启程序。是否立即重启？</translation>
+        </message>
+        <message>
             <source>Data recovered from %1; the client settings stay as they were (the backup holds none)</source>
             <translation>已从 %1 恢复数据；客户端设置保持不变（备份中没有客户端设置）</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
         </message>
         <message>
             <source>Conversion failed! %1</source>
@@ -1128,10 +1128,6 @@
             <translation>IR_CUT</translation>
         </message>
         <message>
-            <source>Manual %1</source>
-            <translation>手动 %1</translation>
-        </message>
-        <message>
             <source>Black and White</source>
             <translation>黑白</translation>
         </message>
@@ -1142,6 +1138,10 @@
         <message>
             <source>Auto Switch</source>
             <translation>自动切换</translation>
+        </message>
+        <message>
+            <source>Manual %1</source>
+            <translation>手动 %1</translation>
         </message>
     </context>
     <context>
@@ -1657,12 +1657,12 @@
             <translation>配置失败！设备可能不支持此分屏。</translation>
         </message>
         <message>
-            <source>The device no longer exists. Delete this scheme and add the device again.</source>
-            <translation>设备不存在。请删除此方案并重新添加设备。</translation>
-        </message>
-        <message>
             <source>Sync Window Mode</source>
             <translation>同步窗口模式</translation>
+        </message>
+        <message>
+            <source>The device no longer exists. Delete this scheme and add the device again.</source>
+            <translation>设备不存在。请删除此方案并重新添加设备。</translation>
         </message>
         <message>
             <source>Disabled</source>
@@ -1996,6 +1996,10 @@
             <translation>请在右侧选择一项！</translation>
         </message>
         <message>
+            <source>No new device answered the search on the local network (devices added already are not listed). Check that the devices are on and connected, press "Search Again", or add a device by its address with "Manual Add".</source>
+            <translation>局域网内没有新的设备响应搜索（已添加的设备不会列出）。请检查设备是否已开机并已连接，然后点击“重新搜索”，或通过“手动添加”按地址添加设备。</translation>
+        </message>
+        <message>
             <source>Every device that answered the search on the local network is added already.</source>
             <translation>局域网内响应搜索的设备都已添加。</translation>
         </message>
@@ -2014,10 +2018,6 @@
         <message>
             <source>No</source>
             <translation>否</translation>
-        </message>
-        <message>
-            <source>No new device answered the search on the local network (devices added already are not listed). Check that the devices are on and connected, press "Search Again", or add a device by its address with "Manual Add".</source>
-            <translation>局域网内没有新的设备响应搜索（已添加的设备不会列出）。请检查设备是否已开机并已连接，然后点击“重新搜索”，或通过“手动添加”按地址添加设备。</translation>
         </message>
     </context>
     <context>
@@ -2275,6 +2275,14 @@
             <translation>不同步</translation>
         </message>
         <message>
+            <source>Tour Time</source>
+            <translation>轮巡时间</translation>
+        </message>
+        <message>
+            <source>Network Configurations</source>
+            <translation>网络配置列表</translation>
+        </message>
+        <message>
             <source>Single Link</source>
             <translation>单连接</translation>
         </message>
@@ -2293,14 +2301,6 @@
         <message>
             <source>Fluency %1</source>
             <translation>流畅优先%1</translation>
-        </message>
-        <message>
-            <source>Tour Time</source>
-            <translation>轮巡时间</translation>
-        </message>
-        <message>
-            <source>Network Configurations</source>
-            <translation>网络配置列表</translation>
         </message>
     </context>
     <context>
@@ -3078,18 +3078,6 @@
             <translation>录像延时必须小于300！</translation>
         </message>
         <message>
-            <source>Alarm Output %1 (on)</source>
-            <translation>报警输出%1（启用）</translation>
-        </message>
-        <message>
-            <source>Alarm Output %1</source>
-            <translation>报警输出%1</translation>
-        </message>
-        <message>
-            <source>Channel %1 (on)</source>
-            <translation>通道%1（启用）</translation>
-        </message>
-        <message>
             <source>Alarm Output</source>
             <translation>报警输出</translation>
         </message>
@@ -3100,6 +3088,18 @@
         <message>
             <source>Multimedia</source>
             <translation>彩信</translation>
+        </message>
+        <message>
+            <source>Alarm Output %1 (on)</source>
+            <translation>报警输出%1（启用）</translation>
+        </message>
+        <message>
+            <source>Alarm Output %1</source>
+            <translation>报警输出%1</translation>
+        </message>
+        <message>
+            <source>Channel %1 (on)</source>
+            <translation>通道%1（启用）</translation>
         </message>
     </context>
     <context>
@@ -3622,20 +3622,20 @@
             <translation>视图名称：%1</translation>
         </message>
         <message>
-            <source>Begin Time:</source>
-            <translation>开始时间：</translation>
-        </message>
-        <message>
-            <source>End Time:</source>
-            <translation>结束时间：</translation>
-        </message>
-        <message>
             <source>Manual</source>
             <translation>手动</translation>
         </message>
         <message>
             <source>Regular</source>
             <translation>普通</translation>
+        </message>
+        <message>
+            <source>Begin Time:</source>
+            <translation>开始时间：</translation>
+        </message>
+        <message>
+            <source>End Time:</source>
+            <translation>结束时间：</translation>
         </message>
     </context>
     <context>
@@ -5565,10 +5565,6 @@
             <translation>网络传输策略</translation>
         </message>
         <message>
-            <source>%1 and %2 are the same</source>
-            <translation>%1与%2相同</translation>
-        </message>
-        <message>
             <source>Quality First</source>
             <translation>画质优先</translation>
         </message>
@@ -5579,6 +5575,10 @@
         <message>
             <source>Transmission</source>
             <translation>传输策略</translation>
+        </message>
+        <message>
+            <source>%1 and %2 are the same</source>
+            <translation>%1与%2相同</translation>
         </message>
     </context>
     <context>
@@ -5694,6 +5694,18 @@
             <translation>认证模式</translation>
         </message>
         <message>
+            <source>Encryption Type</source>
+            <translation>加密类型</translation>
+        </message>
+        <message>
+            <source>Subnet Mask</source>
+            <translation>子网掩码</translation>
+        </message>
+        <message>
+            <source>Default Gateway</source>
+            <translation>默认网关</translation>
+        </message>
+        <message>
             <source>Very Weak</source>
             <translation>很弱</translation>
         </message>
@@ -5708,18 +5720,6 @@
         <message>
             <source>No Signal</source>
             <translation>无信号</translation>
-        </message>
-        <message>
-            <source>Encryption Type</source>
-            <translation>加密类型</translation>
-        </message>
-        <message>
-            <source>Subnet Mask</source>
-            <translation>子网掩码</translation>
-        </message>
-        <message>
-            <source>Default Gateway</source>
-            <translation>默认网关</translation>
         </message>
         <message>
             <source>Setting the gateway failed!</source>
@@ -6154,6 +6154,10 @@
             <translation>导出日志</translation>
         </message>
         <message>
+            <source>Export Config Failed! %1</source>
+            <translation>导出配置失败！%1</translation>
+        </message>
+        <message>
             <source>The newest version is installed</source>
             <translation>已是最新版本</translation>
         </message>
@@ -6164,10 +6168,6 @@
         <message>
             <source>Please select an upgrade file!</source>
             <translation>请选择升级文件！</translation>
-        </message>
-        <message>
-            <source>Export Config Failed! %1</source>
-            <translation>导出配置失败！%1</translation>
         </message>
     </context>
     <context>
@@ -6691,6 +6691,14 @@
             <translation>已打开 %2 个通道中的 %1 个：视图中没有更多窗口。请选择更多窗口以全部打开。</translation>
         </message>
         <message>
+            <source>Preset %1 set</source>
+            <translation>预置点 %1 已设置</translation>
+        </message>
+        <message>
+            <source>Preset %1 deleted</source>
+            <translation>预置点 %1 已删除</translation>
+        </message>
+        <message>
             <source>Restart the device %1?</source>
             <translation>确定要重启设备“%1”吗？</translation>
         </message>
@@ -6705,14 +6713,6 @@
         <message>
             <source>The view was not added: a view of that name exists</source>
             <translation>未添加视图：同名视图已存在</translation>
-        </message>
-        <message>
-            <source>Preset %1 set</source>
-            <translation>预置点 %1 已设置</translation>
-        </message>
-        <message>
-            <source>Preset %1 deleted</source>
-            <translation>预置点 %1 已删除</translation>
         </message>
     </context>
     <context>
@@ -7266,6 +7266,14 @@
             <translation>%1-%2（分钟）</translation>
         </message>
         <message>
+            <source>The folder %1 cannot be used for recording: %2</source>
+            <translation>文件夹 %1 无法用于录像：%2</translation>
+        </message>
+        <message>
+            <source>Recordings started by hand are cut every %1 minutes.</source>
+            <translation>手动录像每%1分钟分割为一个文件。</translation>
+        </message>
+        <message>
             <source>Record Plan</source>
             <translation>录像计划</translation>
         </message>
@@ -7301,9 +7309,32 @@
             <source>Sunday</source>
             <translation>星期日</translation>
         </message>
+    </context>
+    <context>
+        <name>CRecordVolumes</name>
         <message>
-            <source>Recordings started by hand are cut every %1 minutes.</source>
-            <translation>手动录像每%1分钟分割为一个文件。</translation>
+            <source>Not offered for recording: %1</source>
+            <translation>以下卷不可用于录像：%1</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <translation>、</translation>
+        </message>
+        <message>
+            <source>%1 (read-only)</source>
+            <translation>%1（只读）</translation>
+        </message>
+        <message>
+            <source>%1 (not ready)</source>
+            <translation>%1（未就绪）</translation>
+        </message>
+        <message>
+            <source>%1 (this account cannot write there)</source>
+            <translation>%1（此账户无法写入）</translation>
+        </message>
+        <message>
+            <source>%1 (the system disk)</source>
+            <translation>%1（系统盘）</translation>
         </message>
     </context>
     <context>
@@ -8217,12 +8248,12 @@
             <translation>方案1</translation>
         </message>
         <message>
-            <source>%1, stay %2 s</source>
-            <translation>%1，停留 %2 秒</translation>
-        </message>
-        <message>
             <source>Delete</source>
             <translation>删除</translation>
+        </message>
+        <message>
+            <source>%1, stay %2 s</source>
+            <translation>%1，停留 %2 秒</translation>
         </message>
     </context>
     <context>
@@ -8467,16 +8498,16 @@
             <translation>确定</translation>
         </message>
         <message>
-            <source>A group name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
-            <translation>分组名称不能为空，不能包含 . [ ] % " 或 \，也不能以 &amp; 开头</translation>
-        </message>
-        <message>
             <source>Group Name</source>
             <translation>组名</translation>
         </message>
         <message>
             <source>Select All</source>
             <translation>全选</translation>
+        </message>
+        <message>
+            <source>A group name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
+            <translation>分组名称不能为空，不能包含 . [ ] % " 或 \，也不能以 &amp; 开头</translation>
         </message>
     </context>
     <context>
@@ -8502,10 +8533,6 @@
             <translation>确定</translation>
         </message>
         <message>
-            <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
-            <translation>用户名不能为空，不能包含 . [ ] % " 或 \，也不能以 &amp; 开头</translation>
-        </message>
-        <message>
             <source>Select All</source>
             <translation>全选</translation>
         </message>
@@ -8520,6 +8547,10 @@
         <message>
             <source>Confirm Password</source>
             <translation>确认密码</translation>
+        </message>
+        <message>
+            <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
+            <translation>用户名不能为空，不能包含 . [ ] % " 或 \，也不能以 &amp; 开头</translation>
         </message>
     </context>
     <context>
@@ -8846,16 +8877,16 @@
             <translation>修改</translation>
         </message>
         <message>
-            <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
-            <translation>用户名不能为空，不能包含 . [ ] % " 或 \，也不能以 &amp; 开头</translation>
-        </message>
-        <message>
             <source>Select All</source>
             <translation>全选</translation>
         </message>
         <message>
             <source>User Name</source>
             <translation>用户名</translation>
+        </message>
+        <message>
+            <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
+            <translation>用户名不能为空，不能包含 . [ ] % " 或 \，也不能以 &amp; 开头</translation>
         </message>
     </context>
     <context>
@@ -9483,6 +9514,14 @@
         <message>
             <source>%1 is running</source>
             <translation>%1 正在运行</translation>
+        </message>
+        <message>
+            <source>%1 cannot keep its data in %2: %3</source>
+            <translation>%1 无法将数据保存在 %2：%3</translation>
+        </message>
+        <message>
+            <source>The lock file %1 cannot be written</source>
+            <translation>无法写入锁文件 %1</translation>
         </message>
     </context>
 </TS>

@@ -791,14 +791,6 @@
             <translation>確定</translation>
         </message>
         <message>
-            <source>Restoring the data restarts the program. Restart it now?</source>
-            <translation>還原資料需要重新啟動程式。是否立即重新啟動？</translation>
-        </message>
-        <message>
-            <source>Warning</source>
-            <translation>警告</translation>
-        </message>
-        <message>
             <source>Backup data failed! %1</source>
             <translation>備份資料失敗！%1</translation>
         </message>
@@ -807,8 +799,16 @@
             <translation>備份資料失敗：無法將 %1 寫入 %2</translation>
         </message>
         <message>
+            <source>Restoring the data restarts the program. Restart it now?</source>
+            <translation>還原資料需要重新啟動程式。是否立即重新啟動？</translation>
+        </message>
+        <message>
             <source>Data recovered from %1; the client settings stay as they were (the backup holds none)</source>
             <translation>已從 %1 恢復資料；用戶端設定維持不變（備份中沒有用戶端設定）</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
         </message>
         <message>
             <source>Conversion failed! %1</source>
@@ -1128,10 +1128,6 @@
             <translation>IR_CUT</translation>
         </message>
         <message>
-            <source>Manual %1</source>
-            <translation>手動 %1</translation>
-        </message>
-        <message>
             <source>Black and White</source>
             <translation>黑白</translation>
         </message>
@@ -1142,6 +1138,10 @@
         <message>
             <source>Auto Switch</source>
             <translation>自動切換</translation>
+        </message>
+        <message>
+            <source>Manual %1</source>
+            <translation>手動 %1</translation>
         </message>
     </context>
     <context>
@@ -1657,12 +1657,12 @@
             <translation>設定失敗！裝置可能不支援此分割畫面。</translation>
         </message>
         <message>
-            <source>The device no longer exists. Delete this scheme and add the device again.</source>
-            <translation>裝置已不存在。請刪除此方案並重新新增裝置。</translation>
-        </message>
-        <message>
             <source>Sync Window Mode</source>
             <translation>同步視窗模式</translation>
+        </message>
+        <message>
+            <source>The device no longer exists. Delete this scheme and add the device again.</source>
+            <translation>裝置已不存在。請刪除此方案並重新新增裝置。</translation>
         </message>
         <message>
             <source>Disabled</source>
@@ -1996,6 +1996,10 @@
             <translation>請在右側選擇一項！</translation>
         </message>
         <message>
+            <source>No new device answered the search on the local network (devices added already are not listed). Check that the devices are on and connected, press "Search Again", or add a device by its address with "Manual Add".</source>
+            <translation>區域網路中沒有新的裝置回應搜尋（已新增的裝置不會列出）。請確認裝置已開機並已連線，再按「重新搜尋」，或以「手動新增」依位址新增裝置。</translation>
+        </message>
+        <message>
             <source>Every device that answered the search on the local network is added already.</source>
             <translation>區域網路中回應搜尋的裝置皆已新增。</translation>
         </message>
@@ -2014,10 +2018,6 @@
         <message>
             <source>No</source>
             <translation>否</translation>
-        </message>
-        <message>
-            <source>No new device answered the search on the local network (devices added already are not listed). Check that the devices are on and connected, press "Search Again", or add a device by its address with "Manual Add".</source>
-            <translation>區域網路中沒有新的裝置回應搜尋（已新增的裝置不會列出）。請確認裝置已開機並已連線，再按「重新搜尋」，或以「手動新增」依位址新增裝置。</translation>
         </message>
     </context>
     <context>
@@ -2275,6 +2275,14 @@
             <translation>不同步</translation>
         </message>
         <message>
+            <source>Tour Time</source>
+            <translation>輪巡時間</translation>
+        </message>
+        <message>
+            <source>Network Configurations</source>
+            <translation>網路設定清單</translation>
+        </message>
+        <message>
             <source>Single Link</source>
             <translation>單一連線</translation>
         </message>
@@ -2293,14 +2301,6 @@
         <message>
             <source>Fluency %1</source>
             <translation>流暢優先 %1</translation>
-        </message>
-        <message>
-            <source>Tour Time</source>
-            <translation>輪巡時間</translation>
-        </message>
-        <message>
-            <source>Network Configurations</source>
-            <translation>網路設定清單</translation>
         </message>
     </context>
     <context>
@@ -3078,18 +3078,6 @@
             <translation>錄影延遲必須小於 300！</translation>
         </message>
         <message>
-            <source>Alarm Output %1 (on)</source>
-            <translation>警報輸出 %1（啟用）</translation>
-        </message>
-        <message>
-            <source>Alarm Output %1</source>
-            <translation>警報輸出 %1</translation>
-        </message>
-        <message>
-            <source>Channel %1 (on)</source>
-            <translation>通道 %1（啟用）</translation>
-        </message>
-        <message>
             <source>Alarm Output</source>
             <translation>警報輸出</translation>
         </message>
@@ -3100,6 +3088,18 @@
         <message>
             <source>Multimedia</source>
             <translation>多媒體簡訊</translation>
+        </message>
+        <message>
+            <source>Alarm Output %1 (on)</source>
+            <translation>警報輸出 %1（啟用）</translation>
+        </message>
+        <message>
+            <source>Alarm Output %1</source>
+            <translation>警報輸出 %1</translation>
+        </message>
+        <message>
+            <source>Channel %1 (on)</source>
+            <translation>通道 %1（啟用）</translation>
         </message>
     </context>
     <context>
@@ -3622,20 +3622,20 @@
             <translation>檢視名稱：%1</translation>
         </message>
         <message>
-            <source>Begin Time:</source>
-            <translation>開始時間：</translation>
-        </message>
-        <message>
-            <source>End Time:</source>
-            <translation>結束時間：</translation>
-        </message>
-        <message>
             <source>Manual</source>
             <translation>手動</translation>
         </message>
         <message>
             <source>Regular</source>
             <translation>一般錄影</translation>
+        </message>
+        <message>
+            <source>Begin Time:</source>
+            <translation>開始時間：</translation>
+        </message>
+        <message>
+            <source>End Time:</source>
+            <translation>結束時間：</translation>
         </message>
     </context>
     <context>
@@ -5565,10 +5565,6 @@
             <translation>網路傳輸策略</translation>
         </message>
         <message>
-            <source>%1 and %2 are the same</source>
-            <translation>%1與%2相同</translation>
-        </message>
-        <message>
             <source>Quality First</source>
             <translation>畫質優先</translation>
         </message>
@@ -5579,6 +5575,10 @@
         <message>
             <source>Transmission</source>
             <translation>傳輸策略</translation>
+        </message>
+        <message>
+            <source>%1 and %2 are the same</source>
+            <translation>%1與%2相同</translation>
         </message>
     </context>
     <context>
@@ -5694,6 +5694,18 @@
             <translation>驗證模式</translation>
         </message>
         <message>
+            <source>Encryption Type</source>
+            <translation>加密類型</translation>
+        </message>
+        <message>
+            <source>Subnet Mask</source>
+            <translation>子網路遮罩</translation>
+        </message>
+        <message>
+            <source>Default Gateway</source>
+            <translation>預設閘道</translation>
+        </message>
+        <message>
             <source>Very Weak</source>
             <translation>很弱</translation>
         </message>
@@ -5708,18 +5720,6 @@
         <message>
             <source>No Signal</source>
             <translation>無訊號</translation>
-        </message>
-        <message>
-            <source>Encryption Type</source>
-            <translation>加密類型</translation>
-        </message>
-        <message>
-            <source>Subnet Mask</source>
-            <translation>子網路遮罩</translation>
-        </message>
-        <message>
-            <source>Default Gateway</source>
-            <translation>預設閘道</translation>
         </message>
         <message>
             <source>Setting the gateway failed!</source>
@@ -6154,6 +6154,10 @@
             <translation>匯出日誌</translation>
         </message>
         <message>
+            <source>Export Config Failed! %1</source>
+            <translation>匯出設定失敗！%1</translation>
+        </message>
+        <message>
             <source>The newest version is installed</source>
             <translation>已是最新版本</translation>
         </message>
@@ -6164,10 +6168,6 @@
         <message>
             <source>Please select an upgrade file!</source>
             <translation>請選擇升級檔案！</translation>
-        </message>
-        <message>
-            <source>Export Config Failed! %1</source>
-            <translation>匯出設定失敗！%1</translation>
         </message>
     </context>
     <context>
@@ -6691,6 +6691,14 @@
             <translation>已開啟 %2 個通道中的 %1 個：畫面中沒有更多視窗。請選擇更多視窗以全部開啟。</translation>
         </message>
         <message>
+            <source>Preset %1 set</source>
+            <translation>預設點 %1 已設定</translation>
+        </message>
+        <message>
+            <source>Preset %1 deleted</source>
+            <translation>預設點 %1 已刪除</translation>
+        </message>
+        <message>
             <source>Restart the device %1?</source>
             <translation>確定要重新啟動裝置「%1」嗎？</translation>
         </message>
@@ -6705,14 +6713,6 @@
         <message>
             <source>The view was not added: a view of that name exists</source>
             <translation>未新增檢視：同名檢視已存在</translation>
-        </message>
-        <message>
-            <source>Preset %1 set</source>
-            <translation>預設點 %1 已設定</translation>
-        </message>
-        <message>
-            <source>Preset %1 deleted</source>
-            <translation>預設點 %1 已刪除</translation>
         </message>
     </context>
     <context>
@@ -7266,6 +7266,14 @@
             <translation>%1-%2（分鐘）</translation>
         </message>
         <message>
+            <source>The folder %1 cannot be used for recording: %2</source>
+            <translation>資料夾 %1 無法用於錄影：%2</translation>
+        </message>
+        <message>
+            <source>Recordings started by hand are cut every %1 minutes.</source>
+            <translation>手動錄影每 %1 分鐘分割為一個檔案。</translation>
+        </message>
+        <message>
             <source>Record Plan</source>
             <translation>錄影排程</translation>
         </message>
@@ -7301,9 +7309,32 @@
             <source>Sunday</source>
             <translation>星期日</translation>
         </message>
+    </context>
+    <context>
+        <name>CRecordVolumes</name>
         <message>
-            <source>Recordings started by hand are cut every %1 minutes.</source>
-            <translation>手動錄影每 %1 分鐘分割為一個檔案。</translation>
+            <source>Not offered for recording: %1</source>
+            <translation>以下磁碟區無法用於錄影：%1</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <translation>、</translation>
+        </message>
+        <message>
+            <source>%1 (read-only)</source>
+            <translation>%1（唯讀）</translation>
+        </message>
+        <message>
+            <source>%1 (not ready)</source>
+            <translation>%1（未就緒）</translation>
+        </message>
+        <message>
+            <source>%1 (this account cannot write there)</source>
+            <translation>%1（此帳號無法寫入）</translation>
+        </message>
+        <message>
+            <source>%1 (the system disk)</source>
+            <translation>%1（系統磁碟）</translation>
         </message>
     </context>
     <context>
@@ -8217,12 +8248,12 @@
             <translation>方案 1</translation>
         </message>
         <message>
-            <source>%1, stay %2 s</source>
-            <translation>%1，停留 %2 秒</translation>
-        </message>
-        <message>
             <source>Delete</source>
             <translation>刪除</translation>
+        </message>
+        <message>
+            <source>%1, stay %2 s</source>
+            <translation>%1，停留 %2 秒</translation>
         </message>
     </context>
     <context>
@@ -8467,16 +8498,16 @@
             <translation>確定</translation>
         </message>
         <message>
-            <source>A group name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
-            <translation>群組名稱不能為空，不能包含 . [ ] % " 或 \，也不能以 &amp; 開頭</translation>
-        </message>
-        <message>
             <source>Group Name</source>
             <translation>群組名稱</translation>
         </message>
         <message>
             <source>Select All</source>
             <translation>全選</translation>
+        </message>
+        <message>
+            <source>A group name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
+            <translation>群組名稱不能為空，不能包含 . [ ] % " 或 \，也不能以 &amp; 開頭</translation>
         </message>
     </context>
     <context>
@@ -8502,10 +8533,6 @@
             <translation>確定</translation>
         </message>
         <message>
-            <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
-            <translation>使用者名稱不能為空，不能包含 . [ ] % " 或 \，也不能以 &amp; 開頭</translation>
-        </message>
-        <message>
             <source>Select All</source>
             <translation>全選</translation>
         </message>
@@ -8520,6 +8547,10 @@
         <message>
             <source>Confirm Password</source>
             <translation>確認密碼</translation>
+        </message>
+        <message>
+            <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
+            <translation>使用者名稱不能為空，不能包含 . [ ] % " 或 \，也不能以 &amp; 開頭</translation>
         </message>
     </context>
     <context>
@@ -8846,16 +8877,16 @@
             <translation>修改</translation>
         </message>
         <message>
-            <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
-            <translation>使用者名稱不能為空，不能包含 . [ ] % " 或 \，也不能以 &amp; 開頭</translation>
-        </message>
-        <message>
             <source>Select All</source>
             <translation>全選</translation>
         </message>
         <message>
             <source>User Name</source>
             <translation>使用者名稱</translation>
+        </message>
+        <message>
+            <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
+            <translation>使用者名稱不能為空，不能包含 . [ ] % " 或 \，也不能以 &amp; 開頭</translation>
         </message>
     </context>
     <context>
@@ -9483,6 +9514,14 @@
         <message>
             <source>%1 is running</source>
             <translation>%1 正在執行</translation>
+        </message>
+        <message>
+            <source>%1 cannot keep its data in %2: %3</source>
+            <translation>%1 無法將資料儲存在 %2：%3</translation>
+        </message>
+        <message>
+            <source>The lock file %1 cannot be written</source>
+            <translation>無法寫入鎖定檔 %1</translation>
         </message>
     </context>
 </TS>

@@ -78,6 +78,12 @@ CRecordPlanDiskSetWidget::CRecordPlanDiskSetWidget(QWidget* parent)
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->addWidget(m_table, 1, 0);
+    // The volumes that offer no folder, and why.
+    m_leftOutNote = new QLabel(this);
+    m_leftOutNote->setObjectName(QStringLiteral("labelLeftOutVolumes"));
+    m_leftOutNote->setWordWrap(true);
+    m_leftOutNote->hide();
+    grid->addWidget(m_leftOutNote, 2, 0);
 
     auto* buttons = new QHBoxLayout;
     buttons->addItem(spacer());
@@ -87,7 +93,7 @@ CRecordPlanDiskSetWidget::CRecordPlanDiskSetWidget(QWidget* parent)
     m_ok->setFixedSize(75, 25);
     buttons->addWidget(m_ok);
     buttons->addItem(spacer());
-    grid->addLayout(buttons, 2, 0);
+    grid->addLayout(buttons, 3, 0);
 
     connect(m_ok, &QToolButton::clicked, this, &CRecordPlanDiskSetWidget::onBtnSave);
 }
@@ -115,6 +121,9 @@ void CRecordPlanDiskSetWidget::scanDisks()
         }
         m_disks.append(d);
     }
+    const QString note = CRecordVolumes::leftOutNote(CRecordVolumes::leftOut());
+    m_leftOutNote->setText(note);
+    m_leftOutNote->setVisible(!note.isEmpty());
 }
 
 void CRecordPlanDiskSetWidget::clearDiskTable()

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QStandardItemModel;
 class QTableView;
@@ -47,6 +48,7 @@ private:
     QList<DiskSpaceInfo> m_disks;
     QStandardItemModel* m_model = nullptr;
     QTableView* m_table = nullptr;
+    QLabel* m_leftOutNote = nullptr;
     QLineEdit* m_reserve = nullptr;
     QLineEdit* m_packet = nullptr;
     QCheckBox* m_overwrite = nullptr;

@@ -5,9 +5,12 @@
 #include "TempHome.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 
 TEST(TextField, ReadStopsAtTheFieldEndWithoutATerminator)
@@ -44,6 +47,55 @@ TEST(AppPaths, RootAndUserFolders)
     EXPECT_TRUE(AppPaths::userDataDir("anna", 2).isEmpty());
     for (const char* bad : {"", "..", "a/b", "a\\b", ".hidden", "x..y", "tab\tname", "nl\n"})
         EXPECT_TRUE(AppPaths::userDataDir(QString::fromUtf8(bad), 0).isEmpty()) << bad;
+}
+
+TEST(AppPaths, DataRootByWhoMayWriteTheProgramFolder)
+{
+    struct Case {
+        const char* ostrelHome;
+        bool programWritable;
+        const char* xdgDataHome;
+        const char* home;
+        const char* root;
+    };
+    const Case cases[] = {
+        // OSTREL_HOME wins, whoever may write where
+        {"/srv/ostrel/", false, "/x", "/home/anna", "/srv/ostrel"},
+        {"/srv/ostrel", true, "", "/home/anna", "/srv/ostrel"},
+        // a program folder of the account's own keeps everything beside it
+        {"", true, "/x", "/home/anna", "/opt/ostrel/bin"},
+        // installed for everybody: the account's own data folder
+        {"", false, "", "/home/anna", "/home/anna/.local/share/Ostrel"},
+        {"", false, "/data/anna/", "/home/anna", "/data/anna/Ostrel"},
+        // a relative XDG_DATA_HOME counts as unset
+        {"", false, "rel/share", "/home/anna", "/home/anna/.local/share/Ostrel"},
+        // nowhere else to go
+        {"", false, "", "", "/opt/ostrel/bin"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AppPaths::dataRootFor(QString::fromUtf8(c.ostrelHome), QStringLiteral("/opt/ostrel/bin"),
+                                        c.programWritable, QString::fromUtf8(c.xdgDataHome),
+                                        QString::fromUtf8(c.home)),
+                  QString::fromUtf8(c.root))
+            << c.ostrelHome << " " << c.programWritable << " " << c.xdgDataHome << " " << c.home;
+    }
+}
+
+TEST(AppPaths, WritableFolderIsMadeOrTheReasonGiven)
+{
+    TempHome home;
+    QString reason;
+    // made with the folders above it
+    EXPECT_TRUE(AppPaths::makeWritableFolder(home.file("a/b/c"), &reason)) << reason.toStdString();
+    EXPECT_TRUE(QFileInfo(home.file("a/b/c")).isDir());
+    // a file stands in the way
+    QFile file(home.file("file"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_FALSE(AppPaths::makeWritableFolder(home.file("file/sub"), &reason));
+    EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+    EXPECT_FALSE(AppPaths::makeWritableFolder(QString(), &reason));
+    EXPECT_FALSE(reason.isEmpty());
 }
 
 TEST(CommonFunc, MakePathCreatesEveryLevel)

@@ -6,6 +6,7 @@
 // The whole program under Xvfb; the same first run as an ordinary account.
 #include "DevSimProcess.h"
 #include "GuiResources.h"
+#include "MediaProbe.h"
 #include "PollUntil.h"
 #include "ProgramUnderXvfb.h"
 #include "TempHome.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -25,18 +27,24 @@ namespace {
 // the initial password); in the wizard, "Add devices automatically" is
 // chosen: "Ok", then "Yes". The wizard is kept in shot.
 ::testing::AssertionResult startAndAddAutomatically(ProgramUnderXvfb& program, const QProcessEnvironment& env,
-                                                    const QString& shot)
+                                                    const QString& shot,
+                                                    ProgramUnderXvfb::Geometry* mainWindow = nullptr)
 {
     if (!program.start(env))
         return ::testing::AssertionFailure() << "the program did not start";
     const auto login = program.waitForWindow(QSize(500, 300));
     if (!login.window)
-        return ::testing::AssertionFailure() << "no login dialog";
+        return ::testing::AssertionFailure()
+               << "no login dialog; the program "
+               << (program.process().state() == QProcess::Running ? "runs" : "ended");
     program.key(login.window, "Tab");
     program.type("tuvek");
     program.key(login.window, "Return");
-    if (!program.waitForWindow(ProgramUnderXvfb::mainWindowSize()).window)
+    const auto main = program.waitForWindow(ProgramUnderXvfb::mainWindowSize());
+    if (!main.window)
         return ::testing::AssertionFailure() << "no main window";
+    if (mainWindow)
+        *mainWindow = main;
     const auto wizard = program.waitForWindow(QSize(400, 179));
     if (!wizard.window)
         return ::testing::AssertionFailure() << "no wizard";
@@ -48,6 +56,19 @@ namespace {
         return ::testing::AssertionFailure() << "no question";
     program.onDisplay("xdotool", {"key", "Return"});
     return ::testing::AssertionSuccess();
+}
+
+// The address devsim reports for a device now (its "ip"), which an address
+// change moves.
+std::string addressNow(const DevSimProcess& sim, const std::string& device)
+{
+    const std::string stats = sim.command("stats " + device);
+    const std::string key = "\"ip\":\"";
+    const size_t at = stats.find(key);
+    if (at == std::string::npos)
+        return std::string();
+    const size_t end = stats.find('"', at + key.size());
+    return stats.substr(at + key.size(), end - at - key.size());
 }
 } // namespace
 
@@ -154,6 +175,127 @@ TEST(FirstRun, AnEditedPasswordBringsTheDeviceOnlineAndItsChannelPlays)
     EXPECT_GE(sim.stat("Hall", "streams_started"), 1);
 }
 
+// The first run as a person meets it: an ordinary account with a home of
+// its own runs the program from a folder it cannot write (as a program
+// installed for everybody, or a tree another account built). It logs in,
+// lets the wizard add the example devices, plays a channel, chooses its own
+// record folder on Record Settings and records the window there; its data
+// lie in its own data folder, its recording in its own videos folder. The
+// automatic address change stays on the whole session (the wizard's "Yes"
+// ticks it): at the end every device is still where it stood and Gate and
+// Yard were logged in once, through live view and recording.
+TEST(FirstRunInstalled, AnOrdinaryAccountLogsInAddsPlaysAndRecords)
+{
+    UnprivilegedUser user;
+    const QString why = user.whyNotAnInstalledRun(ProgramUnderXvfb::program());
+    if (!user.isFresh() && !why.isEmpty())
+        GTEST_SKIP() << why.toStdString(); // the tests' own account built the tree
+    ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+
+    DevSimProcess sim;
+    std::string error;
+    ASSERT_TRUE(sim.start(DevSimProcess::exampleIni(), &error)) << error;
+    const std::map<std::string, std::string> addresses = {
+        {"Gate", addressNow(sim, "Gate")}, {"Hall", addressNow(sim, "Hall")},
+        {"Yard", addressNow(sim, "Yard")}, {"Depot", addressNow(sim, "Depot")}};
+
+    const QString dataRoot = user.dataFolder();
+    ProgramUnderXvfb program(dataRoot);
+    ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
+    program.runAs(user);
+    QProcessEnvironment env = program.environment();
+    ASSERT_FALSE(env.contains("OSTREL_HOME"));
+    env.insert("OSTREL_DEVSIM_CONTROL",
+               QString::fromStdString(sim.control().ip + ":" + std::to_string(sim.control().port)));
+    {
+        QSettings s(dataRoot + "/config.ini", QSettings::IniFormat);
+        s.setValue("GUI/wizardwaittime", 5);
+    }
+    ProgramUnderXvfb::Geometry main;
+    ASSERT_TRUE(startAndAddAutomatically(program, env, "first_run_user_installed_wizard.png", &main));
+    const QPoint corner = main.rect.topLeft();
+    const QRect window(corner, ProgramUnderXvfb::mainWindowSize());
+    const bool added = pollUntil(
+        [&] {
+            return sim.stat("Gate", "logins") >= 1 && sim.stat("Yard", "logins") >= 1
+                   && sim.stat("Hall", "login_failures") >= 1 && sim.stat("Depot", "login_failures") >= 1;
+        },
+        90000);
+    ASSERT_TRUE(added) << "Gate " << sim.stat("Gate", "logins") << ", Yard " << sim.stat("Yard", "logins")
+                       << ", Hall refused " << sim.stat("Hall", "login_failures") << ", Depot refused "
+                       << sim.stat("Depot", "login_failures");
+    program.screenshot("first_run_user_installed_devices.png");
+    const QString userFolder = dataRoot + "/data/users/admin";
+    EXPECT_TRUE(QSettings(userFolder + "/config.ini", QSettings::IniFormat).value("System/automodifyip").toBool())
+        << "the wizard's \"Yes\" did not tick modify ip automatically";
+
+    // The account's data are in its own data folder, and its own.
+    EXPECT_EQ(ProgramUnderXvfb::sqlite(userFolder + "/devices.db", "SELECT count(*) FROM Devices"), "4");
+    for (const QString& kept : {dataRoot + "/Ostrel.lock", dataRoot + "/ErrorLog", dataRoot + "/data/users/users.db",
+                                userFolder + "/config.ini", dataRoot + "/ZarnConnectDeviceLog.txt"}) {
+        EXPECT_TRUE(QFileInfo::exists(kept)) << kept.toStdString();
+        EXPECT_EQ(QFileInfo(kept).ownerId(), user.uid()) << kept.toStdString();
+    }
+
+    // A live page: "Home", then "Monitor"; a double click on GATE0001's
+    // "CAM1" in the device tree plays it in the selected (first) window.
+    ASSERT_TRUE(program.clickUntilChanged(corner + ProgramUnderXvfb::homeTab(), window)) << "no home page";
+    ASSERT_TRUE(program.clickUntilChanged(corner + ProgramUnderXvfb::homeButton(0, 0), window)) << "no live page";
+    ASSERT_TRUE(program.stillScreenshot("first_run_user_live.png"));
+    const QRect cell = QRect(3, 95, 432, 260).translated(corner);
+    const auto playing = [&](const QImage& shot) {
+        const int coloured = ProgramUnderXvfb::countPixels(shot, cell, [](const QColor& c) {
+            const QColor hsv = c.toHsv();
+            return hsv.hsvSaturation() > 80 && hsv.value() > 60;
+        });
+        return coloured > cell.width() * cell.height() / 3;
+    };
+    const QPoint cam1 = corner + QPoint(964, 154);
+    ASSERT_TRUE(program.actUntil([&] { program.doubleClick(cam1); }, "first_run_user_plays.png", playing, 60000))
+        << "GATE0001's CAM1 never showed in the window";
+
+    // Record Settings offers the account's own videos folder on the home
+    // volume; ticked and applied, it is the record disk.
+    const QString videos = user.homeFile("Videos");
+    ASSERT_TRUE(program.clickUntilChanged(corner + ProgramUnderXvfb::homeTab(), window)) << "no home page";
+    const QString settingsShot = "first_run_user_record_settings.png";
+    ASSERT_TRUE(program.clickUntilChanged(corner + ProgramUnderXvfb::homeButton(0, 3), window))
+        << "no record settings";
+    ASSERT_TRUE(program.stillScreenshot(settingsShot));
+    program.click(corner + QPoint(35, 156));
+    const QString config = userFolder + "/config.ini";
+    ASSERT_TRUE(program.clickUntil(corner + QPoint(476, 677), settingsShot, [&](const QImage&) {
+        return QSettings(config, QSettings::IniFormat).value("Record/Disks").toStringList() == QStringList{videos};
+    })) << "Apply did not store the account's videos folder";
+    EXPECT_TRUE(QFileInfo(videos).isDir());
+
+    // The live page again (its tab now stands third, after "Record
+    // Settings"): the window's Record button records it into the videos
+    // folder.
+    ASSERT_TRUE(program.clickUntil(corner + QPoint(405, 35), "first_run_user_recording.png", playing))
+        << "the live page does not come back";
+    const QPoint record = corner + QPoint(435, 73) + QPoint(-158, 10);
+    const QString recordFolder = videos + "/Records/1";
+    const auto recordsInto = [&] {
+        const QFileInfoList files = QDir(recordFolder).entryInfoList({"*.avi"}, QDir::Files, QDir::Name);
+        return !files.isEmpty() && files.last().size() > 20000;
+    };
+    EXPECT_TRUE(program.actUntil([&] { program.click(record); }, "first_run_user_recording.png",
+                                 [&](const QImage&) { return recordsInto(); }, 90000))
+        << "nothing recorded into " << recordFolder.toStdString();
+    program.stop();
+    const QFileInfoList files = QDir(recordFolder).entryInfoList({"*.avi"}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(files.isEmpty());
+    EXPECT_EQ(files.first().ownerId(), user.uid());
+    EXPECT_TRUE(isWholeAviRecording(files.first().filePath()));
+
+    // The whole session with "modify ip automatically" ticked moved nothing.
+    for (const auto& [name, address] : addresses)
+        EXPECT_EQ(addressNow(sim, name), address) << name << " was moved";
+    EXPECT_EQ(sim.stat("Gate", "logins"), 1);
+    EXPECT_EQ(sim.stat("Yard", "logins"), 1);
+}
+
 // The first run as a person's own account: not root, with a home of its own
 // and, where the system refuses ICMP echo sockets to such an account (the
 // Linux default), no ping. The wizard's automatic add ("Ok", "Yes", with the
@@ -208,7 +350,7 @@ TEST(FirstRunAsUser, TheWizardsAutomaticAddLeavesEveryDeviceWhereItStandsAndLogs
     ASSERT_TRUE(program.stillScreenshot("first_run_user_devices.png"));
     for (const char* name : names) {
         const std::string stats = sim.command(std::string("stats ") + name);
-        EXPECT_NE(stats.find("\"ip\":\"" + where[name] + "\""), std::string::npos) << stats;
+        EXPECT_EQ(addressNow(sim, name), where[name]) << stats;
         EXPECT_EQ(attempts(name), 1) << name << ": " << stats;
     }
     QStringList addresses;

@@ -7,13 +7,20 @@
 #include "recording/CRecordSettings.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStorageInfo>
 #include <QTimeEdit>
 #include <QToolButton>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -184,6 +191,9 @@ TEST_F(RecordSettingsTest, TickedDiskNeedsFreeSpaceAboveTheReserve)
         m_volumes.clear();
         addVolume(QStringLiteral("system"), 500, 1000, true);
         const QString disk = addVolume(QStringLiteral("disk%1").arg(c.freeGiB), c.freeGiB);
+        // No disk of an earlier case stays chosen.
+        Tamber_RecordSettings none;
+        ASSERT_EQ(Tamber_Client_SetRecordSettings(&none), 1);
         planWrites = settingsWrites = 0;
         FancyMessageBox::instance()->clear();
         auto page = makePage();
@@ -248,6 +258,105 @@ TEST_F(RecordSettingsTest, TheOnlyVolumeIsOfferedAndTheListIsReadAtEveryShow)
         Tamber_Client_GetRecordSettings(&s);
         EXPECT_EQ(s.Disks.size(), tick ? 1u : 0u);
     }
+}
+
+TEST_F(RecordSettingsTest, VolumesLeftOutAreNamedWithTheirReasonsAndAStoredDiskStaysChosen)
+{
+    addVolume(QStringLiteral("a-system"), 500, 1000, true);
+    const QString usb = addVolume(QStringLiteral("b-usb"), 50);
+    RecordVolume cd;
+    cd.mount = QStringLiteral("/media/cd");
+    cd.left = RecordVolume::Left::ReadOnly;
+    RecordVolume boot;
+    boot.mount = QStringLiteral("/boot");
+    boot.left = RecordVolume::Left::NotWritable;
+    m_volumes << cd << boot;
+    // A disk chosen earlier that no volume offers now.
+    const QString earlier = home.file("earlier-disk");
+    QDir().mkpath(earlier);
+    Tamber_RecordSettings before;
+    before.Disks.push_back(earlier.toLocal8Bit().toStdString());
+    ASSERT_EQ(Tamber_Client_SetRecordSettings(&before), 1);
+
+    auto page = makePage();
+    QMap<QString, bool> boxes;
+    for (QCheckBox* b : page->findChildren<QCheckBox*>())
+        if (b->text().startsWith(home.path()))
+            boxes.insert(b->text(), b->isChecked());
+    EXPECT_EQ(boxes, (QMap<QString, bool>{{usb, false}, {earlier, true}}));
+    QLabel* note = child<QLabel>(page.get(), "labelLeftOutVolumes");
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_EQ(note->text(), QStringLiteral("Not offered for recording: /boot (this account cannot write there), "
+                                           "/media/cd (read-only), %1 (the system disk)")
+                                .arg(home.file("a-system")));
+
+    // Nothing left out: no note.
+    m_volumes = {m_volumes.at(1)};
+    page->hide();
+    page->show();
+    EXPECT_TRUE(note->isHidden());
+    EXPECT_TRUE(CRecordVolumes::leftOutNote({}).isEmpty());
+}
+
+TEST_F(RecordSettingsTest, AChosenFolderIsMadeOnApplyOrRefusedWithTheReason)
+{
+    // The account's videos folder, offered before it exists.
+    RecordVolume videos;
+    videos.path = home.file("Videos");
+    videos.mount = home.path();
+    videos.bytesFree = qint64(50) << 30;
+    videos.bytesTotal = qint64(100) << 30;
+    // A folder that cannot be made: a file stands in its way.
+    QFile blocker(home.file("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    RecordVolume blocked = videos;
+    blocked.path = home.file("blocker/Videos");
+    m_volumes << videos << blocked;
+    auto page = makePage();
+    auto tick = [&page](const QString& path, bool on) {
+        for (QCheckBox* b : page->findChildren<QCheckBox*>())
+            if (b->text() == path)
+                b->setChecked(on);
+    };
+    tick(blocked.path, true);
+    button(page.get(), "Apply")->click();
+    EXPECT_EQ(tip(), QStringLiteral("The folder %1 cannot be used for recording: %2")
+                         .arg(blocked.path, QString::fromLocal8Bit(std::strerror(ENOTDIR))));
+    EXPECT_EQ(settingsWrites, 0);
+
+    tick(blocked.path, false);
+    tick(videos.path, true);
+    button(page.get(), "Apply")->click();
+    EXPECT_EQ(tip(), "Success!");
+    EXPECT_TRUE(QFileInfo(videos.path).isDir());
+    Tamber_RecordSettings s;
+    Tamber_Client_GetRecordSettings(&s);
+    ASSERT_EQ(s.Disks.size(), 1u);
+    EXPECT_EQ(QString::fromLocal8Bit(s.Disks.front().c_str()), videos.path);
+}
+
+TEST(RecordVolumesOfAnAccount, TheFirstCandidateOnTheVolumeThatCanBeMadeIsOffered)
+{
+    TempHome home;
+    const QString volume = QStorageInfo(home.path()).rootPath();
+    const QString videos = home.file("no-such/Videos");
+    struct Case {
+        QStringList candidates;
+        QString offered;
+    };
+    const Case cases[] = {
+        // a folder not made yet counts where it can be made
+        {{videos, home.path()}, videos},
+        // on another volume, or not an absolute path: passed over
+        {{QStringLiteral("/proc/videos"), QStringLiteral("Videos"), home.path()}, home.path()},
+        {{QStringLiteral("/proc/videos")}, QString()},
+        {{}, QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CRecordVolumes::accountFolderOn(volume, c.candidates), c.offered) << c.candidates.join(',').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(videos)) << "offering a folder makes nothing";
 }
 
 TEST_F(RecordSettingsTest, RestoreDefaultOnlyOnYes)

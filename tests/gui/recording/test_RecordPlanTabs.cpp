@@ -303,19 +303,27 @@ TEST_F(RecordPlanWindowTest, FunctionThirtyEightOpensOnDeviceSet)
 
 namespace {
 
-TEST(RecordVolumes, MountedVolumesAreWritableFoldersAndLeaveNothingBehind)
+TEST(RecordVolumes, MountedVolumesOfferWritableFoldersAndLeaveNothingBehind)
 {
     const QList<RecordVolume> volumes = CRecordVolumes::mountedVolumes();
     for (const RecordVolume& v : volumes) {
-        SCOPED_TRACE(v.path.toStdString());
-        QStorageInfo info(v.path);
-        EXPECT_TRUE(QDir(v.path).exists());
-        EXPECT_FALSE(info.isReadOnly());
+        SCOPED_TRACE(v.volume().toStdString());
+        QStorageInfo info(v.mount);
+        EXPECT_EQ(info.rootPath(), v.mount);
         EXPECT_NE(info.fileSystemType(), QByteArray("proc"));
         EXPECT_NE(info.fileSystemType(), QByteArray("tmpfs"));
-        EXPECT_EQ(v.system, v.path == "/");
+        EXPECT_EQ(v.system, v.mount == "/");
         EXPECT_GE(v.bytesTotal, v.bytesFree);
-        EXPECT_TRUE(QDir(v.path).entryList({".ostrel-disktest-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
+        EXPECT_TRUE(QDir(v.mount).entryList({".ostrel-disktest-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
+        if (v.left != RecordVolume::Left::No) {
+            EXPECT_TRUE(v.path.isEmpty());
+            continue;
+        }
+        // The offered folder lies on the volume: its root, or a folder of
+        // this account there (made only when chosen).
+        EXPECT_FALSE(info.isReadOnly());
+        EXPECT_TRUE(v.path == v.mount || v.path.startsWith(v.mount == "/" ? v.mount : v.mount + "/"))
+            << v.path.toStdString();
     }
     // No source set: the mounted volumes, in path order.
     CRecordVolumes::setSource({});

@@ -208,6 +208,23 @@ public:
                == 0;
     }
 
+    // What keeps the account from running the program at this path as a
+    // person runs an installed program (not ready, the program not readable,
+    // its folder writable by the account); empty when nothing does.
+    QString whyNotAnInstalledRun(const QString& program) const
+    {
+        if (!m_ready)
+            return m_why;
+        if (!canRead(program))
+            return QStringLiteral("user id %1 cannot read %2: the build tree is closed to other accounts")
+                .arg(m_uid)
+                .arg(program);
+        const QString folder = QFileInfo(program).absolutePath();
+        if (canWrite(folder))
+            return QStringLiteral("user id %1 may write the program folder %2").arg(m_uid).arg(folder);
+        return QString();
+    }
+
     // Whether the system lets the account open ICMP echo sockets
     // (net.ipv4.ping_group_range holds its group); when not, a reachability
     // check by ping cannot be made by the account.
