@@ -175,14 +175,20 @@ TEST_F(PageTest, AutoStreamChoosesTheStreamBySplit)
     emit page->deviceTree()->realPlay(cam, 3, 0, 0);
     EXPECT_EQ(streamOf(3), 1) << "split 6, another window: sub";
 
-    // "Extra Stream" from the tree: only that channel's sub stream, in the
-    // active window, and the cell does not move; channel 2 keeps playing.
+    // "Extra Stream" from the tree: that channel's sub stream, in the active
+    // window, and the cell does not move. A channel streams once: the window
+    // it showed in before is reported empty, never left with its last
+    // picture under a live title.
     page->displayArea()->videoWnd()->SetActiveWnd(page->displayArea()->videoWnd()->getWndHandle(4), true);
     started.clear();
+    QueuedSpy closed(logic, &CGlobalLogic::closeVideoRsp);
     emit page->deviceTree()->realPlay(cam, 2, 1, 1);
     EXPECT_EQ(streamOf(2), 1);
     EXPECT_TRUE(waitFor([&] { return channelIn(4) == 2; }));
-    EXPECT_EQ(channelIn(0), 2) << "not stopped elsewhere";
+    EXPECT_TRUE(waitFor([&] {
+        return channelIn(0) == -1
+               && std::any_of(closed.begin(), closed.end(), [](const QList<QVariant>& a) { return a.at(0).toInt() == 0; });
+    }, 15000));
     EXPECT_EQ(page->currentWindow(), 4);
 
     // A double click on an idle cell asks for nothing; on a playing one it
@@ -192,7 +198,7 @@ TEST_F(PageTest, AutoStreamChoosesTheStreamBySplit)
     wnd->slot_dbWndClick(wnd->getWndHandle(5));
     EXPECT_EQ(change.size(), 0);
     wnd->slot_dbWndClick(wnd->getWndHandle(5));
-    wnd->slot_dbWndClick(wnd->getWndHandle(0));
+    wnd->slot_dbWndClick(wnd->getWndHandle(4));
     ASSERT_EQ(change.size(), 1);
     EXPECT_EQ(change.at(0), (QList<QVariant>{QVariant::fromValue<long>(cam), 2, 0, 1}));
 }
@@ -394,6 +400,16 @@ TEST_F(PageTest, SavedViewsByName)
     EXPECT_TRUE(waitFor([&] { return channelIn(0) == 0 && channelIn(1) == 4 && channelIn(7) == 5; }, 15000));
     for (int w : {2, 3, 4, 5, 6, 8})
         EXPECT_EQ(channelIn(w), -1) << w;
+    // Restored again, the view leaves its windows as they are: the device
+    // is asked for no stream anew (the stop of window 7 after it is handled
+    // after whatever the restore asked for).
+    ASSERT_TRUE(waitFor([&] { return sim.stat("Cam", "open_streams") == 3; }, 15000));
+    const long long started = sim.stat("Cam", "streams_started");
+    page->onPlayView(nine);
+    logic->stopPreviewByWnd(7);
+    ASSERT_TRUE(waitFor([&] { return sim.stat("Cam", "open_streams") == 2; }, 15000));
+    EXPECT_EQ(sim.stat("Cam", "streams_started"), started);
+    EXPECT_TRUE(channelIn(0) == 0 && channelIn(1) == 4 && channelIn(7) == -1);
     page->onPlayView(4242);
     EXPECT_EQ(tip(), QStringLiteral("Read view info error"));
 }
