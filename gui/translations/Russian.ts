@@ -6304,7 +6304,7 @@
         </message>
         <message>
             <source>Sync Play</source>
-            <translation>Синхронное воспроизведение</translation>
+            <translation>Синхронно</translation>
         </message>
         <message>
             <source>File</source>
@@ -6379,7 +6379,7 @@
         </message>
         <message>
             <source>Local</source>
-            <translation>Локальные файлы</translation>
+            <translation>Компьютер</translation>
         </message>
         <message>
             <source>Device</source>

@@ -95,12 +95,14 @@
 #include "tour/CTourSchemeDlg.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -833,10 +835,12 @@ protected:
                             const QString tabName = name + QStringLiteral("-tab%1-%2").arg(t).arg(tab->metaObject()->className());
                             waitForPages(tab, tabName);
                             checkWindow(window.get(), pageName(part, tabName));
+                            notePageButtons(window.get(), tabName);
                         }
                     } else {
                         waitForPages(page, name);
                         checkWindow(window.get(), pageName(part, name));
+                        notePageButtons(window.get(), name);
                     }
                     window->onReturnMainPanel();
                 }
@@ -844,6 +848,28 @@ protected:
         }
         window.reset();
         DeviceConfig::resetContext();
+        // The page buttons stand in one place on every page: a person moving
+        // from page to page finds Apply where it was.
+        QStringList places;
+        for (auto it = m_applyAt.cbegin(); it != m_applyAt.cend(); ++it)
+            places << QStringLiteral("y %1: %2").arg(it.key()).arg(it.value().join(QStringLiteral(", ")));
+        EXPECT_LE(m_applyAt.size(), 1) << key.toStdString() << ": the configuration pages' Apply stands at "
+                                      << m_applyAt.size() << " heights:\n"
+                                      << places.join(QLatin1Char('\n')).toStdString();
+        m_applyAt.clear();
+    }
+
+    // Where the shown page's Apply button stands, in the window.
+    void notePageButtons(QWidget* window, const QString& page)
+    {
+        const QStringList applies = {QCoreApplication::translate("ConfigPageHelpers", "Apply"),
+                                     QCoreApplication::translate("CConfigTabWindow", "Apply")};
+        for (QToolButton* b : window->findChildren<QToolButton*>()) {
+            if (b->isVisible() && applies.contains(b->text())) {
+                m_applyAt[b->mapTo(window, QPoint(0, 0)).y()] << page;
+                return;
+            }
+        }
     }
 
     QProcess m_windowManager;
@@ -857,6 +883,7 @@ protected:
     int findings = 0;
     int m_maps = 0;
     Spent spent;
+    QMap<int, QStringList> m_applyAt;
 };
 
 TEST_F(LegibilityWalk, EveryWindowReadsWholeAndClearInEverySkinAndLanguage)
