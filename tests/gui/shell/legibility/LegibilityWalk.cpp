@@ -812,11 +812,24 @@ protected:
                 clock.start();
                 const QString where = QStringLiteral("%1-%2").arg(QLatin1String(kDevices[d]))
                                           .arg(channel < 0 ? QStringLiteral("device") : QStringLiteral("ch%1").arg(channel));
-                const bool held = waited(QStringLiteral("the panel of %1 to hold its target").arg(where),
-                                         [&] { return window->panel()->holdsCurrentTarget(); }, 15000);
+                // The wait ends when the panel holds the target's answer or
+                // its read failed (the program says so; on a busy machine
+                // the device can refuse or time out). A panel still reading
+                // at the deadline is a wait that never ends: a fault.
+                CDeviceConfigPanel* panel = window->panel();
+                const bool settled = waitUntil([&] {
+                    return panel->holdsCurrentTarget() || panel->state() == CConfigPageBase::State::Failed;
+                }, 15000);
                 spent.settle += clock.elapsed();
-                if (!held)
+                if (!panel->holdsCurrentTarget()) {
+                    const char* states[] = {"empty", "still reading", "holding another target", "read failed"};
+                    sayWaited(QStringLiteral("the panel of %1 to hold its target (%2)")
+                                  .arg(where, QLatin1String(states[int(panel->state())])),
+                              clock.elapsed());
+                    EXPECT_TRUE(settled) << key.toStdString() << ": the panel of " << where.toStdString()
+                                         << " never ended its read";
                     continue;
+                }
                 checkWindow(window.get(), pageName(part, where + QLatin1String("-panel")));
                 for (int id = 17; id <= 33; ++id) {
                     if (!window->panel()->isFunctionShown(id))
