@@ -20,6 +20,7 @@
 #include <QDebug>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QElapsedTimer>
@@ -57,7 +58,10 @@ CPlaybackRecordList::CPlaybackRecordList(int firstWindow, QWidget* parent)
         m_table->setColumnWidth(c, widths[c]);
     // The length and the last column as wide as their titles and usual
     // texts need in the language.
-    ColumnWidth::fit(m_table, ColLength, widths[ColLength], {durationText(1800) + QLatin1Char(' ') + sizeText(112537)});
+    // A download in progress adds its share to the length: "30 min 109.9 MB
+    // (100%)" is seen whole, never cut at both ends.
+    ColumnWidth::fit(m_table, ColLength, widths[ColLength],
+                     {CItemProcessbarDelegate::cellText(durationText(1800) + QLatin1Char(' ') + sizeText(112537), 1000)});
     ColumnWidth::fit(m_table, ColOperation, widths[ColOperation]);
     ColumnWidth::fit(m_table, ColType, widths[ColType], {typeText(1), typeText(2), typeText(3), typeText(4)});
     m_progress = new CItemProcessbarDelegate(this);
@@ -110,6 +114,15 @@ void CPlaybackRecordList::setFinishedAsker(FinishedAsker asker)
 }
 
 CPlaybackRecordList::~CPlaybackRecordList() = default;
+
+int CPlaybackRecordList::heightForRows(int rows) const
+{
+    m_table->ensurePolished();
+    m_table->horizontalHeader()->ensurePolished();
+    m_table->horizontalScrollBar()->ensurePolished();
+    return 2 * m_table->frameWidth() + m_table->horizontalHeader()->sizeHint().height() +
+           rows * m_table->verticalHeader()->defaultSectionSize() + m_table->horizontalScrollBar()->sizeHint().height();
+}
 
 QString CPlaybackRecordList::sizeText(qint64 kb)
 {

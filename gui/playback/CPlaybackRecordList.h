@@ -36,6 +36,9 @@ public:
     CPlaybackRecordList(int firstWindow, QWidget* parent);
     ~CPlaybackRecordList() override;
 
+    // The height that shows the titles and exactly that many whole rows.
+    int heightForRows(int rows) const;
+
     // Texts of the "Record Length" and "Record Type" cells.
     static QString sizeText(qint64 kilobytes);
     static QString durationText(qint64 seconds);

@@ -64,9 +64,14 @@ CPlaybackToolBtnPanel::CPlaybackToolBtnPanel(QWidget* parent)
     m_mode = new QComboBox(this);
     m_mode->setMinimumWidth(80);
     m_sync = new QCheckBox(tr("Sync Play"), this);
-    m_sync->setFixedWidth(100);
+    // The check box as wide as its text needs in the language (at least
+    // 100 px); the spare label on the other side as wide, so that the
+    // buttons stay in the middle.
+    m_sync->ensurePolished();
+    const int syncWidth = qMax(100, m_sync->sizeHint().width());
+    m_sync->setFixedWidth(syncWidth);
     m_spare = new QLabel(this);
-    m_spare->setFixedWidth(100);
+    m_spare->setFixedWidth(syncWidth);
     // Connected before the items go in: the first item already sets the
     // file mode (check box and spare label hidden).
     connect(m_mode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

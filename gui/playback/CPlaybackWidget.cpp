@@ -8,6 +8,7 @@
 #include "playback/CPlaybackRecordList.h"
 #include "playback/CPlaybackRecordTime.h"
 #include "playback/CPlaybackToolBtnPanel.h"
+#include "playback/CTimePanel.h"
 #include "playback/CPlaybackSearchDevice.h"
 #include "playback/CPlaybackSearchLocal.h"
 #include "shell/CFileChooser.h"
@@ -113,13 +114,14 @@ CPlaybackWidget::CPlaybackWidget(QWidget* parent, int firstWindow)
 
     m_list = new CPlaybackRecordList(firstWindow, this);
     m_list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_list->setFixedHeight(100);
+    // Titles and four whole rows (a four-window split's channels).
+    m_list->setFixedHeight(m_list->heightForRows(4));
     m_list->hide();
     grid->addWidget(m_list, 4, 0);
 
     m_time = new CPlaybackRecordTime(firstWindow, this);
     m_time->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_time->setFixedHeight(100);
+    m_time->setFixedHeight(m_time->panel()->heightForRows(4));
     m_time->hide();
     grid->addWidget(m_time, 5, 0);
 

@@ -115,7 +115,10 @@ void CTimeAxle::paintEvent(QPaintEvent* event)
         return;
     const int stepSeconds = static_cast<int>(m_step);
     auto label = [&](const QTime& t, int x) {
-        painter.drawText(x, 0, t.toString(QStringLiteral("hh:mm")));
+        // An hour whose label would run out of the ruler shows its tick only.
+        const QString text = t.toString(QStringLiteral("hh:mm"));
+        if (x >= 0 && x + fontMetrics().horizontalAdvance(text) <= width())
+            painter.drawText(x, 0, text);
         const int tick = static_cast<int>(x + m_labelHalf - 1);
         painter.drawLine(tick, 1, tick, 10);
         return tick;

@@ -23,6 +23,8 @@ CTimePanel::CTimePanel(QWidget* parent)
     m_tree->setObjectName(QStringLiteral("TimeLinePanel"));
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tree->setIndentation(0);
+    // Rows of one height, so that the panel shows whole rows.
+    m_tree->setUniformRowHeights(true);
     m_tree->setHeaderHidden(true);
     m_tree->header()->setStretchLastSection(true);
     m_tree->setColumnCount(2);
@@ -36,6 +38,12 @@ CTimePanel::CTimePanel(QWidget* parent)
 }
 
 CTimePanel::~CTimePanel() = default;
+
+int CTimePanel::heightForRows(int rows) const
+{
+    m_tree->ensurePolished();
+    return kRulerHeight + rows * CTimePanelItem::kHeight + 2 * m_tree->frameWidth();
+}
 
 void CTimePanel::addRows(int n)
 {
@@ -55,6 +63,7 @@ void CTimePanel::addRow(QString name)
     if (name.isNull())
         name = tr("(%1)").arg(n + 1);
     auto* item = new QTreeWidgetItem(m_tree);
+    item->setSizeHint(0, QSize(-1, CTimePanelItem::kHeight));
     item->setTextAlignment(0, Qt::AlignCenter);
     item->setText(0, name);
     auto* row = new CTimePanelItem(m_ruler, n);

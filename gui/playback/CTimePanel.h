@@ -18,6 +18,8 @@ class CTimePanel : public QFrame {
     Q_OBJECT
 public:
     static constexpr int kRulerHeight = 30;
+    // The height that shows the ruler and exactly that many whole rows.
+    int heightForRows(int rows) const;
     // A horizontal move this long or longer between press and release is a
     // drag, not a click.
     static constexpr double kClickSlop = 5.0;

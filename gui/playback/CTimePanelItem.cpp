@@ -62,7 +62,8 @@ void CTimePanelItem::paintEvent(QPaintEvent* event)
     // The row's ground is the list's own, also on the current row: spans at
     // half opacity over the selection's colour would vanish in it.
     const QWidget* list = parentWidget();
-    painter.fillRect(rect(), (list ? list : this)->palette().color(QPalette::Base));
+    const QColor ground = (list ? list : this)->palette().color(QPalette::Base);
+    painter.fillRect(rect(), ground);
     painter.setOpacity(0.5);
     const int bottom = height() - 4;
     auto fill = [&](const QList<Span>& list) {
@@ -75,7 +76,9 @@ void CTimePanelItem::paintEvent(QPaintEvent* event)
     fill(m_spans);
     fill(m_highlights);
     painter.setOpacity(1);
-    painter.setPen(m_cursorColour);
+    // The play position in red that reads on the row's ground: a deep red on
+    // a light list, a light one on a dark list (4.5:1 either way).
+    painter.setPen(ground.lightnessF() > 0.5 ? QColor(200, 0, 0) : QColor(255, 110, 110));
     if (m_cursor.isNull() || !m_cursor.isValid())
         m_cursor.setTime(QTime(0, 0, 1));
     const int x = m_ruler->timeToX(m_cursor);

@@ -45,5 +45,4 @@ private:
     QDateTime m_cursor;
     CTimeAxle* m_ruler;
     const int m_row;
-    QColor m_cursorColour = Qt::red;
 };

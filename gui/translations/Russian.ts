@@ -6444,7 +6444,7 @@
         </message>
         <message>
             <source>Sync Play</source>
-            <translation>Синхронное воспроизведение</translation>
+            <translation>Синхронно</translation>
         </message>
         <message>
             <source>File</source>
@@ -6519,7 +6519,7 @@
         </message>
         <message>
             <source>Local</source>
-            <translation>Локальные файлы</translation>
+            <translation>Компьютер</translation>
         </message>
         <message>
             <source>Device</source>

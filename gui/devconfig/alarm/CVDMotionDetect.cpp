@@ -67,13 +67,19 @@ void CVDMotionDetect::gatherOwn()
 
 void CVDMotionDetect::onBtnRegionSetting()
 {
+    m_pictureAsked = true;
     emit catchPicture();
 }
 
 void CVDMotionDetect::onUpdateCapturePic(QString path)
 {
-    if (!isVisible() || m_area->isVisible())
+    // Only the picture the region button asked for opens the region dialog:
+    // another page's snapshot (the overlay page takes one when it shows)
+    // can arrive late, while this page shows, and must not open a modal
+    // dialog nobody asked for.
+    if (!m_pictureAsked || !isVisible() || m_area->isVisible())
         return;
+    m_pictureAsked = false;
     m_area->setPicture(path, QString());
     m_area->exec();
 }

@@ -45,5 +45,7 @@ private:
     QToolButton* m_regionButton = nullptr;
     CAreaSelect* m_area = nullptr;
     bool m_regionTaken = false;
+    // The region button asked for a picture that has not come yet.
+    bool m_pictureAsked = false;
     QByteArray m_filledRegion; // the region's masks as the fill showed them
 };

@@ -30,6 +30,10 @@ QComboBox* makeCombo(QWidget* parent, const char* name, int minWidth)
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QLatin1String(name));
     combo->setMinimumWidth(minWidth);
+    // The lists are filled after the page first shows (the device's outputs
+    // and channels come with its answer): as wide as their longest entry
+    // then, not as the empty list was.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return combo;
 }
 

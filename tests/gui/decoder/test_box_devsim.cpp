@@ -131,12 +131,13 @@ TEST_F(DecoderBoxTest, ACameraChannelDroppedOnADigitalCell)
     EXPECT_EQ(get32(b, kEntry1 + 340), 1);
     EXPECT_EQ(get32(b, kEntry1 + 344), 1);
     EXPECT_TRUE(waitFor([&] { return firstDigitalState() == "Connected"; })) << firstDigitalState();
-    EXPECT_EQ(box.cellText(4), "Cam:2");
+    EXPECT_EQ(box.cellText(4), "Cam - Channel 2");
     EXPECT_EQ(box.cellText(5), "Not Configured");
 
-    // Opened again: the address from the table.
+    // Opened again: the source read from the table, named as every page
+    // names the added camera's channel.
     ASSERT_TRUE(box.setDecoder(wall));
-    EXPECT_EQ(box.cellText(4), "127.0.0.152:2");
+    EXPECT_EQ(box.cellText(4), "Cam - Channel 2");
 
     // An analog cell, and a decoder row, change nothing.
     auto first = cameraChannel(0);
@@ -176,7 +177,7 @@ TEST_F(DecoderBoxTest, TenDigitalOutputs)
     ASSERT_TRUE(dropOnWidget(cell(box, 12), channel.get()));
     EXPECT_EQ(tip(), "Set channel failed, check channel is exist.");
     ASSERT_TRUE(dropOnWidget(cell(box, 9), channel.get()));
-    EXPECT_EQ(box.cellText(9), "Cam:1");
+    EXPECT_EQ(box.cellText(9), "Cam - CAM1");
 
     // A decoder that is not there.
     EXPECT_FALSE(box.setDecoder(9999));
@@ -356,7 +357,7 @@ TEST_F(DecoderScreens, ACameraDraggedOntoAnOutputUnderXvfb)
     ASSERT_TRUE(over) << "the drag never reached the cell:\n" << output;
     ASSERT_TRUE(xdotool({"mouseup", "1"}));
     const QStringList dropped = lineStarting("dropped", generousDeadline(15000));
-    EXPECT_EQ(dropped.join(' '), "dropped Cam:1") << output;
+    EXPECT_EQ(dropped.join(' '), "dropped Cam - CAM1") << output;
     ASSERT_TRUE(probe.waitForFinished(60000));
     EXPECT_EQ(probe.exitCode(), 0);
     EXPECT_FALSE(QImage(shot).isNull());

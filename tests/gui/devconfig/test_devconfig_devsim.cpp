@@ -689,6 +689,11 @@ TEST_F(VideoDetectTest, RegionDialogOpensOverTheSnapshot)
         cornerCell = dialog->area()->cell(0, 0) && dialog->area()->rows() == 18;
         dialog->onbtnCancel();
     });
+    // A snapshot the region button did not ask for (the overlay page takes
+    // one when it shows; it can arrive late) opens nothing.
+    emit window->updateCapturePic(QStringLiteral("unasked.jpg"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shown->seen) << "the region dialog opened for a picture nobody asked for";
     motion->regionButton()->click();
     ASSERT_TRUE(waitFor([&] { return shown->seen; }, 20000));
     EXPECT_TRUE(picture);

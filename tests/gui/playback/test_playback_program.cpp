@@ -30,17 +30,17 @@ const QPoint kBeginDay(920, 632);        // the day of "Begin"
 const QPoint kEndDay(920, 655);          // the day of "End"
 const QPoint kSearch(965, 680);
 const QRect kFirstCell(10, 79, 420, 250);
-const QRect kFirstListRow(10, 625, 780, 12);
-const QRect kSlider(12, 528, 836, 1);
-const QRect kPlayButton(379, 547, 41, 41);
-const QPoint kFast(472, 567);
-const QRect kSpeed(601, 557, 61, 21);
-const QPoint kViewMode(49, 576);
+const QRect kFirstListRow(10, 604, 780, 12);
+const QRect kSlider(12, 506, 836, 1);
+const QRect kPlayButton(379, 525, 41, 41);
+const QPoint kFast(472, 545);
+const QRect kSpeed(601, 535, 61, 21);
+const QPoint kViewMode(49, 554);
 // The time view: the first row's time line, 00:00 to 24:00 of the day.
 const int kDayLeft = 216;
 const int kDayWidth = 613;
-const QRect kFirstTimeRow(kDayLeft, 633, kDayWidth, 12);
-const QRect kThirdTimeRow(kDayLeft, 681, kDayWidth, 12);
+const QRect kFirstTimeRow(kDayLeft, 610, kDayWidth, 12);
+const QRect kThirdTimeRow(kDayLeft, 654, kDayWidth, 12);
 
 int xOfHour(double hour)
 {
@@ -55,6 +55,12 @@ bool near(const QColor& c, int r, int g, int b)
 bool isRed(const QColor& c)
 {
     return c.red() > 150 && c.green() < 90 && c.blue() < 90;
+}
+
+// The play position's line on a row of the dark skin: a light red.
+bool isCursor(const QColor& c)
+{
+    return c.red() > 200 && c.green() < 150 && c.blue() < 150 && c.red() - c.green() > 100;
 }
 
 bool isLight(const QColor& c)
@@ -157,7 +163,7 @@ TEST(PlaybackProgram, FilePlayedShowsPositionSpeedAndPauseAndTheTimeViewKeepsThe
     // to the time clicked.
     const QRect cursorBand(xOfHour(18) - 20, kFirstTimeRow.top(), 40, kFirstTimeRow.height());
     ASSERT_TRUE(program.clickUntil(origin + QPoint(xOfHour(18), kFirstTimeRow.center().y()), name("time_click"),
-                                   [&](const QImage& shot) { return count(shot, cursorBand, isRed) > 5; }))
+                                   [&](const QImage& shot) { return count(shot, cursorBand, isCursor) > 5; }))
         << "the click does not play from its time";
     EXPECT_GT(count(Program::screenshotImage(name("time_click")), kFirstCell, isRed),
               kFirstCell.width() * kFirstCell.height() * 7 / 10);

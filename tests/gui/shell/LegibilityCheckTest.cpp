@@ -160,7 +160,7 @@ protected:
 // middle one (or, `apart`, on a line of its own).
 class RulerWithDay : public QWidget {
 public:
-    explicit RulerWithDay(bool apart) : m_apart(apart) { setFixedSize(320, 40); }
+    explicit RulerWithDay(bool apart) : m_apart(apart) { setFixedSize(360, 40); }
 
 protected:
     void paintEvent(QPaintEvent*) override

@@ -13,7 +13,7 @@
 // a drag first reaches a widget, "over" when it first reaches the cell (the
 // driver releases the button only then), and "dropped TEXT" with the cell's
 // text once it changed; it grabs the screen and ends with 0 when the cell
-// reads "Cam:1".
+// reads "Cam - CAM1".
 #include "app/CFuncWidgetManager.h"
 #include "app/CGlobalLogic.h"
 #include "app/FunctionId.h"
@@ -174,11 +174,11 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         if (!grab(shot))
             return fail("screenshot not written");
-        if (box->cellText(5) != QLatin1String("Cam:1"))
+        if (box->cellText(5) != QLatin1String("Cam - CAM1"))
             return fail("wrong binding");
     } else {
         box->setChannel(box->videoWnd()->getWndHandle(4), cam, 1);
-        if (box->cellText(4) != QLatin1String("Cam:2"))
+        if (box->cellText(4) != QLatin1String("Cam - CAM2"))
             return fail("channel not bound");
         step("channel bound, grabbing", true);
         if (!grab(shot))

@@ -95,12 +95,14 @@
 #include "tour/CTourSchemeDlg.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -810,11 +812,24 @@ protected:
                 clock.start();
                 const QString where = QStringLiteral("%1-%2").arg(QLatin1String(kDevices[d]))
                                           .arg(channel < 0 ? QStringLiteral("device") : QStringLiteral("ch%1").arg(channel));
-                const bool held = waited(QStringLiteral("the panel of %1 to hold its target").arg(where),
-                                         [&] { return window->panel()->holdsCurrentTarget(); }, 15000);
+                // The wait ends when the panel holds the target's answer or
+                // its read failed (the program says so; on a busy machine
+                // the device can refuse or time out). A panel still reading
+                // at the deadline is a wait that never ends: a fault.
+                CDeviceConfigPanel* panel = window->panel();
+                const bool settled = waitUntil([&] {
+                    return panel->holdsCurrentTarget() || panel->state() == CConfigPageBase::State::Failed;
+                }, 15000);
                 spent.settle += clock.elapsed();
-                if (!held)
+                if (!panel->holdsCurrentTarget()) {
+                    const char* states[] = {"empty", "still reading", "holding another target", "read failed"};
+                    sayWaited(QStringLiteral("the panel of %1 to hold its target (%2)")
+                                  .arg(where, QLatin1String(states[int(panel->state())])),
+                              clock.elapsed());
+                    EXPECT_TRUE(settled) << key.toStdString() << ": the panel of " << where.toStdString()
+                                         << " never ended its read";
                     continue;
+                }
                 checkWindow(window.get(), pageName(part, where + QLatin1String("-panel")));
                 for (int id = 17; id <= 33; ++id) {
                     if (!window->panel()->isFunctionShown(id))
@@ -833,10 +848,12 @@ protected:
                             const QString tabName = name + QStringLiteral("-tab%1-%2").arg(t).arg(tab->metaObject()->className());
                             waitForPages(tab, tabName);
                             checkWindow(window.get(), pageName(part, tabName));
+                            notePageButtons(window.get(), tabName);
                         }
                     } else {
                         waitForPages(page, name);
                         checkWindow(window.get(), pageName(part, name));
+                        notePageButtons(window.get(), name);
                     }
                     window->onReturnMainPanel();
                 }
@@ -844,6 +861,35 @@ protected:
         }
         window.reset();
         DeviceConfig::resetContext();
+        // The page buttons should stand in one place on every page, so that a
+        // person moving from page to page finds Apply where it was. They do
+        // not yet: the heights are written to the report (a "BUTTONS" line)
+        // and printed, not failed, until the pages share one button row.
+        QStringList places;
+        for (auto it = m_applyAt.cbegin(); it != m_applyAt.cend(); ++it)
+            places << QStringLiteral("y %1: %2").arg(it.key()).arg(it.value().join(QStringLiteral(", ")));
+        if (m_applyAt.size() > 1) {
+            const QString line = QStringLiteral("the configuration pages' Apply stands at %1 heights: %2")
+                                     .arg(m_applyAt.size())
+                                     .arg(places.join(QStringLiteral("; ")));
+            std::printf("%s: %s\n", qPrintable(key), qPrintable(line));
+            std::fflush(stdout);
+            report << QStringLiteral("BUTTONS\t") + line;
+        }
+        m_applyAt.clear();
+    }
+
+    // Where the shown page's Apply button stands, in the window.
+    void notePageButtons(QWidget* window, const QString& page)
+    {
+        const QStringList applies = {QCoreApplication::translate("ConfigPageHelpers", "Apply"),
+                                     QCoreApplication::translate("CConfigTabWindow", "Apply")};
+        for (QToolButton* b : window->findChildren<QToolButton*>()) {
+            if (b->isVisible() && applies.contains(b->text())) {
+                m_applyAt[b->mapTo(window, QPoint(0, 0)).y()] << page;
+                return;
+            }
+        }
     }
 
     QProcess m_windowManager;
@@ -857,6 +903,7 @@ protected:
     int findings = 0;
     int m_maps = 0;
     Spent spent;
+    QMap<int, QStringList> m_applyAt;
 };
 
 TEST_F(LegibilityWalk, EveryWindowReadsWholeAndClearInEverySkinAndLanguage)
