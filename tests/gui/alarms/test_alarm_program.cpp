@@ -241,7 +241,7 @@ bool deliverAlarm(DevSimProcess& sim, const std::string& command)
 } // namespace
 
 // A motion alarm that begins and ends is one row, whose type cell the end
-// turns from "Happen" to "Stop", and one on the desktop counter. The counter
+// turns from "started" to "ended", and one on the desktop counter. The counter
 // is the desktop's: with the main window minimised by the window manager it
 // is still shown, and counts the alarm that comes meanwhile.
 TEST(AlarmProgram, OneAlarmIsOneRowAndTheCounterCountsOnWithTheWindowMinimised)

@@ -153,15 +153,15 @@ TEST_F(AlarmModelTest, AnAlarmsEndChangesItsRow)
     EXPECT_EQ(model(ModelAlarmInfo)->rowCount(), 3);
     EXPECT_EQ(spy.count(), announced) << "an end changes no count";
     EXPECT_EQ(models->unprocessedAlarmCount(), 3);
-    EXPECT_EQ(row(0).at(AlarmColType), "Motion Detect Stop");
-    EXPECT_EQ(row(1).at(AlarmColType), "Exteranl Stop");
-    EXPECT_EQ(row(2).at(AlarmColType), "Motion Detect Happen ");
-    EXPECT_EQ(row(0).at(AlarmColStatus), "Unprocess") << "the end processes nothing";
+    EXPECT_EQ(row(0).at(AlarmColType), "Motion Detect: ended");
+    EXPECT_EQ(row(1).at(AlarmColType), "External Alarm: ended");
+    EXPECT_EQ(row(2).at(AlarmColType), "Motion Detect: started");
+    EXPECT_EQ(row(0).at(AlarmColStatus), "Unprocessed") << "the end processes nothing";
 
     // Processed, then ended: the row stays processed.
     models->onProcessSatusChanged(2, true);
     models->onAlarmInfo(alarm(2, 1, 5, 1));
-    EXPECT_EQ(row(2).at(AlarmColType), "Motion Detect Stop");
+    EXPECT_EQ(row(2).at(AlarmColType), "Motion Detect: ended");
     EXPECT_EQ(row(2).at(AlarmColStatus), "Processed");
     EXPECT_EQ(lastCounts(spy), QList<int>({3, 2}));
 
@@ -169,8 +169,8 @@ TEST_F(AlarmModelTest, AnAlarmsEndChangesItsRow)
     models->onAlarmInfo(alarm(4, 0, 6, 0));
     models->onAlarmInfo(alarm(4, 0, 6, 0));
     models->onAlarmInfo(alarm(4, 1, 6, 0));
-    EXPECT_EQ(row(3).at(AlarmColType), "Video Blind Happen ");
-    EXPECT_EQ(row(4).at(AlarmColType), "Video Blind Stop");
+    EXPECT_EQ(row(3).at(AlarmColType), "Video Blind: started");
+    EXPECT_EQ(row(4).at(AlarmColType), "Video Blind: ended");
     EXPECT_EQ(lastCounts(spy), QList<int>({5, 4}));
 
     // Cleared while an alarm goes on: its end shows nothing.
@@ -182,7 +182,7 @@ TEST_F(AlarmModelTest, AnAlarmsEndChangesItsRow)
     // An end of an alarm that began unseen is that alarm.
     models->onAlarmInfo(alarm(0, 1, 7, 2));
     EXPECT_EQ(model(ModelAlarmInfo)->rowCount(), 1);
-    EXPECT_EQ(row(0).at(AlarmColType), "Video Loss Stop");
+    EXPECT_EQ(row(0).at(AlarmColType), "Video Loss: ended");
     EXPECT_EQ(lastCounts(spy), QList<int>({1, 1}));
 }
 
