@@ -85,7 +85,12 @@ TEST(BackupProgram, BackUpDeleteADeviceAndRecoverIt)
     const auto deleted = [&] { return query(user + "/devices.db", "select count(*) from Devices") == "0"; };
     for (int i = 0; i < 8 && !deleted(); ++i) {
         program.click(origin + kFirstAddedTick);
+        const QList<Program::Geometry> before = program.windows();
         program.click(origin + kRemove);
+        // "Remove" asks first, naming the device: "Yes" is the default answer.
+        const Program::Geometry question = program.waitForNewWindow(before, 15000);
+        if (question.window)
+            program.key(question.window, QStringLiteral("Return"));
         pollUntil(deleted, 5000);
     }
     ASSERT_TRUE(deleted()) << "Hall was not deleted";

@@ -910,7 +910,7 @@ TEST_F(DevicePagesTest, UpgradeRowsAndDelegatesWithoutDevices)
     QStandardItem* cell = table->item(row, UpgradeColProgress);
     EXPECT_EQ(cell->text(), "Upgrading");
     EXPECT_EQ(cell->data(RoleProgress).toInt(), 450);
-    EXPECT_EQ(CItemProcessbarDelegate::cellText(cell->text(), 450), "Upgrading(45%)");
+    EXPECT_EQ(CItemProcessbarDelegate::cellText(cell->text(), 450), "Upgrading (45%)");
     page.onUpdateDeviceBatchUpgradeProgress(7, 0, 2, 60, 6, 0);
     EXPECT_EQ(cell->text(), "Upgrading") << "a state outside the table changes nothing";
     page.onUpdateDeviceBatchUpgradeProgress(7, 0, 2, 0, 0, -11805);

@@ -18,11 +18,11 @@ TEST(ItemProcessbarDelegate, TextAndBarByValue)
     const struct { int value; const char* text; int barWidth; } cases[] = {
         {0, "Upgrading", 0},
         {10, "Upgrading", 1},       // one hundredth, no percentage yet
-        {11, "Upgrading(1%)", 1},
-        {450, "Upgrading(45%)", 45},
-        {999, "Upgrading(99%)", 99},
-        {1000, "Upgrading(100%)", 100},
-        {1500, "Upgrading(100%)", 150},
+        {11, "Upgrading (1%)", 1},
+        {450, "Upgrading (45%)", 45},
+        {999, "Upgrading (99%)", 99},
+        {1000, "Upgrading (100%)", 100},
+        {1500, "Upgrading (100%)", 150},
         {-1000, "Upgrading", 100},  // failed: full bar, text alone
     };
     for (const auto& c : cases) {

@@ -62,10 +62,10 @@ TEST_F(EMapDevsimTest, AMotionAlarmOfAPlacedCameraBlinksUntilItEnds)
     view->editButton()->click();
     CMapLabelItem* camera = view->sceneById("1") ? view->sceneById("1")->itemById(id) : nullptr;
     ASSERT_TRUE(camera);
-    EXPECT_EQ(camera->text(), "Door:Channel 3");
+    EXPECT_EQ(camera->text(), "Door - Channel 3");
     QStandardItem* lobby = model(ModelEMapChannels)->item(0);
     ASSERT_TRUE(lobby && lobby->rowCount() == 1);
-    EXPECT_EQ(lobby->child(0)->text(), "Door:3");
+    EXPECT_EQ(lobby->child(0)->text(), "Door - Channel 3");
 
     // The core subscribes to the device's alarms after its login: the start
     // is sent again until the camera blinks.

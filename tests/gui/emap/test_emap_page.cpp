@@ -87,7 +87,7 @@ TEST_F(EMapTest, ClicksOnRowsShowTheirMapsAndDoubleClicksSelectRows)
     page->loadMapFile(page->mapFilePath());
     QStandardItem* a = topRow("A");
     ASSERT_TRUE(a);
-    EXPECT_EQ(childTexts(a), (QStringList{"Sub", ":1"}));
+    EXPECT_EQ(childTexts(a), (QStringList{"Sub", "1"}));
     EXPECT_EQ(a->child(0)->data(RoleKind).toString(), "Map");
     EXPECT_EQ(a->child(1)->data(RoleKind).toString(), "Camera");
     EXPECT_EQ(a->child(1)->data(RoleName).toString(), "4_0");

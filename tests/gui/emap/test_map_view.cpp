@@ -56,10 +56,10 @@ TEST_F(MapViewTest, DropsNeedEditModeAndPlaceEachChannelOnce)
     dropCamera(QPoint(300, 40), QStringLiteral("7_2"));
     EXPECT_TRUE(mapXml().contains("<Camera id=\"7_2\" type=\"1\" direction=\"0\" pos=\"300:40\" />"))
         << mapXml().toStdString();
-    // Device 7 does not exist: its name is empty.
-    EXPECT_EQ(childTexts(topRow("Lobby")), QStringList{":3"});
+    // Device 7 does not exist: only its channel number shows.
+    EXPECT_EQ(childTexts(topRow("Lobby")), QStringList{"3"});
     ASSERT_TRUE(item("1", "7_2"));
-    EXPECT_EQ(item("1", "7_2")->text(), ":Channel 3");
+    EXPECT_EQ(item("1", "7_2")->text(), "3");
     EXPECT_EQ(item("1", "7_2")->pos(), QPointF(300, 40));
 
     FancyMessageBox::instance()->setText(QString());
@@ -456,7 +456,7 @@ TEST(MapItems, GeometryAndHits)
     TiXmlElement camera("Camera");
     camera.SetAttribute("id", "7_2");
     CMapLabelItem item(&camera, false);
-    EXPECT_EQ(item.text(), ":Channel 3");
+    EXPECT_EQ(item.text(), "3");
     const QRectF box = item.boundingRect();
     EXPECT_EQ(box.topLeft(), QPointF(-10, -21));
     EXPECT_EQ(box.height(), 26);

@@ -642,11 +642,6 @@ TEST(SplitBarTest, TheSplitInUseLooksApartFromTheButtonUnderThePointer)
         QAbstractButton* other = bar.splitGroup()->button(9);
         QAbstractButton* hovered = bar.toolGroup()->button(0);
         hovered->setAttribute(Qt::WA_UnderMouse, true);
-        // The fill of a button: a pixel inside its border, where the icon
-        // leaves the background (its top left corner).
-        const auto fill = [](QAbstractButton* b) { return b->grab().toImage().pixelColor(2, 2); };
-        EXPECT_NE(fill(inUse), fill(other)) << "the split in use is not filled";
-        EXPECT_NE(fill(inUse), fill(hovered)) << "the button under the pointer looks like the split in use";
         // The picture keeps its right and bottom edges inside the outline of
         // the split in use.
         const QImage picture(skinPath() + QStringLiteral("/buttons/split4.png"));
@@ -654,6 +649,13 @@ TEST(SplitBarTest, TheSplitInUseLooksApartFromTheButtonUnderThePointer)
         ASSERT_FALSE(picture.isNull());
         const QRect at(QPoint((drawn.width() - picture.width()) / 2, (drawn.height() - picture.height()) / 2),
                        picture.size());
+        // The fill of a button: a pixel where the split pictures leave the
+        // background (inside the first pane, away from their lines).
+        const QPoint background = at.topLeft() + QPoint(picture.width() / 4, picture.height() / 4);
+        ASSERT_EQ(qAlpha(picture.pixel(background - at.topLeft())), 0);
+        const auto fill = [&](QAbstractButton* b) { return b->grab().toImage().pixelColor(background); };
+        EXPECT_NE(fill(inUse), fill(other)) << "the split in use is not filled";
+        EXPECT_NE(fill(inUse), fill(hovered)) << "the button under the pointer looks like the split in use";
         // The picture's frame: its rightmost column and lowest row that
         // carry the mark, drawn full length.
         QRect mark;

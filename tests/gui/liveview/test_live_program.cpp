@@ -29,7 +29,7 @@ const QRect kDisplayArea(3, 73, 861, 565);
 const QRect kFirstCell(3, 73, 432, 282);
 const QPoint kFirstChannel(963, 152); // "CAM1" in the device tree
 const QPoint kOneSplit(291, 677);
-const QPoint kFullScreen(615, 678);
+const QPoint kFullScreen(633, 678);
 
 bool isRed(const QColor& c)
 {

@@ -60,7 +60,7 @@ enum class Exit { Sigterm, CloseButton, Kill };
 // the first row of the record list.
 const QPoint kLocalFirstChannel(921, 161);
 const QPoint kLocalSearch(966, 680);
-const QRect kFirstListRow(20, 622, 820, 16);
+const QRect kFirstListRow(20, 601, 820, 16);
 // The box of the first channel of the first removed device, in the list
 // below the tree.
 const QPoint kRemovedFirstChannel(903, 529);
