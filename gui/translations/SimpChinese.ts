@@ -4567,7 +4567,7 @@
         </message>
         <message>
             <source>Success! The device now has the address %1:%2</source>
-            <translation>成功！设备的地址现在是 %1:%2</translation>
+            <translation>成功！设备的地址现在是 %1，端口为 %2</translation>
         </message>
     </context>
     <context>

@@ -4567,7 +4567,7 @@
         </message>
         <message>
             <source>Success! The device now has the address %1:%2</source>
-            <translation>成功！裝置的位址現在是 %1:%2</translation>
+            <translation>成功！裝置的位址現在是 %1，連接埠為 %2</translation>
         </message>
     </context>
     <context>

@@ -33,7 +33,7 @@ const QPoint kHallCam1(963, 252);
 const QPoint kViewButton(963, 692);
 const QPoint kFirstView(963, 134);
 // The tour button of the live tool bar.
-const QPoint kTourButton(789, 678);
+const QPoint kTourButton(808, 678);
 
 class RecordViewsProgram : public RecordProgram {
 protected:

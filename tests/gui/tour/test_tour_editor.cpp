@@ -75,7 +75,7 @@ TEST_F(TourEditorTest, NewProjectBindsChannelsIntoConsecutiveCells)
     const QModelIndex channel3 = channelRow(gate, 3);
     ASSERT_TRUE(channel3.isValid());
     editor->deviceTree()->tree()->onDoubleClicked(channel3);
-    EXPECT_EQ(editor->cellText(0), QStringLiteral("Gate - 4 - Main Stream"));
+    EXPECT_EQ(editor->cellText(0), QStringLiteral("Gate - Channel 4 - Main Stream"));
     EXPECT_EQ(editor->cellGrid()->getActiveIndex(), 1);
 
     // The same channel on the sub stream elsewhere is refused.
@@ -86,7 +86,7 @@ TEST_F(TourEditorTest, NewProjectBindsChannelsIntoConsecutiveCells)
 
     // Into its own cell it replaces the stream.
     EXPECT_TRUE(editor->bindChannel(0, gate, 3, 1));
-    EXPECT_EQ(editor->cellText(0), QStringLiteral("Gate - 4 - Sub Stream"));
+    EXPECT_EQ(editor->cellText(0), QStringLiteral("Gate - Channel 4 - Sub Stream"));
     EXPECT_EQ(editor->project().Tour.Windows[0].Stream, 1);
 
     // An unknown device binds nothing and says nothing.
@@ -108,7 +108,7 @@ TEST_F(TourEditorTest, NewProjectBindsChannelsIntoConsecutiveCells)
         emit editor->deviceTree()->realPlay(gate, channel, 0, 0);
     for (int cell = 0; cell < 4; ++cell)
         EXPECT_EQ(editor->project().Tour.Windows[cell].Channel, (cell + 3) % 4) << cell;
-    EXPECT_EQ(editor->cellText(0), QStringLiteral("Gate - 4 - Main Stream"));
+    EXPECT_EQ(editor->cellText(0), QStringLiteral("Gate - Channel 4 - Main Stream"));
     EXPECT_EQ(editor->cellGrid()->getActiveIndex(), 1);
 }
 
@@ -154,7 +154,7 @@ TEST_F(TourEditorTest, SaveChecksAndViews)
     emit editor->deviceTree()->doubleClickedView(big);
     EXPECT_EQ(tip(), QStringLiteral("Max Window Num is 16"));
     EXPECT_EQ(editor->cellGrid()->shownCellCount(0), 4);
-    EXPECT_EQ(editor->cellText(1), QStringLiteral("Gate - 1 - Main Stream"));
+    EXPECT_EQ(editor->cellText(1), QStringLiteral("Gate - CAM1 - Main Stream"));
 
     // A view of 9 windows replaces every binding and sets split 9.
     logic->stopPreviewByWnd(0);
@@ -162,7 +162,7 @@ TEST_F(TourEditorTest, SaveChecksAndViews)
     const int nine = viewOf(cam, 9, "nine");
     emit editor->deviceTree()->doubleClickedView(nine);
     EXPECT_EQ(editor->cellGrid()->shownCellCount(0), 9);
-    EXPECT_EQ(editor->cellText(0), QStringLiteral("Cam - 2 - Main Stream"));
+    EXPECT_EQ(editor->cellText(0), QStringLiteral("Cam - Channel 2 - Main Stream"));
     EXPECT_EQ(editor->cellText(1), kUnbound);
     EXPECT_FALSE(editor->project().Tour.Windows[1].isValid);
 
@@ -254,7 +254,7 @@ TEST_F(TourEditorTest, WindowOfARemovedDeviceLoadsUnbound)
     CTourConfigWidget page;
     page.onEditProject(p.Tour.TourIndex);
     CTourProjectConfig* editor = page.editor();
-    EXPECT_EQ(editor->cellText(0), QStringLiteral("Gate - 3 - Main Stream"));
+    EXPECT_EQ(editor->cellText(0), QStringLiteral("Gate - Channel 3 - Main Stream"));
     EXPECT_EQ(editor->cellText(1), kUnbound);
     EXPECT_FALSE(editor->project().Tour.Windows[1].isValid);
     // The stored project changes only on a save.

@@ -246,8 +246,8 @@ TEST_F(TourProgramTest, EditorCellsShowTheirChannelWholeAndTheNodeItsSplit)
     ASSERT_TRUE(nodes.save(screenshotFolder() + QStringLiteral("/tour_six_split_node.png")));
     const QRect p(picture->mapToGlobal(QPoint(0, 0)), picture->size());
     const auto at = [&](int x, int y) { return nodes.pixelColor(p.left() + x * p.width() / 6, p.top() + y * p.height() / 6); };
-    EXPECT_EQ(at(2, 1), QColor(Qt::gray)) << "a line crosses the large cell";
-    EXPECT_EQ(at(1, 2), QColor(Qt::gray)) << "a line crosses the large cell";
+    EXPECT_EQ(at(2, 1), CTourNodeWnd::kGround) << "a line crosses the large cell";
+    EXPECT_EQ(at(1, 2), CTourNodeWnd::kGround) << "a line crosses the large cell";
     EXPECT_EQ(at(4, 1), QColor(Qt::white)) << "no line right of the large cell";
     EXPECT_EQ(at(1, 4), QColor(Qt::white)) << "no line below the large cell";
 }
