@@ -8,20 +8,38 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 
 namespace {
+
+// Sets a chooser of the title bar to the width its current choice needs.
+void fitCombo(QComboBox* combo)
+{
+    combo->ensurePolished();
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const QFontMetrics metrics(combo->font());
+    const QSize text(metrics.horizontalAdvance(combo->currentText()), metrics.height());
+    const int width = combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width();
+    combo->setFixedWidth(qMin(width, 80));
+}
 
 QComboBox* makeCombo(QWidget* parent, const QString& tip)
 {
     auto* combo = new QComboBox(parent);
     combo->setToolTip(tip);
-    combo->setMinimumWidth(20);
-    combo->setMaximumWidth(80);
     combo->view()->setFixedWidth(80);
-    combo->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    // As wide as its current choice, which stays whole on the narrow bar of
+    // a small cell (the title gives way instead): little padding, a narrow
+    // arrow.
+    combo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     combo->setFocusPolicy(Qt::NoFocus);
-    combo->setStyleSheet(QStringLiteral("QComboBox{background-color:transparent;color:rgb(0,255,0);}"));
+    combo->setStyleSheet(QStringLiteral("QComboBox{background-color:transparent;color:rgb(0,255,0);"
+                                        "border:none;padding:0px 1px 0px 2px;}"
+                                        "QComboBox::drop-down{width:10px;border:none;}"));
+    QObject::connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), combo, [combo] { fitCombo(combo); });
     return combo;
 }
 
@@ -37,16 +55,21 @@ CMonitorWidget::CMonitorWidget(QWidget* parent, int index, int styleLevel)
 {
     QWidget* bar = titleBar();
     m_info = new QLabel(bar);
-    m_info->setMinimumWidth(20);
     m_info->setMaximumWidth(150);
     m_info->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    connect(surface(), &QSubWidget::sig_setText, m_info, &QLabel::setText);
+    // Shown only while it has a text: empty, it takes no room from the title.
+    m_info->hide();
+    connect(surface(), &QSubWidget::sig_setText, m_info, [this](const QString& text) {
+        m_info->setText(text);
+        m_info->setVisible(!text.isEmpty());
+    });
 
     m_fishCombo = makeCombo(bar, tr("Fish Mode"));
     m_fishCombo->hide();
     m_proportionCombo = makeCombo(bar, tr("Video Proportion"));
     m_proportionCombo->addItems({tr("Auto"), tr("Original"), tr("4:3"), tr("16:9")});
     m_proportionCombo->setCurrentIndex(0);
+    fitCombo(m_proportionCombo);
 
     m_record = makeButton(tr("Record"), true);
     m_snapshot = makeButton(tr("Snapshot"), false);

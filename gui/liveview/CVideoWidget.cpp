@@ -42,8 +42,10 @@ CVideoWidget::CVideoWidget(QWidget* parent, int index, int styleLevel)
     m_titleLabel = new CElidedLabel(m_titleBar);
     m_titleLabel->setStyleSheet(QStringLiteral("QLabel{color:white;background:rgba(0,0,0,0)}"));
     m_titleLayout = new QHBoxLayout(m_titleBar);
-    m_titleLayout->setSpacing(10);
-    m_titleLayout->setContentsMargins(6, 0, 6, 0);
+    // Close spacing: the bar of a small cell holds its buttons and marks
+    // whole, and what room is left goes to the title.
+    m_titleLayout->setSpacing(3);
+    m_titleLayout->setContentsMargins(4, 0, 4, 0);
     m_titleLayout->addWidget(m_titleLabel, 1);
 
     m_outerLayout = new QVBoxLayout(this);

@@ -431,12 +431,12 @@ void CRecordSettings::onApply()
         // when it is chosen.
         QString reason;
         if (!AppPaths::makeWritableFolder(it.key(), &reason)) {
-            FancyMessageBox::showMessage(tr("The folder %1 cannot be used for recording: %2").arg(it.key(), reason));
+            FancyMessageBox::showMessageBeside(m_btnApply, tr("The folder %1 cannot be used for recording: %2").arg(it.key(), reason));
             return;
         }
         const qint64 freeGiB = CRecordVolumes::freeGiB(it.key());
         if (freeGiB - settings.LeaveSpace / 1024 < 1) {
-            FancyMessageBox::showMessage(
+            FancyMessageBox::showMessageBeside(m_btnApply, 
                 tr("disk %1 was not enough free space, the free space must be more than 5GB").arg(it.key()));
             return;
         }
@@ -466,11 +466,11 @@ void CRecordSettings::onApply()
     if (m_calls.setSettings(&settings) != 1)
         saved = false;
     if (!saved)
-        FancyMessageBox::showMessage(tr("Save config failed!"));
+        FancyMessageBox::showMessageBeside(m_btnApply, tr("Save config failed!"));
     else if (settings.Disks.empty())
-        FancyMessageBox::showMessage(tr("Saved, but no record disk is chosen: nothing can be recorded."));
+        FancyMessageBox::showMessageBeside(m_btnApply, tr("Saved, but no record disk is chosen: nothing can be recorded."));
     else
-        FancyMessageBox::showMessage(tr("Success!"));
+        FancyMessageBox::showMessageBeside(m_btnApply, tr("Success!"));
 }
 
 void CRecordSettings::onCopy()

@@ -44,15 +44,12 @@ void CMainTab::setTabInfo(const sTabInfo& info, bool wrapped)
 {
     m_button->setText(info.name);
     m_button->setIcon(info.icon);
-    if (wrapped) {
-        // Two lines of the skin's own font: a smaller font would make a long
-        // name (most translations) too faint to read. The icon gives them
-        // the room: under a taller one the lines run into it and off the
-        // bar's bottom.
-        m_button->setIconSize(QSize(40, 28));
-    } else {
-        m_button->setIconSize(QSize(40, 38));
-    }
+    // Every tab's icon has one size. A name on two lines of the skin's own
+    // font (a smaller font would be too faint to read) stands beside the
+    // icon: under it the two lines would leave the icon too little of the
+    // bar's height.
+    m_button->setIconSize(QSize(40, 38));
+    m_button->setToolButtonStyle(wrapped ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonTextUnderIcon);
     m_info = info;
 }
 

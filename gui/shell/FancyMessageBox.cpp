@@ -3,7 +3,17 @@
 #include "Compositing.h"
 #include "WindowPlacement.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QTabBar>
 #include <QAtomicPointer>
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
@@ -12,6 +22,8 @@
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QThread>
+
+#include <limits>
 
 namespace {
 // Written on the GUI thread only; read from any thread by postMessage.
@@ -97,6 +109,80 @@ void FancyMessageBox::showMessageOverWidget(QWidget* widget, const QString& text
     instance()->showOver(widget, text, widget);
 }
 
+void FancyMessageBox::showMessageBeside(QWidget* anchor, const QString& text)
+{
+    Q_ASSERT(!qApp || QThread::currentThread() == qApp->thread());
+    instance()->showOver(anchor, text, nullptr, anchor);
+}
+
+namespace {
+
+// What a person reads or works with on a window: the tip must not stand
+// over it.
+bool isControl(const QWidget* w)
+{
+    if (auto* label = qobject_cast<const QLabel*>(w))
+        return !label->text().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull() || label->movie();
+    // A scroll area holding a page is the page's ground, not a control.
+    if (qobject_cast<const QScrollArea*>(w))
+        return false;
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
+           qobject_cast<const QTabBar*>(w) || qobject_cast<const QProgressBar*>(w);
+}
+
+} // namespace
+
+QRect FancyMessageBox::freePlace(const QWidget* window, const QSize& size, const QPoint& near)
+{
+    if (!window || size.isEmpty())
+        return QRect();
+    // A little room around each control, so that the tip does not touch it.
+    constexpr int kGap = 6;
+    QVector<QRect> taken;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(window))
+            continue;
+        const QRect at(w->mapTo(window, QPoint(0, 0)), w->size());
+        if (isControl(w)) {
+            taken << at.adjusted(-kGap, -kGap, kGap, kGap);
+        } else if (auto* group = qobject_cast<const QGroupBox*>(w)) {
+            // A group's title is drawn by the group itself, along its top.
+            if (!group->title().isEmpty())
+                taken << QRect(at.topLeft(), QSize(at.width(), group->fontMetrics().height() + 2 * kGap));
+        }
+    }
+    const QRect bounds = window->rect().adjusted(kGap, kGap, -kGap, -kGap);
+    if (bounds.width() < size.width() || bounds.height() < size.height())
+        return QRect();
+    // Every place on a grid of a few pixels, the nearest free one first.
+    constexpr int kStep = 4;
+    QRect best;
+    qint64 bestDistance = std::numeric_limits<qint64>::max();
+    for (int y = bounds.top(); y + size.height() - 1 <= bounds.bottom(); y += kStep) {
+        for (int x = bounds.left(); x + size.width() - 1 <= bounds.right(); x += kStep) {
+            const QRect place(QPoint(x, y), size);
+            const QPoint d = place.center() - near;
+            const qint64 distance = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
+            if (distance >= bestDistance)
+                continue;
+            bool free = true;
+            for (const QRect& t : qAsConst(taken)) {
+                if (t.intersects(place)) {
+                    free = false;
+                    break;
+                }
+            }
+            if (free) {
+                best = place;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
+}
+
 void FancyMessageBox::postMessage(const QString& text)
 {
     if (FancyMessageBox* tip = g_tip.loadAcquire()) {
@@ -144,7 +230,7 @@ void FancyMessageBox::slot_message(QString text)
     showOver(nullptr, text);
 }
 
-void FancyMessageBox::showOver(QWidget* owner, const QString& text, QWidget* area)
+void FancyMessageBox::showOver(QWidget* owner, const QString& text, QWidget* area, QWidget* anchor)
 {
     setText(text);
     // The window's name is its text too: what a window list, a screen reader
@@ -156,7 +242,35 @@ void FancyMessageBox::showOver(QWidget* owner, const QString& text, QWidget* are
     setFixedSize(QFontMetrics(paintedFont(), this).horizontalAdvance(text) + 20, kHeight);
     QWidget* over = owner ? owner->window() : frontWindow(this);
     ownByWindow(this, over);
-    place(over, area && area->isVisible() ? area : nullptr);
+    QRect free;
+    if (anchor && anchor->isVisible() && over) {
+        const QPoint near = anchor->mapTo(over, anchor->rect().center());
+        // On one line or, narrower, on two (the tip's height holds two):
+        // whichever stands nearest to the control, one line when as near.
+        const QFontMetrics metrics(paintedFont(), this);
+        const int oneLine = width();
+        qint64 nearest = std::numeric_limits<qint64>::max();
+        for (int w = oneLine; w >= oneLine / 2; w -= 32) {
+            const int high = metrics.boundingRect(QRect(0, 0, w - 20, 1000), Qt::TextWordWrap, text).height();
+            if (high > kHeight - 8)
+                break;
+            const QRect place = freePlace(over, QSize(w, kHeight), near);
+            if (place.isNull())
+                continue;
+            const QPoint d = place.center() - near;
+            const qint64 distance = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
+            if (distance < nearest) {
+                nearest = distance;
+                free = place;
+            }
+        }
+    }
+    if (!free.isNull()) {
+        setFixedSize(free.size());
+        move(over->mapToGlobal(free.topLeft()));
+    } else {
+        place(over, area && area->isVisible() ? area : nullptr);
+    }
     startFade();
 }
 
@@ -198,5 +312,9 @@ void FancyMessageBox::paintEvent(QPaintEvent*)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.setPen(Qt::white);
     painter.setFont(paintedFont());
-    painter.drawText(rect(), Qt::AlignCenter, text());
+    // A tip placed beside a control may be narrower than its text: it
+    // then reads on two lines.
+    const QRect inside = rect().adjusted(10, 0, -10, 0);
+    const bool oneLine = painter.fontMetrics().horizontalAdvance(text()) <= inside.width();
+    painter.drawText(oneLine ? rect() : inside, Qt::AlignCenter | (oneLine ? 0 : Qt::TextWordWrap), text());
 }

@@ -46,6 +46,16 @@ public:
     // Shows the text over one widget of a window (GUI thread only): near the
     // bottom of that widget, where the person works (a table, a panel).
     static void showMessageOverWidget(QWidget* widget, const QString& text);
+    // Shows the text beside a control of a window (GUI thread only), the
+    // button that asked for it: at the free place of the window nearest to
+    // the control, where the tip covers no control (a button, a box, a
+    // field, a text, a list, a group's title). Where the window has no such
+    // place the tip shows over the window as showMessageOver does.
+    static void showMessageBeside(QWidget* anchor, const QString& text);
+    // The free place of `window` of this size nearest to `near` (both in the
+    // window's coordinates), where no control stands; a null rectangle when
+    // there is none.
+    static QRect freePlace(const QWidget* window, const QSize& size, const QPoint& near);
     static void postMessage(const QString& text);
     void emitMessage(const QString& text);
 
@@ -66,7 +76,7 @@ protected:
 
 private:
     void setUp();
-    void showOver(QWidget* owner, const QString& text, QWidget* area = nullptr);
+    void showOver(QWidget* owner, const QString& text, QWidget* area = nullptr, QWidget* anchor = nullptr);
     void startFade();
     void place(const QWidget* over, const QWidget* area = nullptr);
     static QFont tipFont();

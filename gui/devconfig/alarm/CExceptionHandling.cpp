@@ -88,6 +88,7 @@ CExceptionHandling::CExceptionHandling(QWidget* parent)
     m_apply = makeCommonToolButton(tr("Apply"), this);
     m_ok = makeCommonToolButton(tr("OK"), this);
     m_cancel = makeCommonToolButton(tr("Cancel"), this);
+    setPageFoot(grid);
     grid->addWidget(m_apply, 9, 6);
     grid->addWidget(m_ok, 9, 7);
     grid->addWidget(m_cancel, 9, 8);

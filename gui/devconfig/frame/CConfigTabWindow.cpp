@@ -32,6 +32,7 @@ CConfigTabWindow::CConfigTabWindow(const char* context, QList<Tab> tabs, PageLif
         b->setFixedHeight(35);
         b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     }
+    setPageFoot(grid);
     grid->addWidget(m_apply, 1, 1);
     grid->addWidget(m_ok, 1, 2);
     grid->addWidget(m_cancel, 1, 3);

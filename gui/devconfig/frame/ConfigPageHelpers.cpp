@@ -52,8 +52,20 @@ QToolButton* makeCommonToolButton(const QString& text, QWidget* parent)
     return button;
 }
 
+void setPageFoot(QLayout* pageLayout)
+{
+    if (!pageLayout)
+        return;
+    QMargins margins = pageLayout->contentsMargins();
+    margins.setBottom(kPageButtonsFoot);
+    pageLayout->setContentsMargins(margins);
+}
+
 QHBoxLayout* makePageButtons(QWidget* parent, PageButtons* out)
 {
+    // The row goes last into the page's own layout, made already.
+    if (parent)
+        setPageFoot(parent->layout());
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
     row->addStretch(1);

@@ -11,6 +11,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QLineEdit;
 class QString;
+class QLayout;
 class QToolButton;
 class QWidget;
 struct CFieldBinding;
@@ -41,6 +42,15 @@ struct PageButtons {
     QToolButton* cancel = nullptr;
 };
 QHBoxLayout* makePageButtons(QWidget* parent, PageButtons* out);
+
+// The page buttons stand at the foot of every configuration page, this far
+// above its bottom edge, so that a person going from page to page finds
+// Apply where it was. setPageFoot gives the page's own layout (the one the
+// button row is last in) that bottom margin; makePageButtons does so for
+// its parent's layout, and the pages that place their buttons themselves
+// call it.
+constexpr int kPageButtonsFoot = 20;
+void setPageFoot(QLayout* pageLayout);
 
 // A port field: digits only (0 to 65535) and corrected as it changes: a
 // value under 1 (an empty field counts as 0) becomes "1", one over 65535

@@ -27,6 +27,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QScreen>
@@ -858,3 +859,42 @@ TEST(FadingBarTest, SideBarWidensAndOpensThePanels)
 }
 
 } // namespace
+
+// A small cell (a split of 25 and more) keeps its proportion mark ("Auto")
+// whole on its title bar beside its buttons: the name gives way and ends in
+// an ellipsis, the mark does not.
+TEST(MonitorCellTest, TheProportionMarkStaysWholeAndTheNameGivesWay)
+{
+    for (int width : {150, 200, 240, 320}) {
+        SCOPED_TRACE(width);
+        CMonitorWidget cell(nullptr, 0, 0);
+        cell.resize(width, width * 3 / 4);
+        cell.setTitleText(QStringLiteral("YARD0003 - Camera 01"));
+        cell.surface()->SetWndStatus(1);
+        cell.show();
+        QCoreApplication::processEvents();
+        QComboBox* mark = cell.proportionCombo();
+        ASSERT_TRUE(mark->isVisible());
+        QStyleOptionComboBox option;
+        option.initFrom(mark);
+        const QFontMetrics metrics(mark->font());
+        const int needed = mark->style()
+                               ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                  QSize(metrics.horizontalAdvance(mark->currentText()), metrics.height()),
+                                                  mark)
+                               .width();
+        EXPECT_GE(mark->width(), needed) << "\"" << mark->currentText().toStdString() << "\" is cut";
+        QLabel* name = cell.titleLabel();
+        // Where the bar has room beside its buttons and the mark, the name
+        // keeps a few letters and its ellipsis (a narrower cell shows it as
+        // the bar's tool tip).
+        if (width >= 240)
+            EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(QStringLiteral("YA…")));
+        // Nothing on the bar overlaps or leaves it.
+        for (QWidget* w : cell.titleBar()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisible())
+                continue;
+            EXPECT_TRUE(cell.titleBar()->rect().contains(w->geometry())) << w->metaObject()->className();
+        }
+    }
+}

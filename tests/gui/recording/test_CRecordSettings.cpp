@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QComboBox>
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSettings>
@@ -76,6 +78,41 @@ protected:
 };
 
 const QString kNoDiskTip = QStringLiteral("Saved, but no record disk is chosen: nothing can be recorded.");
+
+// The tip that answers Apply stands near Apply, over no control of the page
+// (it used to cover "Windows" and "Enable Record"), from the first Apply on,
+// at the page's first size and in a wide window alike.
+TEST_F(RecordSettingsTest, TheTipOfApplyStandsBesideItOverNoControl)
+{
+    auto page = makePage();
+    FancyMessageBox* notice = FancyMessageBox::instance();
+    notice->hide();
+    for (const QSize& size : {QSize(909, 595), QSize(1280, 800)}) {
+        SCOPED_TRACE(size.width());
+        page->resize(size);
+        QCoreApplication::processEvents();
+        notice->hide();
+        QToolButton* apply = button(page.get(), "Apply");
+        apply->click();
+        ASSERT_TRUE(notice->isVisible()) << "Apply showed no tip";
+        EXPECT_EQ(tip(), kNoDiskTip);
+        const QRect shown(notice->pos(), notice->size());
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+                                 qobject_cast<QAbstractSpinBox*>(w) ||
+                                 (qobject_cast<QLabel*>(w) && !static_cast<QLabel*>(w)->text().isEmpty());
+            if (!control || !w->isVisible())
+                continue;
+            const QRect at(w->mapToGlobal(QPoint(0, 0)), w->size());
+            EXPECT_FALSE(at.intersects(shown)) << "the tip covers " << w->objectName().toStdString() << " \""
+                                               << w->property("text").toString().toStdString() << '"';
+        }
+        const QRect applyAt(apply->mapToGlobal(QPoint(0, 0)), apply->size());
+        const QPoint d = shown.center() - applyAt.center();
+        EXPECT_LT(d.manhattanLength(), 400) << "the tip stands far from Apply";
+        EXPECT_TRUE(QRect(page->mapToGlobal(QPoint(0, 0)), page->size()).contains(shown)) << "the tip leaves the page";
+    }
+}
 
 TEST_F(RecordSettingsTest, ApplyForAllStoresEveryWindowAndTheSettings)
 {

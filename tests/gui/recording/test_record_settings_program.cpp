@@ -42,6 +42,14 @@ TEST(RecordSettingsProgram, TheVolumesOfThisMachineAreOffered)
                                    [&](const QImage& image) { return boxes(image) >= 40 * offered; }))
         << "no record disk offered";
 
+    // The first Apply, nothing ticked yet: its tip comes at once (one
+    // click, not repeated) and stands clear of the page's controls.
+    const QString noDisk = QStringLiteral("Saved, but no record disk is chosen: nothing can be recorded.");
+    program.click(origin + QPoint(476, 677));
+    ASSERT_TRUE(program.waitForTip(noDisk, 20000)) << "the first Apply showed no tip; tips: "
+                                                   << program.tipTexts().join(QStringLiteral(" | ")).toStdString();
+    program.stillScreenshot(QStringLiteral("record_settings_program_tip.png"));
+
     // The first one ticked and applied: it is stored as the record disk
     // (when it has room beyond the default reserve of 5000 MB).
     QString first;

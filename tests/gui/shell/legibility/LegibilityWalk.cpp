@@ -861,20 +861,22 @@ protected:
         }
         window.reset();
         DeviceConfig::resetContext();
-        // The page buttons should stand in one place on every page, so that a
-        // person moving from page to page finds Apply where it was. They do
-        // not yet: the heights are written to the report (a "BUTTONS" line)
-        // and printed, not failed, until the pages share one button row.
+        // The page buttons stand in one place on every page, so that a person
+        // moving from page to page finds Apply where it was: the heights
+        // found are written to the report (a "BUTTONS" line), and more than
+        // one fails.
+        EXPECT_FALSE(m_applyAt.isEmpty()) << key.toStdString() << ": no configuration page showed its Apply";
         QStringList places;
         for (auto it = m_applyAt.cbegin(); it != m_applyAt.cend(); ++it)
             places << QStringLiteral("y %1: %2").arg(it.key()).arg(it.value().join(QStringLiteral(", ")));
+        const QString line = QStringLiteral("the configuration pages' Apply stands at %1 height(s): %2")
+                                 .arg(m_applyAt.size())
+                                 .arg(places.join(QStringLiteral("; ")));
+        report << QStringLiteral("BUTTONS\t") + line;
         if (m_applyAt.size() > 1) {
-            const QString line = QStringLiteral("the configuration pages' Apply stands at %1 heights: %2")
-                                     .arg(m_applyAt.size())
-                                     .arg(places.join(QStringLiteral("; ")));
             std::printf("%s: %s\n", qPrintable(key), qPrintable(line));
             std::fflush(stdout);
-            report << QStringLiteral("BUTTONS\t") + line;
+            ADD_FAILURE() << key.toStdString() << ": " << line.toStdString();
         }
         m_applyAt.clear();
     }

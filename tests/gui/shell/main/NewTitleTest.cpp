@@ -5,10 +5,12 @@
 
 #include "app/CAppVersionInfo.h"
 #include "app/FunctionId.h"
+#include "shell/CMainTab.h"
 #include "shell/CMainTabBar.h"
 #include "shell/CNewTitle.h"
 
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QScreen>
 #include <QToolButton>
 
@@ -112,6 +114,27 @@ TEST_F(NewTitleTest, ClosingRecordsTheOpenLivePagesAndTheirSplits)
     window.reset();
     CFuncWidgetManager::destroy();
     qDeleteAll(pages);
+}
+
+// A tab whose name takes two lines («Резервное копирование») shows its
+// icon as large as the one-line tabs (it was 28 pixels to their 38, its
+// tile's label unreadable), its two lines beside the icon, and is no taller
+// than a one-line tab, so nothing leaves the bar.
+TEST_F(NewTitleTest, ATwoLineTabHasTheIconOfTheOthers)
+{
+    CMainTabBar bar;
+    bar.resize(1280, 70);
+    QPixmap tile(80, 80);
+    tile.fill(Qt::darkCyan);
+    const int one = bar.addTab(QStringLiteral("Главная"), QIcon(tile), false, nullptr, -1);
+    const int two = bar.addTab(QStringLiteral("Резервное копирование"), QIcon(tile), true, nullptr, -1);
+    bar.show();
+    QToolButton* single = bar.tab(one)->button();
+    QToolButton* wrapped = bar.tab(two)->button();
+    ASSERT_TRUE(wrapped->text().contains(QLatin1Char('\n'))) << "the long name was not wrapped";
+    EXPECT_EQ(wrapped->iconSize(), single->iconSize());
+    EXPECT_EQ(wrapped->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    EXPECT_LE(wrapped->sizeHint().height(), single->sizeHint().height());
 }
 
 #include "NewTitleTest.moc"
