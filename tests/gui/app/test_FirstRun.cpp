@@ -274,7 +274,7 @@ TEST(FirstRunInstalled, AnOrdinaryAccountLogsInAddsPlaysAndRecords)
     // folder.
     ASSERT_TRUE(program.clickUntil(corner + QPoint(405, 35), "first_run_user_recording.png", playing))
         << "the live page does not come back";
-    const QPoint record = corner + QPoint(435, 73) + QPoint(-158, 10);
+    const QPoint record = corner + QPoint(435, 73) + QPoint(-122, 10);
     const QString recordFolder = videos + "/Records/1";
     const auto recordsInto = [&] {
         const QFileInfoList files = QDir(recordFolder).entryInfoList({"*.avi"}, QDir::Files, QDir::Name);

@@ -26,7 +26,7 @@ const QPoint kLogo(90, 38);
 const QPoint kMonitorButton(97, 246);   // home page, "Monitor"
 const QPoint kNineSplit(578, 1157);     // live page's split bar
 const QPoint kSecondChannel(1477, 173); // device tree, "CAM2" of the recorder
-const QPoint kPtzButton(1312, 784);     // title bar of the ninth cell, "PTZ"
+const QPoint kPtzButton(1328, 784);     // title bar of the ninth cell, "PTZ"
 // The cells of the 9 split in the display area.
 QRect cell(int index)
 {

@@ -40,8 +40,8 @@ const QPoint kGroupRow(935, 133);             // "Lobby"
 const QPoint kDeviceRow(945, 153);            // "Gate"
 const QPoint kFirstChannel(963, 173);         // "CAM1"
 const QRect kFirstCell(3, 73, 432, 282);      // the live page's first cell
-const QPoint kPtzButton(361, 84);             // the first cell's title bar: "PTZ"
-const QPoint kRecordButton(277, 84);          // the first cell's title bar: record
+const QPoint kPtzButton(376, 84);             // the first cell's title bar: "PTZ"
+const QPoint kRecordButton(313, 84);          // the first cell's title bar: record
 
 struct Tile {
     int row;

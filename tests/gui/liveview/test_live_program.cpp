@@ -179,7 +179,7 @@ TEST(LiveProgramTips, TheSpeakerWithoutASoundDeviceAndAnAddedPresetSayWhatHappen
     // The speaker on the cell's title bar.
     const QString noSound =
         QStringLiteral("No sound device (no_such_sound_device): the sound of this window cannot be heard");
-    ASSERT_TRUE(program.actUntilTip([&] { program.click(origin + QPoint(332, 83)); }, noSound, 2))
+    ASSERT_TRUE(program.actUntilTip([&] { program.click(origin + QPoint(355, 83)); }, noSound, 2))
         << program.tipTexts().join(" | ").toStdString();
     const auto notice = program.noticeWindow();
     if (notice.window) {
@@ -191,7 +191,7 @@ TEST(LiveProgramTips, TheSpeakerWithoutASoundDeviceAndAnAddedPresetSayWhatHappen
     const QList<Program::Geometry> before = program.windows();
     Program::Geometry panel;
     for (int i = 0; i < 4 && !panel.window; ++i) {
-        program.click(origin + QPoint(360, 83));
+        program.click(origin + QPoint(376, 83));
         for (QDeadlineTimer shown(generousDeadline(15000)); !shown.hasExpired() && !panel.window; QThread::msleep(200)) {
             for (const Program::Geometry& g : program.windows()) {
                 bool known = false;

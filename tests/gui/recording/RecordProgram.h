@@ -32,7 +32,7 @@ const QPoint kChannels[] = {QPoint(963, 152), QPoint(963, 170)}; // "CAM1", "CAM
 // The main window's own close button (its tab bar's, top right).
 const QPoint kCloseButton(1065, 35);
 // The Record button on a cell's title bar, from the cell's top right corner.
-const QPoint kRecordFromTopRight(-158, 10);
+const QPoint kRecordFromTopRight(-122, 10);
 
 inline QByteArray fileBytes(const QString& path)
 {
