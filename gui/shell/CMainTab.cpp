@@ -2,6 +2,7 @@
 
 #include "CDropWidget.h"
 #include "CMainTabBar.h"
+#include "TileIcon.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -47,8 +48,10 @@ void CMainTab::setTabInfo(const sTabInfo& info, bool wrapped)
     // Every tab's icon has one size. A name on two lines of the skin's own
     // font (a smaller font would be too faint to read) stands beside the
     // icon: under it the two lines would leave the icon too little of the
-    // bar's height.
-    m_button->setIconSize(QSize(40, 38));
+    // bar's height. The size is the one the tile icons draw a tile of their
+    // own for (TileIcon::kTabSide), so that the tab shows that tile and not
+    // the home page's one shrunk.
+    m_button->setIconSize(QSize(TileIcon::kTabSide, TileIcon::kTabSide));
     m_button->setToolButtonStyle(wrapped ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonTextUnderIcon);
     m_info = info;
 }

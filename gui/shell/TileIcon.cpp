@@ -67,22 +67,50 @@ const Tile* tileOf(const QString& path)
     return nullptr;
 }
 
-// The largest bold face, up to 36 pixels, in which every line of the label
-// fits the width and all lines the height.
-QFont fittedFont(const QStringList& lines, const QSize& room)
+// The largest bold face, from 36 pixels down to the smallest pixel size given,
+// in which every line of the label fits the width and all lines the height.
+// When none fits, the face at the smallest size, and *fits is false.
+QFont fittedFont(const QStringList& lines, const QSize& room, int smallest, bool* fits)
 {
     QFont font;
     font.setBold(true);
-    for (int pixels = 36; pixels > 8; --pixels) {
+    for (int pixels = 36; pixels >= smallest; --pixels) {
         font.setPixelSize(pixels);
         const QFontMetrics metrics(font);
         int widest = 0;
         for (const QString& line : lines)
             widest = qMax(widest, metrics.horizontalAdvance(line));
-        if (widest <= room.width() && metrics.height() * lines.size() <= room.height())
-            break;
+        if (widest <= room.width() && metrics.height() * lines.size() <= room.height()) {
+            *fits = true;
+            return font;
+        }
     }
+    *fits = false;
     return font;
+}
+
+// The blank tile with the label inside its frame (a sixth of its side on each
+// side) in the skin's tile text colour. With a smallest legible size, a label
+// that fits only below it is left out.
+QPixmap drawTile(QPixmap tile, const QString& text, int legible)
+{
+    const QRect inside = tile.rect().adjusted(tile.width() / 6, tile.height() / 6, -tile.width() / 6,
+                                              -tile.height() / 6);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    bool fits = false;
+    const QFont font = fittedFont(lines, inside.size(), legible > 0 ? legible : 9, &fits);
+    if (legible > 0 && !fits)
+        return tile;
+    QColor colour = skinColorNamed(QStringLiteral("#TileText"));
+    if (!colour.isValid())
+        colour = getSkinColor(SkinButtonText);
+    QPainter painter(&tile);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(inside, Qt::AlignCenter, text);
+    painter.end();
+    return tile;
 }
 
 } // namespace
@@ -101,21 +129,15 @@ QIcon icon(const QString& path)
     QPixmap tile;
     if (text.isEmpty() || !QFile::exists(blank) || !tile.load(blank))
         return QIcon(folder + path);
-    // The label inside the tile's frame (a sixth of its side on each side)
-    // in the skin's tile text colour.
-    const QRect inside = tile.rect().adjusted(tile.width() / 6, tile.height() / 6, -tile.width() / 6,
-                                              -tile.height() / 6);
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    QColor colour = skinColorNamed(QStringLiteral("#TileText"));
-    if (!colour.isValid())
-        colour = getSkinColor(SkinButtonText);
-    QPainter painter(&tile);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(fittedFont(lines, inside.size()));
-    painter.setPen(colour);
-    painter.drawText(inside, Qt::AlignCenter, text);
-    painter.end();
-    return QIcon(tile);
+    // The home page's tile as it always was (a label too long for the frame
+    // at the smallest size drawn at that size); the tab's tile drawn at the
+    // tab's size, where the label is left out rather than shrunk past reading.
+    QIcon result(drawTile(tile, text, 0));
+    if (tile.width() > kTabSide) {
+        const QPixmap small = tile.scaled(kTabSide, kTabSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        result.addPixmap(drawTile(small, text, kLegiblePixels));
+    }
+    return result;
 }
 
 } // namespace TileIcon

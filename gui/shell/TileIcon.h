@@ -5,12 +5,25 @@
 // in English and «日志» in Chinese. A skin without a blank tile, or a picture
 // that has no label, shows the picture as it is.
 //
+// The tile is drawn twice: at the skin's own size for the home page and the
+// panels, and at the tabs' size (kTabSide), where QIcon takes the small one.
+// Scaled down from the large one, a label of a whole word would be a few
+// pixels high; the small tile draws its label in a font fitted to the small
+// frame, or no label when that font would be below kLegiblePixels (the tab's
+// own name beside the icon names the function).
+//
 // GUI thread only.
 
 #include <QIcon>
 #include <QString>
 
 namespace TileIcon {
+
+// The side of a tab's icon, in pixels.
+constexpr int kTabSide = 38;
+
+// The smallest pixel size of a label's font that a person reads.
+constexpr int kLegiblePixels = 9;
 
 // The tile for the skin picture at path (relative to the skin folder, such
 // as "/buttons/Log.png").
