@@ -27,7 +27,7 @@ using Program = ProgramUnderXvfb;
 // Places relative to the main window, in its 1080 x 720 size.
 const QRect kFirstCell(3, 73, 432, 282);
 const QPoint kFirstChannel(963, 152); // "CAM1" in the device tree
-const QPoint kCaptureButton(304, 84); // the snapshot button on the playing cell's title bar
+const QPoint kCaptureButton(334, 84); // the snapshot button on the playing cell's title bar
 // The capture dialog and its "Cancel", relative to the dialog.
 const QSize kCaptureDialog(731, 460);
 const QPoint kCancel(672, 436);

@@ -258,6 +258,11 @@ protected:
         // A person's desktop has a window manager.
         ASSERT_TRUE(screenprobe::startWindowManager(qEnvironmentVariable("DISPLAY"), m_windowManager))
             << "openbox did not start";
+        // A focused field's text cursor does not blink during the walk: the
+        // check reads a window's texts and its picture one after the other,
+        // and a blink in between can make the focused field's text read as
+        // drawn in its own ground's colour (1.00:1).
+        QApplication::setCursorFlashTime(0);
         QElapsedTimer clock;
         clock.start();
         std::string error;
