@@ -35,7 +35,8 @@ QString dataRootFor(const QString& ostrelHome, const QString& programFolder, boo
         return QDir::cleanPath(ostrelHome);
     if (programFolderWritable || (homeFolder.isEmpty() && !QDir::isAbsolutePath(xdgDataHome)))
         return programFolder;
-    // The base directory specification ignores a relative XDG_DATA_HOME.
+    // A relative XDG_DATA_HOME names no fixed folder: it is not used, and the
+    // data go into ~/.local/share instead.
     const QString dataHome = QDir::isAbsolutePath(xdgDataHome) ? xdgDataHome
                                                                : homeFolder + QLatin1String("/.local/share");
     return QDir::cleanPath(dataHome + QLatin1String("/Ostrel"));
