@@ -76,6 +76,22 @@ bool checkTarget(const char* host, int timeoutMs, in_addr* out)
     return host && *host && timeoutMs >= 0 && resolve(host, out);
 }
 
+// Waits until the socket is ready for the events, or until timeoutMs have
+// passed since the clock started; false when the time ran out or the wait failed.
+bool waitReady(int fd, short events, const QElapsedTimer& clock, int timeoutMs)
+{
+    for (;;) {
+        const qint64 left = timeoutMs - clock.elapsed();
+        if (left <= 0)
+            return false;
+        pollfd p{fd, events, 0};
+        const int pr = ::poll(&p, 1, static_cast<int>(left));
+        if (pr < 0 && errno == EINTR)
+            continue;
+        return pr > 0;
+    }
+}
+
 struct Socket {
     int fd = -1;
     bool raw = false;
@@ -150,14 +166,7 @@ Reach icmpEcho(const char* host, int timeoutMs)
 
     uint8_t buf[1024];
     for (;;) {
-        const qint64 left = timeoutMs - clock.elapsed();
-        if (left <= 0)
-            return Reach::Silent;
-        pollfd p{s.fd, POLLIN, 0};
-        const int pr = ::poll(&p, 1, static_cast<int>(left));
-        if (pr < 0 && errno == EINTR)
-            continue;
-        if (pr <= 0)
+        if (!waitReady(s.fd, POLLIN, clock, timeoutMs))
             return Reach::Silent;
         sockaddr_in from{};
         socklen_t fl = sizeof from;
@@ -216,18 +225,8 @@ Reach tcpProbe(const char* host, int port, int timeoutMs)
     if (::connect(s.fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
         err = errno;
         if (err == EINPROGRESS || err == EINTR) {
-            for (;;) {
-                const qint64 left = timeoutMs - clock.elapsed();
-                if (left <= 0)
-                    return Reach::Silent;
-                pollfd p{s.fd, POLLOUT, 0};
-                const int pr = ::poll(&p, 1, static_cast<int>(left));
-                if (pr < 0 && errno == EINTR)
-                    continue;
-                if (pr <= 0)
-                    return Reach::Silent;
-                break;
-            }
+            if (!waitReady(s.fd, POLLOUT, clock, timeoutMs))
+                return Reach::Silent;
             socklen_t len = sizeof err;
             if (::getsockopt(s.fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0)
                 err = errno;
