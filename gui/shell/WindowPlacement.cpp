@@ -39,6 +39,22 @@ protected:
 
 QPointer<OwnershipGuard> s_guard;
 
+// Moves the widget's top left corner to `corner`, pulled back where needed so
+// that the whole widget stays on the screen that holds `near` (a box wider
+// than a small window beside the screen's edge stays whole).
+void moveOnScreen(QWidget* widget, QPoint corner, const QPoint& near)
+{
+    QScreen* screen = QGuiApplication::screenAt(near);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect work = screen->availableGeometry();
+        corner.setX(qBound(work.left(), corner.x(), qMax(work.left(), work.right() + 1 - widget->width())));
+        corner.setY(qBound(work.top(), corner.y(), qMax(work.top(), work.bottom() + 1 - widget->height())));
+    }
+    widget->move(corner);
+}
+
 } // namespace
 
 void centreOverParentWindow(QWidget* widget)
@@ -53,30 +69,14 @@ void centreOverParentWindow(QWidget* widget)
     QPoint corner(over.x() + (over.width() - widget->width()) / 2, over.y() + (over.height() - widget->height()) / 2);
     // A box wider than a small window beside the screen's edge (the wizard)
     // stays whole on the screen that holds the window.
-    QScreen* screen = QGuiApplication::screenAt(over.center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect work = screen->availableGeometry();
-        corner.setX(qBound(work.left(), corner.x(), qMax(work.left(), work.right() + 1 - widget->width())));
-        corner.setY(qBound(work.top(), corner.y(), qMax(work.top(), work.bottom() + 1 - widget->height())));
-    }
-    widget->move(corner);
+    moveOnScreen(widget, corner, over.center());
 }
 
 void placeOverArea(QWidget* widget, const QRect& area, Qt::Alignment vertical)
 {
     QPoint corner(area.right() + 1 - widget->width(),
                   vertical & Qt::AlignBottom ? area.bottom() + 1 - widget->height() : area.top());
-    QScreen* screen = QGuiApplication::screenAt(area.center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect work = screen->availableGeometry();
-        corner.setX(qBound(work.left(), corner.x(), qMax(work.left(), work.right() + 1 - widget->width())));
-        corner.setY(qBound(work.top(), corner.y(), qMax(work.top(), work.bottom() + 1 - widget->height())));
-    }
-    widget->move(corner);
+    moveOnScreen(widget, corner, area.center());
 }
 
 void placeBesideWindow(QWidget* widget, const QWidget* window)
