@@ -306,13 +306,8 @@ void CGlobalLogic::reportCaptureFailure(const QString& path)
 void CGlobalLogic::tellRecordingEnded(long device, int channel)
 {
     QMetaObject::invokeMethod(this, [this, device, channel] {
-        Tamber_DeviceInfo record;
-        Tamber_DeviceInfo_SetDefault(&record);
-        getDeviceInfo(device, &record);
-        emit tipMessage(tr("%1 channel %2: the recording ended with its window, which closed or shows another "
-                           "channel.")
-                            .arg(FixedText::read(record.Name))
-                            .arg(channel + 1));
+        emit tipMessage(tr("%1: the recording ended with its window, which closed or shows another channel.")
+                            .arg(channelText(device, channel)));
     });
 }
 

@@ -3359,10 +3359,6 @@
             <translation>Не удалось сделать снимок! %1</translation>
         </message>
         <message>
-            <source>%1 channel %2: the recording ended with its window, which closed or shows another channel.</source>
-            <translation>%1, канал %2: запись остановлена вместе с окном — оно закрыто или показывает другой канал.</translation>
-        </message>
-        <message>
             <source>%1 channel %2</source>
             <translation>%1, канал %2</translation>
         </message>
@@ -3373,6 +3369,10 @@
         <message>
             <source>%1: the connection to the device was lost; the recording stopped.</source>
             <translation>%1: связь с устройством потеряна; запись остановлена.</translation>
+        </message>
+        <message>
+            <source>%1: the recording ended with its window, which closed or shows another channel.</source>
+            <translation>%1: запись остановлена вместе с окном — оно закрыто или показывает другой канал.</translation>
         </message>
     </context>
     <context>

@@ -3359,10 +3359,6 @@
             <translation>抓图失败！%1</translation>
         </message>
         <message>
-            <source>%1 channel %2: the recording ended with its window, which closed or shows another channel.</source>
-            <translation>%1 通道%2：录像已随窗口结束，该窗口已关闭或改为显示其他通道。</translation>
-        </message>
-        <message>
             <source>%1 channel %2</source>
             <translation>%1 通道%2</translation>
         </message>
@@ -3373,6 +3369,10 @@
         <message>
             <source>%1: the connection to the device was lost; the recording stopped.</source>
             <translation>%1：与设备的连接已断开；录像已停止。</translation>
+        </message>
+        <message>
+            <source>%1: the recording ended with its window, which closed or shows another channel.</source>
+            <translation>%1：录像已随窗口结束，该窗口已关闭或改为显示其他通道。</translation>
         </message>
     </context>
     <context>

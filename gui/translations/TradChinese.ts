@@ -3359,10 +3359,6 @@
             <translation>快照失敗！%1</translation>
         </message>
         <message>
-            <source>%1 channel %2: the recording ended with its window, which closed or shows another channel.</source>
-            <translation>%1 通道 %2：錄影已隨視窗結束，該視窗已關閉或改為顯示其他通道。</translation>
-        </message>
-        <message>
             <source>%1 channel %2</source>
             <translation>%1 通道 %2</translation>
         </message>
@@ -3373,6 +3369,10 @@
         <message>
             <source>%1: the connection to the device was lost; the recording stopped.</source>
             <translation>%1：與裝置的連線已中斷；錄影已停止。</translation>
+        </message>
+        <message>
+            <source>%1: the recording ended with its window, which closed or shows another channel.</source>
+            <translation>%1：錄影已隨視窗結束，該視窗已關閉或改為顯示其他通道。</translation>
         </message>
     </context>
     <context>
