@@ -149,7 +149,12 @@ bool CAutoCapture::takeTimedSnapshot(const QString& path, long device, int chann
     const QString folder = folderOf(taken.dir().absolutePath().section(QLatin1Char('/'), 0, -2), device, channel);
     if (taken.exists() && QDir(folder) != taken.dir()) {
         QDir().mkpath(folder);
-        QFile::rename(path, folder + QLatin1Char('/') + taken.fileName());
+        // Two windows captured in the same millisecond give the same name:
+        // a picture already there keeps it, this one is numbered.
+        QString target = folder + QLatin1Char('/') + taken.fileName();
+        for (int n = 1; QFileInfo::exists(target); ++n)
+            target = QStringLiteral("%1/%2_%3.%4").arg(folder, taken.completeBaseName()).arg(n).arg(taken.suffix());
+        QFile::rename(path, target);
     }
     return true;
 }

@@ -409,12 +409,23 @@ TEST_F(DeviceTest, TimedSnapshotsGoIntoChannelFoldersSilently)
     ASSERT_TRUE(waitFor([&] { return pictures.size() >= 2; }, 20000));
     const QString named = pictures.at(0).at(3).toString();
     const int other = pictures.at(0).at(1).toInt() == 0 ? 1 : 0;
+    // The other channel's folder holds a picture of the same name already
+    // (both windows captured in the same millisecond): it keeps its file.
+    const QString otherFolder = QStringLiteral("%1/Gate_%2").arg(captures.path()).arg(other + 1);
+    const QString same = otherFolder + QLatin1Char('/') + QFileInfo(named).fileName();
+    {
+        QFile existing(same);
+        if (!existing.exists())
+            ASSERT_TRUE(existing.open(QIODevice::WriteOnly) && existing.write("BM") == 2);
+    }
+    const qint64 sameSize = QFileInfo(same).size();
+    const qint64 namedSize = QFileInfo(named).size();
     EXPECT_TRUE(capture->takeTimedSnapshot(named, id, other));
     EXPECT_FALSE(QFile::exists(named));
-    EXPECT_TRUE(QFile::exists(QStringLiteral("%1/Gate_%2/%3")
-                                  .arg(captures.path())
-                                  .arg(other + 1)
-                                  .arg(QFileInfo(named).fileName())));
+    EXPECT_EQ(QFileInfo(same).size(), sameSize) << "the picture already there was replaced";
+    const QString numbered = otherFolder + QLatin1Char('/') + QFileInfo(named).completeBaseName() + "_1.bmp";
+    EXPECT_TRUE(QFile::exists(numbered));
+    EXPECT_EQ(QFileInfo(numbered).size(), namedSize);
     EXPECT_FALSE(capture->takeTimedSnapshot(named, id, other)) << "taken once";
     // No window was opened for them.
     EXPECT_EQ(CGlobalData::instance()->previewWindows().size(), 2);
