@@ -24,6 +24,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -257,6 +258,26 @@ TEST(LegibilityCheck, FindsEachDefectInTheDrawnPixels)
          },
          {Kind::Cut}},
         {"button wide enough", [&](QWidget* w) { add(w, new QPushButton(QStringLiteral("Add Group"))); }, {}},
+        // A focused edit shows its selected part in the selection colours:
+        // that part is drawn again, clipped to the selection, on its own fill.
+        {"time edit with its hours selected",
+         [&](QWidget* w) {
+             auto* e = new QLineEdit(QStringLiteral("00:00"));
+             e->setStyleSheet(QStringLiteral("QLineEdit { color: #202020; background: #ffffff; "
+                                             "selection-background-color: #1f4f99; selection-color: #ffffff; }"));
+             e->setSelection(0, 2);
+             add(w, e);
+         },
+         {}},
+        {"selected part pale on pale",
+         [&](QWidget* w) {
+             auto* e = new QLineEdit(QStringLiteral("00:00"));
+             e->setStyleSheet(QStringLiteral("QLineEdit { color: #202020; background: #ffffff; "
+                                             "selection-background-color: #dcdcdc; selection-color: #ffffff; }"));
+             e->setSelection(0, 2);
+             add(w, e);
+         },
+         {Kind::Contrast}},
         {"label too narrow",
          [&](QWidget* w) {
              auto* l = new QLabel(QStringLiteral("Motion Detection Sensitivity"));

@@ -445,7 +445,12 @@ private:
         if (area.width() < 3 || area.height() < 3)
             return;
         const double needed = (isLarge(d.font, owner) || !painted->isEnabled()) ? 3.0 : 4.5;
-        const double ratio = textContrast(m_image, area, visibleRect(painted), d.pen);
+        double ratio = textContrast(m_image, area, visibleRect(painted), d.pen);
+        // A text drawn again under a clip that cuts into it (the selected
+        // part of an edit, in the selection colours on their own fill) lies
+        // on what the clip holds, not on what surrounds it.
+        if (ratio < needed && d.clipped && !d.clip.contains(d.box.adjusted(0.5, 0.5, -0.5, -0.5)))
+            ratio = std::max(ratio, textContrastOnOwnFill(m_image, area, d.pen));
         if (ratio < needed)
             add(owner, Kind::Contrast, ratio, needed, text, area);
     }
@@ -784,6 +789,14 @@ double textContrast(const QImage& image, const QRect& areaIn, const QRect& withi
     // is no background of it. The text reads as well as either shows.
     const std::vector<QRgb> ring = ringAround(image, area, 2, within & image.rect());
     return ring.size() < 8 ? around : std::max(around, inkContrast(inside, ring, pen));
+}
+
+double textContrastOnOwnFill(const QImage& image, const QRect& areaIn, const QColor& pen)
+{
+    const QRect area = areaIn.intersected(image.rect());
+    if (area.isEmpty())
+        return 21.0;
+    return inkContrast(pixelsIn(image, area), {}, pen);
 }
 
 double markContrast(const QImage& image, const QRect& areaIn)

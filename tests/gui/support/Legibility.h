@@ -58,6 +58,11 @@ struct Finding {
 double textContrast(const QImage& image, const QRect& area, const QRect& within = QRect(),
                     const QColor& pen = QColor());
 
+// Contrast of the text in `area` against the most frequent colour inside
+// the area itself: for a text drawn on a fill of its own that covers the
+// area (a selection).
+double textContrastOnOwnFill(const QImage& image, const QRect& area, const QColor& pen = QColor());
+
 // Contrast of whatever is drawn in `area` (a check mark, an icon) against the
 // most frequent colour of the ring around it: the strongest difference seen,
 // ignoring single stray pixels.

@@ -388,8 +388,12 @@ protected:
         for (const legibility::Finding& f : found) {
             const bool allowed = allow.allows(f);
             report << (allowed ? QStringLiteral("allowed\t") : QStringLiteral("FINDING\t")) + legibility::describe(f);
-            if (!allowed)
+            if (!allowed) {
                 failing << f;
+                // Also in the test's output: a run elsewhere keeps its log,
+                // not its report files.
+                std::printf("FINDING\t%s\n", qPrintable(legibility::describe(f)));
+            }
         }
         if (!failing.isEmpty()) {
             legibility::saveOutlined(picture, failing, shots + QLatin1Char('/') + name + QLatin1String("-findings.png"));
