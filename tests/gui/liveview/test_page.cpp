@@ -402,9 +402,13 @@ TEST_F(PageTest, SavedViewsByName)
         EXPECT_EQ(channelIn(w), -1) << w;
     // Restored again, the view leaves its windows as they are: the device
     // is asked for no stream anew (the stop of window 7 after it is handled
-    // after whatever the restore asked for).
-    ASSERT_TRUE(waitFor([&] { return sim.stat("Cam", "open_streams") == 3; }, 15000));
-    const long long started = sim.stat("Cam", "streams_started");
+    // after whatever the restore asked for). The device has then started six
+    // streams: two for "Lobby", three for the nine windows, and the one the
+    // first restore asked for window 7 (windows 0 and 1 were kept).
+    const long long started = 6;
+    ASSERT_TRUE(waitFor([&] { return sim.stat("Cam", "open_streams") == 3 && sim.stat("Cam", "streams_started") == started; },
+                        15000))
+        << sim.stat("Cam", "open_streams") << " open, " << sim.stat("Cam", "streams_started") << " started";
     page->onPlayView(nine);
     logic->stopPreviewByWnd(7);
     ASSERT_TRUE(waitFor([&] { return sim.stat("Cam", "open_streams") == 2; }, 15000));

@@ -269,6 +269,15 @@ TEST(LegibilityCheck, FindsEachDefectInTheDrawnPixels)
              add(w, e);
          },
          {}},
+        {"time edit with its morning mark selected",
+         [&](QWidget* w) {
+             auto* e = new QLineEdit(QStringLiteral("\u4e0a\u5348" "12:00"));
+             e->setStyleSheet(QStringLiteral("QLineEdit { color: #202020; background: #ffffff; "
+                                             "selection-background-color: #1f4f99; selection-color: #ffffff; }"));
+             e->setSelection(0, 2);
+             add(w, e);
+         },
+         {}},
         {"selected part pale on pale",
          [&](QWidget* w) {
              auto* e = new QLineEdit(QStringLiteral("00:00"));

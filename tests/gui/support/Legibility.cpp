@@ -446,10 +446,11 @@ private:
             return;
         const double needed = (isLarge(d.font, owner) || !painted->isEnabled()) ? 3.0 : 4.5;
         double ratio = textContrast(m_image, area, visibleRect(painted), d.pen);
-        // A text drawn again under a clip that cuts into it (the selected
-        // part of an edit, in the selection colours on their own fill) lies
-        // on what the clip holds, not on what surrounds it.
-        if (ratio < needed && d.clipped && !d.clip.contains(d.box.adjusted(0.5, 0.5, -0.5, -0.5)))
+        // An edit draws its selected part again, clipped to the selection,
+        // in the selection colours on their own fill: that text lies on what
+        // the clip holds, not on what surrounds it.
+        auto* edit = qobject_cast<QLineEdit*>(owner);
+        if (ratio < needed && edit && edit->hasSelectedText() && d.clipped)
             ratio = std::max(ratio, textContrastOnOwnFill(m_image, area, d.pen));
         if (ratio < needed)
             add(owner, Kind::Contrast, ratio, needed, text, area);
