@@ -31,6 +31,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <utility>
 #include <cstring>
 
 namespace {
@@ -737,10 +738,15 @@ bool CDataCenter::savePaths()
         record = m_recordPath;
         download = m_downloadPath;
     }
+    // A folder not known yet (the account's settings are read by the loader
+    // after the login; the client may close before) leaves the one the file
+    // names: an empty value would put the account back on the default folder.
     QSettings s(settingsFile(), QSettings::IniFormat);
-    s.setValue(QStringLiteral("Path/CapturePath"), capture);
-    s.setValue(QStringLiteral("Path/RecordPath"), record);
-    s.setValue(QStringLiteral("Path/DownloadPath"), download);
+    const std::pair<const char*, const QString*> paths[] = {
+        {"Path/CapturePath", &capture}, {"Path/RecordPath", &record}, {"Path/DownloadPath", &download}};
+    for (const auto& p : paths)
+        if (!p.second->isEmpty())
+            s.setValue(QLatin1String(p.first), *p.second);
     s.sync();
     return true;
 }

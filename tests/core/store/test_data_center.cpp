@@ -5,6 +5,8 @@
 
 #include "TempHome.h"
 
+#include <QSettings>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -122,4 +124,23 @@ TEST_F(DataCenterTest, ChannelAndDeviceStates)
     ChannelPtzState q;
     ASSERT_EQ(dc->getChannelPtzState("1:0", &q), 0);
     EXPECT_EQ(q.words[2], 7);
+}
+
+TEST_F(DataCenterTest, ClosingBeforeTheSettingsAreReadKeepsTheChosenFolders)
+{
+    // The account chose its folders in an earlier run; this run ends after
+    // the login, before the loader read the account's settings.
+    const QString file = dc->settingsFile();
+    {
+        QSettings s(file, QSettings::IniFormat);
+        s.setValue("Path/CapturePath", home.file("snaps"));
+        s.setValue("Path/RecordPath", home.file("rec"));
+        s.setValue("Path/DownloadPath", home.file("dl"));
+    }
+    EXPECT_TRUE(dc->capturePath().isEmpty());
+    CDataCenter::destroyInstance();
+    QSettings s(file, QSettings::IniFormat);
+    EXPECT_EQ(s.value("Path/CapturePath").toString().toStdString(), home.file("snaps").toStdString());
+    EXPECT_EQ(s.value("Path/RecordPath").toString().toStdString(), home.file("rec").toStdString());
+    EXPECT_EQ(s.value("Path/DownloadPath").toString().toStdString(), home.file("dl").toStdString());
 }

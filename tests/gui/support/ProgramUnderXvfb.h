@@ -36,6 +36,8 @@
 #include <QThread>
 #include <QWidget>
 
+#include <cstdio>
+
 #include <functional>
 
 class ProgramUnderXvfb {
@@ -315,12 +317,15 @@ public:
         return tipTexts().contains(text);
     }
     // Whether a window of the program is shown.
+    // Asked of the window itself: a search of the program's windows can miss
+    // a window that stands (under load it was seen to leave out an open file
+    // dialog while its completion list opened).
     bool isShown(WId window) const
     {
-        for (const Geometry& g : windows())
-            if (g.window == window)
-                return true;
-        return false;
+        QByteArray out;
+        if (!screenprobe::runOnDisplay(display(), QStringLiteral("xwininfo"), {"-id", QString::number(window)}, &out))
+            return false; // no such window any more
+        return out.contains("Map State: IsViewable");
     }
     // Waits until the program's shown windows differ from before.
     bool windowsChange(const QList<Geometry>& before, int timeoutMs = 20000) const
@@ -359,7 +364,17 @@ public:
             key(dialog.window, QStringLiteral("Return"));
             windowsChange(shown);
         }
-        return !isShown(dialog.window);
+        if (!isShown(dialog.window))
+            return true;
+        // What stood on the screen, for the test's log.
+        screenshot(QStringLiteral("file-dialog-left-open.png"));
+        std::fprintf(stderr, "the file dialog %lx (%dx%d) stayed open after the path %s; windows:",
+                     ulong(dialog.window), dialog.rect.width(), dialog.rect.height(), qPrintable(path));
+        for (const Geometry& g : windows())
+            std::fprintf(stderr, " %lx %dx%d+%d+%d", ulong(g.window), g.rect.width(), g.rect.height(), g.rect.x(),
+                         g.rect.y());
+        std::fprintf(stderr, "\n");
+        return false;
     }
     // The fading notice: a window of the program 50 pixels high; a null
     // window when none shows.
