@@ -38,6 +38,9 @@ public:
     int configType() const { return m_type; }
     const QByteArray& configBlock() const { return m_block; }
     State state() const { return m_state; }
+    // A read asked for and not answered yet (the page may still show an
+    // earlier answer for the same target, disabled under its busy overlay).
+    bool readPending() const { return m_readPending; }
     long heldDevice() const { return m_heldDevice; }
     int heldChannel() const { return m_heldChannel; }
     // True when the page holds a good answer for the context's target.
