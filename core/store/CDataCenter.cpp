@@ -31,8 +31,8 @@
 #include <QThread>
 
 #include <algorithm>
-#include <utility>
 #include <cstring>
+#include <utility>
 
 namespace {
 CLogicMdl* logicMdl()

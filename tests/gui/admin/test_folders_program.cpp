@@ -113,9 +113,9 @@ TEST_F(FoldersProgram, APictureFolderThatTakesNoFileIsRefusedOrNamed)
     const QString shots = user.homeFile(QStringLiteral("shots"));
     ASSERT_TRUE(QDir().mkpath(shots));
     // The picture folder in use: one the account chose before.
-    const QString earlier = user.homeFile(QStringLiteral("pictures-before"));
-    ASSERT_TRUE(QDir().mkpath(earlier) && user.own(earlier));
-    userSettings().setValue("Path/CapturePath", earlier);
+    const QString before = user.homeFile(QStringLiteral("pictures-before"));
+    ASSERT_TRUE(QDir().mkpath(before) && user.own(before));
+    userSettings().setValue("Path/CapturePath", before);
 
     Program program(root);
     program.runAs(user);
@@ -128,7 +128,6 @@ TEST_F(FoldersProgram, APictureFolderThatTakesNoFileIsRefusedOrNamed)
     ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
     const QPoint origin = main.rect.topLeft();
     const QRect window(origin, Program::mainWindowSize());
-    const QString before = earlier;
 
     // Root's folder chosen as the picture folder: Apply refuses it, names
     // it and says why; the folder in use stays.

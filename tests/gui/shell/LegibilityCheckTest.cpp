@@ -211,6 +211,19 @@ QComboBox* groupCombo(const char* highlight, const char* selection)
     return combo;
 }
 
+// An edit of dark text on white with its first two characters selected:
+// white on `selection` (a focused edit shows its selected part in the
+// selection colours, drawn again clipped to the selection on its own fill).
+QLineEdit* selectedEdit(const QString& text, const char* selection)
+{
+    auto* e = new QLineEdit(text);
+    e->setStyleSheet(QStringLiteral("QLineEdit { color: #202020; background: #ffffff; "
+                                    "selection-background-color: %1; selection-color: #ffffff; }")
+                         .arg(QLatin1String(selection)));
+    e->setSelection(0, 2);
+    return e;
+}
+
 QTableView* tableOf(const QString& header, const QString& cell, const QString& style)
 {
     auto* view = new QTableView;
@@ -260,33 +273,9 @@ TEST(LegibilityCheck, FindsEachDefectInTheDrawnPixels)
         {"button wide enough", [&](QWidget* w) { add(w, new QPushButton(QStringLiteral("Add Group"))); }, {}},
         // A focused edit shows its selected part in the selection colours:
         // that part is drawn again, clipped to the selection, on its own fill.
-        {"time edit with its hours selected",
-         [&](QWidget* w) {
-             auto* e = new QLineEdit(QStringLiteral("00:00"));
-             e->setStyleSheet(QStringLiteral("QLineEdit { color: #202020; background: #ffffff; "
-                                             "selection-background-color: #1f4f99; selection-color: #ffffff; }"));
-             e->setSelection(0, 2);
-             add(w, e);
-         },
-         {}},
-        {"time edit with its morning mark selected",
-         [&](QWidget* w) {
-             auto* e = new QLineEdit(QStringLiteral("\u4e0a\u5348" "12:00"));
-             e->setStyleSheet(QStringLiteral("QLineEdit { color: #202020; background: #ffffff; "
-                                             "selection-background-color: #1f4f99; selection-color: #ffffff; }"));
-             e->setSelection(0, 2);
-             add(w, e);
-         },
-         {}},
-        {"selected part pale on pale",
-         [&](QWidget* w) {
-             auto* e = new QLineEdit(QStringLiteral("00:00"));
-             e->setStyleSheet(QStringLiteral("QLineEdit { color: #202020; background: #ffffff; "
-                                             "selection-background-color: #dcdcdc; selection-color: #ffffff; }"));
-             e->setSelection(0, 2);
-             add(w, e);
-         },
-         {Kind::Contrast}},
+        {"time edit with its hours selected", [&](QWidget* w) { add(w, selectedEdit(QStringLiteral("00:00"), "#1f4f99")); }, {}},
+        {"time edit with its morning mark selected", [&](QWidget* w) { add(w, selectedEdit(QStringLiteral("\u4e0a\u5348" "12:00"), "#1f4f99")); }, {}},
+        {"selected part pale on pale", [&](QWidget* w) { add(w, selectedEdit(QStringLiteral("00:00"), "#dcdcdc")); }, {Kind::Contrast}},
         {"label too narrow",
          [&](QWidget* w) {
              auto* l = new QLabel(QStringLiteral("Motion Detection Sensitivity"));

@@ -316,10 +316,9 @@ public:
         }
         return tipTexts().contains(text);
     }
-    // Whether a window of the program is shown.
-    // Asked of the window itself: a search of the program's windows can miss
-    // a window that stands (under load it was seen to leave out an open file
-    // dialog while its completion list opened).
+    // Whether a window of the program is shown, asked of the window itself:
+    // a search of the program's windows can miss a window that stands (under
+    // load it left out an open file dialog while its completion list opened).
     bool isShown(WId window) const
     {
         QByteArray out;

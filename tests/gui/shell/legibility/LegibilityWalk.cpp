@@ -780,8 +780,8 @@ protected:
 
     // Waits until no configuration page inside the page is still reading,
     // also one that shows an earlier answer under its busy overlay while it
-    // reads again (a page that never answers is checked as it stands after the wait, and
-    // the wait names it).
+    // reads again (a page that never answers is checked as it stands after
+    // the wait, and the wait names it).
     void waitForPages(QWidget* page, const QString& name)
     {
         QElapsedTimer clock;
@@ -789,12 +789,13 @@ protected:
         QStringList reading;
         const bool done = waitUntil([&] {
             reading.clear();
-            for (CConfigPageBase* p : page->findChildren<CConfigPageBase*>())
-                if (p->isVisible() && (p->state() == CConfigPageBase::State::Reading || p->readPending()))
+            QList<CConfigPageBase*> pages = page->findChildren<CConfigPageBase*>();
+            if (auto* self = qobject_cast<CConfigPageBase*>(page))
+                pages << self; // the page itself, shown or not
+            for (CConfigPageBase* p : qAsConst(pages))
+                if ((p == page || p->isVisible()) &&
+                    (p->state() == CConfigPageBase::State::Reading || p->readPending()))
                     reading << QLatin1String(p->metaObject()->className());
-            auto* self = qobject_cast<CConfigPageBase*>(page);
-            if (self && (self->state() == CConfigPageBase::State::Reading || self->readPending()))
-                reading << QLatin1String(self->metaObject()->className());
             return reading.isEmpty();
         }, 15000);
         if (!done)
