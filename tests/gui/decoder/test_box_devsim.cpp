@@ -176,6 +176,9 @@ TEST_F(DecoderBoxTest, TenDigitalOutputs)
     auto channel = cameraChannel(0);
     ASSERT_TRUE(dropOnWidget(cell(box, 12), channel.get()));
     EXPECT_EQ(tip(), "Set channel failed, check channel is exist.");
+    // The cell names the source as the camera tree does, by the channel name
+    // the camera gives once it is read after its login.
+    ASSERT_TRUE(waitFor([&] { return models->channelTitle(cam, 0) == "Cam - CAM1"; }));
     ASSERT_TRUE(dropOnWidget(cell(box, 9), channel.get()));
     EXPECT_EQ(box.cellText(9), "Cam - CAM1");
 
