@@ -22,11 +22,14 @@ bool accountCanWrite(const QString& folder)
     return !path.isEmpty() && ::access(path.constData(), W_OK | X_OK) == 0;
 }
 
-// What the program makes directly in a data root: folders, whose whole
-// content is the program's, and files.
+// What the program makes directly in a data root: folders whose whole
+// content is the program's (the users' folders with users.db, the error
+// log, the updater's downloads), and its files there (the settings and
+// their kept copy, the connection log, the crash dump, the single-instance
+// lock, the restore program's outcome).
 const char* const kOwnFolders[] = {"data", "ErrorLog", "updates"};
-const char* const kOwnFiles[] = {"config.ini",      "config.ini.bak",     "ZarnConnectDeviceLog.txt",
-                                 "CrashDumpFile.dmp", "Ostrel.lock",       "RestoreData.result"};
+const char* const kOwnFiles[] = {"config.ini",        "config.ini.bak", "ZarnConnectDeviceLog.txt",
+                                 "CrashDumpFile.dmp", "Ostrel.lock",    "RestoreData.result"};
 
 constexpr mode_t kOthers = S_IRWXG | S_IRWXO;
 
@@ -180,7 +183,7 @@ int tightenDataRoot(const QString& root, bool rootToo)
     const QByteArray base = QFile::encodeName(cleaned);
     if (rootToo)
         tighten(AT_FDCWD, base.constData(), false, &changed);
-    const int fd = ::open(base.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(base.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return changed;
     for (const char* folder : kOwnFolders)
