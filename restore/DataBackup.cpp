@@ -41,10 +41,16 @@ void removeWithJournals(const QString& database)
         QFile::remove(journal);
 }
 
-// Puts the temporary file in the target's place in one rename.
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// Puts the temporary file in the target's place in one rename, readable by
+// its owner alone: a backup holds the stored passwords, and a copy takes its
+// source's rights (QFile::copy) or the process's mask (SQLite), which may
+// be wider.
 bool moveInPlace(const QString& temporary, const QString& target)
 {
-    if (std::rename(encoded(temporary).constData(), encoded(target).constData()) != 0) {
+    if (!QFile::setPermissions(temporary, kOwnerOnly) ||
+        std::rename(encoded(temporary).constData(), encoded(target).constData()) != 0) {
         QFile::remove(temporary);
         return false;
     }
@@ -143,7 +149,8 @@ Files listFiles(const QString& folder)
     const QFileInfo maps(dir.filePath(QLatin1String(kMapsFolder)));
     if (maps.isDir() && !maps.isSymLink()) {
         files.pictures =
-            regularFiles(QDir(maps.filePath()), {QStringLiteral("*.jpg"), QStringLiteral("*.png"), QStringLiteral("*.bmp")});
+            regularFiles(QDir(maps.filePath()), {QStringLiteral("*.jpg"), QStringLiteral("*.png"), QStringLiteral("*.bmp"),
+                                                 QStringLiteral("*.xpm")});
     }
     return files;
 }
@@ -261,17 +268,16 @@ namespace {
 
 // Writes the keys into a settings file under a temporary name beside target,
 // then puts it in place.
-bool writeSettings(const QList<QPair<QString, QVariant>>& values, const QString& target,
-                   QFileDevice::Permissions permissions)
+bool writeSettings(const QList<QPair<QString, QVariant>>& values, const QString& target)
 {
     const QString temporary = temporaryBeside(target);
     QFile::remove(temporary);
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
         return false;
     {
-        // Made with its rights before a value goes in.
+        // Made owner-only before a value goes in.
         QFile file(temporary);
-        if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(permissions)) {
+        if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(kOwnerOnly)) {
             QFile::remove(temporary);
             return false;
         }
@@ -303,17 +309,14 @@ QList<QPair<QString, QVariant>> settingsValues(const QString& file, bool backedU
 
 bool copyClientSettings(const QString& settingsFile, const QString& target)
 {
-    return writeSettings(settingsValues(settingsFile, true), target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return writeSettings(settingsValues(settingsFile, true), target);
 }
 
 bool mergeClientSettings(const QString& backupFile, const QString& current, const QString& target)
 {
     QList<QPair<QString, QVariant>> values = settingsValues(current, false);
     values += settingsValues(backupFile, true);
-    const QFileDevice::Permissions permissions = QFileInfo(current).isFile()
-                                                     ? QFile::permissions(current)
-                                                     : QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    return writeSettings(values, target, permissions);
+    return writeSettings(values, target);
 }
 
 bool isSameOrInside(const QString& path, const QString& folder)

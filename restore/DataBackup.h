@@ -1,8 +1,9 @@
 #pragma once
 // What a backup of a user's data folder holds, and copying it: the
 // databases ("*.db"), settings ("*.ini") and XML files ("*.xml") directly in
-// the folder and the pictures ("*.jpg", "*.png", "*.bmp") of its "maps"
-// folder; regular files only, never a symbolic link or a hidden file. Beside
+// the folder and the pictures ("*.jpg", "*.png", "*.bmp", "*.xpm": what the
+// map takes) of its "maps" folder; regular files only, never a symbolic link
+// or a hidden file. Beside
 // them, "client/config.ini": the client settings the person made, which the
 // program keeps in the data root's "config.ini" (the alarm settings, the
 // language, automatic snapshots, the wizard, the window), all but the
@@ -13,7 +14,14 @@
 // file) holds every committed row, and the copy is one file in rollback mode
 // that opens on its own. Every copy lands under a hidden temporary name
 // beside its target and takes the target's place in one rename: a failed
-// copy leaves the target as it was.
+// copy leaves the target as it was. Every copy is its owner's alone (0600):
+// the databases hold the stored passwords.
+//
+// Not in a backup: the local users of the data root ("data/users/users.db",
+// their names, passwords and rights), the remembered login and the stores'
+// keys, the subfolders of the data folder but "maps" (the default snapshot
+// and download folders), other files of the folder (".bak" copies, notes),
+// the recordings on the record disks, and the error and connection logs.
 
 #include <QString>
 #include <QStringList>
@@ -36,7 +44,7 @@ bool copyClientSettings(const QString& settingsFile, const QString& target);
 // Writes into target the settings file as it is to be after a recovery:
 // current (which may not exist) with every backed-up key as the backup
 // holds it, a backed-up key the backup does not hold removed, the other
-// keys kept. target keeps the access rights of current.
+// keys kept.
 bool mergeClientSettings(const QString& backupFile, const QString& current, const QString& target);
 
 // The names of the files a backup holds: data files directly in the folder

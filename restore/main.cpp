@@ -30,6 +30,8 @@ void say(const DataRestore::Result& result)
 
 int main(int argc, char** argv)
 {
+    // The copies it writes hold the account's data: its own alone.
+    AppPaths::keepNewFilesPrivate();
     QString program;
     {
         QCoreApplication app(argc, argv);

@@ -7,6 +7,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace AppPaths {
@@ -17,6 +20,55 @@ bool accountCanWrite(const QString& folder)
 {
     const QByteArray path = QFile::encodeName(folder);
     return !path.isEmpty() && ::access(path.constData(), W_OK | X_OK) == 0;
+}
+
+// What the program makes directly in a data root: folders whose whole
+// content is the program's (the users' folders with users.db, the error
+// log, the updater's downloads), and its files there (the settings and
+// their kept copy, the connection log, the crash dump, the single-instance
+// lock, the restore program's outcome).
+const char* const kOwnFolders[] = {"data", "ErrorLog", "updates"};
+const char* const kOwnFiles[] = {"config.ini",        "config.ini.bak", "ZarnConnectDeviceLog.txt",
+                                 "CrashDumpFile.dmp", "Ostrel.lock",    "RestoreData.result"};
+
+constexpr mode_t kOthers = S_IRWXG | S_IRWXO;
+
+// Takes the group and other bits from one entry (name in the folder `at`)
+// that the account owns; with below, walks a folder that was open to
+// others. Folders are opened relative to their parent without following a
+// link and changed through that handle, so a link put in a folder's place
+// leads nowhere. Counts what it changed.
+void tighten(int at, const char* name, bool below, int* changed)
+{
+    struct stat st;
+    if (::fstatat(at, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_uid != ::geteuid())
+        return;
+    if (S_ISREG(st.st_mode)) {
+        if ((st.st_mode & kOthers) != 0 && ::fchmodat(at, name, st.st_mode & 07777 & ~kOthers, 0) == 0)
+            ++*changed;
+        return;
+    }
+    if (!S_ISDIR(st.st_mode))
+        return; // links, and whatever else is no file or folder
+    const int fd = ::openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & kOthers) == 0) {
+        ::close(fd);
+        return;
+    }
+    if (::fchmod(fd, st.st_mode & 07777 & ~kOthers) == 0)
+        ++*changed;
+    DIR* dir = below ? ::fdopendir(fd) : nullptr;
+    if (!dir) {
+        ::close(fd);
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            tighten(::dirfd(dir), entry->d_name, true, changed);
+    }
+    ::closedir(dir);
 }
 
 } // namespace
@@ -108,5 +160,44 @@ QString userDataDir(const QString& name, int accountType)
 }
 
 QString errorLogDir() { return appRoot() + QLatin1String("/ErrorLog"); }
+
+QString accountDataFolder()
+{
+    return dataRootFor(QString(), QString(), false, qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath());
+}
+
+void keepNewFilesPrivate()
+{
+    // Set in two steps so that the mask is never looser than before, not
+    // even for a moment: first 077, then 077 with whatever the mask held.
+    const mode_t before = ::umask(kOthers);
+    ::umask(before | kOthers);
+}
+
+int tightenDataRoot(const QString& root, bool rootToo)
+{
+    int changed = 0;
+    const QString cleaned = QDir::cleanPath(root);
+    if (cleaned.isEmpty())
+        return 0;
+    const QByteArray base = QFile::encodeName(cleaned);
+    if (rootToo)
+        tighten(AT_FDCWD, base.constData(), false, &changed);
+    const int fd = ::open(base.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return changed;
+    for (const char* folder : kOwnFolders)
+        tighten(fd, folder, true, &changed);
+    for (const char* file : kOwnFiles)
+        tighten(fd, file, false, &changed);
+    ::close(fd);
+    return changed;
+}
+
+int tightenOwnDataRoot()
+{
+    const QString root = QDir::cleanPath(appRoot());
+    return tightenDataRoot(root, root == QDir::cleanPath(accountDataFolder()));
+}
 
 } // namespace AppPaths

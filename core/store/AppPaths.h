@@ -51,4 +51,39 @@ QString userDataDir(const QString& name, int accountType);
 // Folder of the error log files: <root>/ErrorLog.
 QString errorLogDir();
 
+// The account's own data folder for the program: $XDG_DATA_HOME/Ostrel, by
+// default $HOME/.local/share/Ostrel (the data root when neither OSTREL_HOME
+// nor a writable program folder is there).
+QString accountDataFolder();
+
+// What the system keeps for an account is that account's alone: every file
+// and folder the process makes from this call on is readable by its owner
+// only (the group and other bits join the process's file mode mask, so a
+// mask of 022 becomes 077: files 0600, folders 0700). This covers whatever
+// makes a file, SQLite, Qt's settings and save files, the lock, the logs,
+// the XML files, pictures, recordings and exports. The programs call it
+// first thing in main (Ostrel, RestoreData); the core library does not set
+// its host's mask itself, as that would change every file its host makes.
+// A file copied with its source's rights (QFile::copy), or one replaced
+// keeping the rights of the old one (QSaveFile), is made owner-only where it
+// is written.
+void keepNewFilesPrivate();
+
+// Makes owner-only what an earlier version left readable by other accounts
+// in a data root: the folders "data", "ErrorLog" and "updates" with
+// everything below them, and the program's files directly in the root
+// ("config.ini", the logs, the crash dump, the lock, the restore outcome).
+// Only the group and other bits are taken away, and only from what the
+// running account owns. The root folder itself only when rootToo: when it
+// is the account's own data folder, which the program made; never the
+// program folder or a folder OSTREL_HOME names, nor anything else in them.
+// Symbolic links are neither followed nor changed, and a folder that is
+// already closed to others is not walked (nothing below it can be reached).
+// Returns the number of files and folders changed.
+int tightenDataRoot(const QString& root, bool rootToo);
+
+// tightenDataRoot for appRoot(), the root folder itself included when it is
+// accountDataFolder().
+int tightenOwnDataRoot();
+
 } // namespace AppPaths

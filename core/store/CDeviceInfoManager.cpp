@@ -764,6 +764,9 @@ int CDeviceInfoManager::exportDevices(const QString& folder, QString* error)
             *error = f.errorString();
         return -1;
     }
+    // The stored passwords go with the devices: the file is its owner's
+    // alone, also where it replaces one that others could read.
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     for (const QString& l : lines) {
         f.write(l.toUtf8());
         f.write("\n", 1);

@@ -194,7 +194,9 @@ void CBackupWidget::onDevicesExportClicked()
     }
     QStringList failed;
     if (backupInto(target, &failed) <= 0) {
-        FancyMessageBox::showMessage(tr("Backup data succeed"));
+        // What the backup holds and what it leaves out, in a box the person
+        // reads at leisure: a recovery brings back nothing else.
+        CMessageBox::information(QApplication::activeWindow(), tr("Backup"), backupDoneText(target), tr("OK"));
         return;
     }
     // The folder's own problem (a full disk) when it has one, else the files
@@ -240,6 +242,21 @@ QString CBackupWidget::reasonText(const DataRestore::Result& result)
     return QString();
 }
 
+QString CBackupWidget::backupDoneText(const QString& folder)
+{
+    return tr("The backup in %1 holds this user's devices, settings, logs, views, tours and maps.\n"
+              "It does not hold the local users, the remembered login, or the recordings, snapshots and downloads.")
+        .arg(QDir::toNativeSeparators(folder));
+}
+
+QString CBackupWidget::recoveryQuestion(const QString& folder)
+{
+    return tr("Recovery puts back this user's devices, settings, logs, views, tours and maps from %1.\n"
+              "The local users, the remembered login and the recordings are not in a backup and stay as they are.\n"
+              "Restoring the data restarts the program. Restart it now?")
+        .arg(QDir::toNativeSeparators(folder));
+}
+
 void CBackupWidget::onDevicesImportClicked()
 {
     const QString source = recoveryPath->text();
@@ -263,10 +280,8 @@ void CBackupWidget::onDevicesImportClicked()
         FancyMessageBox::showMessage(tr("The restore program is missing!"));
         return;
     }
-    const int answer =
-        CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
-                              tr("Restoring the data restarts the program. Restart it now?"),
-                              tr("Yes"), tr("No"), QString(), 0, -1);
+    const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), recoveryQuestion(source),
+                                             tr("Yes"), tr("No"), QString(), 0, -1);
     if (answer != 0)
         return;
     // Arguments go as a list: no shell reads them.
@@ -287,8 +302,10 @@ void CBackupWidget::reportRecovery(QWidget* parent)
         // none back: the person hears that they stay as they were.
         FancyMessageBox::showMessage(
             result.clientSettings
-                ? tr("Data recovered from %1").arg(result.backup)
-                : tr("Data recovered from %1; the client settings stay as they were (the backup holds none)")
+                ? tr("Data recovered from %1; the local users and the remembered login stay as they were")
+                      .arg(result.backup)
+                : tr("Data recovered from %1; the client settings (the backup holds none), the local users and the "
+                     "remembered login stay as they were")
                       .arg(result.backup));
         return;
     }

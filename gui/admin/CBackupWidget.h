@@ -5,7 +5,9 @@
 //
 // A backup copies each file under a temporary name beside its target and
 // then puts it in place, so a failed copy keeps the old backup file; the
-// files not copied are named. The user folder itself (or a folder in it) and
+// files not copied are named. Every copy is its owner's alone. A backup
+// done says in a box what it holds and what it leaves out, and the
+// recovery's question says the same. The user folder itself (or a folder in it) and
 // a folder that takes no file are refused as a target; so is an AVI folder
 // that takes no file. A conversion tells where its AVI file is, or why it
 // failed.
@@ -37,9 +39,14 @@ public:
     static void setRestoreProgram(const QString& path);
     // What the person reads about a refused or failed recovery.
     static QString reasonText(const DataRestore::Result& result);
+    // What a backup holds and what it leaves out (the local users of the
+    // data root, the remembered login, the recordings): said when a backup
+    // into the folder is done, and asked before a recovery from it.
+    static QString backupDoneText(const QString& folder);
+    static QString recoveryQuestion(const QString& folder);
     // Tells the person how a recovery before this start went, when one did:
-    // a tip for the data recovered, a message box for a recovery refused or
-    // failed. The outcome is shown once.
+    // a tip for the data recovered (with what stayed as it was), a message
+    // box for a recovery refused or failed. The outcome is shown once.
     static void reportRecovery(QWidget* parent);
 
     QLineEdit* backupPath = nullptr;

@@ -186,6 +186,11 @@ int startUp(QApplication& app, std::unique_ptr<QLockFile>* lock)
     // only make async-signal-safe calls.
     installCrashHandler(crashHandlerSetupForApp());
 
+    // What an earlier version left readable by other accounts in the data
+    // root is made this account's alone, before anything is read or copied
+    // from it.
+    AppPaths::tightenOwnDataRoot();
+
     // The translations, sounds, plug-ins and the skin are the program's own
     // files, beside it; the data root only holds the users' data (and the
     // lock of the copy that runs on it).

@@ -91,7 +91,7 @@ void writeDump(int sig, const siginfo_t* info)
 {
     if (!g_dumpFile)
         return;
-    const int fd = ::open(g_dumpFile, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(g_dumpFile, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
         return;
     char line[128];

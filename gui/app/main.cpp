@@ -3,6 +3,7 @@
 // window and the event loop, and a restart when the run asks for one.
 #include "AppSession.h"
 #include "AppStartup.h"
+#include "store/AppPaths.h"
 
 #include <QApplication>
 #include <QLockFile>
@@ -11,6 +12,8 @@
 
 int main(int argc, char** argv)
 {
+    // Every file and folder the program makes is its account's alone.
+    AppPaths::keepNewFilesPrivate();
     // Video cells are the only native widgets.
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     int exitCode = 0;

@@ -161,9 +161,12 @@ TiXmlElement* CMapFile::addMap(const QString& parentId, const QString& sourcePat
     const QString target = folder + QLatin1Char('/') + fileName;
     if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
         return nullptr;
+    // The copy takes the rights of the person's picture: it is made the
+    // account's alone, as everything in its data folder.
     if (!QFile::copy(sourcePath, target))
         return nullptr;
-    if (!ownsPicture(target, m_pictureFolder)) {
+    if (!QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        !ownsPicture(target, m_pictureFolder)) {
         QFile::remove(target);
         return nullptr;
     }

@@ -122,6 +122,11 @@ int CMessageBox::warning(QWidget* parent, const QString& title, const QString& t
                escapeButtonNumber, centred);
 }
 
+int CMessageBox::information(QWidget* parent, const QString& title, const QString& text, const QString& buttonText)
+{
+    return run(QMessageBox::Information, parent, title, text, buttonText, QString(), QString(), -1, false);
+}
+
 int CMessageBox::run(int icon, QWidget* parent, const QString& title, const QString& text,
                      const QString& button0Text, const QString& button1Text,
                      const QString& button2Text, int escapeButtonNumber, bool centred)

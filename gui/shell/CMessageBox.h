@@ -39,6 +39,9 @@ public:
                        const QString& button0Text, const QString& button1Text = QString(),
                        const QString& button2Text = QString(), int defaultButtonNumber = 0,
                        int escapeButtonNumber = -1, bool centred = false);
+    // A box that tells something, with one button ("OK" when empty).
+    static int information(QWidget* parent, const QString& title, const QString& text,
+                           const QString& buttonText = QString());
 
     void setText(const QString& text);
     QString text() const;

@@ -727,10 +727,6 @@
             <translation>Папка копии не может быть папкой данных пользователя</translation>
         </message>
         <message>
-            <source>Backup data succeed</source>
-            <translation>Резервная копия создана</translation>
-        </message>
-        <message>
             <source>Prompt</source>
             <translation>Подтверждение</translation>
         </message>
@@ -779,10 +775,6 @@
             <translation>Не удалось записать %1</translation>
         </message>
         <message>
-            <source>Data recovered from %1</source>
-            <translation>Данные восстановлены из %1</translation>
-        </message>
-        <message>
             <source>Data recovery failed, nothing was changed: %1</source>
             <translation>Восстановление данных не удалось, ничего не изменено: %1</translation>
         </message>
@@ -797,14 +789,6 @@
         <message>
             <source>Backup data failed: %1 could not be written into %2</source>
             <translation>Не удалось создать резервную копию: в папку %2 не записаны: %1</translation>
-        </message>
-        <message>
-            <source>Restoring the data restarts the program. Restart it now?</source>
-            <translation>Для восстановления данных нужно перезапустить программу. Перезапустить сейчас?</translation>
-        </message>
-        <message>
-            <source>Data recovered from %1; the client settings stay as they were (the backup holds none)</source>
-            <translation>Данные восстановлены из %1; настройки клиента не изменены (в копии их нет)</translation>
         </message>
         <message>
             <source>Warning</source>
@@ -825,6 +809,28 @@
         <message>
             <source>Conversion of %1 failed!</source>
             <translation>Не удалось преобразовать %1!</translation>
+        </message>
+        <message>
+            <source>The backup in %1 holds this user's devices, settings, logs, views, tours and maps.
+It does not hold the local users, the remembered login, or the recordings, snapshots and downloads.</source>
+            <translation>Резервная копия в %1 содержит устройства, настройки, журналы, виды, туры и карты этого пользователя.
+В неё не входят локальные пользователи, сохранённый вход, а также записи, снимки и загрузки.</translation>
+        </message>
+        <message>
+            <source>Recovery puts back this user's devices, settings, logs, views, tours and maps from %1.
+The local users, the remembered login and the recordings are not in a backup and stay as they are.
+Restoring the data restarts the program. Restart it now?</source>
+            <translation>Восстановление вернёт устройства, настройки, журналы, виды, туры и карты этого пользователя из %1.
+Локальные пользователи, сохранённый вход и записи не входят в резервную копию и останутся как есть.
+Для восстановления данных нужно перезапустить программу. Перезапустить сейчас?</translation>
+        </message>
+        <message>
+            <source>Data recovered from %1; the local users and the remembered login stay as they were</source>
+            <translation>Данные восстановлены из %1; локальные пользователи и сохранённый вход не изменены</translation>
+        </message>
+        <message>
+            <source>Data recovered from %1; the client settings (the backup holds none), the local users and the remembered login stay as they were</source>
+            <translation>Данные восстановлены из %1; настройки клиента (в копии их нет), локальные пользователи и сохранённый вход не изменены</translation>
         </message>
     </context>
     <context>

@@ -727,10 +727,6 @@
             <translation>备份文件夹不能是用户数据文件夹</translation>
         </message>
         <message>
-            <source>Backup data succeed</source>
-            <translation>备份数据成功</translation>
-        </message>
-        <message>
             <source>Prompt</source>
             <translation>提示</translation>
         </message>
@@ -779,10 +775,6 @@
             <translation>无法写入 %1</translation>
         </message>
         <message>
-            <source>Data recovered from %1</source>
-            <translation>已从 %1 恢复数据</translation>
-        </message>
-        <message>
             <source>Data recovery failed, nothing was changed: %1</source>
             <translation>数据恢复失败，未做任何更改：%1</translation>
         </message>
@@ -797,14 +789,6 @@
         <message>
             <source>Backup data failed: %1 could not be written into %2</source>
             <translation>备份数据失败：无法将 %1 写入 %2</translation>
-        </message>
-        <message>
-            <source>Restoring the data restarts the program. Restart it now?</source>
-            <translation>恢复数据需要重启程序。是否立即重启？</translation>
-        </message>
-        <message>
-            <source>Data recovered from %1; the client settings stay as they were (the backup holds none)</source>
-            <translation>已从 %1 恢复数据；客户端设置保持不变（备份中没有客户端设置）</translation>
         </message>
         <message>
             <source>Warning</source>
@@ -825,6 +809,28 @@
         <message>
             <source>Conversion of %1 failed!</source>
             <translation>%1 转换失败！</translation>
+        </message>
+        <message>
+            <source>The backup in %1 holds this user's devices, settings, logs, views, tours and maps.
+It does not hold the local users, the remembered login, or the recordings, snapshots and downloads.</source>
+            <translation>%1 中的备份包含此用户的设备、设置、日志、视图、轮巡和地图。
+备份不包含本地用户和记住的登录信息，也不包含录像、图片和下载的文件。</translation>
+        </message>
+        <message>
+            <source>Recovery puts back this user's devices, settings, logs, views, tours and maps from %1.
+The local users, the remembered login and the recordings are not in a backup and stay as they are.
+Restoring the data restarts the program. Restart it now?</source>
+            <translation>恢复会从 %1 取回此用户的设备、设置、日志、视图、轮巡和地图。
+本地用户、记住的登录信息和录像不在备份中，将保持不变。
+恢复数据需要重启程序。是否立即重启？</translation>
+        </message>
+        <message>
+            <source>Data recovered from %1; the local users and the remembered login stay as they were</source>
+            <translation>已从 %1 恢复数据；本地用户和记住的登录信息保持不变</translation>
+        </message>
+        <message>
+            <source>Data recovered from %1; the client settings (the backup holds none), the local users and the remembered login stay as they were</source>
+            <translation>已从 %1 恢复数据；客户端设置（备份中没有客户端设置）、本地用户和记住的登录信息保持不变</translation>
         </message>
     </context>
     <context>

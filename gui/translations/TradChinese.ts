@@ -727,10 +727,6 @@
             <translation>備份資料夾不能是使用者資料資料夾</translation>
         </message>
         <message>
-            <source>Backup data succeed</source>
-            <translation>資料備份成功</translation>
-        </message>
-        <message>
             <source>Prompt</source>
             <translation>提示</translation>
         </message>
@@ -779,10 +775,6 @@
             <translation>無法寫入 %1</translation>
         </message>
         <message>
-            <source>Data recovered from %1</source>
-            <translation>已從 %1 恢復資料</translation>
-        </message>
-        <message>
             <source>Data recovery failed, nothing was changed: %1</source>
             <translation>資料恢復失敗，未做任何變更：%1</translation>
         </message>
@@ -797,14 +789,6 @@
         <message>
             <source>Backup data failed: %1 could not be written into %2</source>
             <translation>備份資料失敗：無法將 %1 寫入 %2</translation>
-        </message>
-        <message>
-            <source>Restoring the data restarts the program. Restart it now?</source>
-            <translation>還原資料需要重新啟動程式。是否立即重新啟動？</translation>
-        </message>
-        <message>
-            <source>Data recovered from %1; the client settings stay as they were (the backup holds none)</source>
-            <translation>已從 %1 恢復資料；用戶端設定維持不變（備份中沒有用戶端設定）</translation>
         </message>
         <message>
             <source>Warning</source>
@@ -825,6 +809,28 @@
         <message>
             <source>Conversion of %1 failed!</source>
             <translation>%1 轉換失敗！</translation>
+        </message>
+        <message>
+            <source>The backup in %1 holds this user's devices, settings, logs, views, tours and maps.
+It does not hold the local users, the remembered login, or the recordings, snapshots and downloads.</source>
+            <translation>%1 中的備份包含此使用者的裝置、設定、日誌、檢視、輪巡和地圖。
+備份不包含本機使用者和記住的登入資訊，也不包含錄影、快照和下載的檔案。</translation>
+        </message>
+        <message>
+            <source>Recovery puts back this user's devices, settings, logs, views, tours and maps from %1.
+The local users, the remembered login and the recordings are not in a backup and stay as they are.
+Restoring the data restarts the program. Restart it now?</source>
+            <translation>還原會從 %1 取回此使用者的裝置、設定、日誌、檢視、輪巡和地圖。
+本機使用者、記住的登入資訊和錄影不在備份中，將維持不變。
+還原資料需要重新啟動程式。是否立即重新啟動？</translation>
+        </message>
+        <message>
+            <source>Data recovered from %1; the local users and the remembered login stay as they were</source>
+            <translation>已從 %1 恢復資料；本機使用者和記住的登入資訊維持不變</translation>
+        </message>
+        <message>
+            <source>Data recovered from %1; the client settings (the backup holds none), the local users and the remembered login stay as they were</source>
+            <translation>已從 %1 恢復資料；用戶端設定（備份中沒有用戶端設定）、本機使用者和記住的登入資訊維持不變</translation>
         </message>
     </context>
     <context>

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 void writeFile(const QString& path, const QByteArray& data)
@@ -42,6 +44,12 @@ void execute(const QString& database, const QString& sql)
     QDir().mkpath(QFileInfo(database).absolutePath());
     const std::string answer = sqlite3cli::query(database, sql, false);
     ASSERT_EQ(answer.rfind(sqlite3cli::kFailed, 0), std::string::npos) << answer;
+}
+
+mode_t mode(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 0777 : 0;
 }
 
 std::string rows(const QString& database, const QString& sql)
@@ -241,7 +249,40 @@ TEST_F(RestoreTest, RestoreWritesTheBackupBackAndKeepsWhatItReplaced)
     EXPECT_EQ(clientSettings(root + "/config.ini.bak").toStdString(),
               "AlarmGlobal/MotionDetect=false AlarmGlobal/SoundMD=true Login/password=0011AABB Login/username=admin "
               "Security/PasswordKey1=0123456789ABCDEF");
-    EXPECT_EQ(QFile::permissions(root + "/config.ini"), QFile::permissions(root + "/config.ini.bak"));
+    EXPECT_EQ(mode(root + "/config.ini"), 0600u);
+}
+
+// A backup holds the stored passwords: every copy, into the backup and back
+// into the data folder, is its owner's alone, whatever the rights of what
+// it copies or replaces and whatever the process's mask.
+TEST_F(RestoreTest, EveryCopyIsItsOwnersAlone)
+{
+    const mode_t mask = ::umask(022);
+    writeFile(backup + "/maps/plan.xpm", "xpm");
+    writeFile(backup + "/tour.xml", "<tour/>");
+    for (const QString& file : {backup + "/devices.db", backup + "/config.ini", backup + "/maps/floor.png",
+                                backup + "/maps/plan.xpm", root + "/config.ini", user + "/devices.db"})
+        ::chmod(QFile::encodeName(file).constData(), 0644);
+    // Into a backup folder, over copies that others could read.
+    const QString out = home.file("out");
+    writeFile(out + "/config.ini", "older");
+    ::chmod(QFile::encodeName(out + "/config.ini").constData(), 0644);
+    for (const QString& name : {QStringLiteral("devices.db"), QStringLiteral("config.ini")})
+        EXPECT_TRUE(DataBackup::copyDataFile(backup + "/" + name, out + "/" + name)) << name.toStdString();
+    EXPECT_TRUE(DataBackup::copyClientSettings(root + "/config.ini", out + "/client/config.ini"));
+    for (const char* name : {"devices.db", "config.ini", "client/config.ini"})
+        EXPECT_EQ(mode(out + "/" + name), 0600u) << name;
+
+    // Back into the data folder: every file the backup holds, the map's XPM
+    // picture among them.
+    EXPECT_EQ(DataBackup::listFiles(backup).pictures.join(' ').toStdString(), "floor.png plan.xpm");
+    const DataRestore::Result r = DataRestore::restore(backup, user, root);
+    ::umask(mask);
+    ASSERT_EQ(r.outcome, DataRestore::Outcome::Restored) << DataRestore::describe(r).toStdString();
+    for (const QString& file : {user + "/devices.db", user + "/config.ini", user + "/tour.xml",
+                                user + "/maps/floor.png", user + "/maps/plan.xpm", root + "/config.ini"})
+        EXPECT_EQ(mode(file), 0600u) << file.toStdString();
+    EXPECT_EQ(readFile(user + "/maps/plan.xpm"), "xpm");
 }
 
 // What a backup takes of the client settings: all but the remembered login

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 class DevicesBackupTest : public ::testing::Test {
 protected:
@@ -136,6 +138,32 @@ TEST_F(DevicesBackupTest, TamperedFilesAreRefusedAndChangeNothing)
     writeBackup(good);
     EXPECT_EQ(m->importDevices(home.path() + "/out"), 0);
     EXPECT_EQ(rows(m).size(), 2);
+}
+
+// The file holds the stored passwords: its owner alone may read it, also
+// where it replaces an older export that every account could read.
+TEST_F(DevicesBackupTest, TheExportIsItsOwnersAlone)
+{
+    CDeviceInfoManager* m = openAccount("a");
+    Tamber_DeviceInfo d = defaultDeviceInfo();
+    setField(d.Name, "cam");
+    setField(d.Password, "secret");
+    ASSERT_EQ(m->insertDevice(&d), 1);
+    const QString file = home.path() + "/out/devices.backup";
+    for (const bool olderFile : {false, true}) {
+        SCOPED_TRACE(olderFile ? "over an older export" : "a new file");
+        QFile::remove(file);
+        if (olderFile) {
+            writeBackup("older");
+            ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                        QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        }
+        ASSERT_EQ(m->exportDevices(home.path() + "/out"), 0);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        EXPECT_TRUE(readBackup().startsWith("insert into Devices("));
+    }
 }
 
 TEST_F(DevicesBackupTest, MissingFileAndEmptyTable)

@@ -1,11 +1,12 @@
 // The data backup page: what a backup copies (the client log, which the
 // logged-in session writes, with its rows as sqlite3 reads them; the client
-// settings without the remembered login), a target file that cannot be
+// settings without the remembered login; every copy its owner's alone) and
+// the box that says what it holds and leaves out, a target file that cannot be
 // replaced (named), the user folder and a folder that takes no file refused
 // as target, a recovery refused before the client ends (no backup, a damaged
-// one, no restore program), the restore program started, the outcome told at
-// the next start, the conversion's checks, and where the folder dialogs
-// open.
+// one, no restore program), the restore program started after a question
+// that says what comes back and what stays, the outcome told at the next
+// start, the conversion's checks, and where the folder dialogs open.
 
 #include "BridgeFixture.h"
 #include "ChooserAnswers.h"
@@ -29,6 +30,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -219,9 +221,31 @@ TEST_F(BackupPageTest, BackupCopiesTheUsersFiles)
     CLocalSettings::setPreRecordTime(7);
     CLocalSettings::setLoginInfo(QStringLiteral("admin"), QStringLiteral("00112233AABBCCDD"), 0);
     writeFile(target + QStringLiteral("/config.ini"), "old");
+    // The user's files and an older backup file as every account may read
+    // them.
+    for (const QString& file : {userFolder + QStringLiteral("/config.ini"), userFolder + QStringLiteral("/maps/floor.png"),
+                                target + QStringLiteral("/config.ini")})
+        ::chmod(QFile::encodeName(file).constData(), 0644);
     page->backupPath->setText(target);
-    button(page.get(), QStringLiteral("Backup"))->click();
-    EXPECT_EQ(tip(), QStringLiteral("Backup data succeed"));
+    {
+        // A box tells what the backup holds and what it leaves out.
+        BoxAnswerer ok(0);
+        button(page.get(), QStringLiteral("Backup"))->click();
+        EXPECT_EQ(ok.texts, QStringList(QStringLiteral(
+                                "The backup in %1 holds this user's devices, settings, logs, views, tours and maps.\n"
+                                "It does not hold the local users, the remembered login, or the recordings, "
+                                "snapshots and downloads.")
+                                            .arg(target)));
+    }
+    EXPECT_EQ(tip(), QString());
+    // Every copy is the account's alone: the databases hold the stored
+    // passwords.
+    for (const char* name : {"config.ini", "preview.xml", "logs.db", "maps/floor.png", "client/config.ini"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(target + QLatin1Char('/') + QLatin1String(name)).constData(), &st), 0)
+            << name;
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << name;
+    }
     EXPECT_EQ(readFile(target + QStringLiteral("/config.ini")), readFile(userFolder + QStringLiteral("/config.ini")));
     EXPECT_EQ(readFile(target + QStringLiteral("/preview.xml")), QByteArray("<preview/>"));
     // The client log, open in write-ahead mode by this session, comes with
@@ -354,7 +378,11 @@ TEST_F(BackupPageTest, RecoveryStartsTheRestoreProgramWithBothFoldersAndEndsWith
     QTimer::singleShot(0, [&] { button(page.get(), QStringLiteral("Recovery"))->click(); });
     QTimer::singleShot(20000, [] { QCoreApplication::exit(-5); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
-    EXPECT_EQ(question, QStringLiteral("Restoring the data restarts the program. Restart it now?"));
+    EXPECT_EQ(question, QStringLiteral("Recovery puts back this user's devices, settings, logs, views, tours and maps "
+                                       "from %1.\nThe local users, the remembered login and the recordings are not in "
+                                       "a backup and stay as they are.\nRestoring the data restarts the program. "
+                                       "Restart it now?")
+                            .arg(spaced));
     ASSERT_TRUE(waitFor([&] { return QFile::exists(out); }, 10000));
     EXPECT_EQ(QString::fromUtf8(readFile(out)), spaced + QLatin1Char('\n') + userFolder + QLatin1Char('\n'));
 }
@@ -370,13 +398,15 @@ TEST_F(BackupPageTest, TheNextStartTellsHowTheRecoveryWent)
     restored.clientSettings = true;
     ASSERT_TRUE(DataRestore::writeResult(home.path(), restored));
     CBackupWidget::reportRecovery(page.get());
-    EXPECT_EQ(tip(), QStringLiteral("Data recovered from %1").arg(target));
+    EXPECT_EQ(tip(), QStringLiteral("Data recovered from %1; the local users and the remembered login stay as they "
+                                    "were")
+                         .arg(target));
     // A backup without the client settings: they stay, and the tip says so.
     restored.clientSettings = false;
     ASSERT_TRUE(DataRestore::writeResult(home.path(), restored));
     CBackupWidget::reportRecovery(page.get());
-    EXPECT_EQ(tip(), QStringLiteral("Data recovered from %1; the client settings stay as they were (the backup "
-                                    "holds none)")
+    EXPECT_EQ(tip(), QStringLiteral("Data recovered from %1; the client settings (the backup holds none), the local "
+                                    "users and the remembered login stay as they were")
                          .arg(target));
 
     DataRestore::Result refused;

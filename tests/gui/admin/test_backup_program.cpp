@@ -69,9 +69,8 @@ TEST(BackupProgram, BackUpDeleteADeviceAndRecoverIt)
     ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(2, 2), window)) << "no backup page";
     program.screenshot(QStringLiteral("backup_page.png"));
     ASSERT_TRUE(program.chooseInFileDialog(origin + kBackupBrowse, saved)) << "no folder chosen";
-    EXPECT_TRUE(program.actUntilTip([&] { program.click(origin + kBackupButton); }, QStringLiteral("Backup data succeed")))
-        << program.tipTexts().join('|').toStdString();
-    program.screenshot(QStringLiteral("backup_done.png"));
+    EXPECT_TRUE(backUp(program, origin, QStringLiteral("backup_done.png")))
+        << "no box telling what the backup holds; tips: " << program.tipTexts().join('|').toStdString();
     const std::string logins = query(saved + "/logs.db", "select count(*) from operateLogInfo where SubLogType = 1");
     EXPECT_GT(std::atoll(logins.c_str()), 0) << "the login of the session: " << logins;
     EXPECT_EQ(query(saved + "/logs.db", "PRAGMA journal_mode"), "delete");
@@ -105,7 +104,8 @@ TEST(BackupProgram, BackUpDeleteADeviceAndRecoverIt)
     const auto again = recover(program, origin, saved, home.path(), &adopter.pid, &failure,
                                QStringLiteral("backup_recovery_question.png"));
     ASSERT_NE(again.window, WId(0)) << failure.toStdString();
-    EXPECT_TRUE(program.waitForTip(QStringLiteral("Data recovered from %1").arg(saved)))
+    EXPECT_TRUE(program.waitForTip(
+        QStringLiteral("Data recovered from %1; the local users and the remembered login stay as they were").arg(saved)))
         << program.tipTexts().join('|').toStdString();
     program.screenshot(QStringLiteral("backup_recovered.png"));
 

@@ -4,14 +4,18 @@
 // folder and the reason; a picture folder that stops being writable is named
 // when the automatic snapshots fail; a backup folder it cannot write is
 // refused the same way; and a backup taken before an alarm setting was
-// changed brings the setting back with the recovery. The screens are kept as
-// "folders_*.png".
+// changed brings the setting back with the recovery. The account's data are
+// its own all the while: what an earlier version left open to others is
+// closed at the start, the backup's copies and the data recovered are the
+// account's alone, and a second account opens none of them. The screens are
+// kept as "folders_*.png".
 //
 // "locked" is a folder of root's beside the account's home: the account can
 // look into it but make nothing there.
 
 #include "DevSimProcess.h"
 #include "PollUntil.h"
+#include "PrivateFiles.h"
 #include "ProgramUnderXvfb.h"
 #include "RecoveryRun.h"
 #include "UnprivilegedUser.h"
@@ -188,6 +192,35 @@ TEST_F(FoldersProgram, ABackupBringsBackAnAlarmSettingChangedSince)
     clientSettings().setValue("AlarmGlobal/MotionDetect", true);
     const QString saved = user.homeFile(QStringLiteral("saved"));
     ASSERT_TRUE(QDir().mkpath(saved));
+    // The data as an earlier version left them, open to every account, in
+    // a home that others may enter; the backup folder open as well.
+    for (const QString& path : privatefiles::below(root) + privatefiles::below(saved))
+        ::chmod(QFile::encodeName(path).constData(), QFileInfo(path).isDir() ? 0755 : 0644);
+    ::chmod(QFile::encodeName(user.home()).constData(), 0755);
+    const QStringList leftOpen = privatefiles::openToOthers(root);
+    ASSERT_TRUE(leftOpen.contains(root + "/data/users/admin/devices.db 0644")) << leftOpen.join(' ').toStdString();
+    UnprivilegedUser other;
+    ASSERT_TRUE(other.isReady()) << other.why().toStdString();
+    // The program's entries in the data root (the root is the account's
+    // choice, OSTREL_HOME, and stays as it is): none is open to others, and
+    // the second account opens none of them.
+    const auto openInDataRoot = [&] {
+        QStringList open = privatefiles::openToOthers(root);
+        open.removeAll(QStringLiteral("%1 0755").arg(root));
+        return open.join('\n').toStdString();
+    };
+    const auto openedByOther = [&](const QString& folder) {
+        if (!other.isFresh())
+            return std::string();
+        QStringList paths = privatefiles::below(folder);
+        if (folder == root)
+            paths.removeAll(root);
+        return privatefiles::openedBy(other, paths).join('\n').toStdString();
+    };
+    if (other.isFresh()) {
+        ASSERT_EQ(openedByOther(root), privatefiles::below(root).mid(1).join('\n').toStdString())
+            << "an earlier version's files are open to the second account";
+    }
 
     Program program(root);
     program.runAs(user);
@@ -210,11 +243,25 @@ TEST_F(FoldersProgram, ABackupBringsBackAnAlarmSettingChangedSince)
         << program.tipTexts().join('|').toStdString();
     EXPECT_EQ(QDir(locked).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 
-    // A folder of the account's: the backup holds the alarm setting.
+    // The start closed what the earlier version left open.
+    EXPECT_EQ(openInDataRoot(), "");
+    EXPECT_EQ(openedByOther(root), "");
+
+    // A folder of the account's: the backup holds the alarm setting, and it
+    // is the account's alone.
     ASSERT_TRUE(program.chooseInFileDialog(origin + backuppage::kBackupBrowse, saved)) << "no folder chosen";
-    EXPECT_TRUE(program.actUntilTip([&] { program.click(origin + backuppage::kBackupButton); }, QStringLiteral("Backup data succeed")))
-        << program.tipTexts().join('|').toStdString();
+    EXPECT_TRUE(backuppage::backUp(program, origin, QStringLiteral("folders_backup_done.png")))
+        << "no box telling what the backup holds; tips: " << program.tipTexts().join('|').toStdString();
     EXPECT_TRUE(QSettings(saved + "/client/config.ini", QSettings::IniFormat).value("AlarmGlobal/MotionDetect").toBool());
+    QStringList openBackup = privatefiles::openToOthers(saved);
+    openBackup.removeAll(QStringLiteral("%1 0755").arg(saved)); // the person's folder
+    EXPECT_EQ(openBackup.join('\n').toStdString(), "");
+    const QStringList backedUp = privatefiles::below(saved);
+    EXPECT_TRUE(backedUp.contains(saved + "/devices.db")) << backedUp.join(' ').toStdString();
+    if (other.isFresh()) {
+        EXPECT_EQ(privatefiles::openedBy(other, backedUp.mid(1)).join('\n').toStdString(), "");
+        EXPECT_EQ(privatefiles::openedBy(other, {saved}), QStringList{saved}) << "the folder itself stays open";
+    }
 
     // Motion detection switched off on "Alarm Config" after the backup.
     ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeTab(), window)) << "no home page";
@@ -237,8 +284,12 @@ TEST_F(FoldersProgram, ABackupBringsBackAnAlarmSettingChangedSince)
     QString failure;
     const auto again = backuppage::recover(program, origin, saved, root, &adopter.pid, &failure);
     ASSERT_NE(again.window, WId(0)) << failure.toStdString();
-    EXPECT_TRUE(program.waitForTip(QStringLiteral("Data recovered from %1").arg(saved)))
+    EXPECT_TRUE(program.waitForTip(
+        QStringLiteral("Data recovered from %1; the local users and the remembered login stay as they were").arg(saved)))
         << program.tipTexts().join('|').toStdString();
+    // What the restore program put back is the account's alone too.
+    EXPECT_EQ(openInDataRoot(), "");
+    EXPECT_EQ(openedByOther(root), "");
 
     // Motion detection is on again, in the file and on the page.
     EXPECT_TRUE(clientSettings().value("AlarmGlobal/MotionDetect").toBool());

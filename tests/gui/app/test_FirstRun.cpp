@@ -8,6 +8,7 @@
 #include "GuiResources.h"
 #include "MediaProbe.h"
 #include "PollUntil.h"
+#include "PrivateFiles.h"
 #include "ProgramUnderXvfb.h"
 #include "TempHome.h"
 #include "UnprivilegedUser.h"
@@ -21,6 +22,8 @@
 
 #include <map>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace {
 // Starts the program and logs in as the first start offers it ("admin" and
@@ -180,7 +183,9 @@ TEST(FirstRun, AnEditedPasswordBringsTheDeviceOnlineAndItsChannelPlays)
 // installed for everybody, or a tree another account built). It logs in,
 // lets the wizard add the example devices, plays a channel, chooses its own
 // record folder on Record Settings and records the window there; its data
-// lie in its own data folder, its recording in its own videos folder. The
+// lie in its own data folder, its recording in its own videos folder, and
+// both are its own: with a home open to others, as many homes are, a second
+// account opens none of their files and folders. The
 // automatic address change stays on the whole session (the wizard's "Yes"
 // ticks it): at the end every device is still where it stood and Gate and
 // Yard were logged in once, through live view and recording.
@@ -200,6 +205,11 @@ TEST(FirstRunInstalled, AnOrdinaryAccountLogsInAddsPlaysAndRecords)
         {"Yard", addressNow(sim, "Yard")}, {"Depot", addressNow(sim, "Depot")}};
 
     const QString dataRoot = user.dataFolder();
+    // A home that other accounts may enter, with a ~/.local/share of the
+    // desktop's: the program's own rights alone keep its files private.
+    ASSERT_TRUE(QDir().mkpath(user.homeFile(".local/share")));
+    for (const char* folder : {"", ".local", ".local/share"})
+        ASSERT_EQ(::chmod(QFile::encodeName(user.homeFile(folder)).constData(), 0755), 0) << folder;
     ProgramUnderXvfb program(dataRoot);
     ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
     program.runAs(user);
@@ -288,6 +298,20 @@ TEST(FirstRunInstalled, AnOrdinaryAccountLogsInAddsPlaysAndRecords)
     ASSERT_FALSE(files.isEmpty());
     EXPECT_EQ(files.first().ownerId(), user.uid());
     EXPECT_TRUE(isWholeAviRecording(files.first().filePath()));
+
+    // Its data and its recordings are its own: no file or folder gives
+    // others a right, and a second account opens none of them.
+    const QStringList kept = privatefiles::below(dataRoot) + privatefiles::below(videos + "/Records");
+    EXPECT_TRUE(kept.contains(userFolder + "/devices.db") && kept.contains(dataRoot + "/data/users/users.db"));
+    EXPECT_EQ(privatefiles::openToOthers(dataRoot).join('\n').toStdString(), "");
+    EXPECT_EQ(privatefiles::openToOthers(videos + "/Records").join('\n').toStdString(), "");
+    UnprivilegedUser other;
+    ASSERT_TRUE(other.isReady()) << other.why().toStdString();
+    if (other.isFresh()) {
+        ASSERT_NE(other.uid(), user.uid());
+        EXPECT_TRUE(other.canRead(user.homeFile(".local/share"))) << "the home is open to others";
+        EXPECT_EQ(privatefiles::openedBy(other, kept).join('\n').toStdString(), "");
+    }
 
     // The whole session with "modify ip automatically" ticked moved nothing.
     for (const auto& [name, address] : addresses)

@@ -10,6 +10,8 @@
 
 #include <tinyxml.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 QStringList filesIn(const QString& folder)
@@ -35,11 +37,17 @@ TEST_F(EMapTest, AddMapCopiesThePictureAndStoresTheMap)
 {
     openPage();
     const QString source = picture("plan.old.png");
+    // A picture every account may read: its copy is the account's alone.
+    ASSERT_TRUE(QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ReadGroup | QFileDevice::ReadOther));
     page->onMapAdded(source, QStringLiteral("Lobby"));
 
     const QString folder = QDir(userFolder() + "/maps").canonicalPath();
     EXPECT_TRUE(QFileInfo(folder + "/Lobby.png").isFile());
     EXPECT_TRUE(QFileInfo(source).isFile());
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(folder + "/Lobby.png").constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
     const QString xml = mapXml();
     EXPECT_TRUE(xml.contains(QStringLiteral("<Map id=\"1\" pos=\"0:0\" name=\"Lobby\" image=\"%1/Lobby.png\" />")
                                  .arg(folder)))

@@ -78,6 +78,27 @@ const QPoint kBackupButton(692, 166);
 const QPoint kRecoveryBrowse(610, 222);
 const QPoint kRecoveryButton(697, 222);
 
+// On the backup page of the main window at origin, the backup folder chosen:
+// "Backup", until the box that tells what the backup holds comes (a click
+// can be lost); the box is kept as the screenshot `shot` and closed with
+// Return. False when no box named "Backup" came.
+inline bool backUp(ProgramUnderXvfb& program, const QPoint& origin, const QString& shot)
+{
+    for (int i = 0; i < 4; ++i) {
+        const QList<ProgramUnderXvfb::Geometry> before = program.windows();
+        program.click(origin + kBackupButton);
+        const ProgramUnderXvfb::Geometry box = program.waitForNewWindow(before, 15000);
+        if (!box.window)
+            continue;
+        program.screenshot(shot);
+        const QByteArray name =
+            program.onDisplay("xdotool", {"getwindowname", QString::number(box.window)}).trimmed();
+        program.key(box.window, QStringLiteral("Return"));
+        return name == "Backup";
+    }
+    return false;
+}
+
 // On the backup page of the main window at origin: the folder chosen for
 // the recovery, "Recovery", "Yes" (Return) to the question; then the wait
 // for the program to end and for another to take the data root, which the

@@ -710,7 +710,7 @@ protected:
             {"CGlobalLogic", "Reboot device success"},
             {"COstrelMainWidget", "No Power!"},
             {"CDiskConfig", "Save success"},
-            {"CBackupWidget", "Backup data succeed"},
+            {"CBackupWidget", "The backup folder can not be the user data folder"},
             {"CUserManagerModifyPassword", "The New Password is not the same with the Confirm Password !"},
         };
         FancyMessageBox* notice = FancyMessageBox::instance();
