@@ -121,6 +121,15 @@ bool CPlaybackHandle::playLocalFile(PlaybackFileTask task, bool start)
     CPlayWindowInfo* rec = windowOf(task.window);
     if (!rec)
         return false;
+    if (start && task.deviceId <= 0 && task.files.size() == 1) {
+        // A file opened by its path: when it is a recording of the index, it
+        // plays as its device's channel (the window and its events name them).
+        int32_t device = 0, channel = 0;
+        if (CStorageManager::getInstance()->recorderOf(task.files[0].path, &device, &channel)) {
+            task.deviceId = device;
+            task.channel = channel;
+        }
+    }
     if (start) {
         // A device playback in the window is stopped by the worker, which
         // closes the window's channel: the local file opens after its answer.

@@ -221,6 +221,22 @@ bool CStorageManager::isIndexed(const QByteArray& path)
            && q.next();
 }
 
+bool CStorageManager::recorderOf(const QByteArray& path, int32_t* devId, int32_t* channel)
+{
+    const QString given = QString::fromUtf8(path);
+    const QString canonical = QFileInfo(given).canonicalFilePath();
+    QMutexLocker l(&m_mutex);
+    QSqlQuery q;
+    if (!m_db.exec(QStringLiteral("SELECT DevID,Channel FROM ManualRecord WHERE FilePath=? OR FilePath=? ORDER BY ID "
+                                  "DESC LIMIT 1"),
+                   {given, canonical.isEmpty() ? given : canonical}, &q)
+        || !q.next())
+        return false;
+    *devId = static_cast<int32_t>(q.value(0).toLongLong());
+    *channel = q.value(1).toInt();
+    return true;
+}
+
 CStorageManager::Closed CStorageManager::enterClosedRecording(LocalRecordInfo rec)
 {
     const QString path = QString::fromUtf8(rec.FilePath);

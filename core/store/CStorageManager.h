@@ -94,6 +94,10 @@ public:
     // kind 0 any. Rows whose file is gone are left out unless of kind 2.
     int queryRecords(int devId, int channel, int64_t from, int64_t to, QList<LocalRecordInfo>& list, int kind = 0);
     int queryRecordsByWindow(int window, int64_t from, int64_t to, QList<LocalRecordInfo>& list);
+    // The device and channel that recorded the indexed file at `path` (the
+    // path as the index keeps it, or the file's canonical path); false when
+    // the index does not hold it.
+    bool recorderOf(const QByteArray& path, int32_t* devId, int32_t* channel);
     // Every device channel with rows in the index, by device id and channel.
     QList<RecordedChannel> recordedChannels();
     // The recording of a channel that starts at `start`; false when none.

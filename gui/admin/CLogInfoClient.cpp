@@ -2,6 +2,7 @@
 
 #include "app/CGlobalLogic.h"
 #include "app/CSqlLogManager.h"
+#include "app/ClientLogRemarks.h"
 #include "app/FixedText.h"
 #include "LogPageParts.h"
 #include "shell/FancyMessageBox.h"
@@ -66,7 +67,16 @@ const char* const kRemarks[] = {
     QT_TRANSLATE_NOOP("CLogInfoClient", "Manual"),
     QT_TRANSLATE_NOOP("CLogInfoClient", "Regular"),
 };
-const char* const kViewNamePrefix = "View Name : ";
+// Remarks with a value: the stored text is the form with its value in place
+// of %1.
+const char* const kRemarkForms[] = {
+    QT_TRANSLATE_NOOP("CLogInfoClient", "View Name : %1"),
+    ClientLogRemarks::kDownloadFolderFailed,
+    ClientLogRemarks::kDownloadNotSupported,
+    ClientLogRemarks::kDownloadChannelBusy,
+    ClientLogRemarks::kDownloadStalled,
+    ClientLogRemarks::kDownloadFailed,
+};
 
 } // namespace
 
@@ -129,9 +139,15 @@ QString CLogInfoClient::remarkText(const QString& stored)
         if (stored == QLatin1String(remark))
             return QCoreApplication::translate("CLogInfoClient", remark);
     }
-    if (stored.startsWith(QLatin1String(kViewNamePrefix)))
-        return QCoreApplication::translate("CLogInfoClient", "View Name : %1")
-            .arg(stored.mid(int(std::strlen(kViewNamePrefix))));
+    for (const char* form : kRemarkForms) {
+        const QString english = QLatin1String(form);
+        const int at = english.indexOf(QLatin1String("%1"));
+        const QString before = english.left(at);
+        const QString after = english.mid(at + 2);
+        if (stored.size() >= before.size() + after.size() && stored.startsWith(before) && stored.endsWith(after))
+            return QCoreApplication::translate("CLogInfoClient", form)
+                .arg(stored.mid(before.size(), stored.size() - before.size() - after.size()));
+    }
     return stored;
 }
 

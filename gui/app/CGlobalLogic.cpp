@@ -5,6 +5,7 @@
 #include "CGlobalData.h"
 #include "CLocalSettings.h"
 #include "CSqlLogManager.h"
+#include "ClientLogRemarks.h"
 #include "DataRoot.h"
 #include "FixedText.h"
 #include "FunctionId.h"
@@ -19,6 +20,7 @@
 
 #include <SoundFile.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -50,6 +52,12 @@ QByteArray blockOf(intptr_t p, int size)
 long packWindow(intptr_t device, intptr_t channel)
 {
     return static_cast<long>((device & 0xFFFFFF) | (channel << 24));
+}
+
+// A download by file, as its start and its events name it.
+QString downloadKey(long device, int channel, const QString& file)
+{
+    return QStringLiteral("%1/%2/%3").arg(device).arg(channel).arg(file);
 }
 
 int64_t timeOf(const QDateTime& t)
@@ -234,15 +242,9 @@ void CGlobalLogic::playbackPosCallback(int window, int position, int64_t current
     auto* self = reinterpret_cast<CGlobalLogic*>(user);
     if (!self)
         return;
+    // The end of a playback (position -1) is logged by its stop event, which
+    // names the window's device and channel.
     self->notifyPlaybackTimePos(window, position, static_cast<long>(currentTime));
-    if (position != -1)
-        return;
-    // The end of a playback is logged once: the pending stop returns to 0.
-    const int pending = self->m_pendingStopLog.exchange(0);
-    if (pending == 2)
-        self->writePlaybackLog(self->m_playbackLogDevice.load(), self->m_playbackLogChannel.load(), 1, 0);
-    else if (pending == 1)
-        self->writePlaybackLog(self->m_playbackLogDevice.load(), self->m_playbackLogChannel.load(), 1, 1);
 }
 
 void CGlobalLogic::dispatch(int category, int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4, intptr_t p5,
@@ -426,14 +428,6 @@ void CGlobalLogic::dispatchDevice(int code, intptr_t p1, intptr_t p2, intptr_t p
     }
 }
 
-void CGlobalLogic::updatePendingStopLog(intptr_t p6)
-{
-    int expected = 0;
-    m_pendingStopLog.compare_exchange_strong(expected, 1);
-    if (p6 == 0)
-        m_pendingStopLog.store(2);
-}
-
 void CGlobalLogic::dispatchWindow(int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4, intptr_t p5,
                                   intptr_t p6)
 {
@@ -502,6 +496,7 @@ void CGlobalLogic::dispatchWindow(int code, intptr_t p1, intptr_t p2, intptr_t p
         emit closePlayBackRsp(window);
         break;
     case TAMBER_WND_DOWNLOAD_FILE_PROGRESS:
+        writeDownloadLog(p1, static_cast<int>(p2), textOf(p4), false, 0, 0, static_cast<long>(p6));
         notifyDownloadFilesPos(p1, static_cast<int>(p2), window, asText(p4), asText(p5), static_cast<long>(p6));
         break;
     case TAMBER_WND_DOWNLOAD_TIME_PROGRESS:
@@ -512,6 +507,7 @@ void CGlobalLogic::dispatchWindow(int code, intptr_t p1, intptr_t p2, intptr_t p
         QString fileName;
         if (p4)
             fileName = FixedText::read(reinterpret_cast<const Tamber_RecordInfo*>(p4)->FileName);
+        writeDownloadLog(p1, static_cast<int>(p2), fileName, true, static_cast<int>(p3), static_cast<int>(p6), 0);
         emit updateDownloadFileState(p1, static_cast<int>(p2), fileName, static_cast<int>(p3));
         emit downloadFileEnded(p1, static_cast<int>(p2), fileName, static_cast<int>(p3),
                                p3 == -3 ? static_cast<int>(p6) : 0);
@@ -521,16 +517,12 @@ void CGlobalLogic::dispatchWindow(int code, intptr_t p1, intptr_t p2, intptr_t p
         emit downloadByTimeState(p1, static_cast<int>(p2), static_cast<int>(p3), p3 == -1 ? static_cast<int>(p4) : 0,
                                  static_cast<int>(p6));
         break;
-    case TAMBER_WND_PLAY_PAUSED:
-        updatePendingStopLog(p6);
-        break;
     case TAMBER_WND_PLAY_STATE:
         emit playbackStoped(p3 != 0, p1, static_cast<int>(p2), static_cast<int>(p5));
         emit emitChangedPausedStyle(p3 == 0);
         if (p4 != 0)
             emit playbackStartFailed(static_cast<int>(p5), static_cast<int>(p4));
         writePlaybackLog(p1, static_cast<int>(p2), static_cast<int>(p3), static_cast<int>(p6));
-        updatePendingStopLog(p6);
         break;
     case TAMBER_WND_PLAY_SPEED:
         emit playbackFastedSpeed(static_cast<int>(p3));
@@ -726,15 +718,77 @@ void CGlobalLogic::writeOperateLog(int subType, long device, int channel, const 
     log.ChannelID = channel;
     // The row keeps the device's name of the moment: it still names the
     // device once the device is removed (and perhaps added again).
-    if (device > 0) {
-        Tamber_DeviceInfo record;
-        Tamber_DeviceInfo_SetDefault(&record);
-        if (getDeviceInfo(device, &record) > 0)
-            FixedText::write(log.DeviceName, FixedText::read(record.Name), FixedText::Overflow::Cut);
-    }
+    if (device > 0)
+        FixedText::write(log.DeviceName, loggedDeviceName(device), FixedText::Overflow::Cut);
     if (!info.isEmpty())
         FixedText::write(log.Info, info, FixedText::Overflow::Cut, static_cast<std::size_t>(maxInfoBytes));
     CSqlLogManager::instance()->addLog(log);
+}
+
+QString CGlobalLogic::loggedDeviceName(long device)
+{
+    Tamber_DeviceInfo record;
+    Tamber_DeviceInfo_SetDefault(&record);
+    if (getDeviceInfo(device, &record) > 0)
+        return FixedText::read(record.Name);
+    {
+        QMutexLocker lock(&m_removedNamesMutex);
+        const auto removed = m_removedNames.constFind(static_cast<int>(device));
+        if (removed != m_removedNames.cend())
+            return removed.value();
+    }
+    // A recording of a device removed earlier, played from local playback.
+    return recordedDeviceName(device);
+}
+
+void CGlobalLogic::writeDownloadLog(long device, int channel, const QString& file, bool ended, int state, int reason,
+                                    long progress)
+{
+    const QString key = downloadKey(device, channel, file);
+    PendingDownload download;
+    bool failed = false;
+    {
+        QMutexLocker lock(&m_downloadLogMutex);
+        const auto it = m_pendingDownloads.find(key);
+        if (it == m_pendingDownloads.end() || it->isEmpty())
+            return; // not asked for through startDownloadRecordFile, or logged and done
+        if (!ended) {
+            // It runs: its row is written once; at its end it is done.
+            PendingDownload& running = it->first();
+            if (running.logged && progress < 1000)
+                return;
+            download = running;
+            running.logged = true;
+            if (progress >= 1000)
+                it->removeFirst();
+        } else if (state == -1) {
+            // Refused, the channel downloads already: the request just made.
+            download = it->takeLast();
+            failed = true;
+        } else {
+            download = it->takeFirst();
+            failed = state == -3 || state == -4;
+        }
+        if (it->isEmpty())
+            m_pendingDownloads.erase(it);
+    }
+    if (!failed) {
+        // Running, finished, or stopped by the person: a download was made.
+        if (!download.logged)
+            writeOperateLog(9, device, channel, download.range, 255);
+        return;
+    }
+    // The log keeps the English remark (shown translated by the log page).
+    const char* form = ClientLogRemarks::kDownloadFailed;
+    if (state == -1)
+        form = ClientLogRemarks::kDownloadChannelBusy;
+    else if (state == -4)
+        form = ClientLogRemarks::kDownloadStalled;
+    else if (reason == TAMBER_ERR_FOLDER)
+        form = ClientLogRemarks::kDownloadFolderFailed;
+    else if (reason == TAMBER_ERR_NOT_SUPPORTED)
+        form = ClientLogRemarks::kDownloadNotSupported;
+    writeOperateLog(9, device, channel, QString::fromLatin1(form).arg(download.range), 255);
 }
 
 void CGlobalLogic::writeRecordLog(long device, int channel, int subType, int kind)
@@ -753,8 +807,6 @@ void CGlobalLogic::writePlaybackLog(long device, int channel, int kind, int sour
 {
     if (device <= 0)
         return;
-    m_playbackLogDevice.store(static_cast<int>(device));
-    m_playbackLogChannel.store(channel);
     // The log keeps the English remark; the log page shows it in the
     // language of the moment (CLogInfoClient::remarkText).
     QString info;
@@ -801,14 +853,20 @@ void CGlobalLogic::updateLogSavingDays()
 
 void CGlobalLogic::onUpdateRealPlayStatus(long device, int channel, int state)
 {
+    const quint64 key = (static_cast<quint64>(static_cast<quint32>(device)) << 32) | static_cast<quint32>(channel);
     if (state == 0 || state == 1) {
         emit realPlayStarted(device, channel, state);
+        m_liveChannels.insert(key);
         writeOperateLog(3, device, channel,
                         state == 0 ? QStringLiteral("Stream Type:Main Stream")
                                    : QStringLiteral("Stream Type:Sub Stream"));
     } else if (state == 2) {
         emit realPlayStoped(device, channel);
-        writeOperateLog(4, device, channel);
+        // The core also reports the stop of windows that showed nothing of
+        // the channel (one it keeps for a device just added, one whose open
+        // was still pending): the channel's stop is logged once, after a start.
+        if (m_liveChannels.remove(key))
+            writeOperateLog(4, device, channel);
     }
 }
 
@@ -1481,6 +1539,11 @@ int CGlobalLogic::removeDevice(long device)
     Tamber_DeviceInfo_SetDefault(&record);
     int result = Tamber_Client_GetDeviceInfo(static_cast<int>(device), &record);
     if (result > 0) {
+        // The stops of its live video are logged after it has gone.
+        {
+            QMutexLocker lock(&m_removedNamesMutex);
+            m_removedNames.insert(static_cast<int>(device), FixedText::read(record.Name));
+        }
         result = Tamber_Client_RemoveDevice(static_cast<int>(device));
         if (result >= 0)
             emit deviceRemoved(record);
@@ -1546,16 +1609,44 @@ int CGlobalLogic::qureyLocalRecordByChannel(long device, int channel, const QDat
 {
     if (!permits(RightPlayback))
         return TAMBER_ERR_NO_RIGHT;
-    std::vector<Tamber_RecordInfo> records(1024);
-    std::memset(records.data(), 0, records.size() * sizeof(Tamber_RecordInfo));
-    int count = static_cast<int>(records.size());
-    const int result = Tamber_Client_QureyLocalRecordByChannel(static_cast<int>(device), channel, timeOf(start),
-                                                               timeOf(end), type, records.data(), &count);
-    if (result > 0) {
+    // A device removed and added again has a new id: the index keeps its
+    // earlier recordings under the id it had then, with the name it had.
+    // Those of the same name and channel are the device's as well.
+    QList<long> ids{device};
+    const QString name = [&] {
+        Tamber_DeviceInfo record;
+        Tamber_DeviceInfo_SetDefault(&record);
+        return getDeviceInfo(device, &record) > 0 ? FixedText::read(record.Name) : QString();
+    }();
+    if (!name.isEmpty()) {
+        for (const Tamber_LocalRecordChannel& c : localRecordChannels())
+            if (c.Removed && c.Channel == channel && FixedText::read(c.DeviceName) == name)
+                ids.append(c.DeviceID);
+    }
+    QList<Tamber_RecordInfo> found;
+    int result = 0;
+    for (long id : qAsConst(ids)) {
+        std::vector<Tamber_RecordInfo> records(1024);
+        std::memset(records.data(), 0, records.size() * sizeof(Tamber_RecordInfo));
+        int count = static_cast<int>(records.size());
+        const int n = Tamber_Client_QureyLocalRecordByChannel(static_cast<int>(id), channel, timeOf(start),
+                                                              timeOf(end), type, records.data(), &count);
+        if (n <= 0)
+            continue;
+        result += n;
         for (int i = 0; i < count && i < static_cast<int>(records.size()); ++i)
-            emit recordSearched(device, channel, records[static_cast<size_t>(i)], 0);
-    } else {
-        emit recordSearched(device, channel, records[0], -1);
+            found.append(records[static_cast<size_t>(i)]);
+    }
+    // In the order of time, whichever id recorded them.
+    std::stable_sort(found.begin(), found.end(), [](const Tamber_RecordInfo& a, const Tamber_RecordInfo& b) {
+        return a.StartTime < b.StartTime;
+    });
+    for (const Tamber_RecordInfo& r : qAsConst(found))
+        emit recordSearched(device, channel, r, 0);
+    if (found.isEmpty()) {
+        Tamber_RecordInfo none;
+        std::memset(&none, 0, sizeof none);
+        emit recordSearched(device, channel, none, -1);
     }
     return result;
 }
@@ -1608,14 +1699,27 @@ int CGlobalLogic::startDownloadRecordFile(const Tamber_RecordInfo& record)
 {
     if (!permits(RightPlayback))
         return TAMBER_ERR_NO_RIGHT;
+    // The download's row is written once the core has answered its start
+    // (writeDownloadLog): as a download when it runs, as a failure when it
+    // cannot. The core may answer before the export returns.
+    const QString key = downloadKey(record.DeviceID, record.Channel, FixedText::read(record.FileName));
+    PendingDownload download;
+    download.range = QDateTime::fromSecsSinceEpoch(record.StartTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                     + QLatin1Char('-')
+                     + QDateTime::fromSecsSinceEpoch(record.EndTime).toString(QStringLiteral("hh:mm:ss"));
+    {
+        QMutexLocker lock(&m_downloadLogMutex);
+        m_pendingDownloads[key].append(download);
+    }
     const int result = Tamber_Client_StartDownloadRecordFile(&record, nullptr, 0);
-    if (result > 0) {
-        const QDateTime begin = QDateTime::fromSecsSinceEpoch(record.StartTime);
-        const QDateTime end = QDateTime::fromSecsSinceEpoch(record.EndTime);
-        writeOperateLog(9, record.DeviceID, record.Channel,
-                        begin.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + QLatin1Char('-') +
-                            end.toString(QStringLiteral("hh:mm:ss")),
-                        255);
+    if (result <= 0) {
+        QMutexLocker lock(&m_downloadLogMutex);
+        const auto it = m_pendingDownloads.find(key);
+        if (it != m_pendingDownloads.end() && !it->isEmpty()) {
+            it->removeLast();
+            if (it->isEmpty())
+                m_pendingDownloads.erase(it);
+        }
     }
     return result;
 }

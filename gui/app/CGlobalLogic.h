@@ -19,6 +19,7 @@
 #include <QMutex>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -303,7 +304,6 @@ public:
     // recorded while enabled.
     void setCallLogEnabled(bool enabled);
     QStringList callLog() const;
-    int pendingStopLog() const { return m_pendingStopLog.load(); }
 
 signals:
     // Device search (searchDevice)
@@ -429,7 +429,6 @@ private:
     void dispatchWindow(int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4, intptr_t p5, intptr_t p6);
     void dispatchConfig(int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4, intptr_t p5, intptr_t p6);
     void dispatchAlarm(int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4);
-    void updatePendingStopLog(intptr_t p6);
     void forgetFailedWindows(long device, int channel);
     void reportCaptureFailure(const QString& path);
     // A window's recording by hand ended because its device's connection was
@@ -445,15 +444,39 @@ private:
     void tellRecordingEnded(long device, int channel);
     void writeOperateLog(int subType, long device, int channel, const QString& info = QString(),
                          int maxInfoBytes = 64);
+    // The name a log row keeps for a device: its name now, else the name it
+    // had when this program removed it, else the one its local recordings
+    // were made under (any thread).
+    QString loggedDeviceName(long device);
+    // A download by file's "Download Record" row (any thread): written once
+    // the download runs (its first progress, `ended` false) or, when it ends
+    // without having run or fails (`ended` true, the end event's state and
+    // reason), as a failure.
+    void writeDownloadLog(long device, int channel, const QString& file, bool ended, int state, int reason,
+                          long progress);
     void recordCall(const QString& call);
 
     std::atomic<QObject*> m_tourOwner{nullptr};
     // Windows reopened after their device came back whose recording by hand
     // starts again once they play: window -> device | channel << 24 (GUI thread).
     QHash<int, long> m_resumeRecording;
-    std::atomic<int> m_playbackLogDevice{0};
-    std::atomic<int> m_playbackLogChannel{0};
-    std::atomic<int> m_pendingStopLog{0};
+    // Channels whose live video started and has not stopped since, device
+    // << 32 | channel: each stop is logged once, and only of a channel that
+    // played (GUI thread).
+    QSet<quint64> m_liveChannels;
+    // The names of the devices this program removed, by id: rows written
+    // after a removal (its live video's stop) still name the device.
+    QMutex m_removedNamesMutex;
+    QHash<int, QString> m_removedNames;
+    // Downloads by file asked for and not yet ended, by device, channel and
+    // file name, oldest first: the range their row names and whether the
+    // row that it runs is written.
+    struct PendingDownload {
+        QString range;
+        bool logged = false;
+    };
+    QMutex m_downloadLogMutex;
+    QHash<QString, QList<PendingDownload>> m_pendingDownloads;
     std::unique_ptr<playercore::SoundFilePlayer> m_alarmPlayer;
     std::atomic<bool> m_callLogEnabled{false};
     mutable QMutex m_callLogMutex;

@@ -70,9 +70,12 @@ void CPointTourDialog::onAddPreset()
 
 void CPointTourDialog::onRemovePreset()
 {
-    emit cruiseControl(20, m_leCruise->text().toInt(), m_cmbPreset->currentText().toInt(),
-                       m_leStayTime->text().toInt());
-    FancyMessageBox::showMessage(tr("Delete preset succeed"));
+    const int cruise = m_leCruise->text().toInt();
+    const int preset = m_cmbPreset->currentText().toInt();
+    emit cruiseControl(20, cruise, preset, m_leStayTime->text().toInt());
+    // The point leaves the cruise; the preset itself stays on the camera.
+    FancyMessageBox::showMessage(
+        tr("Preset %1 was taken out of cruise %2. The preset itself is kept.").arg(preset).arg(cruise));
 }
 
 void CPointTourDialog::onClearPreset()

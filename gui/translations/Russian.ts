@@ -3643,6 +3643,26 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>End Time:</source>
             <translation>Конец:</translation>
         </message>
+        <message>
+            <source>Failed, folder not writable: %1</source>
+            <translation>Не удалось, папка недоступна для записи: %1</translation>
+        </message>
+        <message>
+            <source>Failed, not supported: %1</source>
+            <translation>Не удалось, устройство это не поддерживает: %1</translation>
+        </message>
+        <message>
+            <source>Failed, channel busy: %1</source>
+            <translation>Не удалось, канал занят загрузкой: %1</translation>
+        </message>
+        <message>
+            <source>Failed, download stalled: %1</source>
+            <translation>Не удалось, загрузка прервалась: %1</translation>
+        </message>
+        <message>
+            <source>Failed: %1</source>
+            <translation>Не удалось: %1</translation>
+        </message>
     </context>
     <context>
         <name>CLogInfoDevice</name>
@@ -6595,16 +6615,16 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>Время показа должно быть больше 5 секунд</translation>
         </message>
         <message>
-            <source>Delete preset succeed</source>
-            <translation>Предустановка удалена</translation>
-        </message>
-        <message>
             <source>Clear preset succeed</source>
             <translation>Предустановки очищены</translation>
         </message>
         <message>
             <source>Cruise</source>
             <translation>Патрулирование</translation>
+        </message>
+        <message>
+            <source>Preset %1 was taken out of cruise %2. The preset itself is kept.</source>
+            <translation>Предустановка %1 убрана из патрулирования %2. Сама предустановка сохранена.</translation>
         </message>
     </context>
     <context>

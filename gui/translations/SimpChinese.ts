@@ -3643,6 +3643,26 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>End Time:</source>
             <translation>结束时间：</translation>
         </message>
+        <message>
+            <source>Failed, folder not writable: %1</source>
+            <translation>失败，文件夹不可写：%1</translation>
+        </message>
+        <message>
+            <source>Failed, not supported: %1</source>
+            <translation>失败，设备不支持：%1</translation>
+        </message>
+        <message>
+            <source>Failed, channel busy: %1</source>
+            <translation>失败，通道正在下载：%1</translation>
+        </message>
+        <message>
+            <source>Failed, download stalled: %1</source>
+            <translation>失败，下载中断：%1</translation>
+        </message>
+        <message>
+            <source>Failed: %1</source>
+            <translation>失败：%1</translation>
+        </message>
     </context>
     <context>
         <name>CLogInfoDevice</name>
@@ -6595,16 +6615,16 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>停留时间必须大于5秒</translation>
         </message>
         <message>
-            <source>Delete preset succeed</source>
-            <translation>删除预置点成功</translation>
-        </message>
-        <message>
             <source>Clear preset succeed</source>
             <translation>清除预置点成功</translation>
         </message>
         <message>
             <source>Cruise</source>
             <translation>巡航</translation>
+        </message>
+        <message>
+            <source>Preset %1 was taken out of cruise %2. The preset itself is kept.</source>
+            <translation>已将预置点%1从巡航%2中移除，预置点本身仍保留。</translation>
         </message>
     </context>
     <context>

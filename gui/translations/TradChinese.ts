@@ -3643,6 +3643,26 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>End Time:</source>
             <translation>結束時間：</translation>
         </message>
+        <message>
+            <source>Failed, folder not writable: %1</source>
+            <translation>失敗，資料夾無法寫入：%1</translation>
+        </message>
+        <message>
+            <source>Failed, not supported: %1</source>
+            <translation>失敗，裝置不支援：%1</translation>
+        </message>
+        <message>
+            <source>Failed, channel busy: %1</source>
+            <translation>失敗，通道正在下載：%1</translation>
+        </message>
+        <message>
+            <source>Failed, download stalled: %1</source>
+            <translation>失敗，下載中斷：%1</translation>
+        </message>
+        <message>
+            <source>Failed: %1</source>
+            <translation>失敗：%1</translation>
+        </message>
     </context>
     <context>
         <name>CLogInfoDevice</name>
@@ -6595,16 +6615,16 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>停留時間必須大於 5 秒</translation>
         </message>
         <message>
-            <source>Delete preset succeed</source>
-            <translation>刪除預設點成功</translation>
-        </message>
-        <message>
             <source>Clear preset succeed</source>
             <translation>清除預設點成功</translation>
         </message>
         <message>
             <source>Cruise</source>
             <translation>巡航</translation>
+        </message>
+        <message>
+            <source>Preset %1 was taken out of cruise %2. The preset itself is kept.</source>
+            <translation>已將預設點 %1 從巡航 %2 中移除，預設點本身仍保留。</translation>
         </message>
     </context>
     <context>

@@ -225,6 +225,46 @@ TEST_F(DeviceTest, TheLogHoldsTalkEndsOnlyForTalksThatRan)
     EXPECT_EQ(talkRows(), "12|1\n13|1");
 }
 
+// The client log as sqlite3 reads it: every "Start Preview" (3) has one
+// "Stop Preview" (4), both naming the device. Added, Gate has a window the
+// core keeps for it that shows nothing; a window asked for a channel Gate
+// does not have shows nothing either. Stopping the device's channels stops
+// those windows too, and a removal stops Gate's live video after Gate has
+// left the device list.
+TEST_F(DeviceTest, EachLiveVideoThatPlayedHasOneStopRowNamingItsDevice)
+{
+    const auto previewRows = [] {
+        EXPECT_TRUE(CSqlLogManager::instance()->flush(5000));
+        return sqlite3cli::query(CSqlLogManager::instance()->databasePath(),
+                                 QStringLiteral("select group_concat(SubLogType || ' ' || ChannelID || ' ' || "
+                                                "ifnull(DeviceName, '-'), ', ') from (select * from operateLogInfo "
+                                                "where SubLogType in (3, 4) order by id)"),
+                                 false);
+    };
+    const long id = addGateOnline();
+    QueuedSpy stopped(logic, &CGlobalLogic::realPlayStoped);
+    QueuedSpy state(logic, &CGlobalLogic::updateRealPlayStatus);
+    playAndWait(id, 0, 1);
+    ASSERT_EQ(logic->startPreview(id, 7, 9, 0), 1);
+    ASSERT_TRUE(waitFor([&] {
+        for (const auto& s : state)
+            if (s.at(1).toInt() == 7)
+                return true;
+        return false;
+    }, 20000));
+    ASSERT_EQ(logic->stopPreviewByDevice(id), 1);
+    // The window kept for Gate and window 1 both report channel 1 stopped.
+    ASSERT_TRUE(waitFor([&] { return countFor(stopped, 1, 0) >= 2; }, 20000)) << countFor(stopped, 1, 0);
+    EXPECT_EQ(previewRows(), "3 0 Gate, 4 0 Gate");
+
+    playAndWait(id, 0, 1);
+    stopped.clear();
+    ASSERT_EQ(logic->removeDevice(id), 1);
+    ASSERT_TRUE(waitFor([&] { return stopped.size() >= 1; }, 20000));
+    settleDeviceControl();
+    EXPECT_EQ(previewRows(), "3 0 Gate, 4 0 Gate, 3 0 Gate, 4 0 Gate");
+}
+
 TEST_F(DeviceTest, ADeviceFillsTheWindowRangeToItsEnd)
 {
     const long id = addGateOnline();

@@ -295,45 +295,47 @@ TEST_F(DispatchTest, TextsOverwrittenAfterTheCallbackArriveWhole)
     EXPECT_EQ(names, QByteArray(4096, 'c'));
 }
 
-TEST_F(DispatchTest, TheEndOfAPlaybackIsLoggedOnce)
+// A playback's start and stop events (3/15, p3 0 and 1) name the window's
+// device and channel; each writes one row with them and its source (p6 1
+// device, 0 local). The ends the position callback reports (-1), at the end
+// of a file and while a window stands still, write nothing: they name no
+// device, and the row of an earlier playback's device was written for them.
+TEST_F(DispatchTest, EachPlaybackIsLoggedOnceWithItsOwnDevice)
 {
-    // A device playback starts (3/15 p3 0, p6 1); a local one is paused (3/14,
-    // p6 0). Each end (-1) writes one "Stop Playback" with its source, then the
-    // pending stop is back at 0 and a further end writes nothing.
     struct Case {
         const char* name;
-        int code;
-        intptr_t p6;
-        int pending;
+        int device;
+        int channel;
+        intptr_t source;
         const char* info;
     };
-    const Case cases[] = {{"device playback", 15, 1, 1, "Device Playback"}, {"local playback", 14, 0, 2, "Local Playback"}};
+    const Case cases[] = {{"device playback", 5, 1, 1, "Device Playback"}, {"local playback", 6, 2, 0, "Local Playback"}};
     const intptr_t self = reinterpret_cast<intptr_t>(logic);
-    int device = 5;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.code == 14) // a local playback started first, so the device is known
-            CGlobalLogic::clientEventCallback(3, 15, device, 1, 0, 0, 256, 0, self);
-        CGlobalLogic::clientEventCallback(3, c.code, device, 1, 0, 0, 256, c.p6, self);
-        EXPECT_EQ(logic->pendingStopLog(), c.pending);
+        CGlobalLogic::clientEventCallback(3, 15, c.device, c.channel, 0, 0, 256, c.source, self);
+        CGlobalLogic::clientEventCallback(3, 14, c.device, c.channel, 1, 0, 0, c.source, self); // paused
         CGlobalLogic::playbackPosCallback(256, -1, 0, self);
-        EXPECT_EQ(logic->pendingStopLog(), 0);
+        CGlobalLogic::clientEventCallback(3, 15, c.device, c.channel, 1, 0, 256, c.source, self);
         CGlobalLogic::playbackPosCallback(256, -1, 0, self);
-        ASSERT_TRUE(CSqlLogManager::instance()->flush(5000));
-        QList<Tamber_LogInfo> stops;
-        QObject receiver;
-        QObject::connect(CSqlLogManager::instance(), &CSqlLogManager::emitGetBackupLogInfo, &receiver,
-                         [&](Tamber_LogInfo r, int) {
-                             if (r.DeviceID == device)
-                                 stops.append(r);
-                         });
-        CSqlLogManager::instance()->getBackupLogInfo(QDateTime::currentDateTime().addDays(-1),
-                                                     QDateTime::currentDateTime().addDays(1), 0, 8);
-        ASSERT_EQ(stops.size(), 1);
-        EXPECT_EQ(stops.at(0).ChannelID, 1);
-        EXPECT_STREQ(stops.at(0).Info, c.info);
-        ++device;
+        CGlobalLogic::playbackPosCallback(256, -1, 0, self);
     }
+    ASSERT_TRUE(CSqlLogManager::instance()->flush(5000));
+    QStringList rows;
+    QObject receiver;
+    QObject::connect(CSqlLogManager::instance(), &CSqlLogManager::emitGetBackupLogInfo, &receiver,
+                     [&](Tamber_LogInfo r, int) {
+                         if (r.SubLogType == 7 || r.SubLogType == 8)
+                             rows << QStringLiteral("%1 %2/%3 %4")
+                                         .arg(r.SubLogType)
+                                         .arg(r.DeviceID)
+                                         .arg(r.ChannelID)
+                                         .arg(QString::fromUtf8(r.Info));
+                     });
+    CSqlLogManager::instance()->getBackupLogInfo(QDateTime::currentDateTime().addDays(-1),
+                                                 QDateTime::currentDateTime().addDays(1), 0, 0);
+    EXPECT_EQ(rows.join(QStringLiteral(", ")).toStdString(),
+              "7 5/1 Device Playback, 8 5/1 Device Playback, 7 6/2 Local Playback, 8 6/2 Local Playback");
 }
 
 TEST_F(DispatchTest, AWindowWhoseOpenFailedLeavesThePreviewList)

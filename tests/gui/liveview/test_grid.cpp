@@ -732,6 +732,12 @@ TEST(PtzPanelTest, CruiseEditorChecksTheStayTime)
         EXPECT_EQ(cruise.size(), 1) << stay;
         EXPECT_EQ(FancyMessageBox::instance()->text(), QStringLiteral("Stay time must be more than 5 seconds"));
     }
+    // Remove takes the point out of the cruise (with whatever stay time the
+    // edit holds) and says what was done: the preset itself stays.
+    dialog.m_btnRemove->click();
+    EXPECT_EQ(cruise.last(), (QList<QVariant>{20, 1, 3, 0}));
+    EXPECT_EQ(FancyMessageBox::instance()->text(),
+              QStringLiteral("Preset 3 was taken out of cruise 1. The preset itself is kept."));
     dialog.m_btnClear->click();
     EXPECT_EQ(cruise.last(), (QList<QVariant>{21, 1, 0, 0}));
     EXPECT_FALSE(dialog.m_leCruise->isEnabled());

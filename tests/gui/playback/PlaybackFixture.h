@@ -3,7 +3,9 @@
 
 #include "../liveview/LiveFixture.h"
 
+#include "MediaProbe.h"
 #include "QueuedSpy.h"
+#include "app/CSqlLogManager.h"
 #include "devices/CModelManager.h"
 #include "devices/ItemRole.h"
 #include "playback/CPlaybackRecordList.h"
@@ -19,6 +21,7 @@
 #include <QStandardItemModel>
 
 #include <memory>
+#include <string>
 
 // The icon and the tool tip of a row's operation button, "" when the row has
 // no such button.
@@ -139,6 +142,33 @@ protected:
         if (!waitFor([&] { return list->model()->item(0, 0)->data(RoleProgress).toInt() >= 1000; }, 240000))
             return QString();
         return list->model()->item(0, 0)->data(RoleDownloadPath).toString();
+    }
+    // The client log's rows of one or more kinds (SubLogType), as sqlite3
+    // reads them once every row queued is written: "<kind> <channel + 1>
+    // <device name> <remark>", oldest first, one a line.
+    static std::string logRows(const char* kinds)
+    {
+        CSqlLogManager* log = CSqlLogManager::instance();
+        if (!log->flush(10000))
+            return "the client log was not written";
+        return sqliteAnswer(log->databasePath(),
+                            QStringLiteral("SELECT SubLogType || ' ' || (ChannelID + 1) || ' ' || "
+                                           "ifnull(DeviceName, '-') || ' ' || Info FROM operateLogInfo WHERE "
+                                           "SubLogType IN (%1) ORDER BY id")
+                                .arg(QLatin1String(kinds)))
+            .toStdString();
+    }
+    // The range remark of a recording: "yyyy-MM-dd hh:mm:ss-hh:mm:ss".
+    static std::string rangeRemark(qint64 start, qint64 end)
+    {
+        return (QDateTime::fromSecsSinceEpoch(start).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + QLatin1Char('-')
+                + QDateTime::fromSecsSinceEpoch(end).toString(QStringLiteral("hh:mm:ss")))
+            .toStdString();
+    }
+    std::string firstRowRange() const
+    {
+        const QStandardItem* first = list->model()->item(0, 0);
+        return rangeRemark(first->data(RoleRecordBegin).toLongLong(), first->data(RoleRecordEnd).toLongLong());
     }
     static QDateTime yesterday(int h, int m = 0, int s = 0)
     {

@@ -45,6 +45,9 @@ TEST_F(PlaybackTest, FileDownloadRunsToTheDownloadFolder)
         list->onIsDownloading(d);
         return !d;
     }, 20000));
+    // The client log holds one "Download Record" row (9) for it, with the
+    // recording's range.
+    EXPECT_EQ(logRows("9"), "9 1 Rec " + firstRowRange());
 
     // "Go to File" opens the folder of the written file.
     QString opened;
@@ -75,6 +78,8 @@ TEST_F(PlaybackTest, RefusedAndStalledDownloadsGoBackToTheStart)
     bool downloading = true;
     list->onIsDownloading(downloading);
     EXPECT_FALSE(downloading);
+    // The client log says that it failed, and why.
+    EXPECT_EQ(logRows("9"), "9 1 Hik Failed, not supported: " + rangeRemark(r.StartTime, r.EndTime));
 
     // A stall (fed) resets the row the same way; the stop that follows
     // changes nothing more.
@@ -106,4 +111,6 @@ TEST_F(PlaybackTest, ADownloadFolderThatTakesNoFileIsNamed)
     bool downloading = true;
     list->onIsDownloading(downloading);
     EXPECT_FALSE(downloading);
+    // The client log's row is a failure, not the row of a download.
+    EXPECT_EQ(logRows("9"), "9 1 Rec Failed, folder not writable: " + firstRowRange());
 }

@@ -8,6 +8,7 @@
 #include "ModalAnswer.h"
 #include "PlayerCounters.h"
 #include "QueuedSpy.h"
+#include "app/FixedText.h"
 #include "playback/CPlaybackToolBtnPanel.h"
 #include "playback/CRecordOperationDelegate.h"
 
@@ -17,6 +18,8 @@
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
+
+#include <cstring>
 
 TEST_F(PlaybackTest, DownloadedFileOfANonAsciiDevicePlaysLocally)
 {
@@ -264,4 +267,74 @@ TEST_F(PlaybackTest, AnMpeg4AviPlaysAndASoundOnlyAviIsRefusedInTheCell)
     EXPECT_TRUE(waitFor([&] { return page->displayArea()->isActiveWndPlaying(); }, 20000));
     EXPECT_EQ(page->displayArea()->cellNote(256), QString());
     logic->stopPlayback(256);
+}
+
+// A recording of the local index plays as the device channel that recorded
+// it, opened by its path as well as from the index, while another device has
+// played from its own disk before: each playback has one "Start Playback"
+// (7) and one "Stop Playback" (8) row naming its own device and channel, be
+// it ended by the file's end or by the person.
+TEST_F(PlaybackTest, EachLocalPlaybackIsLoggedOnceAsTheChannelThatRecordedIt)
+{
+    const long rec = addOnline("Rec", "rec1");
+    const long min = addOnline("Min", "min1");
+    QueuedSpy stopped(logic, &CGlobalLogic::playbackStoped);
+    const auto stopsOf = [&](int window) {
+        int n = 0;
+        for (const auto& a : stopped)
+            n += a.at(0).toBool() && a.at(3).toInt() == window ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(logic->playbackByTime(257, min, 0, yesterday(10), yesterday(10, 5)), TAMBER_OK);
+    logic->stopPlayback(257);
+    ASSERT_TRUE(waitFor([&] { return stopsOf(257) >= 1; }, 20000));
+
+    // Four seconds of Rec's channel 3, entered into the index as a recording by hand.
+    const QString folder = home.file(QStringLiteral("disk/Records/3"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/recorded.h264");
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::ForwardedChannels);
+    ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i",
+                                            "testsrc=size=352x288:rate=25", "-frames:v", "100", "-c:v", "libx264",
+                                            "-pix_fmt", "yuv420p", "-f", "h264", path});
+    ASSERT_TRUE(ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0) << "ffmpeg with libx264 is needed";
+    const qint64 start = yesterday(8).toSecsSinceEpoch();
+    ASSERT_EQ(sqliteAnswer(home.file("data/users/admin/storage.db"),
+                           QString("INSERT INTO ManualRecord (Wnd,DevID,Channel,Date,StartTime,EndTime,Type,FileSize,"
+                                   "FileDriver,FilePath,Provider) VALUES (2,%1,2,0,%2,%3,4,1,'%4','%5',0); "
+                                   "SELECT count(*) FROM ManualRecord")
+                               .arg(rec)
+                               .arg(start)
+                               .arg(start + 4)
+                               .arg(home.file("disk"), path)),
+              "1");
+
+    // Opened by its path, it plays to its end.
+    page->show();
+    page->onPlayLocalFile(path);
+    ASSERT_TRUE(waitFor([&] { return stopsOf(256) >= 1; }, 60000)) << "the file never ended";
+    // From the index, stopped by the person.
+    Tamber_RecordInfo record;
+    std::memset(&record, 0, sizeof record);
+    record.DeviceID = static_cast<int>(rec);
+    record.Channel = 2;
+    record.RecordType = 4;
+    record.StartTime = start;
+    record.EndTime = start + 4;
+    ASSERT_TRUE(FixedText::write(record.FileName, path, FixedText::Overflow::Refuse));
+    ASSERT_EQ(logic->playbackByFile(256, {record}, QDateTime()), TAMBER_OK);
+    ASSERT_TRUE(waitFor([&] {
+        int kind = 0;
+        return logic->getPlayStatus(256, &kind) > 0 && kind == 3;
+    }, 20000));
+    logic->stopPlayback(256);
+    ASSERT_TRUE(waitFor([&] { return stopsOf(256) >= 2; }, 20000));
+
+    EXPECT_EQ(logRows("7, 8"), "7 1 Min Device Playback\n"
+                               "8 1 Min Device Playback\n"
+                               "7 3 Rec Local Playback\n"
+                               "8 3 Rec Local Playback\n"
+                               "7 3 Rec Local Playback\n"
+                               "8 3 Rec Local Playback");
 }

@@ -239,3 +239,45 @@ TEST_F(PlaybackTest, RecordingsOfRemovedDevicesAreOfferedAndFoundUnderTheirName)
     local->refreshRemovedDevices();
     EXPECT_TRUE(removed->isHidden());
 }
+
+// A device removed and added again has a new id, and the index keeps its
+// earlier recordings under the id it had then, with its name. Its channel
+// searched in the tree finds them as well; those of another removed device
+// on the same channel stay apart.
+TEST_F(PlaybackTest, RecordingsMadeBeforeTheDeviceWasAddedAgainAreFoundUnderItsName)
+{
+    const long rec = addOnline("Rec", "rec1");
+    const QString file = home.file("before.avi");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, 'x'));
+    }
+    const qint64 start = yesterday(1).toSecsSinceEpoch();
+    ASSERT_EQ(sqliteAnswer(home.file("data/users/admin/storage.db"),
+                           QString("INSERT INTO ManualRecord (Wnd,DevID,Channel,Date,StartTime,EndTime,Type,FileSize,"
+                                   "FileDriver,FilePath,Provider) VALUES (0,4242,2,0,%1,%2,4,8,'%3','%4',0), "
+                                   "(0,4343,2,0,%1,%2,3,8,'%3','%4',0); INSERT INTO RecordDevice (DevID,Name) VALUES "
+                                   "(4242,'Rec'), (4343,'Depot'); SELECT count(*) FROM ManualRecord")
+                               .arg(start)
+                               .arg(start + 60)
+                               .arg(home.path(), file)),
+              "2");
+
+    check(rec, 2);
+    page->searchTabs()->setCurrentIndex(0);
+    CPlaybackSearchLocal* local = page->localPanel();
+    local->beginEdit()->setDateTime(yesterday(0));
+    local->endEdit()->setDateTime(yesterday(23));
+    FancyMessageBox::instance()->setText(QString());
+    local->searchButton()->click();
+    ASSERT_TRUE(rowsReach(1));
+    EXPECT_EQ(list->model()->rowCount(), 1);
+    EXPECT_EQ(list->model()->item(0, 0)->text(), QStringLiteral("Rec"));
+    EXPECT_EQ(list->model()->item(0, 1)->text(), QStringLiteral("Channel 3"));
+    EXPECT_EQ(list->model()->item(0, 2)->text(), QStringLiteral("Manual"));
+    EXPECT_EQ(tip(), QString());
+    // The removed devices' list still offers both.
+    local->refreshRemovedDevices();
+    EXPECT_EQ(local->removedDevices()->topLevelItemCount(), 2);
+}

@@ -254,8 +254,9 @@ TEST_F(RecordProgram, TheRecordingOfADeviceSinceRemovedIsFoundInLocalPlayback)
     ASSERT_TRUE(end(program, openbox));
     ASSERT_EQ(sqliteAnswer(storageDb(), QString("SELECT count(*) FROM ManualRecord WHERE DevID=%1").arg(device)), "1");
 
-    // The device is removed and added again (a new id), as the device
-    // manager does it.
+    // The device is removed while it plays in a window, and added again (a
+    // new id), as the device manager does it.
+    long again = 0;
     {
         CLocalSettings::load();
         CGlobalLogic* logic = CGlobalLogic::instance();
@@ -263,20 +264,65 @@ TEST_F(RecordProgram, TheRecordingOfADeviceSinceRemovedIsFoundInLocalPlayback)
         // The login loads the user's devices after it returns.
         Tamber_DeviceInfo d;
         ASSERT_TRUE(pollUntil([&] { return logic->getDeviceInfo(device, &d) > 0; }, generousDeadline(20000)));
-        ASSERT_EQ(logic->removeDevice(device), 0);
+        bool playing = false;
+        bool stopped = false;
+        QObject context;
+        QObject::connect(logic, &CGlobalLogic::realPlayStarted, &context, [&](long) { playing = true; });
+        QObject::connect(logic, &CGlobalLogic::realPlayStoped, &context, [&](long) { stopped = true; });
+        ASSERT_EQ(logic->startPreview(device, 2, 5, 0), 1);
+        ASSERT_TRUE(pollUntil([&] { return playing; }, generousDeadline(30000), BetweenPolls::TurnEventLoop));
+        ASSERT_EQ(logic->removeDevice(device), 1);
+        ASSERT_TRUE(pollUntil([&] { return stopped; }, generousDeadline(30000), BetweenPolls::TurnEventLoop));
         const auto gate = sim.device("Gate");
-        const long again = logic->addDevice(0, 0, QString::fromStdString(gate.ip), gate.port, QString(),
-                                            QStringLiteral("admin"), QStringLiteral("gate1"), QStringLiteral("Gate"), 0);
+        again = logic->addDevice(0, 0, QString::fromStdString(gate.ip), gate.port, QString(),
+                                 QStringLiteral("admin"), QStringLiteral("gate1"), QStringLiteral("Gate"), 0);
         CGlobalLogic::destroy();
         ASSERT_GT(again, 0);
         ASSERT_NE(again, device);
     }
+    // The client log names the device in the stop of its third channel's
+    // live video, written after the device had gone, once.
+    const QString logs = home.file("data/users/admin/logs.db");
+    EXPECT_EQ(sqliteAnswer(logs, QString("SELECT group_concat(SubLogType || ' ' || ifnull(DeviceName, '-'), ',') FROM "
+                                         "(SELECT * FROM operateLogInfo WHERE SubLogType IN (3,4) AND DeviceID=%1 AND "
+                                         "ChannelID=2 ORDER BY id)")
+                                     .arg(device))
+                  .toStdString(),
+              "3 Gate,4 Gate");
 
-    // Local playback offers the removed device's recorded channel below the
-    // tree; ticked and searched, its recording is listed.
+    // Local playback: the device's first channel in the tree, searched,
+    // lists the recording made before the device was added again; played
+    // to its end, the client log has one start and one stop of it, naming
+    // the device and channel that recorded it.
     program = std::make_unique<Program>(home.path());
     ASSERT_TRUE(start(*program, openbox));
     ASSERT_TRUE(program->clickUntilChanged(origin + Program::homeButton(0, 2), QRect(origin, Program::mainWindowSize())));
+    ASSERT_TRUE(program->actUntil([&] { program->click(origin + kLocalFirstChannel); }, name("removed", "tree"),
+                                  [&](const QImage& shot) {
+                                      return lightIn(shot, QRect(origin + kLocalFirstChannel - QPoint(6, 6), QSize(13, 13)),
+                                                     200, 8);
+                                  }))
+        << "the channel's box is not ticked";
+    ASSERT_TRUE(program->clickUntil(origin + kLocalSearch, name("removed", "found_by_name"), [&](const QImage& shot) {
+        return lightIn(shot, kFirstListRow.translated(origin), 160, 100);
+    })) << "the search under the device's name lists no recording";
+    const auto playbackRows = [&] {
+        return sqliteAnswer(logs, "SELECT group_concat(SubLogType || ' ' || DeviceID || ' ' || ChannelID || ' ' || "
+                                  "ifnull(DeviceName, '-') || ' ' || Info, ',') FROM (SELECT * FROM operateLogInfo "
+                                  "WHERE SubLogType IN (7,8) ORDER BY id)");
+    };
+    const QString played = QString("7 %1 0 Gate Local Playback,8 %1 0 Gate Local Playback").arg(device);
+    ASSERT_TRUE(program->actUntil([&] { program->doubleClick(origin + kFirstListRow.center()); },
+                                  name("removed", "played"), [&](const QImage&) {
+                                      return playbackRows().startsWith(QStringLiteral("7 "));
+                                  }))
+        << "the recording does not play";
+    EXPECT_TRUE(pollUntil([&] { return playbackRows() == played; }, generousDeadline(60000)))
+        << playbackRows().toStdString() << " instead of " << played.toStdString();
+
+    // The removed device's recorded channel is also offered below the tree;
+    // ticked alone and searched, its recording is listed.
+    program->click(origin + kLocalFirstChannel);
     ASSERT_TRUE(program->actUntil([&] { program->click(origin + kRemovedFirstChannel); }, name("removed", "search"),
                                   [&](const QImage& shot) {
                                       return lightIn(shot, QRect(origin + kRemovedFirstChannel - QPoint(6, 6), QSize(13, 13)),

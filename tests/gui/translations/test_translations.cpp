@@ -8,6 +8,7 @@
 #include "GuiResources.h"
 #include "UntranslatedTexts.h"
 
+#include "admin/CLogInfoClient.h"
 #include "admin/CSysBaseConfig.h"
 #include "admin/CSystemConfigWidget.h"
 #include "app/AppStartup.h"
@@ -206,6 +207,35 @@ TEST(Translations, EachTextReadsAsItStands)
             EXPECT_EQ(QCoreApplication::translate("CVToolBtnPanel", "%n Split", nullptr, 1), QStringLiteral("1 окно"));
             EXPECT_EQ(QCoreApplication::translate("CVToolBtnPanel", "%n Split", nullptr, 4), QStringLiteral("4 окна"));
             EXPECT_EQ(QCoreApplication::translate("CVToolBtnPanel", "%n Split", nullptr, 9), QStringLiteral("9 окон"));
+        }
+    }
+}
+
+// The client log keeps its remarks in English; the log page shows them in
+// the language of the moment, a remark with a value (a failed download's
+// range) included, its value as it was written.
+TEST(Translations, ClientLogRemarksReadInTheLanguage)
+{
+    const QString range = QStringLiteral("2026-03-04 10:00:00-10:30:00");
+    struct Case {
+        QString stored;
+        const char* texts[3]; // SimpChinese, TradChinese, Russian
+    };
+    const Case cases[] = {
+        {QStringLiteral("Local Playback"), {"本地回放", "本機回放", "Локальное воспроизведение"}},
+        {QStringLiteral("Failed, folder not writable: ") + range,
+         {"失败，文件夹不可写：%1", "失敗，資料夾無法寫入：%1", "Не удалось, папка недоступна для записи: %1"}},
+        {QStringLiteral("Failed: ") + range, {"失败：%1", "失敗：%1", "Не удалось: %1"}},
+        {range, {"%1", "%1", "%1"}},
+    };
+    for (int l = 0; l < 3; ++l) {
+        SCOPED_TRACE(kLanguages[l].name);
+        InstalledLanguage language(QString::fromLatin1(kLanguages[l].name));
+        ASSERT_TRUE(language.ok());
+        for (const Case& c : cases) {
+            QString expected = QString::fromUtf8(c.texts[l]);
+            expected.replace(QLatin1String("%1"), range);
+            EXPECT_EQ(CLogInfoClient::remarkText(c.stored).toStdString(), expected.toStdString());
         }
     }
 }
