@@ -945,11 +945,8 @@ TEST_F(RecordingTest, AVendor3RecordingByHandBeginsAtAKeyFrame)
         const QString folder = root + "/14";
         const int before = filesIn(folder).size();
         ASSERT_EQ(Tamber_Client_StartManualRecord(13, 0, root.toLocal8Bit().constData()), 1);
-        // Two seconds of pictures or more: more than one key frame.
-        ASSERT_TRUE(eventually([&] {
-            const QStringList f = filesIn(folder);
-            return f.size() == before + 1 && QFileInfo(folder + "/" + f.last()).size() > 60000;
-        }, 20000));
+        // Some seconds of pictures: more than one key frame.
+        ASSERT_TRUE(eventually([&] { return holdsGrowingFiles(folder, before + 1); }, 20000));
         ASSERT_EQ(Tamber_Client_StopManualRecord(13), 1);
         CPlayWindowInfo* rec = CRequestRouter::getInstance()->getPreviewWindow(13);
         ASSERT_TRUE(eventually([&] { return rec->getManualRecord() == 0; }));
