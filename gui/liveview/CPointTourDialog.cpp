@@ -61,8 +61,10 @@ void CPointTourDialog::onAddPreset()
     const int preset = m_cmbPreset->currentText().toInt();
     const int stay = m_leStayTime->text().toInt();
     if (stay >= kMinStayTime) {
-        emit cruiseControl(19, cruise, preset, stay);
+        // Said before the command goes: a device that cannot take it says
+        // so in place of this text.
         FancyMessageBox::showMessage(tr("Add preset succeed"));
+        emit cruiseControl(19, cruise, preset, stay);
     } else {
         FancyMessageBox::showMessage(tr("Stay time must be more than 5 seconds"));
     }
@@ -70,13 +72,13 @@ void CPointTourDialog::onAddPreset()
 
 void CPointTourDialog::onRemovePreset()
 {
+    FancyMessageBox::showMessage(tr("Delete preset succeed"));
     emit cruiseControl(20, m_leCruise->text().toInt(), m_cmbPreset->currentText().toInt(),
                        m_leStayTime->text().toInt());
-    FancyMessageBox::showMessage(tr("Delete preset succeed"));
 }
 
 void CPointTourDialog::onClearPreset()
 {
-    emit cruiseControl(21, m_leCruise->text().toInt(), 0, 0);
     FancyMessageBox::showMessage(tr("Clear preset succeed"));
+    emit cruiseControl(21, m_leCruise->text().toInt(), 0, 0);
 }

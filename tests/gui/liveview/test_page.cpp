@@ -359,7 +359,8 @@ TEST_F(VendorPageTest, ThePtzPanelSaysWhatTheDeviceCannotDoAndMarksOnlyWhatItDid
     panel->addButton()->click();
     EXPECT_EQ(tip(), unsupported);
     EXPECT_TRUE(panel->shownPresets().isEmpty());
-    EXPECT_TRUE(panel->presetCombo()->itemIcon(0).isNull());
+    // Preset 1's item looks as preset 2's, which was never set.
+    EXPECT_EQ(panel->presetCombo()->itemIcon(0).cacheKey(), panel->presetCombo()->itemIcon(1).cacheKey());
     // A move: said when pressed.
     CCommandButton* up = panel->pad()->buttonAt({46, 10});
     FancyMessageBox::showMessage(QStringLiteral("-"));
@@ -369,6 +370,13 @@ TEST_F(VendorPageTest, ThePtzPanelSaysWhatTheDeviceCannotDoAndMarksOnlyWhatItDid
     FancyMessageBox::showMessage(QStringLiteral("-"));
     QTest::mouseRelease(up, Qt::LeftButton, Qt::NoModifier, {46, 10});
     EXPECT_EQ(tip(), QStringLiteral("-"));
+    // The cruise editor's commands are not said to be done.
+    CPointTourDialog* editor = panel->cruiseEditor();
+    editor->m_leStayTime->setText(QStringLiteral("5"));
+    editor->m_btnAdd->click();
+    EXPECT_EQ(tip(), unsupported);
+    editor->m_btnClear->click();
+    EXPECT_EQ(tip(), unsupported);
 
     panel->hide();
     stopEveryWindow();

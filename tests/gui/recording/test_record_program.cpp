@@ -356,10 +356,11 @@ TEST_F(OtherMakersProgram, AlarmsReachTheListAndARecordingByHandPlaysFromItsFirs
 
     // The alarm list: a motion alarm of each device and an input alarm of
     // the camera, each a row with the red of an untreated alarm.
+    ASSERT_TRUE(program->clickUntilChanged(origin + Program::homeTab(), main)) << "no home page";
     ASSERT_TRUE(program->clickUntilChanged(origin + Program::homeButton(0, 5), main)) << "no alarm page";
     ASSERT_TRUE(deliverAlarm("Dahua", "1 4 0")) << "the recorder sends no alarm";
     ASSERT_TRUE(deliverAlarm("Onvif", "0 4 0")) << "the camera sends no alarm";
-    ASSERT_TRUE(deliverAlarm("Onvif", "0 1 0"));
+    ASSERT_TRUE(deliverAlarm("Onvif", "0 1 1"));
     const QRect status(origin.x() + 70, origin.y() + 150, 300, 450);
     const int oneRow = 280 * 20;
     const auto untreated = [&](const QImage& shot) {
@@ -380,12 +381,11 @@ TEST_F(OtherMakersProgram, AlarmsReachTheListAndARecordingByHandPlaysFromItsFirs
                    return c.red() > 150 && c.green() < 90 && c.blue() < 90;
                }) > 50;
     })) << "the counter counts nothing";
-    // The input alarm is in the client log, with its device.
-    EXPECT_EQ(sqliteAnswer(home.file("data/users/admin/logs.db"),
-                           "SELECT DeviceName || ' ' || ChannelID FROM alarmLogInfo WHERE SubLogType=1"),
-              "Onvif 0");
-
     ASSERT_TRUE(end(program, openbox));
+    // The input alarm is in the client log, with its device, channel and state.
+    EXPECT_EQ(sqliteAnswer(home.file("data/users/admin/logs.db"),
+                           "SELECT DeviceID || ' ' || ChannelID || ' ' || Status FROM alarmLogInfo WHERE SubLogType=1"),
+              QStringLiteral("%1 0 1").arg(ids.value(1)));
     const QStringList recorded = streamFiles(0);
     ASSERT_FALSE(recorded.isEmpty());
     for (const QString& f : recorded)
