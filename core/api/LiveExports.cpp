@@ -316,8 +316,7 @@ int Tamber_Client_StopAlarmRecord(int, int, int, int, int) { return 1; }
 
 int Tamber_Client_SendPTZCommand(int window, int command, int speed, int value)
 {
-    monitor()->sendPtzCommand(window, command, speed, value);
-    return 1;
+    return monitor()->sendPtzCommand(window, command, speed, value);
 }
 
 // ------------------------------------------------------------------ tours

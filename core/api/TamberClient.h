@@ -438,7 +438,7 @@ enum ClientDeviceEvent {
     TAMBER_DEV_REBOOT_RESULT = 7,   /* p3 result */
     TAMBER_DEV_CONTROL_RESULT = 8,  /* two-way talk could not start: p3 the failure (-1 unknown device,
                                        -3 the device refused it) */
-    TAMBER_DEV_TIME_SYNC_RESULT = 9,/* p3 result */
+    TAMBER_DEV_TIME_SYNC_RESULT = 9,/* p3 1 set, 0 failed, -25 the device takes no clock setting */
     TAMBER_DEV_LOG_PAGE = 10,       /* one device log entry: p3 the page's number of entries, p4
                                        Tamber_LogInfo* (an empty page: one zeroed record, p3 0) */
     TAMBER_DEV_LOG_RESULT = 11,     /* page state: p2 1 a previous page exists, p3 1 a next page exists */
@@ -798,8 +798,8 @@ typedef enum Tamber_PTZCommand {
     ScanStop = 25, AddPointToLoop = 26, DelPointFromLoop = 27, LoopStart = 28, LoopStop = 29, DelLoop = 30,
     FastGoto = 31, ExtraSwitch = 32, Menu = 33, Reverse = 34, Reset = 35
 } Tamber_PTZCommand;
-/* A PTZ command for the channel of a playing live window; value 0 starts a
- * move, 1 stops it (presets and tours: the preset or tour numbers). 1. */
+/* A PTZ command for the channel of a playing live window; value 0 starts a move, 1 stops it (presets
+ * and tours: the preset or tour numbers). 1; -25, nothing sent, when the window's device lacks it. */
 TAMBER_API int Tamber_Client_SendPTZCommand(int window, int command, int speed, int value);
 
 /* Tours: the tour projects one after the other in 64 live windows from the

@@ -3,6 +3,7 @@
 #include "CAppThread.h"
 #include "CRequestRouter.h"
 
+#include "devices/ISocketInterFace.h"
 #include "store/CDataCenter.h"
 #include "store/CDeviceInfoManager.h"
 #include "store/CRecordSettingCache.h"
@@ -555,11 +556,19 @@ void CMonitorHandle::startAlarmRecord(int a, int b, int c, int d, int e)
     post(m);
 }
 
-void CMonitorHandle::sendPtzCommand(int window, int code, int speed, int value)
+int CMonitorHandle::sendPtzCommand(int window, int code, int speed, int value)
 {
     PlayWindowFields f;
     if (!runningWindow(window, &f))
-        return;
+        return TAMBER_OK;
+    // Said at once, without a request, when the device's maker has no way to
+    // carry the command.
+    Tamber_DeviceInfo d;
+    if (CDeviceInfoManager::getInstance()->copyDevice(f.deviceId, &d)) {
+        const ISocketInterFace* c = ISocketInterFace::createConnector(d.DeviceType, d.Vendor);
+        if (!c || !c->carriesPtzCommand(code))
+            return TAMBER_ERR_NOT_SUPPORTED;
+    }
     RequestMsg m = channelRequest(0, f);
     m.w[5] = code;
     if (code >= 0 && code <= 7) {
@@ -585,9 +594,10 @@ void CMonitorHandle::sendPtzCommand(int window, int code, int speed, int value)
         m.w[0] = 259;
         m.w[6] = value & 0xff;
     } else {
-        return;
+        return TAMBER_OK;
     }
     post(m);
+    return TAMBER_OK;
 }
 
 void CMonitorHandle::copyManualFlag(const RequestMsg& request)

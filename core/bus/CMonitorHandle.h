@@ -102,8 +102,9 @@ public:
     // Request 162 with the caller's five values.
     void startAlarmRecord(int a, int b, int c, int d, int e);
     // PTZ command of a live window (requests 253-262); codes that carry no
-    // message post nothing.
-    void sendPtzCommand(int window, int code, int speed, int value);
+    // message post nothing. TAMBER_ERR_NOT_SUPPORTED, with nothing posted,
+    // when the connector of the window's device lacks the command; else 1.
+    int sendPtzCommand(int window, int code, int speed, int value);
 
     // Tours.
     bool startTour(int firstWindow);

@@ -333,6 +333,9 @@ int CConfigureMdl::ptz(ModuleMsg& msg)
     ISocketInterFace* c = connectorOf(device, &d);
     if (!c)
         return -1;
+    // A command the device's connector lacks never reaches its library.
+    if (!c->carriesPtzCommand(command))
+        return TAMBER_ERR_NOT_SUPPORTED;
     PtzParams p{0, 0, 0, 0};
     switch (msg.w[0]) {
     case 253: case 254: case 255: p = {msg.w[11], 2, 3, 0}; break;
@@ -416,6 +419,8 @@ int CConfigureMdl::tour(ModuleMsg& msg)
     ISocketInterFace* c = ISocketInterFace::createConnector(d.DeviceType, d.Vendor);
     if (!c)
         return -1;
+    if (!c->carriesPtzCommand(msg.w[5]))
+        return TAMBER_ERR_NOT_SUPPORTED;
     const PtzParams p{msg.w[6], 1, 3, 0};
     if (!c->PtzControl(d.LoginHandle, msg.w[5], msg.w[4], &p, nullptr, 0, 0))
         return -1;
@@ -440,7 +445,10 @@ int CConfigureMdl::HandleAnswer(ModuleMsg& answer, ModuleMsg& request)
         Tamber_DeviceInfo d;
         ISocketInterFace* c = connectorOf(saved.w[10], &d, false);
         const PtzParams p{saved.w[6], 1, 3, 0};
-        r = (c && c->PtzControl(d.LoginHandle, saved.w[5], saved.w[4], &p, nullptr, 0, 0)) ? 0 : -1;
+        if (c && !c->carriesPtzCommand(saved.w[5]))
+            r = TAMBER_ERR_NOT_SUPPORTED;
+        else
+            r = (c && c->PtzControl(d.LoginHandle, saved.w[5], saved.w[4], &p, nullptr, 0, 0)) ? 0 : -1;
     }
     ModuleMsg a = makeAnswer(saved, r);
     postRequest(a);

@@ -39,9 +39,36 @@ CDHConnect::CDHConnect()
 {
     m_ready = DH_Init(&CDHConnect::onSdkDisconnect, this) != 0;
     DH_SetConnectTime(0, 0);
+    DH_SetMessageCallback(&CDHConnect::onSdkMessage, this);
 }
 
-CDHConnect::~CDHConnect() { DH_Cleanup(); }
+CDHConnect::~CDHConnect()
+{
+    DH_SetMessageCallback(nullptr, nullptr);
+    DH_Cleanup();
+}
+
+void CDHConnect::onSdkMessage(int32_t login, int32_t kind, const DH_AlarmInfo* alarm, void* user)
+{
+    auto* self = static_cast<CDHConnect*>(user);
+    if (!self || !alarm)
+        return;
+    ConnectorAlarmKind ours;
+    switch (kind) {
+    case DH_ALARM_INPUT: ours = AlarmKindInput; break;
+    case DH_ALARM_MOTION: ours = AlarmKindMotion; break;
+    case DH_ALARM_VIDEO_LOSS: ours = AlarmKindVideoLoss; break;
+    case DH_ALARM_BLIND: ours = AlarmKindBlind; break;
+    default: return;
+    }
+    const DH_Time& t = alarm->time;
+    const int64_t when = deviceTimeSeconds(DeviceTime{t.year, t.month, t.day, 0, t.hour, t.minute, t.second, 0});
+    // An alarm whose time no calendar holds (a broken device clock) is
+    // dropped, as the maker's library drops it, rather than given a made-up time.
+    if (when == 0)
+        return;
+    self->m_callbacks.notifyAlarm(login, ours, makeConnectorAlarm(alarm->channel, ours, alarm->state != 0, when));
+}
 
 void CDHConnect::onSdkDisconnect(int32_t login, const char*, int32_t, void* user)
 {
@@ -108,11 +135,31 @@ bool CDHConnect::DisconnectChanel(int32_t realHandle, int32_t, int)
     return stopped;
 }
 
+namespace {
+// The library's command for a Tamber_PTZCommand code; -1 when it has none.
+// Directions and lens (0-13) are the same codes; a preset command carries
+// the preset number as its value.
+int32_t sdkPtzCommand(int command)
+{
+    if (command >= 0 && command <= 13)
+        return command;
+    switch (command) {
+    case AddPoint: return DH_PTZ_POINT_SET;
+    case DelPoint: return DH_PTZ_POINT_DEL;
+    case GotoPoint: return DH_PTZ_POINT_MOVE;
+    default: return -1;
+    }
+}
+} // namespace
+
+bool CDHConnect::carriesPtzCommand(int command) const { return sdkPtzCommand(command) >= 0; }
+
 bool CDHConnect::PtzControl(int32_t loginHandle, int command, int channel, const PtzParams* params, void*, int, int)
 {
-    if (command < 0 || command > 13 || !params)
+    const int32_t sdkCommand = sdkPtzCommand(command);
+    if (sdkCommand < 0 || !params)
         return false;
-    return DH_PtzControl(loginHandle, channel, command, params->p1, params->stop) != 0;
+    return DH_PtzControl(loginHandle, channel, sdkCommand, params->p1, params->stop) != 0;
 }
 
 QByteArray CDHConnect::recordFileName(const DH_RecordFile& r)

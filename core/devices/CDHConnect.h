@@ -1,8 +1,8 @@
 #pragma once
 // The connector of Dahua devices (vendor 3) over Dahua's network library:
 // login by address, live streams, PTZ, record search, playback and download
-// by file, local-network search, the device clock, the alarm channel and
-// reboot. Every other operation answers the base class's constant.
+// by file, local-network search, the device clock, alarms and reboot.
+// Every other operation answers the base class's constant.
 
 #include "ConnectorCallbacks.h"
 #include "ISocketInterFace.h"
@@ -23,6 +23,9 @@ public:
     bool DisconnectChanel(int32_t realHandle, int32_t loginHandle, int channel) override;
     bool PtzControl(int32_t loginHandle, int command, int channel, const PtzParams* params, void* block,
                     int blockSize, int flag) override;
+    // Directions, lens and presets (add, delete, go to); no cruises.
+    bool carriesPtzCommand(int command) const override;
+    bool carriesTimeSync() const override { return true; }
     int FindRecordFile(RecordSearchQuery query, RecordFileCallback cb, void* user) override;
     int32_t PlayBackByRecordFile(int32_t loginHandle, int channel, const PlaybackFileRecord* file,
                                  PlayPosCallback pos, PlayDataCallback data, void* user) override;
@@ -50,6 +53,9 @@ public:
 
 private:
     static void onSdkDisconnect(int32_t login, const char* ip, int32_t port, void* user);
+    // An alarm of a listening login: handed to the alarm callback as the
+    // login module reads alarms.
+    static void onSdkMessage(int32_t login, int32_t kind, const DH_AlarmInfo* alarm, void* user);
 
     bool m_ready = false;
     QMutex m_lock; // held while a live stream starts

@@ -131,7 +131,7 @@ int CDevControlMdl::handleRebootOrTime(ModuleMsg& msg, bool reboot)
 {
     const int deviceId = msg.w[10];
     CDevCtrlSession* s = getSession(QByteArray(), deviceId);
-    const int result = (reboot ? s->reboot() : s->syncTime()) ? 1 : 0;
+    const int result = reboot ? (s->reboot() ? 1 : 0) : s->syncTime();
     postResultNotice(reboot ? 22 : 23, deviceId, result);
     if (result == 1)
         return 1;

@@ -114,7 +114,16 @@ bool onLoggedInDevice(int deviceId, bool (ISocketInterFace::*command)(int32_t))
 
 bool CDevCtrlSession::reboot() { return onLoggedInDevice(m_deviceId, &ISocketInterFace::RebootDevice); }
 
-bool CDevCtrlSession::syncTime() { return onLoggedInDevice(m_deviceId, &ISocketInterFace::SyncDeviceTime); }
+int CDevCtrlSession::syncTime()
+{
+    Tamber_DeviceInfo d;
+    if (!deviceRecord(m_deviceId, &d) || d.LoginHandle <= 0)
+        return 0;
+    ISocketInterFace* socket = ISocketInterFace::createConnector(d.DeviceType, d.Vendor);
+    if (!socket || !socket->carriesTimeSync())
+        return TAMBER_ERR_NOT_SUPPORTED;
+    return socket->SyncDeviceTime(d.LoginHandle) ? 1 : 0;
+}
 
 void CDevCtrlSession::captureProc(const uint8_t* data, uint32_t length, void* user)
 {

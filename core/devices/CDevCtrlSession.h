@@ -40,7 +40,9 @@ public:
     bool startTalk();
     bool stopTalk();
     bool reboot();
-    bool syncTime();
+    // 1 when the device's clock was set, TAMBER_ERR_NOT_SUPPORTED when its
+    // connector cannot set a clock (nothing is sent), 0 on any failure.
+    int syncTime();
 
     // A captured block of 16-bit little-endian samples: framed and sent while
     // a talk runs. Blocks longer than the send buffer holds are cut to fit.

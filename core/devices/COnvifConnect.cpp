@@ -14,9 +14,37 @@
 #include <memory>
 #include <vector>
 
-COnvifConnect::COnvifConnect() { Quenix_Init(&COnvifConnect::onSdkDisconnect, this); }
+COnvifConnect::COnvifConnect()
+{
+    Quenix_Init(&COnvifConnect::onSdkDisconnect, this);
+    Quenix_SetEventCallback(&COnvifConnect::onSdkEvent, this);
+}
 
-COnvifConnect::~COnvifConnect() { Quenix_Release(); }
+COnvifConnect::~COnvifConnect()
+{
+    Quenix_SetEventCallback(nullptr, nullptr);
+    Quenix_Release();
+}
+
+int COnvifConnect::onSdkEvent(int32_t login, const Quenix_Event* event, void* user)
+{
+    auto* self = static_cast<COnvifConnect*>(user);
+    if (!self || !event)
+        return 1;
+    ConnectorAlarmKind kind;
+    switch (event->topic) {
+    case QUENIX_EVENT_MOTION: kind = AlarmKindMotion; break;
+    case QUENIX_EVENT_DIGITAL_INPUT: kind = AlarmKindInput; break;
+    case QUENIX_EVENT_SIGNAL_LOSS: kind = AlarmKindVideoLoss; break;
+    case QUENIX_EVENT_TAMPER: kind = AlarmKindBlind; break;
+    default: return 1;
+    }
+    // The event's UTC time becomes this computer's local time, as the maker's
+    // alarms carry it.
+    self->m_callbacks.notifyAlarm(login, kind,
+                                  makeConnectorAlarm(event->source, kind, event->state != 0, event->utcTime));
+    return 1;
+}
 
 int COnvifConnect::onSdkDisconnect(int32_t login, int32_t, int32_t, void* user)
 {
@@ -238,8 +266,5 @@ bool COnvifConnect::RebootDevice(int32_t loginHandle)
 
 int COnvifConnect::RegisterCallback(int type, void* callback, void* user)
 {
-    // No alarm reaches the client from these devices.
-    if (type == ConnectorAlarmCallback)
-        return kNotSupported;
     return m_callbacks.store(type, callback, user);
 }

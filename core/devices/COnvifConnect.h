@@ -1,8 +1,8 @@
 #pragma once
 // The connector of ONVIF devices (vendor 1) over the ONVIF client library
 // Quenix: login with the device information and channel table, live
-// streams, PTZ, the local-network search, the clock, the alarm channel and
-// reboot. Every other operation answers a constant.
+// streams, PTZ, the local-network search, the clock, alarms and reboot.
+// Every other operation answers a constant.
 
 #include "ConnectorCallbacks.h"
 #include "ISocketInterFace.h"
@@ -11,6 +11,7 @@
 
 #include <ctime>
 
+struct Quenix_Event;
 struct Quenix_FrameInfo;
 
 class COnvifConnect : public ISocketInterFace {
@@ -32,6 +33,9 @@ public:
     bool DisconnectChanel(int32_t realHandle, int32_t loginHandle, int channel) override;
     bool PtzControl(int32_t loginHandle, int command, int channel, const PtzParams* params, void* block,
                     int blockSize, int flag) override;
+    // Every PTZ command and the clock setting reach the device.
+    bool carriesPtzCommand(int) const override { return true; }
+    bool carriesTimeSync() const override { return true; }
     int FindRecordFile(RecordSearchQuery query, RecordFileCallback cb, void* user) override;
     bool SearchDevice(Tamber_LanDeviceInfo* out, int maxCount, int* found, int timeoutMs) override;
     bool SyncDeviceTime(int32_t loginHandle) override;
@@ -50,6 +54,9 @@ public:
 
 private:
     static int onSdkDisconnect(int32_t login, int32_t a, int32_t b, void* user);
+    // An event of a login whose alarm channel is open: handed to the alarm
+    // callback as the login module reads alarms.
+    static int onSdkEvent(int32_t login, const Quenix_Event* event, void* user);
     static int onSdkStream(int32_t handle, const Quenix_FrameInfo* info, const uint8_t* data, int32_t size,
                            void* user);
 

@@ -35,6 +35,9 @@ public:
                      uint32_t size, bool rawResult) override;
     bool PtzControl(int32_t loginHandle, int command, int channel, const PtzParams* params, void* block,
                     int blockSize, int flag) override;
+    // Every PTZ command and the clock setting reach the device.
+    bool carriesPtzCommand(int) const override { return true; }
+    bool carriesTimeSync() const override { return true; }
     int32_t StartTalk(int32_t loginHandle, void* audioFormat, TalkDataCallback cb, void* user) override;
     bool StopTalk(int32_t talkHandle, int reserved) override;
     bool SendTalkData(int32_t talkHandle, const char* data, int32_t length) override;

@@ -26,6 +26,14 @@ public:
         }
         return type;
     }
+    // Calls the alarm callback with the record of one alarm of that kind
+    // when one is stored.
+    void notifyAlarm(int32_t loginHandle, ConnectorAlarmKind kind, const ConnectorAlarm& alarm) const
+    {
+        QReadLocker l(&m_lock);
+        if (m_alarm)
+            m_alarm(loginHandle, kind, reinterpret_cast<const char*>(&alarm), sizeof alarm, m_alarmUser);
+    }
     // Calls the disconnect callback as (0, login handle, user) when one is stored.
     void notifyDisconnect(int32_t loginHandle) const
     {

@@ -8,6 +8,8 @@
 
 #include <QMutexLocker>
 
+#include <ctime>
+
 ISocketInterFace::~ISocketInterFace() = default;
 
 int64_t deviceTimeSeconds(const DeviceTime& t)
@@ -22,6 +24,32 @@ int64_t deviceTimeSeconds(const DeviceTime& t)
     return fieldsToTime(f);
 }
 
+ConnectorAlarm makeConnectorAlarm(int channel, ConnectorAlarmKind kind, bool begins, int64_t when)
+{
+    ConnectorAlarm a{};
+    a.channel = channel;
+    switch (kind) {
+    case AlarmKindInput: a.event = 1; break;
+    case AlarmKindMotion: a.event = 4; break;
+    case AlarmKindVideoLoss: a.event = 5; break;
+    case AlarmKindBlind: a.event = 6; break;
+    }
+    // As the maker's devices report it: an alarm input names its two states
+    // the other way round.
+    a.status = (kind == AlarmKindInput) == begins ? 1 : 0;
+    std::tm tm{};
+    if (localTimeInRange(when, &tm)) {
+        a.year = tm.tm_year + 1900;
+        a.month = tm.tm_mon + 1;
+        a.day = tm.tm_mday;
+        a.wday = tm.tm_wday;
+        a.hour = tm.tm_hour;
+        a.minute = tm.tm_min;
+        a.second = tm.tm_sec;
+    }
+    return a;
+}
+
 // ------------------------------------------------------------------ defaults
 // What a connector answers for an operation its SDK does not offer.
 
@@ -33,6 +61,8 @@ int ISocketInterFace::GetDevConfig(int32_t, int, uint32_t, int, char*, uint32_t,
 }
 int ISocketInterFace::SetDevConfig(int32_t, int, uint32_t, int, const char*, uint32_t, bool) { return kNotSupported; }
 bool ISocketInterFace::PtzControl(int32_t, int, int, const PtzParams*, void*, int, int) { return false; }
+bool ISocketInterFace::carriesPtzCommand(int) const { return false; }
+bool ISocketInterFace::carriesTimeSync() const { return false; }
 int32_t ISocketInterFace::StartTalk(int32_t, void*, TalkDataCallback, void*) { return kNotSupported; }
 bool ISocketInterFace::StopTalk(int32_t, int) { return false; }
 bool ISocketInterFace::SendTalkData(int32_t, const char*, int32_t) { return false; }

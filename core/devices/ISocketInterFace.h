@@ -122,6 +122,24 @@ typedef void (*TalkDataCallback)(int32_t handle, const char* data, int32_t lengt
 // RegisterCallback types.
 enum ConnectorCallbackType { ConnectorAlarmCallback = 0, ConnectorDisconnectCallback = 1 };
 
+// Alarm kinds that a connector hands the alarm callback (the category 8
+// event codes): 0 video loss, 1 alarm input, 2 motion, 4 camera blind.
+enum ConnectorAlarmKind { AlarmKindVideoLoss = 0, AlarmKindInput = 1, AlarmKindMotion = 2, AlarmKindBlind = 4 };
+
+// The alarm record that the alarm callback carries and the login module
+// reads: the first 40 bytes of the maker's SDK's alarm message. The other
+// makers' connectors fill one from their library's alarm.
+struct ConnectorAlarm {
+    int32_t channel;
+    int32_t event;  // the maker's event code: 1 alarm input, 4 motion, 5 video loss, 6 blind
+    int32_t status; // 0 the alarm begins, 1 it ends; an alarm input's the other way round
+    int32_t year, month, day, wday, hour, minute, second; // the local time it happened
+};
+static_assert(sizeof(ConnectorAlarm) == 40, "ConnectorAlarm is 40 bytes");
+// The record of an alarm of that kind on a channel at `when` (seconds since
+// 1970; a time no calendar holds leaves the time fields 0).
+ConnectorAlarm makeConnectorAlarm(int channel, ConnectorAlarmKind kind, bool begins, int64_t when);
+
 // Vendor codes of the device record that have a connector.
 enum ConnectorVendor { VendorMaker = 0, VendorOnvif = 1, VendorHik = 2, VendorDahua = 3, VendorCount = 4 };
 
@@ -154,6 +172,12 @@ public:
                              uint32_t size, bool rawResult);
     virtual bool PtzControl(int32_t loginHandle, int command, int channel, const PtzParams* params, void* block,
                             int blockSize, int flag);
+    // Whether PtzControl carries this Tamber_PTZCommand code to the device,
+    // and whether SyncDeviceTime sets its clock: a caller answers
+    // kNotSupported for what the connector lacks, without calling anything.
+    // The base class carries neither.
+    virtual bool carriesPtzCommand(int command) const;
+    virtual bool carriesTimeSync() const;
     virtual int32_t StartTalk(int32_t loginHandle, void* audioFormat, TalkDataCallback cb, void* user);
     virtual bool StopTalk(int32_t talkHandle, int reserved);
     virtual bool SendTalkData(int32_t talkHandle, const char* data, int32_t length);

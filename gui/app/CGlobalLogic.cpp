@@ -108,6 +108,7 @@ CGlobalLogic::CGlobalLogic(QObject* parent)
             &CGlobalLogic::onCloseVideoByDeviceDisConnect);
     connect(this, &CGlobalLogic::alarmInfo, this, &CGlobalLogic::onAlarmInfo);
     connect(this, &CGlobalLogic::notifyRebootResult, this, &CGlobalLogic::onNotifyRebootResult);
+    connect(this, &CGlobalLogic::notifyTimeSyncResult, this, &CGlobalLogic::onNotifyTimeSyncResult);
 
     // The core starts last: its first events find every connection in place.
     Tamber_Client_Init(0, &CGlobalLogic::clientEventCallback, reinterpret_cast<intptr_t>(this), 0);
@@ -199,6 +200,11 @@ QString CGlobalLogic::upgradeResultText(int code)
 QString CGlobalLogic::noPowerText()
 {
     return tr("No Power!");
+}
+
+QString CGlobalLogic::notSupportedByDeviceText()
+{
+    return tr("This device does not support it.");
 }
 
 bool CGlobalLogic::holdsRight(int right)
@@ -393,6 +399,9 @@ void CGlobalLogic::dispatchDevice(int code, intptr_t p1, intptr_t p2, intptr_t p
         break;
     case TAMBER_DEV_REBOOT_RESULT:
         emit notifyRebootResult(p1, static_cast<int>(p3));
+        break;
+    case TAMBER_DEV_TIME_SYNC_RESULT:
+        emit notifyTimeSyncResult(p1, static_cast<int>(p3));
         break;
     case TAMBER_DEV_CONTROL_RESULT:
         if (p3 < 0)
@@ -697,6 +706,23 @@ void CGlobalLogic::onNotifyRebootResult(long, int result)
         emit tipMessage(tr("Reboot device success"));
     else
         emit tipMessage(tr("Reboot error,%1").arg(errorText(result)));
+}
+
+void CGlobalLogic::onNotifyTimeSyncResult(long device, int result)
+{
+    if (!m_tellTimeSync.remove(device))
+        return;
+    if (result == TAMBER_ERR_NOT_SUPPORTED) {
+        emit tipMessage(notSupportedByDeviceText());
+        return;
+    }
+    Tamber_DeviceInfo record;
+    Tamber_DeviceInfo_SetDefault(&record);
+    const QString name = getDeviceInfo(device, &record) > 0 ? FixedText::read(record.Name) : QString();
+    if (result > 0)
+        emit tipMessage(tr("The clock of %1 was set to this computer's time.").arg(name));
+    else
+        emit tipMessage(tr("The clock of %1 could not be set.").arg(name));
 }
 
 void CGlobalLogic::onGetChannelName(long device)
@@ -1586,11 +1612,16 @@ int CGlobalLogic::rebootDevice(long device)
     return Tamber_Client_RebootDevice(static_cast<int>(device));
 }
 
-int CGlobalLogic::sycDeviceTime(long device)
+int CGlobalLogic::sycDeviceTime(long device, bool tell)
 {
     if (!permits(RightDeviceConfig))
         return TAMBER_ERR_NO_RIGHT;
-    return Tamber_Client_SycDeviceTime(static_cast<int>(device));
+    if (tell)
+        m_tellTimeSync.insert(device);
+    const int result = Tamber_Client_SycDeviceTime(static_cast<int>(device));
+    if (result < 0)
+        m_tellTimeSync.remove(device);
+    return result;
 }
 
 // ---- Recordings, playback and downloads ----------------------------------------------

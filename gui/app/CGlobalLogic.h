@@ -104,6 +104,8 @@ public:
     bool permitsAdministration();
     // The text of a refusal for want of a right.
     static QString noPowerText();
+    // What is said when the device's maker offers no way to do what was asked.
+    static QString notSupportedByDeviceText();
 
     // ---- Wrappers of the exports --------------------------------------------
     // Capabilities
@@ -218,7 +220,9 @@ public:
     void startTalk(long device);
     void stopTalk(long device);
     int rebootDevice(long device);
-    int sycDeviceTime(long device);
+    // Sets the device's clock from this computer's; with `tell`, the device's
+    // answer is said when it comes (a single device the person chose).
+    int sycDeviceTime(long device, bool tell = false);
 
     // Recordings, playback and downloads
     int queryDeviceRecord(long device, int channel, const QDateTime& start, const QDateTime& end, int recordType,
@@ -326,6 +330,7 @@ signals:
     void deviceDisconected(long device);
     void updateDeviceDisconnectStatus(long device, int status);
     void notifyRebootResult(long device, int result);
+    void notifyTimeSyncResult(long device, int result);
     void deviceLogInfoSearch(Tamber_LogInfo log, int count);
     void emitLoginfoDeviceBtnState(long device, int previous, int next);
     void recordSearched(long device, long channel, Tamber_RecordInfo record, int result);
@@ -416,6 +421,7 @@ public slots:
     void onCloseVideoByDeviceDisConnect(long device, int channel, int window, int stream);
     void onAlarmInfo(Tamber_LogInfo alarm);
     void onNotifyRebootResult(long device, int result);
+    void onNotifyTimeSyncResult(long device, int result);
     void onGetChannelName(long device);
     void onUpdateTalkStatus(long device, int status);
 
@@ -477,6 +483,8 @@ private:
     };
     QMutex m_downloadLogMutex;
     QHash<QString, QList<PendingDownload>> m_pendingDownloads;
+    // Devices whose clock setting is said when the device answers (GUI thread).
+    QSet<long> m_tellTimeSync;
     std::unique_ptr<playercore::SoundFilePlayer> m_alarmPlayer;
     std::atomic<bool> m_callLogEnabled{false};
     mutable QMutex m_callLogMutex;

@@ -61,8 +61,10 @@ void CPointTourDialog::onAddPreset()
     const int preset = m_cmbPreset->currentText().toInt();
     const int stay = m_leStayTime->text().toInt();
     if (stay >= kMinStayTime) {
-        emit cruiseControl(19, cruise, preset, stay);
+        // Said before the command goes: a device that cannot take it says
+        // so in place of this text.
         FancyMessageBox::showMessage(tr("Add preset succeed"));
+        emit cruiseControl(19, cruise, preset, stay);
     } else {
         FancyMessageBox::showMessage(tr("Stay time must be more than 5 seconds"));
     }
@@ -72,14 +74,15 @@ void CPointTourDialog::onRemovePreset()
 {
     const int cruise = m_leCruise->text().toInt();
     const int preset = m_cmbPreset->currentText().toInt();
-    emit cruiseControl(20, cruise, preset, m_leStayTime->text().toInt());
-    // The point leaves the cruise; the preset itself stays on the camera.
+    // The point leaves the cruise; the preset itself stays on the camera. The
+    // tip comes first: a device that cannot do it says so over it.
     FancyMessageBox::showMessage(
         tr("Preset %1 was taken out of cruise %2. The preset itself is kept.").arg(preset).arg(cruise));
+    emit cruiseControl(20, cruise, preset, m_leStayTime->text().toInt());
 }
 
 void CPointTourDialog::onClearPreset()
 {
-    emit cruiseControl(21, m_leCruise->text().toInt(), 0, 0);
     FancyMessageBox::showMessage(tr("Clear preset succeed"));
+    emit cruiseControl(21, m_leCruise->text().toInt(), 0, 0);
 }

@@ -364,8 +364,16 @@ void CRealPlayWidget::onPTZControl(int code, int value)
     }
     if (command < 0 || !checkPower(RightPTZ))
         return;
-    CGlobalLogic::instance()->sendPTZCommand(m_activeWindow, command, m_ptzSpeed, sent);
-    if (code == 15 || code == 16)
+    const int result = CGlobalLogic::instance()->sendPTZCommand(m_activeWindow, command, m_ptzSpeed, sent);
+    if (result == TAMBER_ERR_NOT_SUPPORTED) {
+        // Said over the panel, once per press: a move's release has nothing
+        // new to say. No preset is marked.
+        if (command > 13 || sent == 0)
+            FancyMessageBox::showMessageOverWidget(m_display->videoWnd()->ptzPanel()->pad(),
+                                                   CGlobalLogic::notSupportedByDeviceText());
+        return;
+    }
+    if (result > 0 && (code == 15 || code == 16))
         notePreset(value, code == 15);
 }
 
@@ -419,7 +427,7 @@ void CRealPlayWidget::onSynDeviceTime(long device)
 {
     if (!checkPower(RightDeviceConfig))
         return;
-    const int result = CGlobalLogic::instance()->sycDeviceTime(device);
+    const int result = CGlobalLogic::instance()->sycDeviceTime(device, true);
     if (result < 0)
         FancyMessageBox::showMessage(CGlobalLogic::errorText(result));
 }

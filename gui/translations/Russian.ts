@@ -3380,6 +3380,18 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>%1: the recording ended with its window, which closed or shows another channel.</source>
             <translation>%1: запись остановлена вместе с окном — оно закрыто или показывает другой канал.</translation>
         </message>
+        <message>
+            <source>This device does not support it.</source>
+            <translation>Это устройство этого не поддерживает.</translation>
+        </message>
+        <message>
+            <source>The clock of %1 was set to this computer's time.</source>
+            <translation>Часы устройства %1 установлены по времени этого компьютера.</translation>
+        </message>
+        <message>
+            <source>The clock of %1 could not be set.</source>
+            <translation>Не удалось установить часы устройства %1.</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>

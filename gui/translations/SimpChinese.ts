@@ -3380,6 +3380,18 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>%1: the recording ended with its window, which closed or shows another channel.</source>
             <translation>%1：录像已随窗口结束，该窗口已关闭或改为显示其他通道。</translation>
         </message>
+        <message>
+            <source>This device does not support it.</source>
+            <translation>此设备不支持该操作。</translation>
+        </message>
+        <message>
+            <source>The clock of %1 was set to this computer's time.</source>
+            <translation>%1 的时钟已设为本机时间。</translation>
+        </message>
+        <message>
+            <source>The clock of %1 could not be set.</source>
+            <translation>无法设置 %1 的时钟。</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>

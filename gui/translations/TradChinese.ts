@@ -3380,6 +3380,18 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>%1: the recording ended with its window, which closed or shows another channel.</source>
             <translation>%1：錄影已隨視窗結束，該視窗已關閉或改為顯示其他通道。</translation>
         </message>
+        <message>
+            <source>This device does not support it.</source>
+            <translation>此裝置不支援此操作。</translation>
+        </message>
+        <message>
+            <source>The clock of %1 was set to this computer's time.</source>
+            <translation>%1 的時鐘已設為本機時間。</translation>
+        </message>
+        <message>
+            <source>The clock of %1 could not be set.</source>
+            <translation>無法設定 %1 的時鐘。</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>

@@ -139,6 +139,39 @@ inline QByteArray runJudge(const QString& program, const QStringList& args, QStr
 }
 } // namespace mediaprobe_detail
 
+// What FFmpeg says at its "error" level while it decodes the whole file:
+// empty when every picture decodes without a complaint.
+inline QString ffmpegDecodeComplaints(const QString& path)
+{
+    QString err;
+    mediaprobe_detail::runJudge(QStringLiteral("ffmpeg"),
+                                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
+                                 QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")},
+                                &err);
+    return err;
+}
+
+// A stream kept in a file as the device sent it (the private framing, a
+// ".h264" file) begins with a key frame, and FFmpeg decodes it from its
+// first picture to its last without a complaint.
+inline ::testing::AssertionResult isStreamFileDecodableFromItsStart(const QString& path)
+{
+    QFile f(path);
+    const QByteArray head = f.open(QIODevice::ReadOnly) ? f.read(4) : QByteArray();
+    if (head != QByteArray("\x00\x00\x01\xFC", 4))
+        return ::testing::AssertionFailure() << path.toStdString() << " begins with " << head.toHex().constData()
+                                             << ", not a key frame";
+    const ProbedMedia m = probeMedia(path);
+    const ProbedStream* v = m.stream(QStringLiteral("video"));
+    if (!m.read || !v || v->codec != QLatin1String("h264") || v->readFrames < 1)
+        return ::testing::AssertionFailure() << path.toStdString() << ": ffprobe read no H.264 pictures "
+                                             << m.errors.toStdString();
+    const QString complaints = ffmpegDecodeComplaints(path);
+    if (!complaints.isEmpty())
+        return ::testing::AssertionFailure() << path.toStdString() << ": ffmpeg: " << complaints.toStdString();
+    return ::testing::AssertionSuccess() << path.toStdString() << ": " << v->readFrames << " pictures";
+}
+
 // A recording's AVI file is whole and holds one channel's pictures: its RIFF
 // size is the file's; its main and video stream headers count exactly the
 // video chunks of its "movi" list; its index lists exactly the chunks it holds,
@@ -218,10 +251,7 @@ inline ::testing::AssertionResult isWholeOneChannelRecording(const QString& path
     }
     if (pictures != packets)
         return fail() << pictures << " of " << packets << " pictures decoded " << err.toStdString();
-    mediaprobe_detail::runJudge(QStringLiteral("ffmpeg"),
-                                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
-                                 QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")},
-                                &err);
+    err = ffmpegDecodeComplaints(path);
     if (!err.isEmpty())
         return fail() << "ffmpeg: " << err.toStdString();
     return ::testing::AssertionSuccess() << path.toStdString() << ": " << packets << " pictures of "

@@ -75,6 +75,19 @@ typedef struct DH_LanDevice {
     char reserved[64];
 } DH_LanDevice;
 
+/* Alarm kinds of the message callback. */
+enum { DH_ALARM_INPUT = 0x2101, DH_ALARM_MOTION = 0x2102, DH_ALARM_VIDEO_LOSS = 0x2103, DH_ALARM_BLIND = 0x2104 };
+
+/* One alarm (32 bytes): the video channel (the alarm input for
+ * DH_ALARM_INPUT), 1 when the alarm begins and 0 when it ends, and the
+ * device's time of it. */
+typedef struct DH_AlarmInfo {
+    int32_t channel;
+    int32_t state;
+    DH_Time time;
+} DH_AlarmInfo;
+
+typedef void (*DH_MessageCallback)(int32_t login, int32_t kind, const DH_AlarmInfo* alarm, void* user);
 typedef void (*DH_DisconnectCallback)(int32_t login, const char* ip, int32_t port, void* user);
 typedef void (*DH_DataCallback)(int32_t handle, int32_t dataType, const uint8_t* data, int32_t size, void* user);
 typedef void (*DH_PosCallback)(int32_t handle, uint32_t total, uint32_t done, void* user);
@@ -85,6 +98,10 @@ void DH_Cleanup(void);
 void DH_SetConnectTime(int32_t timeoutMs, int32_t tries);
 void DH_SetNetParam(const DH_NetParam* param);
 uint32_t DH_GetLastError(void);
+/* The callback of the alarms of every login that listens (DH_StartListen);
+ * null stops them. An alarm of a kind the library does not know is not
+ * passed on. */
+void DH_SetMessageCallback(DH_MessageCallback fn, void* user);
 
 /* Login handle (> 1), or 0 with *error and the last error set. */
 int32_t DH_Login(const char* ip, uint16_t port, const char* user, const char* password, DH_LoginAnswer* answer,
@@ -95,7 +112,11 @@ int32_t DH_RealPlay(int32_t login, int32_t channel, unsigned long window, int32_
 int DH_SetRealDataCallback(int32_t handle, DH_DataCallback fn, void* user);
 int DH_StopRealPlay(int32_t handle);
 
-/* Commands 0-13; param is the speed or preset number. */
+/* Commands of DH_PtzControl: 0-13 move the head and drive the lens (param:
+ * the speed); the preset commands take the preset number as param. */
+enum { DH_PTZ_POINT_MOVE = 0x40, DH_PTZ_POINT_SET = 0x41, DH_PTZ_POINT_DEL = 0x42 };
+/* Non-zero when the device took the command; any other command fails with
+ * DH_ERR_PARAM without reaching the device. */
 int DH_PtzControl(int32_t login, int32_t channel, int32_t command, int32_t param, int stop);
 
 /* Fills up to bufferSize / DH_RECORD_FILE_SIZE records; *count receives the number. */

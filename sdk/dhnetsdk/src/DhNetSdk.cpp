@@ -12,6 +12,7 @@
 #include <mutex>
 
 static_assert(sizeof(DH_Time) == 24 && sizeof(DH_NetParam) == 48, "time and parameter layouts");
+static_assert(sizeof(DH_AlarmInfo) == 32, "alarm layout");
 static_assert(sizeof(DH_LoginAnswer) == 53 && offsetof(DH_LoginAnswer, alarmChannels) == 48 &&
                   offsetof(DH_LoginAnswer, videoChannels) == 52,
               "login answer layout");
@@ -87,6 +88,8 @@ struct Library {
     std::mutex mu;
     DH_DisconnectCallback disconnect = nullptr;
     void* disconnectUser = nullptr;
+    DH_MessageCallback message = nullptr;
+    void* messageUser = nullptr;
     int connectTimeoutMs = 5000;
     int32_t nextLogin = 2;
     int32_t nextHandle = 1;
@@ -113,6 +116,41 @@ int callCode(int32_t login, uint16_t type, const std::vector<uint8_t>& payload)
     if (!s) return fail(DH_ERR_PARAM);
     const int32_t r = s->call(type, payload);
     return r == ResOk || r == ResRebootNeeded ? 1 : fail(mapResult(r));
+}
+
+// The library's kind of a device's alarm event; 0 for one it has none for.
+int32_t alarmKind(int32_t event)
+{
+    switch (event) {
+    case 1: case 2: case 3: return DH_ALARM_INPUT;
+    case 4: return DH_ALARM_MOTION;
+    case 5: return DH_ALARM_VIDEO_LOSS;
+    case 6: return DH_ALARM_BLIND;
+    default: return 0;
+    }
+}
+
+void onAlarmPush(int32_t login, const Frame& f)
+{
+    AlarmPush push;
+    if (!readAlarmPush(f, push)) return;
+    const int32_t kind = alarmKind(push.event);
+    if (!kind) return;
+    DH_MessageCallback cb;
+    void* user;
+    {
+        std::lock_guard<std::mutex> lk(lib().mu);
+        cb = lib().message;
+        user = lib().messageUser;
+    }
+    if (!cb) return;
+    DH_AlarmInfo a{};
+    a.channel = push.channel;
+    // The device reports an input's state as it stands (1 active), any
+    // other alarm's as 0 when it begins.
+    a.state = (kind == DH_ALARM_INPUT ? push.status != 0 : push.status == 0) ? 1 : 0;
+    a.time = DH_Time{push.year, push.month, push.day, push.hour, push.minute, push.second};
+    cb(login, kind, &a, user);
 }
 
 int32_t newHandle()
@@ -217,9 +255,17 @@ void DH_Cleanup(void)
         streams.swap(lib().streams);
         logins.swap(lib().logins);
         lib().disconnect = nullptr;
+        lib().message = nullptr;
     }
     for (auto& kv : streams) kv.second->media->stop();
     for (auto& kv : logins) kv.second->session->logout();
+}
+
+void DH_SetMessageCallback(DH_MessageCallback fn, void* user)
+{
+    std::lock_guard<std::mutex> lk(lib().mu);
+    lib().message = fn;
+    lib().messageUser = user;
 }
 
 void DH_SetConnectTime(int32_t timeoutMs, int32_t)
@@ -277,6 +323,7 @@ int32_t DH_Login(const char* ip, uint16_t port, const char* user, const char* pa
         }
         if (cb) cb(id, addr.c_str(), p, u);
     });
+    session->setPushHandler([id](const Frame& f) { onAlarmPush(id, f); });
     if (error) *error = 0;
     return id;
 }
@@ -319,8 +366,18 @@ int DH_StopRealPlay(int32_t handle) { return stopStream(handle, Kind::Live); }
 
 int DH_PtzControl(int32_t login, int32_t channel, int32_t command, int32_t param, int stop)
 {
+    // The device protocol's own codes: the same for moves and lens, 17-19
+    // for setting, deleting and going to a preset.
+    int32_t wire = command;
+    switch (command) {
+    case DH_PTZ_POINT_SET: wire = 17; break;
+    case DH_PTZ_POINT_DEL: wire = 18; break;
+    case DH_PTZ_POINT_MOVE: wire = 19; break;
+    default:
+        if (command < 0 || command > 13) return fail(DH_ERR_PARAM);
+    }
     Writer w;
-    w.i32(channel).i32(command).i32(param).i32(0).i32(0).i32(stop ? 1 : 0);
+    w.i32(channel).i32(wire).i32(param).i32(0).i32(0).i32(stop ? 1 : 0);
     return callCode(login, MsgPtz, w.take());
 }
 

@@ -115,7 +115,9 @@ int64_t currentFrameTime(int port);
 bool currentFrameParts(int port, int32_t parts[6]);
 // The last picture as a 24-bit BMP at its own size (parent folders made).
 bool snapshotBmp(int port, const std::string& path);
-// Appends the raw input of a stream port to the file.
+// Appends the raw input of a stream port to the file, from the next key
+// frame of the stream on: a saved stream never begins with pictures that
+// refer to a key frame it does not hold.
 bool startSave(int port, const std::string& path);
 bool stopSave(int port);
 

@@ -202,6 +202,9 @@ struct Port {
     uint16_t vol = 0x7FFF;
     SoundOut out;  // on while sound is on; closed when the worker stops
     FILE* save = nullptr;
+    bool saveWaitsForKey = false;  // nothing saved yet: the file begins at a key frame
+    uint8_t saveCarry[3] = {};     // the last bytes of the input while it waits, for a cut start code
+    size_t saveCarryLength = 0;
 
     int error = kOk;
     PortStats st;
@@ -918,6 +921,44 @@ bool closeStream(int port)
     return true;
 }
 
+namespace {
+// Appends input to the port's save file; until the first key frame's start
+// code has come, nothing (a start code cut between two blocks is found too).
+void saveInput(Port& p, const uint8_t* data, size_t len)
+{
+    if (p.saveWaitsForKey) {
+        const size_t carried = p.saveCarryLength;
+        const size_t total = carried + len;
+        auto at = [&](size_t i) { return i < carried ? p.saveCarry[i] : data[i - carried]; };
+        size_t key = total;
+        for (size_t i = 0; i + 4 <= total && key == total; ++i) {
+            if (at(i) == 0 && at(i + 1) == 0 && at(i + 2) == 1 && at(i + 3) == simmedia::kCodeKeyFrame)
+                key = i;
+        }
+        if (key == total) {
+            const size_t keep = std::min<size_t>(total, sizeof p.saveCarry);
+            uint8_t last[sizeof p.saveCarry];
+            for (size_t i = 0; i < keep; ++i)
+                last[i] = at(total - keep + i);
+            std::memcpy(p.saveCarry, last, keep);
+            p.saveCarryLength = keep;
+            return;
+        }
+        p.saveWaitsForKey = false;
+        p.saveCarryLength = 0;
+        if (key < carried) {
+            if (std::fwrite(p.saveCarry + key, 1, carried - key, p.save) != carried - key)
+                p.error = kErrWrite;
+            key = carried;
+        }
+        data += key - carried;
+        len -= key - carried;
+    }
+    if (len > 0 && std::fwrite(data, 1, len, p.save) != len)
+        p.error = kErrWrite;
+}
+}  // namespace
+
 bool inputData(int port, const uint8_t* data, size_t len)
 {
     PORT_OR_FAIL(p, port);
@@ -926,8 +967,8 @@ bool inputData(int port, const uint8_t* data, size_t len)
         return fail(*p, kErrState);
     if (!data || len == 0)
         return fail(*p, kErrParam);
-    if (p->save && std::fwrite(data, 1, len, p->save) != len)
-        p->error = kErrWrite;
+    if (p->save)
+        saveInput(*p, data, len);
     // The block is lent to the splitter: its whole frames are taken from it
     // in place.
     if (!p->splitter->lend(data, len)) {
@@ -1404,6 +1445,8 @@ bool startSave(int port, const std::string& path)
     if (p->save)
         std::fclose(p->save);
     p->save = f;
+    p->saveWaitsForKey = true;
+    p->saveCarryLength = 0;
     return true;
 }
 

@@ -115,6 +115,26 @@ typedef struct Quenix_FrameInfo {
     int32_t words[16];
 } Quenix_FrameInfo;
 
+/* Event topics of the event function. */
+enum {
+    QUENIX_EVENT_MOTION = 1,        /* a video source's motion alarm */
+    QUENIX_EVENT_DIGITAL_INPUT = 2, /* a digital input's logical state */
+    QUENIX_EVENT_SIGNAL_LOSS = 3,   /* a video source lost its signal */
+    QUENIX_EVENT_TAMPER = 4         /* a video source was covered */
+};
+
+/* One event (24 bytes): its topic, the source (the video channel, or the
+ * input of a digital input), 1 while the state holds and 0 when it ends, and
+ * when it happened, in UTC seconds since 1970. */
+typedef struct Quenix_Event {
+    int32_t topic;
+    int32_t source;
+    int32_t state;
+    int32_t reserved;
+    int64_t utcTime;
+} Quenix_Event;
+
+typedef int (*Quenix_EventFn)(int32_t login, const Quenix_Event* event, void* user);
 typedef int (*Quenix_DisconnectFn)(int32_t login, int32_t a, int32_t b, void* user);
 typedef int (*Quenix_StreamFn)(int32_t handle, const Quenix_FrameInfo* info, const uint8_t* data, int32_t size,
                                void* user);
@@ -139,6 +159,10 @@ int Quenix_Ptz(int32_t login, int32_t channel, Quenix_PtzRequest request, uint8_
 int Quenix_Search(Quenix_FoundDevice* buffer, int32_t capacity, int32_t* found, int32_t timeoutMs);
 /* >= 0 when done. */
 int Quenix_Command(int32_t login, int32_t command, const void* data, int32_t length);
+/* The function of the events of every login whose alarm channel is open
+ * (Quenix_OpenAlarm); null stops them. Events of other topics are not
+ * passed on. */
+int Quenix_SetEventCallback(Quenix_EventFn fn, void* user);
 int Quenix_OpenAlarm(int32_t login);
 int Quenix_CloseAlarm(int32_t login);
 

@@ -21,6 +21,7 @@ static_assert(sizeof(Quenix_ChannelEntry) == QUENIX_CHANNEL_ENTRY_SIZE &&
 static_assert(sizeof(Quenix_ChannelTable) == QUENIX_CHANNEL_TABLE_SIZE && offsetof(Quenix_ChannelTable, entries) == 4,
               "channel table layout");
 static_assert(sizeof(Quenix_StreamRequest) == 136 && sizeof(Quenix_PtzRequest) == 20, "request layouts");
+static_assert(sizeof(Quenix_Event) == 24, "event layout");
 static_assert(sizeof(Quenix_Clock) == QUENIX_CLOCK_SIZE && offsetof(Quenix_Clock, zoneMinutes) == 28, "clock layout");
 static_assert(sizeof(Quenix_FoundDevice) == QUENIX_FOUND_DEVICE_SIZE && offsetof(Quenix_FoundDevice, kind) == 128 &&
                   offsetof(Quenix_FoundDevice, name) == 196 && offsetof(Quenix_FoundDevice, ip) == 324 &&
@@ -55,6 +56,8 @@ struct Library {
     std::mutex mu;
     Quenix_DisconnectFn disconnect = nullptr;
     void* disconnectUser = nullptr;
+    Quenix_EventFn event = nullptr;
+    void* eventUser = nullptr;
     int timeoutMs = 5000;
     int32_t nextLogin = 1;
     int32_t nextStream = 1;
@@ -91,6 +94,44 @@ int32_t channelIndexOf(Login& l)
     return r.ok() && n >= 4 ? index : 0;
 }
 
+// The topic of a device's alarm event; 0 for one that has none.
+int32_t eventTopic(int32_t event)
+{
+    switch (event) {
+    case 1: case 2: case 3: return QUENIX_EVENT_DIGITAL_INPUT;
+    case 4: return QUENIX_EVENT_MOTION;
+    case 5: return QUENIX_EVENT_SIGNAL_LOSS;
+    case 6: return QUENIX_EVENT_TAMPER;
+    default: return 0;
+    }
+}
+
+// The device's alarm pushes, as events in UTC (the wire carries its local time).
+void onAlarmPush(int32_t login, const Frame& f)
+{
+    AlarmPush push;
+    if (!readAlarmPush(f, push)) return;
+    const int32_t topic = eventTopic(push.event);
+    const std::time_t when = timeFromFields(push.year, push.month, push.day, push.hour, push.minute, push.second);
+    if (!topic || when == -1) return;
+    Quenix_EventFn cb;
+    void* user;
+    {
+        std::lock_guard<std::mutex> lk(lib().mu);
+        cb = lib().event;
+        user = lib().eventUser;
+    }
+    if (!cb) return;
+    Quenix_Event e{};
+    e.topic = topic;
+    e.source = push.channel;
+    // The device reports an input's state as it stands (1 active), any
+    // other alarm's as 0 when it begins.
+    e.state = (topic == QUENIX_EVENT_DIGITAL_INPUT ? push.status != 0 : push.status == 0) ? 1 : 0;
+    e.utcTime = int64_t(when);
+    cb(login, &e, user);
+}
+
 }  // namespace
 
 extern "C" {
@@ -112,6 +153,7 @@ void Quenix_Release(void)
         logins.swap(lib().logins);
         streams.swap(lib().streams);
         lib().disconnect = nullptr;
+        lib().event = nullptr;
     }
     for (auto& kv : streams) kv.second->stop();
     for (auto& kv : logins) kv.second->session->logout();
@@ -161,6 +203,7 @@ int32_t Quenix_Login(const char* ip, int32_t port, const char* user, const char*
         }
         if (cb) cb(id, 0, 0, u);
     });
+    login->session->setPushHandler([id](const Frame& f) { onAlarmPush(id, f); });
     if (error) *error = 0;
     return id;
 }
@@ -324,6 +367,14 @@ int Quenix_Command(int32_t login, int32_t command, const void* data, int32_t len
         return l->session->call(MsgTimeSet, w.take()) == ResOk ? 0 : -1;
     }
     return -1;
+}
+
+int Quenix_SetEventCallback(Quenix_EventFn fn, void* user)
+{
+    std::lock_guard<std::mutex> lk(lib().mu);
+    lib().event = fn;
+    lib().eventUser = user;
+    return 1;
 }
 
 int Quenix_OpenAlarm(int32_t login)

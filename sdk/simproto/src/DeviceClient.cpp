@@ -273,6 +273,25 @@ std::vector<DirectoryEntry> directoryDevices(int vendor)
     return out;
 }
 
+bool readAlarmPush(const Frame& f, AlarmPush& out)
+{
+    if (f.type != MsgAlarm) return false;
+    Reader r(f.payload);
+    AlarmPush a;
+    a.channel = r.i32();
+    a.event = r.i32();
+    a.status = r.i32();
+    a.year = r.i32();
+    a.month = r.i32();
+    a.day = r.i32();
+    a.hour = r.i32();
+    a.minute = r.i32();
+    a.second = r.i32();
+    if (!r.ok()) return false;
+    out = a;
+    return true;
+}
+
 int32_t findFiles(DeviceSession& s, int32_t channel, int32_t type, int64_t start, int64_t end, int32_t max,
                   std::vector<FoundFile>& out)
 {

@@ -920,6 +920,42 @@ TEST_F(RecordingTest, PlannedRecordingIsRefusedForStreamsThatCannotBeWrittenAsAv
     }
 }
 
+// A recording by hand of the vendor3 device keeps the stream as the device
+// sends it (a ".h264" file in its framing), from a key frame on: started
+// while pictures already flow, each file begins with a key frame and FFmpeg
+// decodes it from its first picture without a complaint.
+TEST_F(RecordingTest, AVendor3RecordingByHandBeginsAtAKeyFrame)
+{
+    const auto a = sim.device("Dahua");
+    const int id = Tamber_Client_AddDeviceByIP(a.ip.c_str(), a.port, "admin", "dh1", 3, "Dahua", 0);
+    ASSERT_GT(id, 0);
+    ASSERT_TRUE(eventually([&] { return CDataCenter::getInstance()->getDeviceState(id) == DeviceStateOnline; }));
+    openLive(13, 0, id);
+    // The first picture was decoded: the stream is past its first key frame.
+    ASSERT_TRUE(events.waitFor(
+        [&](const std::vector<RecordedEvent>& all) {
+            return std::any_of(all.begin(), all.end(), [](const RecordedEvent& e) {
+                return e.category == TAMBER_CAT_WINDOW && e.code == TAMBER_WND_PICTURE_SIZE && e.p[0] == 13;
+            });
+        },
+        20000));
+    const QString root = home.file("manual");
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const QString folder = root + "/14";
+        const int before = filesIn(folder).size();
+        ASSERT_EQ(Tamber_Client_StartManualRecord(13, 0, root.toLocal8Bit().constData()), 1);
+        // Some seconds of pictures: more than one key frame.
+        ASSERT_TRUE(eventually([&] { return holdsGrowingFiles(folder, before + 1); }, 20000));
+        ASSERT_EQ(Tamber_Client_StopManualRecord(13), 1);
+        CPlayWindowInfo* rec = CRequestRouter::getInstance()->getPreviewWindow(13);
+        ASSERT_TRUE(eventually([&] { return rec->getManualRecord() == 0; }));
+        const QString file = folder + "/" + filesIn(folder).last();
+        EXPECT_TRUE(file.endsWith(".h264")) << file.toStdString();
+        EXPECT_TRUE(isStreamFileDecodableFromItsStart(file));
+    }
+}
+
 TEST_F(RecordingTest, AlarmRecordingIsAnsweredMinusOneAndRecordsNothing)
 {
     openLive(1, 0);

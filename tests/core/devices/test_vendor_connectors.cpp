@@ -306,8 +306,8 @@ TEST_F(VendorConnectorTest, OperationsAConnectorLacksAnswerTheirConstants)
         }
         EXPECT_EQ(sim_->stat("Vault", "logins"), logins);
     }
-    // Alarm messages: the ONVIF connector keeps none; the others keep one.
-    EXPECT_EQ(connector(VendorOnvif)->RegisterCallback(0, nullptr, nullptr), -25);
+    // Alarm messages: every connector keeps its callback.
+    EXPECT_EQ(connector(VendorOnvif)->RegisterCallback(0, nullptr, nullptr), 1);
     EXPECT_EQ(connector(VendorHik)->RegisterCallback(0, nullptr, nullptr), 1);
     // Dahua: a playback or download handle 0 is refused without a call.
     EXPECT_FALSE(connector(VendorDahua)->StopPlayBack(0, 0, 0));

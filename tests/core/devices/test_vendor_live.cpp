@@ -1,7 +1,9 @@
 // Devices of the other makers through the exports: each, added with its
 // vendor code, comes online with its channel counts, and its live video is
 // decoded by that maker's player and drawn into a real X11 window of a
-// private Xvfb.
+// private Xvfb; PTZ commands and the clock setting reach the device where
+// its maker's library carries them and are refused untouched where it does
+// not; their alarms arrive as alarm events of their own device.
 
 #include "LiveDeviceTest.h"
 #include "PlayerTestUtil.h"
@@ -12,7 +14,9 @@
 
 #include "decode/CDecodeChannelPool.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <thread>
 
 namespace {
@@ -38,6 +42,16 @@ address = 127.0.0.213
 password = dh1
 analog = 4
 alarm_out = 2
+
+[device.OnvifNvr]
+vendor = 1
+address = 127.0.0.214
+password = nvr1
+serial = ONV0094
+analog = 0
+digital = 4
+dev_type = 3
+channel_index = 2
 )";
 
 using playertest::eventually;
@@ -55,6 +69,40 @@ protected:
     bool online(int id)
     {
         return eventually([&] { return CDataCenter::getInstance()->getDeviceState(id) == DeviceStateOnline; });
+    }
+    // Adds the device, waits until it is online and opens its channel 0 in
+    // the window.
+    int addPlaying(const std::string& name, const char* password, int vendor, int window)
+    {
+        const int id = add(name, password, vendor);
+        EXPECT_GT(id, 0) << name;
+        EXPECT_TRUE(online(id)) << name;
+        Window win = makeWindow(20, 20, 352, 288);
+        windows_.push_back(win);
+        Tamber_Client_CreatePlayWindow(window, static_cast<intptr_t>(win), 0);
+        EXPECT_EQ(Tamber_Client_StartPreview(id, window, 0, 0), 1);
+        EXPECT_TRUE(events.waitFor([&](const std::vector<RecordedEvent>& all) {
+            for (const RecordedEvent& e : all)
+                if (e.category == TAMBER_CAT_WINDOW && e.code == TAMBER_WND_OPENED && e.p[2] == window)
+                    return true;
+            return false;
+        }, 20000)) << name << " never played";
+        return id;
+    }
+    // p3 of the first device event of that code for the device, -999 when
+    // none came in time.
+    intptr_t deviceEvent(int code, int id)
+    {
+        intptr_t p3 = -999;
+        events.waitFor([&](const std::vector<RecordedEvent>& all) {
+            for (const RecordedEvent& e : all)
+                if (e.category == TAMBER_CAT_DEVICE && e.code == code && e.p[0] == id) {
+                    p3 = e.p[2];
+                    return true;
+                }
+            return false;
+        }, 15000);
+        return p3;
     }
 };
 
@@ -132,4 +180,145 @@ TEST_F(VendorLiveTest, WrongPasswordKeepsEachDeviceOfflineWithItsCode)
         })) << d.LoginResult;
         EXPECT_NE(CDataCenter::getInstance()->getDeviceState(id), DeviceStateOnline);
     }
+}
+
+// The vendor3 device's presets and moves reach it through its library's PTZ
+// call; what its library lacks (cruises), and every PTZ command of the
+// vendor2 device, whose library has no PTZ call, is answered -25 at once
+// and reaches no device.
+TEST_F(VendorLiveTest, PtzCommandsReachTheDeviceWhereItsLibraryCarriesThem)
+{
+    addPlaying("Dahua", "dh1", 3, 50);
+    addPlaying("Hik", "hik1", 2, 51);
+    struct Case {
+        int window, command, speed, value;
+        int result;
+        const char* logged; // as the device got it: channel, command, three values, stop; null: nothing
+    };
+    const Case cases[] = {
+        {50, AddPoint, 0, 4, 1, "0 17 4 0 0 0"},
+        {50, GotoPoint, 0, 4, 1, "0 19 4 0 0 0"},
+        {50, DelPoint, 0, 4, 1, "0 18 4 0 0 0"},
+        {50, Up, 5, 0, 1, "0 0 5 0 0 0"},
+        {50, Up, 5, 1, 1, "0 0 5 0 0 1"},
+        {50, AddPointToLoop, 0, 1 | (4 << 8) | (5 << 16), TAMBER_ERR_NOT_SUPPORTED, nullptr},
+        {50, LoopStart, 0, 1, TAMBER_ERR_NOT_SUPPORTED, nullptr},
+        {51, AddPoint, 0, 1, TAMBER_ERR_NOT_SUPPORTED, nullptr},
+        {51, GotoPoint, 0, 1, TAMBER_ERR_NOT_SUPPORTED, nullptr},
+        {51, Up, 5, 0, TAMBER_ERR_NOT_SUPPORTED, nullptr},
+        {51, Zoom, 5, 0, TAMBER_ERR_NOT_SUPPORTED, nullptr},
+    };
+    size_t sent = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.window) + " command " + std::to_string(c.command));
+        EXPECT_EQ(Tamber_Client_SendPTZCommand(c.window, c.command, c.speed, c.value), c.result);
+        if (!c.logged)
+            continue;
+        ++sent;
+        std::vector<std::string> log;
+        ASSERT_TRUE(eventually([&] { return (log = sim.statList("Dahua", "ptz")).size() == sent; }));
+        EXPECT_EQ(log.back(), c.logged);
+    }
+    // A last move shows that the refused commands were passed over, not late.
+    ASSERT_EQ(Tamber_Client_SendPTZCommand(50, Down, 3, 1), 1);
+    std::vector<std::string> log;
+    ASSERT_TRUE(eventually([&] { return (log = sim.statList("Dahua", "ptz")).size() > sent; }));
+    EXPECT_EQ(log.size(), sent + 1);
+    EXPECT_EQ(log.back(), "0 1 3 0 0 1");
+    EXPECT_TRUE(sim.statList("Hik", "ptz").empty());
+}
+
+// The clock setting of the vendor3 device sets its clock and says so; the
+// vendor2 device's library sets no clock: -25, and nothing reaches it.
+TEST_F(VendorLiveTest, TheClockSettingIsDoneAndSaidOrRefusedUntouched)
+{
+    const int dahua = add("Dahua", "dh1", 3);
+    const int hik = add("Hik", "hik1", 2);
+    ASSERT_TRUE(online(dahua));
+    ASSERT_TRUE(online(hik));
+    ASSERT_EQ(sim.command("set Dahua clock_offset 7200"), "OK");
+    const long long dahuaSets = sim.stat("Dahua", "time_sets");
+    const long long hikSets = sim.stat("Hik", "time_sets");
+    ASSERT_EQ(Tamber_Client_SycDeviceTime(dahua), 1);
+    ASSERT_EQ(Tamber_Client_SycDeviceTime(hik), 1);
+    EXPECT_EQ(deviceEvent(TAMBER_DEV_TIME_SYNC_RESULT, dahua), 1);
+    EXPECT_EQ(deviceEvent(TAMBER_DEV_TIME_SYNC_RESULT, hik), TAMBER_ERR_NOT_SUPPORTED);
+    EXPECT_EQ(sim.stat("Dahua", "time_sets"), dahuaSets + 1);
+    EXPECT_LE(std::llabs(sim.stat("Dahua", "clock_offset")), 2);
+    EXPECT_EQ(sim.stat("Hik", "time_sets"), hikSets);
+}
+
+// Motion and input alarms that the vendor3 recorder, the ONVIF camera and
+// the ONVIF recorder push reach the caller as alarm events of their own
+// device and channel, with the device's time and state, as the maker's do;
+// the vendor2 device's library takes no alarms.
+TEST_F(VendorLiveTest, OtherMakersAlarmsArriveAsAlarmEventsOfTheirDevice)
+{
+    struct Device {
+        const char* name;
+        const char* password;
+        int vendor;
+        int id = 0;
+    };
+    Device devices[] = {{"Dahua", "dh1", 3}, {"Onvif", "onv1", 1}, {"OnvifNvr", "nvr1", 1}, {"Hik", "hik1", 2}};
+    for (Device& d : devices) {
+        d.id = add(d.name, d.password, d.vendor);
+        ASSERT_GT(d.id, 0) << d.name;
+        ASSERT_TRUE(online(d.id)) << d.name;
+    }
+    std::tm tm{};
+    tm.tm_year = 124;
+    tm.tm_mon = 4;
+    tm.tm_mday = 6;
+    tm.tm_hour = 7;
+    tm.tm_min = 8;
+    tm.tm_sec = 9;
+    tm.tm_isdst = -1;
+    const std::time_t when = std::mktime(&tm);
+    struct Push {
+        int device;     // index into devices
+        int channel;
+        int event;      // 4 motion, 1 alarm input
+        int status;     // 0 begins, 1 ends
+        int kind;       // the alarm event's code: 2 motion, 1 input
+    };
+    const Push pushes[] = {
+        {0, 2, 4, 0, 2}, {0, 1, 1, 0, 1}, {0, 2, 4, 1, 2}, {1, 0, 4, 0, 2},
+        {1, 0, 1, 1, 1}, {2, 3, 4, 0, 2}, {2, 0, 1, 0, 1},
+    };
+    for (const Push& p : pushes)
+        ASSERT_EQ(sim.command("alarm " + std::string(devices[p.device].name) + " " + std::to_string(p.channel) + " " +
+                              std::to_string(p.event) + " " + std::to_string(p.status) + " 2024-05-06 07:08:09"),
+                  "OK");
+    ASSERT_EQ(sim.command("alarm Hik 0 4 0 2024-05-06 07:08:09"), "OK");
+    const size_t wanted = sizeof pushes / sizeof pushes[0];
+    ASSERT_TRUE(events.waitFor([&](const std::vector<RecordedEvent>& all) {
+        return size_t(std::count_if(all.begin(), all.end(),
+                                    [](const RecordedEvent& e) { return e.category == TAMBER_CAT_ALARM; })) >= wanted;
+    }, 20000)) << events.countOf(TAMBER_CAT_ALARM, 2) << " motion, " << events.countOf(TAMBER_CAT_ALARM, 1)
+               << " input alarms";
+    // Each device's alarms in the order it pushed them.
+    for (size_t d = 0; d < 3; ++d) {
+        SCOPED_TRACE(devices[d].name);
+        std::vector<const Push*> expected;
+        for (const Push& p : pushes)
+            if (size_t(p.device) == d)
+                expected.push_back(&p);
+        size_t i = 0;
+        for (const RecordedEvent& e : events.events()) {
+            if (e.category != TAMBER_CAT_ALARM || e.p[0] != devices[d].id)
+                continue;
+            ASSERT_LT(i, expected.size());
+            EXPECT_EQ(e.code, expected[i]->kind);
+            EXPECT_EQ(e.p[1], expected[i]->channel);
+            EXPECT_EQ(e.p[2], intptr_t(when));
+            EXPECT_EQ(e.p[3], expected[i]->status);
+            ++i;
+        }
+        EXPECT_EQ(i, expected.size());
+    }
+    // The vendor2 device was never asked for alarms: nothing was sent to it.
+    EXPECT_EQ(sim.stat("Hik", "alarms"), 0);
+    for (const RecordedEvent& e : events.events())
+        EXPECT_FALSE(e.category == TAMBER_CAT_ALARM && e.p[0] == devices[3].id);
 }

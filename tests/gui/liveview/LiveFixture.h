@@ -30,14 +30,15 @@ protected:
         ASSERT_TRUE(sim.start(ini(), &error)) << error;
         BridgeTest::SetUp();
     }
-    // Adds a simulated device and waits until it is online.
-    long addOnline(const char* name, const char* password, int group = 0)
+    // Adds a simulated device (of the maker, or of that vendor) and waits
+    // until it is online.
+    long addOnline(const char* name, const char* password, int group = 0, int vendor = 0)
     {
         QueuedSpy connected(logic, &CGlobalLogic::deviceConnected);
         const auto a = sim.device(name);
         const int id = logic->addDevice(group, 0, QString::fromStdString(a.ip), a.port, QString(),
                                         QStringLiteral("admin"), QString::fromLatin1(password),
-                                        QString::fromLatin1(name), 0);
+                                        QString::fromLatin1(name), vendor);
         EXPECT_GT(id, 0);
         EXPECT_TRUE(waitFor([&] {
             for (const auto& args : connected)

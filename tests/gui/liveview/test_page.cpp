@@ -319,6 +319,102 @@ TEST_F(PageTest, AnAddedPresetShowsInThePanel)
         << ptzLog("Cam").join(" | ").toStdString();
 }
 
+// The other makers' devices: a vendor3 recorder, whose library carries
+// presets and the clock setting, and a vendor2 camera, whose library has
+// neither a PTZ call nor a clock setting.
+class VendorPageTest : public PageTest {
+protected:
+    std::string ini() const override
+    {
+        return "[device.Dahua]\nvendor = 3\naddress = 127.0.0.63\npassword = dh1\nanalog = 2\n"
+               "[device.Hik]\nvendor = 2\naddress = 127.0.0.64\npassword = hik1\nanalog = 1\n";
+    }
+    // Plays the device's channel 0 in the first cell, makes it the active
+    // one and opens the PTZ panel over it.
+    CPtzCtrlPanel* playWithPanel(long device)
+    {
+        CVideoWnd* wnd = page->displayArea()->videoWnd();
+        wnd->SetActiveWnd(wnd->getWndHandle(0), true);
+        emit page->deviceTree()->realPlay(device, 0, 0, 0);
+        EXPECT_TRUE(waitFor([&] { return channelIn(0) == 0 && page->displayArea()->videoIdOf(0) > 0; }, 15000));
+        wnd->SetActiveWnd(wnd->getWndHandle(0), true);
+        qobject_cast<CMonitorWidget*>(wnd->cellOfWnd(wnd->getWndHandle(0)))->ptzButton()->click();
+        EXPECT_TRUE(wnd->ptzPanel()->isVisible());
+        return wnd->ptzPanel();
+    }
+};
+
+// What the device cannot do is said over the panel, and nothing is marked;
+// what it can do reaches it and is marked as for the maker's devices.
+TEST_F(VendorPageTest, ThePtzPanelSaysWhatTheDeviceCannotDoAndMarksOnlyWhatItDid)
+{
+    const long hik = addOnline("Hik", "hik1", 0, 2);
+    const long dahua = addOnline("Dahua", "dh1", 0, 3);
+    makePage(FuncMonitorPage1);
+    const QString unsupported = QStringLiteral("This device does not support it.");
+
+    CPtzCtrlPanel* panel = playWithPanel(hik);
+    panel->presetCombo()->setCurrentIndex(0);
+    FancyMessageBox::showMessage(QStringLiteral("-"));
+    panel->addButton()->click();
+    EXPECT_EQ(tip(), unsupported);
+    EXPECT_TRUE(panel->shownPresets().isEmpty());
+    // Preset 1's item looks as preset 2's, which was never set.
+    EXPECT_EQ(panel->presetCombo()->itemIcon(0).cacheKey(), panel->presetCombo()->itemIcon(1).cacheKey());
+    // A move: said when pressed.
+    CCommandButton* up = panel->pad()->buttonAt({46, 10});
+    FancyMessageBox::showMessage(QStringLiteral("-"));
+    QTest::mousePress(up, Qt::LeftButton, Qt::NoModifier, {46, 10});
+    EXPECT_EQ(tip(), unsupported);
+    // The release has nothing new to say.
+    FancyMessageBox::showMessage(QStringLiteral("-"));
+    QTest::mouseRelease(up, Qt::LeftButton, Qt::NoModifier, {46, 10});
+    EXPECT_EQ(tip(), QStringLiteral("-"));
+    // The cruise editor's commands are not said to be done.
+    CPointTourDialog* editor = panel->cruiseEditor();
+    editor->m_leStayTime->setText(QStringLiteral("5"));
+    editor->m_btnAdd->click();
+    EXPECT_EQ(tip(), unsupported);
+    editor->m_btnClear->click();
+    EXPECT_EQ(tip(), unsupported);
+
+    panel->hide();
+    stopEveryWindow();
+    panel = playWithPanel(dahua);
+    panel->presetCombo()->setCurrentIndex(3);
+    panel->addButton()->click();
+    EXPECT_EQ(tip(), QStringLiteral("Preset 4 set"));
+    EXPECT_EQ(panel->shownPresets(), QList<int>({4}));
+    EXPECT_TRUE(waitFor([&] { return ptzLog("Dahua").contains(QStringLiteral("0 17 4 0 0 0")); }, 10000))
+        << ptzLog("Dahua").join(" | ").toStdString();
+    settleConfiguration(hik);
+    EXPECT_TRUE(ptzLog("Hik").isEmpty()) << ptzLog("Hik").join(" | ").toStdString();
+}
+
+// "Sync The System Time" says how it went: done for the vendor3 recorder,
+// not supported by the vendor2 camera.
+TEST_F(VendorPageTest, TheClockSettingSaysWhetherItWasDone)
+{
+    const long hik = addOnline("Hik", "hik1", 0, 2);
+    const long dahua = addOnline("Dahua", "dh1", 0, 3);
+    makePage(FuncMonitorPage1);
+    struct Case {
+        long device;
+        QString said;
+    };
+    const Case cases[] = {
+        {dahua, QStringLiteral("The clock of Dahua was set to this computer's time.")},
+        {hik, QStringLiteral("This device does not support it.")},
+    };
+    for (const Case& c : cases) {
+        QueuedSpy said(logic, &CGlobalLogic::tipMessage);
+        emit page->deviceTree()->synDeviceTime(c.device);
+        EXPECT_TRUE(waitFor([&] { return said.size() == 1; }, 15000));
+        EXPECT_EQ(said.value(0).value(0).toString(), c.said);
+    }
+    EXPECT_EQ(sim.stat("Hik", "time_sets"), 0);
+}
+
 // Without a sound device, switching a window's sound on says why nothing
 // is heard; with one, it says nothing.
 TEST_F(PageTest, WithoutASoundDeviceTheSpeakerSaysWhy)

@@ -79,6 +79,7 @@ protected:
         QString address;
         QString password;
         QString settings; // further lines of its devsim section
+        int vendor = 0;   // its maker: 0 ours, 1 ONVIF, 2 vendor2, 3 vendor3
     };
     // The devices of the test, stored in this order.
     virtual QList<Simulated> simulated() const
@@ -93,14 +94,15 @@ protected:
         const QList<Simulated> devices = simulated();
         QString ini;
         for (const Simulated& d : devices)
-            ini += QStringLiteral("[device.%1]\naddress = %2\npassword = %3\n%4\n")
-                       .arg(d.name, d.address, d.password, d.settings);
+            ini += QStringLiteral("[device.%1]\nvendor = %5\naddress = %2\npassword = %3\n%4\n")
+                       .arg(d.name, d.address, d.password, d.settings)
+                       .arg(d.vendor);
         std::string error;
         ASSERT_TRUE(sim.start(ini.toStdString(), &error)) << error;
         QList<Program::Device> stored;
         for (const Simulated& d : devices) {
             const auto s = sim.device(d.name.toStdString());
-            stored.append({d.name, QString::fromStdString(s.ip), s.port, d.password});
+            stored.append({d.name, QString::fromStdString(s.ip), s.port, d.password, d.vendor});
         }
         ASSERT_TRUE(Program::storeAdminDevices(stored, &ids));
         device = ids.value(0);

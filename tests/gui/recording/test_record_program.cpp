@@ -7,7 +7,9 @@
 // "storage.db", none left noted as open). A killed run's files are mended at
 // the next start; after every end, the next start's local playback search
 // lists the recording. Without a record disk the press asks for one; with a
-// disk without room the person is told.
+// disk without room the person is told. With a vendor3 recorder and an ONVIF
+// camera, their alarms reach the alarm list and the counter, and the
+// recorder's recording by hand decodes from its first picture and plays.
 // The screens are kept as "record_*_program.png".
 
 #include "RecordProgram.h"
@@ -332,5 +334,121 @@ TEST_F(RecordProgram, TheRecordingOfADeviceSinceRemovedIsFoundInLocalPlayback)
     EXPECT_TRUE(program->clickUntil(origin + kLocalSearch, name("removed", "found"), [&](const QImage& shot) {
         return lightIn(shot, kFirstListRow.translated(origin), 160, 100);
     })) << "the search lists no recording";
+    EXPECT_TRUE(end(program, openbox));
+}
+
+namespace {
+
+// A vendor3 recorder (first in the device tree, its channels where the
+// maker's recorder's stand) and an ONVIF camera.
+class OtherMakersProgram : public RecordProgram {
+protected:
+    QList<Simulated> simulated() const override
+    {
+        return {{QStringLiteral("Dahua"), QStringLiteral("127.0.0.243"), QStringLiteral("dh1"),
+                 QStringLiteral("analog = 2\n"), 3},
+                {QStringLiteral("Onvif"), QStringLiteral("127.0.0.244"), QStringLiteral("onv1"),
+                 QStringLiteral("analog = 1\nserial = ONV0244\n"), 1}};
+    }
+    // The window's stream files (".h264": the stream as the device sends it).
+    QStringList streamFiles(int window) const
+    {
+        const QDir folder(disk + "/Records/" + QString::number(window + 1));
+        QStringList out;
+        for (const QString& f : folder.entryList({"*.h264"}, QDir::Files, QDir::Name))
+            out << folder.filePath(f);
+        return out;
+    }
+    // Sends one alarm command until the device has sent it to the program (its
+    // alarm subscription may come after its login); false when it never was.
+    bool deliverAlarm(const std::string& device, const std::string& alarm) const
+    {
+        const long long before = sim.stat(device, "alarms");
+        for (QDeadlineTimer deadline(generousDeadline(60000)); !deadline.hasExpired(); QThread::msleep(500)) {
+            sim.command("alarm " + device + " " + alarm);
+            if (sim.stat(device, "alarms") > before)
+                return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// The other makers' devices as a person meets them: with Motion Detect and IO
+// Alarm on, the motion and input alarms of the vendor3 recorder and of the
+// ONVIF camera reach the alarm list and the desktop counter, as the maker's
+// do; the recorder's channel recorded by hand is kept as its stream, a
+// ".h264" file that begins with a key frame and that FFmpeg decodes from its
+// first picture on, and the program's local playback finds and plays it.
+TEST_F(OtherMakersProgram, AlarmsReachTheListAndARecordingByHandPlaysFromItsFirstPicture)
+{
+    useDisk(0);
+    {
+        QSettings s(home.file("config.ini"), QSettings::IniFormat);
+        s.setValue("AlarmGlobal/MotionDetect", true);
+        s.setValue("AlarmGlobal/IOAlarm", true);
+    }
+    auto program = std::make_unique<Program>(home.path());
+    QProcess openbox;
+    ASSERT_TRUE(start(*program, openbox));
+    const QRect main(origin, Program::mainWindowSize());
+    ASSERT_TRUE(playTwoWindows(*program, "makers"));
+    ASSERT_TRUE(pressRecord(*program, 0, name("makers", "recording")));
+    ASSERT_TRUE(pollUntil([&] {
+        const QStringList f = streamFiles(0);
+        return !f.isEmpty() && QFileInfo(f.last()).size() > 60000;
+    }, generousDeadline(60000))) << "the window records nothing";
+
+    // The alarm list: a motion alarm of each device and an input alarm of
+    // the camera, each a row with the red of an untreated alarm.
+    ASSERT_TRUE(program->clickUntilChanged(origin + Program::homeTab(), main)) << "no home page";
+    ASSERT_TRUE(program->clickUntilChanged(origin + Program::homeButton(0, 5), main)) << "no alarm page";
+    ASSERT_TRUE(deliverAlarm("Dahua", "1 4 0")) << "the recorder sends no alarm";
+    ASSERT_TRUE(deliverAlarm("Onvif", "0 4 0")) << "the camera sends no alarm";
+    ASSERT_TRUE(deliverAlarm("Onvif", "0 1 1"));
+    const QRect status(origin.x() + 70, origin.y() + 150, 300, 450);
+    const int oneRow = 280 * 20;
+    const auto untreated = [&](const QImage& shot) {
+        return Program::countPixels(shot, status, [](const QColor& c) { return c == QColor(200, 0, 0); });
+    };
+    EXPECT_TRUE(program->actUntil([] {}, name("makers", "alarms"),
+                                  [&](const QImage& shot) { return untreated(shot) >= 3 * oneRow; }, 60000))
+        << "not every alarm is listed";
+    // The desktop counter shows a count (its number in red).
+    ProgramUnderXvfb::Geometry counter;
+    for (const ProgramUnderXvfb::Geometry& g : program->windows())
+        if (g.rect.size() == QSize(141, 45))
+            counter = g;
+    ASSERT_NE(counter.window, WId(0)) << "no alarm counter";
+    const QRect count(counter.rect.x() + 62, counter.rect.y(), 64, counter.rect.height());
+    EXPECT_TRUE(program->stillScreenshot(name("makers", "counter"), [&](const QImage& shot) {
+        return Program::countPixels(shot, count, [](const QColor& c) {
+                   return c.red() > 150 && c.green() < 90 && c.blue() < 90;
+               }) > 50;
+    })) << "the counter counts nothing";
+    ASSERT_TRUE(end(program, openbox));
+    // The input alarm is in the client log, with its device, channel and state.
+    EXPECT_EQ(sqliteAnswer(home.file("data/users/admin/logs.db"),
+                           "SELECT DeviceID || ' ' || ChannelID || ' ' || Status FROM alarmLogInfo WHERE SubLogType=1"),
+              QStringLiteral("%1 0 1").arg(ids.value(1)));
+    const QStringList recorded = streamFiles(0);
+    ASSERT_FALSE(recorded.isEmpty());
+    for (const QString& f : recorded)
+        EXPECT_TRUE(isStreamFileDecodableFromItsStart(f));
+
+    // Local playback lists the recording and plays it in its first cell.
+    program = std::make_unique<Program>(home.path());
+    ASSERT_TRUE(start(*program, openbox));
+    ASSERT_TRUE(program->clickUntilChanged(origin + Program::homeButton(0, 2), main)) << "no playback page";
+    program->click(origin + kLocalFirstChannel);
+    ASSERT_TRUE(program->clickUntil(origin + kLocalSearch, name("makers", "found"), [&](const QImage& shot) {
+        return lightIn(shot, kFirstListRow.translated(origin), 160, 100);
+    })) << "the search lists no recording";
+    const QRect firstCell = QRect(10, 79, 420, 250).translated(origin);
+    EXPECT_TRUE(program->actUntil([&] { program->doubleClick(origin + kFirstListRow.center()); },
+                                  name("makers", "playing"),
+                                  [&](const QImage& shot) { return pictureShare(shot, firstCell) > 70; }))
+        << "the recording does not play";
     EXPECT_TRUE(end(program, openbox));
 }

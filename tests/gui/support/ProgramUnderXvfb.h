@@ -85,6 +85,7 @@ public:
         QString address;
         int port = 0;
         QString password;
+        int vendor = 0; // the maker's device
     };
     // Stores the devices for the administrator through the bridge in this
     // process (logged in for this only, then let go), so that the program
@@ -103,7 +104,7 @@ public:
             if (!ok)
                 break;
             const long id = logic->addDevice(0, 0, d.address, d.port, QString(), QStringLiteral("admin"), d.password,
-                                             d.name, 0);
+                                             d.name, d.vendor);
             ok = id > 0;
             if (ids)
                 ids->append(id);

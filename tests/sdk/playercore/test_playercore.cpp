@@ -467,6 +467,42 @@ TEST(PlayerStream, SaveAppendsTheRawInput)
     EXPECT_TRUE(closeStream(port));
 }
 
+// A save started in the middle of a stream begins at the next key frame,
+// wherever the blocks cut the stream, also inside that frame's start code;
+// from there on it is the raw input.
+TEST(PlayerStream, SaveBeginsAtTheNextKeyFrame)
+{
+    TempHome home;
+    const auto loop = streamFor(1);
+    std::vector<uint8_t> s = loop;
+    s.insert(s.end(), loop.begin(), loop.end());
+    const uint8_t code[4] = {0, 0, 1, simmedia::kCodeKeyFrame};
+    const size_t from = 300;  // inside the first key frame's picture
+    const size_t key = size_t(std::search(s.begin() + from, s.end(), code, code + 4) - s.begin());
+    ASSERT_LT(key, s.size());
+    const std::vector<uint8_t> expected(s.begin() + long(key), s.end());
+    // Where the first block after `from` ends: before the start code, inside
+    // it at each byte, or right after it.
+    for (const size_t cut : {key - 1, key + 1, key + 2, key + 3, key + 4}) {
+        SCOPED_TRACE(cut - key);
+        const int port = 8;
+        const std::string path = tmp(home, ("rec/cut" + std::to_string(cut - key + 1) + ".h264").c_str());
+        ASSERT_TRUE(openStream(port, 4096000));
+        ASSERT_TRUE(startSave(port, path));
+        // The last bytes before the cut come one at a time, as a slow link
+        // brings them.
+        feed(port, std::vector<uint8_t>(s.begin() + long(from), s.begin() + long(cut - 6)), 777);
+        for (size_t i = cut - 6; i < cut; ++i)
+            ASSERT_TRUE(inputData(port, s.data() + i, 1));
+        const std::vector<uint8_t> rest(s.begin() + long(cut), s.end());
+        feed(port, rest, 777);
+        ASSERT_TRUE(stopSave(port));
+        const std::vector<uint8_t> saved = readFile(path);
+        EXPECT_TRUE(saved == expected) << saved.size() << " bytes saved of " << expected.size();
+        EXPECT_TRUE(closeStream(port));
+    }
+}
+
 TEST(PlayerStream, SettingsAreKept)
 {
     const int port = 9;

@@ -175,6 +175,24 @@ std::string DevSimProcess::command(const std::string& line) const
     return answer;
 }
 
+std::vector<std::string> DevSimProcess::statList(const std::string& device, const std::string& key) const
+{
+    const std::string json = command("stats " + device);
+    const std::string needle = "\"" + key + "\":[";
+    std::vector<std::string> out;
+    const auto at = json.find(needle);
+    if (at == std::string::npos) return out;
+    // The entries are plain texts: no quote or bracket inside them.
+    const auto end = json.find(']', at);
+    for (auto q = json.find('"', at + needle.size()); q < end; q = json.find('"', q + 1)) {
+        const auto close = json.find('"', q + 1);
+        if (close == std::string::npos || close > end) break;
+        out.push_back(json.substr(q + 1, close - q - 1));
+        q = close;
+    }
+    return out;
+}
+
 long long DevSimProcess::stat(const std::string& device, const std::string& key) const
 {
     const std::string json = command("stats " + device);

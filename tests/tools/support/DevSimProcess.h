@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 #include <sys/types.h>
 
 class DevSimProcess {
@@ -47,6 +48,9 @@ public:
     std::string command(const std::string& line) const;
     // A number from the device's "stats" JSON line (-1 when absent).
     long long stat(const std::string& device, const std::string& key) const;
+    // The texts of a list of the device's "stats" JSON line, in order (such
+    // as "ptz", the PTZ commands it received); empty when absent.
+    std::vector<std::string> statList(const std::string& device, const std::string& key) const;
     std::string folder() const { return m_dir.path().toStdString(); }
 
     static std::string devsimPath();

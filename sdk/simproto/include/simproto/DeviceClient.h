@@ -123,6 +123,19 @@ std::vector<DirectoryEntry> directoryDevices(int vendor);
 // most `max`; entries whose address is not on 127.0.0.0/8 are left out.
 std::vector<DirectoryEntry> channelSearchEntries(Reader& r, int max);
 
+// An alarm a device pushed (MsgAlarm) to a session that subscribed: the
+// channel (the input for an alarm input), the event (1-3 alarm inputs,
+// 4 motion, 5 video loss, 6 camera blind; other codes are the device's own),
+// the status (0 the alarm begins, else it ends; an alarm input's the other
+// way round: 1 while the input is active, 0 when it ends) and the device's
+// local time.
+struct AlarmPush {
+    int32_t channel = 0, event = 0, status = 0;
+    int32_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+// Reads an alarm push; false for another frame or a short payload.
+bool readAlarmPush(const Frame& f, AlarmPush& out);
+
 // A recording found on a device.
 struct FoundFile {
     int32_t channel = 0, size = 0, type = 0, id = 0;
