@@ -317,6 +317,23 @@ TEST_F(DevsimModelsTest, TheExampleDevicesShowTheirKinds)
     }
 }
 
+// An ONVIF camera that refuses the account stands as "Invalid Password" in
+// both status columns, as the maker's devices do, not as "Offline".
+TEST_F(DevsimModelsTest, AnOnvifDeviceThatRefusesTheAccountShowsInvalidPassword)
+{
+    startDevsim("[device.Cam]\nvendor = standard\naddress = 127.0.0.64\npassword = cam1\n");
+    login();
+    const auto cam = sim.device("Cam");
+    const int id = logic->addDevice(0, 0, QString::fromStdString(cam.ip), cam.port, QString(), "admin", "wrong",
+                                    "Cam", 1);
+    ASSERT_GT(id, 0);
+    EXPECT_TRUE(waitFor([&] {
+        return statusText(ModelAddedDevices, id, AddedColStatus) == "Invalid Password" &&
+               statusText(ModelBatchUpgrade, id, UpgradeColStatus) == "Invalid Password";
+    }, 30000)) << statusText(ModelAddedDevices, id, AddedColStatus).toStdString();
+    EXPECT_GE(sim.stat("Cam", "login_failures"), 1);
+}
+
 // With "modify ip automatically" on, a device whose address another client
 // changes is followed: the device manager's list shows its new address and a
 // tip says so; a device that answers nowhere the search finds it is moved by
