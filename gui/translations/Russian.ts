@@ -3374,6 +3374,14 @@
             <source>%1: the recording ended with its window, which closed or shows another channel.</source>
             <translation>%1: запись остановлена вместе с окном — оно закрыто или показывает другой канал.</translation>
         </message>
+        <message>
+            <source>%1 did not answer at %2; the program changed the device's address to %3.</source>
+            <translation>Устройство %1 не отвечало по адресу %2; программа сменила его адрес на %3.</translation>
+        </message>
+        <message>
+            <source>%1 has moved from %2 to %3; the program now reaches it there.</source>
+            <translation>Устройство %1 перемещено с %2 на %3; теперь программа подключается к нему по новому адресу.</translation>
+        </message>
     </context>
     <context>
         <name>CHomeWidget</name>
