@@ -58,6 +58,32 @@ namespace {
     return ::testing::AssertionSuccess();
 }
 
+// The program's environment with the simulator's directory, which the
+// local-network search asks.
+QProcessEnvironment withDevsim(const ProgramUnderXvfb& program, const DevSimProcess& sim)
+{
+    QProcessEnvironment env = program.environment();
+    env.insert("OSTREL_DEVSIM_CONTROL",
+               QString::fromStdString(sim.control().ip + ":" + std::to_string(sim.control().port)));
+    return env;
+}
+
+// The data root of a first run as the ordinary account: a folder of its home
+// with the program's files, the wizard waiting 5 s.
+::testing::AssertionResult prepareAccountDataRoot(const UnprivilegedUser& user, QString* dataRoot)
+{
+    if (!user.isReady())
+        return ::testing::AssertionFailure() << user.why().toStdString();
+    if (!user.canRead(ProgramUnderXvfb::program()))
+        return ::testing::AssertionFailure() << "the build tree is not readable by others";
+    *dataRoot = user.homeFile("ostrel");
+    if (!QDir().mkpath(*dataRoot) || !GuiResources::installInto(*dataRoot))
+        return ::testing::AssertionFailure() << "no data root in the account's home";
+    QSettings s(*dataRoot + "/config.ini", QSettings::IniFormat);
+    s.setValue("GUI/wizardwaittime", 5);
+    return ::testing::AssertionSuccess();
+}
+
 // The address devsim reports for a device now (its "ip"), which an address
 // change moves.
 std::string addressNow(const DevSimProcess& sim, const std::string& device)
@@ -305,15 +331,8 @@ TEST(FirstRunInstalled, AnOrdinaryAccountLogsInAddsPlaysAndRecords)
 TEST(FirstRunAsUser, TheWizardsAutomaticAddLeavesEveryDeviceWhereItStandsAndLogsEachInOnce)
 {
     UnprivilegedUser user;
-    ASSERT_TRUE(user.isReady()) << user.why().toStdString();
-    ASSERT_TRUE(user.canRead(ProgramUnderXvfb::program())) << "the build tree is not readable by others";
-    const QString dataRoot = user.homeFile("ostrel");
-    ASSERT_TRUE(QDir().mkpath(dataRoot));
-    ASSERT_TRUE(GuiResources::installInto(dataRoot));
-    {
-        QSettings s(dataRoot + "/config.ini", QSettings::IniFormat);
-        s.setValue("GUI/wizardwaittime", 5);
-    }
+    QString dataRoot;
+    ASSERT_TRUE(prepareAccountDataRoot(user, &dataRoot));
     DevSimProcess sim;
     std::string error;
     ASSERT_TRUE(sim.start(DevSimProcess::exampleIni(), &error)) << error;
@@ -325,10 +344,7 @@ TEST(FirstRunAsUser, TheWizardsAutomaticAddLeavesEveryDeviceWhereItStandsAndLogs
     ProgramUnderXvfb program(dataRoot);
     ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
     program.runAs(user);
-    QProcessEnvironment env = program.environment();
-    env.insert("OSTREL_DEVSIM_CONTROL",
-               QString::fromStdString(sim.control().ip + ":" + std::to_string(sim.control().port)));
-    ASSERT_TRUE(startAndAddAutomatically(program, env, "first_run_user_wizard.png"));
+    ASSERT_TRUE(startAndAddAutomatically(program, withDevsim(program, sim), "first_run_user_wizard.png"));
 
     const auto attempts = [&](const char* name) {
         return sim.stat(name, "logins") + sim.stat(name, "login_failures");
@@ -386,15 +402,8 @@ TEST(FirstRunAsUser, TheWizardsAutomaticAddLeavesEveryDeviceWhereItStandsAndLogs
 TEST(FirstRunAsUser, ADeviceMovedFromOutsideIsFollowedAndTheProgramsOwnMoveIsTold)
 {
     UnprivilegedUser user;
-    ASSERT_TRUE(user.isReady()) << user.why().toStdString();
-    ASSERT_TRUE(user.canRead(ProgramUnderXvfb::program())) << "the build tree is not readable by others";
-    const QString dataRoot = user.homeFile("ostrel");
-    ASSERT_TRUE(QDir().mkpath(dataRoot));
-    ASSERT_TRUE(GuiResources::installInto(dataRoot));
-    {
-        QSettings s(dataRoot + "/config.ini", QSettings::IniFormat);
-        s.setValue("GUI/wizardwaittime", 5);
-    }
+    QString dataRoot;
+    ASSERT_TRUE(prepareAccountDataRoot(user, &dataRoot));
     DevSimProcess sim;
     std::string error;
     ASSERT_TRUE(sim.start("[device.Gate]\naddress = 127.0.0.188\nserial = GATE0188\nmac = 02:00:00:00:0d:88\nanalog = 1\n"
@@ -405,10 +414,7 @@ TEST(FirstRunAsUser, ADeviceMovedFromOutsideIsFollowedAndTheProgramsOwnMoveIsTol
     ProgramUnderXvfb program(dataRoot);
     ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
     program.runAs(user);
-    QProcessEnvironment env = program.environment();
-    env.insert("OSTREL_DEVSIM_CONTROL",
-               QString::fromStdString(sim.control().ip + ":" + std::to_string(sim.control().port)));
-    ASSERT_TRUE(startAndAddAutomatically(program, env, "address_change_wizard.png"));
+    ASSERT_TRUE(startAndAddAutomatically(program, withDevsim(program, sim), "address_change_wizard.png"));
     ASSERT_TRUE(pollUntil([&] { return sim.stat("Gate", "logins") >= 1 && sim.stat("Yard", "logins") >= 1; }, 90000))
         << "Gate " << sim.stat("Gate", "logins") << ", Yard " << sim.stat("Yard", "logins");
     const QString devices = dataRoot + "/data/users/admin/devices.db";
