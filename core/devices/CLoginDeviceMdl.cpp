@@ -815,7 +815,7 @@ void CLoginDeviceMdl::noteUncheckable()
 {
     if (!m_uncheckableNoted.exchange(true))
         errorLog(QStringLiteral("Automatic address change: whether a device answers at its address cannot be "
-                                "checked here; no address is changed"));
+                                "checked here; no device is moved"));
 }
 
 // ------------------------------------------------------------------ alarms

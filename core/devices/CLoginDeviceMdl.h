@@ -114,7 +114,8 @@ private:
     void notifyAddressChanged(int deviceId, int how, const QByteArray& from, const QByteArray& to);
     // Whether a stored device other than id has the address.
     bool storedElsewhere(int id, const QByteArray& address) const;
-    // Says once in the error log that no address can be checked here.
+    // Says once in the error log that whether a device answers cannot be
+    // checked here, so none is moved.
     void noteUncheckable();
     void removeFromListsLocked(int deviceId);
     void queueRetryLocked(int deviceId);
