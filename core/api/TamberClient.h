@@ -448,7 +448,21 @@ enum ClientDeviceEvent {
     TAMBER_DEV_RECORD_STARTED = 13, /* a local recording started: p2 channel, p3 window, p4 its kind
                                        (TAMBER_LOCAL_RECORD_ codes). Once per recording, however many
                                        files it is cut into */
-    TAMBER_DEV_RECORD_STOPPED = 14  /* that recording ended: p2 channel, p3 -1, p4 its kind */
+    TAMBER_DEV_RECORD_STOPPED = 14, /* that recording ended: p2 channel, p3 -1, p4 its kind */
+    TAMBER_DEV_ADDRESS_CHANGED = 15 /* the automatic address change (Tamber_Client_EnableAutoModDeviceIP)
+                                       gave a device that no longer answered at its address another one:
+                                       p3 TAMBER_ADDRESS_FOLLOWED or TAMBER_ADDRESS_MOVED, p4 the old
+                                       address, p5 the new one (texts; "address:port" when the port
+                                       changed too). The record holds the new address already (event
+                                       (1, 1) came before) */
+};
+
+/* p3 of event (1, 15). */
+enum {
+    TAMBER_ADDRESS_FOLLOWED = 0, /* the device answers where a search of the local network found it now
+                                    (moved by another client or on the device itself) */
+    TAMBER_ADDRESS_MOVED = 1     /* it answered nowhere the search found it: this client changed the
+                                    device's own address to a free one */
 };
 
 /* Category 2: p1 device id, p2 channel. */
@@ -656,9 +670,11 @@ TAMBER_API int Tamber_Client_RemoveDevice(int deviceId);
 TAMBER_API int Tamber_Client_RemoveDeviceByID(const char* idText);
 /* Removes every device; 1. */
 TAMBER_API int Tamber_Client_RemoveAllDevice(void);
-/* Lets the login worker move a device of the maker that does not answer at
- * its address to a free address of this computer's loopback network (off by
- * default). Returns 1, or 0 before Tamber_Client_Init. */
+/* Lets the login worker follow a device of the maker that does not answer at
+ * its address to the address where a search of the local network finds it
+ * answering, and move one that answers nowhere the search finds it to a free
+ * address of this computer's loopback network (off by default); each is told
+ * by event (1, 15). Returns 1, or 0 before Tamber_Client_Init. */
 TAMBER_API int Tamber_Client_EnableAutoModDeviceIP(int enable);
 
 /* ------------------------------------------------------------------------- */

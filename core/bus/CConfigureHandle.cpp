@@ -10,6 +10,7 @@
 #include "devices/ISocketInterFace.h"
 #include "store/CDataCenter.h"
 #include "store/CDeviceInfoManager.h"
+#include "store/DeviceRecord.h"
 #include "store/TextField.h"
 
 #include <QNetworkInterface>
@@ -36,20 +37,6 @@ RequestMsg request(int number, int deviceId)
 intptr_t addressOf(const QByteArray& block)
 {
     return block.isEmpty() ? 0 : reinterpret_cast<intptr_t>(block.constData());
-}
-
-// The device ID text under which a found record is stored, by the search
-// that found it: the maker's serial and MAC, an ONVIF serial twice, a Dahua
-// MAC twice; empty for any other search.
-QByteArray searchKey(const Tamber_LanDeviceInfo& r)
-{
-    const QByteArray serial = fieldBytes(r.SerialNo), mac = fieldBytes(r.MAC);
-    switch (r.SearchVendor) {
-    case VendorMaker: return serial + '_' + mac;
-    case VendorOnvif: case 5: return serial + '_' + serial;
-    case VendorDahua: return mac + '_' + mac;
-    default: return QByteArray();
-    }
 }
 
 } // namespace
@@ -131,7 +118,7 @@ void CConfigureHandle::searchDevice(Tamber_LanDeviceInfo* out, int* count, bool 
     CDataCenter* dc = CDataCenter::getInstance();
     int written = 0;
     for (const Tamber_LanDeviceInfo& r : kept) {
-        const QByteArray key = searchKey(r);
+        const QByteArray key = lanDeviceIdText(r);
         if (remember)
             dc->setSearchedDevice(key, r);
         if (!includeKnown && CDeviceInfoManager::getInstance()->idOfDeviceByIdText(key) != 0)
@@ -161,7 +148,7 @@ int CConfigureHandle::modifyIPWithoutLogin(const Tamber_LanDeviceInfo& device, c
     const int result = c->ModifyIPWithoutLogin(&req);
     // The stored search result and an added device follow the device to its
     // new address; the device is logged in there.
-    const QByteArray key = searchKey(device);
+    const QByteArray key = lanDeviceIdText(device);
     if (result > 0 && !key.isEmpty())
         CDataCenter::getInstance()->setSearchedDevice(key, device, true);
     return result;

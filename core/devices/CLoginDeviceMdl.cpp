@@ -31,6 +31,12 @@ constexpr int kLinkPauseMs = 10;
 // Devices whose addresses the link check pings at the same time.
 constexpr size_t kLinkPingBatch = 32;
 constexpr int kAddressPingMs = 1000;
+// The search that tells where a device that does not answer stands now.
+constexpr int kAddressSearchMs = 2000;
+constexpr int kAddressSearchMax = 256;
+// A device followed to a new address is not moved within this time: it may
+// still be coming up there.
+constexpr int64_t kFollowGraceMs = 30000;
 // Drops kept for logins that still run (see m_dropsDuringLogin).
 constexpr size_t kMaxDropsDuringLogin = 64;
 
@@ -57,9 +63,14 @@ private:
     Tamber_DeviceInfo* m_d;
 };
 
-QByteArray searchKey(const Tamber_DeviceInfo& d)
+// Whether a device answers at an address, for the automatic address change.
+// On the loopback network, where this system's devices live, this computer
+// itself answers every echo: the device's own port tells there.
+Reach deviceReach(const QByteArray& address, int port)
 {
-    return fieldBytes(d.CloudID) + '_' + fieldBytes(d.MAC);
+    if (port > 0 && QHostAddress(QString::fromLatin1(address)).isLoopback())
+        return tcpProbe(address.constData(), port, kAddressPingMs);
+    return checkReachable(address.constData(), port, kAddressPingMs);
 }
 
 } // namespace
@@ -572,48 +583,70 @@ void CLoginDeviceMdl::reloginOne(int id, uint64_t taken)
     queueRetryLocked(id);
 }
 
-// The automatic address change: a device of the maker that a local-network
-// search found, and that does not answer at the address it has, is moved once
-// to a free address of this computer's loopback network, with the credentials
-// stored in its own record. It runs only when the operator enabled it, and
-// only on the loopback interface: no other network of this computer is ever
-// scanned or changed.
+// The automatic address change, for a device of the maker that does not
+// answer at the address it has. It runs only when the operator enabled it,
+// and only on the loopback interface: no other network of this computer is
+// ever scanned or changed.
 //
-// A device is moved only when that is needed and possible:
-//  - it does not answer at its address (the reachability check says so; a
-//    check that cannot be made is no answer, and then the search having found
-//    it at that very address stands for one);
-//  - it was not moved since it was added (a device that stays silent at its
-//    new address is not moved on and on);
-//  - the new address is free: no answer there, no search ever saw a device
-//    there, and no other stored device has it.
+// Where the device stands now is asked of a fresh local-network search (the
+// results of an earlier one may be from before it moved), matched by its
+// serial and MAC:
+//  - found at another address (another client, or the device's own menu,
+//    changed it): the device is followed there: its record takes that
+//    address and it is logged in there; nothing is changed on the device;
+//  - found at its address, where it does not answer (the usual case: a
+//    device on another subnet that only the search reaches): it is moved to
+//    a free address of this computer's network, with the credentials stored
+//    in its own record; a device followed less than kFollowGraceMs ago is
+//    left to come up where it is;
+//  - not found: nothing to follow or move; its login is tried as usual.
+// A device is moved only when that is possible, and only once since it was
+// added (one that stays silent at its new address is not moved on and on);
+// the new address is free: no answer there, no search ever saw a device
+// there, and no other stored device has it. Where whether it answers cannot
+// be checked, the search having found it at its address stands for an
+// answer, and nothing is moved. Each follow or move is sent as event
+// (1, 15) and written to the error log.
 bool CLoginDeviceMdl::checkAddress(const Tamber_DeviceInfo& d)
 {
     CDataCenter* dc = CDataCenter::instanceIfAny();
     if (!dc)
         return true;
     const QByteArray address = fieldBytes(d.Address);
-    Tamber_LanDeviceInfo found;
-    Tamber_LanDeviceInfo_SetDefault(&found);
-    const bool known = dc->getSearchedDevice(searchKey(d), &found) == 1;
-    {
-        QMutexLocker l(&m_listMutex);
-        if (m_addressChanged.count(d.ID))
-            return true;
-    }
-    const Reach here = checkReachable(address.constData(), d.Port, kAddressPingMs);
+    const Reach here = deviceReach(address, d.Port);
     if (here == Reach::Answers)
-        return true;
-    if (here == Reach::Unknown) {
-        if (!(known && fieldBytes(found.IPAddress) == address))
-            noteUncheckable();
-        return true;
-    }
-    if (!known)
         return true;
     ISocketInterFace* c = ISocketInterFace::createConnector(d.DeviceType, d.Vendor);
     if (!c)
         return false;
+    Tamber_LanDeviceInfo found;
+    if (!searchNow(c, d, &found)) {
+        if (here == Reach::Unknown)
+            noteUncheckable();
+        return true;
+    }
+    if (found.TCPPort <= 0)
+        found.TCPPort = d.Port;
+    const QByteArray foundAddress = fieldBytes(found.IPAddress);
+    const int foundPort = found.TCPPort;
+    // The device itself told the search where it stands now: followed there,
+    // even while it does not take connections there yet (a device takes a
+    // while to come up at a new address).
+    if (foundAddress != address || foundPort != d.Port)
+        return !followDevice(d, found);
+    if (here == Reach::Unknown)
+        return true;
+
+    // It answers nowhere the search reports it: moved, when it may be. A
+    // device followed a moment ago is given its time to come up first.
+    {
+        QMutexLocker l(&m_listMutex);
+        if (m_addressChanged.count(d.ID))
+            return true;
+        const auto followed = m_followedAt.find(d.ID);
+        if (followed != m_followedAt.end() && nowMs() - followed->second < kFollowGraceMs)
+            return true;
+    }
     if (fieldBytes(found.MAC).isEmpty()) {
         addOfflineDevice(d.ID);
         return false;
@@ -640,7 +673,6 @@ bool CLoginDeviceMdl::checkAddress(const Tamber_DeviceInfo& d)
         return true;
     const quint32 base = own.toIPv4Address() & 0xFFFFFF00u;
     const int ownLast = static_cast<int>(own.toIPv4Address() & 0xFFu);
-    const int port = found.TCPPort > 0 ? found.TCPPort : d.Port;
     QByteArray freeAddress;
     for (int n = 11; n <= 254 && !m_reloginStop.load(); ++n) {
         if (n == ownLast)
@@ -649,7 +681,7 @@ bool CLoginDeviceMdl::checkAddress(const Tamber_DeviceInfo& d)
         const QByteArray candidate = candidateAddress.toString().toLatin1();
         if (candidate == address || dc->addressSeenBySearch(candidate) || storedElsewhere(d.ID, candidate))
             continue;
-        const Reach there = checkReachable(candidate.constData(), port, kAddressPingMs);
+        const Reach there = deviceReach(candidate, foundPort);
         if (there == Reach::Unknown) {
             noteUncheckable();
             return true;
@@ -691,8 +723,80 @@ bool CLoginDeviceMdl::checkAddress(const Tamber_DeviceInfo& d)
     }
     errorLog(QStringLiteral("Automatic address change: device %1 does not answer at %2; moved to %3")
                  .arg(name, QString::fromLatin1(address), QString::fromLatin1(freeAddress)));
-    dc->setSearchedDevice(searchKey(d), req.device);
+    if (dc->setSearchedDevice(deviceIdText(d), req.device) > 0)
+        notifyAddressChanged(d.ID, TAMBER_ADDRESS_MOVED, address, freeAddress);
     return true;
+}
+
+bool CLoginDeviceMdl::searchNow(ISocketInterFace* c, const Tamber_DeviceInfo& d, Tamber_LanDeviceInfo* out)
+{
+    CDataCenter* dc = CDataCenter::instanceIfAny();
+    const QByteArray serial = fieldBytes(d.CloudID), mac = fieldBytes(d.MAC);
+    if (!dc || serial.isEmpty() || mac.isEmpty())
+        return false;
+    // A device added by its serial alone keeps twelve zeros for its MAC: its
+    // serial finds it then.
+    const bool anyMac = mac == "000000000000";
+    std::vector<Tamber_LanDeviceInfo> results(kAddressSearchMax);
+    for (Tamber_LanDeviceInfo& r : results)
+        Tamber_LanDeviceInfo_SetDefault(&r);
+    int n = 0;
+    if (!c->SearchDevice_V2(results.data(), kAddressSearchMax, &n, kAddressSearchMs)) {
+        n = 0;
+        if (!c->SearchDevice(results.data(), kAddressSearchMax, &n, kAddressSearchMs))
+            return false;
+    }
+    n = std::max(0, std::min(n, kAddressSearchMax));
+    bool seen = false;
+    for (int i = 0; i < n; ++i) {
+        Tamber_LanDeviceInfo& r = results[size_t(i)];
+        r.SearchVendor = VendorMaker;
+        const QByteArray key = lanDeviceIdText(r);
+        // Every result is kept as a search's (their addresses are not free);
+        // no other device is changed from here.
+        dc->rememberSearchedDevice(key, r);
+        if (fieldBytes(r.SerialNo) == serial && (anyMac || fieldBytes(r.MAC) == mac)
+            && !fieldBytes(r.IPAddress).isEmpty()) {
+            *out = r;
+            seen = true;
+        }
+    }
+    return seen;
+}
+
+bool CLoginDeviceMdl::followDevice(const Tamber_DeviceInfo& d, const Tamber_LanDeviceInfo& found)
+{
+    CDataCenter* dc = CDataCenter::instanceIfAny();
+    const QString name = QString::fromLocal8Bit(fieldBytes(d.Name));
+    // The port is named only when it changed too.
+    QByteArray from = fieldBytes(d.Address), to = fieldBytes(found.IPAddress);
+    if (found.TCPPort != d.Port) {
+        from += ':' + QByteArray::number(d.Port);
+        to += ':' + QByteArray::number(found.TCPPort);
+    }
+    // The record takes the address, is saved and queued for a login there.
+    if (!dc || dc->setSearchedDevice(deviceIdText(d), found) <= 0) {
+        errorLog(QStringLiteral("Automatic address change: device %1 does not answer at %2; the search finds it at "
+                                "%3, an address its record cannot take (another device or its name has it)")
+                     .arg(name, QString::fromLatin1(from), QString::fromLatin1(to)));
+        return false;
+    }
+    {
+        QMutexLocker l(&m_listMutex);
+        m_followedAt[d.ID] = nowMs();
+    }
+    errorLog(QStringLiteral("Automatic address change: device %1 does not answer at %2; the search finds it at %3: "
+                            "followed there")
+                 .arg(name, QString::fromLatin1(from), QString::fromLatin1(to)));
+    notifyAddressChanged(d.ID, TAMBER_ADDRESS_FOLLOWED, from, to);
+    return true;
+}
+
+void CLoginDeviceMdl::notifyAddressChanged(int id, int how, const QByteArray& from, const QByteArray& to)
+{
+    if (CRequestRouter* r = CRequestRouter::instanceIfAny())
+        r->notifyClient(TAMBER_CAT_DEVICE, TAMBER_DEV_ADDRESS_CHANGED, id, 0, how,
+                        reinterpret_cast<intptr_t>(from.constData()), reinterpret_cast<intptr_t>(to.constData()));
 }
 
 bool CLoginDeviceMdl::storedElsewhere(int id, const QByteArray& address) const
@@ -711,7 +815,7 @@ void CLoginDeviceMdl::noteUncheckable()
 {
     if (!m_uncheckableNoted.exchange(true))
         errorLog(QStringLiteral("Automatic address change: whether a device answers at its address cannot be "
-                                "checked here; no address is changed"));
+                                "checked here; no device is moved"));
 }
 
 // ------------------------------------------------------------------ alarms

@@ -8,8 +8,9 @@
 //    the retry list);
 //  - the relogin thread logs devices in from the login list at once and from
 //    the retry list at a growing pace (see kRetryFirstMs), and, when the
-//    operator enabled it, moves a found device that does not answer at its
-//    address to a free address, once;
+//    operator enabled it, follows a device that does not answer at its
+//    address to where a fresh search finds it answering, or, when it answers
+//    nowhere the search finds it, moves it to a free address, once;
 //  - the alarm thread turns queued alarm messages into notices.
 // Every thread waits on a condition that new work or the stop wakes.
 
@@ -27,6 +28,7 @@
 #include <set>
 
 class CMyThread;
+class ISocketInterFace;
 
 class CLoginDeviceMdl : public CWorkerModule {
 public:
@@ -98,11 +100,22 @@ private:
     // Logs in a device taken from a list when the queueing count stood at
     // `taken`; queueings after that are newer requests that it leaves alone.
     void reloginOne(int deviceId, uint64_t taken);
-    // False when the address check has put the device aside for this pass.
+    // False when the address check has put the device aside for this pass
+    // (queued again, or followed to another address and queued there).
     bool checkAddress(const Tamber_DeviceInfo& device);
+    // Searches the local network with the connector; true and the device's
+    // result when the search found it (by its serial and MAC). Every result
+    // is kept in the data center's search table.
+    bool searchNow(ISocketInterFace* connector, const Tamber_DeviceInfo& device, Tamber_LanDeviceInfo* out);
+    // The device's record takes the address where the search found it and
+    // is queued for a login there; false when the record cannot take it.
+    bool followDevice(const Tamber_DeviceInfo& device, const Tamber_LanDeviceInfo& found);
+    // Event (1, 15).
+    void notifyAddressChanged(int deviceId, int how, const QByteArray& from, const QByteArray& to);
     // Whether a stored device other than id has the address.
     bool storedElsewhere(int id, const QByteArray& address) const;
-    // Says once in the error log that no address can be checked here.
+    // Says once in the error log that whether a device answers cannot be
+    // checked here, so none is moved.
     void noteUncheckable();
     void removeFromListsLocked(int deviceId);
     void queueRetryLocked(int deviceId);
@@ -153,5 +166,8 @@ private:
     // since they were added (ids are never given twice); guarded by
     // m_listMutex.
     std::set<int> m_addressChanged;
+    // When the automatic change last followed a device to the address where
+    // a search found it (ms since 1970); guarded by m_listMutex.
+    std::map<int, int64_t> m_followedAt;
     std::atomic<bool> m_uncheckableNoted{false};
 };

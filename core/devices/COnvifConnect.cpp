@@ -2,6 +2,7 @@
 
 #include "CZarnConnect.h"
 #include "HostAddress.h"
+#include "SdkError.h"
 
 #include "store/TextField.h"
 
@@ -70,7 +71,7 @@ int COnvifConnect::ConnectDevice(Tamber_DeviceInfo device, Tamber_DeviceInfo* fi
     if (handle <= 0) {
         // Nothing is asked of a device that did not let us in: the record
         // keeps its counts.
-        filled->LoginResult = error;
+        filled->LoginResult = sdkErrorToResult(error, SdkVendorOnvif);
         return handle;
     }
     Quenix_DeviceInfo info{};

@@ -2,6 +2,8 @@
 
 #include "bus/DebugLog.h"
 
+#include "Quenix.h"
+
 namespace {
 
 struct CodeMap {
@@ -44,6 +46,18 @@ const CodeMap kDahua[] = {
     {dh(0x8000006C), -3},
 };
 
+// The ONVIF client library's login errors: a refused account reads as a
+// wrong password (ONVIF does not tell a wrong user from a wrong password), as
+// the other makers' refusals do, so it is not tried again and again.
+const CodeMap kOnvif[] = {
+    {0, 1},
+    {QUENIX_ERR_CONNECT, -3},
+    {QUENIX_ERR_TIMEOUT, -4},
+    {QUENIX_ERR_NOT_AUTHORIZED, -7},
+    {QUENIX_ERR_LOCKED, -27},
+    {QUENIX_ERR_PARAM, -1},
+};
+
 template <size_t N> bool lookup(const CodeMap (&table)[N], int32_t code, int32_t& out)
 {
     for (const CodeMap& m : table) {
@@ -69,6 +83,9 @@ int32_t sdkErrorToResult(int32_t code, int32_t vendor)
         return r;
     case SdkVendorDahua:
         lookup(kDahua, code, r);
+        return r;
+    case SdkVendorOnvif:
+        lookup(kOnvif, code, r);
         return r;
     default:
         return 0;

@@ -909,18 +909,29 @@ int CDataCenter::getSearchedDevice(const QByteArray& idText, Tamber_LanDeviceInf
     return 1;
 }
 
+void CDataCenter::storeSearchedLocked(const QByteArray& idText, const Tamber_LanDeviceInfo& rec)
+{
+    Tamber_LanDeviceInfo& stored = m_searchTable[idText];
+    // The address it had stays one that the search saw.
+    if (!fieldBytes(stored.IPAddress).isEmpty())
+        m_searchedAddresses.insert(fieldBytes(stored.IPAddress));
+    if (!fieldBytes(rec.IPAddress).isEmpty())
+        m_searchedAddresses.insert(fieldBytes(rec.IPAddress));
+    stored = rec;
+}
+
+void CDataCenter::rememberSearchedDevice(const QByteArray& idText, const Tamber_LanDeviceInfo& rec)
+{
+    QMutexLocker l(&m_searchMutex);
+    storeSearchedLocked(idText, rec);
+}
+
 int CDataCenter::setSearchedDevice(const QByteArray& idText, const Tamber_LanDeviceInfo& rec, bool reloginOnline)
 {
     Tamber_DeviceInfo d;
     {
         QMutexLocker l(&m_searchMutex);
-        Tamber_LanDeviceInfo& stored = m_searchTable[idText];
-        // The address it had stays one that the search saw.
-        if (!fieldBytes(stored.IPAddress).isEmpty())
-            m_searchedAddresses.insert(fieldBytes(stored.IPAddress));
-        if (!fieldBytes(rec.IPAddress).isEmpty())
-            m_searchedAddresses.insert(fieldBytes(rec.IPAddress));
-        stored = rec;
+        storeSearchedLocked(idText, rec);
         CDeviceInfoManager* m = CDeviceInfoManager::getInstance();
         if (!m->copyDevice(m->idOfDeviceByIdText(idText), &d))
             return 0;
@@ -929,8 +940,11 @@ int CDataCenter::setSearchedDevice(const QByteArray& idText, const Tamber_LanDev
             setField(d.Name, ip);
         setField(d.Address, ip);
         d.Port = rec.TCPPort;
-        // Saved without a new login of its own: the ping below queues it.
-        editDeviceRecord(d.ID, d, false);
+        // Saved without a new login of its own: the ping below queues it. A
+        // record that cannot take the address (another device has it, or the
+        // name it would get) stays as it was, and nothing is queued for it.
+        if (editDeviceRecord(d.ID, d, false) != 0)
+            return -1;
         if (getDeviceState(d.ID) != DeviceStateOnline) {
             queueForLogin(d.ID, ip, d.Port);
             return d.ID;

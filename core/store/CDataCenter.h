@@ -179,8 +179,11 @@ public:
     // Stores a found record; a device with that ID text takes its address and
     // port, is saved (event (1, 1)) and queued for a login when it is not
     // online; with reloginOnline an online device is logged in again too (its
-    // address really changed). The id of that device, 0 when none.
+    // address really changed). The id of that device, 0 when none, -1 when
+    // its record could not take the address (nothing saved or queued).
     int setSearchedDevice(const QByteArray& idText, const Tamber_LanDeviceInfo& rec, bool reloginOnline = false);
+    // Stores a found record only: no device takes its address.
+    void rememberSearchedDevice(const QByteArray& idText, const Tamber_LanDeviceInfo& rec);
     int countSearchedAddress(const Tamber_LanDeviceInfo& rec) const;
     // Whether a stored search result holds or held the address (a device
     // that moved leaves its old address behind as one the search saw).
@@ -271,6 +274,7 @@ private:
     // The login list when the address answers or cannot be checked, else the
     // retry list; the check's result.
     Reach queueForLogin(int id, const QByteArray& address, int port);
+    void storeSearchedLocked(const QByteArray& idText, const Tamber_LanDeviceInfo& rec);
     int editDeviceRecord(int id, const Tamber_DeviceInfo& d, bool allowRelogin);
     int cloudLogin(const QByteArray& name, const QByteArray& password, const char* server);
     void reserveLiveWindow(int id);

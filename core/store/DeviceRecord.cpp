@@ -30,6 +30,19 @@ Tamber_DeviceInfo defaultDeviceInfo()
     return d;
 }
 
+QByteArray deviceIdText(const Tamber_DeviceInfo& d) { return fieldBytes(d.CloudID) + '_' + fieldBytes(d.MAC); }
+
+QByteArray lanDeviceIdText(const Tamber_LanDeviceInfo& r)
+{
+    const QByteArray serial = fieldBytes(r.SerialNo), mac = fieldBytes(r.MAC);
+    switch (r.SearchVendor) {
+    case 0: return serial + '_' + mac;
+    case 1: case 5: return serial + '_' + serial;
+    case 3: return mac + '_' + mac;
+    default: return QByteArray();
+    }
+}
+
 bool splitDeviceIdText(const QByteArray& text, QByteArray* serial, QByteArray* mac)
 {
     const int us = text.indexOf('_');

@@ -21,6 +21,13 @@ void deviceMarkRemoved(Tamber_DeviceInfo* d);
 // DeviceType 2, RefCount 1).
 Tamber_DeviceInfo defaultDeviceInfo();
 
+// The device ID text of a stored device: its cloud serial, "_", its MAC.
+QByteArray deviceIdText(const Tamber_DeviceInfo& d);
+// The device ID text under which a search result is stored, by the search
+// that found it (SearchVendor): the maker's serial and MAC, an ONVIF (or JC)
+// serial twice, a Dahua MAC twice; empty for any other search.
+QByteArray lanDeviceIdText(const Tamber_LanDeviceInfo& r);
+
 // Splits a device ID text at its first "_" into the serial and the MAC (the
 // MAC ends at the first white space). False unless both parts are there and
 // each has 1 to 31 characters.

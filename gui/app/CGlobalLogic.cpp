@@ -375,7 +375,7 @@ void CGlobalLogic::resumeLostRecording(long device, int channel, int window, boo
     }
 }
 
-void CGlobalLogic::dispatchDevice(int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4, intptr_t, intptr_t)
+void CGlobalLogic::dispatchDevice(int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4, intptr_t p5, intptr_t)
 {
     switch (code) {
     case TAMBER_DEV_EDITED:
@@ -432,9 +432,29 @@ void CGlobalLogic::dispatchDevice(int code, intptr_t p1, intptr_t p2, intptr_t p
     case TAMBER_DEV_RECORD_STOPPED:
         writeRecordLog(p1, static_cast<int>(p2), 6, static_cast<int>(p4));
         break;
+    case TAMBER_DEV_ADDRESS_CHANGED: {
+        const QString from = textOf(p4), to = textOf(p5);
+        const bool moved = p3 == TAMBER_ADDRESS_MOVED;
+        QMetaObject::invokeMethod(this, [this, p1, from, to, moved] { tellAddressChanged(p1, from, to, moved); });
+        break;
+    }
     default:
         break;
     }
+}
+
+// Said in the GUI thread, where the device record is read; the device list
+// shows the new address already (event (1, 1) came first).
+void CGlobalLogic::tellAddressChanged(long device, const QString& from, const QString& to, bool moved)
+{
+    Tamber_DeviceInfo record;
+    Tamber_DeviceInfo_SetDefault(&record);
+    const QString name = getDeviceInfo(device, &record) > 0 ? FixedText::read(record.Name) : QString();
+    if (moved)
+        emit tipMessage(tr("%1 did not answer at %2; the program changed the device's address to %3.")
+                            .arg(name, from, to));
+    else
+        emit tipMessage(tr("%1 has moved from %2 to %3; the program now reaches it there.").arg(name, from, to));
 }
 
 void CGlobalLogic::dispatchWindow(int code, intptr_t p1, intptr_t p2, intptr_t p3, intptr_t p4, intptr_t p5,

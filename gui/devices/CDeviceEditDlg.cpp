@@ -156,6 +156,10 @@ CDeviceEditDlg::CDeviceEditDlg(QWidget* parent) : CFramelessDialog(parent)
 
     applyLoginType(kLoginByAddress);
 
+    // The port follows the vendor chosen for a new device until the person
+    // types one.
+    connect(m_port, &QLineEdit::textEdited, this, [this] { m_portTyped = true; });
+    connect(m_vendor, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CDeviceEditDlg::onVendorChanged);
     connect(m_accept, &QToolButton::clicked, this, &CDeviceEditDlg::onAccept);
     connect(m_saveAndContinue, &QPushButton::clicked, this, &CDeviceEditDlg::onSaveDeviceInfo);
     connect(m_cancel, &QToolButton::clicked, this, &CDeviceEditDlg::onCancel);
@@ -168,6 +172,32 @@ CDeviceEditDlg::CDeviceEditDlg(QWidget* parent) : CFramelessDialog(parent)
 }
 
 void CDeviceEditDlg::setDeviceID(long deviceId) { m_deviceId = deviceId; }
+
+QString CDeviceEditDlg::defaultPort(int vendor)
+{
+    switch (vendor) {
+    case 1: // ONVIF: the web service port of the simulated devices (real ones often use 80)
+        return QStringLiteral("8080");
+    case 2:
+        return QStringLiteral("8000");
+    case 3:
+        return QStringLiteral("37777");
+    default:
+        return CLocalSettings::getDefaultPort();
+    }
+}
+
+int CDeviceEditDlg::currentVendor() const { return m_vendor->currentIndex() >= 0 ? m_vendor->currentData().toInt() : 0; }
+
+void CDeviceEditDlg::onVendorChanged(int)
+{
+    // A device shown for editing keeps its vendor and port.
+    if (m_deviceId != -1)
+        return;
+    m_addVendor = currentVendor();
+    if (!m_portTyped)
+        m_port->setText(defaultPort(m_addVendor));
+}
 
 QString CDeviceEditDlg::nameProblem(const QString& name)
 {
@@ -240,7 +270,13 @@ void CDeviceEditDlg::initDeviceInfo()
         m_saveAndContinue->show();
         m_loginType->setCurrentIndex(0);
         applyLoginType(kLoginByAddress);
-        m_port->setText(CLocalSettings::getDefaultPort());
+        // The vendor of the last device added (not of one shown for editing),
+        // with its port.
+        m_portTyped = false;
+        const int vendorIndex = m_vendor->findData(m_addVendor);
+        m_vendor->setCurrentIndex(vendorIndex >= 0 ? vendorIndex : 0);
+        m_addVendor = currentVendor();
+        m_port->setText(defaultPort(m_addVendor));
         m_user->setText(CLocalSettings::getDefaultUser());
         m_password->setText(CLocalSettings::getDefaultPwd());
         m_name->clear();
@@ -356,7 +392,7 @@ bool CDeviceEditDlg::onSaveDeviceInfo()
         FancyMessageBox::showMessageOver(this, tr("User name is Empty!"));
         return false;
     }
-    const int vendor = m_vendor->currentIndex() >= 0 ? m_vendor->currentData().toInt() : 0;
+    const int vendor = currentVendor();
     CGlobalLogic* logic = CGlobalLogic::instance();
 
     if (m_deviceId == -1) {

@@ -32,6 +32,11 @@ public:
     static constexpr int kDeviceLimitResult = -100;
     // The tip of a refused add or edit (a core result of 0 or below).
     static QString saveFailureText(int result);
+    // The port a device of the vendor listens on as it comes: the maker's
+    // from the client settings (DefaultDeviceInfo/DefaultPort), the other
+    // makers' their own. A new device's port follows the chosen vendor's
+    // until the person types one.
+    static QString defaultPort(int vendor);
 
     // Widgets, for the page and tests.
     QLineEdit* deviceNameEdit() const { return m_name; }
@@ -54,6 +59,7 @@ public slots:
     bool onSaveDeviceInfo();
     void onSelectedLoginType(int index);
     void onAddrChanged(const QString& text);
+    void onVendorChanged(int index);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -64,9 +70,14 @@ private:
     // The login type the form saves: the current entry's, or the stored 4 of
     // a UUID device (the list offers no entry for it).
     int currentLoginType() const;
+    int currentVendor() const;
 
     long m_deviceId = -1;
     int m_storedLoginType = 0;
+    // The vendor chosen for the last new device: an add opens with it.
+    int m_addVendor = 0;
+    // The person typed the port of the new device: a vendor change keeps it.
+    bool m_portTyped = false;
 
     QLabel* m_addrLabel = nullptr;
     QLabel* m_portLabel = nullptr;

@@ -3381,6 +3381,14 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>%1: запись остановлена вместе с окном — оно закрыто или показывает другой канал.</translation>
         </message>
         <message>
+            <source>%1 did not answer at %2; the program changed the device's address to %3.</source>
+            <translation>Устройство %1 не отвечало по адресу %2; программа сменила его адрес на %3.</translation>
+        </message>
+        <message>
+            <source>%1 has moved from %2 to %3; the program now reaches it there.</source>
+            <translation>Устройство %1 перемещено с %2 на %3; теперь программа подключается к нему по новому адресу.</translation>
+        </message>
+        <message>
             <source>This device does not support it.</source>
             <translation>Это устройство этого не поддерживает.</translation>
         </message>

@@ -3381,6 +3381,14 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>%1：录像已随窗口结束，该窗口已关闭或改为显示其他通道。</translation>
         </message>
         <message>
+            <source>%1 did not answer at %2; the program changed the device's address to %3.</source>
+            <translation>%1 在 %2 没有应答；程序已将该设备的地址改为 %3。</translation>
+        </message>
+        <message>
+            <source>%1 has moved from %2 to %3; the program now reaches it there.</source>
+            <translation>%1 已从 %2 移至 %3；程序现在通过新地址连接它。</translation>
+        </message>
+        <message>
             <source>This device does not support it.</source>
             <translation>此设备不支持该操作。</translation>
         </message>

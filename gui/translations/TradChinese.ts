@@ -3381,6 +3381,14 @@ Restoring the data restarts the program. Restart it now?</source>
             <translation>%1：錄影已隨視窗結束，該視窗已關閉或改為顯示其他通道。</translation>
         </message>
         <message>
+            <source>%1 did not answer at %2; the program changed the device's address to %3.</source>
+            <translation>%1 在 %2 沒有回應；程式已將該裝置的位址改為 %3。</translation>
+        </message>
+        <message>
+            <source>%1 has moved from %2 to %3; the program now reaches it there.</source>
+            <translation>%1 已從 %2 移至 %3；程式現在透過新位址連線到它。</translation>
+        </message>
+        <message>
             <source>This device does not support it.</source>
             <translation>此裝置不支援此操作。</translation>
         </message>

@@ -50,6 +50,12 @@ password = yard1
 serial = YARD0003
 uuid = uuid-YARD0003
 analog = 1
+
+[device.Lane]
+vendor = standard
+address = 127.0.0.64
+password = lane1
+analog = 1
 )";
 
 std::atomic<int> g_stateAtLoss{-1};
@@ -183,24 +189,36 @@ TEST_F(LoginDevicesTest, AddedByAddressComesOnlineAndIsFoundAgainAfterADrop)
     EXPECT_GT(sim.stat("Gate", "logins"), logins);
 }
 
+// A device that refuses the account is tried once and stands with the wrong
+// password as its result, whichever maker's it is (real devices lock an
+// account after a few failed logins).
 TEST_F(LoginDevicesTest, WrongPasswordIsReportedAndNotRetried)
 {
-    const int id = addByAddress("Gate", "wrong");
-    ASSERT_GT(id, 0);
-    ASSERT_TRUE(waitLoginResult(id, TAMBER_ERR_PASSWORD));
-    EXPECT_EQ(record(id).LoginResult, TAMBER_ERR_PASSWORD);
-    EXPECT_EQ(record(id).LoginHandle, 0);
-    // Not queued again: the device sees no further attempts. The clock is a
+    const struct {
+        const char* name;
+        int vendor;
+    } cases[] = {{"Gate", 0}, {"Lane", 1}};
+    std::vector<int> ids;
+    for (const auto& c : cases) {
+        const int id = addByAddress(c.name, "wrong", c.vendor);
+        ASSERT_GT(id, 0) << c.name;
+        ASSERT_TRUE(waitLoginResult(id, TAMBER_ERR_PASSWORD)) << c.name;
+        EXPECT_EQ(record(id).LoginResult, TAMBER_ERR_PASSWORD) << c.name;
+        EXPECT_EQ(record(id).LoginHandle, 0) << c.name;
+        ids.push_back(id);
+    }
+    // Not queued again: the devices see no further attempts. The clock is a
     // device refusing as offline, which is retried at once, after 1 s and
-    // after 2 s more: by its fourth failure a retry of the first would have
+    // after 2 s more: by its fourth failure a retry of the others would have
     // come.
-    const long long failures = sim.stat("Gate", "login_failures");
-    EXPECT_GE(failures, 1);
     ASSERT_EQ(sim.command("reject Hall 11"), "OK");
     ASSERT_GT(addByAddress("Hall", "hall1"), 0);
     ASSERT_TRUE(waitUntil([&] { return sim.stat("Hall", "login_failures") >= 4; }, 60000));
-    EXPECT_EQ(sim.stat("Gate", "login_failures"), failures);
-    EXPECT_EQ(loginMdl()->listOf(id), 0);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_EQ(sim.stat(cases[i].name, "login_failures"), 1) << cases[i].name;
+        EXPECT_EQ(loginResults(ids[i]).size(), 1u) << cases[i].name;
+        EXPECT_EQ(loginMdl()->listOf(ids[i]), 0) << cases[i].name;
+    }
 }
 
 TEST_F(LoginDevicesTest, ARefusingDeviceIsRetriedAtAGrowingPaceUntilItAccepts)

@@ -35,7 +35,15 @@ TEST(SdkError, TranslationTables)
         {static_cast<int32_t>(0x80000006u), 3, 0},
         {5, 3, 0}, // positive Dahua codes are not success
         {5, 2, 0},
-        {0, 1, 0},
+        // The ONVIF library's login errors; a refused account is a wrong
+        // password, never "offline" or "no such device".
+        {0, 1, 1},
+        {-1, 1, -3},
+        {-2, 1, -4},
+        {-3, 1, -7},
+        {-4, 1, -27},
+        {-5, 1, -1},
+        {-6, 1, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(sdkErrorToResult(c.code, c.vendor), c.result) << c.code << " vendor " << c.vendor;

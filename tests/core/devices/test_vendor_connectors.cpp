@@ -236,9 +236,10 @@ TEST_F(VendorConnectorTest, WrongPasswordGivesEachVendorsCode)
     EXPECT_EQ(login("Yard", "nope", VendorHik, &filled), 0);
     EXPECT_EQ(filled.LoginResult, 0);
     EXPECT_EQ(NET_DVR_GetLastError(), uint32_t(NET_DVR_PASSWORD_ERROR));
-    // ONVIF: the library's code as it is, and the counts are left alone.
+    // ONVIF: the library's code, translated (a refused account is a wrong
+    // password), and the counts are left alone.
     EXPECT_EQ(login("Store", "nope", VendorOnvif, &filled), 0);
-    EXPECT_EQ(filled.LoginResult, QUENIX_ERR_NOT_AUTHORIZED);
+    EXPECT_EQ(filled.LoginResult, -7);
     EXPECT_EQ(filled.AnalogChan, 77);
     EXPECT_EQ(filled.DigitalChan, 66);
     // Dahua refuses a login by cloud serial without asking its library.

@@ -61,6 +61,32 @@ namespace {
     return ::testing::AssertionSuccess();
 }
 
+// The program's environment with the simulator's directory, which the
+// local-network search asks.
+QProcessEnvironment withDevsim(const ProgramUnderXvfb& program, const DevSimProcess& sim)
+{
+    QProcessEnvironment env = program.environment();
+    env.insert("OSTREL_DEVSIM_CONTROL",
+               QString::fromStdString(sim.control().ip + ":" + std::to_string(sim.control().port)));
+    return env;
+}
+
+// The data root of a first run as the ordinary account: a folder of its home
+// with the program's files, the wizard waiting 5 s.
+::testing::AssertionResult prepareAccountDataRoot(const UnprivilegedUser& user, QString* dataRoot)
+{
+    if (!user.isReady())
+        return ::testing::AssertionFailure() << user.why().toStdString();
+    if (!user.canRead(ProgramUnderXvfb::program()))
+        return ::testing::AssertionFailure() << "the build tree is not readable by others";
+    *dataRoot = user.homeFile("ostrel");
+    if (!QDir().mkpath(*dataRoot) || !GuiResources::installInto(*dataRoot))
+        return ::testing::AssertionFailure() << "no data root in the account's home";
+    QSettings s(*dataRoot + "/config.ini", QSettings::IniFormat);
+    s.setValue("GUI/wizardwaittime", 5);
+    return ::testing::AssertionSuccess();
+}
+
 // The address devsim reports for a device now (its "ip"), which an address
 // change moves.
 std::string addressNow(const DevSimProcess& sim, const std::string& device)
@@ -329,15 +355,8 @@ TEST(FirstRunInstalled, AnOrdinaryAccountLogsInAddsPlaysAndRecords)
 TEST(FirstRunAsUser, TheWizardsAutomaticAddLeavesEveryDeviceWhereItStandsAndLogsEachInOnce)
 {
     UnprivilegedUser user;
-    ASSERT_TRUE(user.isReady()) << user.why().toStdString();
-    ASSERT_TRUE(user.canRead(ProgramUnderXvfb::program())) << "the build tree is not readable by others";
-    const QString dataRoot = user.homeFile("ostrel");
-    ASSERT_TRUE(QDir().mkpath(dataRoot));
-    ASSERT_TRUE(GuiResources::installInto(dataRoot));
-    {
-        QSettings s(dataRoot + "/config.ini", QSettings::IniFormat);
-        s.setValue("GUI/wizardwaittime", 5);
-    }
+    QString dataRoot;
+    ASSERT_TRUE(prepareAccountDataRoot(user, &dataRoot));
     DevSimProcess sim;
     std::string error;
     ASSERT_TRUE(sim.start(DevSimProcess::exampleIni(), &error)) << error;
@@ -349,10 +368,7 @@ TEST(FirstRunAsUser, TheWizardsAutomaticAddLeavesEveryDeviceWhereItStandsAndLogs
     ProgramUnderXvfb program(dataRoot);
     ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
     program.runAs(user);
-    QProcessEnvironment env = program.environment();
-    env.insert("OSTREL_DEVSIM_CONTROL",
-               QString::fromStdString(sim.control().ip + ":" + std::to_string(sim.control().port)));
-    ASSERT_TRUE(startAndAddAutomatically(program, env, "first_run_user_wizard.png"));
+    ASSERT_TRUE(startAndAddAutomatically(program, withDevsim(program, sim), "first_run_user_wizard.png"));
 
     const auto attempts = [&](const char* name) {
         return sim.stat(name, "logins") + sim.stat(name, "login_failures");
@@ -399,4 +415,67 @@ TEST(FirstRunAsUser, TheWizardsAutomaticAddLeavesEveryDeviceWhereItStandsAndLogs
     // Said once where the system refuses the echo to this account.
     EXPECT_EQ(log.count("may not send ICMP echo requests"), user.mayPing() ? 0 : 1);
     EXPECT_LT(log.count('\n'), 200) << "no flood";
+}
+
+// After the first run as an ordinary account, with "modify ip automatically"
+// ticked by the wizard's "Yes": a device whose address another client (or the
+// device's own menu) changes is followed to where it answers now: the program
+// stores that address, logs in there and says so, and moves it nowhere else.
+// A device that answers nowhere the search finds it is moved by the program,
+// which says so too, naming the device, its old and its new address.
+TEST(FirstRunAsUser, ADeviceMovedFromOutsideIsFollowedAndTheProgramsOwnMoveIsTold)
+{
+    UnprivilegedUser user;
+    QString dataRoot;
+    ASSERT_TRUE(prepareAccountDataRoot(user, &dataRoot));
+    DevSimProcess sim;
+    std::string error;
+    ASSERT_TRUE(sim.start("[device.Gate]\naddress = 127.0.0.188\nserial = GATE0188\nmac = 02:00:00:00:0d:88\nanalog = 1\n"
+                          "[device.Yard]\naddress = 127.0.0.190\nserial = YARD0190\nmac = 02:00:00:00:0d:90\nanalog = 1\n",
+                          &error))
+        << error;
+
+    ProgramUnderXvfb program(dataRoot);
+    ASSERT_TRUE(program.hasDisplay()) << "no Xvfb";
+    program.runAs(user);
+    ASSERT_TRUE(startAndAddAutomatically(program, withDevsim(program, sim), "address_change_wizard.png"));
+    ASSERT_TRUE(pollUntil([&] { return sim.stat("Gate", "logins") >= 1 && sim.stat("Yard", "logins") >= 1; }, 90000))
+        << "Gate " << sim.stat("Gate", "logins") << ", Yard " << sim.stat("Yard", "logins");
+    const QString devices = dataRoot + "/data/users/admin/devices.db";
+    const auto stored = [&](const char* serial) {
+        return ProgramUnderXvfb::sqlite(devices, QStringLiteral("SELECT Name, Address FROM Devices WHERE CloudID = '%1'")
+                                                     .arg(QLatin1String(serial)));
+    };
+    ASSERT_EQ(stored("GATE0188"), "GATE0188|127.0.0.188");
+    ASSERT_EQ(stored("YARD0190"), "YARD0190|127.0.0.190");
+    // The device manager that the wizard opens lists both.
+    ASSERT_TRUE(program.stillScreenshot("address_change_devices.png"));
+
+    // Another client moves Gate: the program follows it there and logs in.
+    ASSERT_EQ(sim.command("setnet\t02:00:00:00:0d:88\t127.0.0.189\t255.0.0.0\t127.0.0.1\t0\tadmin\t"), "OK");
+    EXPECT_TRUE(pollUntil([&] { return stored("GATE0188") == "GATE0188|127.0.0.189"; }, 60000)) << stored("GATE0188").toStdString();
+    EXPECT_TRUE(pollUntil([&] { return sim.stat("Gate", "logins") >= 2; }, 60000)) << "not logged in at its new address";
+    EXPECT_TRUE(program.waitForTip("GATE0188 has moved from 127.0.0.188 to 127.0.0.189; the program now reaches it there."))
+        << program.tipTexts().join(" | ").toStdString();
+    ASSERT_TRUE(program.stillScreenshot("address_change_followed.png"));
+    EXPECT_EQ(addressNow(sim, "Gate"), "127.0.0.189") << "moved again";
+
+    // Yard goes silent where the search finds it: the program moves it and
+    // says where to.
+    ASSERT_EQ(sim.command("offline Yard 3600"), "OK");
+    std::string moved;
+    EXPECT_TRUE(pollUntil(
+        [&] {
+            moved = addressNow(sim, "Yard");
+            return moved != "127.0.0.190" && stored("YARD0190") == "YARD0190|" + QString::fromStdString(moved);
+        },
+        90000))
+        << moved << " " << stored("YARD0190").toStdString();
+    EXPECT_TRUE(program.waitForTip(
+        QStringLiteral("YARD0190 did not answer at 127.0.0.190; the program changed the device's address to %1.")
+            .arg(QString::fromStdString(moved))))
+        << program.tipTexts().join(" | ").toStdString();
+    ASSERT_TRUE(program.stillScreenshot("address_change_moved.png"));
+    EXPECT_EQ(addressNow(sim, "Gate"), "127.0.0.189");
+    EXPECT_EQ(program.process().state(), QProcess::Running);
 }

@@ -217,6 +217,88 @@ TEST_F(DevicePagesTest, EditDialogChecksAndSaves)
     EXPECT_NE(addedId("Yard"), 0);
 }
 
+// "Add Device" proposes the port of the vendor chosen (each maker's devices
+// listen on a port of their own) until the person types one, and opens with
+// the vendor of the last device added, never of one shown for editing. With
+// the proposed ports a device of each kind is added where it listens.
+TEST_F(DevicePagesTest, AddDialogPortFollowsTheVendor)
+{
+    // Each kind on the port its devices have as they come.
+    startDevsim("[device.Onvif]\nvendor = standard\naddress = 127.0.0.78\nport = 8080\nanalog = 1\n"
+                "[device.Hik]\nvendor = vendor2\naddress = 127.0.0.78\nport = 8000\nanalog = 1\n"
+                "[device.Dh]\nvendor = vendor3\naddress = 127.0.0.78\nport = 37777\nanalog = 1\n");
+    login();
+    const struct {
+        const char* device;
+        int vendor;
+        QString port;
+    } kinds[] = {
+        {"", 0, CLocalSettings::getDefaultPort()},
+        {"Hik", 2, "8000"},
+        {"Dh", 3, "37777"},
+        {"Onvif", 1, "8080"},
+    };
+    CDeviceEditDlg dlg;
+    dlg.setDeviceID(-1);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    EXPECT_EQ(dlg.vendorBox()->currentData().toInt(), 0) << "a first add opens at the maker's vendor";
+    EXPECT_EQ(dlg.portEdit()->text(), CLocalSettings::getDefaultPort());
+    for (const auto& k : kinds) {
+        dlg.vendorBox()->setCurrentIndex(dlg.vendorBox()->findData(k.vendor));
+        EXPECT_EQ(dlg.portEdit()->text(), k.port) << k.vendor;
+        EXPECT_EQ(CDeviceEditDlg::defaultPort(k.vendor), k.port);
+    }
+
+    // A port the person typed stays, whatever vendor is chosen then.
+    dlg.portEdit()->selectAll();
+    QTest::keyClicks(dlg.portEdit(), "9100");
+    for (const auto& k : kinds) {
+        dlg.vendorBox()->setCurrentIndex(dlg.vendorBox()->findData(k.vendor));
+        EXPECT_EQ(dlg.portEdit()->text(), "9100") << k.vendor;
+    }
+
+    // Shown again, the form proposes the port of the vendor it keeps. Each
+    // kind added at the port proposed for it comes online; "Save And
+    // Continue" proposes the port of the vendor kept for the next one.
+    dlg.close();
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    EXPECT_EQ(dlg.vendorBox()->currentData().toInt(), 1);
+    EXPECT_EQ(dlg.portEdit()->text(), "8080");
+    for (const auto& k : kinds) {
+        if (!*k.device)
+            continue;
+        dlg.vendorBox()->setCurrentIndex(dlg.vendorBox()->findData(k.vendor));
+        dlg.deviceNameEdit()->setText(k.device);
+        dlg.addressEdit()->setText("127.0.0.78");
+        dlg.userNameEdit()->setText("admin");
+        dlg.passwordEdit()->clear();
+        ASSERT_TRUE(dlg.onSaveDeviceInfo()) << k.device << ": " << tip().toStdString();
+        EXPECT_EQ(dlg.vendorBox()->currentData().toInt(), k.vendor);
+        EXPECT_EQ(dlg.portEdit()->text(), k.port);
+        const int id = addedId(k.device);
+        ASSERT_NE(id, 0) << k.device;
+        EXPECT_EQ(record(id).Port, k.port.toInt()) << k.device;
+        EXPECT_TRUE(waitFor([&] { return online(ModelDeviceTree, id); }, 30000)) << k.device << " is not online";
+    }
+    dlg.close();
+
+    // Shown for editing, a device shows its own vendor and port; the next add
+    // opens with the vendor last added (ONVIF), at its port.
+    dlg.setDeviceID(addedId("Hik"));
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    EXPECT_EQ(dlg.vendorBox()->currentData().toInt(), 2);
+    EXPECT_EQ(dlg.portEdit()->text(), "8000");
+    dlg.close();
+    dlg.setDeviceID(-1);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    EXPECT_EQ(dlg.vendorBox()->currentData().toInt(), 1);
+    EXPECT_EQ(dlg.portEdit()->text(), "8080");
+}
+
 TEST_F(DevicePagesTest, EditingAUuidDeviceKeepsItsLoginType)
 {
     login();

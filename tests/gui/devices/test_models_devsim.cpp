@@ -317,4 +317,75 @@ TEST_F(DevsimModelsTest, TheExampleDevicesShowTheirKinds)
     }
 }
 
+// An ONVIF camera that refuses the account stands as "Invalid Password" in
+// both status columns, as the maker's devices do, not as "Offline".
+TEST_F(DevsimModelsTest, AnOnvifDeviceThatRefusesTheAccountShowsInvalidPassword)
+{
+    startDevsim("[device.Cam]\nvendor = standard\naddress = 127.0.0.64\npassword = cam1\n");
+    login();
+    const auto cam = sim.device("Cam");
+    const int id = logic->addDevice(0, 0, QString::fromStdString(cam.ip), cam.port, QString(), "admin", "wrong",
+                                    "Cam", 1);
+    ASSERT_GT(id, 0);
+    EXPECT_TRUE(waitFor([&] {
+        return statusText(ModelAddedDevices, id, AddedColStatus) == "Invalid Password" &&
+               statusText(ModelBatchUpgrade, id, UpgradeColStatus) == "Invalid Password";
+    }, 30000)) << statusText(ModelAddedDevices, id, AddedColStatus).toStdString();
+    EXPECT_GE(sim.stat("Cam", "login_failures"), 1);
+}
+
+// With "modify ip automatically" on, a device whose address another client
+// changes is followed: the device manager's list shows its new address and a
+// tip says so; a device that answers nowhere the search finds it is moved by
+// the program, and the tip names it, its old and its new address.
+TEST_F(DevsimModelsTest, AFollowedOrMovedDeviceShowsItsNewAddressAndIsTold)
+{
+    startDevsim("[device.Yard]\naddress = 127.0.0.66\nserial = YARD0066\nmac = 02:00:00:00:0c:66\nanalog = 1\n"
+                "[device.Gate]\naddress = 127.0.0.68\nserial = GATE0068\nmac = 02:00:00:00:0c:68\nanalog = 1\n");
+    login();
+    logic->enableAutoModDeviceIP(true);
+    logic->searchDevice(3000, 1);
+    QueuedSpy tips(logic, &CGlobalLogic::tipMessage);
+    const int yard = logic->addDevice(0, 2, QString(), 0, "YARD0066_02:00:00:00:0c:66", "admin", "", "Yard", 0);
+    const int gate = logic->addDevice(0, 2, QString(), 0, "GATE0068_02:00:00:00:0c:68", "admin", "", "Gate", 0);
+    ASSERT_GT(yard, 0);
+    ASSERT_GT(gate, 0);
+    ASSERT_TRUE(waitFor([&] { return online(ModelDeviceTree, yard) && online(ModelDeviceTree, gate); }, 30000));
+    const QString yardPort = QString::number(sim.device("Yard").port), gatePort = QString::number(sim.device("Gate").port);
+    EXPECT_EQ(statusText(ModelAddedDevices, yard, AddedColAddress), "127.0.0.66:" + yardPort);
+    const auto toldWith = [&](const QString& text) {
+        for (const QList<QVariant>& t : tips)
+            if (t.at(0).toString() == text)
+                return true;
+        return false;
+    };
+
+    // Moved by another client: followed.
+    ASSERT_EQ(sim.command("setnet\t02:00:00:00:0c:66\t127.0.0.67\t255.0.0.0\t127.0.0.1\t0\tadmin\t"), "OK");
+    EXPECT_TRUE(waitFor([&] {
+        return statusText(ModelAddedDevices, yard, AddedColAddress) == "127.0.0.67:" + yardPort
+               && online(ModelDeviceTree, yard);
+    }, 30000)) << statusText(ModelAddedDevices, yard, AddedColAddress).toStdString();
+    EXPECT_TRUE(waitFor([&] {
+        return toldWith("Yard has moved from 127.0.0.66 to 127.0.0.67; the program now reaches it there.");
+    }));
+
+    // Silent where the search finds it: moved by the program, to the
+    // address the device itself has now.
+    ASSERT_EQ(sim.command("offline Gate 3600"), "OK");
+    std::string moved;
+    EXPECT_TRUE(waitFor([&] {
+        const std::string stats = sim.command("stats Gate");
+        const size_t at = stats.find("\"ip\":\"");
+        moved = at == std::string::npos ? std::string() : stats.substr(at + 6, stats.find('"', at + 6) - at - 6);
+        return !moved.empty() && moved != "127.0.0.68"
+               && statusText(ModelAddedDevices, gate, AddedColAddress) == QString::fromStdString(moved) + ":" + gatePort;
+    }, 60000)) << moved << " " << statusText(ModelAddedDevices, gate, AddedColAddress).toStdString();
+    EXPECT_TRUE(waitFor([&] {
+        return toldWith(QStringLiteral("Gate did not answer at 127.0.0.68; the program changed the device's address "
+                                       "to %1.")
+                            .arg(QString::fromStdString(moved)));
+    }));
+}
+
 } // namespace
