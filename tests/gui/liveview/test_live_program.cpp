@@ -14,6 +14,9 @@
 #include "TempHome.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcessEnvironment>
 #include <QThread>
@@ -212,6 +215,166 @@ TEST(LiveProgramTips, TheSpeakerWithoutASoundDeviceAndAnAddedPresetSayWhatHappen
                           30000))
         << sim.command("stats Gate");
     program.stillScreenshot(name("preset"));
+    EXPECT_EQ(program.process().state(), QProcess::Running);
+}
+
+// Under openbox, the administrator's group "Lobby" with two simulated
+// devices, a record disk and the weekly plan of window 1 switched on (every
+// day, all day). The plan records the channel played in the first cell; the
+// cell's record button asks before it ends that recording with the plan
+// switched off ("Stop Recording"): Escape keeps both, "Yes" (Return) ends
+// the recording and "Enable Record" of window 1 is off in storage.db. The
+// tree's "Remove" on the group asks first ("Remove Group", naming its
+// devices): Escape keeps the group and its devices in devices.db, "Yes"
+// removes them. The screens are kept as "live_questions_*.png".
+TEST(LiveProgramQuestions, APlanSwitchedOffAndARemovedGroupAreAskedFirst)
+{
+    TempHome home;
+    ASSERT_TRUE(GuiResources::installInto(home.path()));
+    DevSimProcess sim;
+    std::string error;
+    ASSERT_TRUE(sim.start("[device.Gate]\naddress = 127.0.0.227\npassword = gate1\nanalog = 2\n"
+                          "[device.Yard]\naddress = 127.0.0.228\npassword = yard1\nanalog = 1\n",
+                          &error))
+        << error;
+    const QString disk = home.file(QStringLiteral("disk"));
+    ASSERT_TRUE(QDir().mkpath(disk));
+    {
+        CLocalSettings::load();
+        CGlobalLogic* logic = CGlobalLogic::instance();
+        ASSERT_EQ(logic->userLogin(QStringLiteral("admin"), QStringLiteral("tuvek"), 0, QString()), 1);
+        const int lobby = logic->addGroup(QStringLiteral("Lobby"));
+        ASSERT_GT(lobby, 0);
+        for (const char* device : {"Gate", "Yard"}) {
+            const auto a = sim.device(device);
+            const QString name = QString::fromLatin1(device);
+            ASSERT_GT(logic->addDevice(lobby, 0, QString::fromStdString(a.ip), a.port, QString(),
+                                       QStringLiteral("admin"), name.toLower() + QLatin1Char('1'), name, 0),
+                      0);
+        }
+        Tamber_RecordSettings settings;
+        settings.LeaveSpace = 0;
+        settings.Disks.push_back(disk.toStdString());
+        ASSERT_EQ(logic->setRecordSettings(settings), 1);
+        RecordPlanInfo plan;
+        RecordPlanInfo_SetDefault(&plan);
+        plan.Wnd = 0;
+        plan.Enable = 1;
+        plan.bDaysWeek = 1;
+        ASSERT_EQ(Tamber_Client_SetRecordPlan(&plan), 1);
+        CGlobalLogic::destroy();
+    }
+    const QString user = home.file(QStringLiteral("data/users/admin/"));
+    const QString planEnabled = QStringLiteral("SELECT Enable FROM Plan WHERE Wnd=0");
+    ASSERT_EQ(Program::sqlite(user + "storage.db", planEnabled), "1");
+
+    Program program(home.path());
+    ASSERT_TRUE(program.hasDisplay() && program.hasWindowManager()) << "no Xvfb or no openbox";
+    const auto main = program.startLoggedIn();
+    ASSERT_NE(main.window, WId(0)) << "the remembered login opens the main window";
+    const QPoint origin = main.rect.topLeft();
+    const QRect cell = kFirstCell.translated(origin);
+    const auto name = [](const char* what) { return QStringLiteral("live_questions_%1.png").arg(QLatin1String(what)); };
+    // The tree: "Default Group", then "Lobby" with "Gate" and its channels.
+    const QPoint groupRow(935, 133);
+    const QPoint gateChannel(963, 173);
+    const QPoint recordButton(313, 84);
+
+    ASSERT_TRUE(program.clickUntil(origin + Program::homeButton(0, 0), name("page"), [&](const QImage& shot) {
+        return Program::countPixels(shot, QRect(origin + gateChannel - QPoint(30, 6), QSize(80, 12)),
+                                    [](const QColor& c) { return c.lightness() > 150; }) > 30;
+    })) << "no device tree with the recorder's channels";
+    ASSERT_TRUE(program.actUntil(
+        [&] {
+            const QPoint at = origin + gateChannel;
+            program.onDisplay("xdotool", {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()),
+                                          "click", "--repeat", "2", "--delay", "80", "1"});
+        },
+        name("play"), [&](const QImage& shot) { return redShare(shot, cell.adjusted(0, 20, 0, 0)) > 70; }))
+        << "the channel does not play in the first cell";
+    // The plan records it: a file grows on the disk.
+    const auto recorded = [&] {
+        qint64 bytes = 0;
+        QDirIterator it(disk, {QStringLiteral("*.avi")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            bytes += QFileInfo(it.next()).size();
+        return bytes;
+    };
+    ASSERT_TRUE(pollUntil([&] { return recorded() > 20000; }, 60000)) << "the plan records nothing";
+    // The record button shows it: its grey "stop" mark, not the red dot.
+    const QRect recordMark = QRect(recordButton - QPoint(8, 8), QSize(16, 16)).translated(origin);
+    const auto redDot = [&](const QImage& shot) { return Program::countPixels(shot, recordMark, isRed) > 10; };
+    const auto look = [] {};
+    EXPECT_TRUE(program.actUntil(look, name("recording"), [&](const QImage& shot) { return !redDot(shot); }))
+        << "the record button does not show the plan's recording";
+
+    // A question window that an act opens: its name (the box's title).
+    const auto ask = [&](const QPoint& at, const std::function<void()>& act) {
+        Program::Geometry box;
+        for (int i = 0; i < 4 && !box.window; ++i) {
+            const QList<Program::Geometry> before = program.windows();
+            if (act)
+                act();
+            else
+                program.click(origin + at);
+            box = program.waitForNewWindow(before, 15000);
+        }
+        return box;
+    };
+    const auto title = [&](const Program::Geometry& box) {
+        return QString::fromUtf8(program.onDisplay("xdotool", {"getwindowname", QString::number(box.window)})).trimmed();
+    };
+    const auto answer = [&](const Program::Geometry& box, const char* key) {
+        program.key(box.window, QLatin1String(key));
+        return pollUntil([&] { return !program.isShown(box.window); }, 20000);
+    };
+
+    // The record button asks; Escape keeps the recording and the plan.
+    Program::Geometry box = ask(recordButton, {});
+    ASSERT_NE(box.window, WId(0)) << "the record button asked nothing";
+    EXPECT_EQ(title(box), QStringLiteral("Stop Recording"));
+    program.stillScreenshot(name("plan"));
+    ASSERT_TRUE(answer(box, "Escape"));
+    const qint64 kept = recorded();
+    EXPECT_TRUE(pollUntil([&] { return recorded() > kept; }, 30000)) << "the recording ended";
+    const QString storage = user + "storage.db";
+    EXPECT_EQ(Program::sqlite(storage, "SELECT Wnd FROM OpenRecord"), "0") << "no open recording of window 1";
+    EXPECT_EQ(Program::sqlite(storage, planEnabled), "1");
+    // "Yes": the recording ends, whole and indexed, and the plan is off.
+    box = ask(recordButton, {});
+    ASSERT_NE(box.window, WId(0)) << "the record button asked nothing";
+    ASSERT_TRUE(answer(box, "Return"));
+    EXPECT_TRUE(pollUntil([&] { return Program::sqlite(storage, planEnabled) == "0"; }, 20000))
+        << Program::sqlite(storage, planEnabled).toStdString();
+    EXPECT_TRUE(pollUntil([&] { return Program::sqlite(storage, "SELECT count(*) FROM OpenRecord") == "0"; }, 30000))
+        << "the recording goes on";
+    EXPECT_EQ(Program::sqlite(storage, "SELECT count(*) FROM ManualRecord WHERE Wnd=0"), "1");
+    EXPECT_TRUE(program.actUntil(look, name("plan_off"), redDot)) << "the record button shows a recording";
+
+    // "Remove" of the group's menu (Rename, Remove, Sync all device System
+    // Time) asks; Escape keeps the group and its devices.
+    const auto removeFromMenu = [&] {
+        const QList<Program::Geometry> before = program.windows();
+        const QPoint at = origin + groupRow;
+        program.onDisplay("xdotool", {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()),
+                                      "click", "3"});
+        if (program.waitForNewWindow(before, 15000).window)
+            program.onDisplay("xdotool", {"key", "Down", "Down", "Return"});
+    };
+    const QString devices = user + "devices.db";
+    box = ask({}, removeFromMenu);
+    ASSERT_NE(box.window, WId(0)) << "Remove asked nothing";
+    EXPECT_EQ(title(box), QStringLiteral("Remove Group"));
+    program.stillScreenshot(name("group"));
+    ASSERT_TRUE(answer(box, "Escape"));
+    EXPECT_EQ(Program::sqlite(devices, "SELECT Name FROM Groups WHERE ID > 0"), "Lobby");
+    EXPECT_EQ(Program::sqlite(devices, "SELECT Name FROM Devices ORDER BY ID"), "Gate\nYard");
+    box = ask({}, removeFromMenu);
+    ASSERT_NE(box.window, WId(0)) << "Remove asked nothing";
+    ASSERT_TRUE(answer(box, "Return"));
+    EXPECT_TRUE(pollUntil([&] { return Program::sqlite(devices, "SELECT count(*) FROM Devices") == "0"; }, 20000));
+    EXPECT_EQ(Program::sqlite(devices, "SELECT count(*) FROM Groups WHERE ID > 0"), "0");
+    program.stillScreenshot(name("removed"));
     EXPECT_EQ(program.process().state(), QProcess::Running);
 }
 
