@@ -305,18 +305,22 @@ bool CRealPlaySession::StartPlanRecord(const QByteArray& root)
         return false;
     const QByteArray name = recordFileName(now, m_recordVendor);
     bool ok = true;
+    bool started = false;
     if (!ch->IsRecording()) {
         ok = ch->StartRecord(0, (folder + '/' + name).constData());
         if (ok) {
+            started = true;
             m_planFile = name;
             m_planStart = static_cast<uint32_t>(now.toSecsSinceEpoch());
             noteOpenFile(folder, name, m_planStart, TAMBER_LOCAL_RECORD_PLAN);
         }
     }
-    if (ok != m_planRecording.load())
+    // A recording started here is always told: a question of the window's
+    // state (IsPlanRecording, from any thread) may have set the flag since
+    // the channel began to record.
+    if (m_planRecording.exchange(ok) != ok || started)
         CRequestRouter::getInstance()->notifyClient(TAMBER_CAT_WINDOW, TAMBER_WND_RECORD_STATE, m_deviceId, m_channel,
                                                     m_recordWindow, ok ? 1 : 0);
-    m_planRecording.store(ok);
     return ok;
 }
 

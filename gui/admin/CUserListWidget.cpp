@@ -3,12 +3,14 @@
 #include "CUserInfoWidget.h"
 #include "app/CGlobalLogic.h"
 #include "app/FixedText.h"
+#include "shell/CMessageBox.h"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QToolButton>
 
 namespace {
@@ -123,7 +125,16 @@ void CUserListWidget::onUserRemoved(long id)
     for (CUserInfoWidget* card : cards()) {
         if (card->userInfo().ID != id)
             continue;
-        if (!CGlobalLogic::instance()->removeUser(FixedText::read(card->userInfo().Name)))
+        const QString name = FixedText::read(card->userInfo().Name);
+        // An account goes for good: asked first, "No" and Escape keep it.
+        const QPointer<CUserInfoWidget> asked(card);
+        if (CMessageBox::question(window(), tr("Delete User"),
+                                  tr("Delete the user \"%1\"? The user can no longer log in.").arg(name), tr("Yes"),
+                                  tr("No"), QString(), 0, 1)
+                != 0
+            || !asked)
+            return;
+        if (!CGlobalLogic::instance()->removeUser(name))
             return;
         --m_count;
         m_row->removeWidget(card);

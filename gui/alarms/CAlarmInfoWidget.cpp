@@ -4,6 +4,7 @@
 #include "app/DataRoot.h"
 #include "devices/CModelManager.h"
 #include "devices/ItemRole.h"
+#include "shell/CMessageBox.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -79,7 +80,7 @@ CAlarmInfoWidget::CAlarmInfoWidget(QWidget* parent) : CDropWidget(parent)
 
     connect(models, &CModelManager::updateUnprocessedAlarmNum, this, &CAlarmInfoWidget::onUpdateAlarmNum);
     connect(m_countButton, &QToolButton::clicked, this, &CAlarmInfoWidget::onProcessAllInfo);
-    connect(m_clearButton, &QToolButton::clicked, models, &CModelManager::onClearList);
+    connect(m_clearButton, &QToolButton::clicked, this, &CAlarmInfoWidget::onClearList);
     connect(m_table, &QTableView::doubleClicked, this, &CAlarmInfoWidget::onItemDoubleClicked);
     connect(m_logsNum, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CAlarmInfoWidget::onLogsNumChanged);
@@ -104,6 +105,24 @@ void CAlarmInfoWidget::onUpdateAlarmNum(int total, int unprocessed)
 void CAlarmInfoWidget::onProcessAllInfo()
 {
     CModelManager::instance()->onProcessSatusChanged(-1, true);
+}
+
+void CAlarmInfoWidget::onClearList()
+{
+    CModelManager* models = CModelManager::instance();
+    // Alarms keep coming while the question is open: the list is cleared
+    // once the person agreed to every unprocessed alarm it holds.
+    int agreed = 0;
+    for (int unprocessed = models->unprocessedAlarmCount(); unprocessed > agreed;
+         unprocessed = models->unprocessedAlarmCount()) {
+        const int total = models->getModel(ModelAlarmInfo)->rowCount();
+        const QString question =
+            tr("The list holds unprocessed alarms (%1 of %2). Clear it anyway?").arg(unprocessed).arg(total);
+        if (CMessageBox::question(window(), tr("Clear List"), question, tr("Yes"), tr("No"), QString(), 0, 1) != 0)
+            return;
+        agreed = unprocessed;
+    }
+    models->onClearList();
 }
 
 void CAlarmInfoWidget::onItemDoubleClicked(QModelIndex index)

@@ -1,8 +1,9 @@
 #pragma once
 // Function window 12 "Alarm Info": the shared alarm list in a table, the
-// untreated/total count (a click marks every alarm processed), "Clear List",
-// a double click on an alarm's status flipping it, and the user's limit of
-// the list: an announcement of a total above it empties the list.
+// untreated/total count (a click marks every alarm processed), "Clear List"
+// (asking first while unprocessed alarms are listed), a double click on an
+// alarm's status flipping it, and the user's limit of the list: an
+// announcement of a total above it empties the list.
 
 #include "shell/CDropWidget.h"
 
@@ -38,6 +39,9 @@ public:
 public slots:
     void onUpdateAlarmNum(int total, int unprocessed);
     void onProcessAllInfo();
+    // "Clear List": empties the list; while it holds unprocessed alarms only
+    // after the person said yes.
+    void onClearList();
     void onItemDoubleClicked(QModelIndex index);
     void onLogsNumChanged(int index);
 

@@ -1199,7 +1199,8 @@ int CGlobalLogic::isTouring() { return Tamber_Client_IsTouring(); }
 
 // ---- Local recording ----------------------------------------------------------------
 
-bool CGlobalLogic::isRecording(int window) { return Tamber_Client_isRecording(window) != 0; }
+bool CGlobalLogic::isRecording(int window) { return recordingKinds(window) != 0; }
+int CGlobalLogic::recordingKinds(int window) { return Tamber_Client_isRecording(window); }
 
 QString CGlobalLogic::recordingPreventedText(int reason)
 {
@@ -1271,7 +1272,7 @@ int CGlobalLogic::switchRecord(int window)
     // A window that records stops: what the person started by hand ends,
     // and a recording of the window's plan ends with the plan switched off.
     // Else a recording starts at once, whatever the plan says.
-    const int recording = Tamber_Client_isRecording(window);
+    const int recording = recordingKinds(window);
     if (recording == 0)
         return startManualRecord(window, QString());
     int result = 1;
@@ -1503,21 +1504,30 @@ int CGlobalLogic::renameGroup(int group, const QString& name)
     return result;
 }
 
+QList<Tamber_DeviceInfo> CGlobalLogic::groupDevices(int group)
+{
+    std::vector<Tamber_DeviceInfo> devices(512);
+    for (Tamber_DeviceInfo& d : devices)
+        Tamber_DeviceInfo_SetDefault(&d);
+    int count = static_cast<int>(devices.size());
+    QList<Tamber_DeviceInfo> out;
+    if (Tamber_Client_GetLocalDeviceList(group, devices.data(), &count) < 0)
+        return out;
+    for (int i = 0; i < count && i < static_cast<int>(devices.size()); ++i)
+        out.append(devices[static_cast<size_t>(i)]);
+    return out;
+}
+
 int CGlobalLogic::removeGroup(int group)
 {
     if (!permits(RightDeviceManger))
         return TAMBER_ERR_NO_RIGHT;
     // The group's devices, read before the group goes.
-    std::vector<Tamber_DeviceInfo> devices(512);
-    for (Tamber_DeviceInfo& d : devices)
-        Tamber_DeviceInfo_SetDefault(&d);
-    int count = static_cast<int>(devices.size());
-    if (Tamber_Client_GetLocalDeviceList(group, devices.data(), &count) < 0)
-        count = 0;
+    const QList<Tamber_DeviceInfo> devices = groupDevices(group);
     const int result = Tamber_Client_RemoveGroup(group);
     if (result > 0) {
-        for (int i = 0; i < count && i < static_cast<int>(devices.size()); ++i)
-            removeDevice(devices[static_cast<size_t>(i)].ID);
+        for (const Tamber_DeviceInfo& d : devices)
+            removeDevice(d.ID);
         emit groupRemoved(group);
     }
     return result;

@@ -152,6 +152,9 @@ public:
     static constexpr int kRecordingByPlan = 1;
     static constexpr int kRecordingByHand = 2;
     bool isRecording(int window);
+    // The kinds of recording of a live window: kRecordingByPlan,
+    // kRecordingByHand, both, or 0.
+    int recordingKinds(int window);
     // The window's plan switched on or off.
     int startRecord(int window);
     int stopRecord(int window);
@@ -204,6 +207,9 @@ public:
     // groupRenamed after a rename.
     int renameGroup(int group, const QString& name);
     int removeGroup(int group);
+    // The devices of a group as the core lists them (at most 512, in id
+    // order); empty when it cannot list them.
+    QList<Tamber_DeviceInfo> groupDevices(int group);
     int getDeviceInfo(long device, Tamber_DeviceInfo* out);
     int getFirstDevice(Tamber_DeviceInfo* out, int reserved);
     int getNextDevice(Tamber_DeviceInfo* out, int reserved);

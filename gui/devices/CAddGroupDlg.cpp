@@ -75,6 +75,19 @@ bool CAddGroupDlg::checkName()
     return true;
 }
 
+bool CAddGroupDlg::nameTaken(const QString& name)
+{
+    // A group is known by the name the tree shows as well as by the stored
+    // one: the default group shows "Default Group" in the present language.
+    for (const GroupList::Entry& g : GroupList::read()) {
+        if (g.id != m_renamedGroup && (g.storedName == name || GroupList::displayName(g) == name)) {
+            FancyMessageBox::showMessageOver(this, tr("Group name exist!"));
+            return true;
+        }
+    }
+    return false;
+}
+
 void CAddGroupDlg::setRenamedGroup(int groupId, const QString& name)
 {
     m_renamedGroup = groupId;
@@ -95,12 +108,8 @@ void CAddGroupDlg::onSave()
         return;
     }
     const QString name = m_nameEdit->text();
-    for (const GroupList::Entry& g : GroupList::read()) {
-        if (g.storedName == name && g.id != m_renamedGroup) {
-            FancyMessageBox::showMessageOver(this, tr("Group name exist!"));
-            return;
-        }
-    }
+    if (nameTaken(name))
+        return;
     const int result = CGlobalLogic::instance()->renameGroup(m_renamedGroup, name);
     if (result <= 0) {
         FancyMessageBox::showMessageOver(this, CGlobalLogic::errorText(result));
@@ -120,12 +129,8 @@ bool CAddGroupDlg::addGroup()
     if (!checkName())
         return false;
     const QString name = m_nameEdit->text();
-    for (const GroupList::Entry& g : GroupList::read()) {
-        if (g.storedName == name) {
-            FancyMessageBox::showMessageOver(this, tr("Group name exist!"));
-            return false;
-        }
-    }
+    if (nameTaken(name))
+        return false;
     const int result = CGlobalLogic::instance()->addGroup(name);
     if (result <= 0) {
         FancyMessageBox::showMessageOver(this, CGlobalLogic::errorText(result));

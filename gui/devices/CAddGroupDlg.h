@@ -1,8 +1,10 @@
 #pragma once
 // Adds device groups by name. The device manager page runs it modally and
 // destroys it afterwards. "Save" adds and closes, "Save and Continue" adds
-// and stays for the next name; a refused name (one that exists) keeps the
-// dialog open with the name typed. Its tips show over the dialog. The new group reaches the models through the
+// and stays for the next name; a refused name (one another group is stored
+// or shown under, the default group's "Default Group" in the present
+// language included) keeps the dialog open with the name typed. Its tips
+// show over the dialog. The new group reaches the models through the
 // bridge's groupAdded; the dialog touches no model. GUI thread only.
 //
 // Given a group (setRenamedGroup), it renames that group instead: the name
@@ -36,6 +38,9 @@ public slots:
 private:
     // The name checks of both buttons; false after showing the tip.
     bool checkName();
+    // Whether another group is stored or shown under this name (the tip
+    // says so).
+    bool nameTaken(const QString& name);
     // Adds the group named in the field: true when added; false after a
     // tip, with the name left as typed.
     bool addGroup();

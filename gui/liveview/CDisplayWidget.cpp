@@ -301,7 +301,17 @@ void CDisplayWidget::onVideoOpration(void* hWnd, Btn_Type_EX operation)
             break;
         }
         // A window that records stops; one that shows nothing records nothing.
-        if (logic->isRecording(window) || !logic->isWindowPlaying(window)) {
+        // Ending a recording of the window's plan switches the plan off: the
+        // person is asked first. (A recording that ended while the question
+        // was open is left so: the button then starts none.)
+        const int recording = logic->recordingKinds(window);
+        if (recording & CGlobalLogic::kRecordingByPlan) {
+            if (confirmPlanSwitchedOff(window) && logic->isRecording(window))
+                logic->switchRecord(window);
+            setRecordCheck(cell, logic->isRecording(window));
+            break;
+        }
+        if (recording != 0 || !logic->isWindowPlaying(window)) {
             logic->switchRecord(window);
             setRecordCheck(cell, false);
             break;
@@ -335,6 +345,30 @@ void CDisplayWidget::onVideoOpration(void* hWnd, Btn_Type_EX operation)
     default:
         break;
     }
+}
+
+QString CDisplayWidget::planSwitchOffQuestion(int window) const
+{
+    // Windows are numbered from 1 in Record Settings, as on the first page.
+    const int number = window + 1;
+    QString shown = QString::number(number);
+    const int id = videoIdOf(window - m_firstWindow);
+    if (id > 0) {
+        const QString title = CModelManager::instance()->channelTitle(id & 0xFFFFFF, static_cast<unsigned>(id) >> 24);
+        if (!title.isEmpty())
+            shown = QStringLiteral("%1 (%2)").arg(QString::number(number), title);
+    }
+    return tr("Window %1 records by its record plan.\nStopping the recording switches the plan of window %2 off: "
+              "it records by plan again only when \"Enable Record\" is ticked for window %2 in Record Settings.\n"
+              "Stop the recording?")
+        .arg(shown, QString::number(number));
+}
+
+bool CDisplayWidget::confirmPlanSwitchedOff(int window)
+{
+    return CMessageBox::question(QApplication::activeWindow(), tr("Stop Recording"), planSwitchOffQuestion(window),
+                                 tr("Yes"), tr("No"), QString(), 0, 1)
+           == 0;
 }
 
 void CDisplayWidget::onColorChanged(int nBrightness, int nContrast, int nSaturation, int nHue)

@@ -49,6 +49,13 @@ public:
     // A tip over the cell when the sound output cannot be opened (no sound
     // device): a window whose sound was switched on is heard nowhere.
     void tellWhenNoSoundOutput(void* hWnd);
+    // What the record button asks before it ends a recording of the
+    // window's plan, which switches that plan off: the window as Record
+    // Settings numbers it, the channel it shows, and where the plan is
+    // switched on again.
+    QString planSwitchOffQuestion(int window) const;
+    // Asks it; true on "Yes".
+    bool confirmPlanSwitchedOff(int window);
     // The context menu of a cell (the caller runs and deletes it).
     QMenu* buildContextMenu(void* hWnd);
 

@@ -15,6 +15,7 @@
 #include "app/SkinLoader.h"
 #include "devices/CAddGroupDlg.h"
 #include "devices/CDeviceTreeWidget.h"
+#include "devices/GroupCommands.h"
 #include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
 
@@ -434,20 +435,7 @@ void CRealPlayWidget::onSynDeviceTime(long device)
 
 void CRealPlayWidget::onSyncDeviceTimeByGroup(long group)
 {
-    if (!checkPower(RightDeviceConfig))
-        return;
-    CGlobalLogic* logic = CGlobalLogic::instance();
-    // Only the group's devices: the walk covers the whole list.
-    QList<long> devices;
-    Tamber_DeviceInfo record;
-    std::memset(&record, 0, sizeof record);
-    for (int more = logic->getFirstDevice(&record, static_cast<int>(group)); more == 1;
-         more = logic->getNextDevice(&record, static_cast<int>(group))) {
-        if (record.GroupID == group)
-            devices.append(record.ID);
-    }
-    for (long device : qAsConst(devices))
-        logic->sycDeviceTime(device);
+    GroupCommands::syncTime(static_cast<int>(group));
 }
 
 void CRealPlayWidget::onTalk(long device)
@@ -492,9 +480,7 @@ void CRealPlayWidget::onTalkStartFailed(long device, int)
 
 void CRealPlayWidget::onRemoveGroup(long group)
 {
-    if (!checkPower(RightDeviceManger))
-        return;
-    CGlobalLogic::instance()->removeGroup(static_cast<int>(group));
+    GroupCommands::removeGroup(window(), static_cast<int>(group));
 }
 
 void CRealPlayWidget::onRenameGroup(long group)

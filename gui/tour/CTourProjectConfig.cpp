@@ -4,6 +4,7 @@
 #include "app/FixedText.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/CModelManager.h"
+#include "devices/GroupCommands.h"
 #include "liveview/CVToolBtnPanel.h"
 #include "liveview/CVideoWnd.h"
 #include "liveview/QSubWidget.h"
@@ -133,6 +134,12 @@ CTourProjectConfig::CTourProjectConfig(QWidget* parent)
     connect(m_continueButton, &QToolButton::clicked, this, &CTourProjectConfig::onContinue);
     connect(m_tree, &CDeviceTreeWidget::realPlay, this, &CTourProjectConfig::onBindChannel);
     connect(m_tree, &CDeviceTreeWidget::doubleClickedView, this, &CTourProjectConfig::onBindView);
+    // The group entries of the tree's menu do here what they do on the live
+    // page.
+    connect(m_tree, &CDeviceTreeWidget::removeGroup, this,
+            [this](long group) { GroupCommands::removeGroup(this, static_cast<int>(group)); });
+    connect(m_tree, &CDeviceTreeWidget::syncDeviceTimeByGroup, this,
+            [](long group) { GroupCommands::syncTime(static_cast<int>(group)); });
     connect(m_grid, &CVideoWnd::wndBtnClicked, this, &CTourProjectConfig::onVideoOpration);
 }
 

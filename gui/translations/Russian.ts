@@ -362,6 +362,18 @@
             <source>Untreated/All</source>
             <translation>Необработанные/все</translation>
         </message>
+        <message>
+            <source>The list holds unprocessed alarms (%1 of %2). Clear it anyway?</source>
+            <translation>В списке есть необработанные тревоги (%1 из %2). Всё равно очистить его?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
     </context>
     <context>
         <name>CAlarmInputConfig</name>
@@ -2611,6 +2623,18 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>No sound device (%1): the sound of this window cannot be heard</source>
             <translation>Нет звукового устройства (%1): звук этого окна не слышен</translation>
+        </message>
+        <message>
+            <source>Stop Recording</source>
+            <translation>Остановить запись</translation>
+        </message>
+        <message>
+            <source>Window %1 records by its record plan.
+Stopping the recording switches the plan of window %2 off: it records by plan again only when "Enable Record" is ticked for window %2 in Record Settings.
+Stop the recording?</source>
+            <translation>Окно %1 ведёт запись по плану записи.
+Остановка записи отключит план окна %2: запись по плану возобновится, только когда для окна %2 будет отмечено «Включить запись» в разделе «Настройки записи».
+Остановить запись?</translation>
         </message>
     </context>
     <context>
@@ -8528,6 +8552,22 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Add</source>
             <translation>Добавить</translation>
         </message>
+        <message>
+            <source>Delete User</source>
+            <translation>Удалить пользователя</translation>
+        </message>
+        <message>
+            <source>Delete the user "%1"? The user can no longer log in.</source>
+            <translation>Удалить пользователя «%1»? Он больше не сможет войти в систему.</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerAddGroup</name>
@@ -9160,6 +9200,33 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>The disk of the folder %1 is full.</source>
             <translation>Диск с папкой %1 заполнен.</translation>
+        </message>
+    </context>
+    <context>
+        <name>GroupCommands</name>
+        <message>
+            <source>Remove the group "%1"? It holds no devices.</source>
+            <translation>Удалить группу «%1»? В ней нет устройств.</translation>
+        </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 и ещё %2</translation>
+        </message>
+        <message>
+            <source>Remove the group "%1" and the devices in it: %2?</source>
+            <translation>Удалить группу «%1» вместе с её устройствами: %2?</translation>
+        </message>
+        <message>
+            <source>Remove Group</source>
+            <translation>Удалить группу</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
         </message>
     </context>
     <context>

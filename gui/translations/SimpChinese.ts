@@ -362,6 +362,18 @@
             <source>Untreated/All</source>
             <translation>未处理/全部</translation>
         </message>
+        <message>
+            <source>The list holds unprocessed alarms (%1 of %2). Clear it anyway?</source>
+            <translation>列表中有未处理的报警（共 %2 条，其中 %1 条未处理）。仍要清空吗？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
     </context>
     <context>
         <name>CAlarmInputConfig</name>
@@ -2611,6 +2623,18 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>No sound device (%1): the sound of this window cannot be heard</source>
             <translation>没有声音设备（%1）：无法听到此窗口的声音</translation>
+        </message>
+        <message>
+            <source>Stop Recording</source>
+            <translation>停止录像</translation>
+        </message>
+        <message>
+            <source>Window %1 records by its record plan.
+Stopping the recording switches the plan of window %2 off: it records by plan again only when "Enable Record" is ticked for window %2 in Record Settings.
+Stop the recording?</source>
+            <translation>窗口 %1 正在按录像计划录像。
+停止录像将关闭窗口 %2 的录像计划：只有在“录像设置”中为窗口 %2 勾选“启用录像”后，它才会再次按计划录像。
+要停止录像吗？</translation>
         </message>
     </context>
     <context>
@@ -8528,6 +8552,22 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Add</source>
             <translation>添加</translation>
         </message>
+        <message>
+            <source>Delete User</source>
+            <translation>删除用户</translation>
+        </message>
+        <message>
+            <source>Delete the user "%1"? The user can no longer log in.</source>
+            <translation>删除用户“%1”？该用户将无法再登录。</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerAddGroup</name>
@@ -9158,6 +9198,33 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>The disk of the folder %1 is full.</source>
             <translation>文件夹 %1 所在的磁盘已满。</translation>
+        </message>
+    </context>
+    <context>
+        <name>GroupCommands</name>
+        <message>
+            <source>Remove the group "%1"? It holds no devices.</source>
+            <translation>删除分组“%1”？该分组中没有设备。</translation>
+        </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1，以及另外 %2 个</translation>
+        </message>
+        <message>
+            <source>Remove the group "%1" and the devices in it: %2?</source>
+            <translation>删除分组“%1”及其中的设备：%2？</translation>
+        </message>
+        <message>
+            <source>Remove Group</source>
+            <translation>删除分组</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
         </message>
     </context>
     <context>

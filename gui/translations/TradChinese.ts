@@ -362,6 +362,18 @@
             <source>Untreated/All</source>
             <translation>未處理/全部</translation>
         </message>
+        <message>
+            <source>The list holds unprocessed alarms (%1 of %2). Clear it anyway?</source>
+            <translation>清單中有未處理的警報（共 %2 筆，其中 %1 筆未處理）。仍要清除嗎？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
     </context>
     <context>
         <name>CAlarmInputConfig</name>
@@ -2611,6 +2623,18 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>No sound device (%1): the sound of this window cannot be heard</source>
             <translation>沒有音訊裝置（%1）：無法聽到此視窗的聲音</translation>
+        </message>
+        <message>
+            <source>Stop Recording</source>
+            <translation>停止錄影</translation>
+        </message>
+        <message>
+            <source>Window %1 records by its record plan.
+Stopping the recording switches the plan of window %2 off: it records by plan again only when "Enable Record" is ticked for window %2 in Record Settings.
+Stop the recording?</source>
+            <translation>視窗 %1 正依錄影排程錄影。
+停止錄影會關閉視窗 %2 的錄影排程：須在「錄影設定」中為視窗 %2 勾選「啟用錄影」，才會再依排程錄影。
+要停止錄影嗎？</translation>
         </message>
     </context>
     <context>
@@ -8528,6 +8552,22 @@ Restoring the data restarts the program. Restart it now?</source>
             <source>Add</source>
             <translation>新增</translation>
         </message>
+        <message>
+            <source>Delete User</source>
+            <translation>刪除使用者</translation>
+        </message>
+        <message>
+            <source>Delete the user "%1"? The user can no longer log in.</source>
+            <translation>要刪除使用者「%1」嗎？此使用者將無法再登入。</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerAddGroup</name>
@@ -9158,6 +9198,33 @@ Restoring the data restarts the program. Restart it now?</source>
         <message>
             <source>The disk of the folder %1 is full.</source>
             <translation>資料夾 %1 所在的磁碟已滿。</translation>
+        </message>
+    </context>
+    <context>
+        <name>GroupCommands</name>
+        <message>
+            <source>Remove the group "%1"? It holds no devices.</source>
+            <translation>要移除群組「%1」嗎？此群組中沒有裝置。</translation>
+        </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1，以及另外 %2 個</translation>
+        </message>
+        <message>
+            <source>Remove the group "%1" and the devices in it: %2?</source>
+            <translation>要移除群組「%1」及其中的裝置：%2 嗎？</translation>
+        </message>
+        <message>
+            <source>Remove Group</source>
+            <translation>移除群組</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
         </message>
     </context>
     <context>

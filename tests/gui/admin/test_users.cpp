@@ -3,6 +3,7 @@
 // rights dialog.
 
 #include "BridgeFixture.h"
+#include "ModalAnswer.h"
 
 #include "admin/CUserAuthorityWidget.h"
 #include "admin/CUserInfoWidget.h"
@@ -191,10 +192,25 @@ TEST_F(UsersPageTest, AddingUsersUpToFiveCards)
     EXPECT_EQ(list->cards().size(), 5);
     EXPECT_FALSE(list->addButton()->isVisibleTo(list));
 
-    // Removing one shows the add button again.
+    // The card's remove button asks first, naming the user: "No" and
+    // Escape keep the user and the card.
     CUserInfoWidget* third = card(QStringLiteral("operator3"));
     ASSERT_TRUE(third);
+    const QString asked = QStringLiteral("Delete User|Delete the user \"operator3\"? The user can no longer log in.");
+    for (int answer : {-1, 1}) {
+        SCOPED_TRACE(answer);
+        QString question;
+        answerNextModal(list, answer, &question);
+        third->removeButton->click();
+        EXPECT_EQ(question, asked);
+        EXPECT_EQ(list->cards().size(), 5);
+        EXPECT_TRUE(storedUser(QStringLiteral("operator3"), &stored));
+    }
+    // "Yes" removes it, which shows the add button again.
+    QString question;
+    answerNextModal(list, 0, &question);
     third->removeButton->click();
+    EXPECT_EQ(question, asked);
     EXPECT_EQ(list->cards().size(), 4);
     EXPECT_FALSE(storedUser(QStringLiteral("operator3"), &stored));
     EXPECT_TRUE(list->addButton()->isVisibleTo(list));

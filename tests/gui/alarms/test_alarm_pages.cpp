@@ -4,6 +4,7 @@
 #include "ChooserAnswers.h"
 #include "DevsimModelsTest.h"
 #include "GuiResources.h"
+#include "ModalAnswer.h"
 
 #include "alarms/CAlarmConfigWidget.h"
 #include "alarms/CAlarmGlobalConfigWidget.h"
@@ -240,9 +241,25 @@ TEST_F(AlarmPagesTest, AlarmsOfASimulatedDeviceAreFilteredListedSoundedAndProces
     emit list->table()->doubleClicked(status);
     EXPECT_EQ(cell(0, AlarmColStatus), "Unprocessed");
     EXPECT_EQ(list->countButton()->text(), "3/4");
+    // "Clear List" asks while unprocessed alarms are listed: "No" and
+    // Escape keep them.
+    for (int answer : {-1, 1}) {
+        SCOPED_TRACE(answer);
+        QString question;
+        answerNextModal(list, answer, &question);
+        list->clearButton()->click();
+        EXPECT_EQ(question, "Clear List|The list holds unprocessed alarms (3 of 4). Clear it anyway?");
+        EXPECT_EQ(alarms()->rowCount(), 4);
+        EXPECT_EQ(list->countButton()->text(), "3/4");
+    }
+    // Every alarm processed: the list is cleared without a question (one
+    // asked would be answered "No" and keep the rows).
     list->countButton()->click();
     EXPECT_EQ(list->countButton()->text(), "0/4");
+    QString unasked;
+    answerNextModal(list, 1, &unasked, 2000);
     list->clearButton()->click();
+    EXPECT_EQ(unasked, QString());
     EXPECT_EQ(list->countButton()->text(), "0/0");
     EXPECT_EQ(alarms()->rowCount(), 0);
 
@@ -309,6 +326,14 @@ TEST_F(AlarmPagesTest, TheUsersLimitEmptiesTheListAndKeepsTheNewAlarm)
     EXPECT_EQ(page.countButton()->text(), "3/3");
     page.setMaxAlarmInfoNum(2);
     EXPECT_EQ(alarms()->rowCount(), 3);  // applied at the next announcement
+
+    // "Yes" clears unprocessed alarms.
+    QString question;
+    answerNextModal(&page, 0, &question);
+    page.clearButton()->click();
+    EXPECT_EQ(question, "Clear List|The list holds unprocessed alarms (3 of 3). Clear it anyway?");
+    EXPECT_EQ(alarms()->rowCount(), 0);
+    EXPECT_EQ(page.countButton()->text(), "0/0");
 }
 
 TEST_F(AlarmPagesTest, AlarmPromptStoresInTheUsersFileAndListens)

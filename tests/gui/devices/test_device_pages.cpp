@@ -7,6 +7,7 @@
 #include "QueuedSpy.h"
 #include "ScreenProbe.h"
 
+#include "app/AppStartup.h"
 #include "app/CFuncWidgetManager.h"
 #include "app/DataRoot.h"
 #include "app/FunctionId.h"
@@ -19,6 +20,7 @@
 #include "devices/CItemProcessbarDelegate.h"
 #include "devices/CModifyIPWidget.h"
 #include "devices/CSearchDeviceThread.h"
+#include "devices/GroupList.h"
 #include "shell/CBusyOverlay.h"
 #include "shell/CLoadingTableView.h"
 #include "shell/FancyMessageBox.h"
@@ -423,6 +425,55 @@ TEST_F(DevicePagesTest, AddGroupDialog)
     Tamber_DeviceGroupInfo stored;
     ASSERT_EQ(logic->getGroupInfo(lobby, &stored), 1);
     EXPECT_EQ(FixedText::read(stored.Name), "Lobby west");
+}
+
+// The default group shows as "Default Group" in the present language: that
+// name, and the stored one, are refused for a new group and for a renamed
+// one as any group's name is, in every shipped language.
+TEST_F(DevicePagesTest, TheDefaultGroupsShownNameIsTaken)
+{
+    login();
+    const int lobby = logic->addGroup(QStringLiteral("Lobby"));
+    ASSERT_GT(lobby, 0);
+    const struct {
+        const char* language;
+        QString shown;
+    } languages[] = {
+        {"English", QStringLiteral("Default Group")},
+        {"SimpChinese", QStringLiteral("默认分组")},
+        {"TradChinese", QStringLiteral("預設群組")},
+        {"Russian", QStringLiteral("Группа по умолчанию")},
+    };
+    const int groups = model(ModelDeviceTree)->rowCount();
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.language);
+        AppStartup::installTranslations(QCoreApplication::applicationDirPath(), QString::fromLatin1(l.language));
+        ASSERT_EQ(GroupList::displayName(GroupList::Entry{0, QStringLiteral("Default Group")}), l.shown);
+        const QString taken = CAddGroupDlg::tr("Group name exist!");
+        for (const QString& name : {l.shown, QStringLiteral("Default Group")}) {
+            CAddGroupDlg add;
+            add.show();
+            CAddGroupDlg rename;
+            rename.setRenamedGroup(lobby, QStringLiteral("Lobby"));
+            rename.show();
+            for (CAddGroupDlg* dlg : {&add, &rename}) {
+                for (QToolButton* button : {dlg->saveButton(), dlg->saveAndContinueButton()}) {
+                    if (!button->isVisible())
+                        continue;
+                    dlg->nameEdit()->setText(name);
+                    clearTip();
+                    button->click();
+                    EXPECT_EQ(tip(), taken) << name.toStdString();
+                    EXPECT_TRUE(dlg->isVisible());
+                }
+            }
+        }
+        EXPECT_EQ(model(ModelDeviceTree)->rowCount(), groups);
+        Tamber_DeviceGroupInfo stored;
+        ASSERT_EQ(logic->getGroupInfo(lobby, &stored), 1);
+        EXPECT_EQ(FixedText::read(stored.Name), QStringLiteral("Lobby"));
+    }
+    AppStartup::installTranslations(QCoreApplication::applicationDirPath(), QStringLiteral("English"));
 }
 
 TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)

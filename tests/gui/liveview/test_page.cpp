@@ -7,6 +7,7 @@
 #include "ChooserAnswers.h"
 #include "LiveFixture.h"
 #include "MediaProbe.h"
+#include "ModalAnswer.h"
 #include "QueuedSpy.h"
 #include "StandsStill.h"
 
@@ -14,6 +15,8 @@
 #include "app/CGlobalData.h"
 #include "app/FunctionId.h"
 #include "devices/CDeviceTreeWidget.h"
+#include "devices/CModelManager.h"
+#include "devices/GroupCommands.h"
 #include "liveview/CAddViewProjectDlg.h"
 #include "liveview/CCaptureDialog.h"
 #include "liveview/CColorControlWidget.h"
@@ -768,6 +771,68 @@ TEST_F(PageTest, DeviceCommandsAskAndRespectTheRights)
     EXPECT_EQ(sim.stat("Cam", "time_sets"), camSets);
 }
 
+// "Remove" on a group of the tree asks first, naming the devices that go
+// with it: "No" and Escape keep the group and its devices, "Yes" removes
+// them.
+TEST_F(PageTest, GroupRemovalAsksNamingTheDevices)
+{
+    const int east = logic->addGroup(QStringLiteral("East"));
+    ASSERT_GT(east, 0);
+    const long cam = addOnline("Cam", "cam1", east);
+    const long cam2 = addOnline("Cam2", "cam2", east);
+    makePage(FuncMonitorPage1);
+    QueuedSpy removed(logic, &CGlobalLogic::groupRemoved);
+    const QString asked = QStringLiteral("Remove Group|Remove the group \"East\" and the devices in it: Cam, Cam2?");
+    Tamber_DeviceGroupInfo group;
+    Tamber_DeviceInfo device;
+    for (int answer : {-1, 1}) {
+        SCOPED_TRACE(answer);
+        QString question;
+        answerNextModal(page, answer, &question);
+        emit page->deviceTree()->removeGroup(east);
+        EXPECT_EQ(question, asked);
+        EXPECT_EQ(removed.size(), 0);
+        EXPECT_EQ(logic->getGroupInfo(east, &group), 1);
+        for (long id : {cam, cam2})
+            EXPECT_EQ(logic->getDeviceInfo(id, &device), 1) << id;
+    }
+    QString question;
+    answerNextModal(page, 0, &question);
+    emit page->deviceTree()->removeGroup(east);
+    EXPECT_EQ(question, asked);
+    ASSERT_EQ(removed.size(), 1);
+    EXPECT_EQ(logic->getGroupInfo(east, &group), 0);
+    for (long id : {cam, cam2})
+        EXPECT_LT(logic->getDeviceInfo(id, &device), 1) << id;
+}
+
+// The question names a group's devices, at most twenty of them.
+TEST_F(PageTest, GroupRemovalQuestionNamesAtMostTwentyDevices)
+{
+    const struct {
+        int devices;
+        QString question;
+    } cases[] = {
+        {0, QStringLiteral("Remove the group \"G0\"? It holds no devices.")},
+        {1, QStringLiteral("Remove the group \"G1\" and the devices in it: D1?")},
+        {20, QStringLiteral("Remove the group \"G20\" and the devices in it: D1, D2, D3, D4, D5, D6, D7, D8, D9, "
+                            "D10, D11, D12, D13, D14, D15, D16, D17, D18, D19, D20?")},
+        {22, QStringLiteral("Remove the group \"G22\" and the devices in it: D1, D2, D3, D4, D5, D6, D7, D8, D9, "
+                            "D10, D11, D12, D13, D14, D15, D16, D17, D18, D19, D20 and 2 more?")},
+    };
+    for (const auto& c : cases) {
+        const int group = logic->addGroup(QStringLiteral("G%1").arg(c.devices));
+        ASSERT_GT(group, 0);
+        // Stopped devices: a closed port on loopback.
+        for (int i = 1; i <= c.devices; ++i)
+            ASSERT_GT(logic->addDevice(group, 0, QStringLiteral("127.0.0.%1").arg(150 + c.devices + i), 9, QString(),
+                                       QStringLiteral("admin"), QString(), QStringLiteral("D%1").arg(i), 0),
+                      0);
+        EXPECT_EQ(GroupCommands::removalQuestion(group), c.question);
+        ASSERT_GT(logic->removeGroup(group), 0);
+    }
+}
+
 TEST_F(PageTest, TalkMovesFromDeviceToDevice)
 {
     const long a = addOnline("Cam", "cam1");
@@ -889,6 +954,64 @@ TEST_F(PageTest, RecordButtonRecordsAtOnceAndSaysWhenNoDiskHasRoom)
     EXPECT_FALSE(cell->recordButton()->isChecked());
     EXPECT_FALSE(logic->isRecording(0));
     EXPECT_EQ(folder.entryList({"*.avi"}, QDir::Files).size(), 1);
+}
+
+// A window that records by its weekly plan: the record button asks first,
+// naming the window as Record Settings numbers it, its channel and where the
+// plan is switched on again. "No" and Escape leave the recording and the
+// plan as they are; "Yes" ends the recording with the plan switched off.
+TEST_F(PageTest, RecordButtonAsksBeforeItSwitchesTheWindowsPlanOff)
+{
+    const long cam = addOnline("Cam", "cam1");
+    makePage(FuncMonitorPage1);
+    emit page->deviceTree()->realPlay(cam, 0, 0, 0);
+    ASSERT_TRUE(waitFor([&] { return channelIn(0) == 0; }, 15000));
+    CVideoWnd* wnd = page->displayArea()->videoWnd();
+    auto* cell = qobject_cast<CMonitorWidget*>(wnd->cellOfWnd(wnd->getWndHandle(0)));
+    const QString disk = home.file("disk");
+    ASSERT_TRUE(QDir().mkpath(disk));
+    Tamber_RecordSettings settings;
+    settings.LeaveSpace = 0;
+    settings.Disks.push_back(disk.toStdString());
+    ASSERT_EQ(logic->setRecordSettings(settings), 1);
+    // Every day, all day.
+    RecordPlanInfo plan;
+    RecordPlanInfo_SetDefault(&plan);
+    plan.Wnd = 0;
+    plan.Enable = 1;
+    plan.bDaysWeek = 1;
+    ASSERT_EQ(Tamber_Client_SetRecordPlan(&plan), 1);
+    // The button shows the recording the plan starts, also when the window's
+    // state was asked in the meantime (as the page does when a cell becomes
+    // the active one).
+    ASSERT_TRUE(waitFor([&] { return logic->recordingKinds(0) == CGlobalLogic::kRecordingByPlan; }, 30000))
+        << "the plan starts no recording";
+    EXPECT_TRUE(waitFor([&] { return cell->recordButton()->isChecked(); }));
+
+    const QString title = CModelManager::instance()->channelTitle(cam, 0);
+    ASSERT_TRUE(title.startsWith(QStringLiteral("Cam - "))) << title.toStdString();
+    const QString asked =
+        QStringLiteral("Stop Recording|Window 1 (%1) records by its record plan.\nStopping the recording switches the "
+                       "plan of window 1 off: it records by plan again only when \"Enable Record\" is ticked for "
+                       "window 1 in Record Settings.\nStop the recording?")
+            .arg(title);
+    for (int answer : {-1, 1}) {
+        SCOPED_TRACE(answer);
+        QString question;
+        answerNextModal(page, answer, &question);
+        cell->recordButton()->click();
+        EXPECT_EQ(question, asked);
+        EXPECT_EQ(logic->recordingKinds(0), CGlobalLogic::kRecordingByPlan);
+        EXPECT_EQ(recordPlanEnabled(0), 1);
+        EXPECT_TRUE(cell->recordButton()->isChecked());
+    }
+    QString question;
+    answerNextModal(page, 0, &question);
+    cell->recordButton()->click();
+    EXPECT_EQ(question, asked);
+    EXPECT_EQ(recordPlanEnabled(0), 0) << "the plan stays on";
+    EXPECT_TRUE(waitFor([&] { return !cell->recordButton()->isChecked(); }, 15000));
+    EXPECT_FALSE(logic->isRecording(0));
 }
 
 TEST_F(PageTest, CellMenuAndZoomRegion)

@@ -9,7 +9,10 @@
 // lists the recording. Without a record disk the press asks for one; with a
 // disk without room the person is told. With a vendor3 recorder and an ONVIF
 // camera, their alarms reach the alarm list and the counter, and the
-// recorder's recording by hand decodes from its first picture and plays.
+// recorder's recording by hand decodes from its first picture and plays. A
+// press that would end a recording of the window's weekly plan, and so switch
+// the plan off, asks first, and so does the removal of a group with its
+// devices in the live page's tree.
 // The screens are kept as "record_*_program.png".
 
 #include "RecordProgram.h"
@@ -450,5 +453,136 @@ TEST_F(OtherMakersProgram, AlarmsReachTheListAndARecordingByHandPlaysFromItsFirs
                                   name("makers", "playing"),
                                   [&](const QImage& shot) { return pictureShare(shot, firstCell) > 70; }))
         << "the recording does not play";
+    EXPECT_TRUE(end(program, openbox));
+}
+
+namespace {
+
+// Two devices in the administrator's group "Lobby": Gate (two channels) and
+// Yard (one camera).
+class RecordProgramQuestions : public RecordProgram {
+protected:
+    QList<Simulated> simulated() const override
+    {
+        return {{QStringLiteral("Gate"), QStringLiteral("127.0.0.227"), QStringLiteral("gate1"),
+                 QStringLiteral("analog = 2\n")},
+                {QStringLiteral("Yard"), QStringLiteral("127.0.0.228"), QStringLiteral("yard1"),
+                 QStringLiteral("analog = 1\n")}};
+    }
+    QString devicesDb() const { return home.file("data/users/admin/devices.db"); }
+};
+
+} // namespace
+
+// The weekly plan of window 1 records all day (Gate's first channel plays
+// there) and its button shows it. The button asks before it ends that
+// recording with the plan switched off ("Stop Recording"): Escape keeps the
+// recording and the plan, "Yes" (Return) ends the recording, indexed, and
+// "Enable Record" of window 1 is off in storage.db. Then the device tree's
+// "Remove" on "Lobby" asks first ("Remove Group", naming its devices):
+// Escape keeps the group and its devices in devices.db, "Yes" removes them.
+// The screens are kept as "record_questions_*_program.png".
+TEST_F(RecordProgramQuestions, APlanSwitchedOffAndARemovedGroupAreAskedFirst)
+{
+    useDisk(0);
+    ASSERT_TRUE(planAllDay(0));
+    const QString planEnabled = QStringLiteral("SELECT Enable FROM Plan WHERE Wnd=0");
+    ASSERT_EQ(sqliteAnswer(devicesDb(), "INSERT INTO Groups (Name) VALUES ('Lobby'); UPDATE Devices SET GroupID="
+                                        "(SELECT ID FROM Groups WHERE Name='Lobby'); "
+                                        "SELECT count(*) FROM Devices WHERE GroupID > 0"),
+              "2");
+    auto program = std::make_unique<Program>(home.path());
+    QProcess openbox;
+    ASSERT_TRUE(start(*program, openbox));
+    const auto shot = [](const char* what) { return name(QStringLiteral("questions"), what); };
+    // The tree: "Default Group", then "Lobby" with "Gate" and its channels.
+    const QPoint groupRow = origin + QPoint(935, 133);
+    const QPoint gateChannel = origin + QPoint(963, 173);
+    const QRect cell = kCells[0].adjusted(0, 22, 0, 0).translated(origin);
+
+    ASSERT_TRUE(program->clickUntil(origin + Program::homeButton(0, 0), shot("page"), [&](const QImage& image) {
+        return lightIn(image, QRect(gateChannel - QPoint(30, 6), QSize(80, 12)), 150, 30);
+    })) << "no device tree with the recorder's channels";
+    ASSERT_TRUE(program->actUntil(
+        [&] {
+            program->onDisplay("xdotool", {"mousemove", "--sync", QString::number(gateChannel.x()),
+                                           QString::number(gateChannel.y()), "click", "--repeat", "2", "--delay",
+                                           "80", "1"});
+        },
+        shot("play"), [&](const QImage& image) { return pictureShare(image, cell) > 70; }))
+        << "the channel does not play in the first cell";
+    ASSERT_TRUE(pollUntil([&] { return recordsInto(0); }, generousDeadline(60000))) << "the plan records nothing";
+    const auto look = [] {};
+    EXPECT_TRUE(program->actUntil(look, shot("recording"), [&](const QImage& image) { return !showsIdle(image, 0); }))
+        << "the record button does not show the plan's recording";
+
+    // A question window that an act opens (again while a click is lost),
+    // its name (the box's title), and an answer by a key.
+    const auto ask = [&](const std::function<void()>& act) {
+        Program::Geometry box;
+        for (int i = 0; i < 4 && !box.window; ++i) {
+            const QList<Program::Geometry> before = program->windows();
+            act();
+            box = program->waitForNewWindow(before, 15000);
+        }
+        return box;
+    };
+    const auto title = [&](const Program::Geometry& box) {
+        return QString::fromUtf8(program->onDisplay("xdotool", {"getwindowname", QString::number(box.window)}))
+            .trimmed();
+    };
+    const auto answer = [&](const Program::Geometry& box, const char* key) {
+        program->key(box.window, QLatin1String(key));
+        return pollUntil([&] { return !program->isShown(box.window); }, 20000);
+    };
+    const auto pressRecordButton = [&] { program->click(recordButton(0)); };
+
+    // The record button asks; Escape keeps the recording and the plan.
+    Program::Geometry box = ask(pressRecordButton);
+    ASSERT_NE(box.window, WId(0)) << "the record button asked nothing";
+    EXPECT_EQ(title(box), QStringLiteral("Stop Recording"));
+    program->stillScreenshot(shot("plan"));
+    ASSERT_TRUE(answer(box, "Escape"));
+    const qint64 kept = QFileInfo(files(0).value(0)).size();
+    EXPECT_TRUE(pollUntil([&] { return QFileInfo(files(0).value(0)).size() > kept; }, generousDeadline(30000)))
+        << "the recording ended";
+    EXPECT_EQ(sqliteAnswer(storageDb(), "SELECT Wnd FROM OpenRecord"), "0") << "no open recording of window 1";
+    EXPECT_EQ(sqliteAnswer(storageDb(), planEnabled), "1");
+    // "Yes": the recording ends, indexed, the plan is off, the button idle.
+    box = ask(pressRecordButton);
+    ASSERT_NE(box.window, WId(0)) << "the record button asked nothing";
+    ASSERT_TRUE(answer(box, "Return"));
+    EXPECT_TRUE(pollUntil([&] { return sqliteAnswer(storageDb(), planEnabled) == "0"; }, 20000))
+        << sqliteAnswer(storageDb(), planEnabled).toStdString();
+    EXPECT_TRUE(pollUntil([&] { return sqliteAnswer(storageDb(), "SELECT count(*) FROM OpenRecord") == "0"; },
+                          generousDeadline(30000)))
+        << "the recording goes on";
+    EXPECT_EQ(sqliteAnswer(storageDb(), "SELECT count(*) FROM ManualRecord WHERE Wnd=0"), "1");
+    EXPECT_TRUE(program->actUntil(look, shot("plan_off"), [&](const QImage& image) { return showsIdle(image, 0); }))
+        << "the record button shows a recording";
+
+    // "Remove" of the group's menu (Rename, Remove, Sync all device System
+    // Time) asks; Escape keeps the group and its devices.
+    const auto removeFromMenu = [&] {
+        const QList<Program::Geometry> before = program->windows();
+        program->onDisplay("xdotool", {"mousemove", "--sync", QString::number(groupRow.x()),
+                                       QString::number(groupRow.y()), "click", "3"});
+        if (program->waitForNewWindow(before, 15000).window)
+            program->onDisplay("xdotool", {"key", "Down", "Down", "Return"});
+    };
+    box = ask(removeFromMenu);
+    ASSERT_NE(box.window, WId(0)) << "Remove asked nothing";
+    EXPECT_EQ(title(box), QStringLiteral("Remove Group"));
+    program->stillScreenshot(shot("group"));
+    ASSERT_TRUE(answer(box, "Escape"));
+    EXPECT_EQ(sqliteAnswer(devicesDb(), "SELECT Name FROM Groups WHERE ID > 0"), "Lobby");
+    EXPECT_EQ(sqliteAnswer(devicesDb(), "SELECT group_concat(Name) FROM Devices"), "Gate,Yard");
+    box = ask(removeFromMenu);
+    ASSERT_NE(box.window, WId(0)) << "Remove asked nothing";
+    ASSERT_TRUE(answer(box, "Return"));
+    EXPECT_TRUE(pollUntil([&] { return sqliteAnswer(devicesDb(), "SELECT count(*) FROM Devices") == "0"; }, 20000));
+    EXPECT_EQ(sqliteAnswer(devicesDb(), "SELECT count(*) FROM Groups WHERE ID > 0"), "0");
+    program->stillScreenshot(shot("removed"));
+    EXPECT_EQ(program->process().state(), QProcess::Running);
     EXPECT_TRUE(end(program, openbox));
 }

@@ -1,8 +1,10 @@
 // The tour project editor: loading, binding channels and views, the save
 // checks and what the core stores.
 
+#include "ModalAnswer.h"
 #include "TourFixture.h"
 
+#include "app/FunctionId.h"
 #include "devices/CDeviceTree.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/CModelManager.h"
@@ -261,6 +263,54 @@ TEST_F(TourEditorTest, WindowOfARemovedDeviceLoadsUnbound)
     Tamber_ProjectInfo back;
     ASSERT_TRUE(stored(p.Tour.TourIndex, &back));
     EXPECT_TRUE(back.Tour.Windows[1].isValid);
+}
+
+// The group entries of the editor's tree menu do what they do on the live
+// page: the clock sync reaches the group's devices and "Remove" asks first,
+// naming them; without their rights both are refused with the tip of a
+// refused right, asking and sending nothing.
+TEST_F(TourEditorTest, GroupEntriesOfTheTreeActOrAreRefused)
+{
+    addOnline("Gate", "gate");
+    const int hall = logic->addGroup(QStringLiteral("Hall"));
+    ASSERT_GT(hall, 0);
+    const long cam = addOnline("Cam", "cam", hall);
+    CTourConfigWidget page;
+    CTourProjectConfig* editor = openNew(page);
+    ASSERT_TRUE(editor);
+    CDeviceTree* tree = editor->deviceTree()->tree();
+
+    const long long gateSets = sim.stat("Gate", "time_sets");
+    const long long camSets = sim.stat("Cam", "time_sets");
+    tree->onDeviceOperation(OpSyncTimeByGroup, hall, 0, TriggeredMenu);
+    EXPECT_TRUE(waitFor([&] { return sim.stat("Cam", "time_sets") > camSets; }, 10000));
+    settleDeviceControl();
+    EXPECT_EQ(sim.stat("Gate", "time_sets"), gateSets);
+
+    QString question;
+    answerNextModal(editor, 1, &question);
+    tree->onDeviceOperation(OpRemoveGroup, hall, 0, TriggeredMenu);
+    EXPECT_EQ(question, QStringLiteral("Remove Group|Remove the group \"Hall\" and the devices in it: Cam?"));
+    Tamber_DeviceGroupInfo group;
+    Tamber_DeviceInfo device;
+    EXPECT_EQ(logic->getGroupInfo(hall, &group), 1);
+    EXPECT_EQ(logic->getDeviceInfo(cam, &device), 1);
+    EXPECT_TRUE(editor->isVisible());
+
+    // A user with the live view right alone.
+    switchUser(QStringLiteral("viewer"), QStringLiteral("v1"), 1 << RightMonitorProj);
+    const long long sets = sim.stat("Gate", "time_sets");
+    QueuedSpy removed(logic, &CGlobalLogic::groupRemoved);
+    for (int op : {OpSyncTimeByGroup, OpRemoveGroup}) {
+        SCOPED_TRACE(op);
+        FancyMessageBox::instance()->setText(QString());
+        tree->onDeviceOperation(op, op == OpRemoveGroup ? hall : 0, 0, TriggeredMenu);
+        EXPECT_EQ(tip(), QStringLiteral("No Power!"));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    settleDeviceControl();
+    EXPECT_EQ(sim.stat("Gate", "time_sets"), sets);
+    EXPECT_EQ(removed.size(), 0);
 }
 
 // ---- Mends ---------------------------------------------------------------------
