@@ -264,7 +264,7 @@ void CBackupWidget::onDevicesImportClicked()
         return;
     }
     const int answer =
-        CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
+        CMessageBox::question(QApplication::activeWindow(), tr("Confirm"),
                               tr("Restoring the data restarts the program. Restart it now?"),
                               tr("Yes"), tr("No"), QString(), 0, -1);
     if (answer != 0)

@@ -417,7 +417,7 @@ void CSysBaseConfig::onApply()
     if (!autoStartOk)
         FancyMessageBox::showMessage(
             tr("The autostart entry %1 could not be saved: %2").arg(AutoStartEntry::path(), autoStartError));
-    const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
+    const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Confirm"),
                                              tr("Do you want to restart this application immediately?"), tr("Yes"),
                                              tr("No"));
     if (answer == 0)

@@ -298,7 +298,7 @@ QWidget* CFuncWidgetManager::openFunction(int id)
 {
     if (!hasPower(id)) {
         // The fading tip listens to the bridge's tip signal.
-        emit CGlobalLogic::instance()->tipMessage(tr("No Power!"));
+        emit CGlobalLogic::instance()->tipMessage(tr("Permission denied."));
         return nullptr;
     }
     return getFunctionWidget(id);

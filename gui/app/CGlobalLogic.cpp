@@ -190,7 +190,7 @@ QString CGlobalLogic::upgradeResultText(int code)
 
 QString CGlobalLogic::noPowerText()
 {
-    return tr("No Power!");
+    return tr("Permission denied.");
 }
 
 bool CGlobalLogic::holdsRight(int right)

@@ -218,7 +218,7 @@ CDecCofingPanel::EditsAnswer CDecCofingPanel::askAboutEdits()
     // from another page).
     QWidget* over = isVisible() ? static_cast<QWidget*>(this) : window();
     const int answer =
-        CMessageBox::warning(over, tr("Prompt"), tr("Current Scheme has not been saved, do you want to save it or not?"),
+        CMessageBox::warning(over, tr("Confirm"), tr("Current Scheme has not been saved, do you want to save it or not?"),
                              tr("Save"), tr("Don't Save"), tr("Cancel"), 0, 2);
     if (answer == 0) {
         onSavePreProgram();
@@ -418,7 +418,7 @@ void CDecCofingPanel::onRemoveScheme()
     if (!m_current)
         return;
     // A whole scheme goes: only when the person says so.
-    if (CMessageBox::question(this, tr("Prompt"), tr("Delete the scheme \"%1\"?").arg(m_current->name), tr("Yes"),
+    if (CMessageBox::question(this, tr("Confirm"), tr("Delete the scheme \"%1\"?").arg(m_current->name), tr("Yes"),
                               tr("No"), QString(), 0, 1)
         != 0)
         return;

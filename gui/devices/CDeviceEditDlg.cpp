@@ -103,7 +103,7 @@ CDeviceEditDlg::CDeviceEditDlg(QWidget* parent) : CFramelessDialog(parent)
     auto* buttons = new QHBoxLayout;
     buttons->setObjectName(QStringLiteral("horizontalLayout"));
     buttons->setSpacing(2);
-    m_saveAndContinue = new QPushButton(tr("Save And Continue"), this);
+    m_saveAndContinue = new QPushButton(tr("Save and Continue"), this);
     m_saveAndContinue->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_saveAndContinue->setMinimumSize(130, 35);
     m_saveAndContinue->setAutoDefault(false);
@@ -143,7 +143,7 @@ CDeviceEditDlg::CDeviceEditDlg(QWidget* parent) : CFramelessDialog(parent)
         QString text;
     };
     const VendorEntry vendors[] = {{0, CLocalSettings::getDefaultVendor()}, {2, tr("HK")},   {3, tr("DH")},
-                                   {1, tr("Onvif")},                        {5, tr("JC")},   {6, tr("iCatch")}};
+                                   {1, tr("ONVIF")},                        {5, tr("JC")},   {6, tr("iCatch")}};
     for (const VendorEntry& v : vendors) {
         if (mask & (1 << v.bit))
             m_vendor->addItem(v.text, v.bit);

@@ -529,7 +529,7 @@ bool CDeviceManagerWidget::confirmRemoval()
         return true;
     // A removed device takes its settings, plans and places with it: asked
     // first, as the device's own account page asks before a user goes.
-    return CMessageBox::question(this, tr("Prompt"),
+    return CMessageBox::question(this, tr("Confirm"),
                                  tr("Are you sure to remove these devices: %1?").arg(names.join(QStringLiteral(", "))),
                                  tr("Yes"), tr("No"), QString(), 0, 1)
         == 0;

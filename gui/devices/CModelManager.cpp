@@ -952,7 +952,7 @@ void CModelManager::onDeviceSearched(Tamber_LanDeviceInfo dev)
     QString vendorText;
     switch (vendor) {
     case 0: vendorText = CLocalSettings::getDefaultVendor(); break;
-    case 1: vendorText = tr("Onvif"); break;
+    case 1: vendorText = tr("ONVIF"); break;
     case 3: vendorText = tr("DH"); break;
     case 5: vendorText = tr("JC"); break;
     default: break;

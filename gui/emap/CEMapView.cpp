@@ -493,7 +493,7 @@ void CEMapView::onRemoveItem()
     // A sub-map goes with its picture and everything placed on it: asked.
     if (CMapScene* subMap = m_scenes.value(id)) {
         const QString name = CMapFile::attribute(subMap->element(), "name");
-        if (CMessageBox::question(this, tr("Prompt"),
+        if (CMessageBox::question(this, tr("Confirm"),
                                   tr("Remove the map \"%1\" and everything placed on it?").arg(name), tr("Yes"),
                                   tr("No"), QString(), 0, 1)
             != 0)

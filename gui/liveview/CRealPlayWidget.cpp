@@ -175,7 +175,7 @@ bool CRealPlayWidget::checkPower(int rightBit)
 {
     if (CGlobalLogic::instance()->getUserPower(rightBit) > 0)
         return true;
-    FancyMessageBox::showMessage(tr("No Power!"));
+    FancyMessageBox::showMessage(tr("Permission denied."));
     return false;
 }
 
@@ -406,7 +406,7 @@ void CRealPlayWidget::onRebootDevice(long device)
         return;
     const QString text =
         tr("Restart the device %1?").arg(FixedText::read(record.Name, sizeof record.Name));
-    if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), text, tr("Yes"), tr("No"), QString(), 0,
+    if (CMessageBox::question(QApplication::activeWindow(), tr("Confirm"), text, tr("Yes"), tr("No"), QString(), 0,
                               1)
         != 0)
         return;

@@ -351,7 +351,7 @@ void CPlaybackRecordList::onDownloadClicked(int row)
         return;
     }
     if (progress < 1000) {
-        const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
+        const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Confirm"),
                                                  tr("Sure to cancel download?"), tr("Yes"), tr("No"));
         if (answer == 0)
             logic->stopDownloadRecordFile(first->data(RoleDownloadTaskId).toInt());

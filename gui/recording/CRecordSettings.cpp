@@ -505,7 +505,7 @@ void CRecordSettings::onCopyAll()
 
 void CRecordSettings::onDefault()
 {
-    if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), tr("Do you want to delete the record plan?"),
+    if (CMessageBox::question(QApplication::activeWindow(), tr("Confirm"), tr("Do you want to delete the record plan?"),
                               tr("Yes"), tr("No"))
         != 0)
         return;

@@ -352,7 +352,7 @@ void CMainTabBar::onSelectSkin(QString name)
     if (name == CLocalSettings::getTheme())
         return;
     CLocalSettings::setTheme(name);
-    const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
+    const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Confirm"),
                                              tr("Do you want to restart this application immediately?"),
                                              tr("Yes"), tr("No"));
     if (answer != 0)
@@ -396,7 +396,7 @@ void CMainTabBar::onClose()
 
 void CMainTabBar::onMaxNormal(bool)
 {
-    toggleMaximized(skinPath(), tr("Max"), tr("Normal"));
+    toggleMaximized(skinPath(), tr("Maximize"), tr("Restore"));
 }
 
 void CMainTabBar::onMinimal()

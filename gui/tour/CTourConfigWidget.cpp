@@ -88,7 +88,7 @@ void CTourConfigWidget::onRemoveProject(int tourIndex)
     Tamber_ProjectInfo project;
     std::memset(&project, 0, sizeof project);
     const QString name = logic->getTourProject(tourIndex, &project) > 0 ? FixedText::read(project.Tour.Name) : QString();
-    if (CMessageBox::question(window(), tr("Prompt"), tr("Delete the tour project \"%1\"?").arg(name), tr("Yes"),
+    if (CMessageBox::question(window(), tr("Confirm"), tr("Delete the tour project \"%1\"?").arg(name), tr("Yes"),
                               tr("No"), QString(), 0, 1)
         != 0)
         return;

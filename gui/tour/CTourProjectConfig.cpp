@@ -108,7 +108,7 @@ CTourProjectConfig::CTourProjectConfig(QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(spacerFrame(this));
-    m_continueButton = commonButton(tr("Save And Continue"), this);
+    m_continueButton = commonButton(tr("Save and Continue"), this);
     m_continueButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_continueButton->setMinimumSize(120, 35);
     buttons->addWidget(m_continueButton);

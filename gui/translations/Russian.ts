@@ -731,10 +731,6 @@
             <translation>Резервная копия создана</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>Да</translation>
         </message>
@@ -825,6 +821,10 @@
         <message>
             <source>Conversion of %1 failed!</source>
             <translation>Не удалось преобразовать %1!</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
         </message>
     </context>
     <context>
@@ -1333,10 +1333,6 @@
             <translation>DDNS</translation>
         </message>
         <message>
-            <source>PPPOE</source>
-            <translation>PPPOE</translation>
-        </message>
-        <message>
             <source>RTSP</source>
             <translation>RTSP</translation>
         </message>
@@ -1391,6 +1387,10 @@
         <message>
             <source>Auto Maintain</source>
             <translation>Автообслуживание</translation>
+        </message>
+        <message>
+            <source>PPPoE</source>
+            <translation>PPPoE</translation>
         </message>
     </context>
     <context>
@@ -1566,10 +1566,6 @@
             <translation>Удалить</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
-        </message>
-        <message>
             <source>Current Scheme has not been saved, do you want to save it or not?</source>
             <translation>Текущая схема не сохранена. Сохранить её?</translation>
         </message>
@@ -1612,6 +1608,10 @@
         <message>
             <source>No</source>
             <translation>Нет</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
         </message>
     </context>
     <context>
@@ -1786,10 +1786,6 @@
             <translation>Слишком длинное имя канала</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>Да</translation>
         </message>
@@ -1800,6 +1796,10 @@
         <message>
             <source>Save Config Success,Take effect affter reboot device,Whether to restart immediately?</source>
             <translation>Настройки сохранены и вступят в силу после перезагрузки устройства. Перезагрузить сейчас?</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
         </message>
     </context>
     <context>
@@ -1841,10 +1841,6 @@
             <translation>Производитель:</translation>
         </message>
         <message>
-            <source>Save And Continue</source>
-            <translation>Сохранить и продолжить</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>ОК</translation>
         </message>
@@ -1863,10 +1859,6 @@
         <message>
             <source>DH</source>
             <translation>DH</translation>
-        </message>
-        <message>
-            <source>Onvif</source>
-            <translation>Onvif</translation>
         </message>
         <message>
             <source>JC</source>
@@ -1923,6 +1915,14 @@
         <message>
             <source>User Name:</source>
             <translation>Пользователь:</translation>
+        </message>
+        <message>
+            <source>Save and Continue</source>
+            <translation>Сохранить и продолжить</translation>
+        </message>
+        <message>
+            <source>ONVIF</source>
+            <translation>ONVIF</translation>
         </message>
     </context>
     <context>
@@ -2004,10 +2004,6 @@
             <translation>Все устройства, ответившие на поиск в локальной сети, уже добавлены.</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
-        </message>
-        <message>
             <source>Are you sure to remove these devices: %1?</source>
             <translation>Удалить эти устройства: %1?</translation>
         </message>
@@ -2018,6 +2014,10 @@
         <message>
             <source>No</source>
             <translation>Нет</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
         </message>
     </context>
     <context>
@@ -2097,11 +2097,11 @@
     <context>
         <name>CDialogTitle</name>
         <message>
-            <source>Max</source>
+            <source>Maximize</source>
             <translation>Развернуть</translation>
         </message>
         <message>
-            <source>Normal</source>
+            <source>Restore</source>
             <translation>Восстановить</translation>
         </message>
     </context>
@@ -2453,10 +2453,6 @@
             <translation>Выберите накопитель!</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>Да</translation>
         </message>
@@ -2509,10 +2505,6 @@
             <translation>Сохранено!</translation>
         </message>
         <message>
-            <source>No power</source>
-            <translation>Нет прав</translation>
-        </message>
-        <message>
             <source>Timeout</source>
             <translation>Превышено время ожидания</translation>
         </message>
@@ -2527,6 +2519,14 @@
         <message>
             <source>Record End Time</source>
             <translation>Конец записей</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>Permission denied.</source>
+            <translation>Нет прав.</translation>
         </message>
     </context>
     <context>
@@ -2571,14 +2571,6 @@
             <translation>Нажмите «ESC», чтобы выйти из полноэкранного режима</translation>
         </message>
         <message>
-            <source>No Power!</source>
-            <translation>Нет прав!</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
-        </message>
-        <message>
             <source>No disk has been set yet, go to set?</source>
             <translation>Диск ещё не задан. Перейти к настройке?</translation>
         </message>
@@ -2605,6 +2597,14 @@
         <message>
             <source>No sound device (%1): the sound of this window cannot be heard</source>
             <translation>Нет звукового устройства (%1): звук этого окна не слышен</translation>
+        </message>
+        <message>
+            <source>Permission denied.</source>
+            <translation>Нет прав.</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
         </message>
     </context>
     <context>
@@ -2680,10 +2680,6 @@
             <translation>Удалить</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
-        </message>
-        <message>
             <source>Remove the map "%1" and everything placed on it?</source>
             <translation>Удалить карту «%1» со всем, что на ней размещено?</translation>
         </message>
@@ -2698,6 +2694,10 @@
         <message>
             <source>Leave the edit mode</source>
             <translation>Выйти из правки</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
         </message>
     </context>
     <context>
@@ -3196,12 +3196,12 @@
             <translation>Выйти из программы</translation>
         </message>
         <message>
-            <source>No Power!</source>
-            <translation>Нет прав!</translation>
-        </message>
-        <message>
             <source>load picture failed</source>
             <translation>Не удалось загрузить изображение</translation>
+        </message>
+        <message>
+            <source>Permission denied.</source>
+            <translation>Нет прав.</translation>
         </message>
     </context>
     <context>
@@ -3343,10 +3343,6 @@
             <translation>На дисках для записи нет свободного места сверх резерва: запись не ведётся.</translation>
         </message>
         <message>
-            <source>No Power!</source>
-            <translation>Нет прав!</translation>
-        </message>
-        <message>
             <source>Auto capture failed!</source>
             <translation>Не удалось сделать автоснимок!</translation>
         </message>
@@ -3373,6 +3369,10 @@
         <message>
             <source>%1: the recording ended with its window, which closed or shows another channel.</source>
             <translation>%1: запись остановлена вместе с окном — оно закрыто или показывает другой канал.</translation>
+        </message>
+        <message>
+            <source>Permission denied.</source>
+            <translation>Нет прав.</translation>
         </message>
     </context>
     <context>
@@ -3401,16 +3401,8 @@
             <translation>Отмена</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>Внимание</translation>
-        </message>
-        <message>
             <source>Scheme name can't be empty</source>
             <translation>Имя схемы не может быть пустым</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>ОК</translation>
         </message>
         <message>
             <source>Scheme name has existing</source>
@@ -3419,6 +3411,10 @@
         <message>
             <source>Input</source>
             <translation>Ввод</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Внимание</translation>
         </message>
     </context>
     <context>
@@ -4310,10 +4306,6 @@
             <translation>Вынести в окно</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
-        </message>
-        <message>
             <source>Do you want to restart this application immediately?</source>
             <translation>Перезапустить программу сейчас?</translation>
         </message>
@@ -4326,20 +4318,24 @@
             <translation>Нет</translation>
         </message>
         <message>
-            <source>Max</source>
-            <translation>Развернуть</translation>
-        </message>
-        <message>
-            <source>Normal</source>
-            <translation>Восстановить</translation>
-        </message>
-        <message>
             <source>default</source>
             <translation>Стандартная</translation>
         </message>
         <message>
             <source>light</source>
             <translation>Светлая</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
+            <translation>Развернуть</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Восстановить</translation>
         </message>
     </context>
     <context>
@@ -4463,10 +4459,6 @@
             <translation>Не в сети</translation>
         </message>
         <message>
-            <source>Onvif</source>
-            <translation>Onvif</translation>
-        </message>
-        <message>
             <source>DH</source>
             <translation>DH</translation>
         </message>
@@ -4525,6 +4517,10 @@
         <message>
             <source>Unprocessed</source>
             <translation>Не обработано</translation>
+        </message>
+        <message>
+            <source>ONVIF</source>
+            <translation>ONVIF</translation>
         </message>
     </context>
     <context>
@@ -5803,12 +5799,12 @@
             <translation>DDNS</translation>
         </message>
         <message>
-            <source>PPPOE</source>
-            <translation>PPPOE</translation>
-        </message>
-        <message>
             <source>RTSP</source>
             <translation>RTSP</translation>
+        </message>
+        <message>
+            <source>PPPoE</source>
+            <translation>PPPoE</translation>
         </message>
     </context>
     <context>
@@ -5986,13 +5982,13 @@
             <translation>Главная</translation>
         </message>
         <message>
-            <source>No Power!</source>
-            <translation>Нет прав!</translation>
-        </message>
-        <message>
             <source>%1 (%2)</source>
             <comment>live page and its number</comment>
             <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <source>Permission denied.</source>
+            <translation>Нет прав.</translation>
         </message>
     </context>
     <context>
@@ -6291,10 +6287,6 @@
             <translation>Запись загружается, подождите</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
-        </message>
-        <message>
             <source>Sure to cancel download?</source>
             <translation>Отменить загрузку?</translation>
         </message>
@@ -6337,6 +6329,10 @@
         <message>
             <source>Download failed! %1</source>
             <translation>Не удалось загрузить! %1</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
         </message>
     </context>
     <context>
@@ -6663,14 +6659,6 @@
             <translation>Переключить</translation>
         </message>
         <message>
-            <source>No Power!</source>
-            <translation>Нет прав!</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>Да</translation>
         </message>
@@ -6713,6 +6701,14 @@
         <message>
             <source>The view was not added: a view of that name exists</source>
             <translation>Вид не добавлен: вид с таким именем уже есть</translation>
+        </message>
+        <message>
+            <source>Permission denied.</source>
+            <translation>Нет прав.</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
         </message>
     </context>
     <context>
@@ -6823,10 +6819,6 @@
             <translation>Это устройство уже добавлено.</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>Да</translation>
         </message>
@@ -6877,6 +6869,10 @@
         <message>
             <source>Not Configured</source>
             <translation>Не настроен</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
         </message>
     </context>
     <context>
@@ -6934,10 +6930,6 @@
             <translation>ОК</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
-        </message>
-        <message>
             <source>The space is more than every disk space!Sure to Save?</source>
             <translation>Резерв больше объёма каждого диска! Всё равно сохранить?</translation>
         </message>
@@ -6948,6 +6940,10 @@
         <message>
             <source>No</source>
             <translation>Нет</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
         </message>
     </context>
     <context>
@@ -7080,10 +7076,6 @@
             <translation>Сохранить</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>Да</translation>
         </message>
@@ -7114,6 +7106,10 @@
         <message>
             <source>Motion Alarm</source>
             <translation>Движение или тревога</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
         </message>
     </context>
     <context>
@@ -7242,10 +7238,6 @@
             <translation>Сначала выберите план для копирования!</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
-        </message>
-        <message>
             <source>Do you want to delete the record plan?</source>
             <translation>Удалить план записи?</translation>
         </message>
@@ -7309,6 +7301,10 @@
             <source>Sunday</source>
             <translation>Воскресенье</translation>
         </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
+        </message>
     </context>
     <context>
         <name>CRecordVolumes</name>
@@ -7356,10 +7352,6 @@
             <translation>Порт</translation>
         </message>
         <message>
-            <source>Ok</source>
-            <translation>ОК</translation>
-        </message>
-        <message>
             <source>Cancel</source>
             <translation>Отмена</translation>
         </message>
@@ -7398,6 +7390,10 @@
         <message>
             <source>Password</source>
             <translation>Пароль</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
         </message>
     </context>
     <context>
@@ -7849,10 +7845,6 @@
             <translation>Не удалось сохранить запись автозапуска %1: %2</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
-        </message>
-        <message>
             <source>Do you want to restart this application immediately?</source>
             <translation>Перезапустить программу сейчас?</translation>
         </message>
@@ -7875,6 +7867,10 @@
         <message>
             <source>Download Path: %1</source>
             <translation>Папка загрузок: %1</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
         </message>
     </context>
     <context>
@@ -8179,20 +8175,20 @@
     <context>
         <name>CTitleBar</name>
         <message>
-            <source>Min</source>
-            <translation>Свернуть</translation>
-        </message>
-        <message>
-            <source>Max</source>
-            <translation>Развернуть</translation>
-        </message>
-        <message>
             <source>Close</source>
             <translation>Закрыть</translation>
         </message>
         <message>
-            <source>Normal</source>
+            <source>Maximize</source>
+            <translation>Развернуть</translation>
+        </message>
+        <message>
+            <source>Restore</source>
             <translation>Восстановить</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>Свернуть</translation>
         </message>
     </context>
     <context>
@@ -8225,10 +8221,6 @@
             <translation>Сначала остановите тур</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
-        </message>
-        <message>
             <source>Delete the tour project "%1"?</source>
             <translation>Удалить тур «%1»?</translation>
         </message>
@@ -8239,6 +8231,10 @@
         <message>
             <source>No</source>
             <translation>Нет</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
         </message>
     </context>
     <context>
@@ -8261,10 +8257,6 @@
         <message>
             <source>Name:</source>
             <translation>Имя:</translation>
-        </message>
-        <message>
-            <source>Save And Continue</source>
-            <translation>Сохранить и продолжить</translation>
         </message>
         <message>
             <source>Save</source>
@@ -8318,6 +8310,10 @@
         <message>
             <source>The channel is in this project already</source>
             <translation>Канал уже есть в этом туре</translation>
+        </message>
+        <message>
+            <source>Save and Continue</source>
+            <translation>Сохранить и продолжить</translation>
         </message>
     </context>
     <context>
@@ -8640,10 +8636,6 @@
             <translation>Пользователь не существует!</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
-        </message>
-        <message>
             <source>Are you sure to delete this User?</source>
             <translation>Удалить этого пользователя?</translation>
         </message>
@@ -8806,6 +8798,10 @@
         <message>
             <source>ImExport</source>
             <translation>Импорт и экспорт</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
         </message>
     </context>
     <context>
@@ -9009,16 +9005,8 @@
             <translation>Отмена</translation>
         </message>
         <message>
-            <source>Ok</source>
-            <translation>ОК</translation>
-        </message>
-        <message>
             <source>Please wait for the program to automatically add nearby devices</source>
             <translation>Подождите, программа добавляет найденные поблизости устройства</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -9031,6 +9019,14 @@
         <message>
             <source>This may change the IP addresses of the devices found. Continue?</source>
             <translation>Это действие может изменить IP-адреса найденных устройств. Продолжить?</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
         </message>
     </context>
     <context>

@@ -731,10 +731,6 @@
             <translation>备份数据成功</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -825,6 +821,10 @@
         <message>
             <source>Conversion of %1 failed!</source>
             <translation>%1 转换失败！</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
         </message>
     </context>
     <context>
@@ -1333,10 +1333,6 @@
             <translation>DDNS</translation>
         </message>
         <message>
-            <source>PPPOE</source>
-            <translation>PPPOE</translation>
-        </message>
-        <message>
             <source>RTSP</source>
             <translation>RTSP</translation>
         </message>
@@ -1391,6 +1387,10 @@
         <message>
             <source>Auto Maintain</source>
             <translation>自动维护</translation>
+        </message>
+        <message>
+            <source>PPPoE</source>
+            <translation>PPPoE</translation>
         </message>
     </context>
     <context>
@@ -1566,10 +1566,6 @@
             <translation>删除</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Current Scheme has not been saved, do you want to save it or not?</source>
             <translation>当前方案尚未保存，是否保存？</translation>
         </message>
@@ -1612,6 +1608,10 @@
         <message>
             <source>No</source>
             <translation>否</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
         </message>
     </context>
     <context>
@@ -1786,10 +1786,6 @@
             <translation>通道名称过长</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -1800,6 +1796,10 @@
         <message>
             <source>Save Config Success,Take effect affter reboot device,Whether to restart immediately?</source>
             <translation>保存配置成功，重启设备后生效，是否立即重启？</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
         </message>
     </context>
     <context>
@@ -1841,10 +1841,6 @@
             <translation>厂商：</translation>
         </message>
         <message>
-            <source>Save And Continue</source>
-            <translation>保存并继续</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>确定</translation>
         </message>
@@ -1863,10 +1859,6 @@
         <message>
             <source>DH</source>
             <translation>DH</translation>
-        </message>
-        <message>
-            <source>Onvif</source>
-            <translation>Onvif</translation>
         </message>
         <message>
             <source>JC</source>
@@ -1923,6 +1915,14 @@
         <message>
             <source>User Name:</source>
             <translation>用户名：</translation>
+        </message>
+        <message>
+            <source>Save and Continue</source>
+            <translation>保存并继续</translation>
+        </message>
+        <message>
+            <source>ONVIF</source>
+            <translation>ONVIF</translation>
         </message>
     </context>
     <context>
@@ -2004,10 +2004,6 @@
             <translation>局域网内响应搜索的设备都已添加。</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Are you sure to remove these devices: %1?</source>
             <translation>确定要删除这些设备：%1？</translation>
         </message>
@@ -2018,6 +2014,10 @@
         <message>
             <source>No</source>
             <translation>否</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
         </message>
     </context>
     <context>
@@ -2097,11 +2097,11 @@
     <context>
         <name>CDialogTitle</name>
         <message>
-            <source>Max</source>
+            <source>Maximize</source>
             <translation>最大化</translation>
         </message>
         <message>
-            <source>Normal</source>
+            <source>Restore</source>
             <translation>还原</translation>
         </message>
     </context>
@@ -2453,10 +2453,6 @@
             <translation>请选择一个存储设备！</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -2509,10 +2505,6 @@
             <translation>保存成功！</translation>
         </message>
         <message>
-            <source>No power</source>
-            <translation>没有权限</translation>
-        </message>
-        <message>
             <source>Timeout</source>
             <translation>超时</translation>
         </message>
@@ -2527,6 +2519,14 @@
         <message>
             <source>Record End Time</source>
             <translation>录像结束时间</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>Permission denied.</source>
+            <translation>没有权限。</translation>
         </message>
     </context>
     <context>
@@ -2571,14 +2571,6 @@
             <translation>按'ESC'键退出全屏</translation>
         </message>
         <message>
-            <source>No Power!</source>
-            <translation>没有权限！</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>No disk has been set yet, go to set?</source>
             <translation>尚未设置硬盘，是否前往设置？</translation>
         </message>
@@ -2605,6 +2597,14 @@
         <message>
             <source>No sound device (%1): the sound of this window cannot be heard</source>
             <translation>没有声音设备（%1）：无法听到此窗口的声音</translation>
+        </message>
+        <message>
+            <source>Permission denied.</source>
+            <translation>没有权限。</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
         </message>
     </context>
     <context>
@@ -2680,10 +2680,6 @@
             <translation>删除</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Remove the map "%1" and everything placed on it?</source>
             <translation>删除地图“%1”及其上放置的全部内容？</translation>
         </message>
@@ -2698,6 +2694,10 @@
         <message>
             <source>Leave the edit mode</source>
             <translation>退出编辑模式</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
         </message>
     </context>
     <context>
@@ -3196,12 +3196,12 @@
             <translation>退出</translation>
         </message>
         <message>
-            <source>No Power!</source>
-            <translation>没有权限！</translation>
-        </message>
-        <message>
             <source>load picture failed</source>
             <translation>加载图片失败</translation>
+        </message>
+        <message>
+            <source>Permission denied.</source>
+            <translation>没有权限。</translation>
         </message>
     </context>
     <context>
@@ -3343,10 +3343,6 @@
             <translation>录像磁盘除保留空间外已无可用空间：无法录像。</translation>
         </message>
         <message>
-            <source>No Power!</source>
-            <translation>没有权限！</translation>
-        </message>
-        <message>
             <source>Auto capture failed!</source>
             <translation>自动抓图失败！</translation>
         </message>
@@ -3373,6 +3369,10 @@
         <message>
             <source>%1: the recording ended with its window, which closed or shows another channel.</source>
             <translation>%1：录像已随窗口结束，该窗口已关闭或改为显示其他通道。</translation>
+        </message>
+        <message>
+            <source>Permission denied.</source>
+            <translation>没有权限。</translation>
         </message>
     </context>
     <context>
@@ -3401,16 +3401,8 @@
             <translation>取消</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Scheme name can't be empty</source>
             <translation>方案名称不能为空</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>确定</translation>
         </message>
         <message>
             <source>Scheme name has existing</source>
@@ -3419,6 +3411,10 @@
         <message>
             <source>Input</source>
             <translation>输入</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
         </message>
     </context>
     <context>
@@ -4310,10 +4306,6 @@
             <translation>拖出窗口</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Do you want to restart this application immediately?</source>
             <translation>是否立即重启本程序？</translation>
         </message>
@@ -4326,20 +4318,24 @@
             <translation>否</translation>
         </message>
         <message>
-            <source>Max</source>
-            <translation>最大化</translation>
-        </message>
-        <message>
-            <source>Normal</source>
-            <translation>还原</translation>
-        </message>
-        <message>
             <source>default</source>
             <translation>默认</translation>
         </message>
         <message>
             <source>light</source>
             <translation>浅色</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
+            <translation>最大化</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>还原</translation>
         </message>
     </context>
     <context>
@@ -4463,10 +4459,6 @@
             <translation>离线</translation>
         </message>
         <message>
-            <source>Onvif</source>
-            <translation>Onvif</translation>
-        </message>
-        <message>
             <source>DH</source>
             <translation>DH</translation>
         </message>
@@ -4525,6 +4517,10 @@
         <message>
             <source>Unprocessed</source>
             <translation>未处理</translation>
+        </message>
+        <message>
+            <source>ONVIF</source>
+            <translation>ONVIF</translation>
         </message>
     </context>
     <context>
@@ -5803,12 +5799,12 @@
             <translation>DDNS</translation>
         </message>
         <message>
-            <source>PPPOE</source>
-            <translation>PPPOE</translation>
-        </message>
-        <message>
             <source>RTSP</source>
             <translation>RTSP</translation>
+        </message>
+        <message>
+            <source>PPPoE</source>
+            <translation>PPPoE</translation>
         </message>
     </context>
     <context>
@@ -5986,13 +5982,13 @@
             <translation>首页</translation>
         </message>
         <message>
-            <source>No Power!</source>
-            <translation>没有权限！</translation>
-        </message>
-        <message>
             <source>%1 (%2)</source>
             <comment>live page and its number</comment>
             <translation>%1(%2)</translation>
+        </message>
+        <message>
+            <source>Permission denied.</source>
+            <translation>没有权限。</translation>
         </message>
     </context>
     <context>
@@ -6291,10 +6287,6 @@
             <translation>录像正在下载，请稍候</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Sure to cancel download?</source>
             <translation>确定取消下载吗？</translation>
         </message>
@@ -6337,6 +6329,10 @@
         <message>
             <source>Download failed! %1</source>
             <translation>下载失败！%1</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
         </message>
     </context>
     <context>
@@ -6663,14 +6659,6 @@
             <translation>切换</translation>
         </message>
         <message>
-            <source>No Power!</source>
-            <translation>没有权限！</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -6713,6 +6701,14 @@
         <message>
             <source>The view was not added: a view of that name exists</source>
             <translation>未添加视图：同名视图已存在</translation>
+        </message>
+        <message>
+            <source>Permission denied.</source>
+            <translation>没有权限。</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
         </message>
     </context>
     <context>
@@ -6823,10 +6819,6 @@
             <translation>该设备已添加。</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -6877,6 +6869,10 @@
         <message>
             <source>Not Configured</source>
             <translation>未配置</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
         </message>
     </context>
     <context>
@@ -6934,10 +6930,6 @@
             <translation>确定</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>The space is more than every disk space!Sure to Save?</source>
             <translation>预留空间超过了各硬盘的空间！确定保存吗？</translation>
         </message>
@@ -6948,6 +6940,10 @@
         <message>
             <source>No</source>
             <translation>否</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
         </message>
     </context>
     <context>
@@ -7080,10 +7076,6 @@
             <translation>保存</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -7114,6 +7106,10 @@
         <message>
             <source>Motion Alarm</source>
             <translation>移动侦测报警</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
         </message>
     </context>
     <context>
@@ -7242,10 +7238,6 @@
             <translation>请先选择要复制的计划！</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Do you want to delete the record plan?</source>
             <translation>确定删除录像计划吗？</translation>
         </message>
@@ -7309,6 +7301,10 @@
             <source>Sunday</source>
             <translation>星期日</translation>
         </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
+        </message>
     </context>
     <context>
         <name>CRecordVolumes</name>
@@ -7356,10 +7352,6 @@
             <translation>端口</translation>
         </message>
         <message>
-            <source>Ok</source>
-            <translation>确定</translation>
-        </message>
-        <message>
             <source>Cancel</source>
             <translation>取消</translation>
         </message>
@@ -7398,6 +7390,10 @@
         <message>
             <source>Password</source>
             <translation>密码</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
         </message>
     </context>
     <context>
@@ -7849,10 +7845,6 @@
             <translation>无法保存自动启动项 %1：%2</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Do you want to restart this application immediately?</source>
             <translation>是否立即重启本程序？</translation>
         </message>
@@ -7875,6 +7867,10 @@
         <message>
             <source>Download Path: %1</source>
             <translation>下载路径：%1</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
         </message>
     </context>
     <context>
@@ -8179,20 +8175,20 @@
     <context>
         <name>CTitleBar</name>
         <message>
-            <source>Min</source>
-            <translation>最小化</translation>
-        </message>
-        <message>
-            <source>Max</source>
-            <translation>最大化</translation>
-        </message>
-        <message>
             <source>Close</source>
             <translation>关闭</translation>
         </message>
         <message>
-            <source>Normal</source>
+            <source>Maximize</source>
+            <translation>最大化</translation>
+        </message>
+        <message>
+            <source>Restore</source>
             <translation>还原</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>最小化</translation>
         </message>
     </context>
     <context>
@@ -8225,10 +8221,6 @@
             <translation>请先停止轮巡</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Delete the tour project "%1"?</source>
             <translation>确定要删除轮巡方案“%1”吗？</translation>
         </message>
@@ -8239,6 +8231,10 @@
         <message>
             <source>No</source>
             <translation>否</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
         </message>
     </context>
     <context>
@@ -8261,10 +8257,6 @@
         <message>
             <source>Name:</source>
             <translation>名称：</translation>
-        </message>
-        <message>
-            <source>Save And Continue</source>
-            <translation>保存并继续</translation>
         </message>
         <message>
             <source>Save</source>
@@ -8318,6 +8310,10 @@
         <message>
             <source>The channel is in this project already</source>
             <translation>该通道已在此方案中</translation>
+        </message>
+        <message>
+            <source>Save and Continue</source>
+            <translation>保存并继续</translation>
         </message>
     </context>
     <context>
@@ -8640,10 +8636,6 @@
             <translation>该用户不存在！</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Are you sure to delete this User?</source>
             <translation>确定删除该用户吗？</translation>
         </message>
@@ -8806,6 +8798,10 @@
         <message>
             <source>ImExport</source>
             <translation>导入导出</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
         </message>
     </context>
     <context>
@@ -9007,16 +9003,8 @@
             <translation>取消</translation>
         </message>
         <message>
-            <source>Ok</source>
-            <translation>确定</translation>
-        </message>
-        <message>
             <source>Please wait for the program to automatically add nearby devices</source>
             <translation>请等待程序自动添加附近的设备</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -9029,6 +9017,14 @@
         <message>
             <source>This may change the IP addresses of the devices found. Continue?</source>
             <translation>此操作可能修改搜索到的设备的IP地址，是否继续？</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>确认</translation>
         </message>
     </context>
     <context>

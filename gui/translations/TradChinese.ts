@@ -731,10 +731,6 @@
             <translation>資料備份成功</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -825,6 +821,10 @@
         <message>
             <source>Conversion of %1 failed!</source>
             <translation>%1 轉換失敗！</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
         </message>
     </context>
     <context>
@@ -1333,10 +1333,6 @@
             <translation>DDNS</translation>
         </message>
         <message>
-            <source>PPPOE</source>
-            <translation>PPPoE</translation>
-        </message>
-        <message>
             <source>RTSP</source>
             <translation>RTSP</translation>
         </message>
@@ -1391,6 +1387,10 @@
         <message>
             <source>Auto Maintain</source>
             <translation>自動維護</translation>
+        </message>
+        <message>
+            <source>PPPoE</source>
+            <translation>PPPoE</translation>
         </message>
     </context>
     <context>
@@ -1566,10 +1566,6 @@
             <translation>刪除</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Current Scheme has not been saved, do you want to save it or not?</source>
             <translation>目前的方案尚未儲存，是否儲存？</translation>
         </message>
@@ -1612,6 +1608,10 @@
         <message>
             <source>No</source>
             <translation>否</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
         </message>
     </context>
     <context>
@@ -1786,10 +1786,6 @@
             <translation>通道名稱過長</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -1800,6 +1796,10 @@
         <message>
             <source>Save Config Success,Take effect affter reboot device,Whether to restart immediately?</source>
             <translation>設定已儲存，裝置重新啟動後生效，是否立即重新啟動？</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
         </message>
     </context>
     <context>
@@ -1841,10 +1841,6 @@
             <translation>廠商：</translation>
         </message>
         <message>
-            <source>Save And Continue</source>
-            <translation>儲存並繼續</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>確定</translation>
         </message>
@@ -1863,10 +1859,6 @@
         <message>
             <source>DH</source>
             <translation>DH</translation>
-        </message>
-        <message>
-            <source>Onvif</source>
-            <translation>Onvif</translation>
         </message>
         <message>
             <source>JC</source>
@@ -1923,6 +1915,14 @@
         <message>
             <source>User Name:</source>
             <translation>使用者名稱：</translation>
+        </message>
+        <message>
+            <source>Save and Continue</source>
+            <translation>儲存並繼續</translation>
+        </message>
+        <message>
+            <source>ONVIF</source>
+            <translation>ONVIF</translation>
         </message>
     </context>
     <context>
@@ -2004,10 +2004,6 @@
             <translation>區域網路中回應搜尋的裝置皆已新增。</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Are you sure to remove these devices: %1?</source>
             <translation>確定要移除這些裝置：%1？</translation>
         </message>
@@ -2018,6 +2014,10 @@
         <message>
             <source>No</source>
             <translation>否</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
         </message>
     </context>
     <context>
@@ -2097,11 +2097,11 @@
     <context>
         <name>CDialogTitle</name>
         <message>
-            <source>Max</source>
+            <source>Maximize</source>
             <translation>最大化</translation>
         </message>
         <message>
-            <source>Normal</source>
+            <source>Restore</source>
             <translation>還原</translation>
         </message>
     </context>
@@ -2453,10 +2453,6 @@
             <translation>請選擇一個儲存裝置！</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -2509,10 +2505,6 @@
             <translation>儲存成功！</translation>
         </message>
         <message>
-            <source>No power</source>
-            <translation>沒有權限</translation>
-        </message>
-        <message>
             <source>Timeout</source>
             <translation>逾時</translation>
         </message>
@@ -2527,6 +2519,14 @@
         <message>
             <source>Record End Time</source>
             <translation>錄影結束時間</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>Permission denied.</source>
+            <translation>沒有權限。</translation>
         </message>
     </context>
     <context>
@@ -2571,14 +2571,6 @@
             <translation>按 ESC 鍵結束全螢幕</translation>
         </message>
         <message>
-            <source>No Power!</source>
-            <translation>沒有權限！</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>No disk has been set yet, go to set?</source>
             <translation>尚未設定硬碟，是否前往設定？</translation>
         </message>
@@ -2605,6 +2597,14 @@
         <message>
             <source>No sound device (%1): the sound of this window cannot be heard</source>
             <translation>沒有音訊裝置（%1）：無法聽到此視窗的聲音</translation>
+        </message>
+        <message>
+            <source>Permission denied.</source>
+            <translation>沒有權限。</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
         </message>
     </context>
     <context>
@@ -2680,10 +2680,6 @@
             <translation>移除</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Remove the map "%1" and everything placed on it?</source>
             <translation>移除地圖「%1」及其上放置的所有內容？</translation>
         </message>
@@ -2698,6 +2694,10 @@
         <message>
             <source>Leave the edit mode</source>
             <translation>結束編輯模式</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
         </message>
     </context>
     <context>
@@ -3196,12 +3196,12 @@
             <translation>結束程式</translation>
         </message>
         <message>
-            <source>No Power!</source>
-            <translation>沒有權限！</translation>
-        </message>
-        <message>
             <source>load picture failed</source>
             <translation>載入圖片失敗</translation>
+        </message>
+        <message>
+            <source>Permission denied.</source>
+            <translation>沒有權限。</translation>
         </message>
     </context>
     <context>
@@ -3343,10 +3343,6 @@
             <translation>錄影磁碟除保留空間外已無可用空間：無法錄影。</translation>
         </message>
         <message>
-            <source>No Power!</source>
-            <translation>沒有權限！</translation>
-        </message>
-        <message>
             <source>Auto capture failed!</source>
             <translation>自動快照失敗！</translation>
         </message>
@@ -3373,6 +3369,10 @@
         <message>
             <source>%1: the recording ended with its window, which closed or shows another channel.</source>
             <translation>%1：錄影已隨視窗結束，該視窗已關閉或改為顯示其他通道。</translation>
+        </message>
+        <message>
+            <source>Permission denied.</source>
+            <translation>沒有權限。</translation>
         </message>
     </context>
     <context>
@@ -3401,16 +3401,8 @@
             <translation>取消</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Scheme name can't be empty</source>
             <translation>方案名稱不可為空</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>確定</translation>
         </message>
         <message>
             <source>Scheme name has existing</source>
@@ -3419,6 +3411,10 @@
         <message>
             <source>Input</source>
             <translation>輸入</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
         </message>
     </context>
     <context>
@@ -4310,10 +4306,6 @@
             <translation>拖出視窗</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Do you want to restart this application immediately?</source>
             <translation>是否立即重新啟動程式？</translation>
         </message>
@@ -4326,20 +4318,24 @@
             <translation>否</translation>
         </message>
         <message>
-            <source>Max</source>
-            <translation>最大化</translation>
-        </message>
-        <message>
-            <source>Normal</source>
-            <translation>還原</translation>
-        </message>
-        <message>
             <source>default</source>
             <translation>預設</translation>
         </message>
         <message>
             <source>light</source>
             <translation>淺色</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>Maximize</source>
+            <translation>最大化</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>還原</translation>
         </message>
     </context>
     <context>
@@ -4463,10 +4459,6 @@
             <translation>離線</translation>
         </message>
         <message>
-            <source>Onvif</source>
-            <translation>Onvif</translation>
-        </message>
-        <message>
             <source>DH</source>
             <translation>DH</translation>
         </message>
@@ -4525,6 +4517,10 @@
         <message>
             <source>Unprocessed</source>
             <translation>未處理</translation>
+        </message>
+        <message>
+            <source>ONVIF</source>
+            <translation>ONVIF</translation>
         </message>
     </context>
     <context>
@@ -5803,12 +5799,12 @@
             <translation>DDNS</translation>
         </message>
         <message>
-            <source>PPPOE</source>
-            <translation>PPPoE</translation>
-        </message>
-        <message>
             <source>RTSP</source>
             <translation>RTSP</translation>
+        </message>
+        <message>
+            <source>PPPoE</source>
+            <translation>PPPoE</translation>
         </message>
     </context>
     <context>
@@ -5986,13 +5982,13 @@
             <translation>首頁</translation>
         </message>
         <message>
-            <source>No Power!</source>
-            <translation>沒有權限！</translation>
-        </message>
-        <message>
             <source>%1 (%2)</source>
             <comment>live page and its number</comment>
             <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <source>Permission denied.</source>
+            <translation>沒有權限。</translation>
         </message>
     </context>
     <context>
@@ -6291,10 +6287,6 @@
             <translation>錄影正在下載，請稍候</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Sure to cancel download?</source>
             <translation>確定要取消下載嗎？</translation>
         </message>
@@ -6337,6 +6329,10 @@
         <message>
             <source>Download failed! %1</source>
             <translation>下載失敗！%1</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
         </message>
     </context>
     <context>
@@ -6663,14 +6659,6 @@
             <translation>切換</translation>
         </message>
         <message>
-            <source>No Power!</source>
-            <translation>沒有權限！</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -6713,6 +6701,14 @@
         <message>
             <source>The view was not added: a view of that name exists</source>
             <translation>未新增檢視：同名檢視已存在</translation>
+        </message>
+        <message>
+            <source>Permission denied.</source>
+            <translation>沒有權限。</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
         </message>
     </context>
     <context>
@@ -6823,10 +6819,6 @@
             <translation>此裝置已新增。</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -6877,6 +6869,10 @@
         <message>
             <source>Not Configured</source>
             <translation>未設定</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
         </message>
     </context>
     <context>
@@ -6934,10 +6930,6 @@
             <translation>確定</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>The space is more than every disk space!Sure to Save?</source>
             <translation>保留空間超過每顆硬碟的空間！確定要儲存嗎？</translation>
         </message>
@@ -6948,6 +6940,10 @@
         <message>
             <source>No</source>
             <translation>否</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
         </message>
     </context>
     <context>
@@ -7080,10 +7076,6 @@
             <translation>儲存</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -7114,6 +7106,10 @@
         <message>
             <source>Motion Alarm</source>
             <translation>移動偵測警報</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
         </message>
     </context>
     <context>
@@ -7242,10 +7238,6 @@
             <translation>請先選擇要複製的排程！</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Do you want to delete the record plan?</source>
             <translation>確定要刪除錄影排程嗎？</translation>
         </message>
@@ -7309,6 +7301,10 @@
             <source>Sunday</source>
             <translation>星期日</translation>
         </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
     </context>
     <context>
         <name>CRecordVolumes</name>
@@ -7356,10 +7352,6 @@
             <translation>連接埠</translation>
         </message>
         <message>
-            <source>Ok</source>
-            <translation>確定</translation>
-        </message>
-        <message>
             <source>Cancel</source>
             <translation>取消</translation>
         </message>
@@ -7398,6 +7390,10 @@
         <message>
             <source>Password</source>
             <translation>密碼</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>確定</translation>
         </message>
     </context>
     <context>
@@ -7849,10 +7845,6 @@
             <translation>無法儲存自動啟動項目 %1：%2</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Do you want to restart this application immediately?</source>
             <translation>是否立即重新啟動程式？</translation>
         </message>
@@ -7875,6 +7867,10 @@
         <message>
             <source>Download Path: %1</source>
             <translation>下載路徑：%1</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
         </message>
     </context>
     <context>
@@ -8179,20 +8175,20 @@
     <context>
         <name>CTitleBar</name>
         <message>
-            <source>Min</source>
-            <translation>最小化</translation>
-        </message>
-        <message>
-            <source>Max</source>
-            <translation>最大化</translation>
-        </message>
-        <message>
             <source>Close</source>
             <translation>關閉</translation>
         </message>
         <message>
-            <source>Normal</source>
+            <source>Maximize</source>
+            <translation>最大化</translation>
+        </message>
+        <message>
+            <source>Restore</source>
             <translation>還原</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>最小化</translation>
         </message>
     </context>
     <context>
@@ -8225,10 +8221,6 @@
             <translation>請先停止輪巡</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Delete the tour project "%1"?</source>
             <translation>確定要刪除輪巡方案「%1」嗎？</translation>
         </message>
@@ -8239,6 +8231,10 @@
         <message>
             <source>No</source>
             <translation>否</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
         </message>
     </context>
     <context>
@@ -8261,10 +8257,6 @@
         <message>
             <source>Name:</source>
             <translation>名稱：</translation>
-        </message>
-        <message>
-            <source>Save And Continue</source>
-            <translation>儲存並繼續</translation>
         </message>
         <message>
             <source>Save</source>
@@ -8318,6 +8310,10 @@
         <message>
             <source>The channel is in this project already</source>
             <translation>此通道已在此方案中</translation>
+        </message>
+        <message>
+            <source>Save and Continue</source>
+            <translation>儲存並繼續</translation>
         </message>
     </context>
     <context>
@@ -8640,10 +8636,6 @@
             <translation>此使用者不存在！</translation>
         </message>
         <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
-        </message>
-        <message>
             <source>Are you sure to delete this User?</source>
             <translation>確定要刪除此使用者嗎？</translation>
         </message>
@@ -8806,6 +8798,10 @@
         <message>
             <source>ImExport</source>
             <translation>匯入匯出</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
         </message>
     </context>
     <context>
@@ -9007,16 +9003,8 @@
             <translation>取消</translation>
         </message>
         <message>
-            <source>Ok</source>
-            <translation>確定</translation>
-        </message>
-        <message>
             <source>Please wait for the program to automatically add nearby devices</source>
             <translation>請稍候，程式正在自動新增附近的裝置</translation>
-        </message>
-        <message>
-            <source>Prompt</source>
-            <translation>提示</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -9029,6 +9017,14 @@
         <message>
             <source>This may change the IP addresses of the devices found. Continue?</source>
             <translation>此操作可能變更搜尋到的裝置的 IP 位址，是否繼續？</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>確定</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
         </message>
     </context>
     <context>

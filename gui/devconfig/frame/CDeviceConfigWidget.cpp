@@ -436,7 +436,7 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int type
     }
     const QString text = tr("Save Config Success,Take effect affter reboot device,Whether to restart immediately?");
     // Closing the question without a button answers "No".
-    if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), text, tr("Yes"), tr("No"), QString(), 0,
+    if (CMessageBox::question(QApplication::activeWindow(), tr("Confirm"), text, tr("Yes"), tr("No"), QString(), 0,
                               -1) == 0)
         CGlobalLogic::instance()->rebootDevice(device);
 }

@@ -254,7 +254,7 @@ void CDiskConfig::runOperation(const QString& question, Action action, int kind)
         FancyMessageBox::showMessage(tr("Please select a storage!"));
         return;
     }
-    if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), question, tr("Yes"), tr("No"), QString(),
+    if (CMessageBox::question(QApplication::activeWindow(), tr("Confirm"), question, tr("Yes"), tr("No"), QString(),
                               0, -1) != 0)
         return;
     sendOperation(action, m_selectedPartition, kind, 0, 0);
@@ -329,7 +329,7 @@ void CDiskConfig::onClickedBtnPartitionDisk()
     dialog.m_nDiskSize = dialog.m_nRecordSize + dialog.m_nSnapSize;
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), tr("Are You Sure to Execute?"), tr("Yes"),
+    if (CMessageBox::question(QApplication::activeWindow(), tr("Confirm"), tr("Are You Sure to Execute?"), tr("Yes"),
                               tr("No"), QString(), 0, -1) != 0)
         return;
     sendOperation(Partition, 0, 0, dialog.m_nRecordSize, dialog.m_nSnapSize);
@@ -357,7 +357,7 @@ void CDiskConfig::onUpdateSaveOpertionStorageInfoResult(long lDeviceID, int, int
         return;
     }
     if (nResult == -15)
-        FancyMessageBox::showMessage(tr("No power"));
+        FancyMessageBox::showMessage(tr("Permission denied."));
     else if (nResult == -4)
         FancyMessageBox::showMessage(tr("Timeout"));
     else

@@ -246,7 +246,7 @@ void CUserManagerConfig::onDeleteUser()
         onRefrush();
         return;
     }
-    if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), tr("Are you sure to delete this User?"),
+    if (CMessageBox::question(QApplication::activeWindow(), tr("Confirm"), tr("Are you sure to delete this User?"),
                               tr("Yes"), tr("No"), QString(), 0, -1) != 0)
         return;
     // The target may have changed while the question was open.

@@ -244,7 +244,7 @@ void CRecordPlanDeviceSetWidget::onAddDeviceToRecordPlan(long deviceId, int chan
         Tamber_DeviceInfo old{};
         if (CGlobalLogic::instance()->getDeviceInfo(oldDevice, &old) == 1) {
             const QString rowText = m_model->item(m_currentRow, 1)->text();
-            if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
+            if (CMessageBox::question(QApplication::activeWindow(), tr("Confirm"),
                                       tr("Are you sure you override %1 Config").arg(rowText),
                                       tr("Yes"), tr("No"))
                 != 0)

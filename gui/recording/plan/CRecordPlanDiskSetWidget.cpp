@@ -179,7 +179,7 @@ void CRecordPlanDiskSetWidget::onBtnSave()
             ++shortDisks;
     }
     if (shortDisks == m_disks.size()
-        && CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
+        && CMessageBox::question(QApplication::activeWindow(), tr("Confirm"),
                                  tr("The space is more than every disk space!Sure to Save?"), tr("Yes"), tr("No"))
                != 0)
         return;

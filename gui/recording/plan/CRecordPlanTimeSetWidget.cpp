@@ -208,7 +208,7 @@ void CRecordPlanTimeSetWidget::onRecordChannelChanged(int index)
     if (index == m_currentIndex)
         return;
     if (m_currentIndex != -1 && isPlanChanged()) {
-        if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
+        if (CMessageBox::question(QApplication::activeWindow(), tr("Confirm"),
                                   tr("Time config has changed!Whether to save?"), tr("Yes"), tr("No"))
             == 0)
             onBtnSave();

@@ -139,7 +139,7 @@ TEST_F(SystemConfigTest, AStoredNameWithoutTranslationShowsTheLanguageInUseAndAp
     tab->comboBoxLanguage->setCurrentIndex(tab->comboBoxLanguage->findData(QStringLiteral("SimpChinese")));
     answerNextModal(page.get(), 1, &question);
     tab->toolButtonApply->click();
-    EXPECT_EQ(question, QStringLiteral("Prompt|Do you want to restart this application immediately?"));
+    EXPECT_EQ(question, QStringLiteral("Confirm|Do you want to restart this application immediately?"));
     EXPECT_EQ(CLocalSettings::getLanguage(), QStringLiteral("SimpChinese"));
     page->hide();
     page->show();

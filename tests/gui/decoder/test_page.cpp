@@ -551,7 +551,7 @@ TEST_F(PageTest, FunctionThirtySixNeedsTheDeviceConfigurationRight)
     QueuedSpy tips(logic, &CGlobalLogic::tipMessage);
     EXPECT_EQ(functions->openFunction(FuncDecoder), nullptr);
     ASSERT_EQ(tips.count(), 1);
-    EXPECT_EQ(tips.at(0).at(0).toString(), "No Power!");
+    EXPECT_EQ(tips.at(0).at(0).toString(), "Permission denied.");
 
     ASSERT_EQ(logic->userLogin("fitter", "pw", 0, QString()), 1);
     QWidget* page = functions->openFunction(FuncDecoder);

@@ -120,7 +120,7 @@ TEST_F(NetSysTest, TabsFollowTheAbilityBlockAndPagesAreKept)
     CNetworkConfig* net = openNetwork();
     ASSERT_TRUE(net);
     QTabWidget* tabs = net->tabWidget();
-    EXPECT_EQ(tabTitles(tabs), QStringList({"TCP/IP", "DAS", "Cloud", "Email", "FTP", "DDNS", "PPPOE", "RTSP"}));
+    EXPECT_EQ(tabTitles(tabs), QStringList({"TCP/IP", "DAS", "Cloud", "Email", "FTP", "DDNS", "PPPoE", "RTSP"}));
     auto* tcp = qobject_cast<CNetTCPIPConfig*>(tabs->widget(0));
     ASSERT_TRUE(tcp);
     ASSERT_TRUE(ready(tcp));
@@ -180,7 +180,7 @@ TEST_F(NetSysTest, EveryTabShowsWhatItSavedOnceReadAgain)
         {"Email", 5, "checkBoxEnable", "lineEditSMTPPort", "465"},
         {"FTP", 7, "checkBoxEnable", "lineEditServerPort", "2121"},
         {"DDNS", 8, "checkBoxEnable", "lineEditDomain", "cam.example.net"},
-        {"PPPOE", 9, "checkBoxEnable", "lineEditUserName", "dsl"},
+        {"PPPoE", 9, "checkBoxEnable", "lineEditUserName", "dsl"},
         {"RTSP", 10, "checkBoxEnable", "lineEditPort", "5540"},
     };
     for (const Case& c : cases) {

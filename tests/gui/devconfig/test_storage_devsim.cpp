@@ -477,7 +477,7 @@ TEST_F(StorageTest, DiskResultsOtherThanSuccess)
     feed(box + 100, 1);
     EXPECT_EQ(tip(), QString());
     feed(box, -15);
-    EXPECT_EQ(tip(), "No power");
+    EXPECT_EQ(tip(), "Permission denied.");
     feed(box, -4);
     EXPECT_EQ(tip(), "Timeout");
 }

@@ -123,7 +123,7 @@ TEST_F(DevicePagesTest, EditDialogChecksAndSaves)
     QStringList vendors;
     for (int i = 0; i < dlg.vendorBox()->count(); ++i)
         vendors << dlg.vendorBox()->itemText(i);
-    EXPECT_EQ(vendors, QStringList({CLocalSettings::getDefaultVendor(), "HK", "DH", "Onvif"}));
+    EXPECT_EQ(vendors, QStringList({CLocalSettings::getDefaultVendor(), "HK", "DH", "ONVIF"}));
     EXPECT_EQ(dlg.passwordEdit()->echoMode(), QLineEdit::Password);
 
     struct Refusal {
@@ -164,7 +164,7 @@ TEST_F(DevicePagesTest, EditDialogChecksAndSaves)
     QTest::keyClicks(dlg.addressEdit(), "0");
     EXPECT_EQ(dlg.deviceNameEdit()->text(), "Cam");
 
-    // Escape does nothing; "Save And Continue" adds and empties the form.
+    // Escape does nothing; "Save and Continue" adds and empties the form.
     dlg.addressEdit()->setText(QString::fromStdString(cam.ip));
     dlg.portEdit()->setText(QString::number(cam.port));
     dlg.userNameEdit()->setText("admin");
@@ -543,7 +543,7 @@ TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
     QString question;
     answerNextModal(page.get(), 1, &question);
     page->removeButton()->click();
-    EXPECT_EQ(question, "Prompt|Are you sure to remove these devices: ALPHA081?");
+    EXPECT_EQ(question, "Confirm|Are you sure to remove these devices: ALPHA081?");
     EXPECT_NE(models->findDeviceItem(ModelAddedDevices, alpha), nullptr);
     EXPECT_EQ(models->findDeviceItem(ModelAddedDevices, alpha)->checkState(), Qt::Checked);
     // "Yes" takes the ticked rows out of the trees and the batch table.
@@ -885,7 +885,7 @@ TEST_F(DevicePagesTest, BatchUpgradeWithoutTheRightFlashesNothing)
     QueuedSpy events(logic, &CGlobalLogic::updateDeviceBatchUpgradeProgress);
     clearTip();
     page.upgradeButton()->click();
-    EXPECT_EQ(tip(), "No Power!");
+    EXPECT_EQ(tip(), "Permission denied.");
     EXPECT_TRUE(page.upgradeButton()->isEnabled()) << "a batch that never started holds the button";
     // The device worker answers a talk start for a device that does not
     // exist after whatever it was sent before.

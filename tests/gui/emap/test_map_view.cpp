@@ -653,7 +653,7 @@ TEST_F(MapViewTest, ARightClickOnACameraOffersRemove)
     QString question;
     answerNextModal(view, 1, &question);
     view->removeItemAction()->trigger();
-    EXPECT_EQ(question, "Prompt|Remove the map \"Hall\" and everything placed on it?");
+    EXPECT_EQ(question, "Confirm|Remove the map \"Hall\" and everything placed on it?");
     EXPECT_NE(item("1", "2"), nullptr);
     EXPECT_TRUE(QFileInfo::exists(userFolder() + "/maps/Hall.png"));
     menu.reset(view->buildContextMenu(view->mapFromScene(onHall)));

@@ -258,7 +258,7 @@ TEST_F(PageTest, PtzCommandsReachTheDeviceWithTheRightOnly)
     settleConfiguration(cam);
     EXPECT_EQ(ptzLog("Cam").size(), 6);
 
-    // Without the right: "No Power!" and nothing more reaches the device.
+    // Without the right: "Permission denied." and nothing more reaches the device.
     Tamber_UserInfo user;
     std::memset(&user, 0, sizeof user);
     switchUser(QStringLiteral("watcher"), QStringLiteral("w1"), 1 << RightMonitorProj);
@@ -267,10 +267,10 @@ TEST_F(PageTest, PtzCommandsReachTheDeviceWithTheRightOnly)
     shown.clear();
     cell->ptzButton()->click();
     EXPECT_EQ(shown.size(), 0);
-    EXPECT_EQ(tip(), QStringLiteral("No Power!"));
+    EXPECT_EQ(tip(), QStringLiteral("Permission denied."));
     EXPECT_FALSE(panel->isVisible());
     page->onPTZControl(0, 1);
-    EXPECT_EQ(tip(), QStringLiteral("No Power!"));
+    EXPECT_EQ(tip(), QStringLiteral("Permission denied."));
     settleConfiguration(cam);
     EXPECT_EQ(ptzLog("Cam").size(), 6);
     EXPECT_EQ(1 | 3 << 8 | 5 << 16, 328449);
@@ -486,7 +486,7 @@ TEST_F(PageTest, DeviceCommandsNeedTheirRights)
     for (const Case& c : cases) {
         FancyMessageBox::instance()->setText(QString());
         c.run();
-        EXPECT_EQ(tip(), QStringLiteral("No Power!")) << c.name;
+        EXPECT_EQ(tip(), QStringLiteral("Permission denied.")) << c.name;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.name;
     }
     settleDeviceControl(); // a reboot or clock sent has reached the device by now
@@ -731,10 +731,10 @@ TEST_F(PageTest, RecordButtonWithoutDiskOnlyAsks)
     EXPECT_FALSE(logic->isRecording(0)) << "nothing records";
     EXPECT_EQ(recordPlanEnabled(0), 0);
 
-    // Without right bit 9: "No Power!" and no question.
+    // Without right bit 9: "Permission denied." and no question.
     switchUser(QStringLiteral("viewer"), QStringLiteral("v1"), 1 << RightMonitorProj);
     cell->recordButton()->click();
-    EXPECT_EQ(tip(), QStringLiteral("No Power!"));
+    EXPECT_EQ(tip(), QStringLiteral("Permission denied."));
     EXPECT_EQ(go.size(), 1);
 }
 

@@ -94,7 +94,7 @@ TEST_F(SlowRecorderTest, CancelAsksFirstAndResetsTheRowOnTheStop)
     answerNextModal(&guard, -1, &asked);
     const auto progress = [&] { return list->model()->item(0, 0)->data(RoleProgress).toInt(); };
     list->onOperation(0, CRecordOperationDelegate::Download);
-    EXPECT_EQ(asked, QStringLiteral("Prompt|Sure to cancel download?"));
+    EXPECT_EQ(asked, QStringLiteral("Confirm|Sure to cancel download?"));
     // The row's progress moves on twice after the answer: a stop asked by
     // mistake would have ended the download (and reset the row) by then.
     for (int step = 0; step < 2; ++step) {

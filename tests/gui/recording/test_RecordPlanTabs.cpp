@@ -165,7 +165,7 @@ TEST_F(TimeSetTest, EditedPlanAsksOnChannelChangeAndSaves)
     QString box;
     answerNextModal(0, &box);
     tab.channelBox()->setCurrentIndex(1);
-    EXPECT_EQ(box, "Prompt|Time config has changed!Whether to save?");
+    EXPECT_EQ(box, "Confirm|Time config has changed!Whether to save?");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].DeviceID, 7);
     EXPECT_EQ(sent[0].Days[1].Periods[0].EndTime, 64800);

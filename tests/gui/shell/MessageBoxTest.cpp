@@ -94,7 +94,7 @@ TEST(CMessageBoxTest, QuestionResultCodes)
         SCOPED_TRACE(c.name);
         whenBoxShows(c.act);
         const int result =
-            CMessageBox::question(&parent, "Prompt", "Delete it?", "Yes", "No", QString(), 0, c.escapeNumber);
+            CMessageBox::question(&parent, "Confirm", "Delete it?", "Yes", "No", QString(), 0, c.escapeNumber);
         EXPECT_EQ(result, c.expected);
     }
 }
@@ -108,7 +108,7 @@ TEST(CMessageBoxTest, EmptyFirstTextGivesOneOkAndNullParentIsAllowed)
             texts << button->text();
         b->buttons().first()->click();
     });
-    EXPECT_EQ(CMessageBox::question(nullptr, "Prompt", "Go on?", QString()), 0);
+    EXPECT_EQ(CMessageBox::question(nullptr, "Confirm", "Go on?", QString()), 0);
     EXPECT_EQ(texts, QStringList{QDialogButtonBox::tr("OK")});
 }
 
@@ -127,7 +127,7 @@ TEST(CMessageBoxTest, WithoutCompositorTheBoxIsOpaqueAndOverItsParent)
         backdrop = b->hasBackdrop();
         b->buttons().first()->click();
     });
-    CMessageBox::warning(&parent, "Prompt", "Careful", "Yes", "No");
+    CMessageBox::warning(&parent, "Confirm", "Careful", "Yes", "No");
     EXPECT_FALSE(backdrop);
     EXPECT_DOUBLE_EQ(opacity, 1.0);
     EXPECT_TRUE(parent.geometry().contains(boxGeometry.center()));
@@ -143,7 +143,7 @@ TEST(CMessageBoxTest, WithoutCompositorTheBoxIsOpaqueAndOverItsParent)
         boxGeometry = b->geometry();
         b->buttons().first()->click();
     });
-    CMessageBox::warning(&narrow, "Prompt", "This may change the IP addresses of the devices found. Continue?", "Yes",
+    CMessageBox::warning(&narrow, "Confirm", "This may change the IP addresses of the devices found. Continue?", "Yes",
                          "No");
     EXPECT_GT(boxGeometry.width(), narrow.width());
     EXPECT_TRUE(work.contains(boxGeometry)) << boxGeometry.x() << "," << boxGeometry.y() << " " << boxGeometry.width();
@@ -260,7 +260,7 @@ TEST(CMessageBoxTest, WithACompositorTheBackdropCoversTheParentAndTheBoxIsCentre
         // Escape reaches the box's own window, which has the focus.
         QTest::keyClick(b->frame(), Qt::Key_Escape);
     });
-    const int result = CMessageBox::question(&parent, "Prompt", "Delete it?", "Yes", "No");
+    const int result = CMessageBox::question(&parent, "Confirm", "Delete it?", "Yes", "No");
     setCompositingManagerForTest(-1);
     EXPECT_EQ(result, -1);
     EXPECT_TRUE(frameIsWindow);
@@ -270,7 +270,7 @@ TEST(CMessageBoxTest, WithACompositorTheBackdropCoversTheParentAndTheBoxIsCentre
 
     setCompositingManagerForTest(1);
     whenBoxShows([](CMessageBox* b) { b->buttons().at(1)->click(); });
-    EXPECT_EQ(CMessageBox::question(&parent, "Prompt", "Delete it?", "Yes", "No"), 1);
+    EXPECT_EQ(CMessageBox::question(&parent, "Confirm", "Delete it?", "Yes", "No"), 1);
     setCompositingManagerForTest(-1);
 }
 
@@ -289,7 +289,7 @@ TEST(CMessageBoxTest, ALongQuestionIsNotCut)
             box = b->geometry();
             b->buttons().first()->click();
         });
-        CMessageBox::question(nullptr, "Prompt", QVector<QString>(repeat, question).toList().join(' '), "Yes", "No");
+        CMessageBox::question(nullptr, "Confirm", QVector<QString>(repeat, question).toList().join(' '), "Yes", "No");
         EXPECT_TRUE(fits) << repeat;
         EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(box)) << repeat;
     }
@@ -313,7 +313,7 @@ TEST_F(FancyMessageBoxTest, BoxesAndNoticesAreTransientForTheWindowTheyBelongTo)
         owner = b->windowHandle() ? b->windowHandle()->transientParent() : nullptr;
         b->buttons().first()->click();
     });
-    CMessageBox::question(nullptr, "Prompt", "Go on?", "Yes", "No");
+    CMessageBox::question(nullptr, "Confirm", "Go on?", "Yes", "No");
     EXPECT_EQ(parent, &first) << "a box without a parent belongs to the window in front";
     EXPECT_EQ(owner, first.windowHandle());
 

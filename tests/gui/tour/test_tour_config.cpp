@@ -112,7 +112,7 @@ TEST_F(TourConfigTest, NodesSixToARowFollowedByTheAddButton)
     QString question;
     answerNextModal(&page, 1, &question);
     third->closeButton()->click();
-    EXPECT_EQ(question, QStringLiteral("Prompt|Delete the tour project \"C\"?"));
+    EXPECT_EQ(question, QStringLiteral("Confirm|Delete the tour project \"C\"?"));
     EXPECT_TRUE(page.nodes().contains(3));
     answerNextModal(&page, -1);
     third->closeButton()->click();

@@ -244,7 +244,7 @@ QList<WalkedDialog> walkedDialogs()
         {"decoder-name", "CInputDialog", [] { return new CInputDialog; }},
         {"waiting", "CWaitingWidget", [] { return new CWaitingWidget(30, QObject::tr("Adding devices")); }},
         {"question", "CMessageBox", [] {
-             return new CMessageBox(QMessageBox::Question, QObject::tr("Prompt"),
+             return new CMessageBox(QMessageBox::Question, QObject::tr("Confirm"),
                                     QObject::tr("Are you sure to delete the selected device?"),
                                     QDialogButtonBox::Ok | QDialogButtonBox::Cancel, nullptr, true);
          }},
@@ -708,7 +708,7 @@ protected:
         window->activateWindow();
         const QList<QPair<const char*, const char*>> notices = {
             {"CGlobalLogic", "Reboot device success"},
-            {"COstrelMainWidget", "No Power!"},
+            {"COstrelMainWidget", "Permission denied."},
             {"CDiskConfig", "Save success"},
             {"CBackupWidget", "Backup data succeed"},
             {"CUserManagerModifyPassword", "The New Password is not the same with the Confirm Password !"},
