@@ -69,10 +69,6 @@
             <translation>Имя:</translation>
         </message>
         <message>
-            <source>Input group name please</source>
-            <translation>Введите имя группы</translation>
-        </message>
-        <message>
             <source>Save</source>
             <translation>Сохранить</translation>
         </message>
@@ -81,28 +77,32 @@
             <translation>Сохранить и продолжить</translation>
         </message>
         <message>
-            <source>Input group name!</source>
-            <translation>Введите имя группы!</translation>
-        </message>
-        <message>
-            <source>Group name can't contains American single quotes!</source>
-            <translation>Имя группы не может содержать одинарные кавычки!</translation>
-        </message>
-        <message>
-            <source>Group name exist!</source>
-            <translation>Группа с таким именем уже существует!</translation>
-        </message>
-        <message>
-            <source>Added Success!</source>
-            <translation>Успешно добавлено!</translation>
-        </message>
-        <message>
-            <source>Group name Maximum character limit is %1</source>
-            <translation>Имя группы: не более %1 символов</translation>
-        </message>
-        <message>
             <source>Rename Group</source>
             <translation>Переименовать группу</translation>
+        </message>
+        <message>
+            <source>Enter a group name</source>
+            <translation>Введите имя группы</translation>
+        </message>
+        <message>
+            <source>Enter a group name.</source>
+            <translation>Введите имя группы.</translation>
+        </message>
+        <message>
+            <source>A group name can have at most %1 characters.</source>
+            <translation>Имя группы: не более %1 символов.</translation>
+        </message>
+        <message>
+            <source>A group name cannot contain single quotes (').</source>
+            <translation>Имя группы не может содержать одинарные кавычки (').</translation>
+        </message>
+        <message>
+            <source>A group with this name already exists.</source>
+            <translation>Группа с таким именем уже существует.</translation>
+        </message>
+        <message>
+            <source>Group added.</source>
+            <translation>Группа добавлена.</translation>
         </message>
     </context>
     <context>
@@ -116,24 +116,24 @@
             <translation>Имя:</translation>
         </message>
         <message>
-            <source>Input view name please</source>
-            <translation>Введите имя вида</translation>
-        </message>
-        <message>
             <source>Save</source>
             <translation>Сохранить</translation>
         </message>
         <message>
-            <source>Input view name!</source>
-            <translation>Введите имя вида!</translation>
+            <source>Enter a view name</source>
+            <translation>Введите имя вида</translation>
         </message>
         <message>
-            <source>Group name can't contains American single quotes!</source>
-            <translation>Имя группы не может содержать одинарные кавычки!</translation>
+            <source>Enter a view name.</source>
+            <translation>Введите имя вида.</translation>
         </message>
         <message>
-            <source>View name Maximum character limit is %1</source>
-            <translation>Имя вида: не более %1 символов</translation>
+            <source>A view name can have at most %1 characters.</source>
+            <translation>Имя вида: не более %1 символов.</translation>
+        </message>
+        <message>
+            <source>A view name cannot contain single quotes (').</source>
+            <translation>Имя вида не может содержать одинарные кавычки (').</translation>
         </message>
     </context>
     <context>
@@ -4272,12 +4272,12 @@
             <translation>Лицензия</translation>
         </message>
         <message>
-            <source>Identification failed: user is empty!</source>
-            <translation>Ошибка входа: не указан пользователь!</translation>
-        </message>
-        <message>
             <source>User Name:</source>
             <translation>Пользователь:</translation>
+        </message>
+        <message>
+            <source>Login failed: enter a user name.</source>
+            <translation>Не удалось войти: введите имя пользователя.</translation>
         </message>
     </context>
     <context>
@@ -8349,40 +8349,12 @@
     <context>
         <name>CUserAuthorityWidget</name>
         <message>
-            <source>MonitorProj</source>
-            <translation>Виды наблюдения</translation>
-        </message>
-        <message>
             <source>Playback</source>
             <translation>Воспроизведение</translation>
         </message>
         <message>
             <source>PTZ</source>
             <translation>PTZ</translation>
-        </message>
-        <message>
-            <source>DeviceConfig</source>
-            <translation>Настройка устройств</translation>
-        </message>
-        <message>
-            <source>DeviceManger</source>
-            <translation>Устройства</translation>
-        </message>
-        <message>
-            <source>ClientLog</source>
-            <translation>Журнал клиента</translation>
-        </message>
-        <message>
-            <source>AlarmConfig</source>
-            <translation>Тревоги</translation>
-        </message>
-        <message>
-            <source>Emap</source>
-            <translation>Электронная карта</translation>
-        </message>
-        <message>
-            <source>ClientConfig</source>
-            <translation>Настройки клиента</translation>
         </message>
         <message>
             <source>Record</source>
@@ -8412,6 +8384,34 @@
             <source>Authority</source>
             <translation>Права</translation>
         </message>
+        <message>
+            <source>Live View</source>
+            <translation>Виды наблюдения</translation>
+        </message>
+        <message>
+            <source>Device Settings</source>
+            <translation>Настройка устройств</translation>
+        </message>
+        <message>
+            <source>Device Manager</source>
+            <translation>Устройства</translation>
+        </message>
+        <message>
+            <source>Client Log</source>
+            <translation>Журнал клиента</translation>
+        </message>
+        <message>
+            <source>Alarm Settings</source>
+            <translation>Тревоги</translation>
+        </message>
+        <message>
+            <source>E-Map</source>
+            <translation>Электронная карта</translation>
+        </message>
+        <message>
+            <source>Client Settings</source>
+            <translation>Настройки клиента</translation>
+        </message>
     </context>
     <context>
         <name>CUserInfoWidget</name>
@@ -8440,18 +8440,6 @@
             <translation>Отмена</translation>
         </message>
         <message>
-            <source>Input username please!</source>
-            <translation>Введите имя пользователя!</translation>
-        </message>
-        <message>
-            <source>Two input password inconsistency!</source>
-            <translation>Введённые пароли не совпадают!</translation>
-        </message>
-        <message>
-            <source>Input password please!</source>
-            <translation>Введите пароль!</translation>
-        </message>
-        <message>
             <source>A user name cannot begin with &amp;</source>
             <translation>Имя пользователя не может начинаться с &amp;</translation>
         </message>
@@ -8466,6 +8454,18 @@
         <message>
             <source>The user could not be changed (error %1)</source>
             <translation>Не удалось изменить пользователя (ошибка %1)</translation>
+        </message>
+        <message>
+            <source>Enter a user name.</source>
+            <translation>Введите имя пользователя.</translation>
+        </message>
+        <message>
+            <source>The passwords do not match.</source>
+            <translation>Пароли не совпадают.</translation>
+        </message>
+        <message>
+            <source>Enter a password.</source>
+            <translation>Введите пароль.</translation>
         </message>
     </context>
     <context>
@@ -8509,10 +8509,6 @@
     <context>
         <name>CUserManagerAddUser</name>
         <message>
-            <source>The Password is not the same with the Confirm Password !</source>
-            <translation>Пароль и подтверждение не совпадают!</translation>
-        </message>
-        <message>
             <source>Sharable</source>
             <translation>Общий доступ</translation>
         </message>
@@ -8548,37 +8544,13 @@
             <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
             <translation>Имя пользователя не может быть пустым, содержать . [ ] % " или \ и начинаться с &amp;</translation>
         </message>
+        <message>
+            <source>The password and its confirmation do not match.</source>
+            <translation>Пароль и подтверждение не совпадают.</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerConfig</name>
-        <message>
-            <source>ModUser</source>
-            <translation>Изменить пользователя</translation>
-        </message>
-        <message>
-            <source>ModGroup</source>
-            <translation>Изменить группу</translation>
-        </message>
-        <message>
-            <source>ModPassword</source>
-            <translation>Изменить пароль</translation>
-        </message>
-        <message>
-            <source>AddUser</source>
-            <translation>Добавить пользователя</translation>
-        </message>
-        <message>
-            <source>AddGroup</source>
-            <translation>Добавить группу</translation>
-        </message>
-        <message>
-            <source>DeleteUser</source>
-            <translation>Удалить пользователя</translation>
-        </message>
-        <message>
-            <source>DeleteGroup</source>
-            <translation>Удалить группу</translation>
-        </message>
         <message>
             <source>Refresh</source>
             <translation>Обновить</translation>
@@ -8594,50 +8566,6 @@
         <message>
             <source>Group</source>
             <translation>Группа</translation>
-        </message>
-        <message>
-            <source>The number of users isn't more than 60 !</source>
-            <translation>Пользователей может быть не больше 60!</translation>
-        </message>
-        <message>
-            <source>Add User Dlg</source>
-            <translation>Добавление пользователя</translation>
-        </message>
-        <message>
-            <source>The number of groups isn't more than 50 !</source>
-            <translation>Групп может быть не больше 50!</translation>
-        </message>
-        <message>
-            <source>Add Group Dlg</source>
-            <translation>Добавление группы</translation>
-        </message>
-        <message>
-            <source>Modify User Dlg</source>
-            <translation>Изменение пользователя</translation>
-        </message>
-        <message>
-            <source>Modify Group Dlg</source>
-            <translation>Изменение группы</translation>
-        </message>
-        <message>
-            <source>Modify Password Dlg</source>
-            <translation>Смена пароля</translation>
-        </message>
-        <message>
-            <source>Delete Group Dlg</source>
-            <translation>Удаление группы</translation>
-        </message>
-        <message>
-            <source>Please Select One User!</source>
-            <translation>Выберите пользователя!</translation>
-        </message>
-        <message>
-            <source>The User is not Existing!</source>
-            <translation>Пользователь не существует!</translation>
-        </message>
-        <message>
-            <source>Are you sure to delete this User?</source>
-            <translation>Удалить этого пользователя?</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -8803,6 +8731,54 @@
             <source>Confirm</source>
             <translation>Подтверждение</translation>
         </message>
+        <message>
+            <source>Edit User</source>
+            <translation>Изменение пользователя</translation>
+        </message>
+        <message>
+            <source>Edit Group</source>
+            <translation>Изменить группу</translation>
+        </message>
+        <message>
+            <source>Change Password</source>
+            <translation>Смена пароля</translation>
+        </message>
+        <message>
+            <source>Add User</source>
+            <translation>Добавление пользователя</translation>
+        </message>
+        <message>
+            <source>Add Group</source>
+            <translation>Добавление группы</translation>
+        </message>
+        <message>
+            <source>Delete User</source>
+            <translation>Удалить пользователя</translation>
+        </message>
+        <message>
+            <source>Delete Group</source>
+            <translation>Удаление группы</translation>
+        </message>
+        <message>
+            <source>There can be at most 60 users.</source>
+            <translation>Пользователей может быть не более 60.</translation>
+        </message>
+        <message>
+            <source>There can be at most 50 groups.</source>
+            <translation>Групп может быть не более 50.</translation>
+        </message>
+        <message>
+            <source>Select a user.</source>
+            <translation>Выберите пользователя.</translation>
+        </message>
+        <message>
+            <source>The user does not exist.</source>
+            <translation>Пользователь не существует.</translation>
+        </message>
+        <message>
+            <source>Delete this user?</source>
+            <translation>Удалить этого пользователя?</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerDeleteGroup</name>
@@ -8826,10 +8802,6 @@
     <context>
         <name>CUserManagerModifyPassword</name>
         <message>
-            <source>The New Password is not the same with the Confirm Password !</source>
-            <translation>Новый пароль и подтверждение не совпадают!</translation>
-        </message>
-        <message>
             <source>Old Password</source>
             <translation>Старый пароль</translation>
         </message>
@@ -8848,6 +8820,10 @@
         <message>
             <source>User Name</source>
             <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>The new password and its confirmation do not match.</source>
+            <translation>Новый пароль и подтверждение не совпадают.</translation>
         </message>
     </context>
     <context>
@@ -9376,92 +9352,92 @@
     <context>
         <name>UserAccount</name>
         <message>
-            <source>Add User Success!</source>
-            <translation>Пользователь добавлен!</translation>
-        </message>
-        <message>
             <source>Add User Failed!</source>
             <translation>Не удалось добавить пользователя!</translation>
-        </message>
-        <message>
-            <source>Add Group Success!</source>
-            <translation>Группа добавлена!</translation>
         </message>
         <message>
             <source>Add Group Failed!</source>
             <translation>Не удалось добавить группу!</translation>
         </message>
         <message>
-            <source>Modify User Success!</source>
-            <translation>Пользователь изменён!</translation>
-        </message>
-        <message>
             <source>Modify User Failed!</source>
             <translation>Не удалось изменить пользователя!</translation>
-        </message>
-        <message>
-            <source>Modify Group Success!</source>
-            <translation>Группа изменена!</translation>
         </message>
         <message>
             <source>Modify Group Failed!</source>
             <translation>Не удалось изменить группу!</translation>
         </message>
         <message>
-            <source>Modify Password Success!</source>
-            <translation>Пароль изменён!</translation>
-        </message>
-        <message>
             <source>Modify Password Failed!</source>
             <translation>Не удалось изменить пароль!</translation>
-        </message>
-        <message>
-            <source>Delete User Success!</source>
-            <translation>Пользователь удалён!</translation>
         </message>
         <message>
             <source>Delete User Failed!</source>
             <translation>Не удалось удалить пользователя!</translation>
         </message>
         <message>
-            <source>Delete Group Success!</source>
-            <translation>Группа удалена!</translation>
-        </message>
-        <message>
             <source>Delete Group Failed!</source>
             <translation>Не удалось удалить группу!</translation>
-        </message>
-        <message>
-            <source>It exists Users in this Group!</source>
-            <translation>В этой группе есть пользователи!</translation>
-        </message>
-        <message>
-            <source>This Group is not existing!</source>
-            <translation>Группа не существует!</translation>
         </message>
         <message>
             <source>Unknown Error!</source>
             <translation>Неизвестная ошибка!</translation>
         </message>
         <message>
-            <source>The User is Existing!</source>
-            <translation>Такой пользователь уже существует!</translation>
+            <source>User added.</source>
+            <translation>Пользователь добавлен.</translation>
         </message>
         <message>
-            <source>This Group is Existing!</source>
-            <translation>Такая группа уже существует!</translation>
+            <source>Group added.</source>
+            <translation>Группа добавлена.</translation>
         </message>
         <message>
-            <source>The User is not Existing!</source>
-            <translation>Пользователь не существует!</translation>
+            <source>User changed.</source>
+            <translation>Пользователь изменён.</translation>
         </message>
         <message>
-            <source>The Password is Error!</source>
-            <translation>Неверный пароль!</translation>
+            <source>Group changed.</source>
+            <translation>Группа изменена.</translation>
         </message>
         <message>
-            <source>The User is Reserved!</source>
-            <translation>Это зарезервированный пользователь!</translation>
+            <source>Password changed.</source>
+            <translation>Пароль изменён.</translation>
+        </message>
+        <message>
+            <source>User deleted.</source>
+            <translation>Пользователь удалён.</translation>
+        </message>
+        <message>
+            <source>Group deleted.</source>
+            <translation>Группа удалена.</translation>
+        </message>
+        <message>
+            <source>The user already exists.</source>
+            <translation>Пользователь уже существует.</translation>
+        </message>
+        <message>
+            <source>The group already exists.</source>
+            <translation>Группа уже существует.</translation>
+        </message>
+        <message>
+            <source>The user does not exist.</source>
+            <translation>Пользователь не существует.</translation>
+        </message>
+        <message>
+            <source>Wrong password.</source>
+            <translation>Неверный пароль.</translation>
+        </message>
+        <message>
+            <source>This user is reserved.</source>
+            <translation>Это служебный пользователь.</translation>
+        </message>
+        <message>
+            <source>This group still has users.</source>
+            <translation>В группе ещё есть пользователи.</translation>
+        </message>
+        <message>
+            <source>The group does not exist.</source>
+            <translation>Группа не существует.</translation>
         </message>
     </context>
     <context>

@@ -69,10 +69,6 @@
             <translation>名称：</translation>
         </message>
         <message>
-            <source>Input group name please</source>
-            <translation>请输入分组名称</translation>
-        </message>
-        <message>
             <source>Save</source>
             <translation>保存</translation>
         </message>
@@ -81,28 +77,32 @@
             <translation>保存并继续</translation>
         </message>
         <message>
-            <source>Input group name!</source>
-            <translation>请输入分组名称！</translation>
-        </message>
-        <message>
-            <source>Group name can't contains American single quotes!</source>
-            <translation>分组名称不能包含英文单引号！</translation>
-        </message>
-        <message>
-            <source>Group name exist!</source>
-            <translation>分组名称已存在！</translation>
-        </message>
-        <message>
-            <source>Added Success!</source>
-            <translation>添加成功！</translation>
-        </message>
-        <message>
-            <source>Group name Maximum character limit is %1</source>
-            <translation>分组名称最多%1个字符</translation>
-        </message>
-        <message>
             <source>Rename Group</source>
             <translation>重命名分组</translation>
+        </message>
+        <message>
+            <source>Enter a group name</source>
+            <translation>请输入分组名称</translation>
+        </message>
+        <message>
+            <source>Enter a group name.</source>
+            <translation>请输入分组名称。</translation>
+        </message>
+        <message>
+            <source>A group name can have at most %1 characters.</source>
+            <translation>分组名称最多%1个字符。</translation>
+        </message>
+        <message>
+            <source>A group name cannot contain single quotes (').</source>
+            <translation>分组名称不能包含单引号（'）。</translation>
+        </message>
+        <message>
+            <source>A group with this name already exists.</source>
+            <translation>已存在同名分组。</translation>
+        </message>
+        <message>
+            <source>Group added.</source>
+            <translation>分组已添加。</translation>
         </message>
     </context>
     <context>
@@ -116,24 +116,24 @@
             <translation>名称：</translation>
         </message>
         <message>
-            <source>Input view name please</source>
-            <translation>请输入视图名称</translation>
-        </message>
-        <message>
             <source>Save</source>
             <translation>保存</translation>
         </message>
         <message>
-            <source>Input view name!</source>
-            <translation>请输入视图名称！</translation>
+            <source>Enter a view name</source>
+            <translation>请输入视图名称</translation>
         </message>
         <message>
-            <source>Group name can't contains American single quotes!</source>
-            <translation>分组名称不能包含英文单引号！</translation>
+            <source>Enter a view name.</source>
+            <translation>请输入视图名称。</translation>
         </message>
         <message>
-            <source>View name Maximum character limit is %1</source>
-            <translation>视图名称最多%1个字符</translation>
+            <source>A view name can have at most %1 characters.</source>
+            <translation>视图名称最多%1个字符。</translation>
+        </message>
+        <message>
+            <source>A view name cannot contain single quotes (').</source>
+            <translation>视图名称不能包含单引号（'）。</translation>
         </message>
     </context>
     <context>
@@ -4272,12 +4272,12 @@
             <translation>许可协议</translation>
         </message>
         <message>
-            <source>Identification failed: user is empty!</source>
-            <translation>认证失败：用户名为空！</translation>
-        </message>
-        <message>
             <source>User Name:</source>
             <translation>用户名：</translation>
+        </message>
+        <message>
+            <source>Login failed: enter a user name.</source>
+            <translation>登录失败：请输入用户名。</translation>
         </message>
     </context>
     <context>
@@ -8349,40 +8349,12 @@
     <context>
         <name>CUserAuthorityWidget</name>
         <message>
-            <source>MonitorProj</source>
-            <translation>监视方案</translation>
-        </message>
-        <message>
             <source>Playback</source>
             <translation>回放</translation>
         </message>
         <message>
             <source>PTZ</source>
             <translation>云台</translation>
-        </message>
-        <message>
-            <source>DeviceConfig</source>
-            <translation>设备配置</translation>
-        </message>
-        <message>
-            <source>DeviceManger</source>
-            <translation>设备管理</translation>
-        </message>
-        <message>
-            <source>ClientLog</source>
-            <translation>客户端日志</translation>
-        </message>
-        <message>
-            <source>AlarmConfig</source>
-            <translation>报警配置</translation>
-        </message>
-        <message>
-            <source>Emap</source>
-            <translation>电子地图</translation>
-        </message>
-        <message>
-            <source>ClientConfig</source>
-            <translation>客户端配置</translation>
         </message>
         <message>
             <source>Record</source>
@@ -8412,6 +8384,34 @@
             <source>Authority</source>
             <translation>权限</translation>
         </message>
+        <message>
+            <source>Live View</source>
+            <translation>监视方案</translation>
+        </message>
+        <message>
+            <source>Device Settings</source>
+            <translation>设备配置</translation>
+        </message>
+        <message>
+            <source>Device Manager</source>
+            <translation>设备管理</translation>
+        </message>
+        <message>
+            <source>Client Log</source>
+            <translation>客户端日志</translation>
+        </message>
+        <message>
+            <source>Alarm Settings</source>
+            <translation>报警配置</translation>
+        </message>
+        <message>
+            <source>E-Map</source>
+            <translation>电子地图</translation>
+        </message>
+        <message>
+            <source>Client Settings</source>
+            <translation>客户端配置</translation>
+        </message>
     </context>
     <context>
         <name>CUserInfoWidget</name>
@@ -8440,18 +8440,6 @@
             <translation>取消</translation>
         </message>
         <message>
-            <source>Input username please!</source>
-            <translation>请输入用户名！</translation>
-        </message>
-        <message>
-            <source>Two input password inconsistency!</source>
-            <translation>两次输入的密码不一致！</translation>
-        </message>
-        <message>
-            <source>Input password please!</source>
-            <translation>请输入密码！</translation>
-        </message>
-        <message>
             <source>A user name cannot begin with &amp;</source>
             <translation>用户名不能以&amp;开头</translation>
         </message>
@@ -8466,6 +8454,18 @@
         <message>
             <source>The user could not be changed (error %1)</source>
             <translation>用户修改失败（错误 %1）</translation>
+        </message>
+        <message>
+            <source>Enter a user name.</source>
+            <translation>请输入用户名。</translation>
+        </message>
+        <message>
+            <source>The passwords do not match.</source>
+            <translation>两次输入的密码不一致。</translation>
+        </message>
+        <message>
+            <source>Enter a password.</source>
+            <translation>请输入密码。</translation>
         </message>
     </context>
     <context>
@@ -8509,10 +8509,6 @@
     <context>
         <name>CUserManagerAddUser</name>
         <message>
-            <source>The Password is not the same with the Confirm Password !</source>
-            <translation>密码与确认密码不一致！</translation>
-        </message>
-        <message>
             <source>Sharable</source>
             <translation>可共享</translation>
         </message>
@@ -8548,37 +8544,13 @@
             <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
             <translation>用户名不能为空，不能包含 . [ ] % " 或 \，也不能以 &amp; 开头</translation>
         </message>
+        <message>
+            <source>The password and its confirmation do not match.</source>
+            <translation>密码与确认密码不一致。</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerConfig</name>
-        <message>
-            <source>ModUser</source>
-            <translation>修改用户</translation>
-        </message>
-        <message>
-            <source>ModGroup</source>
-            <translation>修改分组</translation>
-        </message>
-        <message>
-            <source>ModPassword</source>
-            <translation>修改密码</translation>
-        </message>
-        <message>
-            <source>AddUser</source>
-            <translation>添加用户</translation>
-        </message>
-        <message>
-            <source>AddGroup</source>
-            <translation>添加分组</translation>
-        </message>
-        <message>
-            <source>DeleteUser</source>
-            <translation>删除用户</translation>
-        </message>
-        <message>
-            <source>DeleteGroup</source>
-            <translation>删除分组</translation>
-        </message>
         <message>
             <source>Refresh</source>
             <translation>刷新</translation>
@@ -8594,50 +8566,6 @@
         <message>
             <source>Group</source>
             <translation>分组</translation>
-        </message>
-        <message>
-            <source>The number of users isn't more than 60 !</source>
-            <translation>用户数量不能超过60个！</translation>
-        </message>
-        <message>
-            <source>Add User Dlg</source>
-            <translation>添加用户</translation>
-        </message>
-        <message>
-            <source>The number of groups isn't more than 50 !</source>
-            <translation>分组数量不能超过50个！</translation>
-        </message>
-        <message>
-            <source>Add Group Dlg</source>
-            <translation>添加分组</translation>
-        </message>
-        <message>
-            <source>Modify User Dlg</source>
-            <translation>修改用户</translation>
-        </message>
-        <message>
-            <source>Modify Group Dlg</source>
-            <translation>修改分组</translation>
-        </message>
-        <message>
-            <source>Modify Password Dlg</source>
-            <translation>修改密码</translation>
-        </message>
-        <message>
-            <source>Delete Group Dlg</source>
-            <translation>删除分组</translation>
-        </message>
-        <message>
-            <source>Please Select One User!</source>
-            <translation>请选择一个用户！</translation>
-        </message>
-        <message>
-            <source>The User is not Existing!</source>
-            <translation>该用户不存在！</translation>
-        </message>
-        <message>
-            <source>Are you sure to delete this User?</source>
-            <translation>确定删除该用户吗？</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -8803,6 +8731,54 @@
             <source>Confirm</source>
             <translation>确认</translation>
         </message>
+        <message>
+            <source>Edit User</source>
+            <translation>修改用户</translation>
+        </message>
+        <message>
+            <source>Edit Group</source>
+            <translation>修改分组</translation>
+        </message>
+        <message>
+            <source>Change Password</source>
+            <translation>修改密码</translation>
+        </message>
+        <message>
+            <source>Add User</source>
+            <translation>添加用户</translation>
+        </message>
+        <message>
+            <source>Add Group</source>
+            <translation>添加分组</translation>
+        </message>
+        <message>
+            <source>Delete User</source>
+            <translation>删除用户</translation>
+        </message>
+        <message>
+            <source>Delete Group</source>
+            <translation>删除分组</translation>
+        </message>
+        <message>
+            <source>There can be at most 60 users.</source>
+            <translation>最多只能有60个用户。</translation>
+        </message>
+        <message>
+            <source>There can be at most 50 groups.</source>
+            <translation>最多只能有50个分组。</translation>
+        </message>
+        <message>
+            <source>Select a user.</source>
+            <translation>请选择一个用户。</translation>
+        </message>
+        <message>
+            <source>The user does not exist.</source>
+            <translation>用户不存在。</translation>
+        </message>
+        <message>
+            <source>Delete this user?</source>
+            <translation>删除此用户？</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerDeleteGroup</name>
@@ -8826,10 +8802,6 @@
     <context>
         <name>CUserManagerModifyPassword</name>
         <message>
-            <source>The New Password is not the same with the Confirm Password !</source>
-            <translation>新密码与确认密码不一致！</translation>
-        </message>
-        <message>
             <source>Old Password</source>
             <translation>旧密码</translation>
         </message>
@@ -8848,6 +8820,10 @@
         <message>
             <source>User Name</source>
             <translation>用户名</translation>
+        </message>
+        <message>
+            <source>The new password and its confirmation do not match.</source>
+            <translation>新密码与确认密码不一致。</translation>
         </message>
     </context>
     <context>
@@ -9374,92 +9350,92 @@
     <context>
         <name>UserAccount</name>
         <message>
-            <source>Add User Success!</source>
-            <translation>添加用户成功！</translation>
-        </message>
-        <message>
             <source>Add User Failed!</source>
             <translation>添加用户失败！</translation>
-        </message>
-        <message>
-            <source>Add Group Success!</source>
-            <translation>添加分组成功！</translation>
         </message>
         <message>
             <source>Add Group Failed!</source>
             <translation>添加分组失败！</translation>
         </message>
         <message>
-            <source>Modify User Success!</source>
-            <translation>修改用户成功！</translation>
-        </message>
-        <message>
             <source>Modify User Failed!</source>
             <translation>修改用户失败！</translation>
-        </message>
-        <message>
-            <source>Modify Group Success!</source>
-            <translation>修改分组成功！</translation>
         </message>
         <message>
             <source>Modify Group Failed!</source>
             <translation>修改分组失败！</translation>
         </message>
         <message>
-            <source>Modify Password Success!</source>
-            <translation>修改密码成功！</translation>
-        </message>
-        <message>
             <source>Modify Password Failed!</source>
             <translation>修改密码失败！</translation>
-        </message>
-        <message>
-            <source>Delete User Success!</source>
-            <translation>删除用户成功！</translation>
         </message>
         <message>
             <source>Delete User Failed!</source>
             <translation>删除用户失败！</translation>
         </message>
         <message>
-            <source>Delete Group Success!</source>
-            <translation>删除分组成功！</translation>
-        </message>
-        <message>
             <source>Delete Group Failed!</source>
             <translation>删除分组失败！</translation>
-        </message>
-        <message>
-            <source>It exists Users in this Group!</source>
-            <translation>该分组中存在用户！</translation>
-        </message>
-        <message>
-            <source>This Group is not existing!</source>
-            <translation>该分组不存在！</translation>
         </message>
         <message>
             <source>Unknown Error!</source>
             <translation>未知错误！</translation>
         </message>
         <message>
-            <source>The User is Existing!</source>
-            <translation>该用户已存在！</translation>
+            <source>User added.</source>
+            <translation>用户已添加。</translation>
         </message>
         <message>
-            <source>This Group is Existing!</source>
-            <translation>该分组已存在！</translation>
+            <source>Group added.</source>
+            <translation>分组已添加。</translation>
         </message>
         <message>
-            <source>The User is not Existing!</source>
-            <translation>该用户不存在！</translation>
+            <source>User changed.</source>
+            <translation>用户已修改。</translation>
         </message>
         <message>
-            <source>The Password is Error!</source>
-            <translation>密码错误！</translation>
+            <source>Group changed.</source>
+            <translation>分组已修改。</translation>
         </message>
         <message>
-            <source>The User is Reserved!</source>
-            <translation>该用户为保留用户！</translation>
+            <source>Password changed.</source>
+            <translation>密码已修改。</translation>
+        </message>
+        <message>
+            <source>User deleted.</source>
+            <translation>用户已删除。</translation>
+        </message>
+        <message>
+            <source>Group deleted.</source>
+            <translation>分组已删除。</translation>
+        </message>
+        <message>
+            <source>The user already exists.</source>
+            <translation>用户已存在。</translation>
+        </message>
+        <message>
+            <source>The group already exists.</source>
+            <translation>分组已存在。</translation>
+        </message>
+        <message>
+            <source>The user does not exist.</source>
+            <translation>用户不存在。</translation>
+        </message>
+        <message>
+            <source>Wrong password.</source>
+            <translation>密码错误。</translation>
+        </message>
+        <message>
+            <source>This user is reserved.</source>
+            <translation>该用户为保留用户。</translation>
+        </message>
+        <message>
+            <source>This group still has users.</source>
+            <translation>该分组下仍有用户。</translation>
+        </message>
+        <message>
+            <source>The group does not exist.</source>
+            <translation>分组不存在。</translation>
         </message>
     </context>
     <context>

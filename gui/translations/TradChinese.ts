@@ -69,10 +69,6 @@
             <translation>名稱：</translation>
         </message>
         <message>
-            <source>Input group name please</source>
-            <translation>請輸入群組名稱</translation>
-        </message>
-        <message>
             <source>Save</source>
             <translation>儲存</translation>
         </message>
@@ -81,28 +77,32 @@
             <translation>儲存並繼續</translation>
         </message>
         <message>
-            <source>Input group name!</source>
-            <translation>請輸入群組名稱！</translation>
-        </message>
-        <message>
-            <source>Group name can't contains American single quotes!</source>
-            <translation>群組名稱不能包含英文單引號！</translation>
-        </message>
-        <message>
-            <source>Group name exist!</source>
-            <translation>群組名稱已存在！</translation>
-        </message>
-        <message>
-            <source>Added Success!</source>
-            <translation>新增成功！</translation>
-        </message>
-        <message>
-            <source>Group name Maximum character limit is %1</source>
-            <translation>群組名稱最多 %1 個字元</translation>
-        </message>
-        <message>
             <source>Rename Group</source>
             <translation>重新命名群組</translation>
+        </message>
+        <message>
+            <source>Enter a group name</source>
+            <translation>請輸入群組名稱</translation>
+        </message>
+        <message>
+            <source>Enter a group name.</source>
+            <translation>請輸入群組名稱。</translation>
+        </message>
+        <message>
+            <source>A group name can have at most %1 characters.</source>
+            <translation>群組名稱最多 %1 個字元。</translation>
+        </message>
+        <message>
+            <source>A group name cannot contain single quotes (').</source>
+            <translation>群組名稱不能包含單引號（'）。</translation>
+        </message>
+        <message>
+            <source>A group with this name already exists.</source>
+            <translation>已有同名群組。</translation>
+        </message>
+        <message>
+            <source>Group added.</source>
+            <translation>群組已新增。</translation>
         </message>
     </context>
     <context>
@@ -116,24 +116,24 @@
             <translation>名稱：</translation>
         </message>
         <message>
-            <source>Input view name please</source>
-            <translation>請輸入檢視名稱</translation>
-        </message>
-        <message>
             <source>Save</source>
             <translation>儲存</translation>
         </message>
         <message>
-            <source>Input view name!</source>
-            <translation>請輸入檢視名稱！</translation>
+            <source>Enter a view name</source>
+            <translation>請輸入檢視名稱</translation>
         </message>
         <message>
-            <source>Group name can't contains American single quotes!</source>
-            <translation>群組名稱不能包含英文單引號！</translation>
+            <source>Enter a view name.</source>
+            <translation>請輸入檢視名稱。</translation>
         </message>
         <message>
-            <source>View name Maximum character limit is %1</source>
-            <translation>檢視名稱最多 %1 個字元</translation>
+            <source>A view name can have at most %1 characters.</source>
+            <translation>檢視名稱最多 %1 個字元。</translation>
+        </message>
+        <message>
+            <source>A view name cannot contain single quotes (').</source>
+            <translation>檢視名稱不能包含單引號（'）。</translation>
         </message>
     </context>
     <context>
@@ -4272,12 +4272,12 @@
             <translation>授權條款</translation>
         </message>
         <message>
-            <source>Identification failed: user is empty!</source>
-            <translation>驗證失敗：使用者名稱為空！</translation>
-        </message>
-        <message>
             <source>User Name:</source>
             <translation>使用者名稱：</translation>
+        </message>
+        <message>
+            <source>Login failed: enter a user name.</source>
+            <translation>登入失敗：請輸入使用者名稱。</translation>
         </message>
     </context>
     <context>
@@ -8349,40 +8349,12 @@
     <context>
         <name>CUserAuthorityWidget</name>
         <message>
-            <source>MonitorProj</source>
-            <translation>即時監看方案</translation>
-        </message>
-        <message>
             <source>Playback</source>
             <translation>回放</translation>
         </message>
         <message>
             <source>PTZ</source>
             <translation>PTZ</translation>
-        </message>
-        <message>
-            <source>DeviceConfig</source>
-            <translation>裝置設定</translation>
-        </message>
-        <message>
-            <source>DeviceManger</source>
-            <translation>裝置管理</translation>
-        </message>
-        <message>
-            <source>ClientLog</source>
-            <translation>用戶端日誌</translation>
-        </message>
-        <message>
-            <source>AlarmConfig</source>
-            <translation>警報設定</translation>
-        </message>
-        <message>
-            <source>Emap</source>
-            <translation>電子地圖</translation>
-        </message>
-        <message>
-            <source>ClientConfig</source>
-            <translation>用戶端設定</translation>
         </message>
         <message>
             <source>Record</source>
@@ -8412,6 +8384,34 @@
             <source>Authority</source>
             <translation>權限</translation>
         </message>
+        <message>
+            <source>Live View</source>
+            <translation>即時監看方案</translation>
+        </message>
+        <message>
+            <source>Device Settings</source>
+            <translation>裝置設定</translation>
+        </message>
+        <message>
+            <source>Device Manager</source>
+            <translation>裝置管理</translation>
+        </message>
+        <message>
+            <source>Client Log</source>
+            <translation>用戶端日誌</translation>
+        </message>
+        <message>
+            <source>Alarm Settings</source>
+            <translation>警報設定</translation>
+        </message>
+        <message>
+            <source>E-Map</source>
+            <translation>電子地圖</translation>
+        </message>
+        <message>
+            <source>Client Settings</source>
+            <translation>用戶端設定</translation>
+        </message>
     </context>
     <context>
         <name>CUserInfoWidget</name>
@@ -8440,18 +8440,6 @@
             <translation>取消</translation>
         </message>
         <message>
-            <source>Input username please!</source>
-            <translation>請輸入使用者名稱！</translation>
-        </message>
-        <message>
-            <source>Two input password inconsistency!</source>
-            <translation>兩次輸入的密碼不一致！</translation>
-        </message>
-        <message>
-            <source>Input password please!</source>
-            <translation>請輸入密碼！</translation>
-        </message>
-        <message>
             <source>A user name cannot begin with &amp;</source>
             <translation>使用者名稱不能以 &amp; 開頭</translation>
         </message>
@@ -8466,6 +8454,18 @@
         <message>
             <source>The user could not be changed (error %1)</source>
             <translation>使用者修改失敗（錯誤 %1）</translation>
+        </message>
+        <message>
+            <source>Enter a user name.</source>
+            <translation>請輸入使用者名稱。</translation>
+        </message>
+        <message>
+            <source>The passwords do not match.</source>
+            <translation>兩次輸入的密碼不一致。</translation>
+        </message>
+        <message>
+            <source>Enter a password.</source>
+            <translation>請輸入密碼。</translation>
         </message>
     </context>
     <context>
@@ -8509,10 +8509,6 @@
     <context>
         <name>CUserManagerAddUser</name>
         <message>
-            <source>The Password is not the same with the Confirm Password !</source>
-            <translation>密碼與確認密碼不一致！</translation>
-        </message>
-        <message>
             <source>Sharable</source>
             <translation>可共用</translation>
         </message>
@@ -8548,37 +8544,13 @@
             <source>A user name cannot be empty, contain . [ ] % " or \, or begin with &amp;</source>
             <translation>使用者名稱不能為空，不能包含 . [ ] % " 或 \，也不能以 &amp; 開頭</translation>
         </message>
+        <message>
+            <source>The password and its confirmation do not match.</source>
+            <translation>密碼與確認密碼不一致。</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerConfig</name>
-        <message>
-            <source>ModUser</source>
-            <translation>修改使用者</translation>
-        </message>
-        <message>
-            <source>ModGroup</source>
-            <translation>修改群組</translation>
-        </message>
-        <message>
-            <source>ModPassword</source>
-            <translation>修改密碼</translation>
-        </message>
-        <message>
-            <source>AddUser</source>
-            <translation>新增使用者</translation>
-        </message>
-        <message>
-            <source>AddGroup</source>
-            <translation>新增群組</translation>
-        </message>
-        <message>
-            <source>DeleteUser</source>
-            <translation>刪除使用者</translation>
-        </message>
-        <message>
-            <source>DeleteGroup</source>
-            <translation>刪除群組</translation>
-        </message>
         <message>
             <source>Refresh</source>
             <translation>重新整理</translation>
@@ -8594,50 +8566,6 @@
         <message>
             <source>Group</source>
             <translation>群組</translation>
-        </message>
-        <message>
-            <source>The number of users isn't more than 60 !</source>
-            <translation>使用者數量不能超過 60 個！</translation>
-        </message>
-        <message>
-            <source>Add User Dlg</source>
-            <translation>新增使用者</translation>
-        </message>
-        <message>
-            <source>The number of groups isn't more than 50 !</source>
-            <translation>群組數量不能超過 50 個！</translation>
-        </message>
-        <message>
-            <source>Add Group Dlg</source>
-            <translation>新增群組</translation>
-        </message>
-        <message>
-            <source>Modify User Dlg</source>
-            <translation>修改使用者</translation>
-        </message>
-        <message>
-            <source>Modify Group Dlg</source>
-            <translation>修改群組</translation>
-        </message>
-        <message>
-            <source>Modify Password Dlg</source>
-            <translation>修改密碼</translation>
-        </message>
-        <message>
-            <source>Delete Group Dlg</source>
-            <translation>刪除群組</translation>
-        </message>
-        <message>
-            <source>Please Select One User!</source>
-            <translation>請選擇一個使用者！</translation>
-        </message>
-        <message>
-            <source>The User is not Existing!</source>
-            <translation>此使用者不存在！</translation>
-        </message>
-        <message>
-            <source>Are you sure to delete this User?</source>
-            <translation>確定要刪除此使用者嗎？</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -8803,6 +8731,54 @@
             <source>Confirm</source>
             <translation>確認</translation>
         </message>
+        <message>
+            <source>Edit User</source>
+            <translation>修改使用者</translation>
+        </message>
+        <message>
+            <source>Edit Group</source>
+            <translation>修改群組</translation>
+        </message>
+        <message>
+            <source>Change Password</source>
+            <translation>修改密碼</translation>
+        </message>
+        <message>
+            <source>Add User</source>
+            <translation>新增使用者</translation>
+        </message>
+        <message>
+            <source>Add Group</source>
+            <translation>新增群組</translation>
+        </message>
+        <message>
+            <source>Delete User</source>
+            <translation>刪除使用者</translation>
+        </message>
+        <message>
+            <source>Delete Group</source>
+            <translation>刪除群組</translation>
+        </message>
+        <message>
+            <source>There can be at most 60 users.</source>
+            <translation>最多只能有 60 個使用者。</translation>
+        </message>
+        <message>
+            <source>There can be at most 50 groups.</source>
+            <translation>最多只能有 50 個群組。</translation>
+        </message>
+        <message>
+            <source>Select a user.</source>
+            <translation>請選擇一個使用者。</translation>
+        </message>
+        <message>
+            <source>The user does not exist.</source>
+            <translation>使用者不存在。</translation>
+        </message>
+        <message>
+            <source>Delete this user?</source>
+            <translation>刪除此使用者？</translation>
+        </message>
     </context>
     <context>
         <name>CUserManagerDeleteGroup</name>
@@ -8826,10 +8802,6 @@
     <context>
         <name>CUserManagerModifyPassword</name>
         <message>
-            <source>The New Password is not the same with the Confirm Password !</source>
-            <translation>新密碼與確認密碼不一致！</translation>
-        </message>
-        <message>
             <source>Old Password</source>
             <translation>舊密碼</translation>
         </message>
@@ -8848,6 +8820,10 @@
         <message>
             <source>User Name</source>
             <translation>使用者名稱</translation>
+        </message>
+        <message>
+            <source>The new password and its confirmation do not match.</source>
+            <translation>新密碼與確認密碼不一致。</translation>
         </message>
     </context>
     <context>
@@ -9374,92 +9350,92 @@
     <context>
         <name>UserAccount</name>
         <message>
-            <source>Add User Success!</source>
-            <translation>新增使用者成功！</translation>
-        </message>
-        <message>
             <source>Add User Failed!</source>
             <translation>新增使用者失敗！</translation>
-        </message>
-        <message>
-            <source>Add Group Success!</source>
-            <translation>新增群組成功！</translation>
         </message>
         <message>
             <source>Add Group Failed!</source>
             <translation>新增群組失敗！</translation>
         </message>
         <message>
-            <source>Modify User Success!</source>
-            <translation>修改使用者成功！</translation>
-        </message>
-        <message>
             <source>Modify User Failed!</source>
             <translation>修改使用者失敗！</translation>
-        </message>
-        <message>
-            <source>Modify Group Success!</source>
-            <translation>修改群組成功！</translation>
         </message>
         <message>
             <source>Modify Group Failed!</source>
             <translation>修改群組失敗！</translation>
         </message>
         <message>
-            <source>Modify Password Success!</source>
-            <translation>修改密碼成功！</translation>
-        </message>
-        <message>
             <source>Modify Password Failed!</source>
             <translation>修改密碼失敗！</translation>
-        </message>
-        <message>
-            <source>Delete User Success!</source>
-            <translation>刪除使用者成功！</translation>
         </message>
         <message>
             <source>Delete User Failed!</source>
             <translation>刪除使用者失敗！</translation>
         </message>
         <message>
-            <source>Delete Group Success!</source>
-            <translation>刪除群組成功！</translation>
-        </message>
-        <message>
             <source>Delete Group Failed!</source>
             <translation>刪除群組失敗！</translation>
-        </message>
-        <message>
-            <source>It exists Users in this Group!</source>
-            <translation>此群組中仍有使用者！</translation>
-        </message>
-        <message>
-            <source>This Group is not existing!</source>
-            <translation>此群組不存在！</translation>
         </message>
         <message>
             <source>Unknown Error!</source>
             <translation>未知錯誤！</translation>
         </message>
         <message>
-            <source>The User is Existing!</source>
-            <translation>此使用者已存在！</translation>
+            <source>User added.</source>
+            <translation>使用者已新增。</translation>
         </message>
         <message>
-            <source>This Group is Existing!</source>
-            <translation>此群組已存在！</translation>
+            <source>Group added.</source>
+            <translation>群組已新增。</translation>
         </message>
         <message>
-            <source>The User is not Existing!</source>
-            <translation>此使用者不存在！</translation>
+            <source>User changed.</source>
+            <translation>使用者已修改。</translation>
         </message>
         <message>
-            <source>The Password is Error!</source>
-            <translation>密碼錯誤！</translation>
+            <source>Group changed.</source>
+            <translation>群組已修改。</translation>
         </message>
         <message>
-            <source>The User is Reserved!</source>
-            <translation>此使用者為保留使用者！</translation>
+            <source>Password changed.</source>
+            <translation>密碼已變更。</translation>
+        </message>
+        <message>
+            <source>User deleted.</source>
+            <translation>使用者已刪除。</translation>
+        </message>
+        <message>
+            <source>Group deleted.</source>
+            <translation>群組已刪除。</translation>
+        </message>
+        <message>
+            <source>The user already exists.</source>
+            <translation>使用者已存在。</translation>
+        </message>
+        <message>
+            <source>The group already exists.</source>
+            <translation>群組已存在。</translation>
+        </message>
+        <message>
+            <source>The user does not exist.</source>
+            <translation>使用者不存在。</translation>
+        </message>
+        <message>
+            <source>Wrong password.</source>
+            <translation>密碼錯誤。</translation>
+        </message>
+        <message>
+            <source>This user is reserved.</source>
+            <translation>此使用者為保留使用者。</translation>
+        </message>
+        <message>
+            <source>This group still has users.</source>
+            <translation>此群組仍有使用者。</translation>
+        </message>
+        <message>
+            <source>The group does not exist.</source>
+            <translation>群組不存在。</translation>
         </message>
     </context>
     <context>

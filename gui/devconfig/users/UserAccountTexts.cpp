@@ -73,19 +73,19 @@ struct Outcome {
 };
 
 const Outcome kOutcomes[] = {
-    {AddUser, QT_TRANSLATE_NOOP("UserAccount", "Add User Success!"),
+    {AddUser, QT_TRANSLATE_NOOP("UserAccount", "User added."),
      QT_TRANSLATE_NOOP("UserAccount", "Add User Failed!")},
-    {AddGroup, QT_TRANSLATE_NOOP("UserAccount", "Add Group Success!"),
+    {AddGroup, QT_TRANSLATE_NOOP("UserAccount", "Group added."),
      QT_TRANSLATE_NOOP("UserAccount", "Add Group Failed!")},
-    {ModifyUser, QT_TRANSLATE_NOOP("UserAccount", "Modify User Success!"),
+    {ModifyUser, QT_TRANSLATE_NOOP("UserAccount", "User changed."),
      QT_TRANSLATE_NOOP("UserAccount", "Modify User Failed!")},
-    {ModifyGroup, QT_TRANSLATE_NOOP("UserAccount", "Modify Group Success!"),
+    {ModifyGroup, QT_TRANSLATE_NOOP("UserAccount", "Group changed."),
      QT_TRANSLATE_NOOP("UserAccount", "Modify Group Failed!")},
-    {ModifyPassword, QT_TRANSLATE_NOOP("UserAccount", "Modify Password Success!"),
+    {ModifyPassword, QT_TRANSLATE_NOOP("UserAccount", "Password changed."),
      QT_TRANSLATE_NOOP("UserAccount", "Modify Password Failed!")},
-    {DeleteUser, QT_TRANSLATE_NOOP("UserAccount", "Delete User Success!"),
+    {DeleteUser, QT_TRANSLATE_NOOP("UserAccount", "User deleted."),
      QT_TRANSLATE_NOOP("UserAccount", "Delete User Failed!")},
-    {DeleteGroup, QT_TRANSLATE_NOOP("UserAccount", "Delete Group Success!"),
+    {DeleteGroup, QT_TRANSLATE_NOOP("UserAccount", "Group deleted."),
      QT_TRANSLATE_NOOP("UserAccount", "Delete Group Failed!")},
 };
 
@@ -95,15 +95,15 @@ const char* commonCodeText(int result)
     case -1:
         return QT_TRANSLATE_NOOP("UserAccount", "Unknown Error!");
     case -1006:
-        return QT_TRANSLATE_NOOP("UserAccount", "The User is Existing!");
+        return QT_TRANSLATE_NOOP("UserAccount", "The user already exists.");
     case -1007:
-        return QT_TRANSLATE_NOOP("UserAccount", "This Group is Existing!");
+        return QT_TRANSLATE_NOOP("UserAccount", "The group already exists.");
     case -1008:
-        return QT_TRANSLATE_NOOP("UserAccount", "The User is not Existing!");
+        return QT_TRANSLATE_NOOP("UserAccount", "The user does not exist.");
     case -1009:
-        return QT_TRANSLATE_NOOP("UserAccount", "The Password is Error!");
+        return QT_TRANSLATE_NOOP("UserAccount", "Wrong password.");
     case -1011:
-        return QT_TRANSLATE_NOOP("UserAccount", "The User is Reserved!");
+        return QT_TRANSLATE_NOOP("UserAccount", "This user is reserved.");
     default:
         return nullptr;
     }
@@ -127,9 +127,9 @@ QString resultText(int type, int result)
         return translated(outcome->failure);
     if (type == DeleteGroup) {
         if (result == -1013)
-            return translated(QT_TRANSLATE_NOOP("UserAccount", "It exists Users in this Group!"));
+            return translated(QT_TRANSLATE_NOOP("UserAccount", "This group still has users."));
         if (result == -1010)
-            return translated(QT_TRANSLATE_NOOP("UserAccount", "This Group is not existing!"));
+            return translated(QT_TRANSLATE_NOOP("UserAccount", "The group does not exist."));
         return translated(outcome->failure);
     }
     if (const char* text = commonCodeText(result))

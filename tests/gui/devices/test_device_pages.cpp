@@ -253,8 +253,8 @@ TEST_F(DevicePagesTest, AddGroupDialog)
         const char* tip;
     };
     const Refusal refusals[] = {
-        {"", "Input group name!"},
-        {"a'b", "Group name can't contains American single quotes!"},
+        {"", "Enter a group name."},
+        {"a'b", "A group name cannot contain single quotes (')."},
         {QString(32, QChar(0xE9)), "Group name Maximum character limit is 64"},
     };
     for (const Refusal& r : refusals) {
@@ -268,7 +268,7 @@ TEST_F(DevicePagesTest, AddGroupDialog)
 
     dlg.nameEdit()->setText("Lobby \"east\"");
     dlg.saveAndContinueButton()->click();
-    EXPECT_EQ(tip(), "Added Success!");
+    EXPECT_EQ(tip(), "Group added.");
     EXPECT_EQ(dlg.nameEdit()->text(), "");
     EXPECT_TRUE(dlg.isVisible());
     for (int type : {ModelDeviceTree, ModelCheckableTree, ModelAlarmConfigTree}) {
@@ -286,7 +286,7 @@ TEST_F(DevicePagesTest, AddGroupDialog)
         dlg.nameEdit()->setText("Lobby \"east\"");
         clearTip();
         button->click();
-        EXPECT_EQ(tip(), "Group name exist!");
+        EXPECT_EQ(tip(), "A group with this name already exists.");
         EXPECT_TRUE(dlg.isVisible()) << button->text().toStdString();
         EXPECT_EQ(dlg.nameEdit()->text(), "Lobby \"east\"");
         EXPECT_TRUE(dlg.frameGeometry().contains(FancyMessageBox::instance()->geometry().center()))
@@ -316,7 +316,7 @@ TEST_F(DevicePagesTest, AddGroupDialog)
     const struct {
         QString name;
         const char* tip;
-    } refused[] = {{"Yard", "Group name exist!"}, {"", "Input group name!"}, {"a'b", "Group name can't contains American single quotes!"}};
+    } refused[] = {{"Yard", "A group with this name already exists."}, {"", "Enter a group name."}, {"a'b", "A group name cannot contain single quotes (')."}};
     for (const auto& r : refused) {
         rename.nameEdit()->setText(r.name);
         clearTip();

@@ -551,8 +551,8 @@ TEST(ViewDialogTest, NamesAreCheckedBeforeTheyAreHandedOn)
     };
     const QString twoByte = QString(QChar(0x00E9));
     const Case cases[] = {
-        {QString(), false, QStringLiteral("Input view name!")},
-        {QStringLiteral("it's"), false, QStringLiteral("Group name can't contains American single quotes!")},
+        {QString(), false, QStringLiteral("Enter a view name.")},
+        {QStringLiteral("it's"), false, QStringLiteral("A group name cannot contain single quotes (').")},
         {twoByte.repeated(32), false, QStringLiteral("View name Maximum character limit is 64")},
         {twoByte.repeated(31), true, QString()},
         {QStringLiteral("say \"hi\""), true, QString()},

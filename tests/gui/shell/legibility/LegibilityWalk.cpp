@@ -711,7 +711,7 @@ protected:
             {"COstrelMainWidget", "Permission denied."},
             {"CDiskConfig", "Save success"},
             {"CBackupWidget", "Backup data succeed"},
-            {"CUserManagerModifyPassword", "The New Password is not the same with the Confirm Password !"},
+            {"CUserManagerModifyPassword", "The new password and its confirmation do not match."},
         };
         FancyMessageBox* notice = FancyMessageBox::instance();
         for (const auto& n : notices) {
