@@ -53,18 +53,23 @@ const char* const kOperateKinds[] = {
 };
 constexpr int kKinds = static_cast<int>(sizeof kOperateKinds / sizeof kOperateKinds[0]);
 
-// The remarks the program writes into the log, in English (CGlobalLogic):
-// shown in the language of the moment, whatever the language of the run that
-// wrote them.
-const char* const kRemarks[] = {
-    QT_TRANSLATE_NOOP("CLogInfoClient", "Stream Type:Main Stream"),
-    QT_TRANSLATE_NOOP("CLogInfoClient", "Stream Type:Sub Stream"),
-    QT_TRANSLATE_NOOP("CLogInfoClient", "Local Playback"),
-    QT_TRANSLATE_NOOP("CLogInfoClient", "Device Playback"),
-    QT_TRANSLATE_NOOP("CLogInfoClient", "Unknow"),
+// The remarks the program writes into the log, in English (CGlobalLogic),
+// with their display texts: the stored words are keys that logs written
+// before stay matched by, shown in the language of the moment whatever the
+// language of the run that wrote them.
+struct Remark {
+    const char* stored;
+    const char* display;
+};
+const Remark kRemarks[] = {
+    {"Stream Type:Main Stream", QT_TRANSLATE_NOOP("CLogInfoClient", "Stream type: main stream")},
+    {"Stream Type:Sub Stream", QT_TRANSLATE_NOOP("CLogInfoClient", "Stream type: sub stream")},
+    {"Local Playback", QT_TRANSLATE_NOOP("CLogInfoClient", "Local Playback")},
+    {"Device Playback", QT_TRANSLATE_NOOP("CLogInfoClient", "Device Playback")},
+    {"Unknow", QT_TRANSLATE_NOOP("CLogInfoClient", "Unknown")},
     // The kind of a recording that started or ended.
-    QT_TRANSLATE_NOOP("CLogInfoClient", "Manual"),
-    QT_TRANSLATE_NOOP("CLogInfoClient", "Regular"),
+    {"Manual", QT_TRANSLATE_NOOP("CLogInfoClient", "Manual")},
+    {"Regular", QT_TRANSLATE_NOOP("CLogInfoClient", "Regular")},
 };
 const char* const kViewNamePrefix = "View Name : ";
 
@@ -125,12 +130,12 @@ QString CLogInfoClient::operateText(int subType)
 
 QString CLogInfoClient::remarkText(const QString& stored)
 {
-    for (const char* remark : kRemarks) {
-        if (stored == QLatin1String(remark))
-            return QCoreApplication::translate("CLogInfoClient", remark);
+    for (const Remark& remark : kRemarks) {
+        if (stored == QLatin1String(remark.stored))
+            return QCoreApplication::translate("CLogInfoClient", remark.display);
     }
     if (stored.startsWith(QLatin1String(kViewNamePrefix)))
-        return QCoreApplication::translate("CLogInfoClient", "View Name : %1")
+        return QCoreApplication::translate("CLogInfoClient", "View name: %1")
             .arg(stored.mid(int(std::strlen(kViewNamePrefix))));
     return stored;
 }
@@ -155,7 +160,7 @@ void CLogInfoClient::query(int direction)
 void CLogInfoClient::onSearchLogInfo()
 {
     if (m_begin->dateTime() >= m_end->dateTime()) {
-        FancyMessageBox::showMessage(tr("Begin time more than end time"));
+        FancyMessageBox::showMessage(tr("The begin time is later than the end time."));
         return;
     }
     onClearLogInfo();

@@ -99,7 +99,7 @@ CSysBaseConfig::CSysBaseConfig(QWidget* parent)
     alarmInfoWidget = new CAlarmInfoWidget(this);
     alarmInfoWidget->hide();
     buildForm();
-    comboBoxLogRetentionTime->addItems({tr("30days"), tr("60days"), tr("90days")});
+    comboBoxLogRetentionTime->addItems({tr("30 days"), tr("60 days"), tr("90 days")});
     comboBoxAlarmInfoNum->addItems({tr("30000"), tr("60000"), tr("90000")});
     fillLanguages();
     lineEditAutoCapture->setValidator(new QIntValidator(30, 6000, lineEditAutoCapture));

@@ -47,7 +47,7 @@ CAlarmGlobalConfigWidget::CAlarmGlobalConfigWidget(QWidget* parent) : QWidget(pa
            toolButtonPlayIOASound);
     grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 7);
 
-    checkBoxAlarmRecord = new QCheckBox(tr("Alarm occurs, start the video record"), this);
+    checkBoxAlarmRecord = new QCheckBox(tr("Start recording when an alarm occurs"), this);
     grid->addWidget(checkBoxAlarmRecord, 4, 0, 1, 6);
     auto* preLabel = new QLabel(tr("Pre-record:"), this);
     grid->addWidget(preLabel, 5, 0);

@@ -41,7 +41,7 @@ CAlarmInfoWidget::CAlarmInfoWidget(QWidget* parent) : CDropWidget(parent)
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(35, 30, 35, 30);
-    grid->addWidget(new QLabel(tr("Untreated/All"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("Unhandled/All"), this), 0, 0);
     m_countButton = new QToolButton(this);
     m_countButton->setObjectName(QStringLiteral("CommonToolButton"));
     m_countButton->setText(QStringLiteral("%1/%1").arg(alarms->rowCount()));

@@ -87,7 +87,7 @@ public:
 
     // Shows a captured picture modally and returns QDialog::Accepted to keep
     // the file, another dialog result to delete it, or a negative value when
-    // the picture could not be loaded (the tip "load picture failed", and the
+    // the picture could not be loaded (the tip "Could not load the picture.", and the
     // file is deleted). The live view's capture dialog plugs in here; without
     // one the picture is kept unseen.
     using PicturePreview = std::function<int(long device, int channel, int window, const QString& path)>;

@@ -40,7 +40,7 @@ CSystemState::CSystemState(QWidget* parent)
 
     const QString appName = CAppVersionInfo::instance()->info().appName;
     auto* processTitle = new QLabel(tr("%1 CPU State: ").arg(appName), this);
-    auto* systemTitle = new QLabel(tr("ALL CPU State: "), this);
+    auto* systemTitle = new QLabel(tr("All CPUs: "), this);
     auto* memoryTitle = new QLabel(tr("Memory State: "), this);
     m_lbProcessCpu = new QLabel(this);
     m_lbSystemCpu = new QLabel(this);

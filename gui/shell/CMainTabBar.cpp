@@ -62,7 +62,7 @@ CMainTabBar::CMainTabBar(QWidget* parent, CAppVersionInfo* version) : CTitleBar(
     m_hiddenButton->setObjectName(QStringLiteral("BtnHidenTabs"));
     m_updateButton = iconButton(this, QStringLiteral("/buttons/update.png"), QSize(22, 22), QSize(20, 20));
     m_updateButton->setObjectName(QStringLiteral("BtnUpdate"));
-    m_updateButton->setToolTip(tr("Application of a new version is released, click to download"));
+    m_updateButton->setToolTip(tr("A new version is available. Click to download."));
     m_updateButton->hide();
     auto* gap = new QFrame(this);
     gap->resize(15, 20);
@@ -141,7 +141,7 @@ int CMainTabBar::addTab(QString tabName, QIcon icon, bool bClose, QWidget* grabW
         info.closable = bClose;
         info.page = grabWidget;
         if (bClose)
-            tab->setToolTip(tr("Drag Out of the window"));
+            tab->setToolTip(tr("Drag out into a window of its own"));
         tab->setTabInfo(info, wrapped);
         tab->show();
         m_group->addButton(tab->button(), id);

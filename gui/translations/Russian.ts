@@ -305,10 +305,6 @@
             <translation>Тревога по входу</translation>
         </message>
         <message>
-            <source>Alarm occurs, start the video record</source>
-            <translation>При тревоге начинать запись</translation>
-        </message>
-        <message>
             <source>seconds</source>
             <translation>с</translation>
         </message>
@@ -336,6 +332,10 @@
             <source>Pre-record:</source>
             <translation>Предзапись:</translation>
         </message>
+        <message>
+            <source>Start recording when an alarm occurs</source>
+            <translation>При тревоге начинать запись</translation>
+        </message>
     </context>
     <context>
         <name>CAlarmIOConfig</name>
@@ -359,7 +359,7 @@
             <translation>Число записей</translation>
         </message>
         <message>
-            <source>Untreated/All</source>
+            <source>Unhandled/All</source>
             <translation>Необработанные/все</translation>
         </message>
     </context>
@@ -487,10 +487,6 @@
     <context>
         <name>CAlarmPeriod</name>
         <message>
-            <source>CAlarmPeriod</source>
-            <translation>Расписание тревог</translation>
-        </message>
-        <message>
             <source>Week</source>
             <translation>День недели</translation>
         </message>
@@ -501,10 +497,6 @@
         <message>
             <source>Cancel</source>
             <translation>Отмена</translation>
-        </message>
-        <message>
-            <source>begin time bigger than the end time</source>
-            <translation>Время начала позже времени окончания</translation>
         </message>
         <message>
             <source>Sunday</source>
@@ -537,6 +529,14 @@
         <message>
             <source>All days</source>
             <translation>Все дни</translation>
+        </message>
+        <message>
+            <source>Alarm Schedule</source>
+            <translation>Расписание тревог</translation>
+        </message>
+        <message>
+            <source>The begin time is later than the end time.</source>
+            <translation>Время начала позже времени окончания.</translation>
         </message>
     </context>
     <context>
@@ -695,40 +695,12 @@
             <translation>Файл записи H264:</translation>
         </message>
         <message>
-            <source>Save avi File path:</source>
-            <translation>Папка для файла AVI:</translation>
-        </message>
-        <message>
-            <source>H264 to avi Convert</source>
-            <translation>Преобразовать H264 в AVI</translation>
-        </message>
-        <message>
-            <source>path name can't contains American single quotes!</source>
-            <translation>Путь не может содержать одинарные кавычки!</translation>
-        </message>
-        <message>
-            <source>browse folder</source>
-            <translation>Выбрать папку</translation>
-        </message>
-        <message>
             <source>Look up File</source>
             <translation>Найти файл</translation>
         </message>
         <message>
             <source>H264 Record File</source>
             <translation>Файл записи H264</translation>
-        </message>
-        <message>
-            <source>please select file path</source>
-            <translation>Выберите путь к файлу</translation>
-        </message>
-        <message>
-            <source>The backup folder can not be the user data folder</source>
-            <translation>Папка копии не может быть папкой данных пользователя</translation>
-        </message>
-        <message>
-            <source>Backup data succeed</source>
-            <translation>Резервная копия создана</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -741,10 +713,6 @@
         <message>
             <source>The restore program is missing!</source>
             <translation>Программа восстановления не найдена!</translation>
-        </message>
-        <message>
-            <source>Please select record file format in h264</source>
-            <translation>Выберите файл записи в формате H264</translation>
         </message>
         <message>
             <source>Directory does not exist</source>
@@ -787,14 +755,6 @@
             <translation>ОК</translation>
         </message>
         <message>
-            <source>Backup data failed! %1</source>
-            <translation>Не удалось создать резервную копию! %1</translation>
-        </message>
-        <message>
-            <source>Backup data failed: %1 could not be written into %2</source>
-            <translation>Не удалось создать резервную копию: в папку %2 не записаны: %1</translation>
-        </message>
-        <message>
             <source>Restoring the data restarts the program. Restart it now?</source>
             <translation>Для восстановления данных нужно перезапустить программу. Перезапустить сейчас?</translation>
         </message>
@@ -826,6 +786,46 @@
             <source>Confirm</source>
             <translation>Подтверждение</translation>
         </message>
+        <message>
+            <source>AVI file folder:</source>
+            <translation>Папка для файла AVI:</translation>
+        </message>
+        <message>
+            <source>Convert H.264 to AVI</source>
+            <translation>Преобразовать H.264 в AVI</translation>
+        </message>
+        <message>
+            <source>A path cannot contain single quotes (').</source>
+            <translation>Путь не может содержать одинарные кавычки (').</translation>
+        </message>
+        <message>
+            <source>Choose Folder</source>
+            <translation>Выбор папки</translation>
+        </message>
+        <message>
+            <source>Select a file path.</source>
+            <translation>Выберите путь к файлу.</translation>
+        </message>
+        <message>
+            <source>The backup folder cannot be the user data folder.</source>
+            <translation>Папка копии не может быть папкой данных пользователя.</translation>
+        </message>
+        <message>
+            <source>Backup failed. %1</source>
+            <translation>Не удалось создать резервную копию. %1</translation>
+        </message>
+        <message>
+            <source>Backup complete.</source>
+            <translation>Резервная копия создана.</translation>
+        </message>
+        <message>
+            <source>Backup failed: %1 could not be written to %2.</source>
+            <translation>Не удалось создать резервную копию: в папку %2 не записаны: %1.</translation>
+        </message>
+        <message>
+            <source>Select a recording file in H.264 format.</source>
+            <translation>Выберите файл записи в формате H.264.</translation>
+        </message>
     </context>
     <context>
         <name>CBatchUpgradeWidget</name>
@@ -834,28 +834,12 @@
             <translation>Пакетное обновление</translation>
         </message>
         <message>
-            <source>Note:During the upgrade, do not modify the device, remove the device, or restart the device!</source>
-            <translation>Внимание: во время обновления не изменяйте, не удаляйте и не перезагружайте устройство!</translation>
-        </message>
-        <message>
             <source>Upgrade File</source>
             <translation>Файл обновления</translation>
         </message>
         <message>
             <source>Select All</source>
             <translation>Выбрать все</translation>
-        </message>
-        <message>
-            <source>Select All IPC</source>
-            <translation>Все IP-камеры</translation>
-        </message>
-        <message>
-            <source>Select All DVR</source>
-            <translation>Все DVR</translation>
-        </message>
-        <message>
-            <source>Select All NVR</source>
-            <translation>Все NVR</translation>
         </message>
         <message>
             <source>(The default selection, online devices)</source>
@@ -870,20 +854,12 @@
             <translation>Ошибка обновления</translation>
         </message>
         <message>
-            <source>Upgrade Success</source>
-            <translation>Обновление выполнено</translation>
-        </message>
-        <message>
             <source>Start Upgrade</source>
             <translation>Начать обновление</translation>
         </message>
         <message>
             <source>Downloading</source>
             <translation>Загрузка</translation>
-        </message>
-        <message>
-            <source>SendData</source>
-            <translation>Передача данных</translation>
         </message>
         <message>
             <source>Upgrading</source>
@@ -906,12 +882,36 @@
             <translation>Выберите устройство</translation>
         </message>
         <message>
-            <source>Device:%1 %2</source>
-            <translation>Устройство %1: %2</translation>
-        </message>
-        <message>
             <source>Browse</source>
             <translation>Обзор</translation>
+        </message>
+        <message>
+            <source>Note: during the upgrade, do not change, remove or restart the device!</source>
+            <translation>Внимание: во время обновления не изменяйте, не удаляйте и не перезагружайте устройство!</translation>
+        </message>
+        <message>
+            <source>All IP Cameras</source>
+            <translation>Все IP-камеры</translation>
+        </message>
+        <message>
+            <source>All DVRs</source>
+            <translation>Все DVR</translation>
+        </message>
+        <message>
+            <source>All NVRs</source>
+            <translation>Все NVR</translation>
+        </message>
+        <message>
+            <source>Upgraded</source>
+            <translation>Обновлено</translation>
+        </message>
+        <message>
+            <source>Sending data</source>
+            <translation>Передача данных</translation>
+        </message>
+        <message>
+            <source>Device %1: %2</source>
+            <translation>Устройство %1: %2</translation>
         </message>
     </context>
     <context>
@@ -3196,12 +3196,12 @@
             <translation>Выйти из программы</translation>
         </message>
         <message>
-            <source>load picture failed</source>
-            <translation>Не удалось загрузить изображение</translation>
-        </message>
-        <message>
             <source>Permission denied.</source>
             <translation>Нет прав.</translation>
+        </message>
+        <message>
+            <source>Could not load the picture.</source>
+            <translation>Не удалось загрузить изображение.</translation>
         </message>
     </context>
     <context>
@@ -3209,10 +3209,6 @@
         <message>
             <source>Success</source>
             <translation>Успешно</translation>
-        </message>
-        <message>
-            <source>In BlackList</source>
-            <translation>В чёрном списке</translation>
         </message>
         <message>
             <source>User is Locked</source>
@@ -3223,24 +3219,8 @@
             <translation>Функция не поддерживается</translation>
         </message>
         <message>
-            <source>Device Name Is Exist</source>
-            <translation>Устройство с таким именем уже существует</translation>
-        </message>
-        <message>
-            <source>User Not Exist</source>
-            <translation>Пользователь не существует</translation>
-        </message>
-        <message>
             <source>Invalid Password</source>
             <translation>Неверный пароль</translation>
-        </message>
-        <message>
-            <source>Group Not Exist</source>
-            <translation>Группа не существует</translation>
-        </message>
-        <message>
-            <source>Connect Server Error!</source>
-            <translation>Ошибка подключения к серверу!</translation>
         </message>
         <message>
             <source>Timeout</source>
@@ -3251,40 +3231,20 @@
             <translation>Не в сети</translation>
         </message>
         <message>
-            <source>Device Not Exist</source>
-            <translation>Устройство не существует</translation>
-        </message>
-        <message>
             <source>Invalid Param</source>
             <translation>Неверный параметр</translation>
-        </message>
-        <message>
-            <source>Unknow Error</source>
-            <translation>Неизвестная ошибка</translation>
         </message>
         <message>
             <source>Device is not connected</source>
             <translation>Устройство не подключено</translation>
         </message>
         <message>
-            <source>Device is not existing</source>
-            <translation>Устройство не существует</translation>
-        </message>
-        <message>
             <source>Open file error</source>
             <translation>Ошибка открытия файла</translation>
         </message>
         <message>
-            <source>No enough Memory</source>
-            <translation>Недостаточно памяти</translation>
-        </message>
-        <message>
             <source>Invalid Format</source>
             <translation>Неверный формат</translation>
-        </message>
-        <message>
-            <source>Update part fail</source>
-            <translation>Не удалось обновить часть прошивки</translation>
         </message>
         <message>
             <source>Invalid hardware</source>
@@ -3295,40 +3255,12 @@
             <translation>Неподходящий производитель</translation>
         </message>
         <message>
-            <source>Invalid compalible</source>
-            <translation>Несовместимая прошивка</translation>
-        </message>
-        <message>
             <source>Invalid version</source>
             <translation>Неверная версия</translation>
         </message>
         <message>
-            <source>Invalid wifi drive</source>
-            <translation>Неверный драйвер Wi-Fi</translation>
-        </message>
-        <message>
-            <source>Unkown error</source>
-            <translation>Неизвестная ошибка</translation>
-        </message>
-        <message>
             <source>Capture Failed!</source>
             <translation>Не удалось сделать снимок!</translation>
-        </message>
-        <message>
-            <source>Reboot device success</source>
-            <translation>Устройство перезагружено</translation>
-        </message>
-        <message>
-            <source>Success,Take effect affter reboot device</source>
-            <translation>Успешно; вступит в силу после перезагрузки устройства</translation>
-        </message>
-        <message>
-            <source>Reboot error,%1</source>
-            <translation>Ошибка перезагрузки: %1</translation>
-        </message>
-        <message>
-            <source>Device is exist!</source>
-            <translation>Устройство уже существует!</translation>
         </message>
         <message>
             <source>No record disk is set or ready: nothing is recorded.</source>
@@ -3373,6 +3305,66 @@
         <message>
             <source>Permission denied.</source>
             <translation>Нет прав.</translation>
+        </message>
+        <message>
+            <source>Saved. Takes effect after the device restarts.</source>
+            <translation>Сохранено. Вступит в силу после перезагрузки устройства.</translation>
+        </message>
+        <message>
+            <source>Blocked</source>
+            <translation>Заблокировано</translation>
+        </message>
+        <message>
+            <source>The device already exists.</source>
+            <translation>Устройство уже существует.</translation>
+        </message>
+        <message>
+            <source>A device with this name already exists.</source>
+            <translation>Устройство с таким именем уже существует.</translation>
+        </message>
+        <message>
+            <source>The user does not exist.</source>
+            <translation>Пользователь не существует.</translation>
+        </message>
+        <message>
+            <source>The group does not exist.</source>
+            <translation>Группа не существует.</translation>
+        </message>
+        <message>
+            <source>Could not connect to the server.</source>
+            <translation>Не удалось подключиться к серверу.</translation>
+        </message>
+        <message>
+            <source>The device does not exist.</source>
+            <translation>Устройство не существует.</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Неизвестная ошибка</translation>
+        </message>
+        <message>
+            <source>Not enough memory</source>
+            <translation>Недостаточно памяти</translation>
+        </message>
+        <message>
+            <source>Part of the update failed</source>
+            <translation>Не удалось обновить часть прошивки</translation>
+        </message>
+        <message>
+            <source>Incompatible firmware</source>
+            <translation>Несовместимая прошивка</translation>
+        </message>
+        <message>
+            <source>Invalid Wi-Fi driver</source>
+            <translation>Неверный драйвер Wi-Fi</translation>
+        </message>
+        <message>
+            <source>The device has restarted.</source>
+            <translation>Устройство перезагружено.</translation>
+        </message>
+        <message>
+            <source>Restart failed: %1</source>
+            <translation>Ошибка перезагрузки: %1</translation>
         </message>
     </context>
     <context>
@@ -3436,20 +3428,20 @@
             <translation>Загрузка</translation>
         </message>
         <message>
-            <source>SendData</source>
-            <translation>Передача данных</translation>
-        </message>
-        <message>
             <source>Upgrading</source>
             <translation>Обновление</translation>
         </message>
         <message>
-            <source>Device:%1 Upgrade Success</source>
+            <source>Device %1: upgrade complete</source>
             <translation>Устройство %1: обновление выполнено</translation>
         </message>
         <message>
-            <source>Device:%1 Upgrade Failed</source>
+            <source>Device %1: upgrade failed</source>
             <translation>Устройство %1: ошибка обновления</translation>
+        </message>
+        <message>
+            <source>Sending data</source>
+            <translation>Передача данных</translation>
         </message>
     </context>
     <context>
@@ -3586,20 +3578,8 @@
             <translation>Все</translation>
         </message>
         <message>
-            <source>Begin time more than end time</source>
-            <translation>Время начала позже времени окончания</translation>
-        </message>
-        <message>
             <source>No logs</source>
             <translation>Записей нет</translation>
-        </message>
-        <message>
-            <source>Stream Type:Main Stream</source>
-            <translation>Тип потока: основной</translation>
-        </message>
-        <message>
-            <source>Stream Type:Sub Stream</source>
-            <translation>Тип потока: дополнительный</translation>
         </message>
         <message>
             <source>Local Playback</source>
@@ -3608,14 +3588,6 @@
         <message>
             <source>Device Playback</source>
             <translation>Воспроизведение с устройства</translation>
-        </message>
-        <message>
-            <source>Unknow</source>
-            <translation>Неизвестно</translation>
-        </message>
-        <message>
-            <source>View Name : %1</source>
-            <translation>Вид: %1</translation>
         </message>
         <message>
             <source>Manual</source>
@@ -3632,6 +3604,26 @@
         <message>
             <source>End Time:</source>
             <translation>Конец:</translation>
+        </message>
+        <message>
+            <source>The begin time is later than the end time.</source>
+            <translation>Время начала позже времени окончания.</translation>
+        </message>
+        <message>
+            <source>Stream type: main stream</source>
+            <translation>Тип потока: основной</translation>
+        </message>
+        <message>
+            <source>Stream type: sub stream</source>
+            <translation>Тип потока: дополнительный</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Неизвестно</translation>
+        </message>
+        <message>
+            <source>View name: %1</source>
+            <translation>Вид: %1</translation>
         </message>
     </context>
     <context>
@@ -3679,10 +3671,6 @@
         <message>
             <source>Save System State</source>
             <translation>Сохранение состояния</translation>
-        </message>
-        <message>
-            <source>Set Driver</source>
-            <translation>Настройка диска</translation>
         </message>
         <message>
             <source>Disk Changed</source>
@@ -3749,10 +3737,6 @@
             <translation>Запись вручную</translation>
         </message>
         <message>
-            <source>Timing Record</source>
-            <translation>Запись по расписанию</translation>
-        </message>
-        <message>
             <source>Close Record</source>
             <translation>Запись остановлена</translation>
         </message>
@@ -3771,14 +3755,6 @@
         <message>
             <source>Local Alarm</source>
             <translation>Локальная тревога</translation>
-        </message>
-        <message>
-            <source>Alarm Net</source>
-            <translation>Сетевая тревога</translation>
-        </message>
-        <message>
-            <source>Alarm Manual</source>
-            <translation>Ручная тревога</translation>
         </message>
         <message>
             <source>Motion Detect</source>
@@ -3801,14 +3777,6 @@
             <translation>Сбой накопителя</translation>
         </message>
         <message>
-            <source>Storage Low Space</source>
-            <translation>Мало места</translation>
-        </message>
-        <message>
-            <source>Storage Not Exist</source>
-            <translation>Накопитель отсутствует</translation>
-        </message>
-        <message>
             <source>IP Conflict</source>
             <translation>Конфликт IP</translation>
         </message>
@@ -3827,10 +3795,6 @@
         <message>
             <source>OSD Info</source>
             <translation>Надписи OSD</translation>
-        </message>
-        <message>
-            <source>Clear Driver</source>
-            <translation>Очистка диска</translation>
         </message>
         <message>
             <source>Begin Time:</source>
@@ -3887,10 +3851,6 @@
         <message>
             <source>Record</source>
             <translation>Запись</translation>
-        </message>
-        <message>
-            <source>Begin time more than end time</source>
-            <translation>Время начала позже времени окончания</translation>
         </message>
         <message>
             <source>There is no device!</source>
@@ -4209,6 +4169,34 @@
             <source>[Record] %1</source>
             <translation>[Запись] %1</translation>
         </message>
+        <message>
+            <source>Disk Setup</source>
+            <translation>Настройка диска</translation>
+        </message>
+        <message>
+            <source>Clear Disk</source>
+            <translation>Очистка диска</translation>
+        </message>
+        <message>
+            <source>Scheduled Recording</source>
+            <translation>Запись по расписанию</translation>
+        </message>
+        <message>
+            <source>Manual Alarm</source>
+            <translation>Ручная тревога</translation>
+        </message>
+        <message>
+            <source>Low Storage Space</source>
+            <translation>Мало места</translation>
+        </message>
+        <message>
+            <source>No Storage Device</source>
+            <translation>Накопитель отсутствует</translation>
+        </message>
+        <message>
+            <source>The begin time is later than the end time.</source>
+            <translation>Время начала позже времени окончания.</translation>
+        </message>
     </context>
     <context>
         <name>CLogInfoWidget</name>
@@ -4290,20 +4278,12 @@
     <context>
         <name>CMainTabBar</name>
         <message>
-            <source>Application of a new version is released, click to download</source>
-            <translation>Вышла новая версия программы, нажмите, чтобы загрузить</translation>
-        </message>
-        <message>
             <source>Change skin</source>
             <translation>Сменить оформление</translation>
         </message>
         <message>
             <source>About</source>
             <translation>О программе</translation>
-        </message>
-        <message>
-            <source>Drag Out of the window</source>
-            <translation>Вынести в окно</translation>
         </message>
         <message>
             <source>Do you want to restart this application immediately?</source>
@@ -4336,6 +4316,14 @@
         <message>
             <source>Restore</source>
             <translation>Восстановить</translation>
+        </message>
+        <message>
+            <source>A new version is available. Click to download.</source>
+            <translation>Вышла новая версия. Нажмите, чтобы загрузить.</translation>
+        </message>
+        <message>
+            <source>Drag out into a window of its own</source>
+            <translation>Вынести в окно</translation>
         </message>
     </context>
     <context>
@@ -7725,18 +7713,6 @@
     <context>
         <name>CSysBaseConfig</name>
         <message>
-            <source>30days</source>
-            <translation>30 дней</translation>
-        </message>
-        <message>
-            <source>60days</source>
-            <translation>60 дней</translation>
-        </message>
-        <message>
-            <source>90days</source>
-            <translation>90 дней</translation>
-        </message>
-        <message>
             <source>30000</source>
             <translation>30000</translation>
         </message>
@@ -7871,6 +7847,18 @@
         <message>
             <source>Confirm</source>
             <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>30 days</source>
+            <translation>30 дней</translation>
+        </message>
+        <message>
+            <source>60 days</source>
+            <translation>60 дней</translation>
+        </message>
+        <message>
+            <source>90 days</source>
+            <translation>90 дней</translation>
         </message>
     </context>
     <context>
@@ -8090,16 +8078,16 @@
     <context>
         <name>CSystemState</name>
         <message>
-            <source>ALL CPU State: </source>
-            <translation>Все ЦП: </translation>
-        </message>
-        <message>
             <source>Memory State: </source>
             <translation>Память: </translation>
         </message>
         <message>
             <source>%1 CPU State: </source>
             <translation>ЦП %1: </translation>
+        </message>
+        <message>
+            <source>All CPUs: </source>
+            <translation>Все ЦП: </translation>
         </message>
     </context>
     <context>
@@ -8133,10 +8121,6 @@
             <translation>Тревожных выходов</translation>
         </message>
         <message>
-            <source>Nat Status</source>
-            <translation>Состояние NAT</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>ОК</translation>
         </message>
@@ -8159,6 +8143,10 @@
         <message>
             <source>Running Time</source>
             <translation>Время работы</translation>
+        </message>
+        <message>
+            <source>NAT Status</source>
+            <translation>Состояние NAT</translation>
         </message>
     </context>
     <context>

@@ -305,10 +305,6 @@
             <translation>IO报警</translation>
         </message>
         <message>
-            <source>Alarm occurs, start the video record</source>
-            <translation>报警发生时开始录像</translation>
-        </message>
-        <message>
             <source>seconds</source>
             <translation>秒</translation>
         </message>
@@ -336,6 +332,10 @@
             <source>Pre-record:</source>
             <translation>预录：</translation>
         </message>
+        <message>
+            <source>Start recording when an alarm occurs</source>
+            <translation>报警发生时开始录像</translation>
+        </message>
     </context>
     <context>
         <name>CAlarmIOConfig</name>
@@ -359,7 +359,7 @@
             <translation>日志数量</translation>
         </message>
         <message>
-            <source>Untreated/All</source>
+            <source>Unhandled/All</source>
             <translation>未处理/全部</translation>
         </message>
     </context>
@@ -487,10 +487,6 @@
     <context>
         <name>CAlarmPeriod</name>
         <message>
-            <source>CAlarmPeriod</source>
-            <translation>报警时间段</translation>
-        </message>
-        <message>
             <source>Week</source>
             <translation>星期</translation>
         </message>
@@ -501,10 +497,6 @@
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
-        </message>
-        <message>
-            <source>begin time bigger than the end time</source>
-            <translation>开始时间大于结束时间</translation>
         </message>
         <message>
             <source>Sunday</source>
@@ -537,6 +529,14 @@
         <message>
             <source>All days</source>
             <translation>每天</translation>
+        </message>
+        <message>
+            <source>Alarm Schedule</source>
+            <translation>报警时间表</translation>
+        </message>
+        <message>
+            <source>The begin time is later than the end time.</source>
+            <translation>开始时间晚于结束时间。</translation>
         </message>
     </context>
     <context>
@@ -695,40 +695,12 @@
             <translation>H264录像文件：</translation>
         </message>
         <message>
-            <source>Save avi File path:</source>
-            <translation>AVI文件保存路径：</translation>
-        </message>
-        <message>
-            <source>H264 to avi Convert</source>
-            <translation>H264转AVI</translation>
-        </message>
-        <message>
-            <source>path name can't contains American single quotes!</source>
-            <translation>路径名不能包含英文单引号！</translation>
-        </message>
-        <message>
-            <source>browse folder</source>
-            <translation>浏览文件夹</translation>
-        </message>
-        <message>
             <source>Look up File</source>
             <translation>查找文件</translation>
         </message>
         <message>
             <source>H264 Record File</source>
             <translation>H264录像文件</translation>
-        </message>
-        <message>
-            <source>please select file path</source>
-            <translation>请选择文件路径</translation>
-        </message>
-        <message>
-            <source>The backup folder can not be the user data folder</source>
-            <translation>备份文件夹不能是用户数据文件夹</translation>
-        </message>
-        <message>
-            <source>Backup data succeed</source>
-            <translation>备份数据成功</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -741,10 +713,6 @@
         <message>
             <source>The restore program is missing!</source>
             <translation>缺少恢复程序！</translation>
-        </message>
-        <message>
-            <source>Please select record file format in h264</source>
-            <translation>请选择H264格式的录像文件</translation>
         </message>
         <message>
             <source>Directory does not exist</source>
@@ -787,14 +755,6 @@
             <translation>确定</translation>
         </message>
         <message>
-            <source>Backup data failed! %1</source>
-            <translation>备份数据失败！%1</translation>
-        </message>
-        <message>
-            <source>Backup data failed: %1 could not be written into %2</source>
-            <translation>备份数据失败：无法将 %1 写入 %2</translation>
-        </message>
-        <message>
             <source>Restoring the data restarts the program. Restart it now?</source>
             <translation>恢复数据需要重启程序。是否立即重启？</translation>
         </message>
@@ -826,6 +786,46 @@
             <source>Confirm</source>
             <translation>确认</translation>
         </message>
+        <message>
+            <source>AVI file folder:</source>
+            <translation>AVI文件保存路径：</translation>
+        </message>
+        <message>
+            <source>Convert H.264 to AVI</source>
+            <translation>H.264转AVI</translation>
+        </message>
+        <message>
+            <source>A path cannot contain single quotes (').</source>
+            <translation>路径不能包含单引号（'）。</translation>
+        </message>
+        <message>
+            <source>Choose Folder</source>
+            <translation>选择文件夹</translation>
+        </message>
+        <message>
+            <source>Select a file path.</source>
+            <translation>请选择文件路径。</translation>
+        </message>
+        <message>
+            <source>The backup folder cannot be the user data folder.</source>
+            <translation>备份文件夹不能是用户数据文件夹。</translation>
+        </message>
+        <message>
+            <source>Backup failed. %1</source>
+            <translation>备份失败。%1</translation>
+        </message>
+        <message>
+            <source>Backup complete.</source>
+            <translation>备份完成。</translation>
+        </message>
+        <message>
+            <source>Backup failed: %1 could not be written to %2.</source>
+            <translation>备份失败：无法将 %1 写入 %2。</translation>
+        </message>
+        <message>
+            <source>Select a recording file in H.264 format.</source>
+            <translation>请选择H.264格式的录像文件。</translation>
+        </message>
     </context>
     <context>
         <name>CBatchUpgradeWidget</name>
@@ -834,28 +834,12 @@
             <translation>批量升级</translation>
         </message>
         <message>
-            <source>Note:During the upgrade, do not modify the device, remove the device, or restart the device!</source>
-            <translation>注意：升级期间请勿修改、删除或重启设备！</translation>
-        </message>
-        <message>
             <source>Upgrade File</source>
             <translation>升级文件</translation>
         </message>
         <message>
             <source>Select All</source>
             <translation>全选</translation>
-        </message>
-        <message>
-            <source>Select All IPC</source>
-            <translation>全选IPC</translation>
-        </message>
-        <message>
-            <source>Select All DVR</source>
-            <translation>全选DVR</translation>
-        </message>
-        <message>
-            <source>Select All NVR</source>
-            <translation>全选NVR</translation>
         </message>
         <message>
             <source>(The default selection, online devices)</source>
@@ -870,20 +854,12 @@
             <translation>升级失败</translation>
         </message>
         <message>
-            <source>Upgrade Success</source>
-            <translation>升级成功</translation>
-        </message>
-        <message>
             <source>Start Upgrade</source>
             <translation>开始升级</translation>
         </message>
         <message>
             <source>Downloading</source>
             <translation>下载中</translation>
-        </message>
-        <message>
-            <source>SendData</source>
-            <translation>发送数据</translation>
         </message>
         <message>
             <source>Upgrading</source>
@@ -906,12 +882,36 @@
             <translation>请选择一个设备</translation>
         </message>
         <message>
-            <source>Device:%1 %2</source>
-            <translation>设备：%1 %2</translation>
-        </message>
-        <message>
             <source>Browse</source>
             <translation>浏览</translation>
+        </message>
+        <message>
+            <source>Note: during the upgrade, do not change, remove or restart the device!</source>
+            <translation>注意：升级期间请勿修改、删除或重启设备！</translation>
+        </message>
+        <message>
+            <source>All IP Cameras</source>
+            <translation>全部IPC</translation>
+        </message>
+        <message>
+            <source>All DVRs</source>
+            <translation>全部DVR</translation>
+        </message>
+        <message>
+            <source>All NVRs</source>
+            <translation>全部NVR</translation>
+        </message>
+        <message>
+            <source>Upgraded</source>
+            <translation>已升级</translation>
+        </message>
+        <message>
+            <source>Sending data</source>
+            <translation>发送数据</translation>
+        </message>
+        <message>
+            <source>Device %1: %2</source>
+            <translation>设备 %1：%2</translation>
         </message>
     </context>
     <context>
@@ -3196,12 +3196,12 @@
             <translation>退出</translation>
         </message>
         <message>
-            <source>load picture failed</source>
-            <translation>加载图片失败</translation>
-        </message>
-        <message>
             <source>Permission denied.</source>
             <translation>没有权限。</translation>
+        </message>
+        <message>
+            <source>Could not load the picture.</source>
+            <translation>无法加载图片。</translation>
         </message>
     </context>
     <context>
@@ -3209,10 +3209,6 @@
         <message>
             <source>Success</source>
             <translation>成功</translation>
-        </message>
-        <message>
-            <source>In BlackList</source>
-            <translation>在黑名单中</translation>
         </message>
         <message>
             <source>User is Locked</source>
@@ -3223,24 +3219,8 @@
             <translation>不支持该功能</translation>
         </message>
         <message>
-            <source>Device Name Is Exist</source>
-            <translation>设备名称已存在</translation>
-        </message>
-        <message>
-            <source>User Not Exist</source>
-            <translation>用户不存在</translation>
-        </message>
-        <message>
             <source>Invalid Password</source>
             <translation>密码错误</translation>
-        </message>
-        <message>
-            <source>Group Not Exist</source>
-            <translation>分组不存在</translation>
-        </message>
-        <message>
-            <source>Connect Server Error!</source>
-            <translation>连接服务器错误！</translation>
         </message>
         <message>
             <source>Timeout</source>
@@ -3251,40 +3231,20 @@
             <translation>离线</translation>
         </message>
         <message>
-            <source>Device Not Exist</source>
-            <translation>设备不存在</translation>
-        </message>
-        <message>
             <source>Invalid Param</source>
             <translation>参数无效</translation>
-        </message>
-        <message>
-            <source>Unknow Error</source>
-            <translation>未知错误</translation>
         </message>
         <message>
             <source>Device is not connected</source>
             <translation>设备未连接</translation>
         </message>
         <message>
-            <source>Device is not existing</source>
-            <translation>设备不存在</translation>
-        </message>
-        <message>
             <source>Open file error</source>
             <translation>打开文件错误</translation>
         </message>
         <message>
-            <source>No enough Memory</source>
-            <translation>内存不足</translation>
-        </message>
-        <message>
             <source>Invalid Format</source>
             <translation>格式无效</translation>
-        </message>
-        <message>
-            <source>Update part fail</source>
-            <translation>部分更新失败</translation>
         </message>
         <message>
             <source>Invalid hardware</source>
@@ -3295,40 +3255,12 @@
             <translation>厂商不匹配</translation>
         </message>
         <message>
-            <source>Invalid compalible</source>
-            <translation>兼容性不匹配</translation>
-        </message>
-        <message>
             <source>Invalid version</source>
             <translation>版本无效</translation>
         </message>
         <message>
-            <source>Invalid wifi drive</source>
-            <translation>Wi-Fi驱动无效</translation>
-        </message>
-        <message>
-            <source>Unkown error</source>
-            <translation>未知错误</translation>
-        </message>
-        <message>
             <source>Capture Failed!</source>
             <translation>抓图失败！</translation>
-        </message>
-        <message>
-            <source>Reboot device success</source>
-            <translation>重启设备成功</translation>
-        </message>
-        <message>
-            <source>Success,Take effect affter reboot device</source>
-            <translation>成功，重启设备后生效</translation>
-        </message>
-        <message>
-            <source>Reboot error,%1</source>
-            <translation>重启失败，%1</translation>
-        </message>
-        <message>
-            <source>Device is exist!</source>
-            <translation>设备已存在！</translation>
         </message>
         <message>
             <source>No record disk is set or ready: nothing is recorded.</source>
@@ -3373,6 +3305,66 @@
         <message>
             <source>Permission denied.</source>
             <translation>没有权限。</translation>
+        </message>
+        <message>
+            <source>Saved. Takes effect after the device restarts.</source>
+            <translation>已保存。重启设备后生效。</translation>
+        </message>
+        <message>
+            <source>Blocked</source>
+            <translation>已被禁止</translation>
+        </message>
+        <message>
+            <source>The device already exists.</source>
+            <translation>设备已存在。</translation>
+        </message>
+        <message>
+            <source>A device with this name already exists.</source>
+            <translation>已存在同名设备。</translation>
+        </message>
+        <message>
+            <source>The user does not exist.</source>
+            <translation>用户不存在。</translation>
+        </message>
+        <message>
+            <source>The group does not exist.</source>
+            <translation>分组不存在。</translation>
+        </message>
+        <message>
+            <source>Could not connect to the server.</source>
+            <translation>无法连接服务器。</translation>
+        </message>
+        <message>
+            <source>The device does not exist.</source>
+            <translation>设备不存在。</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>未知错误</translation>
+        </message>
+        <message>
+            <source>Not enough memory</source>
+            <translation>内存不足</translation>
+        </message>
+        <message>
+            <source>Part of the update failed</source>
+            <translation>部分更新失败</translation>
+        </message>
+        <message>
+            <source>Incompatible firmware</source>
+            <translation>固件不兼容</translation>
+        </message>
+        <message>
+            <source>Invalid Wi-Fi driver</source>
+            <translation>Wi-Fi驱动无效</translation>
+        </message>
+        <message>
+            <source>The device has restarted.</source>
+            <translation>设备已重启。</translation>
+        </message>
+        <message>
+            <source>Restart failed: %1</source>
+            <translation>重启失败：%1</translation>
         </message>
     </context>
     <context>
@@ -3436,20 +3428,20 @@
             <translation>下载中</translation>
         </message>
         <message>
-            <source>SendData</source>
-            <translation>发送数据</translation>
-        </message>
-        <message>
             <source>Upgrading</source>
             <translation>升级中</translation>
         </message>
         <message>
-            <source>Device:%1 Upgrade Success</source>
-            <translation>设备：%1 升级成功</translation>
+            <source>Device %1: upgrade complete</source>
+            <translation>设备 %1：升级完成</translation>
         </message>
         <message>
-            <source>Device:%1 Upgrade Failed</source>
-            <translation>设备：%1 升级失败</translation>
+            <source>Device %1: upgrade failed</source>
+            <translation>设备 %1：升级失败</translation>
+        </message>
+        <message>
+            <source>Sending data</source>
+            <translation>发送数据</translation>
         </message>
     </context>
     <context>
@@ -3586,20 +3578,8 @@
             <translation>全部</translation>
         </message>
         <message>
-            <source>Begin time more than end time</source>
-            <translation>开始时间大于结束时间</translation>
-        </message>
-        <message>
             <source>No logs</source>
             <translation>没有日志</translation>
-        </message>
-        <message>
-            <source>Stream Type:Main Stream</source>
-            <translation>码流类型：主码流</translation>
-        </message>
-        <message>
-            <source>Stream Type:Sub Stream</source>
-            <translation>码流类型：子码流</translation>
         </message>
         <message>
             <source>Local Playback</source>
@@ -3608,14 +3588,6 @@
         <message>
             <source>Device Playback</source>
             <translation>设备回放</translation>
-        </message>
-        <message>
-            <source>Unknow</source>
-            <translation>未知</translation>
-        </message>
-        <message>
-            <source>View Name : %1</source>
-            <translation>视图名称：%1</translation>
         </message>
         <message>
             <source>Manual</source>
@@ -3632,6 +3604,26 @@
         <message>
             <source>End Time:</source>
             <translation>结束时间：</translation>
+        </message>
+        <message>
+            <source>The begin time is later than the end time.</source>
+            <translation>开始时间晚于结束时间。</translation>
+        </message>
+        <message>
+            <source>Stream type: main stream</source>
+            <translation>码流类型：主码流</translation>
+        </message>
+        <message>
+            <source>Stream type: sub stream</source>
+            <translation>码流类型：子码流</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>未知</translation>
+        </message>
+        <message>
+            <source>View name: %1</source>
+            <translation>视图名称：%1</translation>
         </message>
     </context>
     <context>
@@ -3679,10 +3671,6 @@
         <message>
             <source>Save System State</source>
             <translation>保存系统状态</translation>
-        </message>
-        <message>
-            <source>Set Driver</source>
-            <translation>设置硬盘</translation>
         </message>
         <message>
             <source>Disk Changed</source>
@@ -3749,10 +3737,6 @@
             <translation>手动录像</translation>
         </message>
         <message>
-            <source>Timing Record</source>
-            <translation>定时录像</translation>
-        </message>
-        <message>
             <source>Close Record</source>
             <translation>关闭录像</translation>
         </message>
@@ -3771,14 +3755,6 @@
         <message>
             <source>Local Alarm</source>
             <translation>本地报警</translation>
-        </message>
-        <message>
-            <source>Alarm Net</source>
-            <translation>网络报警</translation>
-        </message>
-        <message>
-            <source>Alarm Manual</source>
-            <translation>手动报警</translation>
         </message>
         <message>
             <source>Motion Detect</source>
@@ -3801,14 +3777,6 @@
             <translation>存储设备故障</translation>
         </message>
         <message>
-            <source>Storage Low Space</source>
-            <translation>存储空间不足</translation>
-        </message>
-        <message>
-            <source>Storage Not Exist</source>
-            <translation>存储设备不存在</translation>
-        </message>
-        <message>
             <source>IP Conflict</source>
             <translation>IP冲突</translation>
         </message>
@@ -3827,10 +3795,6 @@
         <message>
             <source>OSD Info</source>
             <translation>OSD信息</translation>
-        </message>
-        <message>
-            <source>Clear Driver</source>
-            <translation>清除硬盘</translation>
         </message>
         <message>
             <source>Begin Time:</source>
@@ -3887,10 +3851,6 @@
         <message>
             <source>Record</source>
             <translation>录像</translation>
-        </message>
-        <message>
-            <source>Begin time more than end time</source>
-            <translation>开始时间大于结束时间</translation>
         </message>
         <message>
             <source>There is no device!</source>
@@ -4209,6 +4169,34 @@
             <source>[Record] %1</source>
             <translation>[录像]%1</translation>
         </message>
+        <message>
+            <source>Disk Setup</source>
+            <translation>设置硬盘</translation>
+        </message>
+        <message>
+            <source>Clear Disk</source>
+            <translation>清除硬盘</translation>
+        </message>
+        <message>
+            <source>Scheduled Recording</source>
+            <translation>定时录像</translation>
+        </message>
+        <message>
+            <source>Manual Alarm</source>
+            <translation>手动报警</translation>
+        </message>
+        <message>
+            <source>Low Storage Space</source>
+            <translation>存储空间不足</translation>
+        </message>
+        <message>
+            <source>No Storage Device</source>
+            <translation>存储设备不存在</translation>
+        </message>
+        <message>
+            <source>The begin time is later than the end time.</source>
+            <translation>开始时间晚于结束时间。</translation>
+        </message>
     </context>
     <context>
         <name>CLogInfoWidget</name>
@@ -4290,20 +4278,12 @@
     <context>
         <name>CMainTabBar</name>
         <message>
-            <source>Application of a new version is released, click to download</source>
-            <translation>程序新版本已发布，点击下载</translation>
-        </message>
-        <message>
             <source>Change skin</source>
             <translation>更换皮肤</translation>
         </message>
         <message>
             <source>About</source>
             <translation>关于</translation>
-        </message>
-        <message>
-            <source>Drag Out of the window</source>
-            <translation>拖出窗口</translation>
         </message>
         <message>
             <source>Do you want to restart this application immediately?</source>
@@ -4336,6 +4316,14 @@
         <message>
             <source>Restore</source>
             <translation>还原</translation>
+        </message>
+        <message>
+            <source>A new version is available. Click to download.</source>
+            <translation>新版本已发布。点击下载。</translation>
+        </message>
+        <message>
+            <source>Drag out into a window of its own</source>
+            <translation>拖出窗口</translation>
         </message>
     </context>
     <context>
@@ -7725,18 +7713,6 @@
     <context>
         <name>CSysBaseConfig</name>
         <message>
-            <source>30days</source>
-            <translation>30天</translation>
-        </message>
-        <message>
-            <source>60days</source>
-            <translation>60天</translation>
-        </message>
-        <message>
-            <source>90days</source>
-            <translation>90天</translation>
-        </message>
-        <message>
             <source>30000</source>
             <translation>30000</translation>
         </message>
@@ -7871,6 +7847,18 @@
         <message>
             <source>Confirm</source>
             <translation>确认</translation>
+        </message>
+        <message>
+            <source>30 days</source>
+            <translation>30天</translation>
+        </message>
+        <message>
+            <source>60 days</source>
+            <translation>60天</translation>
+        </message>
+        <message>
+            <source>90 days</source>
+            <translation>90天</translation>
         </message>
     </context>
     <context>
@@ -8090,16 +8078,16 @@
     <context>
         <name>CSystemState</name>
         <message>
-            <source>ALL CPU State: </source>
-            <translation>总CPU状态： </translation>
-        </message>
-        <message>
             <source>Memory State: </source>
             <translation>内存状态： </translation>
         </message>
         <message>
             <source>%1 CPU State: </source>
             <translation>%1 CPU占用：</translation>
+        </message>
+        <message>
+            <source>All CPUs: </source>
+            <translation>总CPU状态： </translation>
         </message>
     </context>
     <context>
@@ -8133,10 +8121,6 @@
             <translation>报警输出数</translation>
         </message>
         <message>
-            <source>Nat Status</source>
-            <translation>NAT状态</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>确定</translation>
         </message>
@@ -8159,6 +8143,10 @@
         <message>
             <source>Running Time</source>
             <translation>运行时间</translation>
+        </message>
+        <message>
+            <source>NAT Status</source>
+            <translation>NAT状态</translation>
         </message>
     </context>
     <context>

@@ -305,10 +305,6 @@
             <translation>I/O 警報</translation>
         </message>
         <message>
-            <source>Alarm occurs, start the video record</source>
-            <translation>警報發生時開始錄影</translation>
-        </message>
-        <message>
             <source>seconds</source>
             <translation>秒</translation>
         </message>
@@ -336,6 +332,10 @@
             <source>Pre-record:</source>
             <translation>預錄：</translation>
         </message>
+        <message>
+            <source>Start recording when an alarm occurs</source>
+            <translation>警報發生時開始錄影</translation>
+        </message>
     </context>
     <context>
         <name>CAlarmIOConfig</name>
@@ -359,7 +359,7 @@
             <translation>記錄數量</translation>
         </message>
         <message>
-            <source>Untreated/All</source>
+            <source>Unhandled/All</source>
             <translation>未處理/全部</translation>
         </message>
     </context>
@@ -487,10 +487,6 @@
     <context>
         <name>CAlarmPeriod</name>
         <message>
-            <source>CAlarmPeriod</source>
-            <translation>警報時段</translation>
-        </message>
-        <message>
             <source>Week</source>
             <translation>星期</translation>
         </message>
@@ -501,10 +497,6 @@
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
-        </message>
-        <message>
-            <source>begin time bigger than the end time</source>
-            <translation>開始時間晚於結束時間</translation>
         </message>
         <message>
             <source>Sunday</source>
@@ -537,6 +529,14 @@
         <message>
             <source>All days</source>
             <translation>每天</translation>
+        </message>
+        <message>
+            <source>Alarm Schedule</source>
+            <translation>警報排程</translation>
+        </message>
+        <message>
+            <source>The begin time is later than the end time.</source>
+            <translation>開始時間晚於結束時間。</translation>
         </message>
     </context>
     <context>
@@ -695,40 +695,12 @@
             <translation>H264 錄影檔：</translation>
         </message>
         <message>
-            <source>Save avi File path:</source>
-            <translation>AVI 檔案儲存路徑：</translation>
-        </message>
-        <message>
-            <source>H264 to avi Convert</source>
-            <translation>H264 轉 AVI</translation>
-        </message>
-        <message>
-            <source>path name can't contains American single quotes!</source>
-            <translation>路徑名稱不能包含英文單引號！</translation>
-        </message>
-        <message>
-            <source>browse folder</source>
-            <translation>瀏覽資料夾</translation>
-        </message>
-        <message>
             <source>Look up File</source>
             <translation>尋找檔案</translation>
         </message>
         <message>
             <source>H264 Record File</source>
             <translation>H264 錄影檔</translation>
-        </message>
-        <message>
-            <source>please select file path</source>
-            <translation>請選擇檔案路徑</translation>
-        </message>
-        <message>
-            <source>The backup folder can not be the user data folder</source>
-            <translation>備份資料夾不能是使用者資料資料夾</translation>
-        </message>
-        <message>
-            <source>Backup data succeed</source>
-            <translation>資料備份成功</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -741,10 +713,6 @@
         <message>
             <source>The restore program is missing!</source>
             <translation>找不到還原程式！</translation>
-        </message>
-        <message>
-            <source>Please select record file format in h264</source>
-            <translation>請選擇 H264 格式的錄影檔</translation>
         </message>
         <message>
             <source>Directory does not exist</source>
@@ -787,14 +755,6 @@
             <translation>確定</translation>
         </message>
         <message>
-            <source>Backup data failed! %1</source>
-            <translation>備份資料失敗！%1</translation>
-        </message>
-        <message>
-            <source>Backup data failed: %1 could not be written into %2</source>
-            <translation>備份資料失敗：無法將 %1 寫入 %2</translation>
-        </message>
-        <message>
             <source>Restoring the data restarts the program. Restart it now?</source>
             <translation>還原資料需要重新啟動程式。是否立即重新啟動？</translation>
         </message>
@@ -826,6 +786,46 @@
             <source>Confirm</source>
             <translation>確認</translation>
         </message>
+        <message>
+            <source>AVI file folder:</source>
+            <translation>AVI 檔案儲存路徑：</translation>
+        </message>
+        <message>
+            <source>Convert H.264 to AVI</source>
+            <translation>H.264 轉 AVI</translation>
+        </message>
+        <message>
+            <source>A path cannot contain single quotes (').</source>
+            <translation>路徑不能包含單引號（'）。</translation>
+        </message>
+        <message>
+            <source>Choose Folder</source>
+            <translation>選擇資料夾</translation>
+        </message>
+        <message>
+            <source>Select a file path.</source>
+            <translation>請選擇檔案路徑。</translation>
+        </message>
+        <message>
+            <source>The backup folder cannot be the user data folder.</source>
+            <translation>備份資料夾不能是使用者資料資料夾。</translation>
+        </message>
+        <message>
+            <source>Backup failed. %1</source>
+            <translation>備份失敗。%1</translation>
+        </message>
+        <message>
+            <source>Backup complete.</source>
+            <translation>備份完成。</translation>
+        </message>
+        <message>
+            <source>Backup failed: %1 could not be written to %2.</source>
+            <translation>備份失敗：無法將 %1 寫入 %2。</translation>
+        </message>
+        <message>
+            <source>Select a recording file in H.264 format.</source>
+            <translation>請選擇 H.264 格式的錄影檔。</translation>
+        </message>
     </context>
     <context>
         <name>CBatchUpgradeWidget</name>
@@ -834,28 +834,12 @@
             <translation>批次升級</translation>
         </message>
         <message>
-            <source>Note:During the upgrade, do not modify the device, remove the device, or restart the device!</source>
-            <translation>注意：升級期間請勿修改、刪除或重新啟動裝置！</translation>
-        </message>
-        <message>
             <source>Upgrade File</source>
             <translation>升級檔案</translation>
         </message>
         <message>
             <source>Select All</source>
             <translation>全選</translation>
-        </message>
-        <message>
-            <source>Select All IPC</source>
-            <translation>全選 IPC</translation>
-        </message>
-        <message>
-            <source>Select All DVR</source>
-            <translation>全選 DVR</translation>
-        </message>
-        <message>
-            <source>Select All NVR</source>
-            <translation>全選 NVR</translation>
         </message>
         <message>
             <source>(The default selection, online devices)</source>
@@ -870,20 +854,12 @@
             <translation>升級失敗</translation>
         </message>
         <message>
-            <source>Upgrade Success</source>
-            <translation>升級成功</translation>
-        </message>
-        <message>
             <source>Start Upgrade</source>
             <translation>開始升級</translation>
         </message>
         <message>
             <source>Downloading</source>
             <translation>下載中</translation>
-        </message>
-        <message>
-            <source>SendData</source>
-            <translation>傳送資料</translation>
         </message>
         <message>
             <source>Upgrading</source>
@@ -906,12 +882,36 @@
             <translation>請選擇一台裝置</translation>
         </message>
         <message>
-            <source>Device:%1 %2</source>
-            <translation>裝置：%1 %2</translation>
-        </message>
-        <message>
             <source>Browse</source>
             <translation>瀏覽</translation>
+        </message>
+        <message>
+            <source>Note: during the upgrade, do not change, remove or restart the device!</source>
+            <translation>注意：升級期間請勿修改、刪除或重新啟動裝置！</translation>
+        </message>
+        <message>
+            <source>All IP Cameras</source>
+            <translation>全部 IPC</translation>
+        </message>
+        <message>
+            <source>All DVRs</source>
+            <translation>全部 DVR</translation>
+        </message>
+        <message>
+            <source>All NVRs</source>
+            <translation>全部 NVR</translation>
+        </message>
+        <message>
+            <source>Upgraded</source>
+            <translation>已升級</translation>
+        </message>
+        <message>
+            <source>Sending data</source>
+            <translation>傳送資料</translation>
+        </message>
+        <message>
+            <source>Device %1: %2</source>
+            <translation>裝置 %1：%2</translation>
         </message>
     </context>
     <context>
@@ -3196,12 +3196,12 @@
             <translation>結束程式</translation>
         </message>
         <message>
-            <source>load picture failed</source>
-            <translation>載入圖片失敗</translation>
-        </message>
-        <message>
             <source>Permission denied.</source>
             <translation>沒有權限。</translation>
+        </message>
+        <message>
+            <source>Could not load the picture.</source>
+            <translation>無法載入圖片。</translation>
         </message>
     </context>
     <context>
@@ -3209,10 +3209,6 @@
         <message>
             <source>Success</source>
             <translation>成功</translation>
-        </message>
-        <message>
-            <source>In BlackList</source>
-            <translation>在黑名單中</translation>
         </message>
         <message>
             <source>User is Locked</source>
@@ -3223,24 +3219,8 @@
             <translation>不支援此功能</translation>
         </message>
         <message>
-            <source>Device Name Is Exist</source>
-            <translation>裝置名稱已存在</translation>
-        </message>
-        <message>
-            <source>User Not Exist</source>
-            <translation>使用者不存在</translation>
-        </message>
-        <message>
             <source>Invalid Password</source>
             <translation>密碼錯誤</translation>
-        </message>
-        <message>
-            <source>Group Not Exist</source>
-            <translation>群組不存在</translation>
-        </message>
-        <message>
-            <source>Connect Server Error!</source>
-            <translation>連線伺服器錯誤！</translation>
         </message>
         <message>
             <source>Timeout</source>
@@ -3251,40 +3231,20 @@
             <translation>離線</translation>
         </message>
         <message>
-            <source>Device Not Exist</source>
-            <translation>裝置不存在</translation>
-        </message>
-        <message>
             <source>Invalid Param</source>
             <translation>參數無效</translation>
-        </message>
-        <message>
-            <source>Unknow Error</source>
-            <translation>未知錯誤</translation>
         </message>
         <message>
             <source>Device is not connected</source>
             <translation>裝置未連線</translation>
         </message>
         <message>
-            <source>Device is not existing</source>
-            <translation>裝置不存在</translation>
-        </message>
-        <message>
             <source>Open file error</source>
             <translation>開啟檔案錯誤</translation>
         </message>
         <message>
-            <source>No enough Memory</source>
-            <translation>記憶體不足</translation>
-        </message>
-        <message>
             <source>Invalid Format</source>
             <translation>格式無效</translation>
-        </message>
-        <message>
-            <source>Update part fail</source>
-            <translation>部分更新失敗</translation>
         </message>
         <message>
             <source>Invalid hardware</source>
@@ -3295,40 +3255,12 @@
             <translation>廠商不符</translation>
         </message>
         <message>
-            <source>Invalid compalible</source>
-            <translation>相容性不符</translation>
-        </message>
-        <message>
             <source>Invalid version</source>
             <translation>版本無效</translation>
         </message>
         <message>
-            <source>Invalid wifi drive</source>
-            <translation>Wi-Fi 驅動程式無效</translation>
-        </message>
-        <message>
-            <source>Unkown error</source>
-            <translation>未知錯誤</translation>
-        </message>
-        <message>
             <source>Capture Failed!</source>
             <translation>快照失敗！</translation>
-        </message>
-        <message>
-            <source>Reboot device success</source>
-            <translation>裝置重新啟動成功</translation>
-        </message>
-        <message>
-            <source>Success,Take effect affter reboot device</source>
-            <translation>成功，裝置重新啟動後生效</translation>
-        </message>
-        <message>
-            <source>Reboot error,%1</source>
-            <translation>重新啟動失敗，%1</translation>
-        </message>
-        <message>
-            <source>Device is exist!</source>
-            <translation>裝置已存在！</translation>
         </message>
         <message>
             <source>No record disk is set or ready: nothing is recorded.</source>
@@ -3373,6 +3305,66 @@
         <message>
             <source>Permission denied.</source>
             <translation>沒有權限。</translation>
+        </message>
+        <message>
+            <source>Saved. Takes effect after the device restarts.</source>
+            <translation>已儲存。裝置重新啟動後生效。</translation>
+        </message>
+        <message>
+            <source>Blocked</source>
+            <translation>已被封鎖</translation>
+        </message>
+        <message>
+            <source>The device already exists.</source>
+            <translation>裝置已存在。</translation>
+        </message>
+        <message>
+            <source>A device with this name already exists.</source>
+            <translation>已有同名裝置。</translation>
+        </message>
+        <message>
+            <source>The user does not exist.</source>
+            <translation>使用者不存在。</translation>
+        </message>
+        <message>
+            <source>The group does not exist.</source>
+            <translation>群組不存在。</translation>
+        </message>
+        <message>
+            <source>Could not connect to the server.</source>
+            <translation>無法連線至伺服器。</translation>
+        </message>
+        <message>
+            <source>The device does not exist.</source>
+            <translation>裝置不存在。</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>未知錯誤</translation>
+        </message>
+        <message>
+            <source>Not enough memory</source>
+            <translation>記憶體不足</translation>
+        </message>
+        <message>
+            <source>Part of the update failed</source>
+            <translation>部分更新失敗</translation>
+        </message>
+        <message>
+            <source>Incompatible firmware</source>
+            <translation>韌體不相容</translation>
+        </message>
+        <message>
+            <source>Invalid Wi-Fi driver</source>
+            <translation>Wi-Fi 驅動程式無效</translation>
+        </message>
+        <message>
+            <source>The device has restarted.</source>
+            <translation>裝置已重新啟動。</translation>
+        </message>
+        <message>
+            <source>Restart failed: %1</source>
+            <translation>重新啟動失敗：%1</translation>
         </message>
     </context>
     <context>
@@ -3436,20 +3428,20 @@
             <translation>下載中</translation>
         </message>
         <message>
-            <source>SendData</source>
-            <translation>傳送資料</translation>
-        </message>
-        <message>
             <source>Upgrading</source>
             <translation>升級中</translation>
         </message>
         <message>
-            <source>Device:%1 Upgrade Success</source>
-            <translation>裝置：%1 升級成功</translation>
+            <source>Device %1: upgrade complete</source>
+            <translation>裝置 %1：升級完成</translation>
         </message>
         <message>
-            <source>Device:%1 Upgrade Failed</source>
-            <translation>裝置：%1 升級失敗</translation>
+            <source>Device %1: upgrade failed</source>
+            <translation>裝置 %1：升級失敗</translation>
+        </message>
+        <message>
+            <source>Sending data</source>
+            <translation>傳送資料</translation>
         </message>
     </context>
     <context>
@@ -3586,20 +3578,8 @@
             <translation>全部</translation>
         </message>
         <message>
-            <source>Begin time more than end time</source>
-            <translation>開始時間晚於結束時間</translation>
-        </message>
-        <message>
             <source>No logs</source>
             <translation>沒有記錄</translation>
-        </message>
-        <message>
-            <source>Stream Type:Main Stream</source>
-            <translation>串流類型：主串流</translation>
-        </message>
-        <message>
-            <source>Stream Type:Sub Stream</source>
-            <translation>串流類型：子串流</translation>
         </message>
         <message>
             <source>Local Playback</source>
@@ -3608,14 +3588,6 @@
         <message>
             <source>Device Playback</source>
             <translation>裝置回放</translation>
-        </message>
-        <message>
-            <source>Unknow</source>
-            <translation>未知</translation>
-        </message>
-        <message>
-            <source>View Name : %1</source>
-            <translation>檢視名稱：%1</translation>
         </message>
         <message>
             <source>Manual</source>
@@ -3632,6 +3604,26 @@
         <message>
             <source>End Time:</source>
             <translation>結束時間：</translation>
+        </message>
+        <message>
+            <source>The begin time is later than the end time.</source>
+            <translation>開始時間晚於結束時間。</translation>
+        </message>
+        <message>
+            <source>Stream type: main stream</source>
+            <translation>串流類型：主串流</translation>
+        </message>
+        <message>
+            <source>Stream type: sub stream</source>
+            <translation>串流類型：子串流</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>未知</translation>
+        </message>
+        <message>
+            <source>View name: %1</source>
+            <translation>檢視名稱：%1</translation>
         </message>
     </context>
     <context>
@@ -3679,10 +3671,6 @@
         <message>
             <source>Save System State</source>
             <translation>儲存系統狀態</translation>
-        </message>
-        <message>
-            <source>Set Driver</source>
-            <translation>設定硬碟</translation>
         </message>
         <message>
             <source>Disk Changed</source>
@@ -3749,10 +3737,6 @@
             <translation>手動錄影</translation>
         </message>
         <message>
-            <source>Timing Record</source>
-            <translation>定時錄影</translation>
-        </message>
-        <message>
             <source>Close Record</source>
             <translation>停止錄影</translation>
         </message>
@@ -3771,14 +3755,6 @@
         <message>
             <source>Local Alarm</source>
             <translation>本機警報</translation>
-        </message>
-        <message>
-            <source>Alarm Net</source>
-            <translation>網路警報</translation>
-        </message>
-        <message>
-            <source>Alarm Manual</source>
-            <translation>手動警報</translation>
         </message>
         <message>
             <source>Motion Detect</source>
@@ -3801,14 +3777,6 @@
             <translation>儲存裝置故障</translation>
         </message>
         <message>
-            <source>Storage Low Space</source>
-            <translation>儲存空間不足</translation>
-        </message>
-        <message>
-            <source>Storage Not Exist</source>
-            <translation>儲存裝置不存在</translation>
-        </message>
-        <message>
             <source>IP Conflict</source>
             <translation>IP 衝突</translation>
         </message>
@@ -3827,10 +3795,6 @@
         <message>
             <source>OSD Info</source>
             <translation>OSD 資訊</translation>
-        </message>
-        <message>
-            <source>Clear Driver</source>
-            <translation>清除硬碟</translation>
         </message>
         <message>
             <source>Begin Time:</source>
@@ -3887,10 +3851,6 @@
         <message>
             <source>Record</source>
             <translation>錄影</translation>
-        </message>
-        <message>
-            <source>Begin time more than end time</source>
-            <translation>開始時間晚於結束時間</translation>
         </message>
         <message>
             <source>There is no device!</source>
@@ -4209,6 +4169,34 @@
             <source>[Record] %1</source>
             <translation>[錄影]%1</translation>
         </message>
+        <message>
+            <source>Disk Setup</source>
+            <translation>設定硬碟</translation>
+        </message>
+        <message>
+            <source>Clear Disk</source>
+            <translation>清除硬碟</translation>
+        </message>
+        <message>
+            <source>Scheduled Recording</source>
+            <translation>定時錄影</translation>
+        </message>
+        <message>
+            <source>Manual Alarm</source>
+            <translation>手動警報</translation>
+        </message>
+        <message>
+            <source>Low Storage Space</source>
+            <translation>儲存空間不足</translation>
+        </message>
+        <message>
+            <source>No Storage Device</source>
+            <translation>儲存裝置不存在</translation>
+        </message>
+        <message>
+            <source>The begin time is later than the end time.</source>
+            <translation>開始時間晚於結束時間。</translation>
+        </message>
     </context>
     <context>
         <name>CLogInfoWidget</name>
@@ -4290,20 +4278,12 @@
     <context>
         <name>CMainTabBar</name>
         <message>
-            <source>Application of a new version is released, click to download</source>
-            <translation>程式已發布新版本，按一下即可下載</translation>
-        </message>
-        <message>
             <source>Change skin</source>
             <translation>更換面板</translation>
         </message>
         <message>
             <source>About</source>
             <translation>關於</translation>
-        </message>
-        <message>
-            <source>Drag Out of the window</source>
-            <translation>拖出視窗</translation>
         </message>
         <message>
             <source>Do you want to restart this application immediately?</source>
@@ -4336,6 +4316,14 @@
         <message>
             <source>Restore</source>
             <translation>還原</translation>
+        </message>
+        <message>
+            <source>A new version is available. Click to download.</source>
+            <translation>已發布新版本。按一下即可下載。</translation>
+        </message>
+        <message>
+            <source>Drag out into a window of its own</source>
+            <translation>拖出視窗</translation>
         </message>
     </context>
     <context>
@@ -7725,18 +7713,6 @@
     <context>
         <name>CSysBaseConfig</name>
         <message>
-            <source>30days</source>
-            <translation>30 天</translation>
-        </message>
-        <message>
-            <source>60days</source>
-            <translation>60 天</translation>
-        </message>
-        <message>
-            <source>90days</source>
-            <translation>90 天</translation>
-        </message>
-        <message>
             <source>30000</source>
             <translation>30000</translation>
         </message>
@@ -7871,6 +7847,18 @@
         <message>
             <source>Confirm</source>
             <translation>確認</translation>
+        </message>
+        <message>
+            <source>30 days</source>
+            <translation>30 天</translation>
+        </message>
+        <message>
+            <source>60 days</source>
+            <translation>60 天</translation>
+        </message>
+        <message>
+            <source>90 days</source>
+            <translation>90 天</translation>
         </message>
     </context>
     <context>
@@ -8090,16 +8078,16 @@
     <context>
         <name>CSystemState</name>
         <message>
-            <source>ALL CPU State: </source>
-            <translation>整體 CPU 使用率：</translation>
-        </message>
-        <message>
             <source>Memory State: </source>
             <translation>記憶體使用率：</translation>
         </message>
         <message>
             <source>%1 CPU State: </source>
             <translation>%1 CPU 使用率：</translation>
+        </message>
+        <message>
+            <source>All CPUs: </source>
+            <translation>整體 CPU 使用率：</translation>
         </message>
     </context>
     <context>
@@ -8133,10 +8121,6 @@
             <translation>警報輸出數</translation>
         </message>
         <message>
-            <source>Nat Status</source>
-            <translation>NAT 狀態</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>確定</translation>
         </message>
@@ -8159,6 +8143,10 @@
         <message>
             <source>Running Time</source>
             <translation>執行時間</translation>
+        </message>
+        <message>
+            <source>NAT Status</source>
+            <translation>NAT 狀態</translation>
         </message>
     </context>
     <context>

@@ -162,10 +162,10 @@ TEST_F(BackupPageTest, BrowseFillsEachFieldAndRefusesAQuote)
         const char* filter;
     };
     const Case cases[] = {
-        {page->backupPath, CFileChooser::Kind::ExistingFolder, "browse folder", ""},
-        {page->recoveryPath, CFileChooser::Kind::ExistingFolder, "browse folder", ""},
+        {page->backupPath, CFileChooser::Kind::ExistingFolder, "Choose Folder", ""},
+        {page->recoveryPath, CFileChooser::Kind::ExistingFolder, "Choose Folder", ""},
         {page->h264File, CFileChooser::Kind::OpenFile, "Look up File", "H264 Record File(*.h264)"},
-        {page->aviPath, CFileChooser::Kind::ExistingFolder, "browse folder", ""},
+        {page->aviPath, CFileChooser::Kind::ExistingFolder, "Choose Folder", ""},
     };
     QList<QLineEdit*> fields;
     for (const Case& c : cases)
@@ -190,7 +190,7 @@ TEST_F(BackupPageTest, BrowseFillsEachFieldAndRefusesAQuote)
         // A quote is refused and the field keeps its text.
         FancyMessageBox::instance()->setText(QString());
         browse.at(i)->click();
-        EXPECT_EQ(tip(), QStringLiteral("path name can't contains American single quotes!"));
+        EXPECT_EQ(tip(), QStringLiteral("A path cannot contain single quotes (')."));
         EXPECT_EQ(cases[i].field->text(), QStringLiteral("/chosen/%1").arg(i));
         // A cancelled dialog empties the field.
         browse.at(i)->click();
@@ -221,7 +221,7 @@ TEST_F(BackupPageTest, BackupCopiesTheUsersFiles)
     writeFile(target + QStringLiteral("/config.ini"), "old");
     page->backupPath->setText(target);
     button(page.get(), QStringLiteral("Backup"))->click();
-    EXPECT_EQ(tip(), QStringLiteral("Backup data succeed"));
+    EXPECT_EQ(tip(), QStringLiteral("Backup complete."));
     EXPECT_EQ(readFile(target + QStringLiteral("/config.ini")), readFile(userFolder + QStringLiteral("/config.ini")));
     EXPECT_EQ(readFile(target + QStringLiteral("/preview.xml")), QByteArray("<preview/>"));
     // The client log, open in write-ahead mode by this session, comes with
@@ -265,12 +265,12 @@ TEST_F(BackupPageTest, TheUserFolderIsRefusedAsTarget)
         const char* expected;
     };
     const Case cases[] = {
-        {userFolder, "The backup folder can not be the user data folder"},
-        {userFolder + QStringLiteral("/maps"), "The backup folder can not be the user data folder"},
-        {home.file(QStringLiteral("data/users/admin/../admin")), "The backup folder can not be the user data folder"},
-        {QString(), "please select file path"},
-        {home.file(QStringLiteral("missing")), "please select file path"},
-        {home.file(QStringLiteral("it's")), "path name can't contains American single quotes!"},
+        {userFolder, "The backup folder cannot be the user data folder."},
+        {userFolder + QStringLiteral("/maps"), "The backup folder cannot be the user data folder."},
+        {home.file(QStringLiteral("data/users/admin/../admin")), "The backup folder cannot be the user data folder."},
+        {QString(), "Select a file path."},
+        {home.file(QStringLiteral("missing")), "Select a file path."},
+        {home.file(QStringLiteral("it's")), "A path cannot contain single quotes (')."},
         {QStringLiteral("/sys"), "Backup data failed! The folder /sys cannot be written."},
     };
     for (const Case& c : cases) {
@@ -318,7 +318,7 @@ TEST_F(BackupPageTest, ARecoveryThatCannotWorkIsRefusedBeforeTheClientEnds)
     const Case cases[] = {
         {empty, program, "No backup data in this folder"},
         {damaged, program, "The backup file devices.db is damaged"},
-        {userFolder, program, "The backup folder can not be the user data folder"},
+        {userFolder, program, "The backup folder cannot be the user data folder."},
         {target, home.file(QStringLiteral("missing/RestoreData")), "The restore program is missing!"},
         {target, userFolder + QStringLiteral("/config.ini"), "The restore program is missing!"}, // not executable
     };
@@ -408,16 +408,16 @@ TEST_F(BackupPageTest, ConversionChecksItsInputs)
         const char* expected;
     };
     const Case cases[] = {
-        {QStringLiteral("/x/a.H264"), target, "Please select record file format in h264"},
-        {QString(), target, "Please select record file format in h264"},
-        {QStringLiteral("/x/a.h264"), QString(), "please select file path"},
+        {QStringLiteral("/x/a.H264"), target, "Select a recording file in H.264 format."},
+        {QString(), target, "Select a recording file in H.264 format."},
+        {QStringLiteral("/x/a.h264"), QString(), "Select a file path."},
         {QStringLiteral("/x/a.h264"), home.file(QStringLiteral("nowhere")), "Directory does not exist"},
         {QStringLiteral("/x/a.h264"), QStringLiteral("/sys"), "Conversion failed! The folder /sys cannot be written."},
     };
     for (const Case& c : cases) {
         page->h264File->setText(c.file);
         page->aviPath->setText(c.folder);
-        button(page.get(), QStringLiteral("H264 to avi Convert"))->click();
+        button(page.get(), QStringLiteral("Convert H.264 to AVI"))->click();
         EXPECT_EQ(tip(), QString::fromLatin1(c.expected)) << c.file.toStdString();
     }
     QCoreApplication::processEvents();

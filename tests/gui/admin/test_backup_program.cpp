@@ -69,7 +69,7 @@ TEST(BackupProgram, BackUpDeleteADeviceAndRecoverIt)
     ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(2, 2), window)) << "no backup page";
     program.screenshot(QStringLiteral("backup_page.png"));
     ASSERT_TRUE(program.chooseInFileDialog(origin + kBackupBrowse, saved)) << "no folder chosen";
-    EXPECT_TRUE(program.actUntilTip([&] { program.click(origin + kBackupButton); }, QStringLiteral("Backup data succeed")))
+    EXPECT_TRUE(program.actUntilTip([&] { program.click(origin + kBackupButton); }, QStringLiteral("Backup complete.")))
         << program.tipTexts().join('|').toStdString();
     program.screenshot(QStringLiteral("backup_done.png"));
     const std::string logins = query(saved + "/logs.db", "select count(*) from operateLogInfo where SubLogType = 1");

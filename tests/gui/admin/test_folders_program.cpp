@@ -212,7 +212,7 @@ TEST_F(FoldersProgram, ABackupBringsBackAnAlarmSettingChangedSince)
 
     // A folder of the account's: the backup holds the alarm setting.
     ASSERT_TRUE(program.chooseInFileDialog(origin + backuppage::kBackupBrowse, saved)) << "no folder chosen";
-    EXPECT_TRUE(program.actUntilTip([&] { program.click(origin + backuppage::kBackupButton); }, QStringLiteral("Backup data succeed")))
+    EXPECT_TRUE(program.actUntilTip([&] { program.click(origin + backuppage::kBackupButton); }, QStringLiteral("Backup complete.")))
         << program.tipTexts().join('|').toStdString();
     EXPECT_TRUE(QSettings(saved + "/client/config.ini", QSettings::IniFormat).value("AlarmGlobal/MotionDetect").toBool());
 

@@ -164,7 +164,7 @@ TEST_F(SystemConfigTest, ApplyStoresEachOptionWhereItBelongs)
     const QString downloads = home.file(QStringLiteral("my downloads\\with backslash"));
     QDir().mkpath(downloads);
     tab->lineEditAutoCapture->setText(QStringLiteral("45"));
-    tab->comboBoxLogRetentionTime->setCurrentIndex(tab->comboBoxLogRetentionTime->findText(QStringLiteral("60days")));
+    tab->comboBoxLogRetentionTime->setCurrentIndex(tab->comboBoxLogRetentionTime->findText(QStringLiteral("60 days")));
     tab->comboBoxAlarmInfoNum->setCurrentIndex(tab->comboBoxAlarmInfoNum->findText(QStringLiteral("60000")));
     tab->checkBoxResumeLastPreviewStatus->setChecked(true);
     ASSERT_TRUE(tab->acceptDownloadFolder(downloads));

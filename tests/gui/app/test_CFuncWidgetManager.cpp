@@ -236,7 +236,7 @@ TEST_F(FuncWidgetManagerTest, CapturedPictureKeptOnlyWhenThePreviewIsAccepted)
         EXPECT_EQ(QFile::exists(path), c.kept) << c.result;
         EXPECT_EQ(tips.count(), c.tips) << c.result;
         if (c.tips) {
-            EXPECT_EQ(tips.last().at(0).toString(), QStringLiteral("load picture failed"));
+            EXPECT_EQ(tips.last().at(0).toString(), QStringLiteral("Could not load the picture."));
         }
         tips.clear();
     }

@@ -470,7 +470,7 @@ TEST_F(AlarmInputTest, TypeFortySixArgumentAndResults)
     clearTip();
     emit logic->deviceConfigUpdated(box, 0, 46, QByteArray(), 0, 0);
     QCoreApplication::processEvents();
-    EXPECT_EQ(tip(), "Get Config Unknow Error");
+    EXPECT_EQ(tip(), "Get Config Unknown error");
     page->requestConfig();
     emit logic->deviceConfigUpdated(box, 0, 46, other, other.size(), 1);
     QCoreApplication::processEvents();

@@ -422,7 +422,7 @@ TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
     EXPECT_EQ(foundRow("127.0.0.82"), -1);
     ASSERT_NE(foundRow("127.0.0.83"), -1) << "the refused row stays";
     EXPECT_EQ(found->item(foundRow("127.0.0.83"), 0)->checkState(), Qt::Checked);
-    EXPECT_EQ(tip(), "Device Name Is Exist");
+    EXPECT_EQ(tip(), "A device with this name already exists.");
     const int alpha = addedId("ALPHA081");
     const int beta = addedId("BETA082");
     ASSERT_NE(alpha, 0);
@@ -534,7 +534,7 @@ TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
     }
     clearTip();
     ASSERT_TRUE(editName("GAMMA083", Qt::Key_Return));
-    EXPECT_EQ(tip(), "Device Name Is Exist");
+    EXPECT_EQ(tip(), "A device with this name already exists.");
     EXPECT_EQ(nameCell(), "Porch 2");
 
     // Remove asks first, naming the ticked devices; "No" keeps them.
@@ -831,7 +831,7 @@ TEST_F(DevicePagesTest, BatchUpgradeOfThreeDevices)
         EXPECT_EQ(sim.stat("Up" + std::to_string(i), "upgrades_done"), 1);
     for (int id : ids) {
         const int row = models->findDeviceItem(ModelBatchUpgrade, id)->row();
-        EXPECT_EQ(table->item(row, UpgradeColProgress)->text(), "Upgrade Success");
+        EXPECT_EQ(table->item(row, UpgradeColProgress)->text(), "Upgraded");
         EXPECT_EQ(table->item(row, UpgradeColProgress)->data(RoleProgress).toInt(), 1000);
         EXPECT_EQ(table->item(row, UpgradeColResult) ? table->item(row, UpgradeColResult)->text() : QString(), "");
     }
@@ -972,10 +972,10 @@ TEST_F(DevicePagesTest, UpgradeRowsAndDelegatesWithoutDevices)
     };
     const Failure failures[] = {
         {-100, "The limit of 1000 devices is reached!", "The limit of 1000 devices is reached!"},
-        {-12, "Device Name Is Exist", "Device is exist!"},
+        {-12, "A device with this name already exists.", "Device is exist!"},
         {-13, "Device is exist!", "Device is exist!"},
         {-7, "Invalid Password", "Invalid Password"},
-        {0, "Unknow Error", "Unknow Error"},
+        {0, "Unknown error", "Unknown error"},
     };
     for (const Failure& f : failures) {
         EXPECT_EQ(CDeviceManagerWidget::addFailureText(f.result), f.manager) << f.result;

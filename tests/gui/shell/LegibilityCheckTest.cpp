@@ -520,7 +520,7 @@ TEST(LegibilityCheck, NoticesPanelsMapLabelsAndProgressCellsReadInEachSkin)
         };
         {
             FancyMessageBox tip;
-            tip.slot_message(QStringLiteral("Reboot device success"));
+            tip.slot_message(QStringLiteral("The device has restarted."));
             // Held where the tip is fully shown.
             tip.fadeAnimation()->pause();
             tip.fadeAnimation()->setCurrentTime(FancyMessageBox::kFadeInEndMs);

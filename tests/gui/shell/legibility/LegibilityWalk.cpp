@@ -707,10 +707,10 @@ protected:
         // The fading notices, held where they are fully shown.
         window->activateWindow();
         const QList<QPair<const char*, const char*>> notices = {
-            {"CGlobalLogic", "Reboot device success"},
+            {"CGlobalLogic", "The device has restarted."},
             {"COstrelMainWidget", "Permission denied."},
             {"CDiskConfig", "Save success"},
-            {"CBackupWidget", "Backup data succeed"},
+            {"CBackupWidget", "Backup complete."},
             {"CUserManagerModifyPassword", "The new password and its confirmation do not match."},
         };
         FancyMessageBox* notice = FancyMessageBox::instance();

@@ -87,7 +87,7 @@ TEST_F(LoginDlgTest, RefusedLoginsTipAndChangeNothing)
     const Case cases[] = {
         {"", "tuvek", "Login failed: enter a user name."},
         {"admin", "wrong", "Invalid Password"},
-        {"nobody", "tuvek", "User Not Exist"},
+        {"nobody", "tuvek", "The user does not exist."},
     };
     for (const Case& c : cases) {
         CLoginDlg dlg;
