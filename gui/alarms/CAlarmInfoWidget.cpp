@@ -53,7 +53,7 @@ CAlarmInfoWidget::CAlarmInfoWidget(QWidget* parent) : CDropWidget(parent)
     auto* filler = new QWidget(this);
     filler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     grid->addWidget(filler, 0, 3);
-    auto* logsLabel = new QLabel(tr("Log Number"), this);
+    auto* logsLabel = new QLabel(tr("Entries"), this);
     logsLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     grid->addWidget(logsLabel, 0, 4);
     m_logsNum = new QComboBox(this);

@@ -66,7 +66,7 @@ CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget* parent)
     m_sbTourTime->setValue(10);
     m_sbTourTime->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_sbTourTime->setFixedWidth(80);
-    m_lbSecond = new QLabel(tr("Second"), container);
+    m_lbSecond = new QLabel(tr("seconds"), container);
     QSizePolicy secondPolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     secondPolicy.setHorizontalStretch(1);
     m_lbSecond->setSizePolicy(secondPolicy);

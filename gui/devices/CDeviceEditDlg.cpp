@@ -173,9 +173,9 @@ QString CDeviceEditDlg::nameProblem(const QString& name)
 {
     const QByteArray bytes = name.toUtf8();
     if (bytes.isEmpty())
-        return tr("Device name is Empty!");
+        return tr("Enter a device name.");
     if (bytes.size() >= kNameLimitBytes)
-        return tr("Device name Maximum character limit is %1").arg(kNameLimitBytes);
+        return tr("A device name can have at most %1 characters.").arg(kNameLimitBytes);
     return QString();
 }
 
@@ -186,7 +186,7 @@ QString CDeviceEditDlg::saveFailureText(int result)
     if (result == kDeviceLimitResult)
         return deviceLimitText();
     if (result == TAMBER_ERR_NAME_EXISTS)
-        return tr("Device is exist!");
+        return tr("The device already exists.");
     return CGlobalLogic::errorText(result);
 }
 
@@ -335,7 +335,7 @@ bool CDeviceEditDlg::onSaveDeviceInfo()
     }
     if (loginType == kLoginByAddress) {
         if (address.isEmpty()) {
-            FancyMessageBox::showMessageOver(this, tr("Input IP or Domain!"));
+            FancyMessageBox::showMessageOver(this, tr("Enter an IP address or domain."));
             return false;
         }
         // The device is reached on this port: only 1 to 65535 can be.
@@ -346,14 +346,14 @@ bool CDeviceEditDlg::onSaveDeviceInfo()
     }
     if (loginType == kLoginByUuid) {
         if (uuid.isEmpty()) {
-            FancyMessageBox::showMessageOver(this, tr("Input UUID!"));
+            FancyMessageBox::showMessageOver(this, tr("Enter the UUID."));
             return false;
         }
         deviceSerial = uuid;
     }
     const QString user = m_user->text();
     if (user.isEmpty()) {
-        FancyMessageBox::showMessageOver(this, tr("User name is Empty!"));
+        FancyMessageBox::showMessageOver(this, tr("Enter a user name."));
         return false;
     }
     const int vendor = m_vendor->currentIndex() >= 0 ? m_vendor->currentData().toInt() : 0;

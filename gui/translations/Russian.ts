@@ -355,12 +355,12 @@
             <translation>Очистить список</translation>
         </message>
         <message>
-            <source>Log Number</source>
-            <translation>Число записей</translation>
-        </message>
-        <message>
             <source>Unhandled/All</source>
             <translation>Необработанные/все</translation>
+        </message>
+        <message>
+            <source>Entries</source>
+            <translation>Число записей</translation>
         </message>
     </context>
     <context>
@@ -956,18 +956,6 @@
             <translation>На улице</translation>
         </message>
         <message>
-            <source>Style1</source>
-            <translation>Стиль 1</translation>
-        </message>
-        <message>
-            <source>Style2</source>
-            <translation>Стиль 2</translation>
-        </message>
-        <message>
-            <source>Style3</source>
-            <translation>Стиль 3</translation>
-        </message>
-        <message>
             <source>None</source>
             <translation>Нет</translation>
         </message>
@@ -992,14 +980,6 @@
             <translation>Вкл.</translation>
         </message>
         <message>
-            <source>Ceil</source>
-            <translation>Потолок</translation>
-        </message>
-        <message>
-            <source>Tabl</source>
-            <translation>Стол</translation>
-        </message>
-        <message>
             <source>Wall</source>
             <translation>Стена</translation>
         </message>
@@ -1012,10 +992,6 @@
             <translation>Зеркало</translation>
         </message>
         <message>
-            <source>Anti flashing</source>
-            <translation>Без мерцания</translation>
-        </message>
-        <message>
             <source>Auto Iris</source>
             <translation>Автодиафрагма</translation>
         </message>
@@ -1026,10 +1002,6 @@
         <message>
             <source>IR Swap</source>
             <translation>ИК-переключение</translation>
-        </message>
-        <message>
-            <source>ORIG</source>
-            <translation>Исходный</translation>
         </message>
         <message>
             <source>R</source>
@@ -1062,14 +1034,6 @@
         <message>
             <source>Level</source>
             <translation>Уровень</translation>
-        </message>
-        <message>
-            <source>Fisheye Secene</source>
-            <translation>Режим коррекции</translation>
-        </message>
-        <message>
-            <source>Fisheye App</source>
-            <translation>Установка</translation>
         </message>
         <message>
             <source>Day/Night Mode</source>
@@ -1124,10 +1088,6 @@
             <translation>Чувствительность автоэкспозиции</translation>
         </message>
         <message>
-            <source>IR_CUT</source>
-            <translation>ИК-фильтр</translation>
-        </message>
-        <message>
             <source>Black and White</source>
             <translation>Чёрно-белый</translation>
         </message>
@@ -1142,6 +1102,46 @@
         <message>
             <source>Manual %1</source>
             <translation>Вручную, %1</translation>
+        </message>
+        <message>
+            <source>Style 1</source>
+            <translation>Стиль 1</translation>
+        </message>
+        <message>
+            <source>Style 2</source>
+            <translation>Стиль 2</translation>
+        </message>
+        <message>
+            <source>Style 3</source>
+            <translation>Стиль 3</translation>
+        </message>
+        <message>
+            <source>Ceiling</source>
+            <translation>Потолок</translation>
+        </message>
+        <message>
+            <source>Desk</source>
+            <translation>Стол</translation>
+        </message>
+        <message>
+            <source>Fisheye Scene</source>
+            <translation>Режим коррекции</translation>
+        </message>
+        <message>
+            <source>Fisheye Mount</source>
+            <translation>Установка</translation>
+        </message>
+        <message>
+            <source>IR-Cut Filter</source>
+            <translation>ИК-фильтр</translation>
+        </message>
+        <message>
+            <source>Anti-flicker</source>
+            <translation>Без мерцания</translation>
+        </message>
+        <message>
+            <source>Original</source>
+            <translation>Исходный</translation>
         </message>
     </context>
     <context>
@@ -1213,20 +1213,20 @@
     <context>
         <name>CChannelModeConfig</name>
         <message>
-            <source>VirtualChannel</source>
-            <translation>Виртуальный канал</translation>
+            <source>Virtual Channels</source>
+            <translation>Виртуальные каналы</translation>
         </message>
         <message>
-            <source>NetChannel</source>
-            <translation>Сетевой канал</translation>
+            <source>Network Channels</source>
+            <translation>Сетевые каналы</translation>
         </message>
         <message>
-            <source>PlayBackMaxSupport</source>
+            <source>Max. Playback Channels</source>
             <translation>Макс. каналов воспроизведения</translation>
         </message>
         <message>
-            <source>PlaybackDefault</source>
-            <translation>Воспроизведение по умолчанию</translation>
+            <source>Default Playback Channels</source>
+            <translation>Каналы воспроизведения по умолчанию</translation>
         </message>
     </context>
     <context>
@@ -1289,26 +1289,6 @@
     <context>
         <name>CConfigPageBase</name>
         <message>
-            <source>this time  must be greater than 0 seconds</source>
-            <translation>Это время должно быть больше 0 секунд</translation>
-        </message>
-        <message>
-            <source>%1 Get Config %2</source>
-            <translation>%1. Чтение настроек: %2</translation>
-        </message>
-        <message>
-            <source>Get Config %1</source>
-            <translation>Чтение настроек: %1</translation>
-        </message>
-        <message>
-            <source>%1 Save Config %2</source>
-            <translation>%1. Сохранение настроек: %2</translation>
-        </message>
-        <message>
-            <source>Save Config %1</source>
-            <translation>Сохранение настроек: %1</translation>
-        </message>
-        <message>
             <source>TCP/IP</source>
             <translation>TCP/IP</translation>
         </message>
@@ -1335,10 +1315,6 @@
         <message>
             <source>RTSP</source>
             <translation>RTSP</translation>
-        </message>
-        <message>
-            <source>Record Config</source>
-            <translation>Настройка записи</translation>
         </message>
         <message>
             <source>System</source>
@@ -1385,12 +1361,36 @@
             <translation>Настройки</translation>
         </message>
         <message>
-            <source>Auto Maintain</source>
-            <translation>Автообслуживание</translation>
-        </message>
-        <message>
             <source>PPPoE</source>
             <translation>PPPoE</translation>
+        </message>
+        <message>
+            <source>Could not read the %1 settings: %2</source>
+            <translation>Не удалось прочитать настройки «%1»: %2</translation>
+        </message>
+        <message>
+            <source>Could not read the settings: %1</source>
+            <translation>Не удалось прочитать настройки: %1</translation>
+        </message>
+        <message>
+            <source>The time must be greater than 0 seconds.</source>
+            <translation>Время должно быть больше 0 секунд.</translation>
+        </message>
+        <message>
+            <source>Saving the %1 settings: %2</source>
+            <translation>Сохранение настроек «%1»: %2</translation>
+        </message>
+        <message>
+            <source>Saving the settings: %1</source>
+            <translation>Сохранение настроек: %1</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <translation>Настройка записи</translation>
+        </message>
+        <message>
+            <source>Auto Maintenance</source>
+            <translation>Автообслуживание</translation>
         </message>
     </context>
     <context>
@@ -1782,10 +1782,6 @@
     <context>
         <name>CDeviceConfigWidget</name>
         <message>
-            <source>channel name is too long</source>
-            <translation>Слишком длинное имя канала</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>Да</translation>
         </message>
@@ -1794,12 +1790,16 @@
             <translation>Нет</translation>
         </message>
         <message>
-            <source>Save Config Success,Take effect affter reboot device,Whether to restart immediately?</source>
-            <translation>Настройки сохранены и вступят в силу после перезагрузки устройства. Перезагрузить сейчас?</translation>
-        </message>
-        <message>
             <source>Confirm</source>
             <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>The channel name is too long.</source>
+            <translation>Слишком длинное имя канала.</translation>
+        </message>
+        <message>
+            <source>Settings saved. They take effect after the device restarts. Restart now?</source>
+            <translation>Настройки сохранены и вступят в силу после перезагрузки устройства. Перезагрузить сейчас?</translation>
         </message>
     </context>
     <context>
@@ -1869,16 +1869,8 @@
             <translation>iCatch</translation>
         </message>
         <message>
-            <source>Device name is Empty!</source>
-            <translation>Не указано имя устройства!</translation>
-        </message>
-        <message>
             <source>The limit of 1000 devices is reached!</source>
             <translation>Достигнут предел в 1000 устройств!</translation>
-        </message>
-        <message>
-            <source>Device is exist!</source>
-            <translation>Устройство уже существует!</translation>
         </message>
         <message>
             <source>Edit Device</source>
@@ -1893,24 +1885,8 @@
             <translation>Неверный формат серийного номера!</translation>
         </message>
         <message>
-            <source>Input IP or Domain!</source>
-            <translation>Введите IP-адрес или домен!</translation>
-        </message>
-        <message>
             <source>The port must be 1 to 65535!</source>
             <translation>Порт должен быть от 1 до 65535!</translation>
-        </message>
-        <message>
-            <source>Input UUID!</source>
-            <translation>Введите UUID!</translation>
-        </message>
-        <message>
-            <source>User name is Empty!</source>
-            <translation>Не указано имя пользователя!</translation>
-        </message>
-        <message>
-            <source>Device name Maximum character limit is %1</source>
-            <translation>Имя устройства: не более %1 символов</translation>
         </message>
         <message>
             <source>User Name:</source>
@@ -1924,6 +1900,30 @@
             <source>ONVIF</source>
             <translation>ONVIF</translation>
         </message>
+        <message>
+            <source>Enter a device name.</source>
+            <translation>Введите имя устройства.</translation>
+        </message>
+        <message>
+            <source>A device name can have at most %1 characters.</source>
+            <translation>Имя устройства: не более %1 символов.</translation>
+        </message>
+        <message>
+            <source>The device already exists.</source>
+            <translation>Устройство уже существует.</translation>
+        </message>
+        <message>
+            <source>Enter an IP address or domain.</source>
+            <translation>Введите IP-адрес или домен.</translation>
+        </message>
+        <message>
+            <source>Enter the UUID.</source>
+            <translation>Введите UUID.</translation>
+        </message>
+        <message>
+            <source>Enter a user name.</source>
+            <translation>Введите имя пользователя.</translation>
+        </message>
     </context>
     <context>
         <name>CDeviceManagerWidget</name>
@@ -1934,10 +1934,6 @@
         <message>
             <source>The following devices have been found:</source>
             <translation>Найдены устройства:</translation>
-        </message>
-        <message>
-            <source>Show the devices had been added</source>
-            <translation>Показывать добавленные устройства</translation>
         </message>
         <message>
             <source>Search Again</source>
@@ -1960,14 +1956,6 @@
             <translation>Добавленные устройства:</translation>
         </message>
         <message>
-            <source>In order to login device,modify ip automatically</source>
-            <translation>Менять IP автоматически для входа на устройство</translation>
-        </message>
-        <message>
-            <source>Manual Add</source>
-            <translation>Добавить вручную</translation>
-        </message>
-        <message>
             <source>Add Group</source>
             <translation>Добавить группу</translation>
         </message>
@@ -1980,32 +1968,8 @@
             <translation>Изменить</translation>
         </message>
         <message>
-            <source>Device Has been Added to My Cloud</source>
-            <translation>Устройство добавлено в моё облако</translation>
-        </message>
-        <message>
-            <source>Please select one item in the left!</source>
-            <translation>Выберите элемент слева!</translation>
-        </message>
-        <message>
-            <source>remove device failed, please try again</source>
-            <translation>Не удалось удалить устройство, попробуйте ещё раз</translation>
-        </message>
-        <message>
-            <source>Please select one item in the right!</source>
-            <translation>Выберите элемент справа!</translation>
-        </message>
-        <message>
-            <source>No new device answered the search on the local network (devices added already are not listed). Check that the devices are on and connected, press "Search Again", or add a device by its address with "Manual Add".</source>
-            <translation>Ни одно новое устройство в локальной сети не ответило на поиск (уже добавленные устройства не показываются). Проверьте, что устройства включены и подключены, нажмите «Искать снова» или добавьте устройство по адресу кнопкой «Добавить вручную».</translation>
-        </message>
-        <message>
             <source>Every device that answered the search on the local network is added already.</source>
             <translation>Все устройства, ответившие на поиск в локальной сети, уже добавлены.</translation>
-        </message>
-        <message>
-            <source>Are you sure to remove these devices: %1?</source>
-            <translation>Удалить эти устройства: %1?</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -2019,16 +1983,48 @@
             <source>Confirm</source>
             <translation>Подтверждение</translation>
         </message>
+        <message>
+            <source>No new device answered the search on the local network (devices added already are not listed). Check that the devices are on and connected, press "Search Again", or add a device by its address with "Add Manually".</source>
+            <translation>Ни одно новое устройство в локальной сети не ответило на поиск (уже добавленные устройства не показываются). Проверьте, что устройства включены и подключены, нажмите «Искать снова» или добавьте устройство по адресу кнопкой «Добавить вручную».</translation>
+        </message>
+        <message>
+            <source>Show devices already added</source>
+            <translation>Показывать добавленные устройства</translation>
+        </message>
+        <message>
+            <source>Change the IP address automatically to log in to the device</source>
+            <translation>Менять IP автоматически для входа на устройство</translation>
+        </message>
+        <message>
+            <source>Add Manually</source>
+            <translation>Добавить вручную</translation>
+        </message>
+        <message>
+            <source>The device has been added to My Cloud.</source>
+            <translation>Устройство добавлено в моё облако.</translation>
+        </message>
+        <message>
+            <source>Select an item on the left.</source>
+            <translation>Выберите элемент слева.</translation>
+        </message>
+        <message>
+            <source>Remove these devices: %1?</source>
+            <translation>Удалить эти устройства: %1?</translation>
+        </message>
+        <message>
+            <source>Could not remove the device. Try again.</source>
+            <translation>Не удалось удалить устройство. Попробуйте ещё раз.</translation>
+        </message>
+        <message>
+            <source>Select an item on the right.</source>
+            <translation>Выберите элемент справа.</translation>
+        </message>
     </context>
     <context>
         <name>CDeviceTree</name>
         <message>
             <source>Remove</source>
             <translation>Удалить</translation>
-        </message>
-        <message>
-            <source>Sync all device System Time</source>
-            <translation>Синхронизировать время всех устройств</translation>
         </message>
         <message>
             <source>Main Stream</source>
@@ -2045,10 +2041,6 @@
         <message>
             <source>Reboot Device</source>
             <translation>Перезагрузить устройство</translation>
-        </message>
-        <message>
-            <source>Sync The System Time</source>
-            <translation>Синхронизировать время</translation>
         </message>
         <message>
             <source>Talk</source>
@@ -2074,6 +2066,14 @@
             <source>Close All Channels</source>
             <translation>Закрыть все каналы</translation>
         </message>
+        <message>
+            <source>Sync the Time of All Devices</source>
+            <translation>Синхронизировать время всех устройств</translation>
+        </message>
+        <message>
+            <source>Sync System Time</source>
+            <translation>Синхронизировать время</translation>
+        </message>
     </context>
     <context>
         <name>CDeviceTreeWidget</name>
@@ -2090,8 +2090,8 @@
             <translation>Удалить</translation>
         </message>
         <message>
-            <source>Select Some Channels Please!</source>
-            <translation>Выберите каналы!</translation>
+            <source>Select one or more channels.</source>
+            <translation>Выберите один или несколько каналов.</translation>
         </message>
     </context>
     <context>
@@ -2114,10 +2114,6 @@
         <message>
             <source>Enable</source>
             <translation>Включить</translation>
-        </message>
-        <message>
-            <source>Second</source>
-            <translation>с</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -2182,6 +2178,10 @@
         <message>
             <source>Remote Channel</source>
             <translation>Удалённый канал</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>с</translation>
         </message>
     </context>
     <context>
@@ -2365,10 +2365,6 @@
     <context>
         <name>CDiskConfig</name>
         <message>
-            <source>Read/Wirte</source>
-            <translation>Чтение/запись</translation>
-        </message>
-        <message>
             <source>Read Only</source>
             <translation>Только чтение</translation>
         </message>
@@ -2379,10 +2375,6 @@
         <message>
             <source>Snapshot</source>
             <translation>Снимки</translation>
-        </message>
-        <message>
-            <source>Unknow</source>
-            <translation>Неизвестно</translation>
         </message>
         <message>
             <source>R/W Disk</source>
@@ -2449,10 +2441,6 @@
             <translation>Ошибка</translation>
         </message>
         <message>
-            <source>Please select a storage!</source>
-            <translation>Выберите накопитель!</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>Да</translation>
         </message>
@@ -2461,48 +2449,8 @@
             <translation>Нет</translation>
         </message>
         <message>
-            <source>This Operation will Set the Storage Equipment As Work Disk ,can be read or written</source>
-            <translation>Накопитель станет рабочим диском, доступным для чтения и записи</translation>
-        </message>
-        <message>
-            <source>This Operation will Set the Storage Equipment As Snapshot Disk, and Store Snapshot Only, Are You Sure to Execute?</source>
-            <translation>Накопитель станет диском снимков и будет хранить только снимки. Выполнить?</translation>
-        </message>
-        <message>
-            <source>This Operation will Set the Storage Equipment Read Only, All the Video Record will not be Covered, Are You Sure to Execute?</source>
-            <translation>Накопитель станет доступен только для чтения, записи не будут перезаписываться. Выполнить?</translation>
-        </message>
-        <message>
-            <source>This Operation will Set the Storage Equipment As Redundant Disk, and Store Redundancy Only, Are You Sure to Execute?</source>
-            <translation>Накопитель станет резервным диском и будет хранить только резервные записи. Выполнить?</translation>
-        </message>
-        <message>
-            <source>This Operation Will Clear All Video Record In the Storage Equipment, Click OK to Continue, Click Cancel to Suspend</source>
-            <translation>Все записи на накопителе будут удалены. Нажмите «ОК», чтобы продолжить, или «Отмена», чтобы прервать</translation>
-        </message>
-        <message>
-            <source>Are You Sure to Execute?</source>
-            <translation>Выполнить?</translation>
-        </message>
-        <message>
-            <source>Just read the disk can not be partitioned</source>
-            <translation>Диск только для чтения нельзя разбить на разделы</translation>
-        </message>
-        <message>
-            <source>Save success</source>
-            <translation>Сохранено</translation>
-        </message>
-        <message>
-            <source>Partition success,Need to reboot!</source>
-            <translation>Разделы созданы, нужна перезагрузка!</translation>
-        </message>
-        <message>
             <source>Format has finished!</source>
             <translation>Форматирование завершено!</translation>
-        </message>
-        <message>
-            <source>Save success!</source>
-            <translation>Сохранено!</translation>
         </message>
         <message>
             <source>Timeout</source>
@@ -2528,6 +2476,58 @@
             <source>Permission denied.</source>
             <translation>Нет прав.</translation>
         </message>
+        <message>
+            <source>Read/Write</source>
+            <translation>Чтение/запись</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Неизвестно</translation>
+        </message>
+        <message>
+            <source>Select a storage device.</source>
+            <translation>Выберите накопитель.</translation>
+        </message>
+        <message>
+            <source>The storage device becomes a working disk for reading and writing. Continue?</source>
+            <translation>Накопитель станет рабочим диском для чтения и записи. Продолжить?</translation>
+        </message>
+        <message>
+            <source>The storage device becomes a snapshot disk and keeps snapshots only. Continue?</source>
+            <translation>Накопитель станет диском снимков и будет хранить только снимки. Продолжить?</translation>
+        </message>
+        <message>
+            <source>The storage device becomes read-only; no recording on it is overwritten. Continue?</source>
+            <translation>Накопитель станет доступен только для чтения, записи на нём не будут перезаписываться. Продолжить?</translation>
+        </message>
+        <message>
+            <source>The storage device becomes a redundant disk and keeps redundant recordings only. Continue?</source>
+            <translation>Накопитель станет резервным диском и будет хранить только резервные записи. Продолжить?</translation>
+        </message>
+        <message>
+            <source>This erases all recordings on the storage device. Continue?</source>
+            <translation>Все записи на накопителе будут удалены. Продолжить?</translation>
+        </message>
+        <message>
+            <source>Continue?</source>
+            <translation>Продолжить?</translation>
+        </message>
+        <message>
+            <source>A read-only disk cannot be partitioned.</source>
+            <translation>Диск только для чтения нельзя разбить на разделы.</translation>
+        </message>
+        <message>
+            <source>Saved</source>
+            <translation>Сохранено</translation>
+        </message>
+        <message>
+            <source>Partitioned. Restart the device to apply.</source>
+            <translation>Разделы созданы. Перезагрузите устройство, чтобы применить их.</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>Сохранено.</translation>
+        </message>
     </context>
     <context>
         <name>CDiskPartitionWidget</name>
@@ -2552,16 +2552,16 @@
             <translation>Отмена</translation>
         </message>
         <message>
-            <source>Partiton</source>
-            <translation>Раздел</translation>
+            <source>Partition</source>
+            <translation>Разбиение на разделы</translation>
         </message>
         <message>
-            <source>Record partition size can not be less than 1G</source>
-            <translation>Раздел записей не может быть меньше 1 ГБ</translation>
+            <source>The record partition cannot be smaller than 1 GB.</source>
+            <translation>Раздел записей не может быть меньше 1 ГБ.</translation>
         </message>
         <message>
-            <source>Snap partition size can not be less than 1G</source>
-            <translation>Раздел снимков не может быть меньше 1 ГБ</translation>
+            <source>The snapshot partition cannot be smaller than 1 GB.</source>
+            <translation>Раздел снимков не может быть меньше 1 ГБ.</translation>
         </message>
     </context>
     <context>
@@ -2780,10 +2780,6 @@
             <translation>Низкое</translation>
         </message>
         <message>
-            <source>General</source>
-            <translation>Среднее</translation>
-        </message>
-        <message>
             <source>Good</source>
             <translation>Хорошее</translation>
         </message>
@@ -2867,6 +2863,10 @@
             <source>Bit Rate (Kb/s)</source>
             <translation>Битрейт (кбит/с)</translation>
         </message>
+        <message>
+            <source>Medium</source>
+            <translation>Среднее</translation>
+        </message>
     </context>
     <context>
         <name>CEncodeSnapShotConfig</name>
@@ -2935,10 +2935,6 @@
             <translation>Низкое</translation>
         </message>
         <message>
-            <source>General</source>
-            <translation>Среднее</translation>
-        </message>
-        <message>
             <source>Good</source>
             <translation>Хорошее</translation>
         </message>
@@ -2957,6 +2953,10 @@
         <message>
             <source>1</source>
             <translation>1</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>Среднее</translation>
         </message>
     </context>
     <context>
@@ -3062,22 +3062,6 @@
             <translation>Канал %1 — %2 %3</translation>
         </message>
         <message>
-            <source>The time of alarmout delay must be more than the 10!</source>
-            <translation>Задержка тревожного выхода должна быть больше 10!</translation>
-        </message>
-        <message>
-            <source>The time of alarmout delay must be less than the 3000!</source>
-            <translation>Задержка тревожного выхода должна быть меньше 3000!</translation>
-        </message>
-        <message>
-            <source>The time of record delay must be more than the 10!</source>
-            <translation>Задержка записи должна быть больше 10!</translation>
-        </message>
-        <message>
-            <source>The time of record delay must be less than the 300!</source>
-            <translation>Задержка записи должна быть меньше 300!</translation>
-        </message>
-        <message>
             <source>Alarm Output</source>
             <translation>Тревожный выход</translation>
         </message>
@@ -3100,6 +3084,22 @@
         <message>
             <source>Channel %1 (on)</source>
             <translation>Канал %1 (вкл.)</translation>
+        </message>
+        <message>
+            <source>The alarm output delay must be more than 10.</source>
+            <translation>Задержка тревожного выхода должна быть больше 10.</translation>
+        </message>
+        <message>
+            <source>The alarm output delay must be less than 3000.</source>
+            <translation>Задержка тревожного выхода должна быть меньше 3000.</translation>
+        </message>
+        <message>
+            <source>The record delay must be more than 10.</source>
+            <translation>Задержка записи должна быть больше 10.</translation>
+        </message>
+        <message>
+            <source>The record delay must be less than 300.</source>
+            <translation>Задержка записи должна быть меньше 300.</translation>
         </message>
     </context>
     <context>
@@ -3153,24 +3153,12 @@
             <translation>Отмена</translation>
         </message>
         <message>
-            <source>Storage Device Not Exist</source>
-            <translation>Накопитель отсутствует</translation>
-        </message>
-        <message>
-            <source>Storage Space Lack Alarm</source>
-            <translation>Мало места на накопителе</translation>
-        </message>
-        <message>
             <source>Storage Failure</source>
             <translation>Сбой накопителя</translation>
         </message>
         <message>
             <source>IP Conflict</source>
             <translation>Конфликт IP</translation>
-        </message>
-        <message>
-            <source>Network Abort</source>
-            <translation>Обрыв сети</translation>
         </message>
         <message>
             <source>Channel %1</source>
@@ -3183,6 +3171,18 @@
         <message>
             <source>Channel %1 (on)</source>
             <translation>Канал %1 (вкл.)</translation>
+        </message>
+        <message>
+            <source>No Storage Device</source>
+            <translation>Накопитель отсутствует</translation>
+        </message>
+        <message>
+            <source>Low Storage Space</source>
+            <translation>Мало места на накопителе</translation>
+        </message>
+        <message>
+            <source>Network Disconnected</source>
+            <translation>Обрыв сети</translation>
         </message>
     </context>
     <context>
@@ -4347,10 +4347,6 @@
             <translation>Подключено</translation>
         </message>
         <message>
-            <source>Not Connnected</source>
-            <translation>Не подключено</translation>
-        </message>
-        <message>
             <source>Channel</source>
             <translation>Канал</translation>
         </message>
@@ -4522,10 +4518,6 @@
             <translation>Порт</translation>
         </message>
         <message>
-            <source>Submask</source>
-            <translation>Маска подсети</translation>
-        </message>
-        <message>
             <source>Gateway</source>
             <translation>Шлюз</translation>
         </message>
@@ -4552,6 +4544,10 @@
         <message>
             <source>Success! The device now has the address %1:%2</source>
             <translation>Успешно! Новый адрес устройства: %1:%2</translation>
+        </message>
+        <message>
+            <source>Subnet Mask</source>
+            <translation>Маска подсети</translation>
         </message>
     </context>
     <context>
@@ -4871,10 +4867,6 @@
             <translation>Порт</translation>
         </message>
         <message>
-            <source>This Server Need Safe Connection</source>
-            <translation>Сервер требует защищённого подключения</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>Пароль</translation>
         </message>
@@ -4895,20 +4887,24 @@
             <translation>Проверка…</translation>
         </message>
         <message>
-            <source>Test Success!</source>
-            <translation>Проверка пройдена!</translation>
-        </message>
-        <message>
-            <source>Connect Server Failed!</source>
-            <translation>Не удалось подключиться к серверу!</translation>
-        </message>
-        <message>
             <source>Checking Failed!</source>
             <translation>Проверка не пройдена!</translation>
         </message>
         <message>
             <source>User Name</source>
             <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>This server requires a secure connection</source>
+            <translation>Сервер требует защищённого подключения</translation>
+        </message>
+        <message>
+            <source>Test passed.</source>
+            <translation>Проверка пройдена.</translation>
+        </message>
+        <message>
+            <source>Could not connect to the server.</source>
+            <translation>Не удалось подключиться к серверу.</translation>
         </message>
     </context>
     <context>
@@ -5280,7 +5276,7 @@
             <translation>Интервал обновления</translation>
         </message>
         <message>
-            <source>Min</source>
+            <source>min</source>
             <translation>мин</translation>
         </message>
     </context>
@@ -5469,16 +5465,8 @@
             <translation>Включить DHCP</translation>
         </message>
         <message>
-            <source>Onvif Port</source>
-            <translation>Порт Onvif</translation>
-        </message>
-        <message>
             <source>TCP Port</source>
             <translation>Порт TCP</translation>
-        </message>
-        <message>
-            <source>Http Port</source>
-            <translation>Порт HTTP</translation>
         </message>
         <message>
             <source>Enable High Speed Download</source>
@@ -5495,10 +5483,6 @@
         <message>
             <source>IP address error</source>
             <translation>Неверный IP-адрес</translation>
-        </message>
-        <message>
-            <source>Submask address error</source>
-            <translation>Неверная маска подсети</translation>
         </message>
         <message>
             <source>Gateway address error</source>
@@ -5523,10 +5507,6 @@
         <message>
             <source>IP</source>
             <translation>IP</translation>
-        </message>
-        <message>
-            <source>Submask</source>
-            <translation>Маска подсети</translation>
         </message>
         <message>
             <source>Gateway</source>
@@ -5563,6 +5543,22 @@
         <message>
             <source>%1 and %2 are the same</source>
             <translation>Совпадают значения: %1 и %2</translation>
+        </message>
+        <message>
+            <source>Subnet Mask</source>
+            <translation>Маска подсети</translation>
+        </message>
+        <message>
+            <source>ONVIF Port</source>
+            <translation>Порт ONVIF</translation>
+        </message>
+        <message>
+            <source>HTTP Port</source>
+            <translation>Порт HTTP</translation>
+        </message>
+        <message>
+            <source>Invalid subnet mask</source>
+            <translation>Неверная маска подсети</translation>
         </message>
     </context>
     <context>
@@ -6006,10 +6002,6 @@
             <translation>Никогда</translation>
         </message>
         <message>
-            <source>Everyday</source>
-            <translation>Ежедневно</translation>
-        </message>
-        <message>
             <source>Sunday</source>
             <translation>Воскресенье</translation>
         </message>
@@ -6070,20 +6062,8 @@
             <translation>Не удалось экспортировать настройки!</translation>
         </message>
         <message>
-            <source>Export Config Success!</source>
-            <translation>Настройки экспортированы!</translation>
-        </message>
-        <message>
             <source>Import Config Failed!</source>
             <translation>Не удалось импортировать настройки!</translation>
-        </message>
-        <message>
-            <source>Import Config Success!</source>
-            <translation>Настройки импортированы!</translation>
-        </message>
-        <message>
-            <source>Online Failed</source>
-            <translation>Ошибка обновления по сети</translation>
         </message>
         <message>
             <source>The upgrade file does not exist!</source>
@@ -6153,13 +6133,25 @@
             <source>Please select an upgrade file!</source>
             <translation>Выберите файл обновления!</translation>
         </message>
+        <message>
+            <source>Every Day</source>
+            <translation>Ежедневно</translation>
+        </message>
+        <message>
+            <source>Settings exported.</source>
+            <translation>Настройки экспортированы.</translation>
+        </message>
+        <message>
+            <source>Settings imported.</source>
+            <translation>Настройки импортированы.</translation>
+        </message>
+        <message>
+            <source>Online upgrade failed</source>
+            <translation>Ошибка обновления по сети</translation>
+        </message>
     </context>
     <context>
         <name>COutputModeConfig</name>
-        <message>
-            <source>Unsupport character</source>
-            <translation>Недопустимый символ</translation>
-        </message>
         <message>
             <source>Video</source>
             <translation>Видео</translation>
@@ -6199,6 +6191,10 @@
         <message>
             <source>Region Mask Overlay</source>
             <translation>Маски областей</translation>
+        </message>
+        <message>
+            <source>Unsupported character</source>
+            <translation>Недопустимый символ</translation>
         </message>
     </context>
     <context>
@@ -6721,18 +6717,6 @@
             <translation>USB</translation>
         </message>
         <message>
-            <source>Minute</source>
-            <translation>мин</translation>
-        </message>
-        <message>
-            <source>Second</source>
-            <translation>с</translation>
-        </message>
-        <message>
-            <source>begin time bigger than or equal to the end time</source>
-            <translation>Время начала должно быть раньше времени окончания</translation>
-        </message>
-        <message>
             <source>Record Length</source>
             <translation>Длительность записи</translation>
         </message>
@@ -6747,6 +6731,18 @@
         <message>
             <source>The record length cannot be zero</source>
             <translation>Длительность записи не может быть равна нулю</translation>
+        </message>
+        <message>
+            <source>minutes</source>
+            <translation>мин</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>с</translation>
+        </message>
+        <message>
+            <source>The begin time must be earlier than the end time.</source>
+            <translation>Время начала должно быть раньше времени окончания.</translation>
         </message>
     </context>
     <context>
@@ -6878,10 +6874,6 @@
             <translation>Длительность файла:</translation>
         </message>
         <message>
-            <source>Min</source>
-            <translation>мин</translation>
-        </message>
-        <message>
             <source>Overwrite</source>
             <translation>Перезаписывать</translation>
         </message>
@@ -6932,6 +6924,10 @@
         <message>
             <source>Confirm</source>
             <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>мин</translation>
         </message>
     </context>
     <context>
@@ -7399,10 +7395,6 @@
             <translation>Поток</translation>
         </message>
         <message>
-            <source>IPAddress</source>
-            <translation>IP-адрес</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>Пароль</translation>
         </message>
@@ -7467,20 +7459,8 @@
             <translation>Все</translation>
         </message>
         <message>
-            <source>MACAddress</source>
-            <translation>MAC-адрес</translation>
-        </message>
-        <message>
-            <source>Modify Device IP Success!</source>
-            <translation>IP устройства изменён!</translation>
-        </message>
-        <message>
             <source>Modify Device IP failed!</source>
             <translation>Не удалось изменить IP устройства!</translation>
-        </message>
-        <message>
-            <source>chConfig%1</source>
-            <translation>Канал %1</translation>
         </message>
         <message>
             <source>Configuration Name</source>
@@ -7518,17 +7498,21 @@
             <source>Serial No.</source>
             <translation>Серийный номер</translation>
         </message>
+        <message>
+            <source>Configuration %1</source>
+            <translation>Конфигурация %1</translation>
+        </message>
+        <message>
+            <source>MAC Address</source>
+            <translation>MAC-адрес</translation>
+        </message>
+        <message>
+            <source>Device IP address changed.</source>
+            <translation>IP-адрес устройства изменён.</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteNetSetDlg</name>
-        <message>
-            <source>CRemoteNetSetDlg</source>
-            <translation>Сеть устройства</translation>
-        </message>
-        <message>
-            <source>IPAddress</source>
-            <translation>IP-адрес</translation>
-        </message>
         <message>
             <source>Auto</source>
             <translation>Авто</translation>
@@ -7546,10 +7530,6 @@
             <translation>Неверный IP-адрес</translation>
         </message>
         <message>
-            <source>Submask address error</source>
-            <translation>Неверная маска подсети</translation>
-        </message>
-        <message>
             <source>Gateway address error</source>
             <translation>Неверный адрес шлюза</translation>
         </message>
@@ -7561,13 +7541,21 @@
             <source>Default Gateway</source>
             <translation>Основной шлюз</translation>
         </message>
+        <message>
+            <source>Network Settings</source>
+            <translation>Сеть устройства</translation>
+        </message>
+        <message>
+            <source>IP Address</source>
+            <translation>IP-адрес</translation>
+        </message>
+        <message>
+            <source>Invalid subnet mask</source>
+            <translation>Неверная маска подсети</translation>
+        </message>
     </context>
     <context>
         <name>CResumeDefaultConfig</name>
-        <message>
-            <source>Please select the items you want to restore default!</source>
-            <translation>Выберите, что вернуть к настройкам по умолчанию!</translation>
-        </message>
         <message>
             <source>All Default</source>
             <translation>Всё по умолчанию</translation>
@@ -7611,6 +7599,10 @@
         <message>
             <source>Camera Parameter</source>
             <translation>Параметры камеры</translation>
+        </message>
+        <message>
+            <source>Select the items to restore to their defaults.</source>
+            <translation>Выберите, что вернуть к настройкам по умолчанию.</translation>
         </message>
     </context>
     <context>
@@ -7671,16 +7663,8 @@
             <translation>Вручную</translation>
         </message>
         <message>
-            <source>Close</source>
-            <translation>Выкл.</translation>
-        </message>
-        <message>
             <source>Week</source>
             <translation>День недели</translation>
-        </message>
-        <message>
-            <source>General</source>
-            <translation>Обычная</translation>
         </message>
         <message>
             <source>Detect</source>
@@ -7694,6 +7678,14 @@
             <source>Period %1</source>
             <translation>Период %1</translation>
         </message>
+        <message>
+            <source>Off</source>
+            <translation>Выкл.</translation>
+        </message>
+        <message>
+            <source>Regular</source>
+            <translation>Обычная</translation>
+        </message>
     </context>
     <context>
         <name>CSnapConfig</name>
@@ -7706,8 +7698,8 @@
             <translation>Снимки</translation>
         </message>
         <message>
-            <source>begin time bigger than or equal to the end time</source>
-            <translation>Время начала должно быть раньше времени окончания</translation>
+            <source>The begin time must be earlier than the end time.</source>
+            <translation>Время начала должно быть раньше времени окончания.</translation>
         </message>
     </context>
     <context>
@@ -8182,16 +8174,16 @@
     <context>
         <name>CToolManagerConfig</name>
         <message>
-            <source>Resume Default</source>
-            <translation>По умолчанию</translation>
-        </message>
-        <message>
             <source>User Manager</source>
             <translation>Пользователи</translation>
         </message>
         <message>
             <source>Other Function</source>
             <translation>Другие функции</translation>
+        </message>
+        <message>
+            <source>Restore Defaults</source>
+            <translation>По умолчанию</translation>
         </message>
     </context>
     <context>
@@ -9455,10 +9447,6 @@
             <translation>Функция</translation>
         </message>
         <message>
-            <source>Baudrate</source>
-            <translation>Скорость</translation>
-        </message>
-        <message>
             <source>Data Bits</source>
             <translation>Биты данных</translation>
         </message>
@@ -9469,6 +9457,10 @@
         <message>
             <source>Parity</source>
             <translation>Чётность</translation>
+        </message>
+        <message>
+            <source>Baud Rate</source>
+            <translation>Скорость</translation>
         </message>
     </context>
     <context>

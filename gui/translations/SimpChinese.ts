@@ -355,12 +355,12 @@
             <translation>清空列表</translation>
         </message>
         <message>
-            <source>Log Number</source>
-            <translation>日志数量</translation>
-        </message>
-        <message>
             <source>Unhandled/All</source>
             <translation>未处理/全部</translation>
+        </message>
+        <message>
+            <source>Entries</source>
+            <translation>日志数量</translation>
         </message>
     </context>
     <context>
@@ -956,18 +956,6 @@
             <translation>室外</translation>
         </message>
         <message>
-            <source>Style1</source>
-            <translation>风格1</translation>
-        </message>
-        <message>
-            <source>Style2</source>
-            <translation>风格2</translation>
-        </message>
-        <message>
-            <source>Style3</source>
-            <translation>风格3</translation>
-        </message>
-        <message>
             <source>None</source>
             <translation>无</translation>
         </message>
@@ -992,14 +980,6 @@
             <translation>开</translation>
         </message>
         <message>
-            <source>Ceil</source>
-            <translation>吸顶</translation>
-        </message>
-        <message>
-            <source>Tabl</source>
-            <translation>桌面</translation>
-        </message>
-        <message>
             <source>Wall</source>
             <translation>壁挂</translation>
         </message>
@@ -1012,10 +992,6 @@
             <translation>镜像</translation>
         </message>
         <message>
-            <source>Anti flashing</source>
-            <translation>防闪烁</translation>
-        </message>
-        <message>
             <source>Auto Iris</source>
             <translation>自动光圈</translation>
         </message>
@@ -1026,10 +1002,6 @@
         <message>
             <source>IR Swap</source>
             <translation>红外切换</translation>
-        </message>
-        <message>
-            <source>ORIG</source>
-            <translation>原始</translation>
         </message>
         <message>
             <source>R</source>
@@ -1062,14 +1034,6 @@
         <message>
             <source>Level</source>
             <translation>等级</translation>
-        </message>
-        <message>
-            <source>Fisheye Secene</source>
-            <translation>鱼眼场景</translation>
-        </message>
-        <message>
-            <source>Fisheye App</source>
-            <translation>鱼眼应用</translation>
         </message>
         <message>
             <source>Day/Night Mode</source>
@@ -1124,10 +1088,6 @@
             <translation>曝光灵敏度</translation>
         </message>
         <message>
-            <source>IR_CUT</source>
-            <translation>IR_CUT</translation>
-        </message>
-        <message>
             <source>Black and White</source>
             <translation>黑白</translation>
         </message>
@@ -1142,6 +1102,46 @@
         <message>
             <source>Manual %1</source>
             <translation>手动 %1</translation>
+        </message>
+        <message>
+            <source>Style 1</source>
+            <translation>风格1</translation>
+        </message>
+        <message>
+            <source>Style 2</source>
+            <translation>风格2</translation>
+        </message>
+        <message>
+            <source>Style 3</source>
+            <translation>风格3</translation>
+        </message>
+        <message>
+            <source>Ceiling</source>
+            <translation>吸顶</translation>
+        </message>
+        <message>
+            <source>Desk</source>
+            <translation>桌面</translation>
+        </message>
+        <message>
+            <source>Fisheye Scene</source>
+            <translation>鱼眼场景</translation>
+        </message>
+        <message>
+            <source>Fisheye Mount</source>
+            <translation>鱼眼应用</translation>
+        </message>
+        <message>
+            <source>IR-Cut Filter</source>
+            <translation>IR-CUT滤光片</translation>
+        </message>
+        <message>
+            <source>Anti-flicker</source>
+            <translation>防闪烁</translation>
+        </message>
+        <message>
+            <source>Original</source>
+            <translation>原始</translation>
         </message>
     </context>
     <context>
@@ -1213,20 +1213,20 @@
     <context>
         <name>CChannelModeConfig</name>
         <message>
-            <source>VirtualChannel</source>
+            <source>Virtual Channels</source>
             <translation>虚拟通道</translation>
         </message>
         <message>
-            <source>NetChannel</source>
+            <source>Network Channels</source>
             <translation>网络通道</translation>
         </message>
         <message>
-            <source>PlayBackMaxSupport</source>
+            <source>Max. Playback Channels</source>
             <translation>最大回放路数</translation>
         </message>
         <message>
-            <source>PlaybackDefault</source>
-            <translation>回放默认</translation>
+            <source>Default Playback Channels</source>
+            <translation>默认回放路数</translation>
         </message>
     </context>
     <context>
@@ -1289,26 +1289,6 @@
     <context>
         <name>CConfigPageBase</name>
         <message>
-            <source>this time  must be greater than 0 seconds</source>
-            <translation>该时间必须大于0秒</translation>
-        </message>
-        <message>
-            <source>%1 Get Config %2</source>
-            <translation>%1获取配置%2</translation>
-        </message>
-        <message>
-            <source>Get Config %1</source>
-            <translation>获取配置%1</translation>
-        </message>
-        <message>
-            <source>%1 Save Config %2</source>
-            <translation>%1保存配置%2</translation>
-        </message>
-        <message>
-            <source>Save Config %1</source>
-            <translation>保存配置%1</translation>
-        </message>
-        <message>
             <source>TCP/IP</source>
             <translation>TCP/IP</translation>
         </message>
@@ -1335,10 +1315,6 @@
         <message>
             <source>RTSP</source>
             <translation>RTSP</translation>
-        </message>
-        <message>
-            <source>Record Config</source>
-            <translation>录像配置</translation>
         </message>
         <message>
             <source>System</source>
@@ -1385,12 +1361,36 @@
             <translation>配置</translation>
         </message>
         <message>
-            <source>Auto Maintain</source>
-            <translation>自动维护</translation>
-        </message>
-        <message>
             <source>PPPoE</source>
             <translation>PPPoE</translation>
+        </message>
+        <message>
+            <source>Could not read the %1 settings: %2</source>
+            <translation>无法读取%1配置：%2</translation>
+        </message>
+        <message>
+            <source>Could not read the settings: %1</source>
+            <translation>无法读取配置：%1</translation>
+        </message>
+        <message>
+            <source>The time must be greater than 0 seconds.</source>
+            <translation>时间必须大于0秒。</translation>
+        </message>
+        <message>
+            <source>Saving the %1 settings: %2</source>
+            <translation>保存%1配置：%2</translation>
+        </message>
+        <message>
+            <source>Saving the settings: %1</source>
+            <translation>保存配置：%1</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <translation>录像配置</translation>
+        </message>
+        <message>
+            <source>Auto Maintenance</source>
+            <translation>自动维护</translation>
         </message>
     </context>
     <context>
@@ -1782,10 +1782,6 @@
     <context>
         <name>CDeviceConfigWidget</name>
         <message>
-            <source>channel name is too long</source>
-            <translation>通道名称过长</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -1794,12 +1790,16 @@
             <translation>否</translation>
         </message>
         <message>
-            <source>Save Config Success,Take effect affter reboot device,Whether to restart immediately?</source>
-            <translation>保存配置成功，重启设备后生效，是否立即重启？</translation>
-        </message>
-        <message>
             <source>Confirm</source>
             <translation>确认</translation>
+        </message>
+        <message>
+            <source>The channel name is too long.</source>
+            <translation>通道名称过长。</translation>
+        </message>
+        <message>
+            <source>Settings saved. They take effect after the device restarts. Restart now?</source>
+            <translation>配置已保存，重启设备后生效。是否立即重启？</translation>
         </message>
     </context>
     <context>
@@ -1869,16 +1869,8 @@
             <translation>iCatch</translation>
         </message>
         <message>
-            <source>Device name is Empty!</source>
-            <translation>设备名称为空！</translation>
-        </message>
-        <message>
             <source>The limit of 1000 devices is reached!</source>
             <translation>已达到1000台设备的上限！</translation>
-        </message>
-        <message>
-            <source>Device is exist!</source>
-            <translation>设备已存在！</translation>
         </message>
         <message>
             <source>Edit Device</source>
@@ -1893,24 +1885,8 @@
             <translation>序列号格式错误！</translation>
         </message>
         <message>
-            <source>Input IP or Domain!</source>
-            <translation>请输入IP或域名！</translation>
-        </message>
-        <message>
             <source>The port must be 1 to 65535!</source>
             <translation>端口必须为1到65535！</translation>
-        </message>
-        <message>
-            <source>Input UUID!</source>
-            <translation>请输入UUID！</translation>
-        </message>
-        <message>
-            <source>User name is Empty!</source>
-            <translation>用户名为空！</translation>
-        </message>
-        <message>
-            <source>Device name Maximum character limit is %1</source>
-            <translation>设备名称最多%1个字符</translation>
         </message>
         <message>
             <source>User Name:</source>
@@ -1924,6 +1900,30 @@
             <source>ONVIF</source>
             <translation>ONVIF</translation>
         </message>
+        <message>
+            <source>Enter a device name.</source>
+            <translation>请输入设备名称。</translation>
+        </message>
+        <message>
+            <source>A device name can have at most %1 characters.</source>
+            <translation>设备名称最多%1个字符。</translation>
+        </message>
+        <message>
+            <source>The device already exists.</source>
+            <translation>设备已存在。</translation>
+        </message>
+        <message>
+            <source>Enter an IP address or domain.</source>
+            <translation>请输入IP地址或域名。</translation>
+        </message>
+        <message>
+            <source>Enter the UUID.</source>
+            <translation>请输入UUID。</translation>
+        </message>
+        <message>
+            <source>Enter a user name.</source>
+            <translation>请输入用户名。</translation>
+        </message>
     </context>
     <context>
         <name>CDeviceManagerWidget</name>
@@ -1934,10 +1934,6 @@
         <message>
             <source>The following devices have been found:</source>
             <translation>发现以下设备：</translation>
-        </message>
-        <message>
-            <source>Show the devices had been added</source>
-            <translation>显示已添加的设备</translation>
         </message>
         <message>
             <source>Search Again</source>
@@ -1960,14 +1956,6 @@
             <translation>已添加以下设备：</translation>
         </message>
         <message>
-            <source>In order to login device,modify ip automatically</source>
-            <translation>为登录设备，自动修改IP</translation>
-        </message>
-        <message>
-            <source>Manual Add</source>
-            <translation>手动添加</translation>
-        </message>
-        <message>
             <source>Add Group</source>
             <translation>添加分组</translation>
         </message>
@@ -1980,32 +1968,8 @@
             <translation>编辑</translation>
         </message>
         <message>
-            <source>Device Has been Added to My Cloud</source>
-            <translation>设备已添加到我的云</translation>
-        </message>
-        <message>
-            <source>Please select one item in the left!</source>
-            <translation>请在左侧选择一项！</translation>
-        </message>
-        <message>
-            <source>remove device failed, please try again</source>
-            <translation>删除设备失败，请重试</translation>
-        </message>
-        <message>
-            <source>Please select one item in the right!</source>
-            <translation>请在右侧选择一项！</translation>
-        </message>
-        <message>
-            <source>No new device answered the search on the local network (devices added already are not listed). Check that the devices are on and connected, press "Search Again", or add a device by its address with "Manual Add".</source>
-            <translation>局域网内没有新的设备响应搜索（已添加的设备不会列出）。请检查设备是否已开机并已连接，然后点击“重新搜索”，或通过“手动添加”按地址添加设备。</translation>
-        </message>
-        <message>
             <source>Every device that answered the search on the local network is added already.</source>
             <translation>局域网内响应搜索的设备都已添加。</translation>
-        </message>
-        <message>
-            <source>Are you sure to remove these devices: %1?</source>
-            <translation>确定要删除这些设备：%1？</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -2019,16 +1983,48 @@
             <source>Confirm</source>
             <translation>确认</translation>
         </message>
+        <message>
+            <source>No new device answered the search on the local network (devices added already are not listed). Check that the devices are on and connected, press "Search Again", or add a device by its address with "Add Manually".</source>
+            <translation>局域网内没有新的设备响应搜索（已添加的设备不会列出）。请检查设备是否已开机并已连接，然后点击“重新搜索”，或通过“手动添加”按地址添加设备。</translation>
+        </message>
+        <message>
+            <source>Show devices already added</source>
+            <translation>显示已添加的设备</translation>
+        </message>
+        <message>
+            <source>Change the IP address automatically to log in to the device</source>
+            <translation>为登录设备，自动修改IP</translation>
+        </message>
+        <message>
+            <source>Add Manually</source>
+            <translation>手动添加</translation>
+        </message>
+        <message>
+            <source>The device has been added to My Cloud.</source>
+            <translation>设备已添加到我的云。</translation>
+        </message>
+        <message>
+            <source>Select an item on the left.</source>
+            <translation>请在左侧选择一项。</translation>
+        </message>
+        <message>
+            <source>Remove these devices: %1?</source>
+            <translation>删除这些设备：%1？</translation>
+        </message>
+        <message>
+            <source>Could not remove the device. Try again.</source>
+            <translation>无法删除设备，请重试。</translation>
+        </message>
+        <message>
+            <source>Select an item on the right.</source>
+            <translation>请在右侧选择一项。</translation>
+        </message>
     </context>
     <context>
         <name>CDeviceTree</name>
         <message>
             <source>Remove</source>
             <translation>删除</translation>
-        </message>
-        <message>
-            <source>Sync all device System Time</source>
-            <translation>同步所有设备的系统时间</translation>
         </message>
         <message>
             <source>Main Stream</source>
@@ -2045,10 +2041,6 @@
         <message>
             <source>Reboot Device</source>
             <translation>重启设备</translation>
-        </message>
-        <message>
-            <source>Sync The System Time</source>
-            <translation>同步系统时间</translation>
         </message>
         <message>
             <source>Talk</source>
@@ -2074,6 +2066,14 @@
             <source>Close All Channels</source>
             <translation>关闭所有通道</translation>
         </message>
+        <message>
+            <source>Sync the Time of All Devices</source>
+            <translation>同步所有设备的系统时间</translation>
+        </message>
+        <message>
+            <source>Sync System Time</source>
+            <translation>同步系统时间</translation>
+        </message>
     </context>
     <context>
         <name>CDeviceTreeWidget</name>
@@ -2090,8 +2090,8 @@
             <translation>删除</translation>
         </message>
         <message>
-            <source>Select Some Channels Please!</source>
-            <translation>请选择通道！</translation>
+            <source>Select one or more channels.</source>
+            <translation>请选择一个或多个通道。</translation>
         </message>
     </context>
     <context>
@@ -2114,10 +2114,6 @@
         <message>
             <source>Enable</source>
             <translation>启用</translation>
-        </message>
-        <message>
-            <source>Second</source>
-            <translation>秒</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -2182,6 +2178,10 @@
         <message>
             <source>Remote Channel</source>
             <translation>远程通道</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>秒</translation>
         </message>
     </context>
     <context>
@@ -2365,10 +2365,6 @@
     <context>
         <name>CDiskConfig</name>
         <message>
-            <source>Read/Wirte</source>
-            <translation>读写</translation>
-        </message>
-        <message>
             <source>Read Only</source>
             <translation>只读</translation>
         </message>
@@ -2379,10 +2375,6 @@
         <message>
             <source>Snapshot</source>
             <translation>抓图</translation>
-        </message>
-        <message>
-            <source>Unknow</source>
-            <translation>未知</translation>
         </message>
         <message>
             <source>R/W Disk</source>
@@ -2449,10 +2441,6 @@
             <translation>错误</translation>
         </message>
         <message>
-            <source>Please select a storage!</source>
-            <translation>请选择一个存储设备！</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -2461,48 +2449,8 @@
             <translation>否</translation>
         </message>
         <message>
-            <source>This Operation will Set the Storage Equipment As Work Disk ,can be read or written</source>
-            <translation>此操作将把存储设备设为工作盘，可读可写</translation>
-        </message>
-        <message>
-            <source>This Operation will Set the Storage Equipment As Snapshot Disk, and Store Snapshot Only, Are You Sure to Execute?</source>
-            <translation>此操作将把存储设备设为抓图盘，仅存储抓图图片，确定执行吗？</translation>
-        </message>
-        <message>
-            <source>This Operation will Set the Storage Equipment Read Only, All the Video Record will not be Covered, Are You Sure to Execute?</source>
-            <translation>此操作将把存储设备设为只读，所有录像将不会被覆盖，确定执行吗？</translation>
-        </message>
-        <message>
-            <source>This Operation will Set the Storage Equipment As Redundant Disk, and Store Redundancy Only, Are You Sure to Execute?</source>
-            <translation>此操作将把存储设备设为冗余盘，仅存储冗余录像，确定执行吗？</translation>
-        </message>
-        <message>
-            <source>This Operation Will Clear All Video Record In the Storage Equipment, Click OK to Continue, Click Cancel to Suspend</source>
-            <translation>此操作将清除存储设备中的所有录像，点击确定继续，点击取消中止</translation>
-        </message>
-        <message>
-            <source>Are You Sure to Execute?</source>
-            <translation>确定执行吗？</translation>
-        </message>
-        <message>
-            <source>Just read the disk can not be partitioned</source>
-            <translation>只读盘不能分区</translation>
-        </message>
-        <message>
-            <source>Save success</source>
-            <translation>保存成功</translation>
-        </message>
-        <message>
-            <source>Partition success,Need to reboot!</source>
-            <translation>分区成功，需要重启！</translation>
-        </message>
-        <message>
             <source>Format has finished!</source>
             <translation>格式化完成！</translation>
-        </message>
-        <message>
-            <source>Save success!</source>
-            <translation>保存成功！</translation>
         </message>
         <message>
             <source>Timeout</source>
@@ -2528,6 +2476,58 @@
             <source>Permission denied.</source>
             <translation>没有权限。</translation>
         </message>
+        <message>
+            <source>Read/Write</source>
+            <translation>读写</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>未知</translation>
+        </message>
+        <message>
+            <source>Select a storage device.</source>
+            <translation>请选择一个存储设备。</translation>
+        </message>
+        <message>
+            <source>The storage device becomes a working disk for reading and writing. Continue?</source>
+            <translation>存储设备将设为工作盘，可读可写。是否继续？</translation>
+        </message>
+        <message>
+            <source>The storage device becomes a snapshot disk and keeps snapshots only. Continue?</source>
+            <translation>存储设备将设为抓图盘，仅存储抓图图片。是否继续？</translation>
+        </message>
+        <message>
+            <source>The storage device becomes read-only; no recording on it is overwritten. Continue?</source>
+            <translation>存储设备将设为只读，其中的录像都不会被覆盖。是否继续？</translation>
+        </message>
+        <message>
+            <source>The storage device becomes a redundant disk and keeps redundant recordings only. Continue?</source>
+            <translation>存储设备将设为冗余盘，仅存储冗余录像。是否继续？</translation>
+        </message>
+        <message>
+            <source>This erases all recordings on the storage device. Continue?</source>
+            <translation>此操作将清除存储设备中的所有录像。是否继续？</translation>
+        </message>
+        <message>
+            <source>Continue?</source>
+            <translation>是否继续？</translation>
+        </message>
+        <message>
+            <source>A read-only disk cannot be partitioned.</source>
+            <translation>只读盘不能分区。</translation>
+        </message>
+        <message>
+            <source>Saved</source>
+            <translation>已保存</translation>
+        </message>
+        <message>
+            <source>Partitioned. Restart the device to apply.</source>
+            <translation>分区完成。重启设备后生效。</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>已保存。</translation>
+        </message>
     </context>
     <context>
         <name>CDiskPartitionWidget</name>
@@ -2552,16 +2552,16 @@
             <translation>取消</translation>
         </message>
         <message>
-            <source>Partiton</source>
+            <source>Partition</source>
             <translation>分区</translation>
         </message>
         <message>
-            <source>Record partition size can not be less than 1G</source>
-            <translation>录像分区大小不能小于1G</translation>
+            <source>The record partition cannot be smaller than 1 GB.</source>
+            <translation>录像分区不能小于1 GB。</translation>
         </message>
         <message>
-            <source>Snap partition size can not be less than 1G</source>
-            <translation>抓图分区大小不能小于1G</translation>
+            <source>The snapshot partition cannot be smaller than 1 GB.</source>
+            <translation>抓图分区不能小于1 GB。</translation>
         </message>
     </context>
     <context>
@@ -2780,10 +2780,6 @@
             <translation>较差</translation>
         </message>
         <message>
-            <source>General</source>
-            <translation>一般</translation>
-        </message>
-        <message>
             <source>Good</source>
             <translation>好</translation>
         </message>
@@ -2867,6 +2863,10 @@
             <source>Bit Rate (Kb/s)</source>
             <translation>码率(Kb/s)</translation>
         </message>
+        <message>
+            <source>Medium</source>
+            <translation>中</translation>
+        </message>
     </context>
     <context>
         <name>CEncodeSnapShotConfig</name>
@@ -2935,10 +2935,6 @@
             <translation>较差</translation>
         </message>
         <message>
-            <source>General</source>
-            <translation>一般</translation>
-        </message>
-        <message>
             <source>Good</source>
             <translation>好</translation>
         </message>
@@ -2957,6 +2953,10 @@
         <message>
             <source>1</source>
             <translation>1</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>中</translation>
         </message>
     </context>
     <context>
@@ -3062,22 +3062,6 @@
             <translation>通道%1-%2-%3</translation>
         </message>
         <message>
-            <source>The time of alarmout delay must be more than the 10!</source>
-            <translation>报警输出延时必须大于10！</translation>
-        </message>
-        <message>
-            <source>The time of alarmout delay must be less than the 3000!</source>
-            <translation>报警输出延时必须小于3000！</translation>
-        </message>
-        <message>
-            <source>The time of record delay must be more than the 10!</source>
-            <translation>录像延时必须大于10！</translation>
-        </message>
-        <message>
-            <source>The time of record delay must be less than the 300!</source>
-            <translation>录像延时必须小于300！</translation>
-        </message>
-        <message>
             <source>Alarm Output</source>
             <translation>报警输出</translation>
         </message>
@@ -3100,6 +3084,22 @@
         <message>
             <source>Channel %1 (on)</source>
             <translation>通道%1（启用）</translation>
+        </message>
+        <message>
+            <source>The alarm output delay must be more than 10.</source>
+            <translation>报警输出延时必须大于10。</translation>
+        </message>
+        <message>
+            <source>The alarm output delay must be less than 3000.</source>
+            <translation>报警输出延时必须小于3000。</translation>
+        </message>
+        <message>
+            <source>The record delay must be more than 10.</source>
+            <translation>录像延时必须大于10。</translation>
+        </message>
+        <message>
+            <source>The record delay must be less than 300.</source>
+            <translation>录像延时必须小于300。</translation>
         </message>
     </context>
     <context>
@@ -3153,24 +3153,12 @@
             <translation>取消</translation>
         </message>
         <message>
-            <source>Storage Device Not Exist</source>
-            <translation>存储设备不存在</translation>
-        </message>
-        <message>
-            <source>Storage Space Lack Alarm</source>
-            <translation>存储空间不足报警</translation>
-        </message>
-        <message>
             <source>Storage Failure</source>
             <translation>存储设备故障</translation>
         </message>
         <message>
             <source>IP Conflict</source>
             <translation>IP冲突</translation>
-        </message>
-        <message>
-            <source>Network Abort</source>
-            <translation>网络断开</translation>
         </message>
         <message>
             <source>Channel %1</source>
@@ -3183,6 +3171,18 @@
         <message>
             <source>Channel %1 (on)</source>
             <translation>通道%1（启用）</translation>
+        </message>
+        <message>
+            <source>No Storage Device</source>
+            <translation>存储设备不存在</translation>
+        </message>
+        <message>
+            <source>Low Storage Space</source>
+            <translation>存储空间不足</translation>
+        </message>
+        <message>
+            <source>Network Disconnected</source>
+            <translation>网络断开</translation>
         </message>
     </context>
     <context>
@@ -4347,10 +4347,6 @@
             <translation>已连接</translation>
         </message>
         <message>
-            <source>Not Connnected</source>
-            <translation>未连接</translation>
-        </message>
-        <message>
             <source>Channel</source>
             <translation>通道</translation>
         </message>
@@ -4522,10 +4518,6 @@
             <translation>端口</translation>
         </message>
         <message>
-            <source>Submask</source>
-            <translation>子网掩码</translation>
-        </message>
-        <message>
             <source>Gateway</source>
             <translation>网关</translation>
         </message>
@@ -4552,6 +4544,10 @@
         <message>
             <source>Success! The device now has the address %1:%2</source>
             <translation>成功！设备的地址现在是 %1，端口为 %2</translation>
+        </message>
+        <message>
+            <source>Subnet Mask</source>
+            <translation>子网掩码</translation>
         </message>
     </context>
     <context>
@@ -4871,10 +4867,6 @@
             <translation>端口</translation>
         </message>
         <message>
-            <source>This Server Need Safe Connection</source>
-            <translation>该服务器需要安全连接</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>密码</translation>
         </message>
@@ -4895,20 +4887,24 @@
             <translation>检测中…</translation>
         </message>
         <message>
-            <source>Test Success!</source>
-            <translation>测试成功！</translation>
-        </message>
-        <message>
-            <source>Connect Server Failed!</source>
-            <translation>连接服务器失败！</translation>
-        </message>
-        <message>
             <source>Checking Failed!</source>
             <translation>检测失败！</translation>
         </message>
         <message>
             <source>User Name</source>
             <translation>用户名</translation>
+        </message>
+        <message>
+            <source>This server requires a secure connection</source>
+            <translation>该服务器需要安全连接</translation>
+        </message>
+        <message>
+            <source>Test passed.</source>
+            <translation>测试通过。</translation>
+        </message>
+        <message>
+            <source>Could not connect to the server.</source>
+            <translation>无法连接服务器。</translation>
         </message>
     </context>
     <context>
@@ -5280,7 +5276,7 @@
             <translation>更新间隔</translation>
         </message>
         <message>
-            <source>Min</source>
+            <source>min</source>
             <translation>分钟</translation>
         </message>
     </context>
@@ -5469,16 +5465,8 @@
             <translation>启用DHCP</translation>
         </message>
         <message>
-            <source>Onvif Port</source>
-            <translation>Onvif端口</translation>
-        </message>
-        <message>
             <source>TCP Port</source>
             <translation>TCP端口</translation>
-        </message>
-        <message>
-            <source>Http Port</source>
-            <translation>HTTP端口</translation>
         </message>
         <message>
             <source>Enable High Speed Download</source>
@@ -5495,10 +5483,6 @@
         <message>
             <source>IP address error</source>
             <translation>IP地址错误</translation>
-        </message>
-        <message>
-            <source>Submask address error</source>
-            <translation>子网掩码错误</translation>
         </message>
         <message>
             <source>Gateway address error</source>
@@ -5523,10 +5507,6 @@
         <message>
             <source>IP</source>
             <translation>IP</translation>
-        </message>
-        <message>
-            <source>Submask</source>
-            <translation>子网掩码</translation>
         </message>
         <message>
             <source>Gateway</source>
@@ -5563,6 +5543,22 @@
         <message>
             <source>%1 and %2 are the same</source>
             <translation>%1与%2相同</translation>
+        </message>
+        <message>
+            <source>Subnet Mask</source>
+            <translation>子网掩码</translation>
+        </message>
+        <message>
+            <source>ONVIF Port</source>
+            <translation>ONVIF端口</translation>
+        </message>
+        <message>
+            <source>HTTP Port</source>
+            <translation>HTTP端口</translation>
+        </message>
+        <message>
+            <source>Invalid subnet mask</source>
+            <translation>子网掩码无效</translation>
         </message>
     </context>
     <context>
@@ -6006,10 +6002,6 @@
             <translation>从不</translation>
         </message>
         <message>
-            <source>Everyday</source>
-            <translation>每天</translation>
-        </message>
-        <message>
             <source>Sunday</source>
             <translation>星期日</translation>
         </message>
@@ -6070,20 +6062,8 @@
             <translation>导出配置失败！</translation>
         </message>
         <message>
-            <source>Export Config Success!</source>
-            <translation>导出配置成功！</translation>
-        </message>
-        <message>
             <source>Import Config Failed!</source>
             <translation>导入配置失败！</translation>
-        </message>
-        <message>
-            <source>Import Config Success!</source>
-            <translation>导入配置成功！</translation>
-        </message>
-        <message>
-            <source>Online Failed</source>
-            <translation>在线升级失败</translation>
         </message>
         <message>
             <source>The upgrade file does not exist!</source>
@@ -6153,13 +6133,25 @@
             <source>Please select an upgrade file!</source>
             <translation>请选择升级文件！</translation>
         </message>
+        <message>
+            <source>Every Day</source>
+            <translation>每天</translation>
+        </message>
+        <message>
+            <source>Settings exported.</source>
+            <translation>配置已导出。</translation>
+        </message>
+        <message>
+            <source>Settings imported.</source>
+            <translation>配置已导入。</translation>
+        </message>
+        <message>
+            <source>Online upgrade failed</source>
+            <translation>在线升级失败</translation>
+        </message>
     </context>
     <context>
         <name>COutputModeConfig</name>
-        <message>
-            <source>Unsupport character</source>
-            <translation>不支持的字符</translation>
-        </message>
         <message>
             <source>Video</source>
             <translation>视频</translation>
@@ -6199,6 +6191,10 @@
         <message>
             <source>Region Mask Overlay</source>
             <translation>区域遮挡叠加</translation>
+        </message>
+        <message>
+            <source>Unsupported character</source>
+            <translation>不支持的字符</translation>
         </message>
     </context>
     <context>
@@ -6721,18 +6717,6 @@
             <translation>USB</translation>
         </message>
         <message>
-            <source>Minute</source>
-            <translation>分钟</translation>
-        </message>
-        <message>
-            <source>Second</source>
-            <translation>秒</translation>
-        </message>
-        <message>
-            <source>begin time bigger than or equal to the end time</source>
-            <translation>开始时间大于或等于结束时间</translation>
-        </message>
-        <message>
             <source>Record Length</source>
             <translation>录像长度</translation>
         </message>
@@ -6747,6 +6731,18 @@
         <message>
             <source>The record length cannot be zero</source>
             <translation>录像长度不能为零</translation>
+        </message>
+        <message>
+            <source>minutes</source>
+            <translation>分钟</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>秒</translation>
+        </message>
+        <message>
+            <source>The begin time must be earlier than the end time.</source>
+            <translation>开始时间必须早于结束时间。</translation>
         </message>
     </context>
     <context>
@@ -6878,10 +6874,6 @@
             <translation>文件打包时间：</translation>
         </message>
         <message>
-            <source>Min</source>
-            <translation>分钟</translation>
-        </message>
-        <message>
             <source>Overwrite</source>
             <translation>覆盖</translation>
         </message>
@@ -6932,6 +6924,10 @@
         <message>
             <source>Confirm</source>
             <translation>确认</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>分钟</translation>
         </message>
     </context>
     <context>
@@ -7399,10 +7395,6 @@
             <translation>码流</translation>
         </message>
         <message>
-            <source>IPAddress</source>
-            <translation>IP地址</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>密码</translation>
         </message>
@@ -7467,20 +7459,8 @@
             <translation>全部</translation>
         </message>
         <message>
-            <source>MACAddress</source>
-            <translation>MAC地址</translation>
-        </message>
-        <message>
-            <source>Modify Device IP Success!</source>
-            <translation>修改设备IP成功！</translation>
-        </message>
-        <message>
             <source>Modify Device IP failed!</source>
             <translation>修改设备IP失败！</translation>
-        </message>
-        <message>
-            <source>chConfig%1</source>
-            <translation>通道配置%1</translation>
         </message>
         <message>
             <source>Configuration Name</source>
@@ -7518,17 +7498,21 @@
             <source>Serial No.</source>
             <translation>序列号</translation>
         </message>
+        <message>
+            <source>Configuration %1</source>
+            <translation>配置%1</translation>
+        </message>
+        <message>
+            <source>MAC Address</source>
+            <translation>MAC地址</translation>
+        </message>
+        <message>
+            <source>Device IP address changed.</source>
+            <translation>设备IP地址已修改。</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteNetSetDlg</name>
-        <message>
-            <source>CRemoteNetSetDlg</source>
-            <translation>远程网络设置</translation>
-        </message>
-        <message>
-            <source>IPAddress</source>
-            <translation>IP地址</translation>
-        </message>
         <message>
             <source>Auto</source>
             <translation>自动</translation>
@@ -7546,10 +7530,6 @@
             <translation>IP地址错误</translation>
         </message>
         <message>
-            <source>Submask address error</source>
-            <translation>子网掩码错误</translation>
-        </message>
-        <message>
             <source>Gateway address error</source>
             <translation>网关地址错误</translation>
         </message>
@@ -7561,13 +7541,21 @@
             <source>Default Gateway</source>
             <translation>默认网关</translation>
         </message>
+        <message>
+            <source>Network Settings</source>
+            <translation>网络设置</translation>
+        </message>
+        <message>
+            <source>IP Address</source>
+            <translation>IP地址</translation>
+        </message>
+        <message>
+            <source>Invalid subnet mask</source>
+            <translation>子网掩码无效</translation>
+        </message>
     </context>
     <context>
         <name>CResumeDefaultConfig</name>
-        <message>
-            <source>Please select the items you want to restore default!</source>
-            <translation>请选择要恢复默认的项目！</translation>
-        </message>
         <message>
             <source>All Default</source>
             <translation>全部默认</translation>
@@ -7611,6 +7599,10 @@
         <message>
             <source>Camera Parameter</source>
             <translation>摄像机参数</translation>
+        </message>
+        <message>
+            <source>Select the items to restore to their defaults.</source>
+            <translation>请选择要恢复默认的项目。</translation>
         </message>
     </context>
     <context>
@@ -7671,16 +7663,8 @@
             <translation>手动</translation>
         </message>
         <message>
-            <source>Close</source>
-            <translation>关闭</translation>
-        </message>
-        <message>
             <source>Week</source>
             <translation>星期</translation>
-        </message>
-        <message>
-            <source>General</source>
-            <translation>普通</translation>
         </message>
         <message>
             <source>Detect</source>
@@ -7694,6 +7678,14 @@
             <source>Period %1</source>
             <translation>时间段%1</translation>
         </message>
+        <message>
+            <source>Off</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Regular</source>
+            <translation>普通</translation>
+        </message>
     </context>
     <context>
         <name>CSnapConfig</name>
@@ -7706,8 +7698,8 @@
             <translation>图片</translation>
         </message>
         <message>
-            <source>begin time bigger than or equal to the end time</source>
-            <translation>开始时间大于或等于结束时间</translation>
+            <source>The begin time must be earlier than the end time.</source>
+            <translation>开始时间必须早于结束时间。</translation>
         </message>
     </context>
     <context>
@@ -8182,16 +8174,16 @@
     <context>
         <name>CToolManagerConfig</name>
         <message>
-            <source>Resume Default</source>
-            <translation>恢复默认</translation>
-        </message>
-        <message>
             <source>User Manager</source>
             <translation>用户管理</translation>
         </message>
         <message>
             <source>Other Function</source>
             <translation>其他功能</translation>
+        </message>
+        <message>
+            <source>Restore Defaults</source>
+            <translation>恢复默认</translation>
         </message>
     </context>
     <context>
@@ -9453,10 +9445,6 @@
             <translation>功能</translation>
         </message>
         <message>
-            <source>Baudrate</source>
-            <translation>波特率</translation>
-        </message>
-        <message>
             <source>Data Bits</source>
             <translation>数据位</translation>
         </message>
@@ -9467,6 +9455,10 @@
         <message>
             <source>Parity</source>
             <translation>校验位</translation>
+        </message>
+        <message>
+            <source>Baud Rate</source>
+            <translation>波特率</translation>
         </message>
     </context>
     <context>

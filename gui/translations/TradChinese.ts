@@ -355,12 +355,12 @@
             <translation>清除清單</translation>
         </message>
         <message>
-            <source>Log Number</source>
-            <translation>記錄數量</translation>
-        </message>
-        <message>
             <source>Unhandled/All</source>
             <translation>未處理/全部</translation>
+        </message>
+        <message>
+            <source>Entries</source>
+            <translation>記錄數量</translation>
         </message>
     </context>
     <context>
@@ -956,18 +956,6 @@
             <translation>室外</translation>
         </message>
         <message>
-            <source>Style1</source>
-            <translation>風格 1</translation>
-        </message>
-        <message>
-            <source>Style2</source>
-            <translation>風格 2</translation>
-        </message>
-        <message>
-            <source>Style3</source>
-            <translation>風格 3</translation>
-        </message>
-        <message>
             <source>None</source>
             <translation>無</translation>
         </message>
@@ -992,14 +980,6 @@
             <translation>開</translation>
         </message>
         <message>
-            <source>Ceil</source>
-            <translation>吸頂</translation>
-        </message>
-        <message>
-            <source>Tabl</source>
-            <translation>桌面</translation>
-        </message>
-        <message>
             <source>Wall</source>
             <translation>壁掛</translation>
         </message>
@@ -1012,10 +992,6 @@
             <translation>鏡像</translation>
         </message>
         <message>
-            <source>Anti flashing</source>
-            <translation>防閃爍</translation>
-        </message>
-        <message>
             <source>Auto Iris</source>
             <translation>自動光圈</translation>
         </message>
@@ -1026,10 +1002,6 @@
         <message>
             <source>IR Swap</source>
             <translation>紅外線切換</translation>
-        </message>
-        <message>
-            <source>ORIG</source>
-            <translation>原始</translation>
         </message>
         <message>
             <source>R</source>
@@ -1062,14 +1034,6 @@
         <message>
             <source>Level</source>
             <translation>等級</translation>
-        </message>
-        <message>
-            <source>Fisheye Secene</source>
-            <translation>魚眼場景</translation>
-        </message>
-        <message>
-            <source>Fisheye App</source>
-            <translation>魚眼應用</translation>
         </message>
         <message>
             <source>Day/Night Mode</source>
@@ -1124,10 +1088,6 @@
             <translation>曝光靈敏度</translation>
         </message>
         <message>
-            <source>IR_CUT</source>
-            <translation>IR_CUT</translation>
-        </message>
-        <message>
             <source>Black and White</source>
             <translation>黑白</translation>
         </message>
@@ -1142,6 +1102,46 @@
         <message>
             <source>Manual %1</source>
             <translation>手動 %1</translation>
+        </message>
+        <message>
+            <source>Style 1</source>
+            <translation>風格 1</translation>
+        </message>
+        <message>
+            <source>Style 2</source>
+            <translation>風格 2</translation>
+        </message>
+        <message>
+            <source>Style 3</source>
+            <translation>風格 3</translation>
+        </message>
+        <message>
+            <source>Ceiling</source>
+            <translation>吸頂</translation>
+        </message>
+        <message>
+            <source>Desk</source>
+            <translation>桌面</translation>
+        </message>
+        <message>
+            <source>Fisheye Scene</source>
+            <translation>魚眼場景</translation>
+        </message>
+        <message>
+            <source>Fisheye Mount</source>
+            <translation>魚眼應用</translation>
+        </message>
+        <message>
+            <source>IR-Cut Filter</source>
+            <translation>IR-CUT 濾光片</translation>
+        </message>
+        <message>
+            <source>Anti-flicker</source>
+            <translation>防閃爍</translation>
+        </message>
+        <message>
+            <source>Original</source>
+            <translation>原始</translation>
         </message>
     </context>
     <context>
@@ -1213,20 +1213,20 @@
     <context>
         <name>CChannelModeConfig</name>
         <message>
-            <source>VirtualChannel</source>
+            <source>Virtual Channels</source>
             <translation>虛擬通道</translation>
         </message>
         <message>
-            <source>NetChannel</source>
+            <source>Network Channels</source>
             <translation>網路通道</translation>
         </message>
         <message>
-            <source>PlayBackMaxSupport</source>
+            <source>Max. Playback Channels</source>
             <translation>最大回放路數</translation>
         </message>
         <message>
-            <source>PlaybackDefault</source>
-            <translation>回放預設</translation>
+            <source>Default Playback Channels</source>
+            <translation>預設回放路數</translation>
         </message>
     </context>
     <context>
@@ -1289,26 +1289,6 @@
     <context>
         <name>CConfigPageBase</name>
         <message>
-            <source>this time  must be greater than 0 seconds</source>
-            <translation>時間必須大於 0 秒</translation>
-        </message>
-        <message>
-            <source>%1 Get Config %2</source>
-            <translation>%1 讀取設定%2</translation>
-        </message>
-        <message>
-            <source>Get Config %1</source>
-            <translation>讀取設定%1</translation>
-        </message>
-        <message>
-            <source>%1 Save Config %2</source>
-            <translation>%1 儲存設定%2</translation>
-        </message>
-        <message>
-            <source>Save Config %1</source>
-            <translation>儲存設定%1</translation>
-        </message>
-        <message>
             <source>TCP/IP</source>
             <translation>TCP/IP</translation>
         </message>
@@ -1335,10 +1315,6 @@
         <message>
             <source>RTSP</source>
             <translation>RTSP</translation>
-        </message>
-        <message>
-            <source>Record Config</source>
-            <translation>錄影設定</translation>
         </message>
         <message>
             <source>System</source>
@@ -1385,12 +1361,36 @@
             <translation>設定</translation>
         </message>
         <message>
-            <source>Auto Maintain</source>
-            <translation>自動維護</translation>
-        </message>
-        <message>
             <source>PPPoE</source>
             <translation>PPPoE</translation>
+        </message>
+        <message>
+            <source>Could not read the %1 settings: %2</source>
+            <translation>無法讀取%1設定：%2</translation>
+        </message>
+        <message>
+            <source>Could not read the settings: %1</source>
+            <translation>無法讀取設定：%1</translation>
+        </message>
+        <message>
+            <source>The time must be greater than 0 seconds.</source>
+            <translation>時間必須大於 0 秒。</translation>
+        </message>
+        <message>
+            <source>Saving the %1 settings: %2</source>
+            <translation>儲存%1設定：%2</translation>
+        </message>
+        <message>
+            <source>Saving the settings: %1</source>
+            <translation>儲存設定：%1</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <translation>錄影設定</translation>
+        </message>
+        <message>
+            <source>Auto Maintenance</source>
+            <translation>自動維護</translation>
         </message>
     </context>
     <context>
@@ -1782,10 +1782,6 @@
     <context>
         <name>CDeviceConfigWidget</name>
         <message>
-            <source>channel name is too long</source>
-            <translation>通道名稱過長</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -1794,12 +1790,16 @@
             <translation>否</translation>
         </message>
         <message>
-            <source>Save Config Success,Take effect affter reboot device,Whether to restart immediately?</source>
-            <translation>設定已儲存，裝置重新啟動後生效，是否立即重新啟動？</translation>
-        </message>
-        <message>
             <source>Confirm</source>
             <translation>確認</translation>
+        </message>
+        <message>
+            <source>The channel name is too long.</source>
+            <translation>通道名稱過長。</translation>
+        </message>
+        <message>
+            <source>Settings saved. They take effect after the device restarts. Restart now?</source>
+            <translation>設定已儲存，裝置重新啟動後生效。是否立即重新啟動？</translation>
         </message>
     </context>
     <context>
@@ -1869,16 +1869,8 @@
             <translation>iCatch</translation>
         </message>
         <message>
-            <source>Device name is Empty!</source>
-            <translation>裝置名稱不可為空！</translation>
-        </message>
-        <message>
             <source>The limit of 1000 devices is reached!</source>
             <translation>已達 1000 台裝置的上限！</translation>
-        </message>
-        <message>
-            <source>Device is exist!</source>
-            <translation>裝置已存在！</translation>
         </message>
         <message>
             <source>Edit Device</source>
@@ -1893,24 +1885,8 @@
             <translation>序號格式錯誤！</translation>
         </message>
         <message>
-            <source>Input IP or Domain!</source>
-            <translation>請輸入 IP 或網域名稱！</translation>
-        </message>
-        <message>
             <source>The port must be 1 to 65535!</source>
             <translation>連接埠必須為 1 到 65535！</translation>
-        </message>
-        <message>
-            <source>Input UUID!</source>
-            <translation>請輸入 UUID！</translation>
-        </message>
-        <message>
-            <source>User name is Empty!</source>
-            <translation>使用者名稱不可為空！</translation>
-        </message>
-        <message>
-            <source>Device name Maximum character limit is %1</source>
-            <translation>裝置名稱最多 %1 個字元</translation>
         </message>
         <message>
             <source>User Name:</source>
@@ -1924,6 +1900,30 @@
             <source>ONVIF</source>
             <translation>ONVIF</translation>
         </message>
+        <message>
+            <source>Enter a device name.</source>
+            <translation>請輸入裝置名稱。</translation>
+        </message>
+        <message>
+            <source>A device name can have at most %1 characters.</source>
+            <translation>裝置名稱最多 %1 個字元。</translation>
+        </message>
+        <message>
+            <source>The device already exists.</source>
+            <translation>裝置已存在。</translation>
+        </message>
+        <message>
+            <source>Enter an IP address or domain.</source>
+            <translation>請輸入 IP 位址或網域名稱。</translation>
+        </message>
+        <message>
+            <source>Enter the UUID.</source>
+            <translation>請輸入 UUID。</translation>
+        </message>
+        <message>
+            <source>Enter a user name.</source>
+            <translation>請輸入使用者名稱。</translation>
+        </message>
     </context>
     <context>
         <name>CDeviceManagerWidget</name>
@@ -1934,10 +1934,6 @@
         <message>
             <source>The following devices have been found:</source>
             <translation>找到以下裝置：</translation>
-        </message>
-        <message>
-            <source>Show the devices had been added</source>
-            <translation>顯示已新增的裝置</translation>
         </message>
         <message>
             <source>Search Again</source>
@@ -1960,14 +1956,6 @@
             <translation>已新增以下裝置：</translation>
         </message>
         <message>
-            <source>In order to login device,modify ip automatically</source>
-            <translation>為登入裝置，自動變更 IP</translation>
-        </message>
-        <message>
-            <source>Manual Add</source>
-            <translation>手動新增</translation>
-        </message>
-        <message>
             <source>Add Group</source>
             <translation>新增群組</translation>
         </message>
@@ -1980,32 +1968,8 @@
             <translation>編輯</translation>
         </message>
         <message>
-            <source>Device Has been Added to My Cloud</source>
-            <translation>裝置已新增到我的雲端</translation>
-        </message>
-        <message>
-            <source>Please select one item in the left!</source>
-            <translation>請在左側選擇一項！</translation>
-        </message>
-        <message>
-            <source>remove device failed, please try again</source>
-            <translation>移除裝置失敗，請再試一次</translation>
-        </message>
-        <message>
-            <source>Please select one item in the right!</source>
-            <translation>請在右側選擇一項！</translation>
-        </message>
-        <message>
-            <source>No new device answered the search on the local network (devices added already are not listed). Check that the devices are on and connected, press "Search Again", or add a device by its address with "Manual Add".</source>
-            <translation>區域網路中沒有新的裝置回應搜尋（已新增的裝置不會列出）。請確認裝置已開機並已連線，再按「重新搜尋」，或以「手動新增」依位址新增裝置。</translation>
-        </message>
-        <message>
             <source>Every device that answered the search on the local network is added already.</source>
             <translation>區域網路中回應搜尋的裝置皆已新增。</translation>
-        </message>
-        <message>
-            <source>Are you sure to remove these devices: %1?</source>
-            <translation>確定要移除這些裝置：%1？</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -2019,16 +1983,48 @@
             <source>Confirm</source>
             <translation>確認</translation>
         </message>
+        <message>
+            <source>No new device answered the search on the local network (devices added already are not listed). Check that the devices are on and connected, press "Search Again", or add a device by its address with "Add Manually".</source>
+            <translation>區域網路中沒有新的裝置回應搜尋（已新增的裝置不會列出）。請確認裝置已開機並已連線，再按「重新搜尋」，或以「手動新增」依位址新增裝置。</translation>
+        </message>
+        <message>
+            <source>Show devices already added</source>
+            <translation>顯示已新增的裝置</translation>
+        </message>
+        <message>
+            <source>Change the IP address automatically to log in to the device</source>
+            <translation>為登入裝置，自動變更 IP</translation>
+        </message>
+        <message>
+            <source>Add Manually</source>
+            <translation>手動新增</translation>
+        </message>
+        <message>
+            <source>The device has been added to My Cloud.</source>
+            <translation>裝置已新增到我的雲端。</translation>
+        </message>
+        <message>
+            <source>Select an item on the left.</source>
+            <translation>請在左側選擇一項。</translation>
+        </message>
+        <message>
+            <source>Remove these devices: %1?</source>
+            <translation>移除這些裝置：%1？</translation>
+        </message>
+        <message>
+            <source>Could not remove the device. Try again.</source>
+            <translation>無法移除裝置，請再試一次。</translation>
+        </message>
+        <message>
+            <source>Select an item on the right.</source>
+            <translation>請在右側選擇一項。</translation>
+        </message>
     </context>
     <context>
         <name>CDeviceTree</name>
         <message>
             <source>Remove</source>
             <translation>移除</translation>
-        </message>
-        <message>
-            <source>Sync all device System Time</source>
-            <translation>同步所有裝置的系統時間</translation>
         </message>
         <message>
             <source>Main Stream</source>
@@ -2045,10 +2041,6 @@
         <message>
             <source>Reboot Device</source>
             <translation>重新啟動裝置</translation>
-        </message>
-        <message>
-            <source>Sync The System Time</source>
-            <translation>同步系統時間</translation>
         </message>
         <message>
             <source>Talk</source>
@@ -2074,6 +2066,14 @@
             <source>Close All Channels</source>
             <translation>關閉所有通道</translation>
         </message>
+        <message>
+            <source>Sync the Time of All Devices</source>
+            <translation>同步所有裝置的系統時間</translation>
+        </message>
+        <message>
+            <source>Sync System Time</source>
+            <translation>同步系統時間</translation>
+        </message>
     </context>
     <context>
         <name>CDeviceTreeWidget</name>
@@ -2090,8 +2090,8 @@
             <translation>移除</translation>
         </message>
         <message>
-            <source>Select Some Channels Please!</source>
-            <translation>請選擇通道！</translation>
+            <source>Select one or more channels.</source>
+            <translation>請選擇一個或多個通道。</translation>
         </message>
     </context>
     <context>
@@ -2114,10 +2114,6 @@
         <message>
             <source>Enable</source>
             <translation>啟用</translation>
-        </message>
-        <message>
-            <source>Second</source>
-            <translation>秒</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -2182,6 +2178,10 @@
         <message>
             <source>Remote Channel</source>
             <translation>遠端通道</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>秒</translation>
         </message>
     </context>
     <context>
@@ -2365,10 +2365,6 @@
     <context>
         <name>CDiskConfig</name>
         <message>
-            <source>Read/Wirte</source>
-            <translation>讀寫</translation>
-        </message>
-        <message>
             <source>Read Only</source>
             <translation>唯讀</translation>
         </message>
@@ -2379,10 +2375,6 @@
         <message>
             <source>Snapshot</source>
             <translation>快照</translation>
-        </message>
-        <message>
-            <source>Unknow</source>
-            <translation>未知</translation>
         </message>
         <message>
             <source>R/W Disk</source>
@@ -2449,10 +2441,6 @@
             <translation>錯誤</translation>
         </message>
         <message>
-            <source>Please select a storage!</source>
-            <translation>請選擇一個儲存裝置！</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -2461,48 +2449,8 @@
             <translation>否</translation>
         </message>
         <message>
-            <source>This Operation will Set the Storage Equipment As Work Disk ,can be read or written</source>
-            <translation>此操作將把儲存裝置設為工作磁碟，可讀可寫</translation>
-        </message>
-        <message>
-            <source>This Operation will Set the Storage Equipment As Snapshot Disk, and Store Snapshot Only, Are You Sure to Execute?</source>
-            <translation>此操作將把儲存裝置設為快照磁碟，只儲存快照，確定要執行嗎？</translation>
-        </message>
-        <message>
-            <source>This Operation will Set the Storage Equipment Read Only, All the Video Record will not be Covered, Are You Sure to Execute?</source>
-            <translation>此操作將把儲存裝置設為唯讀，所有錄影都不會被覆寫，確定要執行嗎？</translation>
-        </message>
-        <message>
-            <source>This Operation will Set the Storage Equipment As Redundant Disk, and Store Redundancy Only, Are You Sure to Execute?</source>
-            <translation>此操作將把儲存裝置設為備援磁碟，只儲存備援錄影，確定要執行嗎？</translation>
-        </message>
-        <message>
-            <source>This Operation Will Clear All Video Record In the Storage Equipment, Click OK to Continue, Click Cancel to Suspend</source>
-            <translation>此操作將清除儲存裝置中的所有錄影，按「確定」繼續，按「取消」中止</translation>
-        </message>
-        <message>
-            <source>Are You Sure to Execute?</source>
-            <translation>確定要執行嗎？</translation>
-        </message>
-        <message>
-            <source>Just read the disk can not be partitioned</source>
-            <translation>唯讀磁碟無法分割</translation>
-        </message>
-        <message>
-            <source>Save success</source>
-            <translation>儲存成功</translation>
-        </message>
-        <message>
-            <source>Partition success,Need to reboot!</source>
-            <translation>分割成功，需要重新啟動！</translation>
-        </message>
-        <message>
             <source>Format has finished!</source>
             <translation>格式化完成！</translation>
-        </message>
-        <message>
-            <source>Save success!</source>
-            <translation>儲存成功！</translation>
         </message>
         <message>
             <source>Timeout</source>
@@ -2528,6 +2476,58 @@
             <source>Permission denied.</source>
             <translation>沒有權限。</translation>
         </message>
+        <message>
+            <source>Read/Write</source>
+            <translation>讀寫</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>未知</translation>
+        </message>
+        <message>
+            <source>Select a storage device.</source>
+            <translation>請選擇一個儲存裝置。</translation>
+        </message>
+        <message>
+            <source>The storage device becomes a working disk for reading and writing. Continue?</source>
+            <translation>儲存裝置將設為工作磁碟，可讀可寫。是否繼續？</translation>
+        </message>
+        <message>
+            <source>The storage device becomes a snapshot disk and keeps snapshots only. Continue?</source>
+            <translation>儲存裝置將設為快照磁碟，只儲存快照。是否繼續？</translation>
+        </message>
+        <message>
+            <source>The storage device becomes read-only; no recording on it is overwritten. Continue?</source>
+            <translation>儲存裝置將設為唯讀，其中的錄影都不會被覆寫。是否繼續？</translation>
+        </message>
+        <message>
+            <source>The storage device becomes a redundant disk and keeps redundant recordings only. Continue?</source>
+            <translation>儲存裝置將設為備援磁碟，只儲存備援錄影。是否繼續？</translation>
+        </message>
+        <message>
+            <source>This erases all recordings on the storage device. Continue?</source>
+            <translation>此操作將清除儲存裝置中的所有錄影。是否繼續？</translation>
+        </message>
+        <message>
+            <source>Continue?</source>
+            <translation>是否繼續？</translation>
+        </message>
+        <message>
+            <source>A read-only disk cannot be partitioned.</source>
+            <translation>唯讀磁碟無法分割。</translation>
+        </message>
+        <message>
+            <source>Saved</source>
+            <translation>已儲存</translation>
+        </message>
+        <message>
+            <source>Partitioned. Restart the device to apply.</source>
+            <translation>分割完成。重新啟動裝置後生效。</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>已儲存。</translation>
+        </message>
     </context>
     <context>
         <name>CDiskPartitionWidget</name>
@@ -2552,16 +2552,16 @@
             <translation>取消</translation>
         </message>
         <message>
-            <source>Partiton</source>
-            <translation>分割區</translation>
+            <source>Partition</source>
+            <translation>分割</translation>
         </message>
         <message>
-            <source>Record partition size can not be less than 1G</source>
-            <translation>錄影分割區不能小於 1 GB</translation>
+            <source>The record partition cannot be smaller than 1 GB.</source>
+            <translation>錄影分割區不能小於 1 GB。</translation>
         </message>
         <message>
-            <source>Snap partition size can not be less than 1G</source>
-            <translation>快照分割區不能小於 1 GB</translation>
+            <source>The snapshot partition cannot be smaller than 1 GB.</source>
+            <translation>快照分割區不能小於 1 GB。</translation>
         </message>
     </context>
     <context>
@@ -2780,10 +2780,6 @@
             <translation>較差</translation>
         </message>
         <message>
-            <source>General</source>
-            <translation>普通</translation>
-        </message>
-        <message>
             <source>Good</source>
             <translation>佳</translation>
         </message>
@@ -2867,6 +2863,10 @@
             <source>Bit Rate (Kb/s)</source>
             <translation>位元率 (Kb/s)</translation>
         </message>
+        <message>
+            <source>Medium</source>
+            <translation>中</translation>
+        </message>
     </context>
     <context>
         <name>CEncodeSnapShotConfig</name>
@@ -2935,10 +2935,6 @@
             <translation>較差</translation>
         </message>
         <message>
-            <source>General</source>
-            <translation>普通</translation>
-        </message>
-        <message>
             <source>Good</source>
             <translation>佳</translation>
         </message>
@@ -2957,6 +2953,10 @@
         <message>
             <source>1</source>
             <translation>1</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>中</translation>
         </message>
     </context>
     <context>
@@ -3062,22 +3062,6 @@
             <translation>通道 %1-%2-%3</translation>
         </message>
         <message>
-            <source>The time of alarmout delay must be more than the 10!</source>
-            <translation>警報輸出延遲必須大於 10！</translation>
-        </message>
-        <message>
-            <source>The time of alarmout delay must be less than the 3000!</source>
-            <translation>警報輸出延遲必須小於 3000！</translation>
-        </message>
-        <message>
-            <source>The time of record delay must be more than the 10!</source>
-            <translation>錄影延遲必須大於 10！</translation>
-        </message>
-        <message>
-            <source>The time of record delay must be less than the 300!</source>
-            <translation>錄影延遲必須小於 300！</translation>
-        </message>
-        <message>
             <source>Alarm Output</source>
             <translation>警報輸出</translation>
         </message>
@@ -3100,6 +3084,22 @@
         <message>
             <source>Channel %1 (on)</source>
             <translation>通道 %1（啟用）</translation>
+        </message>
+        <message>
+            <source>The alarm output delay must be more than 10.</source>
+            <translation>警報輸出延遲必須大於 10。</translation>
+        </message>
+        <message>
+            <source>The alarm output delay must be less than 3000.</source>
+            <translation>警報輸出延遲必須小於 3000。</translation>
+        </message>
+        <message>
+            <source>The record delay must be more than 10.</source>
+            <translation>錄影延遲必須大於 10。</translation>
+        </message>
+        <message>
+            <source>The record delay must be less than 300.</source>
+            <translation>錄影延遲必須小於 300。</translation>
         </message>
     </context>
     <context>
@@ -3153,24 +3153,12 @@
             <translation>取消</translation>
         </message>
         <message>
-            <source>Storage Device Not Exist</source>
-            <translation>儲存裝置不存在</translation>
-        </message>
-        <message>
-            <source>Storage Space Lack Alarm</source>
-            <translation>儲存空間不足警報</translation>
-        </message>
-        <message>
             <source>Storage Failure</source>
             <translation>儲存裝置故障</translation>
         </message>
         <message>
             <source>IP Conflict</source>
             <translation>IP 衝突</translation>
-        </message>
-        <message>
-            <source>Network Abort</source>
-            <translation>網路中斷</translation>
         </message>
         <message>
             <source>Channel %1</source>
@@ -3183,6 +3171,18 @@
         <message>
             <source>Channel %1 (on)</source>
             <translation>通道 %1（啟用）</translation>
+        </message>
+        <message>
+            <source>No Storage Device</source>
+            <translation>儲存裝置不存在</translation>
+        </message>
+        <message>
+            <source>Low Storage Space</source>
+            <translation>儲存空間不足</translation>
+        </message>
+        <message>
+            <source>Network Disconnected</source>
+            <translation>網路中斷</translation>
         </message>
     </context>
     <context>
@@ -4347,10 +4347,6 @@
             <translation>已連線</translation>
         </message>
         <message>
-            <source>Not Connnected</source>
-            <translation>未連線</translation>
-        </message>
-        <message>
             <source>Channel</source>
             <translation>通道</translation>
         </message>
@@ -4522,10 +4518,6 @@
             <translation>連接埠</translation>
         </message>
         <message>
-            <source>Submask</source>
-            <translation>子網路遮罩</translation>
-        </message>
-        <message>
             <source>Gateway</source>
             <translation>閘道</translation>
         </message>
@@ -4552,6 +4544,10 @@
         <message>
             <source>Success! The device now has the address %1:%2</source>
             <translation>成功！裝置的位址現在是 %1，連接埠為 %2</translation>
+        </message>
+        <message>
+            <source>Subnet Mask</source>
+            <translation>子網路遮罩</translation>
         </message>
     </context>
     <context>
@@ -4871,10 +4867,6 @@
             <translation>連接埠</translation>
         </message>
         <message>
-            <source>This Server Need Safe Connection</source>
-            <translation>此伺服器需要安全連線</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>密碼</translation>
         </message>
@@ -4895,20 +4887,24 @@
             <translation>檢查中…</translation>
         </message>
         <message>
-            <source>Test Success!</source>
-            <translation>測試成功！</translation>
-        </message>
-        <message>
-            <source>Connect Server Failed!</source>
-            <translation>連線伺服器失敗！</translation>
-        </message>
-        <message>
             <source>Checking Failed!</source>
             <translation>檢查失敗！</translation>
         </message>
         <message>
             <source>User Name</source>
             <translation>使用者名稱</translation>
+        </message>
+        <message>
+            <source>This server requires a secure connection</source>
+            <translation>此伺服器需要安全連線</translation>
+        </message>
+        <message>
+            <source>Test passed.</source>
+            <translation>測試通過。</translation>
+        </message>
+        <message>
+            <source>Could not connect to the server.</source>
+            <translation>無法連線至伺服器。</translation>
         </message>
     </context>
     <context>
@@ -5280,7 +5276,7 @@
             <translation>更新間隔</translation>
         </message>
         <message>
-            <source>Min</source>
+            <source>min</source>
             <translation>分鐘</translation>
         </message>
     </context>
@@ -5469,16 +5465,8 @@
             <translation>啟用 DHCP</translation>
         </message>
         <message>
-            <source>Onvif Port</source>
-            <translation>Onvif 連接埠</translation>
-        </message>
-        <message>
             <source>TCP Port</source>
             <translation>TCP 連接埠</translation>
-        </message>
-        <message>
-            <source>Http Port</source>
-            <translation>HTTP 連接埠</translation>
         </message>
         <message>
             <source>Enable High Speed Download</source>
@@ -5495,10 +5483,6 @@
         <message>
             <source>IP address error</source>
             <translation>IP 位址錯誤</translation>
-        </message>
-        <message>
-            <source>Submask address error</source>
-            <translation>子網路遮罩錯誤</translation>
         </message>
         <message>
             <source>Gateway address error</source>
@@ -5523,10 +5507,6 @@
         <message>
             <source>IP</source>
             <translation>IP</translation>
-        </message>
-        <message>
-            <source>Submask</source>
-            <translation>子網路遮罩</translation>
         </message>
         <message>
             <source>Gateway</source>
@@ -5563,6 +5543,22 @@
         <message>
             <source>%1 and %2 are the same</source>
             <translation>%1與%2相同</translation>
+        </message>
+        <message>
+            <source>Subnet Mask</source>
+            <translation>子網路遮罩</translation>
+        </message>
+        <message>
+            <source>ONVIF Port</source>
+            <translation>ONVIF 連接埠</translation>
+        </message>
+        <message>
+            <source>HTTP Port</source>
+            <translation>HTTP 連接埠</translation>
+        </message>
+        <message>
+            <source>Invalid subnet mask</source>
+            <translation>子網路遮罩無效</translation>
         </message>
     </context>
     <context>
@@ -6006,10 +6002,6 @@
             <translation>永不</translation>
         </message>
         <message>
-            <source>Everyday</source>
-            <translation>每天</translation>
-        </message>
-        <message>
             <source>Sunday</source>
             <translation>星期日</translation>
         </message>
@@ -6070,20 +6062,8 @@
             <translation>匯出設定失敗！</translation>
         </message>
         <message>
-            <source>Export Config Success!</source>
-            <translation>匯出設定成功！</translation>
-        </message>
-        <message>
             <source>Import Config Failed!</source>
             <translation>匯入設定失敗！</translation>
-        </message>
-        <message>
-            <source>Import Config Success!</source>
-            <translation>匯入設定成功！</translation>
-        </message>
-        <message>
-            <source>Online Failed</source>
-            <translation>線上升級失敗</translation>
         </message>
         <message>
             <source>The upgrade file does not exist!</source>
@@ -6153,13 +6133,25 @@
             <source>Please select an upgrade file!</source>
             <translation>請選擇升級檔案！</translation>
         </message>
+        <message>
+            <source>Every Day</source>
+            <translation>每天</translation>
+        </message>
+        <message>
+            <source>Settings exported.</source>
+            <translation>設定已匯出。</translation>
+        </message>
+        <message>
+            <source>Settings imported.</source>
+            <translation>設定已匯入。</translation>
+        </message>
+        <message>
+            <source>Online upgrade failed</source>
+            <translation>線上升級失敗</translation>
+        </message>
     </context>
     <context>
         <name>COutputModeConfig</name>
-        <message>
-            <source>Unsupport character</source>
-            <translation>不支援的字元</translation>
-        </message>
         <message>
             <source>Video</source>
             <translation>影像</translation>
@@ -6199,6 +6191,10 @@
         <message>
             <source>Region Mask Overlay</source>
             <translation>區域遮蔽疊加</translation>
+        </message>
+        <message>
+            <source>Unsupported character</source>
+            <translation>不支援的字元</translation>
         </message>
     </context>
     <context>
@@ -6721,18 +6717,6 @@
             <translation>USB</translation>
         </message>
         <message>
-            <source>Minute</source>
-            <translation>分鐘</translation>
-        </message>
-        <message>
-            <source>Second</source>
-            <translation>秒</translation>
-        </message>
-        <message>
-            <source>begin time bigger than or equal to the end time</source>
-            <translation>開始時間不能晚於或等於結束時間</translation>
-        </message>
-        <message>
             <source>Record Length</source>
             <translation>錄影長度</translation>
         </message>
@@ -6747,6 +6731,18 @@
         <message>
             <source>The record length cannot be zero</source>
             <translation>錄影長度不能為零</translation>
+        </message>
+        <message>
+            <source>minutes</source>
+            <translation>分鐘</translation>
+        </message>
+        <message>
+            <source>seconds</source>
+            <translation>秒</translation>
+        </message>
+        <message>
+            <source>The begin time must be earlier than the end time.</source>
+            <translation>開始時間必須早於結束時間。</translation>
         </message>
     </context>
     <context>
@@ -6878,10 +6874,6 @@
             <translation>檔案封裝時間：</translation>
         </message>
         <message>
-            <source>Min</source>
-            <translation>分鐘</translation>
-        </message>
-        <message>
             <source>Overwrite</source>
             <translation>覆寫</translation>
         </message>
@@ -6932,6 +6924,10 @@
         <message>
             <source>Confirm</source>
             <translation>確認</translation>
+        </message>
+        <message>
+            <source>min</source>
+            <translation>分鐘</translation>
         </message>
     </context>
     <context>
@@ -7399,10 +7395,6 @@
             <translation>串流</translation>
         </message>
         <message>
-            <source>IPAddress</source>
-            <translation>IP 位址</translation>
-        </message>
-        <message>
             <source>Password</source>
             <translation>密碼</translation>
         </message>
@@ -7467,20 +7459,8 @@
             <translation>全部</translation>
         </message>
         <message>
-            <source>MACAddress</source>
-            <translation>MAC 位址</translation>
-        </message>
-        <message>
-            <source>Modify Device IP Success!</source>
-            <translation>修改裝置 IP 成功！</translation>
-        </message>
-        <message>
             <source>Modify Device IP failed!</source>
             <translation>修改裝置 IP 失敗！</translation>
-        </message>
-        <message>
-            <source>chConfig%1</source>
-            <translation>通道設定 %1</translation>
         </message>
         <message>
             <source>Configuration Name</source>
@@ -7518,17 +7498,21 @@
             <source>Serial No.</source>
             <translation>序號</translation>
         </message>
+        <message>
+            <source>Configuration %1</source>
+            <translation>設定 %1</translation>
+        </message>
+        <message>
+            <source>MAC Address</source>
+            <translation>MAC 位址</translation>
+        </message>
+        <message>
+            <source>Device IP address changed.</source>
+            <translation>裝置 IP 位址已變更。</translation>
+        </message>
     </context>
     <context>
         <name>CRemoteNetSetDlg</name>
-        <message>
-            <source>CRemoteNetSetDlg</source>
-            <translation>遠端網路設定</translation>
-        </message>
-        <message>
-            <source>IPAddress</source>
-            <translation>IP 位址</translation>
-        </message>
         <message>
             <source>Auto</source>
             <translation>自動</translation>
@@ -7546,10 +7530,6 @@
             <translation>IP 位址錯誤</translation>
         </message>
         <message>
-            <source>Submask address error</source>
-            <translation>子網路遮罩錯誤</translation>
-        </message>
-        <message>
             <source>Gateway address error</source>
             <translation>閘道位址錯誤</translation>
         </message>
@@ -7561,13 +7541,21 @@
             <source>Default Gateway</source>
             <translation>預設閘道</translation>
         </message>
+        <message>
+            <source>Network Settings</source>
+            <translation>網路設定</translation>
+        </message>
+        <message>
+            <source>IP Address</source>
+            <translation>IP 位址</translation>
+        </message>
+        <message>
+            <source>Invalid subnet mask</source>
+            <translation>子網路遮罩無效</translation>
+        </message>
     </context>
     <context>
         <name>CResumeDefaultConfig</name>
-        <message>
-            <source>Please select the items you want to restore default!</source>
-            <translation>請選擇要還原預設值的項目！</translation>
-        </message>
         <message>
             <source>All Default</source>
             <translation>全部還原預設值</translation>
@@ -7611,6 +7599,10 @@
         <message>
             <source>Camera Parameter</source>
             <translation>攝影機參數</translation>
+        </message>
+        <message>
+            <source>Select the items to restore to their defaults.</source>
+            <translation>請選擇要還原預設值的項目。</translation>
         </message>
     </context>
     <context>
@@ -7671,16 +7663,8 @@
             <translation>手動</translation>
         </message>
         <message>
-            <source>Close</source>
-            <translation>關閉</translation>
-        </message>
-        <message>
             <source>Week</source>
             <translation>星期</translation>
-        </message>
-        <message>
-            <source>General</source>
-            <translation>一般</translation>
         </message>
         <message>
             <source>Detect</source>
@@ -7694,6 +7678,14 @@
             <source>Period %1</source>
             <translation>時段 %1</translation>
         </message>
+        <message>
+            <source>Off</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>Regular</source>
+            <translation>一般</translation>
+        </message>
     </context>
     <context>
         <name>CSnapConfig</name>
@@ -7706,8 +7698,8 @@
             <translation>圖片</translation>
         </message>
         <message>
-            <source>begin time bigger than or equal to the end time</source>
-            <translation>開始時間不能晚於或等於結束時間</translation>
+            <source>The begin time must be earlier than the end time.</source>
+            <translation>開始時間必須早於結束時間。</translation>
         </message>
     </context>
     <context>
@@ -8182,16 +8174,16 @@
     <context>
         <name>CToolManagerConfig</name>
         <message>
-            <source>Resume Default</source>
-            <translation>還原預設值</translation>
-        </message>
-        <message>
             <source>User Manager</source>
             <translation>使用者管理</translation>
         </message>
         <message>
             <source>Other Function</source>
             <translation>其他功能</translation>
+        </message>
+        <message>
+            <source>Restore Defaults</source>
+            <translation>還原預設值</translation>
         </message>
     </context>
     <context>
@@ -9453,10 +9445,6 @@
             <translation>功能</translation>
         </message>
         <message>
-            <source>Baudrate</source>
-            <translation>鮑率</translation>
-        </message>
-        <message>
             <source>Data Bits</source>
             <translation>資料位元</translation>
         </message>
@@ -9467,6 +9455,10 @@
         <message>
             <source>Parity</source>
             <translation>同位檢查</translation>
+        </message>
+        <message>
+            <source>Baud Rate</source>
+            <translation>鮑率</translation>
         </message>
     </context>
     <context>

@@ -47,7 +47,7 @@ CRecordPlanDiskSetWidget::CRecordPlanDiskSetWidget(QWidget* parent)
     m_packet = new QLineEdit(this);
     m_packet->setObjectName(QStringLiteral("lineEditPackageTime"));
     row->addWidget(m_packet);
-    row->addWidget(new QLabel(tr("Min"), this));
+    row->addWidget(new QLabel(tr("min"), this));
     row->addItem(spacer());
     m_overwrite = new QCheckBox(tr("Overwrite"), this);
     m_overwrite->setObjectName(QStringLiteral("checkBoxOverwrite"));

@@ -475,7 +475,7 @@ TEST_F(RemoteDialogTest, ProtocolChoicesFromTheRecorder)
     for (const char* name : {"lineEditPortNum", "labelPortNum", "comboBoxProtocol1", "toolButtonSearch", "tableViewDevice"})
         EXPECT_FALSE(dlg->findChild<QWidget*>(QLatin1String(name))->isVisibleTo(dlg)) << name;
     combo("comboBoxProtocol")->setCurrentIndex(0);
-    EXPECT_EQ(child<QLabel>(dlg, "labelIPAddress")->text(), "IPAddress");
+    EXPECT_EQ(child<QLabel>(dlg, "labelIPAddress")->text(), "IP Address");
     for (const char* name : {"lineEditPortNum", "toolButtonSearch", "tableViewDevice"})
         EXPECT_TRUE(dlg->findChild<QWidget*>(QLatin1String(name))->isVisibleTo(dlg)) << name;
 
@@ -498,7 +498,7 @@ TEST_F(RemoteDialogTest, AFailedReadShowsTheRecordNeverTheLastUse)
     dlg->setRemoteConfig(&record, 0, 7, 1);
     FancyMessageBox::instance()->setText(QString());
     dlg->onUpdateConfigFailed(60, -25);
-    EXPECT_EQ(tip(), "Get Config Function is not supported");
+    EXPECT_EQ(tip(), "Could not read the settings: Function is not supported");
     EXPECT_EQ(edit("lineEditCfgName")->text(), "Gate cam");
     EXPECT_EQ(edit("lineEditIPAddress")->text(), "127.0.0.71");
     EXPECT_EQ(edit("lineEditPortNum")->text(), "1000");
@@ -572,7 +572,7 @@ TEST_F(RemoteDialogTest, LocalAnswerKeepsEveryDeviceAndOneSearchRuns)
     EXPECT_TRUE(netConfig->isEnabled());
     combo("comboBoxProtocol")->setCurrentIndex(2); // "MAC" on a device of kind 2
     EXPECT_EQ(edit("lineEditIPAddress")->text(), "00:11:22:33:44:55");
-    EXPECT_EQ(child<QLabel>(dlg, "labelIPAddress")->text(), "MACAddress");
+    EXPECT_EQ(child<QLabel>(dlg, "labelIPAddress")->text(), "MAC Address");
 
     // A failed search gives the table back with the tip.
     FancyMessageBox::instance()->setText(QString());
@@ -582,7 +582,7 @@ TEST_F(RemoteDialogTest, LocalAnswerKeepsEveryDeviceAndOneSearchRuns)
     dlg->onUpdateConfigFailed(61, -4);
     EXPECT_FALSE(dlg->searchRunning());
     EXPECT_TRUE(dlg->deviceTable()->isEnabled());
-    EXPECT_EQ(tip(), "Get Config Timeout");
+    EXPECT_EQ(tip(), "Could not read the settings: Timeout");
 }
 
 TEST_F(RemoteDialogTest, AddressChangeAnswers)
@@ -627,7 +627,7 @@ TEST_F(RemoteDialogTest, AddressChangeAnswers)
 
     ASSERT_TRUE(change("127.0.0.83"));
     dlg->onUpdateModifyDeviceIP(7, 1, 62, 1);
-    EXPECT_EQ(tip(), "Modify Device IP Success!");
+    EXPECT_EQ(tip(), "Device IP address changed.");
     EXPECT_EQ(m->index(0, 3).data().toString(), "127.0.0.83");
     EXPECT_EQ(edit("lineEditIPAddress")->text(), "127.0.0.83");
     EXPECT_EQ(dlg->netDialog()->currentAddress(), "127.0.0.83");
@@ -670,7 +670,7 @@ TEST_F(RemoteDialogTest, AddressDialogChecksBuildsAndProposes)
     } bad[] = {
         {"5", "255.255.255.0", "127.0.0.1", "IP address error"},
         {"127.0.0.300", "255.255.255.0", "127.0.0.1", "IP address error"},
-        {"127.0.0.9", "255.255.255.0.", "127.0.0.1", "Submask address error"},
+        {"127.0.0.9", "255.255.255.0.", "127.0.0.1", "Invalid subnet mask"},
         {"127.0.0.9", "255.255.255.0", "1.2", "Gateway address error"},
         {"127.0.0.9", "255.255.255.0", "", "Gateway address error"},
     };
@@ -826,7 +826,7 @@ TEST_F(DigitalDevsimTest, AddFromTheLocalSearchWithAnAddressChangeAndSave)
             clearTip();
             child<QToolButton>(dlg, "toolButtonNetCommonConfig")->click();
             EXPECT_TRUE(net->seen);
-            EXPECT_TRUE(waitFor([] { return tip() == "Modify Device IP Success!"; }, 15000)) << tip().toStdString();
+            EXPECT_TRUE(waitFor([] { return tip() == "Device IP address changed."; }, 15000)) << tip().toStdString();
             EXPECT_EQ(m->index(camC, 3).data().toString(), "127.0.0.56");
             EXPECT_EQ(child<QLineEdit>(dlg, "lineEditIPAddress")->text(), "127.0.0.56");
         }

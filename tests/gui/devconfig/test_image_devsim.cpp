@@ -461,7 +461,7 @@ TEST_F(EncodeDevsimTest, BitRatesFromTheCoreAndOkSavesChannelTwo)
     EXPECT_EQ(saved.at(0).at(2).toInt(), 37);
     EXPECT_EQ(saved.at(0).at(3).toInt(), 1);
     EXPECT_TRUE(waitFor([&] { return writes() == writesBefore + 1; }, 30000));
-    EXPECT_TRUE(waitFor([] { return tip() == "Encode Save Config Success"; }, 30000))
+    EXPECT_TRUE(waitFor([] { return tip() == "Saving the Encode settings: Success"; }, 30000))
         << tip().toStdString();
     const QByteArray back = readBack(box, 37, 2);
     ASSERT_EQ(back.size(), kSize);
@@ -616,7 +616,7 @@ TEST_F(CameraPageTest, ExposureListTimesAndRows)
     fillCamera(block);
     EXPECT_EQ(mode->count(), 1 + CCameraParamConfig::kMaxExposureTimes);
     EXPECT_TRUE(items(mode).contains("Manual 0"));
-    EXPECT_EQ(items(child<QComboBox>("comboBoxFisheyeSecene")), (QStringList{"ORIG"}));
+    EXPECT_EQ(items(child<QComboBox>("comboBoxFisheyeSecene")), (QStringList{"Original"}));
     EXPECT_EQ(child<QComboBox>("comboBoxFisheyeSecene")->currentData().toInt(), 3);
     EXPECT_EQ(child<QComboBox>("comboBoxFisheyeApp")->currentText(), "Wall");
 
@@ -665,7 +665,7 @@ TEST_F(CameraDevsimTest, UnchangedSaveKeepsWhatItCannotShow)
     press(page, "Apply");
     ASSERT_TRUE(waitFor([&] { return !saved.isEmpty(); }, 15000));
     EXPECT_EQ(saved.at(0).at(2).toInt(), 41);
-    EXPECT_TRUE(waitFor([] { return tip() == "Camera Save Config Success"; }, 30000)) << tip().toStdString();
+    EXPECT_TRUE(waitFor([] { return tip() == "Saving the Camera settings: Success"; }, 30000)) << tip().toStdString();
     EXPECT_EQ(writes(), before + 1);
     const QByteArray back = readBack(box, 41, 1);
     ASSERT_EQ(back.size(), 23288);
@@ -831,7 +831,7 @@ TEST_F(OverlayPageTest, NameChecks)
     EXPECT_EQ(name->text(), "CAM3");
     FancyMessageBox::instance()->setText(QString());
     name->setText("CAM\\3");
-    EXPECT_EQ(FancyMessageBox::instance()->text(), "Unsupport character");
+    EXPECT_EQ(FancyMessageBox::instance()->text(), "Unsupported character");
     EXPECT_EQ(name->text(), "CAM3");
     name->setText("Gate");
     EXPECT_EQ(overlay->textLabel(0)->text(), "Gate");
@@ -910,7 +910,7 @@ TEST_F(OverlayDevsimTest, RenameRoundTripAndTheLongNameAnswer)
 
     clearTip();
     emit logic->deviceConfigSaved(box, 2, 38, -40);
-    EXPECT_TRUE(waitFor([] { return tip() == "channel name is too long"; }, 30000)) << tip().toStdString();
+    EXPECT_TRUE(waitFor([] { return tip() == "The channel name is too long."; }, 30000)) << tip().toStdString();
 }
 
 // A page filled afresh (a restart) by a device whose title text lags behind
@@ -1126,7 +1126,7 @@ TEST_F(ChannelDevsimTest, TabsByTargetAndStatusApply)
     EXPECT_GT(status->model()->rowCount(), 0);
     clearTip();
     container->applyButton()->click();
-    EXPECT_TRUE(waitFor([] { return tip() == "Save Config Function is not supported"; }, 15000))
+    EXPECT_TRUE(waitFor([] { return tip() == "Saving the settings: Function is not supported"; }, 15000))
         << tip().toStdString();
 
     container->tabWidget()->setCurrentIndex(2);
@@ -1215,7 +1215,7 @@ TEST_F(PtzDevsimTest, FillAndAnUnchangedSaveKeepsTheRest)
     clearTip();
     press(page, "Apply");
     ASSERT_TRUE(waitFor([&] { return !saved.isEmpty(); }, 15000));
-    EXPECT_TRUE(waitFor([] { return tip() == "PTZ Save Config Success"; }, 30000)) << tip().toStdString();
+    EXPECT_TRUE(waitFor([] { return tip() == "Saving the PTZ settings: Success"; }, 30000)) << tip().toStdString();
     EXPECT_EQ(writes(), before + 1);
     const QByteArray back = readBack(box, 40, 1);
     ASSERT_EQ(back.size(), 17172);

@@ -259,7 +259,7 @@ TEST_F(NetSysTest, TcpIpSaveWritesTheAddressAndKeepsTheRest)
     field(tcp, "lineEditIP")->setText("127.0.0.42");
     clearTip();
     press(net, "Apply");
-    ASSERT_TRUE(waitFor([] { return tip() == "TCP/IP Save Config Success"; }, 15000)) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Saving the TCP/IP settings: Success"; }, 15000)) << tip().toStdString();
     const QByteArray after = readBack(box, 2, -1);
     ASSERT_EQ(after.size(), 2980);
     EXPECT_EQ(after.mid(68, 4), QByteArray("\x7f\x00\x00\x2a", 4));
@@ -359,7 +359,7 @@ TEST_F(MailTest, TestResultsFromTheDeviceTheBridgeAndAfterADeviceChange)
     test->click();
     EXPECT_EQ(status->text(), "Checking...");
     EXPECT_FALSE(test->isEnabled());
-    ASSERT_TRUE(waitFor([&] { return status->text() == "Test Success!"; }, 15000)) << status->text().toStdString();
+    ASSERT_TRUE(waitFor([&] { return status->text() == "Test passed."; }, 15000)) << status->text().toStdString();
     EXPECT_EQ(writes("Box"), before + 1);
     const std::string hex = sim.command("block Box " + std::to_string(kMailTestCommand) + " -1");
     EXPECT_EQ(QByteArray::fromHex(QByteArray::fromStdString(hex).trimmed()).size(), 716) << hex;
@@ -368,8 +368,8 @@ TEST_F(MailTest, TestResultsFromTheDeviceTheBridgeAndAfterADeviceChange)
     // A failure fed through the bridge.
     test->click();
     emit logic->deviceConfigSaved(box, -1, 6, 0);
-    EXPECT_EQ(status->text(), "Connect Server Failed!");
-    ASSERT_TRUE(waitFor([&] { return status->text() == "Test Success!"; }, 15000));
+    EXPECT_EQ(status->text(), "Could not connect to the server.");
+    ASSERT_TRUE(waitFor([&] { return status->text() == "Test passed."; }, 15000));
 
     // The page now holds another device's block: an answer for the first
     // device is a failed check.
@@ -397,7 +397,7 @@ TEST_F(MailTest, RecipientGoesWithItsNulAndTextsAsRead)
     EXPECT_EQ(recipient->text().size(), 31);
     clearTip();
     press(net, "Apply");
-    ASSERT_TRUE(waitFor([] { return tip() == "Email Save Config Success"; }, 15000)) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Saving the Email settings: Success"; }, 15000)) << tip().toStdString();
     const QByteArray after = readBack(box, 5, -1);
     ASSERT_EQ(after.size(), 716);
     EXPECT_EQ(after.mid(273, 32), QByteArray("abcdefghijabcdefghijabcdefghija") + '\0');
@@ -446,7 +446,7 @@ TEST_F(DdnsTest, EditsOfEveryTypeAreKeptAndSaved)
     EXPECT_EQ(domain->text(), "edited0.example.test");
     clearTip();
     press(net, "Apply");
-    ASSERT_TRUE(waitFor([] { return tip() == "DDNS Save Config Success"; }, 15000)) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Saving the DDNS settings: Success"; }, 15000)) << tip().toStdString();
     const QByteArray after = readBack(box, 8, -1);
     ASSERT_EQ(after.size(), 2004);
     const CBlockView v = CBlockView::reader(after);
@@ -504,7 +504,7 @@ TEST_F(SystemTest, ZonesLanguagesAndALanguageOnlySave)
 
     clearTip();
     press(page, "Apply");
-    ASSERT_TRUE(waitFor([] { return tip() == "System Save Config Success"; }, 15000)) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Saving the System settings: Success"; }, 15000)) << tip().toStdString();
     const QByteArray after = readBack(box, 35, -1);
     ASSERT_EQ(after.size(), 8812);
     const CBlockView v = CBlockView::reader(after);
@@ -570,7 +570,7 @@ TEST_F(SystemTest, ABiasWithoutAZoneRoundTrips)
     EXPECT_EQ(zone->count(), 33);
     clearTip();
     press(page, "Apply");
-    ASSERT_TRUE(waitFor([] { return tip() == "System Save Config Success"; }, 15000));
+    ASSERT_TRUE(waitFor([] { return tip() == "Saving the System settings: Success"; }, 15000));
     const QByteArray roundTrip = readBack(box, 35, -1);
     EXPECT_EQ(CBlockView::reader(roundTrip).i32(220), 180);
     // Changing the date sends the clock.
@@ -578,7 +578,7 @@ TEST_F(SystemTest, ABiasWithoutAZoneRoundTrips)
     date->setDate(QDate(2021, 6, 7));
     clearTip();
     press(page, "Apply");
-    ASSERT_TRUE(waitFor([] { return tip() == "System Save Config Success"; }, 15000));
+    ASSERT_TRUE(waitFor([] { return tip() == "Saving the System settings: Success"; }, 15000));
     const QByteArray clockSet = readBack(box, 35, -1);
     const CBlockView v = CBlockView::reader(clockSet);
     EXPECT_EQ(v.i32(8620), 2021);
@@ -669,7 +669,7 @@ protected:
         auto* tools = open<CToolManagerConfig>(31);
         if (!tools)
             return nullptr;
-        EXPECT_EQ(tabTitles(tools->tabWidget()), QStringList({"Resume Default", "User Manager", "Other Function"}));
+        EXPECT_EQ(tabTitles(tools->tabWidget()), QStringList({"Restore Defaults", "User Manager", "Other Function"}));
         // Tab 0 on every show; Apply acts on the current tab.
         EXPECT_EQ(tools->tabWidget()->currentIndex(), 0);
         tools->tabWidget()->setCurrentIndex(2);
@@ -701,7 +701,7 @@ TEST_F(MaintainTest, AutoMaintenanceAndTheUpgradeGroup)
 
     clearTip();
     press(window->page(31), "Apply");
-    ASSERT_TRUE(waitFor([] { return tip() == "Auto Maintain Save Config Success"; }, 15000)) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Saving the Auto Maintenance settings: Success"; }, 15000)) << tip().toStdString();
     const QByteArray after = readBack(box, 64, -1);
     ASSERT_EQ(after.size(), 3084);
     const CBlockView v = CBlockView::reader(after);
@@ -732,7 +732,7 @@ TEST_F(MaintainTest, ExportWritesTheAnswersBytesOwnerOnlyInsideTheFolder)
     const QString startedAt = QDateTime::currentDateTime().toString("yyyyMMddhhmm");
     clearTip();
     child<QToolButton>(page, "toolButtonExportConfig")->click();
-    ASSERT_TRUE(waitFor([] { return tip() == "Export Config Success!"; }, 15000)) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Settings exported."; }, 15000)) << tip().toStdString();
     const QString endedAt = QDateTime::currentDateTime().toString("yyyyMMddhhmm");
     const QStringList files = QDir(folder).entryList(QDir::Files);
     ASSERT_EQ(files.size(), 1);
@@ -766,7 +766,7 @@ TEST_F(MaintainTest, ExportWritesTheAnswersBytesOwnerOnlyInsideTheFolder)
     };
     clearTip();
     feed("../up/name", 3);
-    EXPECT_EQ(tip(), "Export Config Success!");
+    EXPECT_EQ(tip(), "Settings exported.");
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
     EXPECT_TRUE(QDir(folder).entryList(QDir::AllDirs | QDir::NoDotAndDotDot).isEmpty());
     clearTip();
@@ -810,7 +810,7 @@ TEST_F(ResetDeviceMaintainTest, ExportNamesTheFileAfterTheDeviceAndHoldsItsConfi
     page->setChooser([&folder](COtherToolFunctionConfig::Choice) { return folder; });
     clearTip();
     child<QToolButton>(page, "toolButtonExportConfig")->click();
-    ASSERT_TRUE(waitFor([] { return tip() == "Export Config Success!"; }, 15000)) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Settings exported."; }, 15000)) << tip().toStdString();
     const QStringList files = QDir(folder).entryList(QDir::Files);
     ASSERT_EQ(files.size(), 1);
     EXPECT_TRUE(QRegularExpression("^Cfg_Box_\\d{12}_\\.cfg$").match(files.at(0)).hasMatch())
@@ -848,7 +848,7 @@ TEST_F(MaintainTest, ImportSendsTheFirstBytesAndTakesItsOwnResult)
     chosen = path;
     clearTip();
     child<QToolButton>(page, "toolButtonImportConfig")->click();
-    ASSERT_TRUE(waitFor([] { return tip() == "Import Config Success!"; }, 15000)) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Settings imported."; }, 15000)) << tip().toStdString();
     EXPECT_EQ(writes("Box"), before + 1);
     const QByteArray sent =
         QByteArray::fromHex(QByteArray::fromStdString(sim.command("block Box 29 -1")).trimmed());
@@ -862,7 +862,7 @@ TEST_F(MaintainTest, ImportSendsTheFirstBytesAndTakesItsOwnResult)
     emit logic->deviceConfigSaved(box + 100, -1, 65, 1);
     EXPECT_EQ(tip(), "");
     EXPECT_TRUE(page->importPending());
-    ASSERT_TRUE(waitFor([] { return tip() == "Import Config Success!"; }, 15000)) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Settings imported."; }, 15000)) << tip().toStdString();
 
     // A result fed through the bridge before the device's: a failure.
     clearTip();
@@ -888,7 +888,7 @@ TEST_F(MaintainTest, ImportThatNeedsARebootRebootsAndLeaves)
     auto asked = whenShown<CMessageBox>([](CMessageBox* b) { b->reject(); });
     clearTip();
     child<QToolButton>(page, "toolButtonImportConfig")->click();
-    ASSERT_TRUE(waitFor([] { return tip() == "Import Config Success!"; }, 15000)) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Settings imported."; }, 15000)) << tip().toStdString();
     EXPECT_TRUE(waitFor([&] { return sim.stat("Rebooter", "reboots") == 1; }, 15000));
     EXPECT_EQ(window->currentPage(), window->panel());
     EXPECT_FALSE(asked->seen);

@@ -467,7 +467,7 @@ TEST_F(UsersTest, FailedReadLeavesTheCommandsDisabled)
     clearTip();
     CUserManagerConfig* page = openPage(mute, -1, false);
     ASSERT_TRUE(waitFor([&] { return page->state() == CConfigPageBase::State::Failed; }, 15000));
-    EXPECT_TRUE(tip().startsWith("User Manager Get Config ")) << tip().toStdString();
+    EXPECT_TRUE(tip().startsWith("Could not read the User Manager settings: ")) << tip().toStdString();
     EXPECT_TRUE(page->isEnabled());
     for (const char* text : {"Add User", "Add Group", "Edit User", "Edit Group", "Change Password", "Delete User", "Delete Group"})
         EXPECT_FALSE(buttonWithText(page, text)->isEnabled()) << text;

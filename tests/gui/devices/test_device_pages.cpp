@@ -134,9 +134,9 @@ TEST_F(DevicePagesTest, EditDialogChecksAndSaves)
         const char* tip;
     };
     const Refusal refusals[] = {
-        {"", "127.0.0.71", "34567", "admin", "Device name is Empty!"},
-        {"Cam", "", "34567", "admin", "Input IP or Domain!"},
-        {"Cam", "127.0.0.71", "34567", "", "User name is Empty!"},
+        {"", "127.0.0.71", "34567", "admin", "Enter a device name."},
+        {"Cam", "", "34567", "admin", "Enter an IP address or domain."},
+        {"Cam", "127.0.0.71", "34567", "", "Enter a user name."},
         {"Cam", "127.0.0.71", "0", "admin", "The port must be 1 to 65535!"},
         {"Cam", "127.0.0.71", "70000", "admin", "The port must be 1 to 65535!"},
         {"Cam", "127.0.0.71", "port", "admin", "The port must be 1 to 65535!"},
@@ -186,7 +186,7 @@ TEST_F(DevicePagesTest, EditDialogChecksAndSaves)
     dlg.portEdit()->setText(QString::number(sim.device("Yard").port));
     clearTip();
     EXPECT_FALSE(dlg.onSaveDeviceInfo());
-    EXPECT_EQ(tip(), "Device is exist!");
+    EXPECT_EQ(tip(), "The device already exists.");
 
     // Cloud serials: 11 characters are refused, 12 add by serial.
     dlg.loginTypeBox()->setCurrentIndex(1);
@@ -377,10 +377,10 @@ TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
 
     clearTip();
     page->addButton()->click();
-    EXPECT_EQ(tip(), "Please select one item in the left!");
+    EXPECT_EQ(tip(), "Select an item on the left.");
     clearTip();
     page->removeButton()->click();
-    EXPECT_EQ(tip(), "Please select one item in the right!");
+    EXPECT_EQ(tip(), "Select an item on the right.");
 
     // Search Again: button and table disabled, the busy image over the
     // table, as each state change arrives (after the page's own receivers).
@@ -427,7 +427,7 @@ TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
     const int beta = addedId("BETA082");
     ASSERT_NE(alpha, 0);
     ASSERT_NE(beta, 0);
-    EXPECT_EQ(statusText(ModelAddedDevices, alpha, AddedColStatus), "Not Connnected");
+    EXPECT_EQ(statusText(ModelAddedDevices, alpha, AddedColStatus), "Not Connected");
     EXPECT_TRUE(waitFor([&] {
         return statusText(ModelAddedDevices, alpha, AddedColStatus) == "Connected" &&
                statusText(ModelAddedDevices, beta, AddedColStatus) == "Connected";
@@ -463,7 +463,7 @@ TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
     const int rows = model(ModelAddedDevices)->rowCount();
     clearTip();
     EXPECT_FALSE(dialog->onSaveDeviceInfo());
-    EXPECT_EQ(tip(), "Device is exist!");
+    EXPECT_EQ(tip(), "The device already exists.");
     // The notice stands over its dialog, not over the page's other list.
     EXPECT_TRUE(dialog->frameGeometry().contains(FancyMessageBox::instance()->geometry().center()));
     EXPECT_EQ(model(ModelAddedDevices)->rowCount(), rows);
@@ -474,7 +474,7 @@ TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
     dialog->portEdit()->setText(QString::number(alphaAt.port));
     clearTip();
     EXPECT_FALSE(dialog->onSaveDeviceInfo());
-    EXPECT_EQ(tip(), "Device is exist!");
+    EXPECT_EQ(tip(), "The device already exists.");
     EXPECT_EQ(FixedText::read(record(beta).Address), "127.0.0.82");
     dialog->hide();
 
@@ -516,7 +516,7 @@ TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
     EXPECT_EQ(nameCell(), "Porch");
     clearTip();
     ASSERT_TRUE(editName("", Qt::Key_Return));
-    EXPECT_EQ(tip(), "Device name is Empty!");
+    EXPECT_EQ(tip(), "Enter a device name.");
     EXPECT_EQ(FixedText::read(record(beta).Name), "Porch");
     EXPECT_EQ(nameCell(), "Porch");
     // The edit follows its device when the rows move while it is open.
@@ -581,7 +581,7 @@ TEST_F(DevicePagesTest, AnEmptyFoundListSaysWhy)
     EXPECT_EQ(hint->text(), "Every device that answered the search on the local network is added already.");
     const QString noNew = "No new device answered the search on the local network (devices added already are not "
                           "listed). Check that the devices are on and connected, press \"Search Again\", or add a "
-                          "device by its address with \"Manual Add\".";
+                          "device by its address with \"Add Manually\".";
     const auto searchOnce = [&] {
         QSignalSpy ended(models, &CModelManager::searchesEnded);
         page->searchAgainButton()->click();
@@ -972,8 +972,8 @@ TEST_F(DevicePagesTest, UpgradeRowsAndDelegatesWithoutDevices)
     };
     const Failure failures[] = {
         {-100, "The limit of 1000 devices is reached!", "The limit of 1000 devices is reached!"},
-        {-12, "A device with this name already exists.", "Device is exist!"},
-        {-13, "Device is exist!", "Device is exist!"},
+        {-12, "A device with this name already exists.", "The device already exists."},
+        {-13, "The device already exists.", "The device already exists."},
         {-7, "Invalid Password", "Invalid Password"},
         {0, "Unknown error", "Unknown error"},
     };

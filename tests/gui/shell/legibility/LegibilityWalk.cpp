@@ -200,7 +200,7 @@ QList<WalkedDialog> walkedDialogs()
         {"device-delete-group", "CUserManagerDeleteGroup", [] { return new CUserManagerDeleteGroup; }},
         {"user-rights", "CUserAuthorityWidget", [] { return new CUserAuthorityWidget; }},
         {"remote-channel", "CRemoteChannelDlg", [] { return new CRemoteChannelDlg; }},
-        {"address", "CRemoteNetSetDlg", [] { return new CRemoteNetSetDlg; }},
+        {"address", "Network Settings", [] { return new CRemoteNetSetDlg; }},
         {"summer-time", "CDSTSettingDlg", [] { return new CDSTSettingDlg; }},
         {"reboot", "CRebootDialog", [] { return new CRebootDialog; }},
         {"download-by-time", "CDownloadByTimeDialog", [] {
@@ -709,7 +709,7 @@ protected:
         const QList<QPair<const char*, const char*>> notices = {
             {"CGlobalLogic", "The device has restarted."},
             {"COstrelMainWidget", "Permission denied."},
-            {"CDiskConfig", "Save success"},
+            {"CDiskConfig", "Saved"},
             {"CBackupWidget", "Backup complete."},
             {"CUserManagerModifyPassword", "The new password and its confirmation do not match."},
         };
