@@ -7500,7 +7500,7 @@
         </message>
         <message>
             <source>Configuration %1</source>
-            <translation>Конфигурация %1</translation>
+            <translation>Настройка %1</translation>
         </message>
         <message>
             <source>MAC Address</source>
