@@ -100,7 +100,7 @@ CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget* parent)
         const char* name;
         const char* text;
     } buttonTexts[] = {{"m_btnDelete", QT_TR_NOOP("Delete")}, {"m_btnInsert", QT_TR_NOOP("Insert")}, {"m_btnUpdate", QT_TR_NOOP("Update")},
-                       {"m_btnSave", QT_TR_NOOP("save")}, {"m_btnClose", QT_TR_NOOP("Close")}};
+                       {"m_btnSave", QT_TR_NOOP("Save")}, {"m_btnClose", QT_TR_NOOP("Close")}};
     for (const auto& b : buttonTexts) {
         auto* button = new QToolButton(container);
         button->setObjectName(QLatin1String(b.name));

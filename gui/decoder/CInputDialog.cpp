@@ -70,7 +70,7 @@ void CInputDialog::accept()
     }
     auto* page = qobject_cast<CDecCofingPanel*>(m_page);
     if (page && page->isSchemeNameExist(name)) {
-        CMessageBox::warning(this, tr("Warning"), tr("Scheme name has existing"), tr("OK"));
+        CMessageBox::warning(this, tr("Warning"), tr("A scheme with this name already exists."), tr("OK"));
         return;
     }
     QDialog::accept();

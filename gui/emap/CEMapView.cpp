@@ -550,7 +550,7 @@ void CEMapView::dragEnterEvent(QDragEnterEvent* event)
 void CEMapView::dropEvent(QDropEvent* event)
 {
     if (!m_editMode) {
-        FancyMessageBox::showMessage(tr("Not edit mode are not allowed to drag and drop the device"));
+        FancyMessageBox::showMessage(tr("Devices can be dragged only in edit mode."));
         return;
     }
     const QMimeData* mime = event->mimeData();

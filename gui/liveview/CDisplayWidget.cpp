@@ -312,7 +312,7 @@ void CDisplayWidget::onVideoOpration(void* hWnd, Btn_Type_EX operation)
             // Without a record disk nothing records: the operator is only
             // asked whether to set one.
             const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Confirm"),
-                                                     tr("No disk has been set yet, go to set?"), tr("Yes"), tr("No"),
+                                                     tr("No disk has been set up yet. Set one up now?"), tr("Yes"), tr("No"),
                                                      QString(), 0, 1);
             if (answer == 0)
                 emit gotoFunctionWidget(FuncRecordSettings);

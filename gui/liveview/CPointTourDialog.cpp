@@ -62,7 +62,7 @@ void CPointTourDialog::onAddPreset()
     const int stay = m_leStayTime->text().toInt();
     if (stay >= kMinStayTime) {
         emit cruiseControl(19, cruise, preset, stay);
-        FancyMessageBox::showMessage(tr("Add preset succeed"));
+        FancyMessageBox::showMessage(tr("Preset added."));
     } else {
         FancyMessageBox::showMessage(tr("Stay time must be more than 5 seconds"));
     }
@@ -72,11 +72,11 @@ void CPointTourDialog::onRemovePreset()
 {
     emit cruiseControl(20, m_leCruise->text().toInt(), m_cmbPreset->currentText().toInt(),
                        m_leStayTime->text().toInt());
-    FancyMessageBox::showMessage(tr("Delete preset succeed"));
+    FancyMessageBox::showMessage(tr("Preset deleted."));
 }
 
 void CPointTourDialog::onClearPreset()
 {
     emit cruiseControl(21, m_leCruise->text().toInt(), 0, 0);
-    FancyMessageBox::showMessage(tr("Clear preset succeed"));
+    FancyMessageBox::showMessage(tr("Presets cleared."));
 }

@@ -73,11 +73,11 @@ CPtzCtrlPanel::CPtzCtrlPanel(QWidget* parent)
         const char* rightIcon;
     };
     const Row rows[3] = {
-        {8, QT_TR_NOOP("ZoomReduce"), "/icons/image_narrow.png", QT_TR_NOOP("Zoom"), 9, QT_TR_NOOP("ZoomAdd"),
+        {8, QT_TR_NOOP("Zoom Out"), "/icons/image_narrow.png", QT_TR_NOOP("Zoom"), 9, QT_TR_NOOP("Zoom In"),
          "/icons/image_enlarg.png"},
-        {13, QT_TR_NOOP("IrisReduce"), "/icons/iris_narrow.png", QT_TR_NOOP("Iris"), 12, QT_TR_NOOP("IrisAdd"),
+        {13, QT_TR_NOOP("Close Iris"), "/icons/iris_narrow.png", QT_TR_NOOP("Iris"), 12, QT_TR_NOOP("Open Iris"),
          "/icons/iris_enlarg.png"},
-        {10, QT_TR_NOOP("FocusReduce"), "/icons/focus_narrow.png", QT_TR_NOOP("Focus"), 11, QT_TR_NOOP("FocusAdd"),
+        {10, QT_TR_NOOP("Focus Near"), "/icons/focus_narrow.png", QT_TR_NOOP("Focus"), 11, QT_TR_NOOP("Focus Far"),
          "/icons/focus_enlarg.png"},
     };
     for (int r = 0; r < 3; ++r) {

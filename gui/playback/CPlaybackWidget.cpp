@@ -244,7 +244,7 @@ void CPlaybackWidget::clearTimeView()
 void CPlaybackWidget::onOpenFile()
 {
     if (m_display->isActiveWndPlaying()) {
-        FancyMessageBox::showMessage(tr("this window is playing, please close video first"));
+        FancyMessageBox::showMessage(tr("This window is playing. Close the video first."));
         return;
     }
     const QString path = m_picker ? m_picker(this) : QString();
@@ -441,7 +441,7 @@ void CPlaybackWidget::onPlayStartFailed(int window, int reason)
     if (m_display->indexOfWindow(window) < 0)
         return;
     m_display->onCloseVideo(window);
-    FancyMessageBox::showMessage(reason == -25 ? tr("Function does not support") : CGlobalLogic::errorText(reason));
+    FancyMessageBox::showMessage(reason == -25 ? tr("This function is not supported.") : CGlobalLogic::errorText(reason));
 }
 
 void CPlaybackWidget::onToggleRecordPanelType(int type)

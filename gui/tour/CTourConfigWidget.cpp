@@ -80,7 +80,7 @@ void CTourConfigWidget::onRemoveProject(int tourIndex)
 {
     CGlobalLogic* logic = CGlobalLogic::instance();
     if (logic->isTouring()) {
-        FancyMessageBox::showMessage(tr("please stop tour first"));
+        FancyMessageBox::showMessage(tr("Stop the tour first."));
         return;
     }
     // A project goes only when the person says so; closing the question

@@ -378,14 +378,6 @@
             <translation>Тип</translation>
         </message>
         <message>
-            <source>Normal Close</source>
-            <translation>Нормально замкнут</translation>
-        </message>
-        <message>
-            <source>Normal Open</source>
-            <translation>Нормально разомкнут</translation>
-        </message>
-        <message>
             <source>Local Alarm</source>
             <translation>Локальная тревога</translation>
         </message>
@@ -396,6 +388,14 @@
         <message>
             <source>Alarm Type</source>
             <translation>Тип тревоги</translation>
+        </message>
+        <message>
+            <source>Normally Closed</source>
+            <translation>Нормально замкнут</translation>
+        </message>
+        <message>
+            <source>Normally Open</source>
+            <translation>Нормально разомкнут</translation>
         </message>
     </context>
     <context>
@@ -1550,10 +1550,6 @@
             <translation>Схема</translation>
         </message>
         <message>
-            <source>save</source>
-            <translation>Сохранить</translation>
-        </message>
-        <message>
             <source>New</source>
             <translation>Создать</translation>
         </message>
@@ -1564,10 +1560,6 @@
         <message>
             <source>Delete</source>
             <translation>Удалить</translation>
-        </message>
-        <message>
-            <source>Current Scheme has not been saved, do you want to save it or not?</source>
-            <translation>Текущая схема не сохранена. Сохранить её?</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -1613,13 +1605,13 @@
             <source>Confirm</source>
             <translation>Подтверждение</translation>
         </message>
+        <message>
+            <source>The current scheme has not been saved. Save it?</source>
+            <translation>Текущая схема не сохранена. Сохранить её?</translation>
+        </message>
     </context>
     <context>
         <name>CDecoderDisplayBox</name>
-        <message>
-            <source>Get digital channel config failed.</source>
-            <translation>Не удалось получить настройки IP-канала.</translation>
-        </message>
         <message>
             <source>Analog Channel</source>
             <translation>Аналоговый канал</translation>
@@ -1633,28 +1625,8 @@
             <translation>Тур настроен</translation>
         </message>
         <message>
-            <source>Set channel failed, check channel is exist.</source>
-            <translation>Не удалось настроить канал. Проверьте, что канал существует.</translation>
-        </message>
-        <message>
             <source>This channel is an analog channel.</source>
             <translation>Это аналоговый канал.</translation>
-        </message>
-        <message>
-            <source>set channel failed</source>
-            <translation>Не удалось настроить канал</translation>
-        </message>
-        <message>
-            <source>The device is not Online.</source>
-            <translation>Устройство не в сети.</translation>
-        </message>
-        <message>
-            <source>Digital channel can not set.</source>
-            <translation>IP-канал нельзя настроить.</translation>
-        </message>
-        <message>
-            <source>The configuration failed! May the device not support this split.</source>
-            <translation>Ошибка настройки! Возможно, устройство не поддерживает такое разбиение.</translation>
         </message>
         <message>
             <source>Sync Window Mode</source>
@@ -1667,6 +1639,30 @@
         <message>
             <source>Disabled</source>
             <translation>Не включён</translation>
+        </message>
+        <message>
+            <source>Could not read the digital channel settings.</source>
+            <translation>Не удалось прочитать настройки IP-каналов.</translation>
+        </message>
+        <message>
+            <source>Could not set the channel. Check that the channel exists.</source>
+            <translation>Не удалось назначить канал. Проверьте, что канал существует.</translation>
+        </message>
+        <message>
+            <source>Could not set the channel.</source>
+            <translation>Не удалось назначить канал.</translation>
+        </message>
+        <message>
+            <source>The device is offline.</source>
+            <translation>Устройство не в сети.</translation>
+        </message>
+        <message>
+            <source>A digital channel cannot be set.</source>
+            <translation>IP-канал нельзя назначить.</translation>
+        </message>
+        <message>
+            <source>The configuration failed. The device may not support this split.</source>
+            <translation>Не удалось применить настройку. Возможно, устройство не поддерживает такое разделение.</translation>
         </message>
     </context>
     <context>
@@ -2128,10 +2124,6 @@
             <translation>Обновить</translation>
         </message>
         <message>
-            <source>save</source>
-            <translation>Сохранить</translation>
-        </message>
-        <message>
             <source>Close</source>
             <translation>Закрыть</translation>
         </message>
@@ -2182,6 +2174,10 @@
         <message>
             <source>seconds</source>
             <translation>с</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Сохранить</translation>
         </message>
     </context>
     <context>
@@ -2571,10 +2567,6 @@
             <translation>Нажмите «ESC», чтобы выйти из полноэкранного режима</translation>
         </message>
         <message>
-            <source>No disk has been set yet, go to set?</source>
-            <translation>Диск ещё не задан. Перейти к настройке?</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>Да</translation>
         </message>
@@ -2605,6 +2597,10 @@
         <message>
             <source>Confirm</source>
             <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>No disk has been set up yet. Set one up now?</source>
+            <translation>Диск ещё не задан. Перейти к настройке?</translation>
         </message>
     </context>
     <context>
@@ -2668,10 +2664,6 @@
             <translation>Форма</translation>
         </message>
         <message>
-            <source>Not edit mode are not allowed to drag and drop the device</source>
-            <translation>Перетаскивать устройства можно только в режиме правки</translation>
-        </message>
-        <message>
             <source>Channel has been placed!</source>
             <translation>Канал уже размещён!</translation>
         </message>
@@ -2699,6 +2691,10 @@
             <source>Confirm</source>
             <translation>Подтверждение</translation>
         </message>
+        <message>
+            <source>Devices can be dragged only in edit mode.</source>
+            <translation>Перетаскивать устройства можно только в режиме правки</translation>
+        </message>
     </context>
     <context>
         <name>CEMapWidget</name>
@@ -2719,12 +2715,12 @@
             <translation>Добавить карту</translation>
         </message>
         <message>
-            <source>FileName Error or File is Exist!</source>
-            <translation>Неверное имя файла или файл уже существует!</translation>
-        </message>
-        <message>
             <source>E-Map</source>
             <translation>Электронная карта</translation>
+        </message>
+        <message>
+            <source>Invalid file name, or the file already exists.</source>
+            <translation>Недопустимое имя файла, или файл уже существует.</translation>
         </message>
     </context>
     <context>
@@ -2750,16 +2746,16 @@
             <translation>Отмена</translation>
         </message>
         <message>
-            <source>The path of picture is empty!</source>
-            <translation>Не указан путь к изображению!</translation>
-        </message>
-        <message>
-            <source>The name of picture is empty!</source>
-            <translation>Не указано имя изображения!</translation>
-        </message>
-        <message>
             <source>Add Map</source>
             <translation>Добавить карту</translation>
+        </message>
+        <message>
+            <source>Choose a picture file.</source>
+            <translation>Выберите файл изображения.</translation>
+        </message>
+        <message>
+            <source>Enter a picture name.</source>
+            <translation>Введите имя изображения.</translation>
         </message>
     </context>
     <context>
@@ -3397,16 +3393,16 @@
             <translation>Имя схемы не может быть пустым</translation>
         </message>
         <message>
-            <source>Scheme name has existing</source>
-            <translation>Схема с таким именем уже существует</translation>
-        </message>
-        <message>
             <source>Input</source>
             <translation>Ввод</translation>
         </message>
         <message>
             <source>Warning</source>
             <translation>Внимание</translation>
+        </message>
+        <message>
+            <source>A scheme with this name already exists.</source>
+            <translation>Схема с таким именем уже существует.</translation>
         </message>
     </context>
     <context>
@@ -4329,15 +4325,15 @@
     <context>
         <name>CMapImageItem</name>
         <message>
-            <source>Map:%1</source>
+            <source>Map: %1</source>
             <translation>Карта: %1</translation>
         </message>
     </context>
     <context>
         <name>CMapScene</name>
         <message>
-            <source>Load picture from %1 false!</source>
-            <translation>Не удалось загрузить изображение из %1!</translation>
+            <source>Could not load the picture from %1.</source>
+            <translation>Не удалось загрузить изображение из %1.</translation>
         </message>
     </context>
     <context>
@@ -4560,10 +4556,6 @@
     <context>
         <name>CMonitorWidget</name>
         <message>
-            <source>Fish Mode</source>
-            <translation>Режим «рыбий глаз»</translation>
-        </message>
-        <message>
             <source>Video Proportion</source>
             <translation>Пропорции видео</translation>
         </message>
@@ -4614,6 +4606,10 @@
         <message>
             <source>Wall %1</source>
             <translation>Стена, %1</translation>
+        </message>
+        <message>
+            <source>Fisheye Mode</source>
+            <translation>Режим «рыбий глаз»</translation>
         </message>
     </context>
     <context>
@@ -5568,10 +5564,6 @@
             <translation>Включить</translation>
         </message>
         <message>
-            <source>Http Port</source>
-            <translation>Порт HTTP</translation>
-        </message>
-        <message>
             <source>Tcp Port</source>
             <translation>Порт TCP</translation>
         </message>
@@ -5586,6 +5578,10 @@
         <message>
             <source>UPNP Tip</source>
             <translation>Примечание об UPnP</translation>
+        </message>
+        <message>
+            <source>HTTP Port</source>
+            <translation>Порт HTTP</translation>
         </message>
     </context>
     <context>
@@ -6263,28 +6259,12 @@
             <translation>Вручную</translation>
         </message>
         <message>
-            <source>Function does not support</source>
-            <translation>Функция не поддерживается</translation>
-        </message>
-        <message>
-            <source>the record is downloading, please wait a moment</source>
-            <translation>Запись загружается, подождите</translation>
-        </message>
-        <message>
-            <source>Sure to cancel download?</source>
-            <translation>Отменить загрузку?</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>Да</translation>
         </message>
         <message>
             <source>No</source>
             <translation>Нет</translation>
-        </message>
-        <message>
-            <source>The current channel is being downloaded, please waiting!</source>
-            <translation>Этот канал уже загружается, подождите!</translation>
         </message>
         <message>
             <source>Please select a record file!</source>
@@ -6318,12 +6298,28 @@
             <source>Confirm</source>
             <translation>Подтверждение</translation>
         </message>
+        <message>
+            <source>This function is not supported.</source>
+            <translation>Функция не поддерживается.</translation>
+        </message>
+        <message>
+            <source>The recording is downloading. Please wait.</source>
+            <translation>Запись загружается. Подождите.</translation>
+        </message>
+        <message>
+            <source>Cancel the download?</source>
+            <translation>Отменить загрузку?</translation>
+        </message>
+        <message>
+            <source>This channel is already downloading. Please wait.</source>
+            <translation>Этот канал уже загружается. Подождите.</translation>
+        </message>
     </context>
     <context>
         <name>CPlaybackRecordTime</name>
         <message>
-            <source>This channel has not record!</source>
-            <translation>На этом канале нет записей!</translation>
+            <source>This channel has no recordings.</source>
+            <translation>На этом канале нет записей.</translation>
         </message>
     </context>
     <context>
@@ -6335,10 +6331,6 @@
         <message>
             <source>The begin time should be earlier than the end time!</source>
             <translation>Время начала должно быть раньше времени окончания!</translation>
-        </message>
-        <message>
-            <source>Time mode can only search a day of record!</source>
-            <translation>В режиме времени можно искать записи только за один день!</translation>
         </message>
         <message>
             <source>All</source>
@@ -6365,24 +6357,28 @@
             <translation>Конец</translation>
         </message>
         <message>
-            <source>Some record is downloading, please wait</source>
-            <translation>Идёт загрузка записи, подождите</translation>
-        </message>
-        <message>
-            <source>the selected channel is too much, the selected channel cann't more the 32</source>
-            <translation>Выбрано слишком много каналов: можно не более 32</translation>
-        </message>
-        <message>
-            <source>Select Some Channels Please!</source>
-            <translation>Выберите каналы!</translation>
-        </message>
-        <message>
             <source>IO Alarm</source>
             <translation>Тревога по входу</translation>
         </message>
         <message>
             <source>Motion Alarm</source>
             <translation>Тревога по движению</translation>
+        </message>
+        <message>
+            <source>In time mode, one day of recordings can be searched at a time.</source>
+            <translation>В режиме времени можно искать записи только за один день.</translation>
+        </message>
+        <message>
+            <source>A recording is downloading. Please wait.</source>
+            <translation>Запись загружается. Подождите.</translation>
+        </message>
+        <message>
+            <source>Too many channels selected: select at most 32.</source>
+            <translation>Выбрано слишком много каналов: не более 32.</translation>
+        </message>
+        <message>
+            <source>Select one or more channels.</source>
+            <translation>Выберите один или несколько каналов.</translation>
         </message>
     </context>
     <context>
@@ -6506,20 +6502,12 @@
             <translation>Устройство</translation>
         </message>
         <message>
-            <source>this window is playing, please close video first</source>
-            <translation>В этом окне идёт воспроизведение, сначала закройте видео</translation>
-        </message>
-        <message>
             <source>Open file failed, the record file path was too long</source>
             <translation>Не удалось открыть файл: слишком длинный путь к записи</translation>
         </message>
         <message>
             <source>Device %1 channel %2 is playing, close this channel first please</source>
             <translation>Устройство %1, канал %2 уже воспроизводится, сначала закройте этот канал</translation>
-        </message>
-        <message>
-            <source>Function does not support</source>
-            <translation>Функция не поддерживается</translation>
         </message>
         <message>
             <source>Cannot play %1: the file holds no video that this program reads</source>
@@ -6532,6 +6520,14 @@
         <message>
             <source>Cannot play %1: the file cannot be read</source>
             <translation>Не удаётся воспроизвести %1: файл не читается</translation>
+        </message>
+        <message>
+            <source>This window is playing. Close the video first.</source>
+            <translation>В этом окне идёт воспроизведение. Сначала закройте видео.</translation>
+        </message>
+        <message>
+            <source>This function is not supported.</source>
+            <translation>Функция не поддерживается.</translation>
         </message>
     </context>
     <context>
@@ -6561,24 +6557,24 @@
             <translation>Очистить</translation>
         </message>
         <message>
-            <source>Add preset succeed</source>
-            <translation>Предустановка добавлена</translation>
-        </message>
-        <message>
             <source>Stay time must be more than 5 seconds</source>
             <translation>Время показа должно быть больше 5 секунд</translation>
         </message>
         <message>
-            <source>Delete preset succeed</source>
-            <translation>Предустановка удалена</translation>
-        </message>
-        <message>
-            <source>Clear preset succeed</source>
-            <translation>Предустановки очищены</translation>
-        </message>
-        <message>
             <source>Cruise</source>
             <translation>Патрулирование</translation>
+        </message>
+        <message>
+            <source>Preset added.</source>
+            <translation>Предустановка добавлена.</translation>
+        </message>
+        <message>
+            <source>Preset deleted.</source>
+            <translation>Предустановка удалена.</translation>
+        </message>
+        <message>
+            <source>Presets cleared.</source>
+            <translation>Предустановки удалены.</translation>
         </message>
     </context>
     <context>
@@ -6600,39 +6596,39 @@
             <translation>Патрулирование:</translation>
         </message>
         <message>
-            <source>ZoomReduce</source>
-            <translation>Зум −</translation>
-        </message>
-        <message>
             <source>Zoom</source>
             <translation>Зум</translation>
-        </message>
-        <message>
-            <source>ZoomAdd</source>
-            <translation>Зум +</translation>
-        </message>
-        <message>
-            <source>IrisReduce</source>
-            <translation>Диафрагма −</translation>
         </message>
         <message>
             <source>Iris</source>
             <translation>Диафрагма</translation>
         </message>
         <message>
-            <source>IrisAdd</source>
-            <translation>Диафрагма +</translation>
-        </message>
-        <message>
-            <source>FocusReduce</source>
-            <translation>Фокус −</translation>
-        </message>
-        <message>
             <source>Focus</source>
             <translation>Фокус</translation>
         </message>
         <message>
-            <source>FocusAdd</source>
+            <source>Zoom Out</source>
+            <translation>Зум −</translation>
+        </message>
+        <message>
+            <source>Zoom In</source>
+            <translation>Зум +</translation>
+        </message>
+        <message>
+            <source>Close Iris</source>
+            <translation>Диафрагма −</translation>
+        </message>
+        <message>
+            <source>Open Iris</source>
+            <translation>Диафрагма +</translation>
+        </message>
+        <message>
+            <source>Focus Near</source>
+            <translation>Фокус −</translation>
+        </message>
+        <message>
+            <source>Focus Far</source>
             <translation>Фокус +</translation>
         </message>
     </context>
@@ -6779,10 +6775,6 @@
             <translation>Канал</translation>
         </message>
         <message>
-            <source>Mac</source>
-            <translation>MAC</translation>
-        </message>
-        <message>
             <source>Remove</source>
             <translation>Удалить</translation>
         </message>
@@ -6791,16 +6783,8 @@
             <translation>Сохранить</translation>
         </message>
         <message>
-            <source>Device is  not login,.And can not add.</source>
-            <translation>Вход на устройство не выполнен, добавить нельзя.</translation>
-        </message>
-        <message>
             <source>Please Select a Record Plan Channel.</source>
             <translation>Выберите канал плана записи.</translation>
-        </message>
-        <message>
-            <source>This device's id has added.</source>
-            <translation>Это устройство уже добавлено.</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -6813,10 +6797,6 @@
         <message>
             <source>Please select device.</source>
             <translation>Выберите устройство.</translation>
-        </message>
-        <message>
-            <source>Save Success!</source>
-            <translation>Сохранено!</translation>
         </message>
         <message>
             <source>Save config failed!</source>
@@ -6835,16 +6815,8 @@
             <translation>%1 (не существует)</translation>
         </message>
         <message>
-            <source>Channel %1:%2</source>
-            <translation>Канал %1: %2</translation>
-        </message>
-        <message>
             <source>Channel %1</source>
             <translation>Канал %1</translation>
-        </message>
-        <message>
-            <source>Are you sure you override %1 Config</source>
-            <translation>Заменить настройки строки «%1»?</translation>
         </message>
         <message>
             <source>Cloud ID</source>
@@ -6857,6 +6829,30 @@
         <message>
             <source>Confirm</source>
             <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>MAC</source>
+            <translation>MAC</translation>
+        </message>
+        <message>
+            <source>Channel %1: %2</source>
+            <translation>Канал %1: %2</translation>
+        </message>
+        <message>
+            <source>Not logged in to the device; it cannot be added.</source>
+            <translation>Вход на устройство не выполнен; его нельзя добавить.</translation>
+        </message>
+        <message>
+            <source>This device has been added already.</source>
+            <translation>Это устройство уже добавлено.</translation>
+        </message>
+        <message>
+            <source>Overwrite the settings of %1?</source>
+            <translation>Заменить настройки строки «%1»?</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>Сохранено.</translation>
         </message>
     </context>
     <context>
@@ -6910,10 +6906,6 @@
             <translation>ОК</translation>
         </message>
         <message>
-            <source>The space is more than every disk space!Sure to Save?</source>
-            <translation>Резерв больше объёма каждого диска! Всё равно сохранить?</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>Да</translation>
         </message>
@@ -6928,6 +6920,10 @@
         <message>
             <source>min</source>
             <translation>мин</translation>
+        </message>
+        <message>
+            <source>The reserved space is larger than a disk. Save anyway?</source>
+            <translation>Резерв больше объёма диска. Всё равно сохранить?</translation>
         </message>
     </context>
     <context>
@@ -6947,10 +6943,6 @@
         <message>
             <source>Alarm</source>
             <translation>Тревога</translation>
-        </message>
-        <message>
-            <source>Period%1</source>
-            <translation>Период %1</translation>
         </message>
         <message>
             <source>Week Day</source>
@@ -6995,6 +6987,10 @@
         <message>
             <source>Cancel</source>
             <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Period %1</source>
+            <translation>Период %1</translation>
         </message>
     </context>
     <context>
@@ -7068,24 +7064,8 @@
             <translation>Нет</translation>
         </message>
         <message>
-            <source>Save Success</source>
-            <translation>Сохранено</translation>
-        </message>
-        <message>
             <source>Save config failed!</source>
             <translation>Не удалось сохранить настройки!</translation>
-        </message>
-        <message>
-            <source>Default Success</source>
-            <translation>Настройки по умолчанию восстановлены</translation>
-        </message>
-        <message>
-            <source>%1:Channel %2</source>
-            <translation>%1: канал %2</translation>
-        </message>
-        <message>
-            <source>Time config has changed!Whether to save?</source>
-            <translation>Настройки времени изменены. Сохранить?</translation>
         </message>
         <message>
             <source>Motion Alarm</source>
@@ -7094,6 +7074,22 @@
         <message>
             <source>Confirm</source>
             <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>%1: Channel %2</source>
+            <translation>%1: канал %2</translation>
+        </message>
+        <message>
+            <source>The schedule has changed. Save it?</source>
+            <translation>Расписание изменено. Сохранить его?</translation>
+        </message>
+        <message>
+            <source>Saved</source>
+            <translation>Сохранено</translation>
+        </message>
+        <message>
+            <source>Defaults restored</source>
+            <translation>Восстановлены значения по умолчанию</translation>
         </message>
     </context>
     <context>
@@ -7130,10 +7126,6 @@
             <translation>Обзор</translation>
         </message>
         <message>
-            <source>Goto</source>
-            <translation>Перейти</translation>
-        </message>
-        <message>
             <source>Disk Reserve Space:</source>
             <translation>Резерв на диске:</translation>
         </message>
@@ -7152,10 +7144,6 @@
         <message>
             <source>Overwrite</source>
             <translation>Перезаписывать</translation>
-        </message>
-        <message>
-            <source>Record Setting</source>
-            <translation>Настройка записи</translation>
         </message>
         <message>
             <source>Windows</source>
@@ -7196,18 +7184,6 @@
         <message>
             <source>All</source>
             <translation>Все</translation>
-        </message>
-        <message>
-            <source>warning</source>
-            <translation>Предупреждение</translation>
-        </message>
-        <message>
-            <source>the start time is larger than or equal to the end time,please select the right time!</source>
-            <translation>Время начала должно быть раньше времени окончания, выберите правильное время!</translation>
-        </message>
-        <message>
-            <source>disk %1 was not enough free space, the free space must be more than 5GB</source>
-            <translation>На диске %1 мало места: свободно должно быть больше 5 ГБ</translation>
         </message>
         <message>
             <source>Success!</source>
@@ -7288,6 +7264,26 @@
         <message>
             <source>Confirm</source>
             <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>Go to</source>
+            <translation>Перейти</translation>
+        </message>
+        <message>
+            <source>Record Settings</source>
+            <translation>Настройка записи</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Предупреждение</translation>
+        </message>
+        <message>
+            <source>The start time must be earlier than the end time. Select another time.</source>
+            <translation>Время начала должно быть раньше времени окончания. Выберите другое время.</translation>
+        </message>
+        <message>
+            <source>Disk %1 does not have enough free space: at least 5 GB must be free.</source>
+            <translation>На диске %1 недостаточно места: нужно не менее 5 ГБ свободного места.</translation>
         </message>
     </context>
     <context>
@@ -8197,10 +8193,6 @@
             <translation>Добавить</translation>
         </message>
         <message>
-            <source>please stop tour first</source>
-            <translation>Сначала остановите тур</translation>
-        </message>
-        <message>
             <source>Delete the tour project "%1"?</source>
             <translation>Удалить тур «%1»?</translation>
         </message>
@@ -8215,6 +8207,10 @@
         <message>
             <source>Confirm</source>
             <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>Stop the tour first.</source>
+            <translation>Сначала остановите тур.</translation>
         </message>
     </context>
     <context>
@@ -8255,20 +8251,8 @@
             <translation>Дополнительный поток</translation>
         </message>
         <message>
-            <source>stay time max more than 5 seconds</source>
-            <translation>Время показа должно быть больше 5 секунд</translation>
-        </message>
-        <message>
-            <source>name can't contains American single quotes!</source>
-            <translation>Имя не может содержать одинарные кавычки!</translation>
-        </message>
-        <message>
             <source>Project %1</source>
             <translation>Тур %1</translation>
-        </message>
-        <message>
-            <source>Max Window Num is %1</source>
-            <translation>Не более %1 окон</translation>
         </message>
         <message>
             <source>Tour Project</source>
@@ -8294,6 +8278,18 @@
         <message>
             <source>Save and Continue</source>
             <translation>Сохранить и продолжить</translation>
+        </message>
+        <message>
+            <source>At most %1 windows.</source>
+            <translation>Не более %1 окон</translation>
+        </message>
+        <message>
+            <source>The stay time must be more than 5 seconds.</source>
+            <translation>Время показа должно быть больше 5 секунд</translation>
+        </message>
+        <message>
+            <source>A name cannot contain single quotes (').</source>
+            <translation>Имя не может содержать одинарные кавычки (').</translation>
         </message>
     </context>
     <context>
@@ -9138,8 +9134,8 @@
     <context>
         <name>QTVWallScene</name>
         <message>
-            <source>Not Edit Status!</source>
-            <translation>Не в режиме правки!</translation>
+            <source>Not in edit mode.</source>
+            <translation>Не в режиме редактирования.</translation>
         </message>
     </context>
     <context>

@@ -378,14 +378,6 @@
             <translation>类型</translation>
         </message>
         <message>
-            <source>Normal Close</source>
-            <translation>常闭</translation>
-        </message>
-        <message>
-            <source>Normal Open</source>
-            <translation>常开</translation>
-        </message>
-        <message>
             <source>Local Alarm</source>
             <translation>本地报警</translation>
         </message>
@@ -396,6 +388,14 @@
         <message>
             <source>Alarm Type</source>
             <translation>报警类型</translation>
+        </message>
+        <message>
+            <source>Normally Closed</source>
+            <translation>常闭</translation>
+        </message>
+        <message>
+            <source>Normally Open</source>
+            <translation>常开</translation>
         </message>
     </context>
     <context>
@@ -1550,10 +1550,6 @@
             <translation>方案</translation>
         </message>
         <message>
-            <source>save</source>
-            <translation>保存</translation>
-        </message>
-        <message>
             <source>New</source>
             <translation>新建</translation>
         </message>
@@ -1564,10 +1560,6 @@
         <message>
             <source>Delete</source>
             <translation>删除</translation>
-        </message>
-        <message>
-            <source>Current Scheme has not been saved, do you want to save it or not?</source>
-            <translation>当前方案尚未保存，是否保存？</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -1613,13 +1605,13 @@
             <source>Confirm</source>
             <translation>确认</translation>
         </message>
+        <message>
+            <source>The current scheme has not been saved. Save it?</source>
+            <translation>当前方案尚未保存。是否保存？</translation>
+        </message>
     </context>
     <context>
         <name>CDecoderDisplayBox</name>
-        <message>
-            <source>Get digital channel config failed.</source>
-            <translation>获取数字通道配置失败。</translation>
-        </message>
         <message>
             <source>Analog Channel</source>
             <translation>模拟通道</translation>
@@ -1633,28 +1625,8 @@
             <translation>已配置轮巡</translation>
         </message>
         <message>
-            <source>Set channel failed, check channel is exist.</source>
-            <translation>设置通道失败，请检查通道是否存在。</translation>
-        </message>
-        <message>
             <source>This channel is an analog channel.</source>
             <translation>该通道为模拟通道。</translation>
-        </message>
-        <message>
-            <source>set channel failed</source>
-            <translation>设置通道失败</translation>
-        </message>
-        <message>
-            <source>The device is not Online.</source>
-            <translation>设备不在线。</translation>
-        </message>
-        <message>
-            <source>Digital channel can not set.</source>
-            <translation>数字通道不能设置。</translation>
-        </message>
-        <message>
-            <source>The configuration failed! May the device not support this split.</source>
-            <translation>配置失败！设备可能不支持此分屏。</translation>
         </message>
         <message>
             <source>Sync Window Mode</source>
@@ -1667,6 +1639,30 @@
         <message>
             <source>Disabled</source>
             <translation>未启用</translation>
+        </message>
+        <message>
+            <source>Could not read the digital channel settings.</source>
+            <translation>无法读取数字通道配置。</translation>
+        </message>
+        <message>
+            <source>Could not set the channel. Check that the channel exists.</source>
+            <translation>无法设置通道。请检查通道是否存在。</translation>
+        </message>
+        <message>
+            <source>Could not set the channel.</source>
+            <translation>无法设置通道。</translation>
+        </message>
+        <message>
+            <source>The device is offline.</source>
+            <translation>设备离线。</translation>
+        </message>
+        <message>
+            <source>A digital channel cannot be set.</source>
+            <translation>数字通道无法设置。</translation>
+        </message>
+        <message>
+            <source>The configuration failed. The device may not support this split.</source>
+            <translation>配置失败。设备可能不支持此分屏。</translation>
         </message>
     </context>
     <context>
@@ -2128,10 +2124,6 @@
             <translation>更新</translation>
         </message>
         <message>
-            <source>save</source>
-            <translation>保存</translation>
-        </message>
-        <message>
             <source>Close</source>
             <translation>关闭</translation>
         </message>
@@ -2182,6 +2174,10 @@
         <message>
             <source>seconds</source>
             <translation>秒</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
         </message>
     </context>
     <context>
@@ -2571,10 +2567,6 @@
             <translation>按'ESC'键退出全屏</translation>
         </message>
         <message>
-            <source>No disk has been set yet, go to set?</source>
-            <translation>尚未设置硬盘，是否前往设置？</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -2605,6 +2597,10 @@
         <message>
             <source>Confirm</source>
             <translation>确认</translation>
+        </message>
+        <message>
+            <source>No disk has been set up yet. Set one up now?</source>
+            <translation>尚未设置硬盘，是否前往设置？</translation>
         </message>
     </context>
     <context>
@@ -2668,10 +2664,6 @@
             <translation>窗体</translation>
         </message>
         <message>
-            <source>Not edit mode are not allowed to drag and drop the device</source>
-            <translation>非编辑模式下不允许拖放设备</translation>
-        </message>
-        <message>
             <source>Channel has been placed!</source>
             <translation>通道已放置！</translation>
         </message>
@@ -2699,6 +2691,10 @@
             <source>Confirm</source>
             <translation>确认</translation>
         </message>
+        <message>
+            <source>Devices can be dragged only in edit mode.</source>
+            <translation>非编辑模式下不允许拖放设备</translation>
+        </message>
     </context>
     <context>
         <name>CEMapWidget</name>
@@ -2719,12 +2715,12 @@
             <translation>添加地图</translation>
         </message>
         <message>
-            <source>FileName Error or File is Exist!</source>
-            <translation>文件名错误或文件已存在！</translation>
-        </message>
-        <message>
             <source>E-Map</source>
             <translation>电子地图</translation>
+        </message>
+        <message>
+            <source>Invalid file name, or the file already exists.</source>
+            <translation>文件名无效，或文件已存在。</translation>
         </message>
     </context>
     <context>
@@ -2750,16 +2746,16 @@
             <translation>取消</translation>
         </message>
         <message>
-            <source>The path of picture is empty!</source>
-            <translation>图片路径为空！</translation>
-        </message>
-        <message>
-            <source>The name of picture is empty!</source>
-            <translation>图片名称为空！</translation>
-        </message>
-        <message>
             <source>Add Map</source>
             <translation>添加地图</translation>
+        </message>
+        <message>
+            <source>Choose a picture file.</source>
+            <translation>请选择图片文件。</translation>
+        </message>
+        <message>
+            <source>Enter a picture name.</source>
+            <translation>请输入图片名称。</translation>
         </message>
     </context>
     <context>
@@ -3397,16 +3393,16 @@
             <translation>方案名称不能为空</translation>
         </message>
         <message>
-            <source>Scheme name has existing</source>
-            <translation>方案名称已存在</translation>
-        </message>
-        <message>
             <source>Input</source>
             <translation>输入</translation>
         </message>
         <message>
             <source>Warning</source>
             <translation>警告</translation>
+        </message>
+        <message>
+            <source>A scheme with this name already exists.</source>
+            <translation>已存在同名方案。</translation>
         </message>
     </context>
     <context>
@@ -4329,15 +4325,15 @@
     <context>
         <name>CMapImageItem</name>
         <message>
-            <source>Map:%1</source>
+            <source>Map: %1</source>
             <translation>地图：%1</translation>
         </message>
     </context>
     <context>
         <name>CMapScene</name>
         <message>
-            <source>Load picture from %1 false!</source>
-            <translation>从 %1 加载图片失败！</translation>
+            <source>Could not load the picture from %1.</source>
+            <translation>无法从%1加载图片。</translation>
         </message>
     </context>
     <context>
@@ -4560,10 +4556,6 @@
     <context>
         <name>CMonitorWidget</name>
         <message>
-            <source>Fish Mode</source>
-            <translation>鱼眼模式</translation>
-        </message>
-        <message>
             <source>Video Proportion</source>
             <translation>视频比例</translation>
         </message>
@@ -4614,6 +4606,10 @@
         <message>
             <source>Wall %1</source>
             <translation>壁挂 %1</translation>
+        </message>
+        <message>
+            <source>Fisheye Mode</source>
+            <translation>鱼眼模式</translation>
         </message>
     </context>
     <context>
@@ -5568,10 +5564,6 @@
             <translation>启用</translation>
         </message>
         <message>
-            <source>Http Port</source>
-            <translation>HTTP端口</translation>
-        </message>
-        <message>
             <source>Tcp Port</source>
             <translation>TCP端口</translation>
         </message>
@@ -5586,6 +5578,10 @@
         <message>
             <source>UPNP Tip</source>
             <translation>UPNP提示</translation>
+        </message>
+        <message>
+            <source>HTTP Port</source>
+            <translation>HTTP端口</translation>
         </message>
     </context>
     <context>
@@ -6263,28 +6259,12 @@
             <translation>手动</translation>
         </message>
         <message>
-            <source>Function does not support</source>
-            <translation>不支持该功能</translation>
-        </message>
-        <message>
-            <source>the record is downloading, please wait a moment</source>
-            <translation>录像正在下载，请稍候</translation>
-        </message>
-        <message>
-            <source>Sure to cancel download?</source>
-            <translation>确定取消下载吗？</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
         <message>
             <source>No</source>
             <translation>否</translation>
-        </message>
-        <message>
-            <source>The current channel is being downloaded, please waiting!</source>
-            <translation>当前通道正在下载，请稍候！</translation>
         </message>
         <message>
             <source>Please select a record file!</source>
@@ -6318,12 +6298,28 @@
             <source>Confirm</source>
             <translation>确认</translation>
         </message>
+        <message>
+            <source>This function is not supported.</source>
+            <translation>不支持此功能。</translation>
+        </message>
+        <message>
+            <source>The recording is downloading. Please wait.</source>
+            <translation>录像正在下载，请稍候。</translation>
+        </message>
+        <message>
+            <source>Cancel the download?</source>
+            <translation>取消下载？</translation>
+        </message>
+        <message>
+            <source>This channel is already downloading. Please wait.</source>
+            <translation>该通道正在下载，请稍候。</translation>
+        </message>
     </context>
     <context>
         <name>CPlaybackRecordTime</name>
         <message>
-            <source>This channel has not record!</source>
-            <translation>该通道没有录像！</translation>
+            <source>This channel has no recordings.</source>
+            <translation>该通道没有录像。</translation>
         </message>
     </context>
     <context>
@@ -6335,10 +6331,6 @@
         <message>
             <source>The begin time should be earlier than the end time!</source>
             <translation>开始时间应早于结束时间！</translation>
-        </message>
-        <message>
-            <source>Time mode can only search a day of record!</source>
-            <translation>时间模式只能搜索一天的录像！</translation>
         </message>
         <message>
             <source>All</source>
@@ -6365,24 +6357,28 @@
             <translation>结束</translation>
         </message>
         <message>
-            <source>Some record is downloading, please wait</source>
-            <translation>有录像正在下载，请稍候</translation>
-        </message>
-        <message>
-            <source>the selected channel is too much, the selected channel cann't more the 32</source>
-            <translation>选择的通道过多，最多只能选择32个通道</translation>
-        </message>
-        <message>
-            <source>Select Some Channels Please!</source>
-            <translation>请选择通道！</translation>
-        </message>
-        <message>
             <source>IO Alarm</source>
             <translation>IO报警</translation>
         </message>
         <message>
             <source>Motion Alarm</source>
             <translation>移动侦测报警</translation>
+        </message>
+        <message>
+            <source>In time mode, one day of recordings can be searched at a time.</source>
+            <translation>时间模式下每次只能搜索一天的录像。</translation>
+        </message>
+        <message>
+            <source>A recording is downloading. Please wait.</source>
+            <translation>录像正在下载，请稍候。</translation>
+        </message>
+        <message>
+            <source>Too many channels selected: select at most 32.</source>
+            <translation>所选通道过多：最多选择32个。</translation>
+        </message>
+        <message>
+            <source>Select one or more channels.</source>
+            <translation>请选择一个或多个通道。</translation>
         </message>
     </context>
     <context>
@@ -6506,20 +6502,12 @@
             <translation>设备</translation>
         </message>
         <message>
-            <source>this window is playing, please close video first</source>
-            <translation>该窗口正在播放，请先关闭视频</translation>
-        </message>
-        <message>
             <source>Open file failed, the record file path was too long</source>
             <translation>打开文件失败，录像文件路径过长</translation>
         </message>
         <message>
             <source>Device %1 channel %2 is playing, close this channel first please</source>
             <translation>设备 %1 通道 %2 正在播放，请先关闭该通道</translation>
-        </message>
-        <message>
-            <source>Function does not support</source>
-            <translation>不支持该功能</translation>
         </message>
         <message>
             <source>Cannot play %1: the file holds no video that this program reads</source>
@@ -6532,6 +6520,14 @@
         <message>
             <source>Cannot play %1: the file cannot be read</source>
             <translation>无法播放 %1：无法读取文件</translation>
+        </message>
+        <message>
+            <source>This window is playing. Close the video first.</source>
+            <translation>该窗口正在播放。请先关闭视频。</translation>
+        </message>
+        <message>
+            <source>This function is not supported.</source>
+            <translation>不支持此功能。</translation>
         </message>
     </context>
     <context>
@@ -6561,24 +6557,24 @@
             <translation>清除</translation>
         </message>
         <message>
-            <source>Add preset succeed</source>
-            <translation>添加预置点成功</translation>
-        </message>
-        <message>
             <source>Stay time must be more than 5 seconds</source>
             <translation>停留时间必须大于5秒</translation>
         </message>
         <message>
-            <source>Delete preset succeed</source>
-            <translation>删除预置点成功</translation>
-        </message>
-        <message>
-            <source>Clear preset succeed</source>
-            <translation>清除预置点成功</translation>
-        </message>
-        <message>
             <source>Cruise</source>
             <translation>巡航</translation>
+        </message>
+        <message>
+            <source>Preset added.</source>
+            <translation>预置点已添加。</translation>
+        </message>
+        <message>
+            <source>Preset deleted.</source>
+            <translation>预置点已删除。</translation>
+        </message>
+        <message>
+            <source>Presets cleared.</source>
+            <translation>预置点已清除。</translation>
         </message>
     </context>
     <context>
@@ -6600,39 +6596,39 @@
             <translation>巡航：</translation>
         </message>
         <message>
-            <source>ZoomReduce</source>
-            <translation>变倍-</translation>
-        </message>
-        <message>
             <source>Zoom</source>
             <translation>变倍</translation>
-        </message>
-        <message>
-            <source>ZoomAdd</source>
-            <translation>变倍+</translation>
-        </message>
-        <message>
-            <source>IrisReduce</source>
-            <translation>光圈-</translation>
         </message>
         <message>
             <source>Iris</source>
             <translation>光圈</translation>
         </message>
         <message>
-            <source>IrisAdd</source>
-            <translation>光圈+</translation>
-        </message>
-        <message>
-            <source>FocusReduce</source>
-            <translation>聚焦-</translation>
-        </message>
-        <message>
             <source>Focus</source>
             <translation>聚焦</translation>
         </message>
         <message>
-            <source>FocusAdd</source>
+            <source>Zoom Out</source>
+            <translation>变倍-</translation>
+        </message>
+        <message>
+            <source>Zoom In</source>
+            <translation>变倍+</translation>
+        </message>
+        <message>
+            <source>Close Iris</source>
+            <translation>光圈-</translation>
+        </message>
+        <message>
+            <source>Open Iris</source>
+            <translation>光圈+</translation>
+        </message>
+        <message>
+            <source>Focus Near</source>
+            <translation>聚焦-</translation>
+        </message>
+        <message>
+            <source>Focus Far</source>
             <translation>聚焦+</translation>
         </message>
     </context>
@@ -6779,10 +6775,6 @@
             <translation>通道</translation>
         </message>
         <message>
-            <source>Mac</source>
-            <translation>MAC</translation>
-        </message>
-        <message>
             <source>Remove</source>
             <translation>删除</translation>
         </message>
@@ -6791,16 +6783,8 @@
             <translation>保存</translation>
         </message>
         <message>
-            <source>Device is  not login,.And can not add.</source>
-            <translation>设备未登录，不能添加。</translation>
-        </message>
-        <message>
             <source>Please Select a Record Plan Channel.</source>
             <translation>请选择一个录像计划通道。</translation>
-        </message>
-        <message>
-            <source>This device's id has added.</source>
-            <translation>该设备已添加。</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -6813,10 +6797,6 @@
         <message>
             <source>Please select device.</source>
             <translation>请选择设备。</translation>
-        </message>
-        <message>
-            <source>Save Success!</source>
-            <translation>保存成功！</translation>
         </message>
         <message>
             <source>Save config failed!</source>
@@ -6835,16 +6815,8 @@
             <translation>%1 不存在</translation>
         </message>
         <message>
-            <source>Channel %1:%2</source>
-            <translation>通道%1：%2</translation>
-        </message>
-        <message>
             <source>Channel %1</source>
             <translation>通道%1</translation>
-        </message>
-        <message>
-            <source>Are you sure you override %1 Config</source>
-            <translation>确定要覆盖%1的配置吗？</translation>
         </message>
         <message>
             <source>Cloud ID</source>
@@ -6857,6 +6829,30 @@
         <message>
             <source>Confirm</source>
             <translation>确认</translation>
+        </message>
+        <message>
+            <source>MAC</source>
+            <translation>MAC</translation>
+        </message>
+        <message>
+            <source>Channel %1: %2</source>
+            <translation>通道%1：%2</translation>
+        </message>
+        <message>
+            <source>Not logged in to the device; it cannot be added.</source>
+            <translation>未登录设备，无法添加。</translation>
+        </message>
+        <message>
+            <source>This device has been added already.</source>
+            <translation>该设备已添加。</translation>
+        </message>
+        <message>
+            <source>Overwrite the settings of %1?</source>
+            <translation>确定要覆盖%1的配置吗？</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>已保存。</translation>
         </message>
     </context>
     <context>
@@ -6910,10 +6906,6 @@
             <translation>确定</translation>
         </message>
         <message>
-            <source>The space is more than every disk space!Sure to Save?</source>
-            <translation>预留空间超过了各硬盘的空间！确定保存吗？</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -6928,6 +6920,10 @@
         <message>
             <source>min</source>
             <translation>分钟</translation>
+        </message>
+        <message>
+            <source>The reserved space is larger than a disk. Save anyway?</source>
+            <translation>预留空间大于磁盘空间。仍要保存吗？</translation>
         </message>
     </context>
     <context>
@@ -6947,10 +6943,6 @@
         <message>
             <source>Alarm</source>
             <translation>报警</translation>
-        </message>
-        <message>
-            <source>Period%1</source>
-            <translation>时间段%1</translation>
         </message>
         <message>
             <source>Week Day</source>
@@ -6995,6 +6987,10 @@
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
+        </message>
+        <message>
+            <source>Period %1</source>
+            <translation>时间段%1</translation>
         </message>
     </context>
     <context>
@@ -7068,24 +7064,8 @@
             <translation>否</translation>
         </message>
         <message>
-            <source>Save Success</source>
-            <translation>保存成功</translation>
-        </message>
-        <message>
             <source>Save config failed!</source>
             <translation>保存配置失败！</translation>
-        </message>
-        <message>
-            <source>Default Success</source>
-            <translation>恢复默认成功</translation>
-        </message>
-        <message>
-            <source>%1:Channel %2</source>
-            <translation>%1：通道%2</translation>
-        </message>
-        <message>
-            <source>Time config has changed!Whether to save?</source>
-            <translation>时间配置已修改！是否保存？</translation>
         </message>
         <message>
             <source>Motion Alarm</source>
@@ -7094,6 +7074,22 @@
         <message>
             <source>Confirm</source>
             <translation>确认</translation>
+        </message>
+        <message>
+            <source>%1: Channel %2</source>
+            <translation>%1：通道%2</translation>
+        </message>
+        <message>
+            <source>The schedule has changed. Save it?</source>
+            <translation>时间表已更改。是否保存？</translation>
+        </message>
+        <message>
+            <source>Saved</source>
+            <translation>已保存</translation>
+        </message>
+        <message>
+            <source>Defaults restored</source>
+            <translation>已恢复默认</translation>
         </message>
     </context>
     <context>
@@ -7130,10 +7126,6 @@
             <translation>浏览</translation>
         </message>
         <message>
-            <source>Goto</source>
-            <translation>转到</translation>
-        </message>
-        <message>
             <source>Disk Reserve Space:</source>
             <translation>硬盘预留空间：</translation>
         </message>
@@ -7152,10 +7144,6 @@
         <message>
             <source>Overwrite</source>
             <translation>覆盖</translation>
-        </message>
-        <message>
-            <source>Record Setting</source>
-            <translation>录像设置</translation>
         </message>
         <message>
             <source>Windows</source>
@@ -7196,18 +7184,6 @@
         <message>
             <source>All</source>
             <translation>全部</translation>
-        </message>
-        <message>
-            <source>warning</source>
-            <translation>警告</translation>
-        </message>
-        <message>
-            <source>the start time is larger than or equal to the end time,please select the right time!</source>
-            <translation>开始时间大于或等于结束时间，请选择正确的时间！</translation>
-        </message>
-        <message>
-            <source>disk %1 was not enough free space, the free space must be more than 5GB</source>
-            <translation>硬盘 %1 空闲空间不足，空闲空间必须大于5GB</translation>
         </message>
         <message>
             <source>Success!</source>
@@ -7288,6 +7264,26 @@
         <message>
             <source>Confirm</source>
             <translation>确认</translation>
+        </message>
+        <message>
+            <source>Go to</source>
+            <translation>转到</translation>
+        </message>
+        <message>
+            <source>Record Settings</source>
+            <translation>录像设置</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The start time must be earlier than the end time. Select another time.</source>
+            <translation>开始时间必须早于结束时间。请选择其他时间。</translation>
+        </message>
+        <message>
+            <source>Disk %1 does not have enough free space: at least 5 GB must be free.</source>
+            <translation>磁盘%1剩余空间不足：至少需要5 GB可用空间。</translation>
         </message>
     </context>
     <context>
@@ -8197,10 +8193,6 @@
             <translation>添加</translation>
         </message>
         <message>
-            <source>please stop tour first</source>
-            <translation>请先停止轮巡</translation>
-        </message>
-        <message>
             <source>Delete the tour project "%1"?</source>
             <translation>确定要删除轮巡方案“%1”吗？</translation>
         </message>
@@ -8215,6 +8207,10 @@
         <message>
             <source>Confirm</source>
             <translation>确认</translation>
+        </message>
+        <message>
+            <source>Stop the tour first.</source>
+            <translation>请先停止轮巡。</translation>
         </message>
     </context>
     <context>
@@ -8255,20 +8251,8 @@
             <translation>子码流</translation>
         </message>
         <message>
-            <source>stay time max more than 5 seconds</source>
-            <translation>停留时间必须大于5秒</translation>
-        </message>
-        <message>
-            <source>name can't contains American single quotes!</source>
-            <translation>名称不能包含英文单引号！</translation>
-        </message>
-        <message>
             <source>Project %1</source>
             <translation>方案%1</translation>
-        </message>
-        <message>
-            <source>Max Window Num is %1</source>
-            <translation>窗口数最多为%1</translation>
         </message>
         <message>
             <source>Tour Project</source>
@@ -8294,6 +8278,18 @@
         <message>
             <source>Save and Continue</source>
             <translation>保存并继续</translation>
+        </message>
+        <message>
+            <source>At most %1 windows.</source>
+            <translation>窗口数最多为%1</translation>
+        </message>
+        <message>
+            <source>The stay time must be more than 5 seconds.</source>
+            <translation>停留时间必须大于5秒</translation>
+        </message>
+        <message>
+            <source>A name cannot contain single quotes (').</source>
+            <translation>名称不能包含单引号（'）。</translation>
         </message>
     </context>
     <context>
@@ -9136,8 +9132,8 @@
     <context>
         <name>QTVWallScene</name>
         <message>
-            <source>Not Edit Status!</source>
-            <translation>非编辑状态！</translation>
+            <source>Not in edit mode.</source>
+            <translation>不在编辑模式。</translation>
         </message>
     </context>
     <context>

@@ -378,14 +378,6 @@
             <translation>類型</translation>
         </message>
         <message>
-            <source>Normal Close</source>
-            <translation>常閉</translation>
-        </message>
-        <message>
-            <source>Normal Open</source>
-            <translation>常開</translation>
-        </message>
-        <message>
             <source>Local Alarm</source>
             <translation>本機警報</translation>
         </message>
@@ -396,6 +388,14 @@
         <message>
             <source>Alarm Type</source>
             <translation>警報類型</translation>
+        </message>
+        <message>
+            <source>Normally Closed</source>
+            <translation>常閉</translation>
+        </message>
+        <message>
+            <source>Normally Open</source>
+            <translation>常開</translation>
         </message>
     </context>
     <context>
@@ -1550,10 +1550,6 @@
             <translation>方案</translation>
         </message>
         <message>
-            <source>save</source>
-            <translation>儲存</translation>
-        </message>
-        <message>
             <source>New</source>
             <translation>新增</translation>
         </message>
@@ -1564,10 +1560,6 @@
         <message>
             <source>Delete</source>
             <translation>刪除</translation>
-        </message>
-        <message>
-            <source>Current Scheme has not been saved, do you want to save it or not?</source>
-            <translation>目前的方案尚未儲存，是否儲存？</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -1613,13 +1605,13 @@
             <source>Confirm</source>
             <translation>確認</translation>
         </message>
+        <message>
+            <source>The current scheme has not been saved. Save it?</source>
+            <translation>目前方案尚未儲存。是否儲存？</translation>
+        </message>
     </context>
     <context>
         <name>CDecoderDisplayBox</name>
-        <message>
-            <source>Get digital channel config failed.</source>
-            <translation>讀取數位通道設定失敗。</translation>
-        </message>
         <message>
             <source>Analog Channel</source>
             <translation>類比通道</translation>
@@ -1633,28 +1625,8 @@
             <translation>已設定輪巡</translation>
         </message>
         <message>
-            <source>Set channel failed, check channel is exist.</source>
-            <translation>設定通道失敗，請確認通道是否存在。</translation>
-        </message>
-        <message>
             <source>This channel is an analog channel.</source>
             <translation>此通道為類比通道。</translation>
-        </message>
-        <message>
-            <source>set channel failed</source>
-            <translation>設定通道失敗</translation>
-        </message>
-        <message>
-            <source>The device is not Online.</source>
-            <translation>裝置不在線上。</translation>
-        </message>
-        <message>
-            <source>Digital channel can not set.</source>
-            <translation>數位通道無法設定。</translation>
-        </message>
-        <message>
-            <source>The configuration failed! May the device not support this split.</source>
-            <translation>設定失敗！裝置可能不支援此分割畫面。</translation>
         </message>
         <message>
             <source>Sync Window Mode</source>
@@ -1667,6 +1639,30 @@
         <message>
             <source>Disabled</source>
             <translation>未啟用</translation>
+        </message>
+        <message>
+            <source>Could not read the digital channel settings.</source>
+            <translation>無法讀取數位通道設定。</translation>
+        </message>
+        <message>
+            <source>Could not set the channel. Check that the channel exists.</source>
+            <translation>無法設定通道。請確認通道是否存在。</translation>
+        </message>
+        <message>
+            <source>Could not set the channel.</source>
+            <translation>無法設定通道。</translation>
+        </message>
+        <message>
+            <source>The device is offline.</source>
+            <translation>裝置離線。</translation>
+        </message>
+        <message>
+            <source>A digital channel cannot be set.</source>
+            <translation>數位通道無法設定。</translation>
+        </message>
+        <message>
+            <source>The configuration failed. The device may not support this split.</source>
+            <translation>設定失敗。裝置可能不支援此分割。</translation>
         </message>
     </context>
     <context>
@@ -2128,10 +2124,6 @@
             <translation>更新</translation>
         </message>
         <message>
-            <source>save</source>
-            <translation>儲存</translation>
-        </message>
-        <message>
             <source>Close</source>
             <translation>關閉</translation>
         </message>
@@ -2182,6 +2174,10 @@
         <message>
             <source>seconds</source>
             <translation>秒</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>儲存</translation>
         </message>
     </context>
     <context>
@@ -2571,10 +2567,6 @@
             <translation>按 ESC 鍵結束全螢幕</translation>
         </message>
         <message>
-            <source>No disk has been set yet, go to set?</source>
-            <translation>尚未設定硬碟，是否前往設定？</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -2605,6 +2597,10 @@
         <message>
             <source>Confirm</source>
             <translation>確認</translation>
+        </message>
+        <message>
+            <source>No disk has been set up yet. Set one up now?</source>
+            <translation>尚未設定硬碟，是否前往設定？</translation>
         </message>
     </context>
     <context>
@@ -2668,10 +2664,6 @@
             <translation>表單</translation>
         </message>
         <message>
-            <source>Not edit mode are not allowed to drag and drop the device</source>
-            <translation>非編輯模式下不能拖放裝置</translation>
-        </message>
-        <message>
             <source>Channel has been placed!</source>
             <translation>此通道已放置！</translation>
         </message>
@@ -2699,6 +2691,10 @@
             <source>Confirm</source>
             <translation>確認</translation>
         </message>
+        <message>
+            <source>Devices can be dragged only in edit mode.</source>
+            <translation>非編輯模式下不能拖放裝置</translation>
+        </message>
     </context>
     <context>
         <name>CEMapWidget</name>
@@ -2719,12 +2715,12 @@
             <translation>新增地圖</translation>
         </message>
         <message>
-            <source>FileName Error or File is Exist!</source>
-            <translation>檔名錯誤或檔案已存在！</translation>
-        </message>
-        <message>
             <source>E-Map</source>
             <translation>電子地圖</translation>
+        </message>
+        <message>
+            <source>Invalid file name, or the file already exists.</source>
+            <translation>檔案名稱無效，或檔案已存在。</translation>
         </message>
     </context>
     <context>
@@ -2750,16 +2746,16 @@
             <translation>取消</translation>
         </message>
         <message>
-            <source>The path of picture is empty!</source>
-            <translation>圖片路徑不可為空！</translation>
-        </message>
-        <message>
-            <source>The name of picture is empty!</source>
-            <translation>圖片名稱不可為空！</translation>
-        </message>
-        <message>
             <source>Add Map</source>
             <translation>新增地圖</translation>
+        </message>
+        <message>
+            <source>Choose a picture file.</source>
+            <translation>請選擇圖片檔案。</translation>
+        </message>
+        <message>
+            <source>Enter a picture name.</source>
+            <translation>請輸入圖片名稱。</translation>
         </message>
     </context>
     <context>
@@ -3397,16 +3393,16 @@
             <translation>方案名稱不可為空</translation>
         </message>
         <message>
-            <source>Scheme name has existing</source>
-            <translation>方案名稱已存在</translation>
-        </message>
-        <message>
             <source>Input</source>
             <translation>輸入</translation>
         </message>
         <message>
             <source>Warning</source>
             <translation>警告</translation>
+        </message>
+        <message>
+            <source>A scheme with this name already exists.</source>
+            <translation>已有同名方案。</translation>
         </message>
     </context>
     <context>
@@ -4329,15 +4325,15 @@
     <context>
         <name>CMapImageItem</name>
         <message>
-            <source>Map:%1</source>
+            <source>Map: %1</source>
             <translation>地圖：%1</translation>
         </message>
     </context>
     <context>
         <name>CMapScene</name>
         <message>
-            <source>Load picture from %1 false!</source>
-            <translation>從 %1 載入圖片失敗！</translation>
+            <source>Could not load the picture from %1.</source>
+            <translation>無法從 %1 載入圖片。</translation>
         </message>
     </context>
     <context>
@@ -4560,10 +4556,6 @@
     <context>
         <name>CMonitorWidget</name>
         <message>
-            <source>Fish Mode</source>
-            <translation>魚眼模式</translation>
-        </message>
-        <message>
             <source>Video Proportion</source>
             <translation>影像比例</translation>
         </message>
@@ -4614,6 +4606,10 @@
         <message>
             <source>Wall %1</source>
             <translation>壁掛 %1</translation>
+        </message>
+        <message>
+            <source>Fisheye Mode</source>
+            <translation>魚眼模式</translation>
         </message>
     </context>
     <context>
@@ -5568,10 +5564,6 @@
             <translation>啟用</translation>
         </message>
         <message>
-            <source>Http Port</source>
-            <translation>HTTP 連接埠</translation>
-        </message>
-        <message>
             <source>Tcp Port</source>
             <translation>TCP 連接埠</translation>
         </message>
@@ -5586,6 +5578,10 @@
         <message>
             <source>UPNP Tip</source>
             <translation>UPnP 提示</translation>
+        </message>
+        <message>
+            <source>HTTP Port</source>
+            <translation>HTTP 連接埠</translation>
         </message>
     </context>
     <context>
@@ -6263,28 +6259,12 @@
             <translation>手動</translation>
         </message>
         <message>
-            <source>Function does not support</source>
-            <translation>不支援此功能</translation>
-        </message>
-        <message>
-            <source>the record is downloading, please wait a moment</source>
-            <translation>錄影正在下載，請稍候</translation>
-        </message>
-        <message>
-            <source>Sure to cancel download?</source>
-            <translation>確定要取消下載嗎？</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
         <message>
             <source>No</source>
             <translation>否</translation>
-        </message>
-        <message>
-            <source>The current channel is being downloaded, please waiting!</source>
-            <translation>目前的通道正在下載，請稍候！</translation>
         </message>
         <message>
             <source>Please select a record file!</source>
@@ -6318,12 +6298,28 @@
             <source>Confirm</source>
             <translation>確認</translation>
         </message>
+        <message>
+            <source>This function is not supported.</source>
+            <translation>不支援此功能。</translation>
+        </message>
+        <message>
+            <source>The recording is downloading. Please wait.</source>
+            <translation>錄影正在下載，請稍候。</translation>
+        </message>
+        <message>
+            <source>Cancel the download?</source>
+            <translation>取消下載？</translation>
+        </message>
+        <message>
+            <source>This channel is already downloading. Please wait.</source>
+            <translation>此通道正在下載，請稍候。</translation>
+        </message>
     </context>
     <context>
         <name>CPlaybackRecordTime</name>
         <message>
-            <source>This channel has not record!</source>
-            <translation>此通道沒有錄影！</translation>
+            <source>This channel has no recordings.</source>
+            <translation>此通道沒有錄影。</translation>
         </message>
     </context>
     <context>
@@ -6335,10 +6331,6 @@
         <message>
             <source>The begin time should be earlier than the end time!</source>
             <translation>開始時間必須早於結束時間！</translation>
-        </message>
-        <message>
-            <source>Time mode can only search a day of record!</source>
-            <translation>時間模式只能搜尋一天的錄影！</translation>
         </message>
         <message>
             <source>All</source>
@@ -6365,24 +6357,28 @@
             <translation>結束</translation>
         </message>
         <message>
-            <source>Some record is downloading, please wait</source>
-            <translation>有錄影正在下載，請稍候</translation>
-        </message>
-        <message>
-            <source>the selected channel is too much, the selected channel cann't more the 32</source>
-            <translation>選擇的通道過多，最多只能選擇 32 個通道</translation>
-        </message>
-        <message>
-            <source>Select Some Channels Please!</source>
-            <translation>請選擇通道！</translation>
-        </message>
-        <message>
             <source>IO Alarm</source>
             <translation>I/O 警報</translation>
         </message>
         <message>
             <source>Motion Alarm</source>
             <translation>移動偵測警報</translation>
+        </message>
+        <message>
+            <source>In time mode, one day of recordings can be searched at a time.</source>
+            <translation>時間模式下每次只能搜尋一天的錄影。</translation>
+        </message>
+        <message>
+            <source>A recording is downloading. Please wait.</source>
+            <translation>錄影正在下載，請稍候。</translation>
+        </message>
+        <message>
+            <source>Too many channels selected: select at most 32.</source>
+            <translation>選擇的通道過多：最多選擇 32 個。</translation>
+        </message>
+        <message>
+            <source>Select one or more channels.</source>
+            <translation>請選擇一個或多個通道。</translation>
         </message>
     </context>
     <context>
@@ -6506,20 +6502,12 @@
             <translation>裝置</translation>
         </message>
         <message>
-            <source>this window is playing, please close video first</source>
-            <translation>此視窗正在播放，請先關閉影像</translation>
-        </message>
-        <message>
             <source>Open file failed, the record file path was too long</source>
             <translation>開啟檔案失敗，錄影檔路徑過長</translation>
         </message>
         <message>
             <source>Device %1 channel %2 is playing, close this channel first please</source>
             <translation>裝置 %1 通道 %2 正在播放，請先關閉此通道</translation>
-        </message>
-        <message>
-            <source>Function does not support</source>
-            <translation>不支援此功能</translation>
         </message>
         <message>
             <source>Cannot play %1: the file holds no video that this program reads</source>
@@ -6532,6 +6520,14 @@
         <message>
             <source>Cannot play %1: the file cannot be read</source>
             <translation>無法播放 %1：無法讀取檔案</translation>
+        </message>
+        <message>
+            <source>This window is playing. Close the video first.</source>
+            <translation>此視窗正在播放。請先關閉影像。</translation>
+        </message>
+        <message>
+            <source>This function is not supported.</source>
+            <translation>不支援此功能。</translation>
         </message>
     </context>
     <context>
@@ -6561,24 +6557,24 @@
             <translation>清除</translation>
         </message>
         <message>
-            <source>Add preset succeed</source>
-            <translation>新增預設點成功</translation>
-        </message>
-        <message>
             <source>Stay time must be more than 5 seconds</source>
             <translation>停留時間必須大於 5 秒</translation>
         </message>
         <message>
-            <source>Delete preset succeed</source>
-            <translation>刪除預設點成功</translation>
-        </message>
-        <message>
-            <source>Clear preset succeed</source>
-            <translation>清除預設點成功</translation>
-        </message>
-        <message>
             <source>Cruise</source>
             <translation>巡航</translation>
+        </message>
+        <message>
+            <source>Preset added.</source>
+            <translation>預設點已新增。</translation>
+        </message>
+        <message>
+            <source>Preset deleted.</source>
+            <translation>預設點已刪除。</translation>
+        </message>
+        <message>
+            <source>Presets cleared.</source>
+            <translation>預設點已清除。</translation>
         </message>
     </context>
     <context>
@@ -6600,39 +6596,39 @@
             <translation>巡航：</translation>
         </message>
         <message>
-            <source>ZoomReduce</source>
-            <translation>變焦-</translation>
-        </message>
-        <message>
             <source>Zoom</source>
             <translation>變焦</translation>
-        </message>
-        <message>
-            <source>ZoomAdd</source>
-            <translation>變焦+</translation>
-        </message>
-        <message>
-            <source>IrisReduce</source>
-            <translation>光圈-</translation>
         </message>
         <message>
             <source>Iris</source>
             <translation>光圈</translation>
         </message>
         <message>
-            <source>IrisAdd</source>
-            <translation>光圈+</translation>
-        </message>
-        <message>
-            <source>FocusReduce</source>
-            <translation>對焦-</translation>
-        </message>
-        <message>
             <source>Focus</source>
             <translation>對焦</translation>
         </message>
         <message>
-            <source>FocusAdd</source>
+            <source>Zoom Out</source>
+            <translation>變焦-</translation>
+        </message>
+        <message>
+            <source>Zoom In</source>
+            <translation>變焦+</translation>
+        </message>
+        <message>
+            <source>Close Iris</source>
+            <translation>光圈-</translation>
+        </message>
+        <message>
+            <source>Open Iris</source>
+            <translation>光圈+</translation>
+        </message>
+        <message>
+            <source>Focus Near</source>
+            <translation>對焦-</translation>
+        </message>
+        <message>
+            <source>Focus Far</source>
             <translation>對焦+</translation>
         </message>
     </context>
@@ -6779,10 +6775,6 @@
             <translation>通道</translation>
         </message>
         <message>
-            <source>Mac</source>
-            <translation>MAC</translation>
-        </message>
-        <message>
             <source>Remove</source>
             <translation>移除</translation>
         </message>
@@ -6791,16 +6783,8 @@
             <translation>儲存</translation>
         </message>
         <message>
-            <source>Device is  not login,.And can not add.</source>
-            <translation>裝置未登入，無法新增。</translation>
-        </message>
-        <message>
             <source>Please Select a Record Plan Channel.</source>
             <translation>請選擇一個錄影排程通道。</translation>
-        </message>
-        <message>
-            <source>This device's id has added.</source>
-            <translation>此裝置已新增。</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -6813,10 +6797,6 @@
         <message>
             <source>Please select device.</source>
             <translation>請選擇裝置。</translation>
-        </message>
-        <message>
-            <source>Save Success!</source>
-            <translation>儲存成功！</translation>
         </message>
         <message>
             <source>Save config failed!</source>
@@ -6835,16 +6815,8 @@
             <translation>%1 不存在</translation>
         </message>
         <message>
-            <source>Channel %1:%2</source>
-            <translation>通道 %1：%2</translation>
-        </message>
-        <message>
             <source>Channel %1</source>
             <translation>通道 %1</translation>
-        </message>
-        <message>
-            <source>Are you sure you override %1 Config</source>
-            <translation>確定要覆寫%1的設定嗎？</translation>
         </message>
         <message>
             <source>Cloud ID</source>
@@ -6857,6 +6829,30 @@
         <message>
             <source>Confirm</source>
             <translation>確認</translation>
+        </message>
+        <message>
+            <source>MAC</source>
+            <translation>MAC</translation>
+        </message>
+        <message>
+            <source>Channel %1: %2</source>
+            <translation>通道 %1：%2</translation>
+        </message>
+        <message>
+            <source>Not logged in to the device; it cannot be added.</source>
+            <translation>未登入裝置，無法新增。</translation>
+        </message>
+        <message>
+            <source>This device has been added already.</source>
+            <translation>此裝置已新增。</translation>
+        </message>
+        <message>
+            <source>Overwrite the settings of %1?</source>
+            <translation>確定要覆寫%1的設定嗎？</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>已儲存。</translation>
         </message>
     </context>
     <context>
@@ -6910,10 +6906,6 @@
             <translation>確定</translation>
         </message>
         <message>
-            <source>The space is more than every disk space!Sure to Save?</source>
-            <translation>保留空間超過每顆硬碟的空間！確定要儲存嗎？</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -6928,6 +6920,10 @@
         <message>
             <source>min</source>
             <translation>分鐘</translation>
+        </message>
+        <message>
+            <source>The reserved space is larger than a disk. Save anyway?</source>
+            <translation>保留空間大於磁碟空間。仍要儲存嗎？</translation>
         </message>
     </context>
     <context>
@@ -6947,10 +6943,6 @@
         <message>
             <source>Alarm</source>
             <translation>警報</translation>
-        </message>
-        <message>
-            <source>Period%1</source>
-            <translation>時段 %1</translation>
         </message>
         <message>
             <source>Week Day</source>
@@ -6995,6 +6987,10 @@
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
+        </message>
+        <message>
+            <source>Period %1</source>
+            <translation>時段 %1</translation>
         </message>
     </context>
     <context>
@@ -7068,24 +7064,8 @@
             <translation>否</translation>
         </message>
         <message>
-            <source>Save Success</source>
-            <translation>儲存成功</translation>
-        </message>
-        <message>
             <source>Save config failed!</source>
             <translation>儲存設定失敗！</translation>
-        </message>
-        <message>
-            <source>Default Success</source>
-            <translation>已還原預設值</translation>
-        </message>
-        <message>
-            <source>%1:Channel %2</source>
-            <translation>%1：通道 %2</translation>
-        </message>
-        <message>
-            <source>Time config has changed!Whether to save?</source>
-            <translation>時間設定已變更！是否儲存？</translation>
         </message>
         <message>
             <source>Motion Alarm</source>
@@ -7094,6 +7074,22 @@
         <message>
             <source>Confirm</source>
             <translation>確認</translation>
+        </message>
+        <message>
+            <source>%1: Channel %2</source>
+            <translation>%1：通道 %2</translation>
+        </message>
+        <message>
+            <source>The schedule has changed. Save it?</source>
+            <translation>排程已變更。是否儲存？</translation>
+        </message>
+        <message>
+            <source>Saved</source>
+            <translation>已儲存</translation>
+        </message>
+        <message>
+            <source>Defaults restored</source>
+            <translation>已還原預設值</translation>
         </message>
     </context>
     <context>
@@ -7130,10 +7126,6 @@
             <translation>瀏覽</translation>
         </message>
         <message>
-            <source>Goto</source>
-            <translation>前往</translation>
-        </message>
-        <message>
             <source>Disk Reserve Space:</source>
             <translation>硬碟保留空間：</translation>
         </message>
@@ -7152,10 +7144,6 @@
         <message>
             <source>Overwrite</source>
             <translation>覆寫</translation>
-        </message>
-        <message>
-            <source>Record Setting</source>
-            <translation>錄影設定</translation>
         </message>
         <message>
             <source>Windows</source>
@@ -7196,18 +7184,6 @@
         <message>
             <source>All</source>
             <translation>全部</translation>
-        </message>
-        <message>
-            <source>warning</source>
-            <translation>警告</translation>
-        </message>
-        <message>
-            <source>the start time is larger than or equal to the end time,please select the right time!</source>
-            <translation>開始時間晚於或等於結束時間，請選擇正確的時間！</translation>
-        </message>
-        <message>
-            <source>disk %1 was not enough free space, the free space must be more than 5GB</source>
-            <translation>硬碟 %1 的可用空間不足，可用空間必須大於 5GB</translation>
         </message>
         <message>
             <source>Success!</source>
@@ -7288,6 +7264,26 @@
         <message>
             <source>Confirm</source>
             <translation>確認</translation>
+        </message>
+        <message>
+            <source>Go to</source>
+            <translation>前往</translation>
+        </message>
+        <message>
+            <source>Record Settings</source>
+            <translation>錄影設定</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The start time must be earlier than the end time. Select another time.</source>
+            <translation>開始時間必須早於結束時間。請選擇其他時間。</translation>
+        </message>
+        <message>
+            <source>Disk %1 does not have enough free space: at least 5 GB must be free.</source>
+            <translation>磁碟 %1 的可用空間不足：至少需要 5 GB 可用空間。</translation>
         </message>
     </context>
     <context>
@@ -8197,10 +8193,6 @@
             <translation>新增</translation>
         </message>
         <message>
-            <source>please stop tour first</source>
-            <translation>請先停止輪巡</translation>
-        </message>
-        <message>
             <source>Delete the tour project "%1"?</source>
             <translation>確定要刪除輪巡方案「%1」嗎？</translation>
         </message>
@@ -8215,6 +8207,10 @@
         <message>
             <source>Confirm</source>
             <translation>確認</translation>
+        </message>
+        <message>
+            <source>Stop the tour first.</source>
+            <translation>請先停止輪巡。</translation>
         </message>
     </context>
     <context>
@@ -8255,20 +8251,8 @@
             <translation>子串流</translation>
         </message>
         <message>
-            <source>stay time max more than 5 seconds</source>
-            <translation>停留時間必須大於 5 秒</translation>
-        </message>
-        <message>
-            <source>name can't contains American single quotes!</source>
-            <translation>名稱不能包含英文單引號！</translation>
-        </message>
-        <message>
             <source>Project %1</source>
             <translation>方案 %1</translation>
-        </message>
-        <message>
-            <source>Max Window Num is %1</source>
-            <translation>視窗數最多為 %1</translation>
         </message>
         <message>
             <source>Tour Project</source>
@@ -8294,6 +8278,18 @@
         <message>
             <source>Save and Continue</source>
             <translation>儲存並繼續</translation>
+        </message>
+        <message>
+            <source>At most %1 windows.</source>
+            <translation>視窗數最多為 %1</translation>
+        </message>
+        <message>
+            <source>The stay time must be more than 5 seconds.</source>
+            <translation>停留時間必須大於 5 秒</translation>
+        </message>
+        <message>
+            <source>A name cannot contain single quotes (').</source>
+            <translation>名稱不能包含單引號（'）。</translation>
         </message>
     </context>
     <context>
@@ -9136,8 +9132,8 @@
     <context>
         <name>QTVWallScene</name>
         <message>
-            <source>Not Edit Status!</source>
-            <translation>非編輯狀態！</translation>
+            <source>Not in edit mode.</source>
+            <translation>不在編輯模式。</translation>
         </message>
     </context>
     <context>

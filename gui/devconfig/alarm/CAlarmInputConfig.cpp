@@ -37,8 +37,8 @@ CAlarmInputConfig::CAlarmInputConfig(QWidget* parent)
     typeLabel->setObjectName(QStringLiteral("labelType"));
     m_type = new QComboBox(this);
     m_type->setObjectName(QStringLiteral("comboBoxType"));
-    m_type->addItem(tr("Normal Close"));
-    m_type->addItem(tr("Normal Open"));
+    m_type->addItem(tr("Normally Closed"));
+    m_type->addItem(tr("Normally Open"));
 
     // The entry's own rows stand above the linkage's, in its columns.
     CEventLinkageWidget::Options options;

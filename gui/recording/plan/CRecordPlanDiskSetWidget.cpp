@@ -180,7 +180,7 @@ void CRecordPlanDiskSetWidget::onBtnSave()
     }
     if (shortDisks == m_disks.size()
         && CMessageBox::question(QApplication::activeWindow(), tr("Confirm"),
-                                 tr("The space is more than every disk space!Sure to Save?"), tr("Yes"), tr("No"))
+                                 tr("The reserved space is larger than a disk. Save anyway?"), tr("Yes"), tr("No"))
                != 0)
         return;
     CLocalSettings::setDiskReserveSpace(m_reserve->text().toInt());

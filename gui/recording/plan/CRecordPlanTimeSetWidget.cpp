@@ -157,7 +157,7 @@ bool CRecordPlanTimeSetWidget::loadChannels(const RecordPlanDeviceInfo* records,
     for (int i = 0; i < count; ++i) {
         const RecordPlanDeviceInfo& r = records[i];
         const QString name = QString::fromLocal8Bit(r.Name, int(strnlen(r.Name, sizeof r.Name)));
-        m_channels->addItem(tr("%1:Channel %2").arg(name).arg(r.RecordChannel + 1),
+        m_channels->addItem(tr("%1: Channel %2").arg(name).arg(r.RecordChannel + 1),
                             QStringLiteral("%1:%2").arg(r.DeviceID).arg(r.RecordChannel));
     }
     m_ready = true;
@@ -209,7 +209,7 @@ void CRecordPlanTimeSetWidget::onRecordChannelChanged(int index)
         return;
     if (m_currentIndex != -1 && isPlanChanged()) {
         if (CMessageBox::question(QApplication::activeWindow(), tr("Confirm"),
-                                  tr("Time config has changed!Whether to save?"), tr("Yes"), tr("No"))
+                                  tr("The schedule has changed. Save it?"), tr("Yes"), tr("No"))
             == 0)
             onBtnSave();
     }
@@ -244,7 +244,7 @@ void CRecordPlanTimeSetWidget::onBtnSave()
         return;
     if (m_calls.addTime(&m_working) != 0) {
         m_saved = m_working;
-        FancyMessageBox::showMessage(tr("Save Success"));
+        FancyMessageBox::showMessage(tr("Saved"));
     } else {
         FancyMessageBox::showMessage(tr("Save config failed!"));
     }
@@ -263,7 +263,7 @@ void CRecordPlanTimeSetWidget::onBtnDefault()
     }
     if (m_calls.addTime(&m_working) != 0) {
         m_saved = m_working;
-        FancyMessageBox::showMessage(tr("Default Success"));
+        FancyMessageBox::showMessage(tr("Defaults restored"));
         showPlan();
     } else {
         FancyMessageBox::showMessage(tr("Save config failed!"));

@@ -48,7 +48,7 @@ TEST_F(MapViewTest, DropsNeedEditModeAndPlaceEachChannelOnce)
 {
     openWithLobby();
     dropCamera(QPoint(300, 40), QStringLiteral("7_2"));
-    EXPECT_EQ(tip(), "Not edit mode are not allowed to drag and drop the device");
+    EXPECT_EQ(tip(), "Devices can be dragged only in edit mode.");
     EXPECT_FALSE(mapXml().contains("Camera"));
 
     setEdit(true);

@@ -236,7 +236,7 @@ TEST_F(PageTest, PtzCommandsReachTheDeviceWithTheRightOnly)
     editor->m_cmbPreset->setCurrentIndex(2);
     editor->m_leStayTime->setText(QStringLiteral("5"));
     editor->m_btnAdd->click();
-    EXPECT_EQ(tip(), QStringLiteral("Add preset succeed"));
+    EXPECT_EQ(tip(), QStringLiteral("Preset added."));
     editor->m_leStayTime->setText(QStringLiteral("4"));
     editor->m_btnAdd->click();
     EXPECT_EQ(tip(), QStringLiteral("Stay time must be more than 5 seconds"));
@@ -719,7 +719,7 @@ TEST_F(PageTest, RecordButtonWithoutDiskOnlyAsks)
     QString question;
     answerNextDialog(Qt::Key_Escape, &question);
     cell->recordButton()->click();
-    EXPECT_TRUE(question.contains(QStringLiteral("No disk has been set yet, go to set?")));
+    EXPECT_TRUE(question.contains(QStringLiteral("No disk has been set up yet. Set one up now?")));
     EXPECT_EQ(go.size(), 0) << "Escape is No";
     EXPECT_FALSE(cell->recordButton()->isChecked());
     clickInNextDialog(QStringLiteral("Yes"));

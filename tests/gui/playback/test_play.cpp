@@ -126,7 +126,7 @@ TEST_F(PlaybackTest, DeviceRowPlaysInTheActiveCellWhichTheControlsThenReach)
         return QString();
     });
     page->onOpenFile();
-    EXPECT_EQ(tip(), QStringLiteral("this window is playing, please close video first"));
+    EXPECT_EQ(tip(), QStringLiteral("This window is playing. Close the video first."));
     ASSERT_TRUE(waitFor([&] { return page->slider()->value() > 0; }, 20000));
     const int w = page->slider()->width();
     QueuedSpy positions(logic, &CGlobalLogic::playbackTimePos);
@@ -161,7 +161,7 @@ TEST_F(PlaybackTest, RefusedDevicePlaybackClearsItsCellWithTheTip)
     std::strcpy(r.FileName, "ch01_x.h264");
     FancyMessageBox::showMessage(QStringLiteral("marker"));
     page->onPlaybackRecordsByFile({r});
-    EXPECT_TRUE(waitFor([] { return tip() == QStringLiteral("Function does not support"); }, 20000))
+    EXPECT_TRUE(waitFor([] { return tip() == QStringLiteral("This function is not supported."); }, 20000))
         << tip().toStdString();
     EXPECT_TRUE(waitFor([&] { return !page->displayArea()->isChannelPlaying(hik, 0); }, 5000));
     int kind = 0;

@@ -251,7 +251,7 @@ TEST_F(RecordSettingsTest, TickedDiskNeedsFreeSpaceAboveTheReserve)
             EXPECT_EQ(QString::fromLocal8Bit(s.Disks.front().c_str()), disk);
             EXPECT_EQ(s.LeaveSpace, c.reserveMb);
         } else {
-            EXPECT_EQ(tip(), QStringLiteral("disk %1 was not enough free space, the free space must be more than 5GB")
+            EXPECT_EQ(tip(), QStringLiteral("Disk %1 does not have enough free space: at least 5 GB must be free.")
                                  .arg(disk));
             EXPECT_EQ(planWrites, 0);
             EXPECT_EQ(settingsWrites, 0);

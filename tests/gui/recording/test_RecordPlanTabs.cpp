@@ -165,11 +165,11 @@ TEST_F(TimeSetTest, EditedPlanAsksOnChannelChangeAndSaves)
     QString box;
     answerNextModal(0, &box);
     tab.channelBox()->setCurrentIndex(1);
-    EXPECT_EQ(box, "Confirm|Time config has changed!Whether to save?");
+    EXPECT_EQ(box, "Confirm|The schedule has changed. Save it?");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].DeviceID, 7);
     EXPECT_EQ(sent[0].Days[1].Periods[0].EndTime, 64800);
-    EXPECT_EQ(tip(), "Save Success");
+    EXPECT_EQ(tip(), "Saved");
     EXPECT_EQ(tab.workingPlan().DeviceID, 9);
 }
 
@@ -187,7 +187,7 @@ TEST_F(TimeSetTest, RefusedSaveAndDefaultSayFailed)
 
     timeAnswer = 1;
     tab.onBtnDefault();
-    EXPECT_EQ(tip(), "Default Success");
+    EXPECT_EQ(tip(), "Defaults restored");
     for (int d = 0; d < 7; ++d) {
         const auto& day = tab.bars().at(d)->plan().Days[d];
         EXPECT_EQ(day.Periods[0].RecordType, 4);
@@ -256,7 +256,7 @@ TEST_F(DiskSetTest, ReserveAboveEveryDiskAsksAndNoKeepsTheKeys)
         QString box;
         answerNextModal(answer, &box);
         tab.findChild<QToolButton*>("toolButtonOK")->click();
-        EXPECT_TRUE(box.endsWith("The space is more than every disk space!Sure to Save?")) << box.toStdString();
+        EXPECT_TRUE(box.endsWith("The reserved space is larger than a disk. Save anyway?")) << box.toStdString();
         EXPECT_EQ(CLocalSettings::getDiskReserveSpace(), 3);
         EXPECT_EQ(CLocalSettings::getFilePacketTime(), 45);
         EXPECT_TRUE(CLocalSettings::getOverWrite());

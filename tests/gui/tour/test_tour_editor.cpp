@@ -126,9 +126,9 @@ TEST_F(TourEditorTest, SaveChecksAndViews)
         const char* tipText;
     };
     const Case refused[] = {
-        {"4", "Lobby", "stay time max more than 5 seconds"},
-        {"", "Lobby", "stay time max more than 5 seconds"},
-        {"10", "It's", "name can't contains American single quotes!"},
+        {"4", "Lobby", "The stay time must be more than 5 seconds."},
+        {"", "Lobby", "The stay time must be more than 5 seconds."},
+        {"10", "It's", "A name cannot contain single quotes (')."},
     };
     for (const Case& c : refused) {
         FancyMessageBox::instance()->clear();
