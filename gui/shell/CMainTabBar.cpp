@@ -307,12 +307,19 @@ QMenu* CMainTabBar::buildSkinMenu()
     const QString theme = CLocalSettings::getTheme();
     const QStringList folders = QDir(DataRoot::programFile(QStringLiteral("skin")))
                                     .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
-    // The skins the program ships, named in the language; another folder
-    // shows its own name.
-    (void)QT_TR_NOOP("default");
-    (void)QT_TR_NOOP("light");
+    // The skins the program ships: the folder is the key, the menu shows its
+    // display text; another folder shows its own name.
+    static const struct {
+        const char* folder;
+        const char* display;
+    } kSkins[] = {{"default", QT_TR_NOOP("Default")}, {"light", QT_TR_NOOP("Light")}};
     for (const QString& folder : folders) {
-        QAction* action = menu->addAction(tr(folder.toUtf8().constData()));
+        QString text = folder;
+        for (const auto& skin : kSkins) {
+            if (folder == QLatin1String(skin.folder))
+                text = tr(skin.display);
+        }
+        QAction* action = menu->addAction(text);
         if (folder == theme) {
             action->setCheckable(true);
             action->setChecked(true);

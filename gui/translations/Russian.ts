@@ -2306,40 +2306,12 @@
             <translation>Не в сети</translation>
         </message>
         <message>
-            <source>ExceedMaxLink</source>
-            <translation>Превышено число подключений</translation>
-        </message>
-        <message>
             <source>None</source>
             <translation>Нет</translation>
         </message>
         <message>
-            <source>NoConfig</source>
-            <translation>Не настроено</translation>
-        </message>
-        <message>
-            <source>NoLogin</source>
-            <translation>Вход не выполнен</translation>
-        </message>
-        <message>
-            <source>NoConnect</source>
-            <translation>Нет подключения</translation>
-        </message>
-        <message>
             <source>Connected</source>
             <translation>Подключено</translation>
-        </message>
-        <message>
-            <source>UnKnown</source>
-            <translation>Неизвестно</translation>
-        </message>
-        <message>
-            <source>ForbitLocalIP</source>
-            <translation>Локальный IP запрещён</translation>
-        </message>
-        <message>
-            <source>LoginFailed</source>
-            <translation>Ошибка входа</translation>
         </message>
         <message>
             <source>Channel</source>
@@ -2356,6 +2328,34 @@
         <message>
             <source>Connect Status</source>
             <translation>Состояние подключения</translation>
+        </message>
+        <message>
+            <source>Too Many Connections</source>
+            <translation>Превышено число подключений</translation>
+        </message>
+        <message>
+            <source>Not Configured</source>
+            <translation>Не настроено</translation>
+        </message>
+        <message>
+            <source>Not Logged In</source>
+            <translation>Вход не выполнен</translation>
+        </message>
+        <message>
+            <source>Not Connected</source>
+            <translation>Нет подключения</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Неизвестно</translation>
+        </message>
+        <message>
+            <source>Local IP Forbidden</source>
+            <translation>Локальный IP запрещён</translation>
+        </message>
+        <message>
+            <source>Login Failed</source>
+            <translation>Ошибка входа</translation>
         </message>
     </context>
     <context>
@@ -4294,14 +4294,6 @@
             <translation>Нет</translation>
         </message>
         <message>
-            <source>default</source>
-            <translation>Стандартная</translation>
-        </message>
-        <message>
-            <source>light</source>
-            <translation>Светлая</translation>
-        </message>
-        <message>
             <source>Confirm</source>
             <translation>Подтверждение</translation>
         </message>
@@ -4320,6 +4312,14 @@
         <message>
             <source>Drag out into a window of its own</source>
             <translation>Вынести в окно</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Стандартная</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Светлая</translation>
         </message>
     </context>
     <context>
@@ -7920,14 +7920,6 @@
             <translation>Английский</translation>
         </message>
         <message>
-            <source>SimpChinese</source>
-            <translation>Китайский (упрощённый)</translation>
-        </message>
-        <message>
-            <source>TradChinese</source>
-            <translation>Китайский (традиционный)</translation>
-        </message>
-        <message>
             <source>Italian</source>
             <translation>Итальянский</translation>
         </message>
@@ -7950,18 +7942,6 @@
         <message>
             <source>German</source>
             <translation>Немецкий</translation>
-        </message>
-        <message>
-            <source>Portugal</source>
-            <translation>Португальский</translation>
-        </message>
-        <message>
-            <source>Turkey</source>
-            <translation>Турецкий</translation>
-        </message>
-        <message>
-            <source>Poland</source>
-            <translation>Польский</translation>
         </message>
         <message>
             <source>Romanian</source>
@@ -7988,10 +7968,6 @@
             <translation>Персидский</translation>
         </message>
         <message>
-            <source>Dansk</source>
-            <translation>Датский</translation>
-        </message>
-        <message>
             <source>Thai</source>
             <translation>Тайский</translation>
         </message>
@@ -8006,10 +7982,6 @@
         <message>
             <source>Ukrainian</source>
             <translation>Украинский</translation>
-        </message>
-        <message>
-            <source>Brazilian</source>
-            <translation>Бразильский португальский</translation>
         </message>
         <message>
             <source>Hebrew</source>
@@ -8036,10 +8008,6 @@
             <translation>Болгарский</translation>
         </message>
         <message>
-            <source>Slovakia</source>
-            <translation>Словацкий</translation>
-        </message>
-        <message>
             <source>Dutch</source>
             <translation>Нидерландский</translation>
         </message>
@@ -8054,6 +8022,38 @@
         <message>
             <source>Overwrite</source>
             <translation>Перезаписывать</translation>
+        </message>
+        <message>
+            <source>Chinese (Simplified)</source>
+            <translation>Китайский (упрощённый)</translation>
+        </message>
+        <message>
+            <source>Chinese (Traditional)</source>
+            <translation>Китайский (традиционный)</translation>
+        </message>
+        <message>
+            <source>Portuguese</source>
+            <translation>Португальский</translation>
+        </message>
+        <message>
+            <source>Turkish</source>
+            <translation>Турецкий</translation>
+        </message>
+        <message>
+            <source>Polish</source>
+            <translation>Польский</translation>
+        </message>
+        <message>
+            <source>Danish</source>
+            <translation>Датский</translation>
+        </message>
+        <message>
+            <source>Portuguese (Brazil)</source>
+            <translation>Бразильский португальский</translation>
+        </message>
+        <message>
+            <source>Slovak</source>
+            <translation>Словацкий</translation>
         </message>
     </context>
     <context>
@@ -8552,156 +8552,8 @@
             <translation>Нет</translation>
         </message>
         <message>
-            <source>Account</source>
-            <translation>Учётные записи</translation>
-        </message>
-        <message>
-            <source>AlarmConfig</source>
-            <translation>Настройка тревог</translation>
-        </message>
-        <message>
-            <source>AlarmIO</source>
-            <translation>Тревожные входы и выходы</translation>
-        </message>
-        <message>
-            <source>AutoMaintain</source>
-            <translation>Автообслуживание</translation>
-        </message>
-        <message>
             <source>Backup</source>
             <translation>Резервное копирование</translation>
-        </message>
-        <message>
-            <source>ChannelTitle</source>
-            <translation>Названия каналов</translation>
-        </message>
-        <message>
-            <source>CommConfig</source>
-            <translation>Настройка COM-портов</translation>
-        </message>
-        <message>
-            <source>CtrlPanel</source>
-            <translation>Панель управления</translation>
-        </message>
-        <message>
-            <source>DefaultConfig</source>
-            <translation>Сброс настроек</translation>
-        </message>
-        <message>
-            <source>DelLog</source>
-            <translation>Удаление журнала</translation>
-        </message>
-        <message>
-            <source>EncodeConfig</source>
-            <translation>Настройка кодирования</translation>
-        </message>
-        <message>
-            <source>GeneralConfig</source>
-            <translation>Общие настройки</translation>
-        </message>
-        <message>
-            <source>ModifyLanguage</source>
-            <translation>Смена языка</translation>
-        </message>
-        <message>
-            <source>ModifyVideoMode</source>
-            <translation>Смена видеостандарта</translation>
-        </message>
-        <message>
-            <source>Monitor_%1</source>
-            <translation>Просмотр, канал %1</translation>
-        </message>
-        <message>
-            <source>NetConfig</source>
-            <translation>Настройка сети</translation>
-        </message>
-        <message>
-            <source>OutputConfig</source>
-            <translation>Настройка вывода</translation>
-        </message>
-        <message>
-            <source>PTZControl</source>
-            <translation>Управление PTZ</translation>
-        </message>
-        <message>
-            <source>PtzConfig</source>
-            <translation>Настройка PTZ</translation>
-        </message>
-        <message>
-            <source>QueryLog</source>
-            <translation>Просмотр журнала</translation>
-        </message>
-        <message>
-            <source>TourConfig</source>
-            <translation>Настройка туров</translation>
-        </message>
-        <message>
-            <source>Record</source>
-            <translation>Запись</translation>
-        </message>
-        <message>
-            <source>RecordConfig</source>
-            <translation>Настройка записи</translation>
-        </message>
-        <message>
-            <source>Replay_%1</source>
-            <translation>Воспроизведение, канал %1</translation>
-        </message>
-        <message>
-            <source>ShutDown</source>
-            <translation>Выключение</translation>
-        </message>
-        <message>
-            <source>StorageManager</source>
-            <translation>Управление хранилищем</translation>
-        </message>
-        <message>
-            <source>SysInfo</source>
-            <translation>Сведения о системе</translation>
-        </message>
-        <message>
-            <source>SysUpgrade</source>
-            <translation>Обновление системы</translation>
-        </message>
-        <message>
-            <source>Talk_01</source>
-            <translation>Двусторонняя связь</translation>
-        </message>
-        <message>
-            <source>VideoConfig</source>
-            <translation>Настройка видео</translation>
-        </message>
-        <message>
-            <source>IPCCamera</source>
-            <translation>IP-камеры</translation>
-        </message>
-        <message>
-            <source>DigitalManager</source>
-            <translation>Управление IP-каналами</translation>
-        </message>
-        <message>
-            <source>ColorConfig</source>
-            <translation>Настройка цвета</translation>
-        </message>
-        <message>
-            <source>TVadjustConfig</source>
-            <translation>Настройка ТВ-выхода</translation>
-        </message>
-        <message>
-            <source>AlarmOutConfig</source>
-            <translation>Настройка тревожных выходов</translation>
-        </message>
-        <message>
-            <source>Monitor</source>
-            <translation>Просмотр</translation>
-        </message>
-        <message>
-            <source>Replay</source>
-            <translation>Воспроизведение</translation>
-        </message>
-        <message>
-            <source>ImExport</source>
-            <translation>Импорт и экспорт</translation>
         </message>
         <message>
             <source>Confirm</source>
@@ -8754,6 +8606,154 @@
         <message>
             <source>Delete this user?</source>
             <translation>Удалить этого пользователя?</translation>
+        </message>
+        <message>
+            <source>Accounts</source>
+            <translation>Учётные записи</translation>
+        </message>
+        <message>
+            <source>Alarm Settings</source>
+            <translation>Настройка тревог</translation>
+        </message>
+        <message>
+            <source>Alarm Inputs and Outputs</source>
+            <translation>Тревожные входы и выходы</translation>
+        </message>
+        <message>
+            <source>Auto Maintenance</source>
+            <translation>Автообслуживание</translation>
+        </message>
+        <message>
+            <source>Channel Names</source>
+            <translation>Названия каналов</translation>
+        </message>
+        <message>
+            <source>Serial Port Settings</source>
+            <translation>Настройка COM-портов</translation>
+        </message>
+        <message>
+            <source>Control Panel</source>
+            <translation>Панель управления</translation>
+        </message>
+        <message>
+            <source>Restore Defaults</source>
+            <translation>Сброс настроек</translation>
+        </message>
+        <message>
+            <source>Delete Log</source>
+            <translation>Удаление журнала</translation>
+        </message>
+        <message>
+            <source>Encoding Settings</source>
+            <translation>Настройка кодирования</translation>
+        </message>
+        <message>
+            <source>General Settings</source>
+            <translation>Общие настройки</translation>
+        </message>
+        <message>
+            <source>Change Language</source>
+            <translation>Смена языка</translation>
+        </message>
+        <message>
+            <source>Change Video Standard</source>
+            <translation>Смена видеостандарта</translation>
+        </message>
+        <message>
+            <source>Live View, Channel %1</source>
+            <translation>Просмотр, канал %1</translation>
+        </message>
+        <message>
+            <source>Network Settings</source>
+            <translation>Настройка сети</translation>
+        </message>
+        <message>
+            <source>Output Settings</source>
+            <translation>Настройка вывода</translation>
+        </message>
+        <message>
+            <source>PTZ Control</source>
+            <translation>Управление PTZ</translation>
+        </message>
+        <message>
+            <source>PTZ Settings</source>
+            <translation>Настройка PTZ</translation>
+        </message>
+        <message>
+            <source>View Log</source>
+            <translation>Просмотр журнала</translation>
+        </message>
+        <message>
+            <source>Tour Settings</source>
+            <translation>Настройка туров</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <translation>Запись</translation>
+        </message>
+        <message>
+            <source>Recording Settings</source>
+            <translation>Настройка записи</translation>
+        </message>
+        <message>
+            <source>Playback, Channel %1</source>
+            <translation>Воспроизведение, канал %1</translation>
+        </message>
+        <message>
+            <source>Shut Down</source>
+            <translation>Выключение</translation>
+        </message>
+        <message>
+            <source>Storage Management</source>
+            <translation>Управление хранилищем</translation>
+        </message>
+        <message>
+            <source>System Information</source>
+            <translation>Сведения о системе</translation>
+        </message>
+        <message>
+            <source>System Upgrade</source>
+            <translation>Обновление системы</translation>
+        </message>
+        <message>
+            <source>Two-Way Talk</source>
+            <translation>Двусторонняя связь</translation>
+        </message>
+        <message>
+            <source>Video Settings</source>
+            <translation>Настройка видео</translation>
+        </message>
+        <message>
+            <source>IP Cameras</source>
+            <translation>IP-камеры</translation>
+        </message>
+        <message>
+            <source>IP Channel Management</source>
+            <translation>Управление IP-каналами</translation>
+        </message>
+        <message>
+            <source>Color Settings</source>
+            <translation>Настройка цвета</translation>
+        </message>
+        <message>
+            <source>TV Output Adjustment</source>
+            <translation>Настройка ТВ-выхода</translation>
+        </message>
+        <message>
+            <source>Alarm Output Settings</source>
+            <translation>Настройка тревожных выходов</translation>
+        </message>
+        <message>
+            <source>Live View</source>
+            <translation>Просмотр</translation>
+        </message>
+        <message>
+            <source>Playback</source>
+            <translation>Воспроизведение</translation>
+        </message>
+        <message>
+            <source>Import and Export</source>
+            <translation>Импорт и экспорт</translation>
         </message>
     </context>
     <context>

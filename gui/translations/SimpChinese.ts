@@ -2306,40 +2306,12 @@
             <translation>离线</translation>
         </message>
         <message>
-            <source>ExceedMaxLink</source>
-            <translation>超过最大连接数</translation>
-        </message>
-        <message>
             <source>None</source>
             <translation>无</translation>
         </message>
         <message>
-            <source>NoConfig</source>
-            <translation>未配置</translation>
-        </message>
-        <message>
-            <source>NoLogin</source>
-            <translation>未登录</translation>
-        </message>
-        <message>
-            <source>NoConnect</source>
-            <translation>未连接</translation>
-        </message>
-        <message>
             <source>Connected</source>
             <translation>已连接</translation>
-        </message>
-        <message>
-            <source>UnKnown</source>
-            <translation>未知</translation>
-        </message>
-        <message>
-            <source>ForbitLocalIP</source>
-            <translation>禁止本机IP</translation>
-        </message>
-        <message>
-            <source>LoginFailed</source>
-            <translation>登录失败</translation>
         </message>
         <message>
             <source>Channel</source>
@@ -2356,6 +2328,34 @@
         <message>
             <source>Connect Status</source>
             <translation>连接状态</translation>
+        </message>
+        <message>
+            <source>Too Many Connections</source>
+            <translation>超过最大连接数</translation>
+        </message>
+        <message>
+            <source>Not Configured</source>
+            <translation>未配置</translation>
+        </message>
+        <message>
+            <source>Not Logged In</source>
+            <translation>未登录</translation>
+        </message>
+        <message>
+            <source>Not Connected</source>
+            <translation>未连接</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>未知</translation>
+        </message>
+        <message>
+            <source>Local IP Forbidden</source>
+            <translation>禁止本机IP</translation>
+        </message>
+        <message>
+            <source>Login Failed</source>
+            <translation>登录失败</translation>
         </message>
     </context>
     <context>
@@ -4294,14 +4294,6 @@
             <translation>否</translation>
         </message>
         <message>
-            <source>default</source>
-            <translation>默认</translation>
-        </message>
-        <message>
-            <source>light</source>
-            <translation>浅色</translation>
-        </message>
-        <message>
             <source>Confirm</source>
             <translation>确认</translation>
         </message>
@@ -4320,6 +4312,14 @@
         <message>
             <source>Drag out into a window of its own</source>
             <translation>拖出窗口</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>默认</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>浅色</translation>
         </message>
     </context>
     <context>
@@ -7920,14 +7920,6 @@
             <translation>英语</translation>
         </message>
         <message>
-            <source>SimpChinese</source>
-            <translation>简体中文</translation>
-        </message>
-        <message>
-            <source>TradChinese</source>
-            <translation>繁体中文</translation>
-        </message>
-        <message>
             <source>Italian</source>
             <translation>意大利语</translation>
         </message>
@@ -7950,18 +7942,6 @@
         <message>
             <source>German</source>
             <translation>德语</translation>
-        </message>
-        <message>
-            <source>Portugal</source>
-            <translation>葡萄牙语</translation>
-        </message>
-        <message>
-            <source>Turkey</source>
-            <translation>土耳其语</translation>
-        </message>
-        <message>
-            <source>Poland</source>
-            <translation>波兰语</translation>
         </message>
         <message>
             <source>Romanian</source>
@@ -7988,10 +7968,6 @@
             <translation>波斯语</translation>
         </message>
         <message>
-            <source>Dansk</source>
-            <translation>丹麦语</translation>
-        </message>
-        <message>
             <source>Thai</source>
             <translation>泰语</translation>
         </message>
@@ -8006,10 +7982,6 @@
         <message>
             <source>Ukrainian</source>
             <translation>乌克兰语</translation>
-        </message>
-        <message>
-            <source>Brazilian</source>
-            <translation>巴西葡萄牙语</translation>
         </message>
         <message>
             <source>Hebrew</source>
@@ -8036,10 +8008,6 @@
             <translation>保加利亚语</translation>
         </message>
         <message>
-            <source>Slovakia</source>
-            <translation>斯洛伐克语</translation>
-        </message>
-        <message>
             <source>Dutch</source>
             <translation>荷兰语</translation>
         </message>
@@ -8054,6 +8022,38 @@
         <message>
             <source>Overwrite</source>
             <translation>覆盖</translation>
+        </message>
+        <message>
+            <source>Chinese (Simplified)</source>
+            <translation>简体中文</translation>
+        </message>
+        <message>
+            <source>Chinese (Traditional)</source>
+            <translation>繁体中文</translation>
+        </message>
+        <message>
+            <source>Portuguese</source>
+            <translation>葡萄牙语</translation>
+        </message>
+        <message>
+            <source>Turkish</source>
+            <translation>土耳其语</translation>
+        </message>
+        <message>
+            <source>Polish</source>
+            <translation>波兰语</translation>
+        </message>
+        <message>
+            <source>Danish</source>
+            <translation>丹麦语</translation>
+        </message>
+        <message>
+            <source>Portuguese (Brazil)</source>
+            <translation>巴西葡萄牙语</translation>
+        </message>
+        <message>
+            <source>Slovak</source>
+            <translation>斯洛伐克语</translation>
         </message>
     </context>
     <context>
@@ -8552,156 +8552,8 @@
             <translation>否</translation>
         </message>
         <message>
-            <source>Account</source>
-            <translation>账户管理</translation>
-        </message>
-        <message>
-            <source>AlarmConfig</source>
-            <translation>报警配置</translation>
-        </message>
-        <message>
-            <source>AlarmIO</source>
-            <translation>报警输入输出</translation>
-        </message>
-        <message>
-            <source>AutoMaintain</source>
-            <translation>自动维护</translation>
-        </message>
-        <message>
             <source>Backup</source>
             <translation>备份</translation>
-        </message>
-        <message>
-            <source>ChannelTitle</source>
-            <translation>通道名称</translation>
-        </message>
-        <message>
-            <source>CommConfig</source>
-            <translation>串口配置</translation>
-        </message>
-        <message>
-            <source>CtrlPanel</source>
-            <translation>控制面板</translation>
-        </message>
-        <message>
-            <source>DefaultConfig</source>
-            <translation>恢复默认配置</translation>
-        </message>
-        <message>
-            <source>DelLog</source>
-            <translation>删除日志</translation>
-        </message>
-        <message>
-            <source>EncodeConfig</source>
-            <translation>编码配置</translation>
-        </message>
-        <message>
-            <source>GeneralConfig</source>
-            <translation>常规配置</translation>
-        </message>
-        <message>
-            <source>ModifyLanguage</source>
-            <translation>修改语言</translation>
-        </message>
-        <message>
-            <source>ModifyVideoMode</source>
-            <translation>修改视频制式</translation>
-        </message>
-        <message>
-            <source>Monitor_%1</source>
-            <translation>预览通道%1</translation>
-        </message>
-        <message>
-            <source>NetConfig</source>
-            <translation>网络配置</translation>
-        </message>
-        <message>
-            <source>OutputConfig</source>
-            <translation>输出配置</translation>
-        </message>
-        <message>
-            <source>PTZControl</source>
-            <translation>云台控制</translation>
-        </message>
-        <message>
-            <source>PtzConfig</source>
-            <translation>云台配置</translation>
-        </message>
-        <message>
-            <source>QueryLog</source>
-            <translation>查询日志</translation>
-        </message>
-        <message>
-            <source>TourConfig</source>
-            <translation>轮巡配置</translation>
-        </message>
-        <message>
-            <source>Record</source>
-            <translation>录像</translation>
-        </message>
-        <message>
-            <source>RecordConfig</source>
-            <translation>录像配置</translation>
-        </message>
-        <message>
-            <source>Replay_%1</source>
-            <translation>回放通道%1</translation>
-        </message>
-        <message>
-            <source>ShutDown</source>
-            <translation>关机</translation>
-        </message>
-        <message>
-            <source>StorageManager</source>
-            <translation>存储管理</translation>
-        </message>
-        <message>
-            <source>SysInfo</source>
-            <translation>系统信息</translation>
-        </message>
-        <message>
-            <source>SysUpgrade</source>
-            <translation>系统升级</translation>
-        </message>
-        <message>
-            <source>Talk_01</source>
-            <translation>对讲</translation>
-        </message>
-        <message>
-            <source>VideoConfig</source>
-            <translation>视频配置</translation>
-        </message>
-        <message>
-            <source>IPCCamera</source>
-            <translation>网络摄像机</translation>
-        </message>
-        <message>
-            <source>DigitalManager</source>
-            <translation>数字通道管理</translation>
-        </message>
-        <message>
-            <source>ColorConfig</source>
-            <translation>颜色配置</translation>
-        </message>
-        <message>
-            <source>TVadjustConfig</source>
-            <translation>TV调节</translation>
-        </message>
-        <message>
-            <source>AlarmOutConfig</source>
-            <translation>报警输出配置</translation>
-        </message>
-        <message>
-            <source>Monitor</source>
-            <translation>预览</translation>
-        </message>
-        <message>
-            <source>Replay</source>
-            <translation>回放</translation>
-        </message>
-        <message>
-            <source>ImExport</source>
-            <translation>导入导出</translation>
         </message>
         <message>
             <source>Confirm</source>
@@ -8754,6 +8606,154 @@
         <message>
             <source>Delete this user?</source>
             <translation>删除此用户？</translation>
+        </message>
+        <message>
+            <source>Accounts</source>
+            <translation>账户管理</translation>
+        </message>
+        <message>
+            <source>Alarm Settings</source>
+            <translation>报警配置</translation>
+        </message>
+        <message>
+            <source>Alarm Inputs and Outputs</source>
+            <translation>报警输入输出</translation>
+        </message>
+        <message>
+            <source>Auto Maintenance</source>
+            <translation>自动维护</translation>
+        </message>
+        <message>
+            <source>Channel Names</source>
+            <translation>通道名称</translation>
+        </message>
+        <message>
+            <source>Serial Port Settings</source>
+            <translation>串口配置</translation>
+        </message>
+        <message>
+            <source>Control Panel</source>
+            <translation>控制面板</translation>
+        </message>
+        <message>
+            <source>Restore Defaults</source>
+            <translation>恢复默认配置</translation>
+        </message>
+        <message>
+            <source>Delete Log</source>
+            <translation>删除日志</translation>
+        </message>
+        <message>
+            <source>Encoding Settings</source>
+            <translation>编码配置</translation>
+        </message>
+        <message>
+            <source>General Settings</source>
+            <translation>常规配置</translation>
+        </message>
+        <message>
+            <source>Change Language</source>
+            <translation>修改语言</translation>
+        </message>
+        <message>
+            <source>Change Video Standard</source>
+            <translation>修改视频制式</translation>
+        </message>
+        <message>
+            <source>Live View, Channel %1</source>
+            <translation>预览通道%1</translation>
+        </message>
+        <message>
+            <source>Network Settings</source>
+            <translation>网络配置</translation>
+        </message>
+        <message>
+            <source>Output Settings</source>
+            <translation>输出配置</translation>
+        </message>
+        <message>
+            <source>PTZ Control</source>
+            <translation>云台控制</translation>
+        </message>
+        <message>
+            <source>PTZ Settings</source>
+            <translation>云台配置</translation>
+        </message>
+        <message>
+            <source>View Log</source>
+            <translation>查询日志</translation>
+        </message>
+        <message>
+            <source>Tour Settings</source>
+            <translation>轮巡配置</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <translation>录像</translation>
+        </message>
+        <message>
+            <source>Recording Settings</source>
+            <translation>录像配置</translation>
+        </message>
+        <message>
+            <source>Playback, Channel %1</source>
+            <translation>回放通道%1</translation>
+        </message>
+        <message>
+            <source>Shut Down</source>
+            <translation>关机</translation>
+        </message>
+        <message>
+            <source>Storage Management</source>
+            <translation>存储管理</translation>
+        </message>
+        <message>
+            <source>System Information</source>
+            <translation>系统信息</translation>
+        </message>
+        <message>
+            <source>System Upgrade</source>
+            <translation>系统升级</translation>
+        </message>
+        <message>
+            <source>Two-Way Talk</source>
+            <translation>对讲</translation>
+        </message>
+        <message>
+            <source>Video Settings</source>
+            <translation>视频配置</translation>
+        </message>
+        <message>
+            <source>IP Cameras</source>
+            <translation>网络摄像机</translation>
+        </message>
+        <message>
+            <source>IP Channel Management</source>
+            <translation>数字通道管理</translation>
+        </message>
+        <message>
+            <source>Color Settings</source>
+            <translation>颜色配置</translation>
+        </message>
+        <message>
+            <source>TV Output Adjustment</source>
+            <translation>TV调节</translation>
+        </message>
+        <message>
+            <source>Alarm Output Settings</source>
+            <translation>报警输出配置</translation>
+        </message>
+        <message>
+            <source>Live View</source>
+            <translation>预览</translation>
+        </message>
+        <message>
+            <source>Playback</source>
+            <translation>回放</translation>
+        </message>
+        <message>
+            <source>Import and Export</source>
+            <translation>导入导出</translation>
         </message>
     </context>
     <context>

@@ -2306,40 +2306,12 @@
             <translation>離線</translation>
         </message>
         <message>
-            <source>ExceedMaxLink</source>
-            <translation>超過最大連線數</translation>
-        </message>
-        <message>
             <source>None</source>
             <translation>無</translation>
         </message>
         <message>
-            <source>NoConfig</source>
-            <translation>未設定</translation>
-        </message>
-        <message>
-            <source>NoLogin</source>
-            <translation>未登入</translation>
-        </message>
-        <message>
-            <source>NoConnect</source>
-            <translation>未連線</translation>
-        </message>
-        <message>
             <source>Connected</source>
             <translation>已連線</translation>
-        </message>
-        <message>
-            <source>UnKnown</source>
-            <translation>未知</translation>
-        </message>
-        <message>
-            <source>ForbitLocalIP</source>
-            <translation>禁止本機 IP</translation>
-        </message>
-        <message>
-            <source>LoginFailed</source>
-            <translation>登入失敗</translation>
         </message>
         <message>
             <source>Channel</source>
@@ -2356,6 +2328,34 @@
         <message>
             <source>Connect Status</source>
             <translation>連線狀態</translation>
+        </message>
+        <message>
+            <source>Too Many Connections</source>
+            <translation>超過最大連線數</translation>
+        </message>
+        <message>
+            <source>Not Configured</source>
+            <translation>未設定</translation>
+        </message>
+        <message>
+            <source>Not Logged In</source>
+            <translation>未登入</translation>
+        </message>
+        <message>
+            <source>Not Connected</source>
+            <translation>未連線</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>未知</translation>
+        </message>
+        <message>
+            <source>Local IP Forbidden</source>
+            <translation>禁止本機 IP</translation>
+        </message>
+        <message>
+            <source>Login Failed</source>
+            <translation>登入失敗</translation>
         </message>
     </context>
     <context>
@@ -4294,14 +4294,6 @@
             <translation>否</translation>
         </message>
         <message>
-            <source>default</source>
-            <translation>預設</translation>
-        </message>
-        <message>
-            <source>light</source>
-            <translation>淺色</translation>
-        </message>
-        <message>
             <source>Confirm</source>
             <translation>確認</translation>
         </message>
@@ -4320,6 +4312,14 @@
         <message>
             <source>Drag out into a window of its own</source>
             <translation>拖出視窗</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>預設</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>淺色</translation>
         </message>
     </context>
     <context>
@@ -7920,14 +7920,6 @@
             <translation>英語</translation>
         </message>
         <message>
-            <source>SimpChinese</source>
-            <translation>簡體中文</translation>
-        </message>
-        <message>
-            <source>TradChinese</source>
-            <translation>繁體中文</translation>
-        </message>
-        <message>
             <source>Italian</source>
             <translation>義大利語</translation>
         </message>
@@ -7950,18 +7942,6 @@
         <message>
             <source>German</source>
             <translation>德語</translation>
-        </message>
-        <message>
-            <source>Portugal</source>
-            <translation>葡萄牙語</translation>
-        </message>
-        <message>
-            <source>Turkey</source>
-            <translation>土耳其語</translation>
-        </message>
-        <message>
-            <source>Poland</source>
-            <translation>波蘭語</translation>
         </message>
         <message>
             <source>Romanian</source>
@@ -7988,10 +7968,6 @@
             <translation>波斯語</translation>
         </message>
         <message>
-            <source>Dansk</source>
-            <translation>丹麥語</translation>
-        </message>
-        <message>
             <source>Thai</source>
             <translation>泰語</translation>
         </message>
@@ -8006,10 +7982,6 @@
         <message>
             <source>Ukrainian</source>
             <translation>烏克蘭語</translation>
-        </message>
-        <message>
-            <source>Brazilian</source>
-            <translation>巴西葡萄牙語</translation>
         </message>
         <message>
             <source>Hebrew</source>
@@ -8036,10 +8008,6 @@
             <translation>保加利亞語</translation>
         </message>
         <message>
-            <source>Slovakia</source>
-            <translation>斯洛伐克語</translation>
-        </message>
-        <message>
             <source>Dutch</source>
             <translation>荷蘭語</translation>
         </message>
@@ -8054,6 +8022,38 @@
         <message>
             <source>Overwrite</source>
             <translation>覆寫</translation>
+        </message>
+        <message>
+            <source>Chinese (Simplified)</source>
+            <translation>簡體中文</translation>
+        </message>
+        <message>
+            <source>Chinese (Traditional)</source>
+            <translation>繁體中文</translation>
+        </message>
+        <message>
+            <source>Portuguese</source>
+            <translation>葡萄牙語</translation>
+        </message>
+        <message>
+            <source>Turkish</source>
+            <translation>土耳其語</translation>
+        </message>
+        <message>
+            <source>Polish</source>
+            <translation>波蘭語</translation>
+        </message>
+        <message>
+            <source>Danish</source>
+            <translation>丹麥語</translation>
+        </message>
+        <message>
+            <source>Portuguese (Brazil)</source>
+            <translation>巴西葡萄牙語</translation>
+        </message>
+        <message>
+            <source>Slovak</source>
+            <translation>斯洛伐克語</translation>
         </message>
     </context>
     <context>
@@ -8552,156 +8552,8 @@
             <translation>否</translation>
         </message>
         <message>
-            <source>Account</source>
-            <translation>帳號管理</translation>
-        </message>
-        <message>
-            <source>AlarmConfig</source>
-            <translation>警報設定</translation>
-        </message>
-        <message>
-            <source>AlarmIO</source>
-            <translation>警報輸入輸出</translation>
-        </message>
-        <message>
-            <source>AutoMaintain</source>
-            <translation>自動維護</translation>
-        </message>
-        <message>
             <source>Backup</source>
             <translation>備份</translation>
-        </message>
-        <message>
-            <source>ChannelTitle</source>
-            <translation>通道名稱</translation>
-        </message>
-        <message>
-            <source>CommConfig</source>
-            <translation>序列埠設定</translation>
-        </message>
-        <message>
-            <source>CtrlPanel</source>
-            <translation>控制面板</translation>
-        </message>
-        <message>
-            <source>DefaultConfig</source>
-            <translation>還原預設值</translation>
-        </message>
-        <message>
-            <source>DelLog</source>
-            <translation>刪除日誌</translation>
-        </message>
-        <message>
-            <source>EncodeConfig</source>
-            <translation>編碼設定</translation>
-        </message>
-        <message>
-            <source>GeneralConfig</source>
-            <translation>一般設定</translation>
-        </message>
-        <message>
-            <source>ModifyLanguage</source>
-            <translation>變更語言</translation>
-        </message>
-        <message>
-            <source>ModifyVideoMode</source>
-            <translation>變更視訊格式</translation>
-        </message>
-        <message>
-            <source>Monitor_%1</source>
-            <translation>即時監看通道 %1</translation>
-        </message>
-        <message>
-            <source>NetConfig</source>
-            <translation>網路設定</translation>
-        </message>
-        <message>
-            <source>OutputConfig</source>
-            <translation>輸出設定</translation>
-        </message>
-        <message>
-            <source>PTZControl</source>
-            <translation>PTZ 控制</translation>
-        </message>
-        <message>
-            <source>PtzConfig</source>
-            <translation>PTZ 設定</translation>
-        </message>
-        <message>
-            <source>QueryLog</source>
-            <translation>查詢日誌</translation>
-        </message>
-        <message>
-            <source>TourConfig</source>
-            <translation>輪巡設定</translation>
-        </message>
-        <message>
-            <source>Record</source>
-            <translation>錄影</translation>
-        </message>
-        <message>
-            <source>RecordConfig</source>
-            <translation>錄影設定</translation>
-        </message>
-        <message>
-            <source>Replay_%1</source>
-            <translation>回放通道 %1</translation>
-        </message>
-        <message>
-            <source>ShutDown</source>
-            <translation>關機</translation>
-        </message>
-        <message>
-            <source>StorageManager</source>
-            <translation>儲存管理</translation>
-        </message>
-        <message>
-            <source>SysInfo</source>
-            <translation>系統資訊</translation>
-        </message>
-        <message>
-            <source>SysUpgrade</source>
-            <translation>系統升級</translation>
-        </message>
-        <message>
-            <source>Talk_01</source>
-            <translation>對講</translation>
-        </message>
-        <message>
-            <source>VideoConfig</source>
-            <translation>視訊設定</translation>
-        </message>
-        <message>
-            <source>IPCCamera</source>
-            <translation>網路攝影機</translation>
-        </message>
-        <message>
-            <source>DigitalManager</source>
-            <translation>數位通道管理</translation>
-        </message>
-        <message>
-            <source>ColorConfig</source>
-            <translation>色彩設定</translation>
-        </message>
-        <message>
-            <source>TVadjustConfig</source>
-            <translation>TV 調整</translation>
-        </message>
-        <message>
-            <source>AlarmOutConfig</source>
-            <translation>警報輸出設定</translation>
-        </message>
-        <message>
-            <source>Monitor</source>
-            <translation>即時監看</translation>
-        </message>
-        <message>
-            <source>Replay</source>
-            <translation>回放</translation>
-        </message>
-        <message>
-            <source>ImExport</source>
-            <translation>匯入匯出</translation>
         </message>
         <message>
             <source>Confirm</source>
@@ -8754,6 +8606,154 @@
         <message>
             <source>Delete this user?</source>
             <translation>刪除此使用者？</translation>
+        </message>
+        <message>
+            <source>Accounts</source>
+            <translation>帳號管理</translation>
+        </message>
+        <message>
+            <source>Alarm Settings</source>
+            <translation>警報設定</translation>
+        </message>
+        <message>
+            <source>Alarm Inputs and Outputs</source>
+            <translation>警報輸入輸出</translation>
+        </message>
+        <message>
+            <source>Auto Maintenance</source>
+            <translation>自動維護</translation>
+        </message>
+        <message>
+            <source>Channel Names</source>
+            <translation>通道名稱</translation>
+        </message>
+        <message>
+            <source>Serial Port Settings</source>
+            <translation>序列埠設定</translation>
+        </message>
+        <message>
+            <source>Control Panel</source>
+            <translation>控制面板</translation>
+        </message>
+        <message>
+            <source>Restore Defaults</source>
+            <translation>還原預設值</translation>
+        </message>
+        <message>
+            <source>Delete Log</source>
+            <translation>刪除日誌</translation>
+        </message>
+        <message>
+            <source>Encoding Settings</source>
+            <translation>編碼設定</translation>
+        </message>
+        <message>
+            <source>General Settings</source>
+            <translation>一般設定</translation>
+        </message>
+        <message>
+            <source>Change Language</source>
+            <translation>變更語言</translation>
+        </message>
+        <message>
+            <source>Change Video Standard</source>
+            <translation>變更視訊格式</translation>
+        </message>
+        <message>
+            <source>Live View, Channel %1</source>
+            <translation>即時監看通道 %1</translation>
+        </message>
+        <message>
+            <source>Network Settings</source>
+            <translation>網路設定</translation>
+        </message>
+        <message>
+            <source>Output Settings</source>
+            <translation>輸出設定</translation>
+        </message>
+        <message>
+            <source>PTZ Control</source>
+            <translation>PTZ 控制</translation>
+        </message>
+        <message>
+            <source>PTZ Settings</source>
+            <translation>PTZ 設定</translation>
+        </message>
+        <message>
+            <source>View Log</source>
+            <translation>查詢日誌</translation>
+        </message>
+        <message>
+            <source>Tour Settings</source>
+            <translation>輪巡設定</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <translation>錄影</translation>
+        </message>
+        <message>
+            <source>Recording Settings</source>
+            <translation>錄影設定</translation>
+        </message>
+        <message>
+            <source>Playback, Channel %1</source>
+            <translation>回放通道 %1</translation>
+        </message>
+        <message>
+            <source>Shut Down</source>
+            <translation>關機</translation>
+        </message>
+        <message>
+            <source>Storage Management</source>
+            <translation>儲存管理</translation>
+        </message>
+        <message>
+            <source>System Information</source>
+            <translation>系統資訊</translation>
+        </message>
+        <message>
+            <source>System Upgrade</source>
+            <translation>系統升級</translation>
+        </message>
+        <message>
+            <source>Two-Way Talk</source>
+            <translation>對講</translation>
+        </message>
+        <message>
+            <source>Video Settings</source>
+            <translation>視訊設定</translation>
+        </message>
+        <message>
+            <source>IP Cameras</source>
+            <translation>網路攝影機</translation>
+        </message>
+        <message>
+            <source>IP Channel Management</source>
+            <translation>數位通道管理</translation>
+        </message>
+        <message>
+            <source>Color Settings</source>
+            <translation>色彩設定</translation>
+        </message>
+        <message>
+            <source>TV Output Adjustment</source>
+            <translation>TV 調整</translation>
+        </message>
+        <message>
+            <source>Alarm Output Settings</source>
+            <translation>警報輸出設定</translation>
+        </message>
+        <message>
+            <source>Live View</source>
+            <translation>即時監看</translation>
+        </message>
+        <message>
+            <source>Playback</source>
+            <translation>回放</translation>
+        </message>
+        <message>
+            <source>Import and Export</source>
+            <translation>匯入匯出</translation>
         </message>
     </context>
     <context>

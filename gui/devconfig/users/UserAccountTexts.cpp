@@ -12,53 +12,73 @@ QString RightNameLists::textFor(const QString& name) const
 
 RightNameLists RightNameLists::known()
 {
-    // Each right's text is the translation of its name; the channel rights
-    // "Monitor_01" to "Monitor_32" and "Replay_01" to "Replay_32" are
-    // translated as one text with the channel's number.
+    // Each right is kept by the name the device spells (its key) and shown
+    // by its display text; the channel rights "Monitor_01" to "Monitor_32"
+    // and "Replay_01" to "Replay_32" are one text with the channel's number.
+    struct Right {
+        const char* key;
+        const char* display;
+    };
     RightNameLists lists;
-    const auto add = [&lists](const char* name) {
-        lists.keys << QString::fromLatin1(name);
-        lists.texts << QCoreApplication::translate("CUserManagerConfig", name);
+    const auto add = [&lists](const Right& right) {
+        lists.keys << QString::fromLatin1(right.key);
+        lists.texts << QCoreApplication::translate("CUserManagerConfig", right.display);
     };
-    const auto addChannel = [&lists](const char* pattern, int channel) {
+    const auto addChannel = [&lists](const Right& right, int channel) {
         const QString number = QStringLiteral("%1").arg(channel, 2, 10, QLatin1Char('0'));
-        lists.keys << QString::fromLatin1(pattern).arg(number);
-        lists.texts << QCoreApplication::translate("CUserManagerConfig", pattern).arg(number);
+        lists.keys << QString::fromLatin1(right.key).arg(number);
+        lists.texts << QCoreApplication::translate("CUserManagerConfig", right.display).arg(channel);
     };
-    for (const char* name :
-         {QT_TRANSLATE_NOOP("CUserManagerConfig", "Account"), QT_TRANSLATE_NOOP("CUserManagerConfig", "AlarmConfig"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "AlarmIO"), QT_TRANSLATE_NOOP("CUserManagerConfig", "AutoMaintain"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "Backup"), QT_TRANSLATE_NOOP("CUserManagerConfig", "ChannelTitle"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "CommConfig"), QT_TRANSLATE_NOOP("CUserManagerConfig", "CtrlPanel"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "DefaultConfig"), QT_TRANSLATE_NOOP("CUserManagerConfig", "DelLog"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "EncodeConfig"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "GeneralConfig"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "ModifyLanguage"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "ModifyVideoMode")})
-        add(name);
+    for (const Right& right : {
+             Right{"Account", QT_TRANSLATE_NOOP("CUserManagerConfig", "Accounts")},
+             Right{"AlarmConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Alarm Settings")},
+             Right{"AlarmIO", QT_TRANSLATE_NOOP("CUserManagerConfig", "Alarm Inputs and Outputs")},
+             Right{"AutoMaintain", QT_TRANSLATE_NOOP("CUserManagerConfig", "Auto Maintenance")},
+             Right{"Backup", QT_TRANSLATE_NOOP("CUserManagerConfig", "Backup")},
+             Right{"ChannelTitle", QT_TRANSLATE_NOOP("CUserManagerConfig", "Channel Names")},
+             Right{"CommConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Serial Port Settings")},
+             Right{"CtrlPanel", QT_TRANSLATE_NOOP("CUserManagerConfig", "Control Panel")},
+             Right{"DefaultConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Restore Defaults")},
+             Right{"DelLog", QT_TRANSLATE_NOOP("CUserManagerConfig", "Delete Log")},
+             Right{"EncodeConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Encoding Settings")},
+             Right{"GeneralConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "General Settings")},
+             Right{"ModifyLanguage", QT_TRANSLATE_NOOP("CUserManagerConfig", "Change Language")},
+             Right{"ModifyVideoMode", QT_TRANSLATE_NOOP("CUserManagerConfig", "Change Video Standard")},
+         })
+        add(right);
     for (int i = 1; i <= 32; ++i)
-        addChannel(QT_TRANSLATE_NOOP("CUserManagerConfig", "Monitor_%1"), i);
-    for (const char* name :
-         {QT_TRANSLATE_NOOP("CUserManagerConfig", "NetConfig"), QT_TRANSLATE_NOOP("CUserManagerConfig", "OutputConfig"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "PTZControl"), QT_TRANSLATE_NOOP("CUserManagerConfig", "PtzConfig"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "QueryLog"), QT_TRANSLATE_NOOP("CUserManagerConfig", "TourConfig"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "Record"), QT_TRANSLATE_NOOP("CUserManagerConfig", "RecordConfig")})
-        add(name);
+        addChannel(Right{"Monitor_%1", QT_TRANSLATE_NOOP("CUserManagerConfig", "Live View, Channel %1")}, i);
+    for (const Right& right : {
+             Right{"NetConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Network Settings")},
+             Right{"OutputConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Output Settings")},
+             Right{"PTZControl", QT_TRANSLATE_NOOP("CUserManagerConfig", "PTZ Control")},
+             Right{"PtzConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "PTZ Settings")},
+             Right{"QueryLog", QT_TRANSLATE_NOOP("CUserManagerConfig", "View Log")},
+             Right{"TourConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Tour Settings")},
+             Right{"Record", QT_TRANSLATE_NOOP("CUserManagerConfig", "Recording")},
+             Right{"RecordConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Recording Settings")},
+         })
+        add(right);
     for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20, 16, 21, 22, 23, 24, 25, 26,
                   27, 28, 29, 30, 31, 32})
-        addChannel(QT_TRANSLATE_NOOP("CUserManagerConfig", "Replay_%1"), i);
-    for (const char* name :
-         {QT_TRANSLATE_NOOP("CUserManagerConfig", "ShutDown"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "StorageManager"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "SysInfo"), QT_TRANSLATE_NOOP("CUserManagerConfig", "SysUpgrade"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "Talk_01"), QT_TRANSLATE_NOOP("CUserManagerConfig", "VideoConfig"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "IPCCamera"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "DigitalManager"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "ColorConfig"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "TVadjustConfig"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "AlarmOutConfig"), QT_TRANSLATE_NOOP("CUserManagerConfig", "Monitor"),
-          QT_TRANSLATE_NOOP("CUserManagerConfig", "Replay"), QT_TRANSLATE_NOOP("CUserManagerConfig", "ImExport")})
-        add(name);
+        addChannel(Right{"Replay_%1", QT_TRANSLATE_NOOP("CUserManagerConfig", "Playback, Channel %1")}, i);
+    for (const Right& right : {
+             Right{"ShutDown", QT_TRANSLATE_NOOP("CUserManagerConfig", "Shut Down")},
+             Right{"StorageManager", QT_TRANSLATE_NOOP("CUserManagerConfig", "Storage Management")},
+             Right{"SysInfo", QT_TRANSLATE_NOOP("CUserManagerConfig", "System Information")},
+             Right{"SysUpgrade", QT_TRANSLATE_NOOP("CUserManagerConfig", "System Upgrade")},
+             Right{"Talk_01", QT_TRANSLATE_NOOP("CUserManagerConfig", "Two-Way Talk")},
+             Right{"VideoConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Video Settings")},
+             Right{"IPCCamera", QT_TRANSLATE_NOOP("CUserManagerConfig", "IP Cameras")},
+             Right{"DigitalManager", QT_TRANSLATE_NOOP("CUserManagerConfig", "IP Channel Management")},
+             Right{"ColorConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Color Settings")},
+             Right{"TVadjustConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "TV Output Adjustment")},
+             Right{"AlarmOutConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Alarm Output Settings")},
+             Right{"Monitor", QT_TRANSLATE_NOOP("CUserManagerConfig", "Live View")},
+             Right{"Replay", QT_TRANSLATE_NOOP("CUserManagerConfig", "Playback")},
+             Right{"ImExport", QT_TRANSLATE_NOOP("CUserManagerConfig", "Import and Export")},
+         })
+        add(right);
     return lists;
 }
 

@@ -1057,9 +1057,10 @@ TEST_F(EncodePageTest, ChannelStatusRows)
     CBlockView b(&block);
     const char* rows[][4] = {{"IPC1", "0x0", "0x0", "Connected"},
                              {"IPC2", "1920x1080", "Unknown", "Unknown"},
+                             {"IPC3", "", "", "ExceedMaxLink"},
                              {"", "", "", ""},
-                             {"IPC4", "", "", ""}};
-    for (int r = 0; r < 4; ++r) {
+                             {"IPC5", "", "", ""}};
+    for (int r = 0; r < 5; ++r) {
         b.setText(214 * r, 64, rows[r][0]);
         b.setText(214 * r + 64, 50, rows[r][1]);
         b.setText(214 * r + 114, 50, rows[r][2]);
@@ -1068,12 +1069,14 @@ TEST_F(EncodePageTest, ChannelStatusRows)
     status.requestConfig();
     status.onUpdateConfig(66, 7, 2, block);
     QStandardItemModel* m = status.model();
-    ASSERT_EQ(m->rowCount(), 2); // the first empty name ends the list
-    EXPECT_EQ(m->item(0, 1)->text(), "UnKnown");
-    EXPECT_EQ(m->item(0, 2)->text(), "UnKnown");
+    ASSERT_EQ(m->rowCount(), 3); // the first empty name ends the list
+    EXPECT_EQ(m->item(0, 1)->text(), "Unknown");
+    EXPECT_EQ(m->item(0, 2)->text(), "Unknown");
     EXPECT_EQ(m->item(0, 3)->text(), "Connected");
-    EXPECT_EQ(m->item(1, 2)->text(), "UnKnown");
+    EXPECT_EQ(m->item(1, 2)->text(), "Unknown");
     EXPECT_EQ(m->item(1, 3)->text(), "Unknown"); // no such code: as it is
+    // The device's state words are keys, shown by their display texts.
+    EXPECT_EQ(m->item(2, 3)->text(), "Too Many Connections");
 }
 
 TEST(RemoteDeviceRecordsTest, SearchCountIsBounded)

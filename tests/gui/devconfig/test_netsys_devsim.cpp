@@ -466,10 +466,11 @@ protected:
         CBlockView v(&b);
         v.setU8(0, 1);
         v.setI32(220, -330);
-        v.setI32(228, 3);
+        v.setI32(228, 4);
         v.setText(232, 64, "English");
         v.setText(296, 64, "Klingon");
         v.setText(360, 64, "German");
+        v.setText(424, 64, "SimpChinese"); // the device's key; shown by its display text
         v.setI32(8424, 2);
         v.setText(8428, 64, "PAL");
         v.setText(8492, 64, "NTSC");
@@ -495,7 +496,7 @@ TEST_F(SystemTest, ZonesLanguagesAndALanguageOnlySave)
     EXPECT_EQ(zone->currentText(), "[UTC+05:30]");
     EXPECT_TRUE(zone->isVisibleTo(page));
     auto* language = child<QComboBox>(page, "comboBoxLanguage");
-    EXPECT_EQ(items(language), QStringList({"English", "German"}));
+    EXPECT_EQ(items(language), QStringList({"English", "German", "Chinese (Simplified)"}));
     EXPECT_EQ(language->currentText(), "German");
     EXPECT_EQ(child<QComboBox>(page, "comboBoxDateFormat")->currentIndex(), -1);
     EXPECT_EQ(child<QComboBox>(page, "comboBoxVideoStandard")->currentIndex(), -1);
@@ -596,6 +597,9 @@ TEST(SystemZones, EveryZoneRoundTrips)
     EXPECT_EQ(CSystemConfig::zoneText(CSystemConfig::zoneValueOfBias(210)), "[UTC-03:30]");
     EXPECT_EQ(CSystemConfig::languageCode("German"), 8);
     EXPECT_EQ(CSystemConfig::languageCode("german"), -1);
+    // The device's names are the keys, never their display texts.
+    EXPECT_EQ(CSystemConfig::languageCode("Poland"), 11);
+    EXPECT_EQ(CSystemConfig::languageCode("Polish"), -1);
 }
 
 // ---- Version page -------------------------------------------------------------------

@@ -553,6 +553,13 @@ TEST(UserAccountTexts, ResultTextsAndNames)
     const RightNameLists known = RightNameLists::known();
     EXPECT_EQ(known.keys.size(), 100);
     EXPECT_EQ(known.keys.indexOf("Replay_16"), known.keys.indexOf("Replay_20") + 1);
-    EXPECT_EQ(known.textFor("Monitor_01"), "Monitor_01");
+    // The device's names stay the keys; each is shown by its display text,
+    // and a name the program does not know stands as the device spells it.
+    EXPECT_EQ(known.textFor("Monitor_01"), "Live View, Channel 1");
+    EXPECT_EQ(known.textFor("Replay_16"), "Playback, Channel 16");
+    EXPECT_EQ(known.textFor("SysUpgrade"), "System Upgrade");
+    EXPECT_EQ(known.textFor("Talk_01"), "Two-Way Talk");
+    EXPECT_EQ(known.textFor("TVadjustConfig"), "TV Output Adjustment");
     EXPECT_EQ(known.textFor("monitor_01"), "monitor_01");
+    EXPECT_EQ(known.textFor("NewRight"), "NewRight");
 }

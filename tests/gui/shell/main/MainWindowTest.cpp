@@ -431,9 +431,9 @@ TEST_F(MainWindowTest, SkinChoiceWritesTheThemeAndYesRestarts)
     for (QAction* a : menu->actions())
         entries << a->text();
     entries.sort();
-    EXPECT_EQ(entries, QStringList({"default", "light"}));
+    EXPECT_EQ(entries, QStringList({"Default", "Light"}));
     for (QAction* a : menu->actions())
-        EXPECT_EQ(a->isChecked(), a->text() == "default");
+        EXPECT_EQ(a->isChecked(), a->text() == "Default");
 
     struct Case {
         int answer; // button number, -1 Escape
