@@ -407,7 +407,7 @@ void CSysBaseConfig::onApply()
         CLocalSettings::setLanguage(language);
     if (language == CLocalSettings::getLanguage()) {
         if (autoStartOk)
-            FancyMessageBox::showMessage(tr("Success!"));
+            FancyMessageBox::showMessage(tr("Saved."));
         else
             FancyMessageBox::showMessage(
                 tr("The autostart entry %1 could not be saved: %2").arg(AutoStartEntry::path(), autoStartError));

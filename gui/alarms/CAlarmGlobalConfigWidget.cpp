@@ -124,7 +124,7 @@ void CAlarmGlobalConfigWidget::onApply()
     CLocalSettings::setPreRecordTime(ok ? preRecord : 0);
     // The switches are in effect at once; the message says whether the file
     // holds them too.
-    FancyMessageBox::showMessage(CLocalSettings::hadWriteError() ? tr("Apply Failed!") : tr("Success!"));
+    FancyMessageBox::showMessage(CLocalSettings::hadWriteError() ? tr("Apply Failed!") : tr("Saved."));
 }
 
 void CAlarmGlobalConfigWidget::onPlaySoundMD()

@@ -31,7 +31,7 @@ CBatchUpgradeWidget::CBatchUpgradeWidget(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("CBatchUpgradeWidget"));
     resize(893, 577);
-    setWindowTitle(tr("CBatchUpgradeWidget"));
+    setWindowTitle(tr("Batch Upgrade"));
 
     auto* outer = new QGridLayout(this);
     outer->setObjectName(QStringLiteral("gridLayout_2"));

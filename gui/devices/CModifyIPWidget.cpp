@@ -174,7 +174,7 @@ void CModifyIPWidget::onSave()
     // a child of the device manager page), with what changed.
     QWidget* table =
         parentWidget() ? parentWidget()->findChild<QWidget*>(QStringLiteral("SearchedDeviceTable")) : nullptr;
-    const QString done = tr("Success! The device now has the address %1:%2").arg(ip()).arg(port());
+    const QString done = tr("The device now has the address %1:%2.").arg(ip()).arg(port());
     if (table && table->isVisible())
         FancyMessageBox::showMessageOverWidget(table, done);
     else

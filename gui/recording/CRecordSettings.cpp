@@ -470,7 +470,7 @@ void CRecordSettings::onApply()
     else if (settings.Disks.empty())
         FancyMessageBox::showMessageBeside(m_btnApply, tr("Saved, but no record disk is chosen: nothing can be recorded."));
     else
-        FancyMessageBox::showMessageBeside(m_btnApply, tr("Success!"));
+        FancyMessageBox::showMessageBeside(m_btnApply, tr("Saved."));
 }
 
 void CRecordSettings::onCopy()

@@ -209,10 +209,6 @@
     <context>
         <name>CAlarmConfigPanel</name>
         <message>
-            <source>cAlarmConfigPanel</source>
-            <translation>Настройка тревог</translation>
-        </message>
-        <message>
             <source>Arm or Disarm</source>
             <translation>Охрана</translation>
         </message>
@@ -221,12 +217,16 @@
             <translation>Применить</translation>
         </message>
         <message>
-            <source>Success!</source>
-            <translation>Успешно!</translation>
-        </message>
-        <message>
             <source>Apply Failed!</source>
             <translation>Не удалось применить!</translation>
+        </message>
+        <message>
+            <source>Alarm Settings</source>
+            <translation>Настройка тревог</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>Сохранено.</translation>
         </message>
     </context>
     <context>
@@ -317,10 +317,6 @@
             <translation>Не удалось применить!</translation>
         </message>
         <message>
-            <source>Success!</source>
-            <translation>Успешно!</translation>
-        </message>
-        <message>
             <source>Select Sound File</source>
             <translation>Выбрать звуковой файл</translation>
         </message>
@@ -335,6 +331,10 @@
         <message>
             <source>Start recording when an alarm occurs</source>
             <translation>При тревоге начинать запись</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>Сохранено.</translation>
         </message>
     </context>
     <context>
@@ -366,10 +366,6 @@
     <context>
         <name>CAlarmInputConfig</name>
         <message>
-            <source>CAlarmInputConfig</source>
-            <translation>Тревожные входы</translation>
-        </message>
-        <message>
             <source>Enable</source>
             <translation>Включить</translation>
         </message>
@@ -396,6 +392,10 @@
         <message>
             <source>Normally Open</source>
             <translation>Нормально разомкнут</translation>
+        </message>
+        <message>
+            <source>Alarm Inputs</source>
+            <translation>Тревожные входы</translation>
         </message>
     </context>
     <context>
@@ -830,10 +830,6 @@
     <context>
         <name>CBatchUpgradeWidget</name>
         <message>
-            <source>CBatchUpgradeWidget</source>
-            <translation>Пакетное обновление</translation>
-        </message>
-        <message>
             <source>Upgrade File</source>
             <translation>Файл обновления</translation>
         </message>
@@ -913,13 +909,13 @@
             <source>Device %1: %2</source>
             <translation>Устройство %1: %2</translation>
         </message>
+        <message>
+            <source>Batch Upgrade</source>
+            <translation>Пакетное обновление</translation>
+        </message>
     </context>
     <context>
         <name>CBottomWidget</name>
-        <message>
-            <source>CBottomWidget</source>
-            <translation>Строка состояния</translation>
-        </message>
         <message>
             <source>User:</source>
             <translation>Пользователь:</translation>
@@ -935,6 +931,10 @@
         <message>
             <source>2014/12/20  12:00:00</source>
             <translation>2014/12/20  12:00:00</translation>
+        </message>
+        <message>
+            <source>Status Bar</source>
+            <translation>Строка состояния</translation>
         </message>
     </context>
     <context>
@@ -3101,10 +3101,6 @@
     <context>
         <name>CExceptionHandling</name>
         <message>
-            <source>CExceptionHandling</source>
-            <translation>Обработка сбоев</translation>
-        </message>
-        <message>
             <source>Event</source>
             <translation>Событие</translation>
         </message>
@@ -3179,6 +3175,10 @@
         <message>
             <source>Network Disconnected</source>
             <translation>Обрыв сети</translation>
+        </message>
+        <message>
+            <source>Exception Handling</source>
+            <translation>Обработка сбоев</translation>
         </message>
     </context>
     <context>
@@ -4538,12 +4538,12 @@
             <translation>Пользователь</translation>
         </message>
         <message>
-            <source>Success! The device now has the address %1:%2</source>
-            <translation>Успешно! Новый адрес устройства: %1:%2</translation>
-        </message>
-        <message>
             <source>Subnet Mask</source>
             <translation>Маска подсети</translation>
+        </message>
+        <message>
+            <source>The device now has the address %1:%2.</source>
+            <translation>Новый адрес устройства: %1:%2.</translation>
         </message>
     </context>
     <context>
@@ -4615,10 +4615,6 @@
     <context>
         <name>CMyCloudWidget</name>
         <message>
-            <source>CMyCloudWidget</source>
-            <translation>Моё облако</translation>
-        </message>
-        <message>
             <source>Server Address</source>
             <translation>Адрес сервера</translation>
         </message>
@@ -4637,6 +4633,10 @@
         <message>
             <source>User Name</source>
             <translation>Пользователь</translation>
+        </message>
+        <message>
+            <source>My Cloud</source>
+            <translation>Моё облако</translation>
         </message>
     </context>
     <context>
@@ -4813,7 +4813,7 @@
     <context>
         <name>CNetDHCPConfig</name>
         <message>
-            <source>CNetDHCPConfig</source>
+            <source>DHCP Settings</source>
             <translation>Настройка DHCP</translation>
         </message>
     </context>
@@ -5113,7 +5113,7 @@
     <context>
         <name>CNetMultiCast</name>
         <message>
-            <source>CNetMultiCast</source>
+            <source>Multicast</source>
             <translation>Многоадресная рассылка</translation>
         </message>
     </context>
@@ -5705,10 +5705,6 @@
     <context>
         <name>CNetZarnCloudConfig</name>
         <message>
-            <source>CZarnCloudConfig</source>
-            <translation>Облако</translation>
-        </message>
-        <message>
             <source>Enable</source>
             <translation>Включить</translation>
         </message>
@@ -5719,6 +5715,10 @@
         <message>
             <source>Bytes</source>
             <translation>байт</translation>
+        </message>
+        <message>
+            <source>Cloud Settings</source>
+            <translation>Облако</translation>
         </message>
     </context>
     <context>
@@ -7186,10 +7186,6 @@
             <translation>Все</translation>
         </message>
         <message>
-            <source>Success!</source>
-            <translation>Успешно!</translation>
-        </message>
-        <message>
             <source>Save config failed!</source>
             <translation>Не удалось сохранить настройки!</translation>
         </message>
@@ -7284,6 +7280,10 @@
         <message>
             <source>Disk %1 does not have enough free space: at least 5 GB must be free.</source>
             <translation>На диске %1 недостаточно места: нужно не менее 5 ГБ свободного места.</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>Сохранено.</translation>
         </message>
     </context>
     <context>
@@ -7801,10 +7801,6 @@
             <translation>Интервал автоснимка должен быть больше 30 секунд</translation>
         </message>
         <message>
-            <source>Success!</source>
-            <translation>Успешно!</translation>
-        </message>
-        <message>
             <source>The autostart entry %1 could not be saved: %2</source>
             <translation>Не удалось сохранить запись автозапуска %1: %2</translation>
         </message>
@@ -7847,6 +7843,10 @@
         <message>
             <source>90 days</source>
             <translation>90 дней</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>Сохранено.</translation>
         </message>
     </context>
     <context>
@@ -8840,12 +8840,12 @@
     <context>
         <name>CVDBlindDetect</name>
         <message>
-            <source>CVDBlindDetect</source>
-            <translation>Закрытие камеры</translation>
-        </message>
-        <message>
             <source>Sensitivity</source>
             <translation>Чувствительность</translation>
+        </message>
+        <message>
+            <source>Camera Masking</source>
+            <translation>Закрытие камеры</translation>
         </message>
     </context>
     <context>
@@ -8858,10 +8858,6 @@
     <context>
         <name>CVDMotionDetect</name>
         <message>
-            <source>CVDMotionDetect</source>
-            <translation>Детектор движения</translation>
-        </message>
-        <message>
             <source>Sensitivity</source>
             <translation>Чувствительность</translation>
         </message>
@@ -8873,11 +8869,15 @@
             <source>Setting</source>
             <translation>Настроить</translation>
         </message>
+        <message>
+            <source>Motion Detection</source>
+            <translation>Детектор движения</translation>
+        </message>
     </context>
     <context>
         <name>CVDVideoLoss</name>
         <message>
-            <source>CVDVideoLoss</source>
+            <source>Video Loss</source>
             <translation>Потеря видео</translation>
         </message>
     </context>

@@ -209,10 +209,6 @@
     <context>
         <name>CAlarmConfigPanel</name>
         <message>
-            <source>cAlarmConfigPanel</source>
-            <translation>报警配置</translation>
-        </message>
-        <message>
             <source>Arm or Disarm</source>
             <translation>布防/撤防</translation>
         </message>
@@ -221,12 +217,16 @@
             <translation>应用</translation>
         </message>
         <message>
-            <source>Success!</source>
-            <translation>成功！</translation>
-        </message>
-        <message>
             <source>Apply Failed!</source>
             <translation>应用失败！</translation>
+        </message>
+        <message>
+            <source>Alarm Settings</source>
+            <translation>报警配置</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>已保存。</translation>
         </message>
     </context>
     <context>
@@ -317,10 +317,6 @@
             <translation>应用失败！</translation>
         </message>
         <message>
-            <source>Success!</source>
-            <translation>成功！</translation>
-        </message>
-        <message>
             <source>Select Sound File</source>
             <translation>选择声音文件</translation>
         </message>
@@ -335,6 +331,10 @@
         <message>
             <source>Start recording when an alarm occurs</source>
             <translation>报警发生时开始录像</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>已保存。</translation>
         </message>
     </context>
     <context>
@@ -366,10 +366,6 @@
     <context>
         <name>CAlarmInputConfig</name>
         <message>
-            <source>CAlarmInputConfig</source>
-            <translation>报警输入配置</translation>
-        </message>
-        <message>
             <source>Enable</source>
             <translation>启用</translation>
         </message>
@@ -396,6 +392,10 @@
         <message>
             <source>Normally Open</source>
             <translation>常开</translation>
+        </message>
+        <message>
+            <source>Alarm Inputs</source>
+            <translation>报警输入配置</translation>
         </message>
     </context>
     <context>
@@ -830,10 +830,6 @@
     <context>
         <name>CBatchUpgradeWidget</name>
         <message>
-            <source>CBatchUpgradeWidget</source>
-            <translation>批量升级</translation>
-        </message>
-        <message>
             <source>Upgrade File</source>
             <translation>升级文件</translation>
         </message>
@@ -913,13 +909,13 @@
             <source>Device %1: %2</source>
             <translation>设备 %1：%2</translation>
         </message>
+        <message>
+            <source>Batch Upgrade</source>
+            <translation>批量升级</translation>
+        </message>
     </context>
     <context>
         <name>CBottomWidget</name>
-        <message>
-            <source>CBottomWidget</source>
-            <translation>状态栏</translation>
-        </message>
         <message>
             <source>User:</source>
             <translation>用户：</translation>
@@ -935,6 +931,10 @@
         <message>
             <source>2014/12/20  12:00:00</source>
             <translation>2014/12/20  12:00:00</translation>
+        </message>
+        <message>
+            <source>Status Bar</source>
+            <translation>状态栏</translation>
         </message>
     </context>
     <context>
@@ -3101,10 +3101,6 @@
     <context>
         <name>CExceptionHandling</name>
         <message>
-            <source>CExceptionHandling</source>
-            <translation>异常处理</translation>
-        </message>
-        <message>
             <source>Event</source>
             <translation>事件</translation>
         </message>
@@ -3179,6 +3175,10 @@
         <message>
             <source>Network Disconnected</source>
             <translation>网络断开</translation>
+        </message>
+        <message>
+            <source>Exception Handling</source>
+            <translation>异常处理</translation>
         </message>
     </context>
     <context>
@@ -4538,12 +4538,12 @@
             <translation>用户名</translation>
         </message>
         <message>
-            <source>Success! The device now has the address %1:%2</source>
-            <translation>成功！设备的地址现在是 %1，端口为 %2</translation>
-        </message>
-        <message>
             <source>Subnet Mask</source>
             <translation>子网掩码</translation>
+        </message>
+        <message>
+            <source>The device now has the address %1:%2.</source>
+            <translation>设备的地址现在是 %1，端口为 %2。</translation>
         </message>
     </context>
     <context>
@@ -4615,10 +4615,6 @@
     <context>
         <name>CMyCloudWidget</name>
         <message>
-            <source>CMyCloudWidget</source>
-            <translation>我的云</translation>
-        </message>
-        <message>
             <source>Server Address</source>
             <translation>服务器地址</translation>
         </message>
@@ -4637,6 +4633,10 @@
         <message>
             <source>User Name</source>
             <translation>用户名</translation>
+        </message>
+        <message>
+            <source>My Cloud</source>
+            <translation>我的云</translation>
         </message>
     </context>
     <context>
@@ -4813,7 +4813,7 @@
     <context>
         <name>CNetDHCPConfig</name>
         <message>
-            <source>CNetDHCPConfig</source>
+            <source>DHCP Settings</source>
             <translation>DHCP配置</translation>
         </message>
     </context>
@@ -5113,7 +5113,7 @@
     <context>
         <name>CNetMultiCast</name>
         <message>
-            <source>CNetMultiCast</source>
+            <source>Multicast</source>
             <translation>组播配置</translation>
         </message>
     </context>
@@ -5705,10 +5705,6 @@
     <context>
         <name>CNetZarnCloudConfig</name>
         <message>
-            <source>CZarnCloudConfig</source>
-            <translation>云配置</translation>
-        </message>
-        <message>
             <source>Enable</source>
             <translation>启用</translation>
         </message>
@@ -5719,6 +5715,10 @@
         <message>
             <source>Bytes</source>
             <translation>字节</translation>
+        </message>
+        <message>
+            <source>Cloud Settings</source>
+            <translation>云配置</translation>
         </message>
     </context>
     <context>
@@ -7186,10 +7186,6 @@
             <translation>全部</translation>
         </message>
         <message>
-            <source>Success!</source>
-            <translation>成功！</translation>
-        </message>
-        <message>
             <source>Save config failed!</source>
             <translation>保存配置失败！</translation>
         </message>
@@ -7284,6 +7280,10 @@
         <message>
             <source>Disk %1 does not have enough free space: at least 5 GB must be free.</source>
             <translation>磁盘%1剩余空间不足：至少需要5 GB可用空间。</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>已保存。</translation>
         </message>
     </context>
     <context>
@@ -7801,10 +7801,6 @@
             <translation>自动抓图时间间隔必须大于30秒</translation>
         </message>
         <message>
-            <source>Success!</source>
-            <translation>成功！</translation>
-        </message>
-        <message>
             <source>The autostart entry %1 could not be saved: %2</source>
             <translation>无法保存自动启动项 %1：%2</translation>
         </message>
@@ -7847,6 +7843,10 @@
         <message>
             <source>90 days</source>
             <translation>90天</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>已保存。</translation>
         </message>
     </context>
     <context>
@@ -8840,12 +8840,12 @@
     <context>
         <name>CVDBlindDetect</name>
         <message>
-            <source>CVDBlindDetect</source>
-            <translation>视频遮挡</translation>
-        </message>
-        <message>
             <source>Sensitivity</source>
             <translation>灵敏度</translation>
+        </message>
+        <message>
+            <source>Camera Masking</source>
+            <translation>视频遮挡</translation>
         </message>
     </context>
     <context>
@@ -8858,10 +8858,6 @@
     <context>
         <name>CVDMotionDetect</name>
         <message>
-            <source>CVDMotionDetect</source>
-            <translation>移动侦测</translation>
-        </message>
-        <message>
             <source>Sensitivity</source>
             <translation>灵敏度</translation>
         </message>
@@ -8873,11 +8869,15 @@
             <source>Setting</source>
             <translation>设置</translation>
         </message>
+        <message>
+            <source>Motion Detection</source>
+            <translation>移动侦测</translation>
+        </message>
     </context>
     <context>
         <name>CVDVideoLoss</name>
         <message>
-            <source>CVDVideoLoss</source>
+            <source>Video Loss</source>
             <translation>视频丢失</translation>
         </message>
     </context>

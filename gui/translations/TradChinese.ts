@@ -209,10 +209,6 @@
     <context>
         <name>CAlarmConfigPanel</name>
         <message>
-            <source>cAlarmConfigPanel</source>
-            <translation>警報設定</translation>
-        </message>
-        <message>
             <source>Arm or Disarm</source>
             <translation>設防/解除設防</translation>
         </message>
@@ -221,12 +217,16 @@
             <translation>套用</translation>
         </message>
         <message>
-            <source>Success!</source>
-            <translation>成功！</translation>
-        </message>
-        <message>
             <source>Apply Failed!</source>
             <translation>套用失敗！</translation>
+        </message>
+        <message>
+            <source>Alarm Settings</source>
+            <translation>警報設定</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>已儲存。</translation>
         </message>
     </context>
     <context>
@@ -317,10 +317,6 @@
             <translation>套用失敗！</translation>
         </message>
         <message>
-            <source>Success!</source>
-            <translation>成功！</translation>
-        </message>
-        <message>
             <source>Select Sound File</source>
             <translation>選擇音效檔</translation>
         </message>
@@ -335,6 +331,10 @@
         <message>
             <source>Start recording when an alarm occurs</source>
             <translation>警報發生時開始錄影</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>已儲存。</translation>
         </message>
     </context>
     <context>
@@ -366,10 +366,6 @@
     <context>
         <name>CAlarmInputConfig</name>
         <message>
-            <source>CAlarmInputConfig</source>
-            <translation>警報輸入設定</translation>
-        </message>
-        <message>
             <source>Enable</source>
             <translation>啟用</translation>
         </message>
@@ -396,6 +392,10 @@
         <message>
             <source>Normally Open</source>
             <translation>常開</translation>
+        </message>
+        <message>
+            <source>Alarm Inputs</source>
+            <translation>警報輸入設定</translation>
         </message>
     </context>
     <context>
@@ -830,10 +830,6 @@
     <context>
         <name>CBatchUpgradeWidget</name>
         <message>
-            <source>CBatchUpgradeWidget</source>
-            <translation>批次升級</translation>
-        </message>
-        <message>
             <source>Upgrade File</source>
             <translation>升級檔案</translation>
         </message>
@@ -913,13 +909,13 @@
             <source>Device %1: %2</source>
             <translation>裝置 %1：%2</translation>
         </message>
+        <message>
+            <source>Batch Upgrade</source>
+            <translation>批次升級</translation>
+        </message>
     </context>
     <context>
         <name>CBottomWidget</name>
-        <message>
-            <source>CBottomWidget</source>
-            <translation>狀態列</translation>
-        </message>
         <message>
             <source>User:</source>
             <translation>使用者：</translation>
@@ -935,6 +931,10 @@
         <message>
             <source>2014/12/20  12:00:00</source>
             <translation>2014/12/20  12:00:00</translation>
+        </message>
+        <message>
+            <source>Status Bar</source>
+            <translation>狀態列</translation>
         </message>
     </context>
     <context>
@@ -3101,10 +3101,6 @@
     <context>
         <name>CExceptionHandling</name>
         <message>
-            <source>CExceptionHandling</source>
-            <translation>異常處理</translation>
-        </message>
-        <message>
             <source>Event</source>
             <translation>事件</translation>
         </message>
@@ -3179,6 +3175,10 @@
         <message>
             <source>Network Disconnected</source>
             <translation>網路中斷</translation>
+        </message>
+        <message>
+            <source>Exception Handling</source>
+            <translation>異常處理</translation>
         </message>
     </context>
     <context>
@@ -4538,12 +4538,12 @@
             <translation>使用者名稱</translation>
         </message>
         <message>
-            <source>Success! The device now has the address %1:%2</source>
-            <translation>成功！裝置的位址現在是 %1，連接埠為 %2</translation>
-        </message>
-        <message>
             <source>Subnet Mask</source>
             <translation>子網路遮罩</translation>
+        </message>
+        <message>
+            <source>The device now has the address %1:%2.</source>
+            <translation>裝置的位址現在是 %1，連接埠為 %2。</translation>
         </message>
     </context>
     <context>
@@ -4615,10 +4615,6 @@
     <context>
         <name>CMyCloudWidget</name>
         <message>
-            <source>CMyCloudWidget</source>
-            <translation>我的雲端</translation>
-        </message>
-        <message>
             <source>Server Address</source>
             <translation>伺服器位址</translation>
         </message>
@@ -4637,6 +4633,10 @@
         <message>
             <source>User Name</source>
             <translation>使用者名稱</translation>
+        </message>
+        <message>
+            <source>My Cloud</source>
+            <translation>我的雲端</translation>
         </message>
     </context>
     <context>
@@ -4813,7 +4813,7 @@
     <context>
         <name>CNetDHCPConfig</name>
         <message>
-            <source>CNetDHCPConfig</source>
+            <source>DHCP Settings</source>
             <translation>DHCP 設定</translation>
         </message>
     </context>
@@ -5113,7 +5113,7 @@
     <context>
         <name>CNetMultiCast</name>
         <message>
-            <source>CNetMultiCast</source>
+            <source>Multicast</source>
             <translation>群播設定</translation>
         </message>
     </context>
@@ -5705,10 +5705,6 @@
     <context>
         <name>CNetZarnCloudConfig</name>
         <message>
-            <source>CZarnCloudConfig</source>
-            <translation>雲端設定</translation>
-        </message>
-        <message>
             <source>Enable</source>
             <translation>啟用</translation>
         </message>
@@ -5719,6 +5715,10 @@
         <message>
             <source>Bytes</source>
             <translation>位元組</translation>
+        </message>
+        <message>
+            <source>Cloud Settings</source>
+            <translation>雲端設定</translation>
         </message>
     </context>
     <context>
@@ -7186,10 +7186,6 @@
             <translation>全部</translation>
         </message>
         <message>
-            <source>Success!</source>
-            <translation>成功！</translation>
-        </message>
-        <message>
             <source>Save config failed!</source>
             <translation>儲存設定失敗！</translation>
         </message>
@@ -7284,6 +7280,10 @@
         <message>
             <source>Disk %1 does not have enough free space: at least 5 GB must be free.</source>
             <translation>磁碟 %1 的可用空間不足：至少需要 5 GB 可用空間。</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>已儲存。</translation>
         </message>
     </context>
     <context>
@@ -7801,10 +7801,6 @@
             <translation>自動快照的間隔必須大於 30 秒</translation>
         </message>
         <message>
-            <source>Success!</source>
-            <translation>成功！</translation>
-        </message>
-        <message>
             <source>The autostart entry %1 could not be saved: %2</source>
             <translation>無法儲存自動啟動項目 %1：%2</translation>
         </message>
@@ -7847,6 +7843,10 @@
         <message>
             <source>90 days</source>
             <translation>90 天</translation>
+        </message>
+        <message>
+            <source>Saved.</source>
+            <translation>已儲存。</translation>
         </message>
     </context>
     <context>
@@ -8840,12 +8840,12 @@
     <context>
         <name>CVDBlindDetect</name>
         <message>
-            <source>CVDBlindDetect</source>
-            <translation>遮蔽偵測</translation>
-        </message>
-        <message>
             <source>Sensitivity</source>
             <translation>靈敏度</translation>
+        </message>
+        <message>
+            <source>Camera Masking</source>
+            <translation>遮蔽偵測</translation>
         </message>
     </context>
     <context>
@@ -8858,10 +8858,6 @@
     <context>
         <name>CVDMotionDetect</name>
         <message>
-            <source>CVDMotionDetect</source>
-            <translation>移動偵測</translation>
-        </message>
-        <message>
             <source>Sensitivity</source>
             <translation>靈敏度</translation>
         </message>
@@ -8873,11 +8869,15 @@
             <source>Setting</source>
             <translation>設定</translation>
         </message>
+        <message>
+            <source>Motion Detection</source>
+            <translation>移動偵測</translation>
+        </message>
     </context>
     <context>
         <name>CVDVideoLoss</name>
         <message>
-            <source>CVDVideoLoss</source>
+            <source>Video Loss</source>
             <translation>視訊遺失</translation>
         </message>
     </context>

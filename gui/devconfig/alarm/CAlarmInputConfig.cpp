@@ -21,7 +21,7 @@ CAlarmInputConfig::CAlarmInputConfig(QWidget* parent)
 {
     initConfig(46);
     setObjectName(QStringLiteral("CAlarmInputConfig"));
-    setWindowTitle(tr("CAlarmInputConfig"));
+    setWindowTitle(tr("Alarm Inputs"));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(40, 40, 40, 40);
     grid->setSpacing(6);

@@ -33,7 +33,7 @@ CExceptionHandling::CExceptionHandling(QWidget* parent)
     : CConfigPageBase(parent)
 {
     initConfig(42);
-    setWindowTitle(tr("CExceptionHandling"));
+    setWindowTitle(tr("Exception Handling"));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(40, 40, 40, 40);
     grid->setVerticalSpacing(15);

@@ -141,7 +141,7 @@ TEST_F(FoldersProgram, APictureFolderThatTakesNoFileIsRefusedOrNamed)
 
     // A folder of the account's is taken.
     ASSERT_TRUE(program.chooseInFileDialog(origin + kPictureBrowse, shots)) << "no folder chosen";
-    EXPECT_TRUE(program.actUntilTip([&] { program.click(origin + kApply); }, QStringLiteral("Success!")))
+    EXPECT_TRUE(program.actUntilTip([&] { program.click(origin + kApply); }, QStringLiteral("Saved.")))
         << program.tipTexts().join('|').toStdString();
     EXPECT_EQ(userSettings().value("Path/CapturePath").toString(), shots);
 
@@ -223,7 +223,7 @@ TEST_F(FoldersProgram, ABackupBringsBackAnAlarmSettingChangedSince)
     ASSERT_TRUE(program.stillScreenshot(QStringLiteral("folders_alarm_settings.png")));
     const QImage checked = Program::screenshotImage(QStringLiteral("folders_alarm_settings.png")).copy(box);
     program.click(origin + kMotionDetect);
-    EXPECT_TRUE(program.actUntilTip([&] { program.click(origin + kAlarmApply); }, QStringLiteral("Success!")))
+    EXPECT_TRUE(program.actUntilTip([&] { program.click(origin + kAlarmApply); }, QStringLiteral("Saved.")))
         << program.tipTexts().join('|').toStdString();
     ASSERT_TRUE(pollUntil([&] { return !clientSettings().value("AlarmGlobal/MotionDetect").toBool(); }, 20000))
         << "motion detection is still on";

@@ -720,7 +720,7 @@ TEST_F(DevicePagesTest, AddressEditorMovesFoundAndAddedDevices)
     w->passwordEdit()->setText("gate1");
     w->okButton()->click();
     // Confirmed over the found devices' table, with the new address.
-    EXPECT_EQ(tip(), QStringLiteral("Success! The device now has the address 127.0.0.87:%1").arg(sim.device("Gate").port));
+    EXPECT_EQ(tip(), QStringLiteral("The device now has the address 127.0.0.87:%1.").arg(sim.device("Gate").port));
     EXPECT_TRUE(QRect(table->mapToGlobal(QPoint(0, 0)), table->size())
                     .contains(FancyMessageBox::instance()->geometry().center()));
     ASSERT_EQ(saved.size(), 1);
@@ -756,7 +756,7 @@ TEST_F(DevicePagesTest, AddressEditorMovesFoundAndAddedDevices)
     mover.setGateway(gateway);
     clearTip();
     mover.okButton()->click();
-    EXPECT_EQ(tip(), QStringLiteral("Success! The device now has the address 127.0.0.88:%1").arg(sim.device("Yard").port));
+    EXPECT_EQ(tip(), QStringLiteral("The device now has the address 127.0.0.88:%1.").arg(sim.device("Yard").port));
     EXPECT_TRUE(waitFor([&] {
         return statusText(ModelAddedDevices, yard, AddedColAddress).startsWith("127.0.0.88") &&
                statusText(ModelAddedDevices, yard, AddedColStatus) == "Connected" &&

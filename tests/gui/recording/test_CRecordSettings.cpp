@@ -181,7 +181,7 @@ TEST_F(RecordSettingsTest, StartNotBeforeEndWarnsAndStoresNothing)
     }
     EXPECT_EQ(planWrites, 0);
     EXPECT_EQ(settingsWrites, 0);
-    EXPECT_NE(tip(), "Success!");
+    EXPECT_NE(tip(), "Saved.");
     const RecordPlanInfo after = stored(3);
     EXPECT_EQ(after.Enable, before.Enable);
     EXPECT_EQ(after.Begin, before.Begin);
@@ -244,7 +244,7 @@ TEST_F(RecordSettingsTest, TickedDiskNeedsFreeSpaceAboveTheReserve)
         child<QSpinBox>(page.get(), "m_sbLeaveSpace")->setValue(c.reserveMb);
         button(page.get(), "Apply")->click();
         if (c.saved) {
-            EXPECT_EQ(tip(), "Success!");
+            EXPECT_EQ(tip(), "Saved.");
             Tamber_RecordSettings s;
             Tamber_Client_GetRecordSettings(&s);
             ASSERT_EQ(s.Disks.size(), 1u);
@@ -282,7 +282,7 @@ TEST_F(RecordSettingsTest, TheOnlyVolumeIsOfferedAndTheListIsReadAtEveryShow)
     page->show();
     EXPECT_EQ(offered(), QStringList{usb});
 
-    // Ticked and applied: "Success!"; nothing ticked: the tip says so.
+    // Ticked and applied: "Saved."; nothing ticked: the tip says so.
     for (bool tick : {true, false}) {
         SCOPED_TRACE(tick);
         FancyMessageBox::instance()->clear();
@@ -290,7 +290,7 @@ TEST_F(RecordSettingsTest, TheOnlyVolumeIsOfferedAndTheListIsReadAtEveryShow)
             if (b->text() == usb)
                 b->setChecked(tick);
         button(page.get(), "Apply")->click();
-        EXPECT_EQ(tip(), tick ? QStringLiteral("Success!") : kNoDiskTip);
+        EXPECT_EQ(tip(), tick ? QStringLiteral("Saved.") : kNoDiskTip);
         Tamber_RecordSettings s;
         Tamber_Client_GetRecordSettings(&s);
         EXPECT_EQ(s.Disks.size(), tick ? 1u : 0u);
@@ -366,7 +366,7 @@ TEST_F(RecordSettingsTest, AChosenFolderIsMadeOnApplyOrRefusedWithTheReason)
     tick(blocked.path, false);
     tick(videos.path, true);
     button(page.get(), "Apply")->click();
-    EXPECT_EQ(tip(), "Success!");
+    EXPECT_EQ(tip(), "Saved.");
     EXPECT_TRUE(QFileInfo(videos.path).isDir());
     Tamber_RecordSettings s;
     Tamber_Client_GetRecordSettings(&s);
