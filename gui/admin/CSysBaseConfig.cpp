@@ -195,7 +195,7 @@ void CSysBaseConfig::buildForm()
     checkBoxResumeLastPreviewStatus =
         check(tr("Resume the last preview status"), "checkBoxResumeLastPreviewStatus");
     grid->addWidget(checkBoxResumeLastPreviewStatus, 9, 0, 1, 4);
-    checkBoxShowWizard = check(tr("Show Start Up Wizard"), "checkBoxShowWizard");
+    checkBoxShowWizard = check(tr("Show Startup Wizard"), "checkBoxShowWizard");
     grid->addWidget(checkBoxShowWizard, 10, 0, 1, 3);
     toolButtonShowWizard = new QToolButton(this);
     toolButtonShowWizard->setObjectName(QStringLiteral("toolButtonShowWizard"));

@@ -122,7 +122,7 @@ QString CGlobalLogic::errorText(int code)
     case -28:
         return tr("Blocked");
     case -27:
-        return tr("User is Locked");
+        return tr("The user is locked");
     case -25:
         return tr("Function is not supported");
     case -15:
@@ -146,7 +146,7 @@ QString CGlobalLogic::errorText(int code)
     case -2:
         return tr("The device does not exist.");
     case -1:
-        return tr("Invalid Param");
+        return tr("Invalid parameter");
     case 1:
         return tr("Success");
     default:
@@ -164,7 +164,7 @@ QString CGlobalLogic::upgradeResultText(int code)
     case -2:
         return tr("The device does not exist.");
     case -10008:
-        return tr("Open file error");
+        return tr("Could not open the file");
     case -11804:
         return tr("Not enough memory");
     case -11805:

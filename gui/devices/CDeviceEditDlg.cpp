@@ -257,7 +257,7 @@ void CDeviceEditDlg::initDeviceInfo()
         Tamber_DeviceInfo d;
         std::memset(&d, 0, sizeof d);
         if (logic->getDeviceInfo(m_deviceId, &d) <= 0) {
-            FancyMessageBox::showMessage(tr("Read Device Info Error!"));
+            FancyMessageBox::showMessage(tr("Could not read the device information."));
         } else {
             const int vendorIndex = m_vendor->findData(d.Vendor);
             if (vendorIndex >= 0)
@@ -370,7 +370,7 @@ bool CDeviceEditDlg::onSaveDeviceInfo()
         Tamber_DeviceInfo d;
         Tamber_DeviceInfo_SetDefault(&d);
         if (logic->getDeviceInfo(m_deviceId, &d) <= 0) {
-            FancyMessageBox::showMessageOver(this, tr("Read Device Info Error!"));
+            FancyMessageBox::showMessageOver(this, tr("Could not read the device information."));
             return false;
         }
         FixedText::write(d.UserName, user);

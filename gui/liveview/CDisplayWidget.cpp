@@ -139,7 +139,7 @@ void CDisplayWidget::onShowFullScreen(bool bMaximumed)
         m_wnd->raise();
         m_wnd->activateWindow();
         // Over the full-screen window, which is not the active one yet.
-        FancyMessageBox::showMessageOver(m_wnd, tr("Press the key 'ESC' to exit the full screen"));
+        FancyMessageBox::showMessageOver(m_wnd, tr("Press Esc to exit full screen"));
     } else {
         m_wnd->setWindowFlags(Qt::Widget);
         layout()->addWidget(m_wnd);

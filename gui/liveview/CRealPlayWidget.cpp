@@ -527,7 +527,7 @@ void CRealPlayWidget::onPlayView(int viewId)
     Tamber_ProjectInfo project;
     std::memset(&project, 0, sizeof project);
     if (logic->getViewProject(viewId, &project) < 1) {
-        FancyMessageBox::showMessage(tr("Read view info error"));
+        FancyMessageBox::showMessage(tr("Could not read the view."));
         return;
     }
     // A window that shows what the view holds for it already keeps it, and

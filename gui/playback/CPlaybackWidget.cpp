@@ -260,7 +260,7 @@ void CPlaybackWidget::onPlayLocalFile(const QString& path)
     record.FileSize = path.size();
     if (path.size() > kMaxPathLength
         || !FixedText::write(record.FileName, path, FixedText::Overflow::Refuse)) {
-        FancyMessageBox::showMessage(tr("Open file failed, the record file path was too long"));
+        FancyMessageBox::showMessage(tr("Could not open the file: the recording's path is too long."));
         return;
     }
     CGlobalLogic::instance()->playbackByFile(m_currentWindow, {record}, QDateTime());
@@ -297,7 +297,7 @@ void CPlaybackWidget::onPlaybackRecordsByFile(QList<Tamber_RecordInfo> records)
             Tamber_DeviceInfo info;
             std::memset(&info, 0, sizeof info);
             logic->getDeviceInfo(r.DeviceID, &info);
-            FancyMessageBox::showMessage(tr("Device %1 channel %2 is playing, close this channel first please")
+            FancyMessageBox::showMessage(tr("Device %1, channel %2 is playing. Close this channel first.")
                                              .arg(FixedText::read(info.Name))
                                              .arg(r.Channel + 1));
             return;

@@ -216,7 +216,7 @@ void CRecordSettings::buildForm()
     rg->addWidget(m_teEnd, 1, 3);
     m_btnCopy = toolButton(tr("Copy Plan"), setting, 60, 26);
     m_btnPaste = toolButton(tr("Paste Plan"), setting, 60, 26);
-    m_btnCopyALL = toolButton(tr("Copy To Others"), setting, 60, 26);
+    m_btnCopyALL = toolButton(tr("Copy to Others"), setting, 60, 26);
     rg->addWidget(m_btnCopy, 2, 0);
     rg->addWidget(m_btnPaste, 2, 1);
     rg->addWidget(m_btnCopyALL, 2, 2);

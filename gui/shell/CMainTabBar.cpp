@@ -69,7 +69,7 @@ CMainTabBar::CMainTabBar(QWidget* parent, CAppVersionInfo* version) : CTitleBar(
     gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_skinButton = iconButton(this, QStringLiteral("/buttons/skin.png"), QSize(20, 20), QSize(18, 18));
     m_skinButton->setObjectName(QStringLiteral("BtnSkin"));
-    m_skinButton->setToolTip(tr("Change skin"));
+    m_skinButton->setToolTip(tr("Change Skin"));
     m_skinButton->setAutoRaise(true);
     if (!CLocalSettings::getShowTheme())
         m_skinButton->hide();

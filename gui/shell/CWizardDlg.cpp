@@ -33,7 +33,7 @@ CWizardDlg::CWizardDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
     grid->setObjectName(QStringLiteral("gridLayout_2"));
     grid->setSpacing(6);
     grid->setContentsMargins(11, 11, 11, 11);
-    labelTip = new QLabel(tr("Select a way to add some devices."), this);
+    labelTip = new QLabel(tr("Choose how to add devices."), this);
     labelTip->setObjectName(QStringLiteral("labelTip"));
     labelTip->setAlignment(Qt::AlignCenter);
     grid->addWidget(labelTip, 0, 0, 1, 3);

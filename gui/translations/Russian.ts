@@ -1873,10 +1873,6 @@
             <translation>Изменить устройство</translation>
         </message>
         <message>
-            <source>Read Device Info Error!</source>
-            <translation>Ошибка чтения сведений об устройстве!</translation>
-        </message>
-        <message>
             <source>Wrong serial format!</source>
             <translation>Неверный формат серийного номера!</translation>
         </message>
@@ -1919,6 +1915,10 @@
         <message>
             <source>Enter a user name.</source>
             <translation>Введите имя пользователя.</translation>
+        </message>
+        <message>
+            <source>Could not read the device information.</source>
+            <translation>Не удалось прочитать сведения об устройстве.</translation>
         </message>
     </context>
     <context>
@@ -2445,10 +2445,6 @@
             <translation>Нет</translation>
         </message>
         <message>
-            <source>Format has finished!</source>
-            <translation>Форматирование завершено!</translation>
-        </message>
-        <message>
             <source>Timeout</source>
             <translation>Превышено время ожидания</translation>
         </message>
@@ -2524,6 +2520,10 @@
             <source>Saved.</source>
             <translation>Сохранено.</translation>
         </message>
+        <message>
+            <source>Formatting finished.</source>
+            <translation>Форматирование завершено.</translation>
+        </message>
     </context>
     <context>
         <name>CDiskPartitionWidget</name>
@@ -2563,10 +2563,6 @@
     <context>
         <name>CDisplayWidget</name>
         <message>
-            <source>Press the key 'ESC' to exit the full screen</source>
-            <translation>Нажмите «ESC», чтобы выйти из полноэкранного режима</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>Да</translation>
         </message>
@@ -2602,6 +2598,10 @@
             <source>No disk has been set up yet. Set one up now?</source>
             <translation>Диск ещё не задан. Перейти к настройке?</translation>
         </message>
+        <message>
+            <source>Press Esc to exit full screen</source>
+            <translation>Нажмите «ESC», чтобы выйти из полноэкранного режима</translation>
+        </message>
     </context>
     <context>
         <name>CDownloadByTimeDialog</name>
@@ -2633,10 +2633,6 @@
     <context>
         <name>CDownloadByTimeFinishedDialog</name>
         <message>
-            <source>Open file path</source>
-            <translation>Открыть папку файла</translation>
-        </message>
-        <message>
             <source>Continue download</source>
             <translation>Продолжить загрузку</translation>
         </message>
@@ -2648,13 +2644,13 @@
             <source>Download Finished</source>
             <translation>Загрузка завершена</translation>
         </message>
+        <message>
+            <source>Open Folder</source>
+            <translation>Открыть папку файла</translation>
+        </message>
     </context>
     <context>
         <name>CEMapView</name>
-        <message>
-            <source>Enter the edit mode</source>
-            <translation>Режим правки</translation>
-        </message>
         <message>
             <source>Add Map</source>
             <translation>Добавить карту</translation>
@@ -2684,16 +2680,20 @@
             <translation>Нет</translation>
         </message>
         <message>
-            <source>Leave the edit mode</source>
-            <translation>Выйти из правки</translation>
-        </message>
-        <message>
             <source>Confirm</source>
             <translation>Подтверждение</translation>
         </message>
         <message>
             <source>Devices can be dragged only in edit mode.</source>
             <translation>Перетаскивать устройства можно только в режиме правки</translation>
+        </message>
+        <message>
+            <source>Enter Edit Mode</source>
+            <translation>Режим правки</translation>
+        </message>
+        <message>
+            <source>Leave Edit Mode</source>
+            <translation>Выйти из правки</translation>
         </message>
     </context>
     <context>
@@ -3207,10 +3207,6 @@
             <translation>Успешно</translation>
         </message>
         <message>
-            <source>User is Locked</source>
-            <translation>Пользователь заблокирован</translation>
-        </message>
-        <message>
             <source>Function is not supported</source>
             <translation>Функция не поддерживается</translation>
         </message>
@@ -3227,16 +3223,8 @@
             <translation>Не в сети</translation>
         </message>
         <message>
-            <source>Invalid Param</source>
-            <translation>Неверный параметр</translation>
-        </message>
-        <message>
             <source>Device is not connected</source>
             <translation>Устройство не подключено</translation>
-        </message>
-        <message>
-            <source>Open file error</source>
-            <translation>Ошибка открытия файла</translation>
         </message>
         <message>
             <source>Invalid Format</source>
@@ -3361,6 +3349,18 @@
         <message>
             <source>Restart failed: %1</source>
             <translation>Ошибка перезагрузки: %1</translation>
+        </message>
+        <message>
+            <source>The user is locked</source>
+            <translation>Пользователь заблокирован</translation>
+        </message>
+        <message>
+            <source>Invalid parameter</source>
+            <translation>Неверный параметр</translation>
+        </message>
+        <message>
+            <source>Could not open the file</source>
+            <translation>Не удалось открыть файл</translation>
         </message>
     </context>
     <context>
@@ -4274,10 +4274,6 @@
     <context>
         <name>CMainTabBar</name>
         <message>
-            <source>Change skin</source>
-            <translation>Сменить оформление</translation>
-        </message>
-        <message>
             <source>About</source>
             <translation>О программе</translation>
         </message>
@@ -4320,6 +4316,10 @@
         <message>
             <source>Light</source>
             <translation>Светлая</translation>
+        </message>
+        <message>
+            <source>Change Skin</source>
+            <translation>Сменить оформление</translation>
         </message>
     </context>
     <context>
@@ -4883,10 +4883,6 @@
             <translation>Проверка…</translation>
         </message>
         <message>
-            <source>Checking Failed!</source>
-            <translation>Проверка не пройдена!</translation>
-        </message>
-        <message>
             <source>User Name</source>
             <translation>Пользователь</translation>
         </message>
@@ -4901,6 +4897,10 @@
         <message>
             <source>Could not connect to the server.</source>
             <translation>Не удалось подключиться к серверу.</translation>
+        </message>
+        <message>
+            <source>Check failed.</source>
+            <translation>Проверка не пройдена.</translation>
         </message>
     </context>
     <context>
@@ -5887,12 +5887,12 @@
     <context>
         <name>CNewTitle</name>
         <message>
-            <source>Change skin</source>
-            <translation>Сменить оформление</translation>
-        </message>
-        <message>
             <source>About</source>
             <translation>О программе</translation>
+        </message>
+        <message>
+            <source>Change Skin</source>
+            <translation>Сменить оформление</translation>
         </message>
     </context>
     <context>
@@ -6118,10 +6118,6 @@
             <translation>Не удалось экспортировать настройки! %1</translation>
         </message>
         <message>
-            <source>The newest version is installed</source>
-            <translation>Установлена последняя версия</translation>
-        </message>
-        <message>
             <source>The path of the upgrade file is too long!</source>
             <translation>Слишком длинный путь к файлу обновления!</translation>
         </message>
@@ -6144,6 +6140,10 @@
         <message>
             <source>Online upgrade failed</source>
             <translation>Ошибка обновления по сети</translation>
+        </message>
+        <message>
+            <source>The latest version is installed.</source>
+            <translation>Установлена последняя версия.</translation>
         </message>
     </context>
     <context>
@@ -6463,10 +6463,6 @@
             <translation>Во весь экран</translation>
         </message>
         <message>
-            <source>Open file failed, the record file path was too long</source>
-            <translation>Не удалось открыть файл: слишком длинный путь к записи</translation>
-        </message>
-        <message>
             <source>Pause</source>
             <translation>Пауза</translation>
         </message>
@@ -6477,6 +6473,10 @@
         <message>
             <source>Fast %1</source>
             <translation>Быстрее %1</translation>
+        </message>
+        <message>
+            <source>Could not open the file: the recording's path is too long.</source>
+            <translation>Не удалось открыть файл: слишком длинный путь к записи.</translation>
         </message>
     </context>
     <context>
@@ -6502,14 +6502,6 @@
             <translation>Устройство</translation>
         </message>
         <message>
-            <source>Open file failed, the record file path was too long</source>
-            <translation>Не удалось открыть файл: слишком длинный путь к записи</translation>
-        </message>
-        <message>
-            <source>Device %1 channel %2 is playing, close this channel first please</source>
-            <translation>Устройство %1, канал %2 уже воспроизводится, сначала закройте этот канал</translation>
-        </message>
-        <message>
             <source>Cannot play %1: the file holds no video that this program reads</source>
             <translation>Не удаётся воспроизвести %1: в файле нет видео, которое умеет читать эта программа</translation>
         </message>
@@ -6528,6 +6520,14 @@
         <message>
             <source>This function is not supported.</source>
             <translation>Функция не поддерживается.</translation>
+        </message>
+        <message>
+            <source>Could not open the file: the recording's path is too long.</source>
+            <translation>Не удалось открыть файл: слишком длинный путь к записи.</translation>
+        </message>
+        <message>
+            <source>Device %1, channel %2 is playing. Close this channel first.</source>
+            <translation>Устройство %1, канал %2 уже воспроизводится. Сначала закройте этот канал.</translation>
         </message>
     </context>
     <context>
@@ -6647,10 +6647,6 @@
             <translation>Нет</translation>
         </message>
         <message>
-            <source>Read view info error</source>
-            <translation>Ошибка чтения вида</translation>
-        </message>
-        <message>
             <source>No tour projects</source>
             <translation>Нет туров</translation>
         </message>
@@ -6689,6 +6685,10 @@
         <message>
             <source>Confirm</source>
             <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>Could not read the view.</source>
+            <translation>Не удалось прочитать вид.</translation>
         </message>
     </context>
     <context>
@@ -6756,7 +6756,7 @@
             <translation>Загрузить</translation>
         </message>
         <message>
-            <source>Time Download</source>
+            <source>Download by Time</source>
             <translation>Загрузка по времени</translation>
         </message>
     </context>
@@ -6781,10 +6781,6 @@
         <message>
             <source>Save</source>
             <translation>Сохранить</translation>
-        </message>
-        <message>
-            <source>Please Select a Record Plan Channel.</source>
-            <translation>Выберите канал плана записи.</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -6853,6 +6849,10 @@
         <message>
             <source>Saved.</source>
             <translation>Сохранено.</translation>
+        </message>
+        <message>
+            <source>Select a record plan channel.</source>
+            <translation>Выберите канал плана записи.</translation>
         </message>
     </context>
     <context>
@@ -7170,10 +7170,6 @@
             <translation>Вставить план</translation>
         </message>
         <message>
-            <source>Copy To Others</source>
-            <translation>Копировать в другие</translation>
-        </message>
-        <message>
             <source>Apply</source>
             <translation>Применить</translation>
         </message>
@@ -7284,6 +7280,10 @@
         <message>
             <source>Saved.</source>
             <translation>Сохранено.</translation>
+        </message>
+        <message>
+            <source>Copy to Others</source>
+            <translation>Копировать в другие</translation>
         </message>
     </context>
     <context>
@@ -7455,10 +7455,6 @@
             <translation>Все</translation>
         </message>
         <message>
-            <source>Modify Device IP failed!</source>
-            <translation>Не удалось изменить IP устройства!</translation>
-        </message>
-        <message>
             <source>Configuration Name</source>
             <translation>Имя настройки</translation>
         </message>
@@ -7505,6 +7501,10 @@
         <message>
             <source>Device IP address changed.</source>
             <translation>IP-адрес устройства изменён.</translation>
+        </message>
+        <message>
+            <source>Could not change the device's IP address.</source>
+            <translation>Не удалось изменить IP-адрес устройства.</translation>
         </message>
     </context>
     <context>
@@ -7761,10 +7761,6 @@
             <translation>Восстанавливать последний просмотр</translation>
         </message>
         <message>
-            <source>Show Start Up Wizard</source>
-            <translation>Показывать мастер запуска</translation>
-        </message>
-        <message>
             <source>Show Wizard</source>
             <translation>Показать мастер</translation>
         </message>
@@ -7847,6 +7843,10 @@
         <message>
             <source>Saved.</source>
             <translation>Сохранено.</translation>
+        </message>
+        <message>
+            <source>Show Startup Wizard</source>
+            <translation>Показывать мастер запуска</translation>
         </message>
     </context>
     <context>
@@ -8066,16 +8066,16 @@
     <context>
         <name>CSystemState</name>
         <message>
-            <source>Memory State: </source>
-            <translation>Память: </translation>
+            <source>All CPUs: </source>
+            <translation>Все ЦП: </translation>
         </message>
         <message>
-            <source>%1 CPU State: </source>
+            <source>%1 CPU: </source>
             <translation>ЦП %1: </translation>
         </message>
         <message>
-            <source>All CPUs: </source>
-            <translation>Все ЦП: </translation>
+            <source>Memory: </source>
+            <translation>Память: </translation>
         </message>
     </context>
     <context>
@@ -8937,10 +8937,6 @@
             <translation>Мастер</translation>
         </message>
         <message>
-            <source>Select a way to add some devices.</source>
-            <translation>Выберите способ добавления устройств.</translation>
-        </message>
-        <message>
             <source>Add devices automatically</source>
             <translation>Добавить устройства автоматически</translation>
         </message>
@@ -8979,6 +8975,10 @@
         <message>
             <source>Confirm</source>
             <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>Choose how to add devices.</source>
+            <translation>Выберите способ добавления устройств.</translation>
         </message>
     </context>
     <context>

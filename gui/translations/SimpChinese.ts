@@ -1873,10 +1873,6 @@
             <translation>编辑设备</translation>
         </message>
         <message>
-            <source>Read Device Info Error!</source>
-            <translation>读取设备信息错误！</translation>
-        </message>
-        <message>
             <source>Wrong serial format!</source>
             <translation>序列号格式错误！</translation>
         </message>
@@ -1919,6 +1915,10 @@
         <message>
             <source>Enter a user name.</source>
             <translation>请输入用户名。</translation>
+        </message>
+        <message>
+            <source>Could not read the device information.</source>
+            <translation>无法读取设备信息。</translation>
         </message>
     </context>
     <context>
@@ -2445,10 +2445,6 @@
             <translation>否</translation>
         </message>
         <message>
-            <source>Format has finished!</source>
-            <translation>格式化完成！</translation>
-        </message>
-        <message>
             <source>Timeout</source>
             <translation>超时</translation>
         </message>
@@ -2524,6 +2520,10 @@
             <source>Saved.</source>
             <translation>已保存。</translation>
         </message>
+        <message>
+            <source>Formatting finished.</source>
+            <translation>格式化完成。</translation>
+        </message>
     </context>
     <context>
         <name>CDiskPartitionWidget</name>
@@ -2563,10 +2563,6 @@
     <context>
         <name>CDisplayWidget</name>
         <message>
-            <source>Press the key 'ESC' to exit the full screen</source>
-            <translation>按'ESC'键退出全屏</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -2602,6 +2598,10 @@
             <source>No disk has been set up yet. Set one up now?</source>
             <translation>尚未设置硬盘，是否前往设置？</translation>
         </message>
+        <message>
+            <source>Press Esc to exit full screen</source>
+            <translation>按'ESC'键退出全屏</translation>
+        </message>
     </context>
     <context>
         <name>CDownloadByTimeDialog</name>
@@ -2633,10 +2633,6 @@
     <context>
         <name>CDownloadByTimeFinishedDialog</name>
         <message>
-            <source>Open file path</source>
-            <translation>打开文件路径</translation>
-        </message>
-        <message>
             <source>Continue download</source>
             <translation>继续下载</translation>
         </message>
@@ -2648,13 +2644,13 @@
             <source>Download Finished</source>
             <translation>下载完成</translation>
         </message>
+        <message>
+            <source>Open Folder</source>
+            <translation>打开文件路径</translation>
+        </message>
     </context>
     <context>
         <name>CEMapView</name>
-        <message>
-            <source>Enter the edit mode</source>
-            <translation>进入编辑模式</translation>
-        </message>
         <message>
             <source>Add Map</source>
             <translation>添加地图</translation>
@@ -2684,16 +2680,20 @@
             <translation>否</translation>
         </message>
         <message>
-            <source>Leave the edit mode</source>
-            <translation>退出编辑模式</translation>
-        </message>
-        <message>
             <source>Confirm</source>
             <translation>确认</translation>
         </message>
         <message>
             <source>Devices can be dragged only in edit mode.</source>
             <translation>非编辑模式下不允许拖放设备</translation>
+        </message>
+        <message>
+            <source>Enter Edit Mode</source>
+            <translation>进入编辑模式</translation>
+        </message>
+        <message>
+            <source>Leave Edit Mode</source>
+            <translation>退出编辑模式</translation>
         </message>
     </context>
     <context>
@@ -3207,10 +3207,6 @@
             <translation>成功</translation>
         </message>
         <message>
-            <source>User is Locked</source>
-            <translation>用户已锁定</translation>
-        </message>
-        <message>
             <source>Function is not supported</source>
             <translation>不支持该功能</translation>
         </message>
@@ -3227,16 +3223,8 @@
             <translation>离线</translation>
         </message>
         <message>
-            <source>Invalid Param</source>
-            <translation>参数无效</translation>
-        </message>
-        <message>
             <source>Device is not connected</source>
             <translation>设备未连接</translation>
-        </message>
-        <message>
-            <source>Open file error</source>
-            <translation>打开文件错误</translation>
         </message>
         <message>
             <source>Invalid Format</source>
@@ -3361,6 +3349,18 @@
         <message>
             <source>Restart failed: %1</source>
             <translation>重启失败：%1</translation>
+        </message>
+        <message>
+            <source>The user is locked</source>
+            <translation>用户已锁定</translation>
+        </message>
+        <message>
+            <source>Invalid parameter</source>
+            <translation>参数无效</translation>
+        </message>
+        <message>
+            <source>Could not open the file</source>
+            <translation>无法打开文件</translation>
         </message>
     </context>
     <context>
@@ -4274,10 +4274,6 @@
     <context>
         <name>CMainTabBar</name>
         <message>
-            <source>Change skin</source>
-            <translation>更换皮肤</translation>
-        </message>
-        <message>
             <source>About</source>
             <translation>关于</translation>
         </message>
@@ -4320,6 +4316,10 @@
         <message>
             <source>Light</source>
             <translation>浅色</translation>
+        </message>
+        <message>
+            <source>Change Skin</source>
+            <translation>更换皮肤</translation>
         </message>
     </context>
     <context>
@@ -4883,10 +4883,6 @@
             <translation>检测中…</translation>
         </message>
         <message>
-            <source>Checking Failed!</source>
-            <translation>检测失败！</translation>
-        </message>
-        <message>
             <source>User Name</source>
             <translation>用户名</translation>
         </message>
@@ -4901,6 +4897,10 @@
         <message>
             <source>Could not connect to the server.</source>
             <translation>无法连接服务器。</translation>
+        </message>
+        <message>
+            <source>Check failed.</source>
+            <translation>检测失败。</translation>
         </message>
     </context>
     <context>
@@ -5887,12 +5887,12 @@
     <context>
         <name>CNewTitle</name>
         <message>
-            <source>Change skin</source>
-            <translation>更换皮肤</translation>
-        </message>
-        <message>
             <source>About</source>
             <translation>关于</translation>
+        </message>
+        <message>
+            <source>Change Skin</source>
+            <translation>更换皮肤</translation>
         </message>
     </context>
     <context>
@@ -6118,10 +6118,6 @@
             <translation>导出配置失败！%1</translation>
         </message>
         <message>
-            <source>The newest version is installed</source>
-            <translation>已是最新版本</translation>
-        </message>
-        <message>
             <source>The path of the upgrade file is too long!</source>
             <translation>升级文件路径过长！</translation>
         </message>
@@ -6144,6 +6140,10 @@
         <message>
             <source>Online upgrade failed</source>
             <translation>在线升级失败</translation>
+        </message>
+        <message>
+            <source>The latest version is installed.</source>
+            <translation>已安装最新版本。</translation>
         </message>
     </context>
     <context>
@@ -6463,10 +6463,6 @@
             <translation>全屏</translation>
         </message>
         <message>
-            <source>Open file failed, the record file path was too long</source>
-            <translation>打开文件失败，录像文件路径过长</translation>
-        </message>
-        <message>
             <source>Pause</source>
             <translation>暂停</translation>
         </message>
@@ -6477,6 +6473,10 @@
         <message>
             <source>Fast %1</source>
             <translation>快放 %1</translation>
+        </message>
+        <message>
+            <source>Could not open the file: the recording's path is too long.</source>
+            <translation>无法打开文件：录像文件路径过长。</translation>
         </message>
     </context>
     <context>
@@ -6502,14 +6502,6 @@
             <translation>设备</translation>
         </message>
         <message>
-            <source>Open file failed, the record file path was too long</source>
-            <translation>打开文件失败，录像文件路径过长</translation>
-        </message>
-        <message>
-            <source>Device %1 channel %2 is playing, close this channel first please</source>
-            <translation>设备 %1 通道 %2 正在播放，请先关闭该通道</translation>
-        </message>
-        <message>
             <source>Cannot play %1: the file holds no video that this program reads</source>
             <translation>无法播放 %1：文件中没有本程序能读取的视频</translation>
         </message>
@@ -6528,6 +6520,14 @@
         <message>
             <source>This function is not supported.</source>
             <translation>不支持此功能。</translation>
+        </message>
+        <message>
+            <source>Could not open the file: the recording's path is too long.</source>
+            <translation>无法打开文件：录像文件路径过长。</translation>
+        </message>
+        <message>
+            <source>Device %1, channel %2 is playing. Close this channel first.</source>
+            <translation>设备%1的通道%2正在播放。请先关闭该通道。</translation>
         </message>
     </context>
     <context>
@@ -6647,10 +6647,6 @@
             <translation>否</translation>
         </message>
         <message>
-            <source>Read view info error</source>
-            <translation>读取视图信息错误</translation>
-        </message>
-        <message>
             <source>No tour projects</source>
             <translation>没有轮巡方案</translation>
         </message>
@@ -6689,6 +6685,10 @@
         <message>
             <source>Confirm</source>
             <translation>确认</translation>
+        </message>
+        <message>
+            <source>Could not read the view.</source>
+            <translation>无法读取视图。</translation>
         </message>
     </context>
     <context>
@@ -6756,7 +6756,7 @@
             <translation>下载</translation>
         </message>
         <message>
-            <source>Time Download</source>
+            <source>Download by Time</source>
             <translation>按时间下载</translation>
         </message>
     </context>
@@ -6781,10 +6781,6 @@
         <message>
             <source>Save</source>
             <translation>保存</translation>
-        </message>
-        <message>
-            <source>Please Select a Record Plan Channel.</source>
-            <translation>请选择一个录像计划通道。</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -6853,6 +6849,10 @@
         <message>
             <source>Saved.</source>
             <translation>已保存。</translation>
+        </message>
+        <message>
+            <source>Select a record plan channel.</source>
+            <translation>请选择一个录像计划通道。</translation>
         </message>
     </context>
     <context>
@@ -7170,10 +7170,6 @@
             <translation>粘贴计划</translation>
         </message>
         <message>
-            <source>Copy To Others</source>
-            <translation>复制到其他</translation>
-        </message>
-        <message>
             <source>Apply</source>
             <translation>应用</translation>
         </message>
@@ -7284,6 +7280,10 @@
         <message>
             <source>Saved.</source>
             <translation>已保存。</translation>
+        </message>
+        <message>
+            <source>Copy to Others</source>
+            <translation>复制到其他</translation>
         </message>
     </context>
     <context>
@@ -7455,10 +7455,6 @@
             <translation>全部</translation>
         </message>
         <message>
-            <source>Modify Device IP failed!</source>
-            <translation>修改设备IP失败！</translation>
-        </message>
-        <message>
             <source>Configuration Name</source>
             <translation>配置名称</translation>
         </message>
@@ -7505,6 +7501,10 @@
         <message>
             <source>Device IP address changed.</source>
             <translation>设备IP地址已修改。</translation>
+        </message>
+        <message>
+            <source>Could not change the device's IP address.</source>
+            <translation>无法修改设备IP地址。</translation>
         </message>
     </context>
     <context>
@@ -7761,10 +7761,6 @@
             <translation>恢复上次预览状态</translation>
         </message>
         <message>
-            <source>Show Start Up Wizard</source>
-            <translation>显示开机向导</translation>
-        </message>
-        <message>
             <source>Show Wizard</source>
             <translation>显示向导</translation>
         </message>
@@ -7847,6 +7843,10 @@
         <message>
             <source>Saved.</source>
             <translation>已保存。</translation>
+        </message>
+        <message>
+            <source>Show Startup Wizard</source>
+            <translation>显示开机向导</translation>
         </message>
     </context>
     <context>
@@ -8066,16 +8066,16 @@
     <context>
         <name>CSystemState</name>
         <message>
-            <source>Memory State: </source>
-            <translation>内存状态： </translation>
+            <source>All CPUs: </source>
+            <translation>总CPU状态： </translation>
         </message>
         <message>
-            <source>%1 CPU State: </source>
+            <source>%1 CPU: </source>
             <translation>%1 CPU占用：</translation>
         </message>
         <message>
-            <source>All CPUs: </source>
-            <translation>总CPU状态： </translation>
+            <source>Memory: </source>
+            <translation>内存状态： </translation>
         </message>
     </context>
     <context>
@@ -8935,10 +8935,6 @@
             <translation>向导</translation>
         </message>
         <message>
-            <source>Select a way to add some devices.</source>
-            <translation>选择添加设备的方式。</translation>
-        </message>
-        <message>
             <source>Add devices automatically</source>
             <translation>自动添加设备</translation>
         </message>
@@ -8977,6 +8973,10 @@
         <message>
             <source>Confirm</source>
             <translation>确认</translation>
+        </message>
+        <message>
+            <source>Choose how to add devices.</source>
+            <translation>选择添加设备的方式。</translation>
         </message>
     </context>
     <context>

@@ -1873,10 +1873,6 @@
             <translation>編輯裝置</translation>
         </message>
         <message>
-            <source>Read Device Info Error!</source>
-            <translation>讀取裝置資訊錯誤！</translation>
-        </message>
-        <message>
             <source>Wrong serial format!</source>
             <translation>序號格式錯誤！</translation>
         </message>
@@ -1919,6 +1915,10 @@
         <message>
             <source>Enter a user name.</source>
             <translation>請輸入使用者名稱。</translation>
+        </message>
+        <message>
+            <source>Could not read the device information.</source>
+            <translation>無法讀取裝置資訊。</translation>
         </message>
     </context>
     <context>
@@ -2445,10 +2445,6 @@
             <translation>否</translation>
         </message>
         <message>
-            <source>Format has finished!</source>
-            <translation>格式化完成！</translation>
-        </message>
-        <message>
             <source>Timeout</source>
             <translation>逾時</translation>
         </message>
@@ -2524,6 +2520,10 @@
             <source>Saved.</source>
             <translation>已儲存。</translation>
         </message>
+        <message>
+            <source>Formatting finished.</source>
+            <translation>格式化完成。</translation>
+        </message>
     </context>
     <context>
         <name>CDiskPartitionWidget</name>
@@ -2563,10 +2563,6 @@
     <context>
         <name>CDisplayWidget</name>
         <message>
-            <source>Press the key 'ESC' to exit the full screen</source>
-            <translation>按 ESC 鍵結束全螢幕</translation>
-        </message>
-        <message>
             <source>Yes</source>
             <translation>是</translation>
         </message>
@@ -2602,6 +2598,10 @@
             <source>No disk has been set up yet. Set one up now?</source>
             <translation>尚未設定硬碟，是否前往設定？</translation>
         </message>
+        <message>
+            <source>Press Esc to exit full screen</source>
+            <translation>按 ESC 鍵結束全螢幕</translation>
+        </message>
     </context>
     <context>
         <name>CDownloadByTimeDialog</name>
@@ -2633,10 +2633,6 @@
     <context>
         <name>CDownloadByTimeFinishedDialog</name>
         <message>
-            <source>Open file path</source>
-            <translation>開啟檔案位置</translation>
-        </message>
-        <message>
             <source>Continue download</source>
             <translation>繼續下載</translation>
         </message>
@@ -2648,13 +2644,13 @@
             <source>Download Finished</source>
             <translation>下載完成</translation>
         </message>
+        <message>
+            <source>Open Folder</source>
+            <translation>開啟檔案位置</translation>
+        </message>
     </context>
     <context>
         <name>CEMapView</name>
-        <message>
-            <source>Enter the edit mode</source>
-            <translation>進入編輯模式</translation>
-        </message>
         <message>
             <source>Add Map</source>
             <translation>新增地圖</translation>
@@ -2684,16 +2680,20 @@
             <translation>否</translation>
         </message>
         <message>
-            <source>Leave the edit mode</source>
-            <translation>結束編輯模式</translation>
-        </message>
-        <message>
             <source>Confirm</source>
             <translation>確認</translation>
         </message>
         <message>
             <source>Devices can be dragged only in edit mode.</source>
             <translation>非編輯模式下不能拖放裝置</translation>
+        </message>
+        <message>
+            <source>Enter Edit Mode</source>
+            <translation>進入編輯模式</translation>
+        </message>
+        <message>
+            <source>Leave Edit Mode</source>
+            <translation>結束編輯模式</translation>
         </message>
     </context>
     <context>
@@ -3207,10 +3207,6 @@
             <translation>成功</translation>
         </message>
         <message>
-            <source>User is Locked</source>
-            <translation>使用者已鎖定</translation>
-        </message>
-        <message>
             <source>Function is not supported</source>
             <translation>不支援此功能</translation>
         </message>
@@ -3227,16 +3223,8 @@
             <translation>離線</translation>
         </message>
         <message>
-            <source>Invalid Param</source>
-            <translation>參數無效</translation>
-        </message>
-        <message>
             <source>Device is not connected</source>
             <translation>裝置未連線</translation>
-        </message>
-        <message>
-            <source>Open file error</source>
-            <translation>開啟檔案錯誤</translation>
         </message>
         <message>
             <source>Invalid Format</source>
@@ -3361,6 +3349,18 @@
         <message>
             <source>Restart failed: %1</source>
             <translation>重新啟動失敗：%1</translation>
+        </message>
+        <message>
+            <source>The user is locked</source>
+            <translation>使用者已鎖定</translation>
+        </message>
+        <message>
+            <source>Invalid parameter</source>
+            <translation>參數無效</translation>
+        </message>
+        <message>
+            <source>Could not open the file</source>
+            <translation>無法開啟檔案</translation>
         </message>
     </context>
     <context>
@@ -4274,10 +4274,6 @@
     <context>
         <name>CMainTabBar</name>
         <message>
-            <source>Change skin</source>
-            <translation>更換面板</translation>
-        </message>
-        <message>
             <source>About</source>
             <translation>關於</translation>
         </message>
@@ -4320,6 +4316,10 @@
         <message>
             <source>Light</source>
             <translation>淺色</translation>
+        </message>
+        <message>
+            <source>Change Skin</source>
+            <translation>更換面板</translation>
         </message>
     </context>
     <context>
@@ -4883,10 +4883,6 @@
             <translation>檢查中…</translation>
         </message>
         <message>
-            <source>Checking Failed!</source>
-            <translation>檢查失敗！</translation>
-        </message>
-        <message>
             <source>User Name</source>
             <translation>使用者名稱</translation>
         </message>
@@ -4901,6 +4897,10 @@
         <message>
             <source>Could not connect to the server.</source>
             <translation>無法連線至伺服器。</translation>
+        </message>
+        <message>
+            <source>Check failed.</source>
+            <translation>檢查失敗。</translation>
         </message>
     </context>
     <context>
@@ -5887,12 +5887,12 @@
     <context>
         <name>CNewTitle</name>
         <message>
-            <source>Change skin</source>
-            <translation>更換面板</translation>
-        </message>
-        <message>
             <source>About</source>
             <translation>關於</translation>
+        </message>
+        <message>
+            <source>Change Skin</source>
+            <translation>更換面板</translation>
         </message>
     </context>
     <context>
@@ -6118,10 +6118,6 @@
             <translation>匯出設定失敗！%1</translation>
         </message>
         <message>
-            <source>The newest version is installed</source>
-            <translation>已是最新版本</translation>
-        </message>
-        <message>
             <source>The path of the upgrade file is too long!</source>
             <translation>升級檔案路徑過長！</translation>
         </message>
@@ -6144,6 +6140,10 @@
         <message>
             <source>Online upgrade failed</source>
             <translation>線上升級失敗</translation>
+        </message>
+        <message>
+            <source>The latest version is installed.</source>
+            <translation>已安裝最新版本。</translation>
         </message>
     </context>
     <context>
@@ -6463,10 +6463,6 @@
             <translation>全螢幕</translation>
         </message>
         <message>
-            <source>Open file failed, the record file path was too long</source>
-            <translation>開啟檔案失敗，錄影檔路徑過長</translation>
-        </message>
-        <message>
             <source>Pause</source>
             <translation>暫停</translation>
         </message>
@@ -6477,6 +6473,10 @@
         <message>
             <source>Fast %1</source>
             <translation>快轉 %1</translation>
+        </message>
+        <message>
+            <source>Could not open the file: the recording's path is too long.</source>
+            <translation>無法開啟檔案：錄影檔路徑過長。</translation>
         </message>
     </context>
     <context>
@@ -6502,14 +6502,6 @@
             <translation>裝置</translation>
         </message>
         <message>
-            <source>Open file failed, the record file path was too long</source>
-            <translation>開啟檔案失敗，錄影檔路徑過長</translation>
-        </message>
-        <message>
-            <source>Device %1 channel %2 is playing, close this channel first please</source>
-            <translation>裝置 %1 通道 %2 正在播放，請先關閉此通道</translation>
-        </message>
-        <message>
             <source>Cannot play %1: the file holds no video that this program reads</source>
             <translation>無法播放 %1：檔案中沒有本程式能讀取的視訊</translation>
         </message>
@@ -6528,6 +6520,14 @@
         <message>
             <source>This function is not supported.</source>
             <translation>不支援此功能。</translation>
+        </message>
+        <message>
+            <source>Could not open the file: the recording's path is too long.</source>
+            <translation>無法開啟檔案：錄影檔路徑過長。</translation>
+        </message>
+        <message>
+            <source>Device %1, channel %2 is playing. Close this channel first.</source>
+            <translation>裝置 %1 的通道 %2 正在播放。請先關閉此通道。</translation>
         </message>
     </context>
     <context>
@@ -6647,10 +6647,6 @@
             <translation>否</translation>
         </message>
         <message>
-            <source>Read view info error</source>
-            <translation>讀取檢視資訊錯誤</translation>
-        </message>
-        <message>
             <source>No tour projects</source>
             <translation>沒有輪巡方案</translation>
         </message>
@@ -6689,6 +6685,10 @@
         <message>
             <source>Confirm</source>
             <translation>確認</translation>
+        </message>
+        <message>
+            <source>Could not read the view.</source>
+            <translation>無法讀取檢視。</translation>
         </message>
     </context>
     <context>
@@ -6756,7 +6756,7 @@
             <translation>下載</translation>
         </message>
         <message>
-            <source>Time Download</source>
+            <source>Download by Time</source>
             <translation>依時間下載</translation>
         </message>
     </context>
@@ -6781,10 +6781,6 @@
         <message>
             <source>Save</source>
             <translation>儲存</translation>
-        </message>
-        <message>
-            <source>Please Select a Record Plan Channel.</source>
-            <translation>請選擇一個錄影排程通道。</translation>
         </message>
         <message>
             <source>Yes</source>
@@ -6853,6 +6849,10 @@
         <message>
             <source>Saved.</source>
             <translation>已儲存。</translation>
+        </message>
+        <message>
+            <source>Select a record plan channel.</source>
+            <translation>請選擇一個錄影排程通道。</translation>
         </message>
     </context>
     <context>
@@ -7170,10 +7170,6 @@
             <translation>貼上排程</translation>
         </message>
         <message>
-            <source>Copy To Others</source>
-            <translation>複製到其他</translation>
-        </message>
-        <message>
             <source>Apply</source>
             <translation>套用</translation>
         </message>
@@ -7284,6 +7280,10 @@
         <message>
             <source>Saved.</source>
             <translation>已儲存。</translation>
+        </message>
+        <message>
+            <source>Copy to Others</source>
+            <translation>複製到其他</translation>
         </message>
     </context>
     <context>
@@ -7455,10 +7455,6 @@
             <translation>全部</translation>
         </message>
         <message>
-            <source>Modify Device IP failed!</source>
-            <translation>修改裝置 IP 失敗！</translation>
-        </message>
-        <message>
             <source>Configuration Name</source>
             <translation>設定名稱</translation>
         </message>
@@ -7505,6 +7501,10 @@
         <message>
             <source>Device IP address changed.</source>
             <translation>裝置 IP 位址已變更。</translation>
+        </message>
+        <message>
+            <source>Could not change the device's IP address.</source>
+            <translation>無法變更裝置 IP 位址。</translation>
         </message>
     </context>
     <context>
@@ -7761,10 +7761,6 @@
             <translation>還原上次的即時影像狀態</translation>
         </message>
         <message>
-            <source>Show Start Up Wizard</source>
-            <translation>顯示開機精靈</translation>
-        </message>
-        <message>
             <source>Show Wizard</source>
             <translation>顯示精靈</translation>
         </message>
@@ -7847,6 +7843,10 @@
         <message>
             <source>Saved.</source>
             <translation>已儲存。</translation>
+        </message>
+        <message>
+            <source>Show Startup Wizard</source>
+            <translation>顯示開機精靈</translation>
         </message>
     </context>
     <context>
@@ -8066,16 +8066,16 @@
     <context>
         <name>CSystemState</name>
         <message>
-            <source>Memory State: </source>
-            <translation>記憶體使用率：</translation>
+            <source>All CPUs: </source>
+            <translation>整體 CPU 使用率：</translation>
         </message>
         <message>
-            <source>%1 CPU State: </source>
+            <source>%1 CPU: </source>
             <translation>%1 CPU 使用率：</translation>
         </message>
         <message>
-            <source>All CPUs: </source>
-            <translation>整體 CPU 使用率：</translation>
+            <source>Memory: </source>
+            <translation>記憶體使用率：</translation>
         </message>
     </context>
     <context>
@@ -8935,10 +8935,6 @@
             <translation>精靈</translation>
         </message>
         <message>
-            <source>Select a way to add some devices.</source>
-            <translation>請選擇新增裝置的方式。</translation>
-        </message>
-        <message>
             <source>Add devices automatically</source>
             <translation>自動新增裝置</translation>
         </message>
@@ -8977,6 +8973,10 @@
         <message>
             <source>Confirm</source>
             <translation>確認</translation>
+        </message>
+        <message>
+            <source>Choose how to add devices.</source>
+            <translation>請選擇新增裝置的方式。</translation>
         </message>
     </context>
     <context>

@@ -642,7 +642,7 @@ void CRemoteChannelDlg::onUpdateModifyDeviceIP(long lDeviceID, int nChannel, int
         else if (m_tableKind == SearchByProtocol && m_currentRow >= 0 && m_currentRow < netDevCount(m_protocolList))
             m_protocolList.replace(kEntriesAt + kEntrySize * m_currentRow + kNetAddress, 4, bytes);
     } else {
-        FancyMessageBox::showMessage(tr("Modify Device IP failed!"));
+        FancyMessageBox::showMessage(tr("Could not change the device's IP address."));
     }
     m_lastChanged = m_netDlg->networkRecord();
 }

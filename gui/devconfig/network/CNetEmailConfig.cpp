@@ -105,5 +105,5 @@ void CNetEmailConfig::onUpdateNetEmailTestResult(long device, int channel, int r
     if (device == m_testDevice && channel == m_testChannel)
         m_status->setText(result == 1 ? tr("Test passed.") : tr("Could not connect to the server."));
     else
-        m_status->setText(tr("Checking Failed!"));
+        m_status->setText(tr("Check failed."));
 }

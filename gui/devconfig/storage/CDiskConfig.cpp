@@ -346,7 +346,7 @@ void CDiskConfig::onUpdateSaveOpertionStorageInfoResult(long lDeviceID, int, int
         if (action == Partition)
             FancyMessageBox::showMessage(tr("Partitioned. Restart the device to apply."));
         else if (action == Format)
-            FancyMessageBox::showMessage(tr("Format has finished!"));
+            FancyMessageBox::showMessage(tr("Formatting finished."));
         else
             FancyMessageBox::showMessage(tr("Saved."));
         CGlobalLogic::instance()->rebootDevice(lDeviceID);

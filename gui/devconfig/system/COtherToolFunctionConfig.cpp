@@ -409,7 +409,7 @@ void COtherToolFunctionConfig::setUpUpgrade()
         if (b.i32(OnlineState) < 1) {
             m_onlineVersion->setText(tr("Online upgrade failed"));
         } else if (b.i32(NewerVersions) <= 0) {
-            m_onlineVersion->setText(tr("The newest version is installed"));
+            m_onlineVersion->setText(tr("The latest version is installed."));
         } else {
             const QByteArray buildDate = QStringLiteral("%1-%2-%3")
                                              .arg(b.i32(BuildYear), 4, 10, QLatin1Char('0'))
@@ -424,7 +424,7 @@ void COtherToolFunctionConfig::setUpUpgrade()
                 m_onlineVersion->setText(at < 0 ? name : name.mid(at + 1));
                 m_onlineUpgrade->setVisible(true);
             } else {
-                m_onlineVersion->setText(tr("The newest version is installed"));
+                m_onlineVersion->setText(tr("The latest version is installed."));
             }
         }
     }

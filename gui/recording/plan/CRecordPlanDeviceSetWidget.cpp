@@ -230,7 +230,7 @@ void CRecordPlanDeviceSetWidget::onAddDeviceToRecordPlan(long deviceId, int chan
         return;
     }
     if (m_currentRow < 0 || m_currentRow > 35 || m_currentRow >= m_model->rowCount()) {
-        FancyMessageBox::showMessage(tr("Please Select a Record Plan Channel."));
+        FancyMessageBox::showMessage(tr("Select a record plan channel."));
         return;
     }
     if (checkPlanDevice(deviceId, channel) == -1) {

@@ -620,7 +620,7 @@ TEST_F(RemoteDialogTest, AddressChangeAnswers)
     dlg->onUpdateModifyDeviceIP(7, 1, 38, 1);
     EXPECT_EQ(tip(), "");
     dlg->onUpdateModifyDeviceIP(7, 1, 62, -5);
-    EXPECT_EQ(tip(), "Modify Device IP failed!");
+    EXPECT_EQ(tip(), "Could not change the device's IP address.");
     EXPECT_EQ(m->index(0, 3).data().toString(), "127.0.0.81");
     dlg->onUpdateModifyDeviceIP(7, 1, 62, 1); // no change pending any more
     EXPECT_EQ(m->index(0, 3).data().toString(), "127.0.0.81");

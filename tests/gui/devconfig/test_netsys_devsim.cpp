@@ -382,7 +382,7 @@ TEST_F(MailTest, TestResultsFromTheDeviceTheBridgeAndAfterADeviceChange)
         << mail->heldDevice() << " " << other << " " << int(mail->state()) << " " << mail->isVisible() << " "
         << tip().toStdString();
     emit logic->deviceConfigSaved(box, -1, 6, 1);
-    EXPECT_EQ(status->text(), "Checking Failed!");
+    EXPECT_EQ(status->text(), "Check failed.");
 }
 
 TEST_F(MailTest, RecipientGoesWithItsNulAndTextsAsRead)

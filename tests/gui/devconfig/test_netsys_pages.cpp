@@ -216,8 +216,8 @@ TEST_F(PageTest, UpgradeGroupFollowsTheFirmwareAndTheOnlineCheck)
         {"HI3518E_72K41M_T85", 27, 0, 0, 0, "", "", true, nullptr, false},
         {"hi3518e_72k41m_t85", 26, 0, 0, 0, "", "", true, nullptr, false},
         {"X", 26, 1, 0, 2, "2015-01-10", "NAME_V1.2", true, "Online upgrade failed", false},
-        {"X", 26, 1, 1, 0, "2015-01-10", "NAME_V1.2", true, "The newest version is installed", false},
-        {"X", 26, 1, 1, 2, "2014-09-26", "NAME_V1.2", true, "The newest version is installed", false},
+        {"X", 26, 1, 1, 0, "2015-01-10", "NAME_V1.2", true, "The latest version is installed.", false},
+        {"X", 26, 1, 1, 2, "2014-09-26", "NAME_V1.2", true, "The latest version is installed.", false},
         {"X", 26, 1, 1, 2, "2015-01-10", "NAME_V1.2", true, "V1.2", true},
         {"X", 26, 1, 1, 2, "2015-01-10", "PLAINNAME", true, "PLAINNAME", true},
     };

@@ -448,7 +448,7 @@ TEST_F(StorageTest, DiskRowsFormatAndRebootResult)
     auto again = answer("Yes", nullptr);
     clearTip();
     page->onClickedBtnFormatDisk();
-    ASSERT_TRUE(waitFor([] { return tip() == "Format has finished!"; }, 15000)) << tip().toStdString();
+    ASSERT_TRUE(waitFor([] { return tip() == "Formatting finished."; }, 15000)) << tip().toStdString();
     EXPECT_TRUE(waitFor([&] { return sim.stat("Box", "reboots") == reboots + 1; }, 15000));
 }
 

@@ -52,7 +52,7 @@ TEST_F(MapViewTest, DropsNeedEditModeAndPlaceEachChannelOnce)
     EXPECT_FALSE(mapXml().contains("Camera"));
 
     setEdit(true);
-    EXPECT_EQ(view->editButton()->text(), "Leave the edit mode");
+    EXPECT_EQ(view->editButton()->text(), "Leave Edit Mode");
     dropCamera(QPoint(300, 40), QStringLiteral("7_2"));
     EXPECT_TRUE(mapXml().contains("<Camera id=\"7_2\" type=\"1\" direction=\"0\" pos=\"300:40\" />"))
         << mapXml().toStdString();
@@ -101,7 +101,7 @@ TEST_F(MapViewTest, LeavingEditModeWritesTheFileAndOutsideItemsDoNotMove)
     QFile::remove(userFolder() + "/map.xml");
     setEdit(false);
     EXPECT_TRUE(mapXml().contains("id=\"3_0\""));
-    EXPECT_EQ(view->editButton()->text(), "Enter the edit mode");
+    EXPECT_EQ(view->editButton()->text(), "Enter Edit Mode");
 
     CMapLabelItem* camera = item("1", "3_0");
     ASSERT_TRUE(camera);

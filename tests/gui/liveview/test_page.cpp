@@ -415,7 +415,7 @@ TEST_F(PageTest, SavedViewsByName)
     EXPECT_EQ(sim.stat("Cam", "streams_started"), started);
     EXPECT_TRUE(channelIn(0) == 0 && channelIn(1) == 4 && channelIn(7) == -1);
     page->onPlayView(4242);
-    EXPECT_EQ(tip(), QStringLiteral("Read view info error"));
+    EXPECT_EQ(tip(), QStringLiteral("Could not read the view."));
 }
 
 TEST_F(PageTest, WindowNumbersBecomeCellsOfThisPageOnly)

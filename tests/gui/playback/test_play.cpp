@@ -178,9 +178,9 @@ TEST_F(PlaybackTest, LocalPathLimit)
     page->onPlayLocalFile(longest);
     EXPECT_EQ(tip(), QStringLiteral("Cannot play %1: the file does not exist").arg(longest));
     page->onPlayLocalFile(QStringLiteral("/") + QString(108, QLatin1Char('a')));
-    EXPECT_EQ(tip(), QStringLiteral("Open file failed, the record file path was too long"));
+    EXPECT_EQ(tip(), QStringLiteral("Could not open the file: the recording's path is too long."));
     // A path whose UTF-8 form does not fit is refused the same way.
     FancyMessageBox::showMessage(QStringLiteral("marker"));
     page->onPlayLocalFile(QStringLiteral("/") + QString(60, QChar(0x00E9)));
-    EXPECT_EQ(tip(), QStringLiteral("Open file failed, the record file path was too long"));
+    EXPECT_EQ(tip(), QStringLiteral("Could not open the file: the recording's path is too long."));
 }

@@ -62,10 +62,10 @@ TEST_F(RecordListTest, RemoteFlagIsTheRecordsOwnAndPicksTheButtons)
     };
     EXPECT_EQ(list.recordOfRow(0).Location, 1);
     EXPECT_EQ(list.recordOfRow(1).Location, 0);
-    EXPECT_EQ(names(0), QStringList({"Download", "Time Download"}));
+    EXPECT_EQ(names(0), QStringList({"Download", "Download by Time"}));
     EXPECT_EQ(names(1), QStringList({"Go to File"}));
     EXPECT_EQ(names(2), QStringList());
-    EXPECT_EQ(names(3), QStringList({"Download", "Time Download"}));
+    EXPECT_EQ(names(3), QStringList({"Download", "Download by Time"}));
 }
 
 TEST_F(RecordListTest, ManyResultsArriveInSlices)

@@ -94,7 +94,7 @@ TEST_F(DeviceSetTest, AddRemoveSaveAndReload)
 
     // No row chosen yet.
     emit tab->deviceTree()->addDeviceToRecordPlan(gate, 0, "Front door");
-    EXPECT_EQ(tip(), "Please Select a Record Plan Channel.");
+    EXPECT_EQ(tip(), "Select a record plan channel.");
 
     tab->onSetCurrentTableRow(0);
     emit tab->deviceTree()->addDeviceToRecordPlan(gate, 0, "Front door");

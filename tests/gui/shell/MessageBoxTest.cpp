@@ -329,7 +329,7 @@ TEST_F(FancyMessageBoxTest, BoxesAndNoticesAreTransientForTheWindowTheyBelongTo)
     QWidget second;
     second.setGeometry(700, 100, 300, 200);
     second.show();
-    FancyMessageBox::showMessageOver(&second, "Press the key 'ESC' to exit the full screen");
+    FancyMessageBox::showMessageOver(&second, "Press Esc to exit full screen");
     EXPECT_TRUE(tip->isVisible());
     EXPECT_EQ(tip->windowHandle()->transientParent(), second.windowHandle());
     EXPECT_TRUE(second.frameGeometry().contains(tip->geometry().center()));
