@@ -14,11 +14,22 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QAbstractItemView>
 #include <QSlider>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
+
+// Each entry of the list whole beside its mark: the list at least as wide
+// as its widest entry with its scroll bar.
+void fitListToEntries(QComboBox* box)
+{
+    QAbstractItemView* list = box->view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + box->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                          + 2 * list->frameWidth());
+}
 
 // The preset items' mark: true for a preset set on the channel.
 constexpr int kPresetSetRole = Qt::UserRole + 1;
@@ -143,6 +154,8 @@ CPtzCtrlPanel::CPtzCtrlPanel(QWidget* parent)
     for (int i = 1; i <= 64; ++i)
         m_preset->addItem(QString::number(i));
     m_preset->setCurrentIndex(0);
+    m_preset->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    fitListToEntries(m_preset);
     presetRow->addWidget(m_preset);
     m_goto = iconButton(this, "/buttons/preset_jump.png");
     m_add = iconButton(this, "/buttons/plus.png");
@@ -232,6 +245,7 @@ void CPtzCtrlPanel::showPresets(const QList<int>& presets)
         m_preset->setItemIcon(i, set ? mark : none);
         m_preset->setItemData(i, set, kPresetSetRole);
     }
+    fitListToEntries(m_preset);
 }
 
 QList<int> CPtzCtrlPanel::shownPresets() const

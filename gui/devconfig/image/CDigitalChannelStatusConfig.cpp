@@ -11,11 +11,11 @@ constexpr int kRecords = 64;
 constexpr int kRecordSize = 214;
 
 // The states the device sends (keys), with their display texts.
-struct State {
+struct ChannelState {
     const char* key;
     const char* display;
 };
-const State kStates[] = {
+const ChannelState kStates[] = {
     {"Offline", QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "Offline")},
     {"ExceedMaxLink", QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "Too Many Connections")},
     {"None", QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "None")},
@@ -78,7 +78,7 @@ void CDigitalChannelStatusConfig::fillConfig()
         else
             now.replace(QLatin1String("0x0"), unknown);
         QString state = b.text(at + 164, 50);
-        for (const State& known : kStates) {
+        for (const ChannelState& known : kStates) {
             if (state == QLatin1String(known.key)) {
                 state = tr(known.display);
                 break;

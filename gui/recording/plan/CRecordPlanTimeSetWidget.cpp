@@ -81,7 +81,6 @@ void CRecordPlanTimeSetWidget::buildForm()
     auto* header = new QGridLayout;
     header->setVerticalSpacing(0);
     auto* weekLabel = new QLabel(tr("Week Plan"), period);
-    weekLabel->setFixedSize(80, 20);
     header->addWidget(weekLabel, 0, 0);
     auto* ruler = new CRecordPlanPeriodTextWidget(period);
     ruler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -92,10 +91,21 @@ void CRecordPlanTimeSetWidget::buildForm()
     m_mapper = new QSignalMapper(this);
     const QString names[7] = {tr("Sunday"),   tr("Monday"), tr("Tuesday"), tr("Wednesday"),
                               tr("Thursday"), tr("Friday"), tr("Saturday")};
+    // The first column holds the title and the days' names, at least 80 px
+    // and as wide as the widest of them in the language loaded, so that each
+    // day's bar starts at one place.
+    QLabel* dayLabels[7];
+    int labelWidth = 80;
+    for (int d = -1; d < 7; ++d) {
+        QLabel* label = d < 0 ? weekLabel : (dayLabels[d] = new QLabel(names[d], period));
+        label->ensurePolished();
+        labelWidth = qMax(labelWidth, label->sizeHint().width());
+    }
+    weekLabel->setFixedSize(labelWidth, 20);
     const QIcon icon(skinPath() + QStringLiteral("/icons/periodset.png"));
     for (int d = 0; d < 7; ++d) {
-        auto* label = new QLabel(names[d], period);
-        label->setFixedSize(80, 25);
+        QLabel* label = dayLabels[d];
+        label->setFixedSize(labelWidth, 25);
         auto* bar = new CRecordPlanTimWeekDayWidget(d, period);
         bar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         bar->setFixedHeight(42);

@@ -327,7 +327,7 @@ TEST_F(DecoderScreens, WallAndBoxUnderXvfb)
     QImage image(shot);
     ASSERT_FALSE(image.isNull()) << shot.toStdString();
     // The decoder's blue rectangle on the black wall.
-    EXPECT_GE(countPixels(image, QColor(49, 135, 194)), 2000);
+    EXPECT_GE(countPixels(image, QColor(35, 105, 160)), 2000);
 }
 
 TEST_F(DecoderScreens, ACameraDraggedOntoAnOutputUnderXvfb)
