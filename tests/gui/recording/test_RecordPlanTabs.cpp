@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QStorageInfo>
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <cstring>
 #include <vector>
@@ -109,6 +111,42 @@ protected:
     int allAnswer = -1; // -1: the number written
     int timeAnswer = 1;
 };
+
+// The week's title and the days' names stand whole in their column in a
+// language whose words are longer ("План на неделю" needed 91 px of the 80
+// the column had), and each day's bar starts at one place.
+TEST_F(TimeSetTest, TheWeekColumnHoldsItsLongestName)
+{
+    class Longer : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            if (qstrcmp(context, "CRecordPlanTimeSetWidget") != 0)
+                return QString();
+            if (qstrcmp(source, "Week Plan") == 0)
+                return QStringLiteral("План на неделю");
+            if (qstrcmp(source, "Wednesday") == 0)
+                return QStringLiteral("Среда, длинное имя дня");
+            return QString();
+        }
+    } longer;
+    QCoreApplication::installTranslator(&longer);
+    CRecordPlanTimeSetWidget tab(nullptr, calls());
+    QCoreApplication::removeTranslator(&longer);
+    tab.show();
+    QList<QLabel*> column;
+    for (QLabel* label : tab.findChildren<QLabel*>()) {
+        if (label->text() == QStringLiteral("План на неделю") || label->text() == QStringLiteral("Среда, длинное имя дня")
+            || label->text() == QStringLiteral("Sunday"))
+            column << label;
+    }
+    ASSERT_EQ(column.size(), 3);
+    for (QLabel* label : column) {
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        EXPECT_EQ(label->width(), column.first()->width()) << label->text().toStdString();
+    }
+}
 
 TEST_F(TimeSetTest, EmptyListLoadsNothingAndOffersNoSave)
 {

@@ -5,10 +5,14 @@
 #include "GuiResources.h"
 #include "TempHome.h"
 #include "app/SkinLoader.h"
+#include "decoder/CDecoderItem.h"
+#include "decoder/PreProgram.h"
 #include "devices/CItemProcessbarDelegate.h"
 #include "emap/CMapLabelItem.h"
 #include "liveview/CColorControlWidget.h"
 #include "liveview/CPtzCtrlPanel.h"
+#include "playback/CTimeAxle.h"
+#include "playback/CTimePanelItem.h"
 #include "shell/FancyMessageBox.h"
 
 #include <gtest/gtest.h>
@@ -597,6 +601,79 @@ TEST(LegibilityCheck, AllowListMatchesPageAndPathWildcards)
     }
     legibility::AllowList bad;
     EXPECT_FALSE(bad.load(file, &error));
+}
+
+// Texts a person met cut or faint where the walk over the program did not
+// see them: the PTZ panel's preset list with its marks (every number from 10
+// was cut to "..."), the play position over the time view's coloured spans
+// (3.2:1 on red, 2.2:1 on olive), and a decoder's block on a wall shown
+// smaller than 1:1 (its name cut to "WAL...", white on blue at 3.9:1). Each
+// is read as the walk reads a window, in each skin.
+TEST(LegibilityCheck, PresetListTimePositionAndDecoderBlocksReadInEachSkin)
+{
+    TempHome home;
+    ASSERT_TRUE(GuiResources::installInto(home.path()));
+    const QPalette before = QApplication::palette();
+    for (const char* theme : {"default", "light"}) {
+        SCOPED_TRACE(theme);
+        loadSkinFrom(home.path(), theme);
+        QApplication::setPalette(skinPalette(QApplication::style()->standardPalette()));
+        qApp->setStyleSheet(skinStyleSheet());
+        auto expectClean = [&](QWidget* window, const char* what) {
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << what;
+            QApplication::processEvents();
+            for (const legibility::Finding& f : legibility::check(window, QString::fromLatin1(what)))
+                ADD_FAILURE() << theme << ": " << legibility::describe(f).toStdString();
+        };
+        {
+            CPtzCtrlPanel ptz;
+            ptz.showPresets({1, 12, 40});
+            ptz.presetCombo()->setCurrentIndex(11);
+            expectClean(&ptz, "PTZ preset list");
+        }
+        {
+            QWidget window;
+            auto* layout = new QVBoxLayout(&window);
+            auto* ruler = new CTimeAxle(&window);
+            layout->addWidget(ruler);
+            auto* row = new CTimePanelItem(ruler, 0, &window);
+            row->setFixedHeight(CTimePanelItem::kHeight);
+            layout->addWidget(row);
+            window.resize(700, 90);
+            const QDate day = QDate::currentDate();
+            ruler->setDate(day);
+            // A recording (red) and motion (olive) under the position.
+            row->addTime(QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(12, 0)), QColor(255, 0, 0));
+            row->addTime(QDateTime(day, QTime(12, 0)), QDateTime(day.addDays(1), QTime(0, 0)), QColor(128, 128, 0));
+            for (const QTime& at : {QTime(6, 0), QTime(18, 0)}) {
+                row->setCurrentTime(QDateTime(day, at));
+                SCOPED_TRACE(at.toString().toStdString());
+                expectClean(&window, "time position");
+            }
+        }
+        for (const QRgb fill : {CDecoderItem::kConnected, CDecoderItem::kDisconnected}) {
+            QGraphicsView view;
+            QGraphicsScene scene(0, 0, CDecoderItem::kWallWidth, CDecoderItem::kWallHeight);
+            sPreProgramWnd wnd;
+            wnd.name = QStringLiteral("WALL NVR");
+            wnd.rect = QRect(100, 100, 500, 250);
+            auto* block = new CDecoderItem;
+            block->setWnd(&wnd);
+            block->setColor(fill);
+            scene.addItem(block);
+            view.setScene(&scene);
+            view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            // The restored window shows the wall at about a fifth.
+            view.resize(420, 220);
+            view.setTransform(QTransform::fromScale(0.2, 0.2));
+            SCOPED_TRACE(QColor(fill).name().toStdString());
+            expectClean(&view, "decoder block");
+        }
+    }
+    qApp->setStyleSheet(QString());
+    QApplication::setPalette(before);
 }
 
 // The buttons' texts read clearly in every state a person brings them to
