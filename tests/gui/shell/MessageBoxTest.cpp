@@ -335,6 +335,32 @@ TEST_F(FancyMessageBoxTest, BoxesAndNoticesAreTransientForTheWindowTheyBelongTo)
     EXPECT_TRUE(second.frameGeometry().contains(tip->geometry().center()));
 }
 
+// A notice is seen whole on the screen: over a window narrower than the
+// notice in the screen's corner, and for a window that is hidden (a closed
+// dialog keeps a geometry in the screen's top-left corner), where it once
+// stood cut in that corner.
+TEST_F(FancyMessageBoxTest, ANoticeOverASmallOrHiddenWindowStaysWholeOnTheScreen)
+{
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    const QString refusal = QStringLiteral("A group with this name already exists. Choose another name for it.");
+
+    QWidget small;
+    small.setGeometry(work.left(), work.top(), 60, 40);
+    small.show();
+    FancyMessageBox::showMessageOver(&small, refusal);
+    ASSERT_TRUE(tip->isVisible());
+    EXPECT_TRUE(work.contains(tip->geometry())) << "cut at the screen's edge";
+
+    QWidget hidden;
+    hidden.setGeometry(work.left(), work.top(), 300, 200);
+    FancyMessageBox::showMessageOver(&hidden, refusal);
+    ASSERT_TRUE(tip->isVisible());
+    EXPECT_TRUE(work.contains(tip->geometry()));
+    const QRect middle(work.left() + work.width() / 4, work.top(), work.width() / 2, work.height());
+    EXPECT_TRUE(middle.contains(tip->geometry().center()))
+        << "in the screen's middle, not in the corner of a window that does not show";
+}
+
 // A page's dialog made once belongs to the main window that shows the page
 // each time it opens, also after the page moved to another window.
 TEST(WindowOwnershipTest, ADialogFollowsItsPageToAnotherWindow)
