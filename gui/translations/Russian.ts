@@ -3182,6 +3182,21 @@
         </message>
     </context>
     <context>
+        <name>CFileChooser</name>
+        <message>
+            <source>1 byte</source>
+            <translation>1 байт</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n bytes</source>
+            <translation>
+                <numerusform>%n байт</numerusform>
+                <numerusform>%n байта</numerusform>
+                <numerusform>%n байт</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>CFuncWidgetManager</name>
         <message>
             <source>Hide alarm tip</source>

@@ -3182,6 +3182,19 @@
         </message>
     </context>
     <context>
+        <name>CFileChooser</name>
+        <message>
+            <source>1 byte</source>
+            <translation>1 位元組</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n bytes</source>
+            <translation>
+                <numerusform>%n 位元組</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>CFuncWidgetManager</name>
         <message>
             <source>Hide alarm tip</source>
