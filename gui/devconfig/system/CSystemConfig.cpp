@@ -51,11 +51,11 @@ constexpr int kNameWidth = 64;
 
 // The device's menu languages, by code: the name the device sends (its key)
 // and the language's display text.
-struct Language {
+struct MenuLanguage {
     const char* key;
     const char* display;
 };
-const Language kLanguages[] = {
+const MenuLanguage kLanguages[] = {
     {"English", QT_TRANSLATE_NOOP("CSystemConfig", "English")},
     {"SimpChinese", QT_TRANSLATE_NOOP("CSystemConfig", "Chinese (Simplified)")},
     {"TradChinese", QT_TRANSLATE_NOOP("CSystemConfig", "Chinese (Traditional)")},
