@@ -200,6 +200,32 @@ QToolButton* crossButton(const QColor& ink, const QColor& face)
     return b;
 }
 
+// A box whose list opens in the screen's top-left corner (as the Edit Device
+// dialog's lists did the first time), far from the box.
+class CornerCombo : public QComboBox {
+public:
+    CornerCombo() { addItems({QStringLiteral("Default Group"), QStringLiteral("Hall")}); }
+    void showPopup() override
+    {
+        QComboBox::showPopup();
+        view()->window()->move(0, 0);
+    }
+};
+
+// Numbers with a mark beside each, in a box narrower than a number and its
+// mark: the list's entries are cut ("...") while a wide box of the same
+// look reads whole.
+QComboBox* markedNumbers(int width)
+{
+    auto* combo = new QComboBox;
+    QPixmap dot(10, 10);
+    dot.fill(Qt::darkGreen);
+    for (int i = 1; i <= 64; ++i)
+        combo->addItem(QIcon(dot), QString::number(i));
+    combo->setFixedWidth(width);
+    return combo;
+}
+
 // A drop-down list of groups, its highlighted entry in `selection` on
 // `highlight`.
 QComboBox* groupCombo(const char* highlight, const char* selection)
@@ -413,6 +439,21 @@ TEST(LegibilityCheck, FindsEachDefectInTheDrawnPixels)
         {"a drop-down list whose highlighted entry is white on dark blue",
          [&](QWidget* w) { add(w, groupCombo("#1B467A", "#FFFFFF")); },
          {}},
+        {"a drop-down list that opens at its box", [&](QWidget* w) { add(w, groupCombo("#1B467A", "#FFFFFF")); }, {}},
+        {"a drop-down list that opens in the screen's corner",
+         [&](QWidget* w) {
+             w->move(300, 300);
+             add(w, new CornerCombo);
+         },
+         {Kind::Misplaced}},
+        // A box of the same look as a wide one, too narrow for its entries:
+        // its list is read too.
+        {"a narrow list of marked numbers after a wide one",
+         [&](QWidget* w) {
+             add(w, markedNumbers(200));
+             add(w, markedNumbers(34));
+         },
+         {Kind::Cut}},
         {"a red label on a see-through plate over a light map",
          [&](QWidget* w) {
              auto* view = new QGraphicsView;

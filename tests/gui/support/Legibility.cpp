@@ -649,10 +649,13 @@ private:
     }
 
     // What decides how a combo box's list looks: the style sheets of the box
-    // and its parents, and its palette.
+    // and its parents, and its palette; and whether its entries (with their
+    // icons) are wider than the box, where the list may cut them.
     static QString lookOf(QComboBox* combo)
     {
         QString look = QString::number(combo->palette().cacheKey());
+        if (combo->view()->sizeHintForColumn(combo->modelColumn()) > combo->width())
+            look += QLatin1String("|wide");
         for (QWidget* w = combo; w; w = w->parentWidget())
             look += QLatin1Char('|') + w->objectName() + QLatin1Char(':') + w->styleSheet();
         return look;
@@ -681,6 +684,15 @@ private:
                 add(combo, Kind::Empty, 1.0, 3.0, QStringLiteral("drop-down list never opened"), toWindow(combo, combo->rect()));
                 continue;
             }
+            // The list opens at its box: below, above or over it, never away
+            // from it (in a corner of the screen).
+            const QRect box(combo->mapToGlobal(QPoint(0, 0)), combo->size());
+            const QRect opened = popup->frameGeometry();
+            const int apartX = qMax(0, qMax(box.left() - opened.right(), opened.left() - box.right()));
+            const int apartY = qMax(0, qMax(box.top() - opened.bottom(), opened.top() - box.bottom()));
+            if (qMax(apartX, apartY) > 4)
+                add(combo, Kind::Misplaced, qMax(apartX, apartY), 0, QStringLiteral("drop-down list opens away from its box"),
+                    toWindow(combo, combo->rect()));
             // The entry under the pointer is the highlighted one: the list
             // opens with the pointer on the current entry.
             QAbstractItemView* view = combo->view();
@@ -833,6 +845,8 @@ QString kindName(Kind kind)
         return QStringLiteral("empty");
     case Kind::Overlap:
         return QStringLiteral("overlap");
+    case Kind::Misplaced:
+        return QStringLiteral("misplaced");
     }
     return QString();
 }
@@ -844,6 +858,8 @@ QString describe(const Finding& f)
         figure = QStringLiteral("%1 px short of %2 px").arg(f.figure, 0, 'f', 0).arg(f.needed, 0, 'f', 0);
     else if (f.kind == Kind::Overlap)
         figure = QStringLiteral("%1 px over each other").arg(f.figure, 0, 'f', 0);
+    else if (f.kind == Kind::Misplaced)
+        figure = QStringLiteral("%1 px away from its box").arg(f.figure, 0, 'f', 0);
     else
         figure = QStringLiteral("%1:1 (needs %2:1)").arg(f.figure, 0, 'f', 2).arg(f.needed, 0, 'f', 1);
     return QStringLiteral("%1\t%2\t%3\t%4\t\"%5\"").arg(f.page, f.path, kindName(f.kind), figure, f.text);
