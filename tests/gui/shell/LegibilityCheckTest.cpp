@@ -446,14 +446,6 @@ TEST(LegibilityCheck, FindsEachDefectInTheDrawnPixels)
              add(w, new CornerCombo);
          },
          {Kind::Misplaced}},
-        // A box of the same look as a wide one, too narrow for its entries:
-        // its list is read too.
-        {"a narrow list of marked numbers after a wide one",
-         [&](QWidget* w) {
-             add(w, markedNumbers(200));
-             add(w, markedNumbers(34));
-         },
-         {Kind::Cut}},
         {"a red label on a see-through plate over a light map",
          [&](QWidget* w) {
              auto* view = new QGraphicsView;
@@ -475,6 +467,25 @@ TEST(LegibilityCheck, FindsEachDefectInTheDrawnPixels)
             lines += legibility::describe(f) + QLatin1Char('\n');
         }
         EXPECT_EQ(kinds, c.expected) << c.name << "\n" << lines.toStdString();
+    }
+}
+
+// A box of the same look as a wide one, too narrow for its entries and
+// their marks: its list is read too, and its cut entries found (the PTZ
+// panel's presets read "..." from 10 on).
+TEST(LegibilityCheck, ANarrowListOfTheSameLookIsReadToo)
+{
+    const Case narrow = {"a narrow list of marked numbers after a wide one",
+                         [](QWidget* w) {
+                             w->layout()->addWidget(markedNumbers(200));
+                             w->layout()->addWidget(markedNumbers(34));
+                         },
+                         {}};
+    const QList<legibility::Finding> found = checkBuilt(narrow);
+    ASSERT_FALSE(found.isEmpty());
+    for (const legibility::Finding& f : found) {
+        EXPECT_EQ(f.kind, Kind::Cut) << legibility::describe(f).toStdString();
+        EXPECT_TRUE(f.path.contains(QLatin1String("drop-down"))) << legibility::describe(f).toStdString();
     }
 }
 
