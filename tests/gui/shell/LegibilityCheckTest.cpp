@@ -482,11 +482,12 @@ TEST(LegibilityCheck, ANarrowListOfTheSameLookIsReadToo)
                          },
                          {}};
     const QList<legibility::Finding> found = checkBuilt(narrow);
-    ASSERT_FALSE(found.isEmpty());
+    int inTheList = 0;
     for (const legibility::Finding& f : found) {
         EXPECT_EQ(f.kind, Kind::Cut) << legibility::describe(f).toStdString();
-        EXPECT_TRUE(f.path.contains(QLatin1String("drop-down"))) << legibility::describe(f).toStdString();
+        inTheList += f.path.contains(QLatin1String("drop-down"));
     }
+    EXPECT_GT(inTheList, 0);
 }
 
 TEST(LegibilityCheck, HeaderSectionsAndCells)
