@@ -228,10 +228,10 @@ TEST_F(NetSysTest, TcpIpChecksStopTheSaveWithTheirTips)
         const char* gateway;
         const char* tip;
     } cases[] = {
-        {"8000", "8000", nullptr, "TCP Port and Http Port are the same"},
+        {"8000", "8000", nullptr, "TCP Port and HTTP Port are the same"},
         {"34568", "80", nullptr, "Port Conflict"},
         {"34567", "34570", nullptr, "Port Conflict"},
-        {"34567", "554", nullptr, "Http Port and RTSP Port are the same"},
+        {"34567", "554", nullptr, "HTTP Port and RTSP Port are the same"},
         {"34567", "80", "127.0.0", "Gateway address error"},
     };
     const long long writesBefore = writes("Box");
@@ -927,7 +927,7 @@ TEST_F(MaintainTest, LocalUpgradeChecksTheFileAndEndsOnTheStartPanel)
     clearTip();
     page->onBtnLocalUpgradeUpgrade();
     EXPECT_EQ(window->currentPage(), window->panel());
-    EXPECT_TRUE(waitFor([&] { return tip() == "Device:" + address + " Upgrade Failed"; }, 60000))
+    EXPECT_TRUE(waitFor([&] { return tip() == "Device " + address + ": upgrade failed"; }, 60000))
         << tip().toStdString();
 
     window->onFunctionSelected(31);
@@ -936,6 +936,6 @@ TEST_F(MaintainTest, LocalUpgradeChecksTheFileAndEndsOnTheStartPanel)
     clearTip();
     page->onBtnLocalUpgradeUpgrade();
     EXPECT_EQ(window->currentPage(), window->panel());
-    EXPECT_TRUE(waitFor([&] { return tip() == "Device:" + address + " Upgrade Success"; }, 60000))
+    EXPECT_TRUE(waitFor([&] { return tip() == "Device " + address + ": upgrade complete"; }, 60000))
         << tip().toStdString();
 }

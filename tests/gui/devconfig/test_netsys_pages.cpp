@@ -124,7 +124,7 @@ TEST_F(PageTest, RtspChecksPortsOfItsOwnCopy)
     const struct {
         const char* port;
         const char* tip; // empty: saved
-    } cases[] = {{"34567", "TCP Port and RTSP Port are the same"}, {"34570", "Port Conflict"}, {"80", "Http Port and RTSP Port are the same"}, {"8554", ""}};
+    } cases[] = {{"34567", "TCP Port and RTSP Port are the same"}, {"34570", "Port Conflict"}, {"80", "HTTP Port and RTSP Port are the same"}, {"8554", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.port);
         FancyMessageBox::instance()->setText(QString());

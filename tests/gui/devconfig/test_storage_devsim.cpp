@@ -522,7 +522,7 @@ TEST_F(StorageTest, PartitionDialogSplitsTheDisk)
     });
     page->onClickedBtnPartitionDisk();
     EXPECT_TRUE(first->seen);
-    EXPECT_EQ(refused, "Snap partition size can not be less than 1G (open)");
+    EXPECT_EQ(refused, "The snapshot partition cannot be smaller than 1 GB. (open)");
     QCoreApplication::processEvents();
     EXPECT_EQ(writes(), 0);
 

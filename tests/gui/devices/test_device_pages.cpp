@@ -849,7 +849,7 @@ TEST_F(DevicePagesTest, BatchUpgradeOfThreeDevices)
     EXPECT_EQ(table->item(row, UpgradeColProgress)->text(), "Upgrade Failed");
     EXPECT_EQ(table->item(row, UpgradeColProgress)->data(RoleProgress).toInt(), CItemProcessbarDelegate::kFailed);
     EXPECT_EQ(table->item(row, UpgradeColResult)->text(), "Invalid Format");
-    EXPECT_EQ(tip(), "Device:127.0.0.91 Upgrade Failed");
+    EXPECT_EQ(tip(), "Device 127.0.0.91: Upgrade Failed");
 }
 
 // A user without the rights to configure and to manage devices watches the

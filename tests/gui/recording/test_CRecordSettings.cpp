@@ -177,7 +177,7 @@ TEST_F(RecordSettingsTest, StartNotBeforeEndWarnsAndStoresNothing)
         QString box;
         answerNextModal(0, &box);
         button(page.get(), "Apply")->click();
-        EXPECT_EQ(box, "warning|the start time is larger than or equal to the end time,please select the right time!");
+        EXPECT_EQ(box, "Warning|The start time must be earlier than the end time. Select another time.");
     }
     EXPECT_EQ(planWrites, 0);
     EXPECT_EQ(settingsWrites, 0);
