@@ -252,7 +252,7 @@ TEST_F(BackupPageTest, AFileThatCannotBeReplacedIsReportedAndKept)
     writeFile(target + QStringLiteral("/preview.xml/kept.txt"), "kept");
     page->backupPath->setText(target);
     button(page.get(), QStringLiteral("Backup"))->click();
-    EXPECT_EQ(tip(), QStringLiteral("Backup data failed: preview.xml could not be written into %1").arg(target));
+    EXPECT_EQ(tip(), QStringLiteral("Backup failed: preview.xml could not be written to %1.").arg(target));
     EXPECT_EQ(readFile(target + QStringLiteral("/preview.xml/kept.txt")), QByteArray("kept"));
     EXPECT_TRUE(QFile::exists(target + QStringLiteral("/config.ini"))); // the others still copied
 }
@@ -271,7 +271,7 @@ TEST_F(BackupPageTest, TheUserFolderIsRefusedAsTarget)
         {QString(), "Select a file path."},
         {home.file(QStringLiteral("missing")), "Select a file path."},
         {home.file(QStringLiteral("it's")), "A path cannot contain single quotes (')."},
-        {QStringLiteral("/sys"), "Backup data failed! The folder /sys cannot be written."},
+        {QStringLiteral("/sys"), "Backup failed. The folder /sys cannot be written."},
     };
     for (const Case& c : cases) {
         FancyMessageBox::instance()->setText(QString());

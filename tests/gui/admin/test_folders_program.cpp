@@ -206,7 +206,7 @@ TEST_F(FoldersProgram, ABackupBringsBackAnAlarmSettingChangedSince)
     ASSERT_TRUE(program.clickUntilChanged(origin + Program::homeButton(2, 2), window)) << "no backup page";
     ASSERT_TRUE(program.chooseInFileDialog(origin + backuppage::kBackupBrowse, locked)) << "no folder chosen";
     EXPECT_TRUE(program.actUntilTip([&] { program.click(origin + backuppage::kBackupButton); },
-                                    QStringLiteral("Backup data failed! The folder %1 cannot be written.").arg(locked)))
+                                    QStringLiteral("Backup failed. The folder %1 cannot be written.").arg(locked)))
         << program.tipTexts().join('|').toStdString();
     EXPECT_EQ(QDir(locked).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 

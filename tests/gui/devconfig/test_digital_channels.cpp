@@ -351,7 +351,7 @@ TEST_F(DigitalPageTest, AddProposesANameAndRefusesAThirtyThird)
     b.setBytes(slotAt(0, 2), remoteRecord("Hall", "127.0.0.62"));
     fill(block);
     auto watch = whenShown<CRemoteChannelDlg>([](CRemoteChannelDlg* dlg) {
-        EXPECT_EQ(child<QLineEdit>(dlg, "lineEditCfgName")->text(), "chConfig3");
+        EXPECT_EQ(child<QLineEdit>(dlg, "lineEditCfgName")->text(), "Configuration 3");
         EXPECT_EQ(child<QLineEdit>(dlg, "lineEditUserName")->text(), "admin");
         EXPECT_EQ(child<QLineEdit>(dlg, "lineEditPortNum")->text(), "34567");
         EXPECT_EQ(child<QLineEdit>(dlg, "lineEditRemoteChannel")->text(), "1");
@@ -369,7 +369,7 @@ TEST_F(DigitalPageTest, AddProposesANameAndRefusesAThirtyThird)
     const QByteArray saved = save();
     const CBlockView s = CBlockView::reader(saved);
     EXPECT_EQ(s.text(slotAt(0, 1) + kRemoteAddress, kAddressWidth), "127.0.0.64");
-    EXPECT_EQ(s.text(slotAt(0, 1) + kRemoteName, kTextWidth), "chConfig3");
+    EXPECT_EQ(s.text(slotAt(0, 1) + kRemoteName, kTextWidth), "Configuration 3");
     EXPECT_EQ(s.i32(slotAt(0, 1) + kRemoteChannel), 1);
     EXPECT_EQ(s.i32(slotAt(0, 1) + kRemotePort), 34567);
     EXPECT_EQ(s.text(slotAt(0, 1) + kRemoteUser, kTextWidth), "admin");
@@ -455,7 +455,7 @@ TEST_F(RemoteDialogTest, ProtocolChoicesFromTheRecorder)
     open(nullptr, 2, info("NVR-R09-X", 1, 1, 1, 0, 1, 0));
     EXPECT_EQ(items(combo("comboBoxProtocol")), (QStringList{"TCP"}));
     EXPECT_FALSE(combo("comboBoxProtocol")->isEnabled());
-    EXPECT_EQ(edit("lineEditCfgName")->text(), "chConfig3");
+    EXPECT_EQ(edit("lineEditCfgName")->text(), "Configuration 3");
     edit("lineEditIPAddress")->setText("127.0.0.70");
     dlg->onbtnOK();
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
@@ -510,7 +510,7 @@ TEST_F(RemoteDialogTest, AFailedReadShowsTheRecordNeverTheLastUse)
     // A new record after it: nothing of the earlier use.
     dlg->setRemoteConfig(nullptr, 0, 7, 1);
     dlg->onUpdateConfigFailed(60, -4);
-    EXPECT_EQ(edit("lineEditCfgName")->text(), "chConfig1");
+    EXPECT_EQ(edit("lineEditCfgName")->text(), "Configuration 1");
     EXPECT_EQ(edit("lineEditIPAddress")->text(), "");
     EXPECT_EQ(edit("lineEditPassword")->text(), "");
     EXPECT_EQ(edit("lineEditPortNum")->text(), "34567");
@@ -803,7 +803,7 @@ TEST_F(DigitalDevsimTest, AddFromTheLocalSearchWithAnAddressChangeAndSave)
     auto watch = whenShown<CRemoteChannelDlg>([&](CRemoteChannelDlg* dlg) {
         // The recorder's answer: the local search, MAC offered, NetConfig shown.
         EXPECT_TRUE(waitFor([&] { return child<QComboBox>(dlg, "comboBoxProtocol")->count() == 3; }, 15000));
-        EXPECT_EQ(child<QLineEdit>(dlg, "lineEditCfgName")->text(), "chConfig3");
+        EXPECT_EQ(child<QLineEdit>(dlg, "lineEditCfgName")->text(), "Configuration 3");
         EXPECT_EQ(child<QLineEdit>(dlg, "lineEditUserName")->text(), "admin");
         EXPECT_EQ(child<QLineEdit>(dlg, "lineEditPortNum")->text(), "34567");
         EXPECT_EQ(child<QLineEdit>(dlg, "lineEditRemoteChannel")->text(), "1");
@@ -856,7 +856,7 @@ TEST_F(DigitalDevsimTest, AddFromTheLocalSearchWithAnAddressChangeAndSave)
     ASSERT_EQ(back.size(), kDigitalSize);
     const CBlockView v = CBlockView::reader(back);
     EXPECT_EQ(v.text(slotAt(0, 2) + kRemoteAddress, kAddressWidth), "127.0.0.56");
-    EXPECT_EQ(v.text(slotAt(0, 2) + kRemoteName, kTextWidth), "chConfig3");
+    EXPECT_EQ(v.text(slotAt(0, 2) + kRemoteName, kTextWidth), "Configuration 3");
     EXPECT_EQ(v.text(slotAt(0, 2) + kRemotePassword, kTextWidth), "camc");
     EXPECT_EQ(v.text(slotAt(0, 0) + kRemoteName, kTextWidth), "chConfig1");
 

@@ -255,7 +255,7 @@ TEST_F(DevicePagesTest, AddGroupDialog)
     const Refusal refusals[] = {
         {"", "Enter a group name."},
         {"a'b", "A group name cannot contain single quotes (')."},
-        {QString(32, QChar(0xE9)), "Group name Maximum character limit is 64"},
+        {QString(32, QChar(0xE9)), "A group name can have at most 64 characters."},
     };
     for (const Refusal& r : refusals) {
         dlg.nameEdit()->setText(r.name);

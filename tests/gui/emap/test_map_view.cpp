@@ -326,7 +326,7 @@ TEST_F(MapViewTest, ASubMapRemovedByItsCloseMarkTakesItsSceneWithIt)
     setEdit(true);
     CMapLabelItem* hall = item("1", "2");
     ASSERT_TRUE(hall);
-    EXPECT_EQ(hall->text(), "Map:Hall");
+    EXPECT_EQ(hall->text(), "Map: Hall");
     const QString hallPicture = userFolder() + "/maps/Hall.png";
     ASSERT_TRUE(QFileInfo(hallPicture).isFile());
     pressCloseMark(hall);

@@ -553,7 +553,7 @@ TEST(ViewDialogTest, NamesAreCheckedBeforeTheyAreHandedOn)
     const Case cases[] = {
         {QString(), false, QStringLiteral("Enter a view name.")},
         {QStringLiteral("it's"), false, QStringLiteral("A group name cannot contain single quotes (').")},
-        {twoByte.repeated(32), false, QStringLiteral("View name Maximum character limit is 64")},
+        {twoByte.repeated(32), false, QStringLiteral("A view name can have at most 64 characters.")},
         {twoByte.repeated(31), true, QString()},
         {QStringLiteral("say \"hi\""), true, QString()},
         {QStringLiteral("   "), true, QString()},

@@ -99,7 +99,7 @@ TEST_F(DeviceSetTest, AddRemoveSaveAndReload)
     tab->onSetCurrentTableRow(0);
     emit tab->deviceTree()->addDeviceToRecordPlan(gate, 0, "Front door");
     EXPECT_EQ(text(*tab, 0, 2), "Gate");
-    EXPECT_EQ(text(*tab, 0, 3), "Channel 1:Front door");
+    EXPECT_EQ(text(*tab, 0, 3), "Channel 1: Front door");
     tab->onSetCurrentTableRow(1);
     emit tab->deviceTree()->addDeviceToRecordPlan(gate, 0, "Front door");
     EXPECT_EQ(tip(), "This device has been added already.");
@@ -107,7 +107,7 @@ TEST_F(DeviceSetTest, AddRemoveSaveAndReload)
     // A long name with a colon: kept whole in the row, stored cut to 63 bytes.
     const QString longName = QStringLiteral("Yard:") + QString(70, QChar(0x00e9));
     emit tab->deviceTree()->addDeviceToRecordPlan(gate, 1, longName);
-    EXPECT_EQ(text(*tab, 1, 3), "Channel 2:" + longName);
+    EXPECT_EQ(text(*tab, 1, 3), "Channel 2: " + longName);
 
     tick(*tab, 2);
     tick(*tab, 5);
@@ -156,7 +156,7 @@ TEST_F(DeviceSetTest, AddRemoveSaveAndReload)
     again.show();
     ASSERT_EQ(again.model()->rowCount(), 36);
     EXPECT_EQ(text(again, 0, 2), "Gate");
-    EXPECT_EQ(text(again, 0, 3), "Channel 1:Front door");
+    EXPECT_EQ(text(again, 0, 3), "Channel 1: Front door");
     EXPECT_EQ(text(again, 1, 2), "Gate");
     EXPECT_EQ(text(again, 2, 2), "Not Configured");
 
@@ -164,7 +164,7 @@ TEST_F(DeviceSetTest, AddRemoveSaveAndReload)
     CRecordPlanTimeSetWidget times;
     times.show();
     ASSERT_EQ(times.channelBox()->count(), 2);
-    EXPECT_EQ(times.channelBox()->itemText(0), "Gate:Channel 1");
+    EXPECT_EQ(times.channelBox()->itemText(0), "Gate: Channel 1");
     EXPECT_EQ(times.channelBox()->itemData(0).toString(), QStringLiteral("%1:0").arg(gate));
     times.onBtnDefault();
     EXPECT_EQ(tip(), "Defaults restored");

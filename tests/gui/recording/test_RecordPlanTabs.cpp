@@ -178,7 +178,7 @@ TEST_F(TimeSetTest, ChannelsListedAndFirstLoaded)
     CRecordPlanTimeSetWidget tab(nullptr, calls());
     tab.show();
     ASSERT_EQ(tab.channelBox()->count(), 2);
-    EXPECT_EQ(tab.channelBox()->itemText(0), "Gate:Channel 1");
+    EXPECT_EQ(tab.channelBox()->itemText(0), "Gate: Channel 1");
     EXPECT_EQ(tab.channelBox()->itemData(0).toString(), "7:0");
     EXPECT_EQ(asked, QStringList{"7:0"});
     EXPECT_EQ(tab.workingPlan().DeviceID, 7);

@@ -152,7 +152,7 @@ TEST_F(TourEditorTest, SaveChecksAndViews)
     EXPECT_TRUE(editor->bindChannel(1, gate, 0, 0));
     const int big = viewOf(cam, 25, "big");
     emit editor->deviceTree()->doubleClickedView(big);
-    EXPECT_EQ(tip(), QStringLiteral("Max Window Num is 16"));
+    EXPECT_EQ(tip(), QStringLiteral("At most 16 windows."));
     EXPECT_EQ(editor->cellGrid()->shownCellCount(0), 4);
     EXPECT_EQ(editor->cellText(1), QStringLiteral("Gate - CAM1 - Main Stream"));
 
