@@ -2,6 +2,7 @@
 
 #include "app/CGlobalLogic.h"
 #include "app/CSqlLogManager.h"
+#include "app/KeyTexts.h"
 #include "app/FixedText.h"
 #include "LogPageParts.h"
 #include "shell/FancyMessageBox.h"
@@ -57,11 +58,7 @@ constexpr int kKinds = static_cast<int>(sizeof kOperateKinds / sizeof kOperateKi
 // with their display texts: the stored words are keys that logs written
 // before stay matched by, shown in the language of the moment whatever the
 // language of the run that wrote them.
-struct Remark {
-    const char* stored;
-    const char* display;
-};
-const Remark kRemarks[] = {
+const KeyText kRemarks[] = {
     {"Stream Type:Main Stream", QT_TRANSLATE_NOOP("CLogInfoClient", "Stream type: main stream")},
     {"Stream Type:Sub Stream", QT_TRANSLATE_NOOP("CLogInfoClient", "Stream type: sub stream")},
     {"Local Playback", QT_TRANSLATE_NOOP("CLogInfoClient", "Local Playback")},
@@ -130,10 +127,8 @@ QString CLogInfoClient::operateText(int subType)
 
 QString CLogInfoClient::remarkText(const QString& stored)
 {
-    for (const Remark& remark : kRemarks) {
-        if (stored == QLatin1String(remark.stored))
-            return QCoreApplication::translate("CLogInfoClient", remark.display);
-    }
+    if (const KeyText* remark = findKeyText(kRemarks, stored))
+        return QCoreApplication::translate("CLogInfoClient", remark->display);
     if (stored.startsWith(QLatin1String(kViewNamePrefix)))
         return QCoreApplication::translate("CLogInfoClient", "View name: %1")
             .arg(stored.mid(int(std::strlen(kViewNamePrefix))));

@@ -2,6 +2,7 @@
 
 #include "app/CGlobalLogic.h"
 #include "app/FixedText.h"
+#include "app/KeyTexts.h"
 #include "LogPageParts.h"
 #include "shell/FancyMessageBox.h"
 #include "shell/CentredItem.h"
@@ -116,10 +117,7 @@ const AlarmKind kAlarmKinds[] = {
 
 // The configuration words a "Save Config" entry names, with their display
 // texts (in English mostly the word itself; every language has its words).
-struct ConfigWord {
-    const char* word;
-    const char* display;
-};
+using ConfigWord = KeyText;
 
 const ConfigWord kConfigWords[] = {
     {"NetCommon", QT_TRANSLATE_NOOP("CLogInfoDevice", "Network")},
@@ -226,11 +224,7 @@ const ConfigWord kStreams[] = {
 
 QString displayOf(const ConfigWord* table, std::size_t n, const QString& word)
 {
-    for (std::size_t i = 0; i < n; ++i) {
-        if (word == QLatin1String(table[i].word))
-            return CLogInfoDevice::tr(table[i].display);
-    }
-    return word;
+    return keyDisplayText("CLogInfoDevice", table, n, word);
 }
 
 template <class T, std::size_t N>

@@ -9,6 +9,7 @@
 #include "app/CAppVersionInfo.h"
 #include "app/CFuncWidgetManager.h"
 #include "app/CGlobalData.h"
+#include "app/KeyTexts.h"
 #include "app/CLocalSettings.h"
 #include "app/DataRoot.h"
 #include "app/FunctionId.h"
@@ -309,17 +310,9 @@ QMenu* CMainTabBar::buildSkinMenu()
                                     .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
     // The skins the program ships: the folder is the key, the menu shows its
     // display text; another folder shows its own name.
-    static const struct {
-        const char* folder;
-        const char* display;
-    } kSkins[] = {{"default", QT_TR_NOOP("Default")}, {"light", QT_TR_NOOP("Light")}};
+    static const KeyText kSkins[] = {{"default", QT_TR_NOOP("Default")}, {"light", QT_TR_NOOP("Light")}};
     for (const QString& folder : folders) {
-        QString text = folder;
-        for (const auto& skin : kSkins) {
-            if (folder == QLatin1String(skin.folder))
-                text = tr(skin.display);
-        }
-        QAction* action = menu->addAction(text);
+        QAction* action = menu->addAction(keyDisplayText("CMainTabBar", kSkins, folder));
         if (folder == theme) {
             action->setCheckable(true);
             action->setChecked(true);

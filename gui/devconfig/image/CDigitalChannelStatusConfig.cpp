@@ -1,5 +1,7 @@
 #include "CDigitalChannelStatusConfig.h"
 
+#include "app/KeyTexts.h"
+
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QStandardItemModel>
@@ -11,11 +13,7 @@ constexpr int kRecords = 64;
 constexpr int kRecordSize = 214;
 
 // The states the device sends (keys), with their display texts.
-struct ChannelState {
-    const char* key;
-    const char* display;
-};
-const ChannelState kStates[] = {
+const KeyText kStates[] = {
     {"Offline", QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "Offline")},
     {"ExceedMaxLink", QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "Too Many Connections")},
     {"None", QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "None")},
@@ -77,13 +75,7 @@ void CDigitalChannelStatusConfig::fillConfig()
             now = unknown;
         else
             now.replace(QLatin1String("0x0"), unknown);
-        QString state = b.text(at + 164, 50);
-        for (const ChannelState& known : kStates) {
-            if (state == QLatin1String(known.key)) {
-                state = tr(known.display);
-                break;
-            }
-        }
+        const QString state = keyDisplayText("CDigitalChannelStatusConfig", kStates, b.text(at + 164, 50));
         QList<QStandardItem*> row;
         for (const QString& text : {name, most, now, state}) {
             auto* item = new QStandardItem(text);

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "app/KeyTexts.h"
 #include "devconfig/frame/ConfigPageHelpers.h"
 #include "devconfig/image/CDSTSettingDlg.h"
 #include "shell/LocaleTexts.h"
@@ -51,11 +52,7 @@ constexpr int kNameWidth = 64;
 
 // The device's menu languages, by code: the name the device sends (its key)
 // and the language's display text.
-struct MenuLanguage {
-    const char* key;
-    const char* display;
-};
-const MenuLanguage kLanguages[] = {
+const KeyText kLanguages[] = {
     {"English", QT_TRANSLATE_NOOP("CSystemConfig", "English")},
     {"SimpChinese", QT_TRANSLATE_NOOP("CSystemConfig", "Chinese (Simplified)")},
     {"TradChinese", QT_TRANSLATE_NOOP("CSystemConfig", "Chinese (Traditional)")},
@@ -127,11 +124,8 @@ QString CSystemConfig::zoneText(int value)
 
 int CSystemConfig::languageCode(const QString& name)
 {
-    for (int i = 0; i < int(sizeof kLanguages / sizeof kLanguages[0]); ++i) {
-        if (name == QLatin1String(kLanguages[i].key))
-            return i;
-    }
-    return -1;
+    const KeyText* language = findKeyText(kLanguages, name);
+    return language ? int(language - kLanguages) : -1;
 }
 
 CSystemConfig::CSystemConfig(QWidget* parent)

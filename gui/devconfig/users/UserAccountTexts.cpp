@@ -2,6 +2,8 @@
 
 #include "UserAccountRecords.h"
 
+#include "app/KeyTexts.h"
+
 #include <QCoreApplication>
 
 QString RightNameLists::textFor(const QString& name) const
@@ -15,68 +17,64 @@ RightNameLists RightNameLists::known()
     // Each right is kept by the name the device spells (its key) and shown
     // by its display text; the channel rights "Monitor_01" to "Monitor_32"
     // and "Replay_01" to "Replay_32" are one text with the channel's number.
-    struct Right {
-        const char* key;
-        const char* display;
-    };
     RightNameLists lists;
-    const auto add = [&lists](const Right& right) {
+    const auto add = [&lists](const KeyText& right) {
         lists.keys << QString::fromLatin1(right.key);
         lists.texts << QCoreApplication::translate("CUserManagerConfig", right.display);
     };
-    const auto addChannel = [&lists](const Right& right, int channel) {
+    const auto addChannel = [&lists](const KeyText& right, int channel) {
         const QString number = QStringLiteral("%1").arg(channel, 2, 10, QLatin1Char('0'));
         lists.keys << QString::fromLatin1(right.key).arg(number);
         lists.texts << QCoreApplication::translate("CUserManagerConfig", right.display).arg(channel);
     };
-    for (const Right& right : {
-             Right{"Account", QT_TRANSLATE_NOOP("CUserManagerConfig", "Accounts")},
-             Right{"AlarmConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Alarm Settings")},
-             Right{"AlarmIO", QT_TRANSLATE_NOOP("CUserManagerConfig", "Alarm Inputs and Outputs")},
-             Right{"AutoMaintain", QT_TRANSLATE_NOOP("CUserManagerConfig", "Auto Maintenance")},
-             Right{"Backup", QT_TRANSLATE_NOOP("CUserManagerConfig", "Backup")},
-             Right{"ChannelTitle", QT_TRANSLATE_NOOP("CUserManagerConfig", "Channel Names")},
-             Right{"CommConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Serial Port Settings")},
-             Right{"CtrlPanel", QT_TRANSLATE_NOOP("CUserManagerConfig", "Control Panel")},
-             Right{"DefaultConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Restore Defaults")},
-             Right{"DelLog", QT_TRANSLATE_NOOP("CUserManagerConfig", "Delete Log")},
-             Right{"EncodeConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Encoding Settings")},
-             Right{"GeneralConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "General Settings")},
-             Right{"ModifyLanguage", QT_TRANSLATE_NOOP("CUserManagerConfig", "Change Language")},
-             Right{"ModifyVideoMode", QT_TRANSLATE_NOOP("CUserManagerConfig", "Change Video Standard")},
+    for (const KeyText& right : {
+             KeyText{"Account", QT_TRANSLATE_NOOP("CUserManagerConfig", "Accounts")},
+             KeyText{"AlarmConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Alarm Settings")},
+             KeyText{"AlarmIO", QT_TRANSLATE_NOOP("CUserManagerConfig", "Alarm Inputs and Outputs")},
+             KeyText{"AutoMaintain", QT_TRANSLATE_NOOP("CUserManagerConfig", "Auto Maintenance")},
+             KeyText{"Backup", QT_TRANSLATE_NOOP("CUserManagerConfig", "Backup")},
+             KeyText{"ChannelTitle", QT_TRANSLATE_NOOP("CUserManagerConfig", "Channel Names")},
+             KeyText{"CommConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Serial Port Settings")},
+             KeyText{"CtrlPanel", QT_TRANSLATE_NOOP("CUserManagerConfig", "Control Panel")},
+             KeyText{"DefaultConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Restore Defaults")},
+             KeyText{"DelLog", QT_TRANSLATE_NOOP("CUserManagerConfig", "Delete Log")},
+             KeyText{"EncodeConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Encoding Settings")},
+             KeyText{"GeneralConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "General Settings")},
+             KeyText{"ModifyLanguage", QT_TRANSLATE_NOOP("CUserManagerConfig", "Change Language")},
+             KeyText{"ModifyVideoMode", QT_TRANSLATE_NOOP("CUserManagerConfig", "Change Video Standard")},
          })
         add(right);
     for (int i = 1; i <= 32; ++i)
-        addChannel(Right{"Monitor_%1", QT_TRANSLATE_NOOP("CUserManagerConfig", "Live View, Channel %1")}, i);
-    for (const Right& right : {
-             Right{"NetConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Network Settings")},
-             Right{"OutputConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Output Settings")},
-             Right{"PTZControl", QT_TRANSLATE_NOOP("CUserManagerConfig", "PTZ Control")},
-             Right{"PtzConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "PTZ Settings")},
-             Right{"QueryLog", QT_TRANSLATE_NOOP("CUserManagerConfig", "View Log")},
-             Right{"TourConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Tour Settings")},
-             Right{"Record", QT_TRANSLATE_NOOP("CUserManagerConfig", "Recording")},
-             Right{"RecordConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Recording Settings")},
+        addChannel(KeyText{"Monitor_%1", QT_TRANSLATE_NOOP("CUserManagerConfig", "Live View, Channel %1")}, i);
+    for (const KeyText& right : {
+             KeyText{"NetConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Network Settings")},
+             KeyText{"OutputConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Output Settings")},
+             KeyText{"PTZControl", QT_TRANSLATE_NOOP("CUserManagerConfig", "PTZ Control")},
+             KeyText{"PtzConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "PTZ Settings")},
+             KeyText{"QueryLog", QT_TRANSLATE_NOOP("CUserManagerConfig", "View Log")},
+             KeyText{"TourConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Tour Settings")},
+             KeyText{"Record", QT_TRANSLATE_NOOP("CUserManagerConfig", "Recording")},
+             KeyText{"RecordConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Recording Settings")},
          })
         add(right);
     for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20, 16, 21, 22, 23, 24, 25, 26,
                   27, 28, 29, 30, 31, 32})
-        addChannel(Right{"Replay_%1", QT_TRANSLATE_NOOP("CUserManagerConfig", "Playback, Channel %1")}, i);
-    for (const Right& right : {
-             Right{"ShutDown", QT_TRANSLATE_NOOP("CUserManagerConfig", "Shut Down")},
-             Right{"StorageManager", QT_TRANSLATE_NOOP("CUserManagerConfig", "Storage Management")},
-             Right{"SysInfo", QT_TRANSLATE_NOOP("CUserManagerConfig", "System Information")},
-             Right{"SysUpgrade", QT_TRANSLATE_NOOP("CUserManagerConfig", "System Upgrade")},
-             Right{"Talk_01", QT_TRANSLATE_NOOP("CUserManagerConfig", "Two-Way Talk")},
-             Right{"VideoConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Video Settings")},
-             Right{"IPCCamera", QT_TRANSLATE_NOOP("CUserManagerConfig", "IP Cameras")},
-             Right{"DigitalManager", QT_TRANSLATE_NOOP("CUserManagerConfig", "IP Channel Management")},
-             Right{"ColorConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Color Settings")},
-             Right{"TVadjustConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "TV Output Adjustment")},
-             Right{"AlarmOutConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Alarm Output Settings")},
-             Right{"Monitor", QT_TRANSLATE_NOOP("CUserManagerConfig", "Live View")},
-             Right{"Replay", QT_TRANSLATE_NOOP("CUserManagerConfig", "Playback")},
-             Right{"ImExport", QT_TRANSLATE_NOOP("CUserManagerConfig", "Import and Export")},
+        addChannel(KeyText{"Replay_%1", QT_TRANSLATE_NOOP("CUserManagerConfig", "Playback, Channel %1")}, i);
+    for (const KeyText& right : {
+             KeyText{"ShutDown", QT_TRANSLATE_NOOP("CUserManagerConfig", "Shut Down")},
+             KeyText{"StorageManager", QT_TRANSLATE_NOOP("CUserManagerConfig", "Storage Management")},
+             KeyText{"SysInfo", QT_TRANSLATE_NOOP("CUserManagerConfig", "System Information")},
+             KeyText{"SysUpgrade", QT_TRANSLATE_NOOP("CUserManagerConfig", "System Upgrade")},
+             KeyText{"Talk_01", QT_TRANSLATE_NOOP("CUserManagerConfig", "Two-Way Talk")},
+             KeyText{"VideoConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Video Settings")},
+             KeyText{"IPCCamera", QT_TRANSLATE_NOOP("CUserManagerConfig", "IP Cameras")},
+             KeyText{"DigitalManager", QT_TRANSLATE_NOOP("CUserManagerConfig", "IP Channel Management")},
+             KeyText{"ColorConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Color Settings")},
+             KeyText{"TVadjustConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "TV Output Adjustment")},
+             KeyText{"AlarmOutConfig", QT_TRANSLATE_NOOP("CUserManagerConfig", "Alarm Output Settings")},
+             KeyText{"Monitor", QT_TRANSLATE_NOOP("CUserManagerConfig", "Live View")},
+             KeyText{"Replay", QT_TRANSLATE_NOOP("CUserManagerConfig", "Playback")},
+             KeyText{"ImExport", QT_TRANSLATE_NOOP("CUserManagerConfig", "Import and Export")},
          })
         add(right);
     return lists;
