@@ -68,6 +68,33 @@ QList<legibility::Finding> checkBuilt(const Case& c)
     return legibility::check(window.get(), QString::fromLatin1(c.name));
 }
 
+// Shows the window and fails for each finding in it (`what` names it).
+using ExpectClean = std::function<void(QWidget* window, const char* what)>;
+
+// Runs `body` in each skin the program ships, its palette and style sheet
+// loaded, with a check that a window reads clean.
+void inEachSkin(const std::function<void(const ExpectClean&)>& body)
+{
+    TempHome home;
+    ASSERT_TRUE(GuiResources::installInto(home.path()));
+    const QPalette before = QApplication::palette();
+    for (const char* theme : {"default", "light"}) {
+        SCOPED_TRACE(theme);
+        loadSkinFrom(home.path(), theme);
+        QApplication::setPalette(skinPalette(QApplication::style()->standardPalette()));
+        qApp->setStyleSheet(skinStyleSheet());
+        body([&](QWidget* window, const char* what) {
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << what;
+            QApplication::processEvents();
+            for (const legibility::Finding& f : legibility::check(window, QString::fromLatin1(what)))
+                ADD_FAILURE() << theme << ": " << legibility::describe(f).toStdString();
+        });
+    }
+    qApp->setStyleSheet(QString());
+    QApplication::setPalette(before);
+}
+
 // A large button of the home page's kind: dark text under a drawn icon.
 QToolButton* underIcon(const QString& text, int width)
 {
@@ -560,21 +587,7 @@ TEST(LegibilityCheck, PopupMenuEntries)
 // playback list on the dark table; in each skin.
 TEST(LegibilityCheck, NoticesPanelsMapLabelsAndProgressCellsReadInEachSkin)
 {
-    TempHome home;
-    ASSERT_TRUE(GuiResources::installInto(home.path()));
-    const QPalette before = QApplication::palette();
-    for (const char* theme : {"default", "light"}) {
-        SCOPED_TRACE(theme);
-        loadSkinFrom(home.path(), theme);
-        QApplication::setPalette(skinPalette(QApplication::style()->standardPalette()));
-        qApp->setStyleSheet(skinStyleSheet());
-        auto expectClean = [&](QWidget* window, const char* what) {
-            window->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << what;
-            QApplication::processEvents();
-            for (const legibility::Finding& f : legibility::check(window, QString::fromLatin1(what)))
-                ADD_FAILURE() << theme << ": " << legibility::describe(f).toStdString();
-        };
+    inEachSkin([&](const ExpectClean& expectClean) {
         {
             FancyMessageBox tip;
             tip.slot_message(QStringLiteral("The device has restarted."));
@@ -616,9 +629,7 @@ TEST(LegibilityCheck, NoticesPanelsMapLabelsAndProgressCellsReadInEachSkin)
             table.resize(260, 100);
             expectClean(&table, "record length");
         }
-    }
-    qApp->setStyleSheet(QString());
-    QApplication::setPalette(before);
+    });
 }
 
 TEST(LegibilityCheck, AllowListMatchesPageAndPathWildcards)
@@ -664,21 +675,7 @@ TEST(LegibilityCheck, AllowListMatchesPageAndPathWildcards)
 // is read as the walk reads a window, in each skin.
 TEST(LegibilityCheck, PresetListTimePositionAndDecoderBlocksReadInEachSkin)
 {
-    TempHome home;
-    ASSERT_TRUE(GuiResources::installInto(home.path()));
-    const QPalette before = QApplication::palette();
-    for (const char* theme : {"default", "light"}) {
-        SCOPED_TRACE(theme);
-        loadSkinFrom(home.path(), theme);
-        QApplication::setPalette(skinPalette(QApplication::style()->standardPalette()));
-        qApp->setStyleSheet(skinStyleSheet());
-        auto expectClean = [&](QWidget* window, const char* what) {
-            window->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << what;
-            QApplication::processEvents();
-            for (const legibility::Finding& f : legibility::check(window, QString::fromLatin1(what)))
-                ADD_FAILURE() << theme << ": " << legibility::describe(f).toStdString();
-        };
+    inEachSkin([&](const ExpectClean& expectClean) {
         {
             CPtzCtrlPanel ptz;
             ptz.showPresets({1, 12, 40});
@@ -724,9 +721,7 @@ TEST(LegibilityCheck, PresetListTimePositionAndDecoderBlocksReadInEachSkin)
             SCOPED_TRACE(QColor(fill).name().toStdString());
             expectClean(&view, "decoder block");
         }
-    }
-    qApp->setStyleSheet(QString());
-    QApplication::setPalette(before);
+    });
 }
 
 // The buttons' texts read clearly in every state a person brings them to
