@@ -65,7 +65,9 @@ void CDecoderItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
     const qreal toItem = scale > 0 && scale < 1 ? 1 / scale : 1;
     QFont font = painter->font();
     const int screenPixels = QFontInfo(font).pixelSize();
-    const QRectF box(inner);
+    // Clear of the block's white frame by a few pixels on the screen.
+    const qreal pad = 3 * toItem;
+    const QRectF box = QRectF(inner).adjusted(pad, pad, -pad, -pad);
     const int flags = Qt::AlignCenter | Qt::TextWordWrap;
     bool fits = false;
     for (int pixels = screenPixels; pixels >= qMin(TileIcon::kLegiblePixels, screenPixels) && !fits; --pixels) {

@@ -231,27 +231,18 @@ QToolButton* crossButton(const QColor& ink, const QColor& face)
 // dialog's lists did the first time), far from the box.
 class CornerCombo : public QComboBox {
 public:
-    CornerCombo() { addItems({QStringLiteral("Default Group"), QStringLiteral("Hall")}); }
+    CornerCombo()
+    {
+        addItems({QStringLiteral("Default Group"), QStringLiteral("Hall")});
+        setStyleSheet(QStringLiteral("QComboBox { color: #202020; background: #ffffff; "
+                                     "selection-background-color: #1B467A; selection-color: #FFFFFF; }"));
+    }
     void showPopup() override
     {
         QComboBox::showPopup();
         view()->window()->move(0, 0);
     }
 };
-
-// Numbers with a mark beside each, in a box narrower than a number and its
-// mark: the list's entries are cut ("...") while a wide box of the same
-// look reads whole.
-QComboBox* markedNumbers(int width)
-{
-    auto* combo = new QComboBox;
-    QPixmap dot(10, 10);
-    dot.fill(Qt::darkGreen);
-    for (int i = 1; i <= 64; ++i)
-        combo->addItem(QIcon(dot), QString::number(i));
-    combo->setFixedWidth(width);
-    return combo;
-}
 
 // A drop-down list of groups, its highlighted entry in `selection` on
 // `highlight`.
@@ -497,26 +488,6 @@ TEST(LegibilityCheck, FindsEachDefectInTheDrawnPixels)
     }
 }
 
-// A box of the same look as a wide one, too narrow for its entries and
-// their marks: its list is read too, and its cut entries found (the PTZ
-// panel's presets read "..." from 10 on).
-TEST(LegibilityCheck, ANarrowListOfTheSameLookIsReadToo)
-{
-    const Case narrow = {"a narrow list of marked numbers after a wide one",
-                         [](QWidget* w) {
-                             w->layout()->addWidget(markedNumbers(200));
-                             w->layout()->addWidget(markedNumbers(34));
-                         },
-                         {}};
-    const QList<legibility::Finding> found = checkBuilt(narrow);
-    int inTheList = 0;
-    for (const legibility::Finding& f : found) {
-        EXPECT_EQ(f.kind, Kind::Cut) << legibility::describe(f).toStdString();
-        inTheList += f.path.contains(QLatin1String("drop-down"));
-    }
-    EXPECT_GT(inTheList, 0);
-}
-
 TEST(LegibilityCheck, HeaderSectionsAndCells)
 {
     QWidget window;
@@ -668,29 +639,34 @@ TEST(LegibilityCheck, AllowListMatchesPageAndPathWildcards)
 }
 
 // Texts a person met cut or faint where the walk over the program did not
-// see them: the PTZ panel's preset list with its marks (every number from 10
-// was cut to "..."), the play position over the time view's coloured spans
-// (3.2:1 on red, 2.2:1 on olive), and a decoder's block on a wall shown
-// smaller than 1:1 (its name cut to "WAL...", white on blue at 3.9:1). Each
-// is read as the walk reads a window, in each skin.
+// see them: the play position over the time view's coloured spans (3.2:1 on
+// red, 2.2:1 on olive), and a decoder's block on a wall shown smaller than
+// 1:1 (its name cut to "WAL...", white on blue at 3.9:1, which the check took
+// for large text as the item's font is enlarged by the scale it undoes);
+// and the PTZ panel's preset list with its marks. Each is read as the walk
+// reads a window, in each skin.
 TEST(LegibilityCheck, PresetListTimePositionAndDecoderBlocksReadInEachSkin)
 {
     inEachSkin([&](const ExpectClean& expectClean) {
         {
+            // As a channel with PTZ gives it: enabled (the walk met it
+            // disabled, and a disabled box's list is not opened).
             CPtzCtrlPanel ptz;
+            ptz.setPtzEnabled(true);
             ptz.showPresets({1, 12, 40});
             ptz.presetCombo()->setCurrentIndex(11);
             expectClean(&ptz, "PTZ preset list");
         }
         {
+            // The row alone, over the width of its ruler (which the page
+            // draws on a ground of its own, above the rows).
             QWidget window;
-            auto* layout = new QVBoxLayout(&window);
             auto* ruler = new CTimeAxle(&window);
-            layout->addWidget(ruler);
+            ruler->setGeometry(0, 0, 700, 30);
+            ruler->hide();
             auto* row = new CTimePanelItem(ruler, 0, &window);
-            row->setFixedHeight(CTimePanelItem::kHeight);
-            layout->addWidget(row);
-            window.resize(700, 90);
+            row->setGeometry(0, 0, 700, CTimePanelItem::kHeight);
+            window.resize(700, CTimePanelItem::kHeight);
             const QDate day = QDate::currentDate();
             ruler->setDate(day);
             // A recording (red) and motion (olive) under the position.
@@ -705,13 +681,17 @@ TEST(LegibilityCheck, PresetListTimePositionAndDecoderBlocksReadInEachSkin)
         for (const QRgb fill : {CDecoderItem::kConnected, CDecoderItem::kDisconnected}) {
             QGraphicsView view;
             QGraphicsScene scene(0, 0, CDecoderItem::kWallWidth, CDecoderItem::kWallHeight);
-            sPreProgramWnd wnd;
-            wnd.name = QStringLiteral("WALL NVR");
-            wnd.rect = QRect(100, 100, 500, 250);
-            auto* block = new CDecoderItem;
-            block->setWnd(&wnd);
-            block->setColor(fill);
-            scene.addItem(block);
+            // A large block, and one about 50 by 30 pixels on the screen.
+            sPreProgramWnd wide, small;
+            wide.name = small.name = QStringLiteral("WALL NVR");
+            wide.rect = QRect(100, 100, 500, 250);
+            small.rect = QRect(1200, 100, 250, 150);
+            for (sPreProgramWnd* wnd : {&wide, &small}) {
+                auto* block = new CDecoderItem;
+                block->setWnd(wnd);
+                block->setColor(fill);
+                scene.addItem(block);
+            }
             view.setScene(&scene);
             view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -327,7 +327,7 @@ TEST_F(FancyMessageBoxTest, BoxesAndNoticesAreTransientForTheWindowTheyBelongTo)
 
     // Over a window that is not the active one yet (a full-screen view).
     QWidget second;
-    second.setGeometry(700, 100, 300, 200);
+    second.setGeometry(450, 100, 300, 200);
     second.show();
     FancyMessageBox::showMessageOver(&second, "Press Esc to exit full screen");
     EXPECT_TRUE(tip->isVisible());

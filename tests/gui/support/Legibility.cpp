@@ -134,13 +134,17 @@ double quantile(const std::vector<double>& sorted, double q)
     return sorted[i];
 }
 
-bool isLarge(const QFont& font, const QWidget* w)
+bool isLarge(const QFont& font, const QWidget* w, double scale = 1.0)
 {
     double pt = font.pointSizeF();
     if (pt <= 0) {
         const int dpi = w ? w->logicalDpiY() : 96;
         pt = font.pixelSize() * 72.0 / (dpi > 0 ? dpi : 96);
     }
+    // As large as it stands on the screen: a view drawn smaller than 1:1
+    // (a scene scaled down, its item's font enlarged to keep its size on
+    // the screen) shows its texts at the size times the scale.
+    pt *= scale;
     return pt >= 18.0 || (font.bold() && pt >= 14.0);
 }
 
@@ -160,6 +164,7 @@ struct DrawnText {
     QWidget* widget = nullptr; // the widget whose paint event drew it
     QString text;
     QFont font;
+    double scale = 1.0; // how much the painter's transform scales it on the screen
     QRectF box; // the text's advance by its line height, in the window's pixels
     QColor pen; // the colour it was drawn in (invalid when the painter had no pen)
     bool clipped = false; // the painter clipped the drawing
@@ -193,6 +198,7 @@ public:
         d.text = item.text();
         d.font = item.font();
         const QTransform toDevice = p->deviceTransform();
+        d.scale = std::sqrt(std::abs(toDevice.determinant()));
         d.box = toDevice.mapRect(QRectF(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent()));
         if (p->pen().style() != Qt::NoPen)
             d.pen = p->pen().color();
@@ -444,7 +450,7 @@ private:
         const QRect area = showing.toAlignedRect() & m_image.rect();
         if (area.width() < 3 || area.height() < 3)
             return;
-        const double needed = (isLarge(d.font, owner) || !painted->isEnabled()) ? 3.0 : 4.5;
+        const double needed = (isLarge(d.font, owner, d.scale) || !painted->isEnabled()) ? 3.0 : 4.5;
         double ratio = textContrast(m_image, area, visibleRect(painted), d.pen);
         // An edit draws its selected part again, clipped to the selection,
         // in the selection colours on their own fill: that text lies on what
