@@ -200,7 +200,7 @@ QList<WalkedDialog> walkedDialogs()
         {"device-delete-group", "CUserManagerDeleteGroup", [] { return new CUserManagerDeleteGroup; }},
         {"user-rights", "CUserAuthorityWidget", [] { return new CUserAuthorityWidget; }},
         {"remote-channel", "CRemoteChannelDlg", [] { return new CRemoteChannelDlg; }},
-        {"address", "Network Settings", [] { return new CRemoteNetSetDlg; }},
+        {"address", "CRemoteNetSetDlg", [] { return new CRemoteNetSetDlg; }},
         {"summer-time", "CDSTSettingDlg", [] { return new CDSTSettingDlg; }},
         {"reboot", "CRebootDialog", [] { return new CRebootDialog; }},
         {"download-by-time", "CDownloadByTimeDialog", [] {
