@@ -49,7 +49,7 @@ QRectF CDecoderItem::innerRect() const
     return QRectF(m_margin, m_margin, m_width - 2 * m_margin, m_height - 2 * m_margin);
 }
 
-void CDecoderItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
+void CDecoderItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     painter->save();
     painter->setPen(QPen(Qt::white));
