@@ -223,7 +223,7 @@ TEST_F(SchemeFileTest, StringsAndBuffers)
 {
     CXmlDecoderPreProgramManager m;
     EXPECT_EQ(m.parseString(nullptr), CXmlDecoderPreProgramManager::InvalidArgument);
-    EXPECT_EQ(m.errorText(), "Invalid parameter");
+    EXPECT_EQ(m.errorText(), "Invalid Param");
     EXPECT_EQ(m.parseString("<PPRPROGRAM><PROGRAM"), CXmlDecoderPreProgramManager::FileError);
     EXPECT_EQ(m.errorText(), "Document Parse Data Failed, Maybe Invalid XML Format");
     EXPECT_EQ(m.parseString("<OTHER/>"), CXmlDecoderPreProgramManager::NoRoot);

@@ -890,7 +890,7 @@ TEST_F(DigitalDevsimTest, SavedRecordConnectsTheChannel)
     auto* table = status->findChild<QTableView*>("tableViewDigitalChannelStatus");
     ASSERT_TRUE(table);
     EXPECT_EQ(table->model()->index(0, 3).data().toString(), "Connected");
-    EXPECT_EQ(table->model()->index(1, 3).data().toString(), "NoConfig");
+    EXPECT_EQ(table->model()->index(1, 3).data().toString(), "Not Configured");
 }
 
 // A camera added through the dialog to a channel that has none is the

@@ -281,7 +281,7 @@ TEST_F(NetSysTest, TcpIpSaveThatNeedsARebootAsksAndReboots)
     });
     press(net, "Apply");
     ASSERT_TRUE(waitFor([&] { return asked->seen; }, 15000));
-    EXPECT_TRUE(question.endsWith("Whether to restart immediately?")) << question.toStdString();
+    EXPECT_TRUE(question.endsWith("Restart now?")) << question.toStdString();
     EXPECT_TRUE(waitFor([&] { return sim.stat("Rebooter", "reboots") == 1; }, 15000));
 }
 

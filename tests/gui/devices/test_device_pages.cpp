@@ -543,7 +543,7 @@ TEST_F(DevicePagesTest, DeviceManagerAddsRenamesAndRemoves)
     QString question;
     answerNextModal(page.get(), 1, &question);
     page->removeButton()->click();
-    EXPECT_EQ(question, "Confirm|Are you sure to remove these devices: ALPHA081?");
+    EXPECT_EQ(question, "Confirm|Remove these devices: ALPHA081?");
     EXPECT_NE(models->findDeviceItem(ModelAddedDevices, alpha), nullptr);
     EXPECT_EQ(models->findDeviceItem(ModelAddedDevices, alpha)->checkState(), Qt::Checked);
     // "Yes" takes the ticked rows out of the trees and the batch table.

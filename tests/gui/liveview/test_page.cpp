@@ -552,7 +552,7 @@ TEST(ViewDialogTest, NamesAreCheckedBeforeTheyAreHandedOn)
     const QString twoByte = QString(QChar(0x00E9));
     const Case cases[] = {
         {QString(), false, QStringLiteral("Enter a view name.")},
-        {QStringLiteral("it's"), false, QStringLiteral("A group name cannot contain single quotes (').")},
+        {QStringLiteral("it's"), false, QStringLiteral("A view name cannot contain single quotes (').")},
         {twoByte.repeated(32), false, QStringLiteral("A view name can have at most 64 characters.")},
         {twoByte.repeated(31), true, QString()},
         {QStringLiteral("say \"hi\""), true, QString()},

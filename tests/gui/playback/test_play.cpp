@@ -107,7 +107,7 @@ TEST_F(PlaybackTest, DeviceRowPlaysInTheActiveCellWhichTheControlsThenReach)
     page->onActiveWnd(1);
     EXPECT_EQ(play->toolTip(), QStringLiteral("Play"));
     play->click();
-    EXPECT_EQ(tip(), QStringLiteral("Device Rec channel 1 is playing, close this channel first please"));
+    EXPECT_EQ(tip(), QStringLiteral("Device Rec, channel 1 is playing. Close this channel first."));
     int kind = 0;
     EXPECT_NE(logic->getPlayStatus(257, &kind), 1);
     EXPECT_EQ(play->toolTip(), QStringLiteral("Play"));

@@ -245,7 +245,7 @@ QList<WalkedDialog> walkedDialogs()
         {"waiting", "CWaitingWidget", [] { return new CWaitingWidget(30, QObject::tr("Adding devices")); }},
         {"question", "CMessageBox", [] {
              return new CMessageBox(QMessageBox::Question, QObject::tr("Confirm"),
-                                    QObject::tr("Are you sure to delete the selected device?"),
+                                    QObject::tr("Delete the selected device?"),
                                     QDialogButtonBox::Ok | QDialogButtonBox::Cancel, nullptr, true);
          }},
     };
